@@ -1,0 +1,10 @@
+#pragma once
+#include <QtCore>
+#include <QtGui>
+#include <QtWidgets>
+#include <QtSql>
+#include <memory>
+#include <optional>
+#include <functional>
+#include <vector>
+#include <stdexcept>

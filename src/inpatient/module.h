@@ -1,0 +1,8 @@
+#pragma once
+
+namespace inpatient {
+
+// Adds this subsystem's tables, views, fixed rows and screens to the program.
+void registerModule();
+
+}  // namespace inpatient

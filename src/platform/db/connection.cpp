@@ -1,0 +1,225 @@
+#include "platform/db/connection.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUuid>
+
+namespace db {
+
+Result::Result(std::shared_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
+Result::Result(Result &&other) noexcept : m_query(std::move(other.m_query)) {}
+Result &Result::operator=(Result &&other) noexcept {
+    if (this != &other) {
+        if (m_query) m_query->finish();
+        m_query = std::move(other.m_query);
+    }
+    return *this;
+}
+Result::~Result() {
+    if (m_query) m_query->finish();
+}
+
+QList<QVariantList> Result::rows() {
+    QList<QVariantList> out;
+    const int n = columnCount();
+    while (next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row.append(m_query->value(i));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+Connection::Connection(const QString &name) : m_name(name) {}
+
+Connection::~Connection() {
+    m_statements.clear();
+    if (QCoreApplication::instance() && QSqlDatabase::contains(m_name)) {
+        { QSqlDatabase::database(m_name, false).close(); }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+}
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+
+bool Connection::isOpen() const { return QSqlDatabase::contains(m_name) && database().isOpen(); }
+
+void Connection::open(const ConnectionSettings &settings) {
+    close();
+    m_settings = settings;
+    m_hasSettings = true;
+    if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
+    QSqlDatabase db;
+    if (settings.backend == Backend::Sqlite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(settings.sqliteFile);
+        const qint64 busyMs = qMin<qint64>(qint64(settings.commandTimeoutSeconds) * 1000, std::numeric_limits<int>::max());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        db.setHostName(settings.host);
+        db.setPort(settings.port);
+        db.setDatabaseName(settings.database);
+        if (!settings.user.isEmpty()) db.setUserName(settings.user);
+        if (!settings.password.isEmpty()) db.setPassword(settings.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    }
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        throw Error(ErrorKind::ConnectionLost, error.text());
+    }
+    applySessionSettings();
+}
+
+void Connection::applySessionSettings() {
+    if (m_settings.backend == Backend::Sqlite) {
+        executeDirect(QStringLiteral("PRAGMA journal_mode=WAL"));
+        executeDirect(QStringLiteral("PRAGMA foreign_keys=ON"));
+        executeDirect(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } else {
+        executeDirect(QStringLiteral("SET statement_timeout = %1").arg(qint64(m_settings.commandTimeoutSeconds) * 1000));
+        executeDirect(QStringLiteral("SET client_min_messages = warning"));
+    }
+}
+
+void Connection::reopen() {
+    if (!m_hasSettings) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection was never opened."));
+    const ConnectionSettings settings = m_settings;
+    open(settings);
+}
+
+void Connection::close() {
+    m_statements.clear();
+    m_depth = 0;
+    m_rollbackOnly = false;
+    if (QSqlDatabase::contains(m_name)) database().close();
+}
+
+void Connection::clearStatementCache() { m_statements.clear(); }
+
+ErrorKind classify(const QSqlError &error, bool connectionOpen) {
+    if (!connectionOpen || error.type() == QSqlError::ConnectionError) return ErrorKind::ConnectionLost;
+    const QString text = error.text().toLower();
+    static const char *lost[] = {"server closed the connection", "terminating connection", "no connection to the server",
+                                 "connection to server", "could not connect", "connection not open", "driver not loaded",
+                                 "ssl connection has been closed", "could not receive data", "could not send data"};
+    for (const char *needle : lost)
+        if (text.contains(QLatin1String(needle))) return ErrorKind::ConnectionLost;
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555") ||
+        text.contains(QLatin1String("unique constraint")) || text.contains(QLatin1String("duplicate key")))
+        return ErrorKind::UniqueViolation;
+    if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01")) return ErrorKind::ConnectionLost;
+    return ErrorKind::Statement;
+}
+
+void Connection::fail(const QSqlError &error, const QString &sql) {
+    const bool open = isOpen();
+    const ErrorKind kind = classify(error, open);
+    if (kind == ErrorKind::ConnectionLost) m_statements.clear();
+    if (m_depth > 0) m_rollbackOnly = true;
+    QString message = error.databaseText().trimmed();
+    if (message.isEmpty()) message = error.text().trimmed();
+    throw Error(kind, message, sql);
+}
+
+std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
+    auto it = m_statements.find(sql);
+    // A statement still being read by a caller is not reused; nested use gets its own.
+    const bool busy = it != m_statements.end() && it->use_count() > 1;
+    if (it != m_statements.end() && !busy) {
+        (*it)->finish();
+        return *it;
+    }
+    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
+    auto query = std::make_shared<QSqlQuery>(database());
+    query->setForwardOnly(true);
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query->prepare(sql)) fail(query->lastError(), sql);
+    if (!busy) m_statements.insert(sql, query);
+    return query;
+}
+
+std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params) {
+    std::shared_ptr<QSqlQuery> query = prepared(sql);
+    for (int i = 0; i < params.size(); ++i) query->bindValue(i, toBound(m_settings.backend, params.at(i)));
+    if (!query->exec()) {
+        const QSqlError error = query->lastError();
+        m_statements.remove(sql);
+        fail(error, sql);
+    }
+    return query;
+}
+
+Result Connection::query(const QString &sql, const QVariantList &params) { return Result(run(sql, params)); }
+
+int Connection::execute(const QString &sql, const QVariantList &params) {
+    std::shared_ptr<QSqlQuery> query = run(sql, params);
+    const int affected = query->numRowsAffected();
+    query->finish();
+    return affected;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params) {
+    Result result = query(sql, params);
+    if (!result.next()) return {};
+    return result.value(0);
+}
+
+qint64 Connection::insertReturningKey(const QString &insertSql, const QVariantList &params, const QString &keyColumn) {
+    const QVariant key = scalar(insertSql + QStringLiteral(" RETURNING ") + keyColumn, params);
+    return key.toLongLong();
+}
+
+void Connection::executeDirect(const QString &sql) {
+    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
+    QSqlQuery query(database());
+    if (!query.exec(sql)) fail(query.lastError(), sql);
+}
+
+void Connection::begin() {
+    if (m_depth++ > 0) return;
+    m_rollbackOnly = false;
+    try {
+        executeDirect(m_settings.backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    } catch (...) {
+        m_depth = 0;
+        throw;
+    }
+}
+
+void Connection::commit() {
+    if (m_depth == 0) return;
+    if (--m_depth > 0) return;
+    if (m_rollbackOnly) {
+        m_rollbackOnly = false;
+        try { executeDirect(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
+        throw Error(ErrorKind::Statement, QStringLiteral("The save was undone because one of its steps failed."));
+    }
+    executeDirect(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback() {
+    if (m_depth == 0) return;
+    if (--m_depth > 0) {
+        m_rollbackOnly = true;
+        return;
+    }
+    m_rollbackOnly = false;
+    for (auto &q : m_statements) q->finish();
+    try { executeDirect(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
+}
+
+Connection &mainConnection() {
+    // Closed by a post routine while Qt is still alive; static destruction would come too late.
+    static Connection *connection = [] {
+        auto *c = new Connection(QStringLiteral("MainConnection"));
+        qAddPostRoutine([] { mainConnection().close(); });
+        return c;
+    }();
+    return *connection;
+}
+
+}  // namespace db

@@ -1,0 +1,116 @@
+#pragma once
+// One database connection with bound-parameter execution.
+//
+//   db::Connection &c = db::mainConnection();
+//   db::Result r = c.query("select Name from Users where UID = ?", {uid});
+//   while (r.next()) use(r.value(0));
+//   c.execute("update Users set Act = ? where UID = ?", {0, uid});
+//
+// Prepared statements are kept per connection and reused; every value is bound.
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/dialect.h"
+#include "platform/db/error.h"
+
+namespace db {
+
+struct ConnectionSettings {
+    Backend backend = Backend::Sqlite;
+    QString sqliteFile;          // embedded database file
+    QString host;                // PostgreSQL host name, or a socket folder (starts with "/")
+    int port = 5432;
+    QString database = QStringLiteral("welkara");
+    QString user;                // empty with passwordless sign-in (server install)
+    QString password;            // never logged, never shown
+    int commandTimeoutSeconds = 12000;
+};
+
+// The rows of one statement. Move-only; releases the statement when it goes out of scope.
+class Result {
+public:
+    Result() = default;
+    explicit Result(std::shared_ptr<QSqlQuery> query);
+    Result(Result &&) noexcept;
+    Result &operator=(Result &&) noexcept;
+    Result(const Result &) = delete;
+    Result &operator=(const Result &) = delete;
+    ~Result();
+
+    bool next() { return m_query && m_query->next(); }
+    QVariant value(int column) const { return m_query->value(column); }
+    QVariant value(const QString &column) const { return m_query->value(column); }
+    int columnCount() const { return m_query ? m_query->record().count() : 0; }
+    QString columnName(int column) const { return m_query->record().fieldName(column); }
+    QSqlRecord record() const { return m_query ? m_query->record() : QSqlRecord(); }
+    // All remaining rows, each as a list of values in column order.
+    QList<QVariantList> rows();
+
+private:
+    std::shared_ptr<QSqlQuery> m_query;
+};
+
+class Connection {
+public:
+    explicit Connection(const QString &name);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens with the given settings; throws Error (ConnectionLost when the server cannot be reached).
+    void open(const ConnectionSettings &settings);
+    // Closes when still open, then opens again with the settings of the last open.
+    void reopen();
+    void close();
+    bool isOpen() const;
+    bool hasSettings() const { return m_hasSettings; }
+
+    Backend backend() const { return m_settings.backend; }
+    const ConnectionSettings &settings() const { return m_settings; }
+    QSqlDatabase database() const;
+    QString name() const { return m_name; }
+
+    Result query(const QString &sql, const QVariantList &params = {});
+    // Runs a statement that returns no rows; gives the number of rows it changed.
+    int execute(const QString &sql, const QVariantList &params = {});
+    // First field of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+    // Runs an INSERT and gives the key the server assigned to keyColumn.
+    qint64 insertReturningKey(const QString &insertSql, const QVariantList &params, const QString &keyColumn);
+    // Runs a statement without preparing it (DDL, pragmas); no parameters.
+    void executeDirect(const QString &sql);
+    // Forgets the prepared statements (after the schema changed under them).
+    void clearStatementCache();
+
+    // Transactions; use db::Transaction rather than these.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+private:
+    friend class Transaction;
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql);
+    std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params);
+    [[noreturn]] void fail(const QSqlError &error, const QString &sql);
+    void applySessionSettings();
+
+    QString m_name;
+    ConnectionSettings m_settings;
+    bool m_hasSettings = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// The shared connection every screen works on.
+Connection &mainConnection();
+
+// Tells a lost connection from any other failure, from the driver's report.
+ErrorKind classify(const QSqlError &error, bool connectionOpen);
+
+}  // namespace db

@@ -1,0 +1,106 @@
+#include "platform/db/dialect.h"
+
+namespace db {
+
+QString backendName(Backend backend) { return backend == Backend::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"); }
+
+namespace dialect {
+
+QString divide(const QString &numerator, const QString &denominator) {
+    return QStringLiteral("(CAST(%1 AS NUMERIC) / NULLIF(%2, 0))").arg(numerator, denominator);
+}
+
+static QString order(const QString &expr, bool descending, const char *nulls) {
+    return expr + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) + QLatin1String(nulls);
+}
+QString orderNullsFirst(const QString &expr, bool descending) { return order(expr, descending, " NULLS FIRST"); }
+QString orderNullsLast(const QString &expr, bool descending) { return order(expr, descending, " NULLS LAST"); }
+
+QString concat(const QStringList &parts) { return u'(' + parts.join(QStringLiteral(" || ")) + u')'; }
+
+QString currentDate(Backend backend) {
+    return backend == Backend::Sqlite ? QStringLiteral("date('now','localtime')") : QStringLiteral("CURRENT_DATE");
+}
+
+QString dateOf(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("substr(%1, 1, 10)").arg(expr) : QStringLiteral("CAST(%1 AS DATE)").arg(expr);
+}
+
+QString yearOf(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("CAST(substr(%1, 1, 4) AS INTEGER)").arg(expr)
+                                      : QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expr);
+}
+
+QString monthOf(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("CAST(substr(%1, 6, 2) AS INTEGER)").arg(expr)
+                                      : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expr);
+}
+
+QString substring(const QString &expr, int start, int length) {
+    return QStringLiteral("substr(%1, %2, %3)").arg(expr).arg(start).arg(length);
+}
+
+QString asText(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+}
+
+}  // namespace dialect
+
+QDate toDate(const QVariant &value) {
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QDate) return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
+    const QString text = value.toString().trimmed();
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+QDateTime toDateTime(const QVariant &value) {
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+    QString text = value.toString().trimmed();
+    text.replace(u' ', u'T');
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+        if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+QTime toTime(const QVariant &value) {
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QTime) return value.toTime();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().time();
+    const QString text = value.toString().trimmed();
+    QTime t = QTime::fromString(text, Qt::ISODateWithMs);
+    if (!t.isValid()) t = QTime::fromString(text, Qt::ISODate);
+    if (!t.isValid() && text.size() > 11) t = toDateTime(value).time();
+    return t;
+}
+
+QVariant toBound(Backend backend, const QVariant &value) {
+    if (value.isNull()) return value;
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        QString text = value.toString();
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == u' ') --end;
+        if (end != text.size()) text.truncate(end);
+        return text;
+    }
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::QDate:
+        return backend == Backend::Sqlite ? QVariant(value.toDate().toString(Qt::ISODate)) : value;
+    case QMetaType::QDateTime:
+        return backend == Backend::Sqlite ? QVariant(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : value;
+    case QMetaType::QTime:
+        return backend == Backend::Sqlite ? QVariant(value.toTime().toString(QStringLiteral("HH:mm:ss"))) : value;
+    default:
+        return value;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,33 @@
+#pragma once
+// Every failed statement surfaces as one of these, carrying the statement that failed.
+// A lost connection is told apart because the failure convention treats it differently:
+// reopen and end quietly instead of showing the "Error" box.
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+enum class ErrorKind {
+    ConnectionLost,   // the server went away or the connection is closed
+    UniqueViolation,  // a unique index refused the row (numbering retries on this)
+    Statement,        // any other failure of a statement
+};
+
+class Error : public std::runtime_error {
+public:
+    Error(ErrorKind kind, const QString &message, const QString &sql = {});
+
+    ErrorKind kind() const { return m_kind; }
+    bool isConnectionLost() const { return m_kind == ErrorKind::ConnectionLost; }
+    bool isUniqueViolation() const { return m_kind == ErrorKind::UniqueViolation; }
+    // The driver's own text, as the "Error" box shows it.
+    QString message() const { return m_message; }
+    QString sql() const { return m_sql; }
+
+private:
+    ErrorKind m_kind;
+    QString m_message;
+    QString m_sql;
+};
+
+}  // namespace db

@@ -1,0 +1,77 @@
+#include "platform/db/money.h"
+
+#include <cmath>
+
+namespace db {
+
+static std::int64_t roundHalfAway(double value) { return std::int64_t(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5)); }
+
+Money Money::fromString(const QString &input, bool *ok) {
+    QString text = input.trimmed();
+    text.remove(u',');
+    if (ok) *ok = false;
+    if (text.isEmpty()) return {};
+    bool negative = false;
+    if (text.startsWith(u'-')) { negative = true; text.remove(0, 1); }
+    else if (text.startsWith(u'+')) text.remove(0, 1);
+    const qsizetype dot = text.indexOf(u'.');
+    const QString whole = dot < 0 ? text : text.left(dot);
+    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    if (text.contains(u'e', Qt::CaseInsensitive)) {
+        bool good = false;
+        const double d = input.toDouble(&good);
+        if (ok) *ok = good;
+        return good ? fromDouble(d) : Money();
+    }
+    for (QChar ch : whole + fraction)
+        if (!ch.isDigit()) return {};
+    std::int64_t cents = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100;
+    const QString firstTwo = (fraction + QStringLiteral("00")).left(2);
+    cents += firstTwo.toLongLong();
+    if (fraction.size() > 2 && fraction.at(2).digitValue() >= 5) cents += 1;
+    if (ok) *ok = true;
+    return fromCents(negative ? -cents : cents);
+}
+
+Money Money::fromDouble(double value) { return fromCents(roundHalfAway(value * 100.0 + (value >= 0 ? 1e-9 : -1e-9))); }
+
+Money Money::fromVariant(const QVariant &value) {
+    if (value.isNull() || !value.isValid()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        return fromUnits(value.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    default: {
+        bool ok = false;
+        const Money m = fromString(value.toString(), &ok);
+        return ok ? m : Money();
+    }
+    }
+}
+
+QVariant Money::toVariant() const { return toString(2); }
+
+QString Money::toString(int decimals) const {
+    if (decimals <= 0) {
+        const std::int64_t units = roundedToUnits().m_cents / 100;
+        return QString::number(units);
+    }
+    const std::int64_t a = m_cents < 0 ? -m_cents : m_cents;
+    QString s = QString::number(a / 100) + u'.' + QStringLiteral("%1").arg(a % 100, 2, 10, QChar(u'0'));
+    if (decimals > 2) s += QString(decimals - 2, u'0');
+    else if (decimals == 1) s.chop(1);
+    return m_cents < 0 ? u'-' + s : s;
+}
+
+Money Money::roundedToUnits() const {
+    const std::int64_t a = m_cents < 0 ? -m_cents : m_cents;
+    const std::int64_t units = (a + 50) / 100;
+    return fromCents((m_cents < 0 ? -units : units) * 100);
+}
+
+Money Money::percent(double rate) const { return fromCents(roundHalfAway(double(m_cents) * rate / 100.0)); }
+
+Money Money::operator*(double factor) const { return fromCents(roundHalfAway(double(m_cents) * factor)); }
+
+}  // namespace db

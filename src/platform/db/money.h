@@ -1,0 +1,43 @@
+#pragma once
+// Money as whole hundredths in an integer: every amount the program computes is exact.
+// Columns are NUMERIC(18,2); read them with Money::fromVariant, bind them with toVariant().
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace db {
+
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromCents(std::int64_t cents) { Money m; m.m_cents = cents; return m; }
+    static Money fromUnits(std::int64_t units) { return fromCents(units * 100); }
+    // Parses "1234.5", "-0.25", "1,234.50"; rounds half away from zero to the cent.
+    static Money fromString(const QString &text, bool *ok = nullptr);
+    static Money fromDouble(double value);
+    // A database value: Null and text that is not a number give 0.
+    static Money fromVariant(const QVariant &value);
+
+    constexpr std::int64_t cents() const { return m_cents; }
+    double toDouble() const { return double(m_cents) / 100.0; }
+    QVariant toVariant() const;          // exact decimal text, bound into NUMERIC columns
+    QString toString(int decimals = 2) const;  // "1234.50"; with 0 decimals rounded half away from zero
+    // Rounded to whole currency units, half away from zero (document totals).
+    Money roundedToUnits() const;
+    // Percentage of this amount (e.g. 12.5 %), rounded half away from zero to the cent.
+    Money percent(double rate) const;
+
+    constexpr Money operator+(Money o) const { return fromCents(m_cents + o.m_cents); }
+    constexpr Money operator-(Money o) const { return fromCents(m_cents - o.m_cents); }
+    constexpr Money operator-() const { return fromCents(-m_cents); }
+    Money operator*(double factor) const;
+    Money &operator+=(Money o) { m_cents += o.m_cents; return *this; }
+    Money &operator-=(Money o) { m_cents -= o.m_cents; return *this; }
+    constexpr auto operator<=>(const Money &) const = default;
+    constexpr bool isZero() const { return m_cents == 0; }
+
+private:
+    std::int64_t m_cents = 0;
+};
+
+}  // namespace db

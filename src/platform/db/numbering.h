@@ -1,0 +1,24 @@
+#pragma once
+// "Highest plus one" numbers that two desks can take at the same moment.
+//
+//   db::saveWithNumberRetry(conn, [&] {
+//       const qint64 no = db::nextNumber(conn, "Departments", "DepID");
+//       conn.execute("insert into Departments (DepID, DepName) values (?, ?)", {no, name});
+//   });
+//
+// The number is read inside the saving transaction and the column carries a unique index:
+// a desk that loses the race gets a unique violation, and the whole save runs again.
+#include <functional>
+
+#include "platform/db/connection.h"
+
+namespace db {
+
+// MAX(column) + 1 over the rows matching whereSql (bound with params); 1 when there are none.
+qint64 nextNumber(Connection &connection, const QString &table, const QString &column,
+                  const QString &whereSql = {}, const QVariantList &params = {});
+
+// Runs save inside one transaction; on a unique violation rolls back and runs it again.
+void saveWithNumberRetry(Connection &connection, const std::function<void()> &save, int attempts = 8);
+
+}  // namespace db

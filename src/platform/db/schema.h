@@ -1,0 +1,130 @@
+#pragma once
+// Tables, views and fixed rows, declared once in the subsystem that owns them:
+//
+//   void declareTables(db::Schema &s) {
+//       s.table("Departments")
+//           .column("DepID", db::Type::Integer).notNull()
+//           .column("DepName", db::Type::Text, 50)
+//           .column("Fee", db::Type::Money).defaultValue(0)
+//           .primaryKey({"DepID"})
+//           .uniqueIndex({"DepName"});
+//       s.seed("Departments", {"DepID"}, {{"DepID", 1}, {"DepName", "General"}});
+//       s.view("QDepartments", "select DepID, DepName from Departments");
+//   }
+//
+// db::applySchema() then creates what is missing, adds missing columns, (re)creates the
+// views and inserts missing fixed rows, in one transaction; running it twice changes nothing.
+// Every text column compares case-insensitively (SQLite NOCASE, PostgreSQL citext).
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+#include "platform/db/connection.h"
+
+namespace db {
+
+enum class Type {
+    Integer,   // whole number
+    BigInt,    // large whole number
+    Text,      // text of a given length, case-insensitive
+    Money,     // NUMERIC(18,2)
+    Numeric,   // NUMERIC(precision, scale)
+    Real,      // floating point
+    Date,
+    Time,
+    DateTime,
+    Bit,       // 0/1 flag, stored as a small integer so "Act=1" works on both servers
+    Blob,      // pictures and files
+};
+
+struct ColumnDef {
+    QString name;
+    Type type = Type::Integer;
+    int length = 0;       // text length, or numeric precision
+    int scale = 0;        // numeric scale
+    bool notNull = false;
+    bool identity = false;  // the server assigns the number
+    QVariant defaultValue;
+};
+
+struct IndexDef {
+    QStringList columns;
+    bool unique = false;
+    QString name;  // derived from table and columns when empty
+};
+
+struct TableDef {
+    QString name;
+    QList<ColumnDef> columns;
+    QStringList primaryKey;
+    QList<IndexDef> indexes;
+    const ColumnDef *findColumn(const QString &name) const;
+};
+
+struct ViewDef {
+    QString name;
+    std::function<QString(Backend)> sql;
+};
+
+struct SeedRow {
+    QString table;
+    QStringList keyColumns;                       // the row counts as present when these match
+    QList<QPair<QString, QVariant>> values;
+};
+
+class TableBuilder {
+public:
+    TableBuilder(TableDef &def) : m_def(def) {}
+    TableBuilder &column(const QString &name, Type type, int length = 0, int scale = 0);
+    TableBuilder &identity(const QString &name);  // whole-number key assigned by the server
+    TableBuilder &notNull();
+    TableBuilder &defaultValue(const QVariant &value);
+    TableBuilder &primaryKey(const QStringList &columns);
+    TableBuilder &index(const QStringList &columns);
+    TableBuilder &uniqueIndex(const QStringList &columns);
+
+private:
+    TableDef &m_def;
+};
+
+class Schema {
+public:
+    TableBuilder table(const QString &name);
+    void view(const QString &name, const QString &sql);
+    void view(const QString &name, std::function<QString(Backend)> sql);
+    void seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values);
+
+    const QList<TableDef> &tables() const { return m_tables; }
+    const QList<ViewDef> &views() const { return m_views; }
+    const QList<SeedRow> &seeds() const { return m_seeds; }
+    const TableDef *findTable(const QString &name) const;
+
+private:
+    QList<TableDef> m_tables;
+    QList<ViewDef> m_views;
+    QList<SeedRow> m_seeds;
+};
+
+// The SQL type of a column on a backend (also used by tests and the upkeep).
+QString columnSql(Backend backend, const ColumnDef &column);
+
+struct SchemaReport {
+    QStringList createdTables;
+    QStringList addedColumns;  // "Table.Column"
+    int insertedSeeds = 0;
+};
+
+// Brings the database up to the declared schema; one transaction.
+SchemaReport applySchema(Connection &connection, const Schema &schema);
+
+// Tables and columns as the server has them (names as the server reports them).
+QStringList existingTables(Connection &connection);
+QStringList existingColumns(Connection &connection, const QString &table);
+
+// After explicit keys were inserted into an identity column, the next assigned key
+// must continue above them (PostgreSQL sequences do not follow inserted values).
+void resyncIdentity(Connection &connection, const QString &table, const QString &column);
+
+}  // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+// One save, one transaction: everything written between construction and commit()
+// stays or goes together. A Transaction opened while another is active joins it, so a
+// posting procedure called inside a document save runs on the caller's transaction.
+//
+//   db::Transaction tx(conn);
+//   conn.execute(...); conn.execute(...);
+//   tx.commit();          // without this, the destructor rolls everything back
+#include "platform/db/connection.h"
+
+namespace db {
+
+class Transaction {
+public:
+    explicit Transaction(Connection &connection = mainConnection());
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    Connection &m_connection;
+    bool m_done = false;
+};
+
+}  // namespace db

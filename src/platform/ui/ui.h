@@ -1,0 +1,54 @@
+#pragma once
+// Every message box, question, input box, file dialog and URL opening goes through here,
+// so that tests can answer them with a scripted responder and never block.
+//
+//   ui::message("Enter User Name please.", "Users", ui::Icon::Information);
+//   if (ui::question("Delete this record?", "Confirm") == ui::Answer::Yes) ...
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void message(const QString &text, const QString &title, Icon icon) = 0;
+    virtual Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon) = 0;
+    // Empty optional when the user cancels.
+    virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) = 0;
+    virtual QString openFileName(const QString &title, const QString &folder, const QString &filter) = 0;
+    virtual QString saveFileName(const QString &title, const QString &suggested, const QString &filter) = 0;
+    virtual QString folderName(const QString &title, const QString &folder) = 0;
+    // Opens a web address, a file or a folder with the desktop's default program.
+    virtual bool openUrl(const QUrl &url) = 0;
+};
+
+// The service in use; the desktop one unless a test installed another.
+Service &service();
+// Installs a service (nullptr restores the desktop one). The caller keeps ownership.
+void setService(Service *service);
+// The parent window for dialogs (the main window once it exists).
+void setDialogParent(QWidget *parent);
+QWidget *dialogParent();
+
+inline void message(const QString &text, const QString &title = {}, Icon icon = Icon::Information) { service().message(text, title, icon); }
+inline Answer question(const QString &text, const QString &title = {}, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) {
+    return service().question(text, title, buttons, icon);
+}
+inline std::optional<QString> input(const QString &prompt, const QString &title = {}, const QString &initial = {}, bool secret = false) {
+    return service().input(prompt, title, initial, secret);
+}
+inline QString openFileName(const QString &title, const QString &folder = {}, const QString &filter = {}) { return service().openFileName(title, folder, filter); }
+inline QString saveFileName(const QString &title, const QString &suggested = {}, const QString &filter = {}) { return service().saveFileName(title, suggested, filter); }
+inline QString folderName(const QString &title, const QString &folder = {}) { return service().folderName(title, folder); }
+inline bool openUrl(const QUrl &url) { return service().openUrl(url); }
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+// Answers the program's dialogs in tests and records what was shown.
+//
+//   testsupport::ScriptedUi ui;                 // installed for the scope
+//   ui.answers << ui::Answer::Yes;              // the next question gets "Yes"
+//   ...
+//   QCOMPARE(ui.messages.last().text, "Permission not granted.");
+#include <QList>
+#include <QQueue>
+
+#include "platform/ui/ui.h"
+
+namespace testsupport {
+
+struct Shown {
+    QString text;
+    QString title;
+    ui::Icon icon;
+};
+
+class ScriptedUi : public ui::Service {
+public:
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    QList<Shown> messages;   // message boxes, in order
+    QList<Shown> questions;  // questions asked, in order
+    QQueue<ui::Answer> answers;          // default when empty: Yes / Ok
+    QQueue<std::optional<QString>> inputs;  // default when empty: cancelled
+    QQueue<QString> fileNames;           // default when empty: "" (cancelled)
+    QList<QUrl> openedUrls;
+
+    QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    void clear();
+
+    void message(const QString &text, const QString &title, ui::Icon icon) override;
+    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) override;
+    QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override;
+    QString folderName(const QString &title, const QString &folder) override;
+    bool openUrl(const QUrl &url) override;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,137 @@
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "frame/modules.h"
+#include "support/allmodules.h"
+
+namespace testdb {
+
+static db::ConnectionSettings g_current;
+
+db::Backend backend() {
+    const QByteArray name = qgetenv("WELKARA_TEST_BACKEND");
+    return name == "postgres" ? db::Backend::Postgres : db::Backend::Sqlite;
+}
+
+static QTemporaryDir &tempDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+static db::ConnectionSettings postgresServer(const QString &database) {
+    db::ConnectionSettings s;
+    s.backend = db::Backend::Postgres;
+    s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
+    s.port = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
+    s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
+    s.database = database;
+    if (s.host.isEmpty() || s.port == 0)
+        qFatal("WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set: run the tests through scripts/test.");
+    return s;
+}
+
+static QString uniqueName(const char *prefix) {
+    static int counter = 0;
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+// A template of the whole schema, built once per test program, copied for each test case.
+static QString templateName(Contents contents) {
+    static QString built[2];
+    QString &name = built[contents];
+    if (!name.isEmpty()) return name;
+    testsupport::registerAllModules();
+    if (backend() == db::Backend::Sqlite) {
+        name = tempDir().filePath(contents == WholeSchema ? QStringLiteral("template-schema.sqlite") : QStringLiteral("template-empty.sqlite"));
+        db::Connection c(QStringLiteral("testdb-template"));
+        db::ConnectionSettings s;
+        s.sqliteFile = name;
+        c.open(s);
+        if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
+        c.executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        c.executeDirect(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    } else {
+        name = uniqueName(contents == WholeSchema ? "wk_tpl" : "wk_tple");
+        {
+            db::Connection admin(QStringLiteral("testdb-admin"));
+            admin.open(postgresServer(QStringLiteral("postgres")));
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
+        }
+        db::Connection c(QStringLiteral("testdb-template"));
+        c.open(postgresServer(name));
+        c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+        if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
+    }
+    return name;
+}
+
+static QStringList &createdDatabases() {
+    static QStringList names;
+    return names;
+}
+
+static void dropCreatedDatabases() {
+    if (backend() != db::Backend::Postgres || createdDatabases().isEmpty()) return;
+    db::mainConnection().close();
+    try {
+        db::Connection admin(QStringLiteral("testdb-cleanup"));
+        admin.open(postgresServer(QStringLiteral("postgres")));
+        for (const QString &name : createdDatabases()) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    } catch (...) {
+    }
+}
+
+db::ConnectionSettings fresh(Contents contents) {
+    db::mainConnection().close();
+    const QString tpl = templateName(contents);
+    if (backend() == db::Backend::Sqlite) {
+        g_current = {};
+        g_current.sqliteFile = tempDir().filePath(uniqueName("case") + QStringLiteral(".sqlite"));
+        QFile::copy(tpl, g_current.sqliteFile);
+        QFile::setPermissions(g_current.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
+    } else {
+        static bool cleanupRegistered = false;
+        if (!cleanupRegistered) {
+            cleanupRegistered = true;
+            qAddPostRoutine(dropCreatedDatabases);
+            createdDatabases() << tpl;
+        }
+        const QString name = uniqueName("wk_case");
+        {
+            db::Connection admin(QStringLiteral("testdb-admin"));
+            admin.open(postgresServer(QStringLiteral("postgres")));
+            // Earlier cases of this program are no longer needed; keep the server small.
+            for (const QString &old : createdDatabases())
+                if (old != tpl && old.startsWith(QLatin1String("wk_case"))) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(old));
+            createdDatabases().removeIf([&](const QString &n) { return n.startsWith(QLatin1String("wk_case")); });
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, tpl));
+        }
+        createdDatabases() << name;
+        g_current = postgresServer(name);
+    }
+    db::mainConnection().open(g_current);
+    return g_current;
+}
+
+db::ConnectionSettings current() { return g_current; }
+
+void open(db::Connection &connection) { connection.open(g_current); }
+
+void killMainConnection() {
+    db::Connection &main = db::mainConnection();
+    if (backend() == db::Backend::Postgres) {
+        const qint64 pid = main.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+        db::Connection admin(QStringLiteral("testdb-killer"));
+        admin.open(postgresServer(QStringLiteral("postgres")));
+        admin.scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+    } else {
+        main.database().close();
+    }
+}
+
+}  // namespace testdb
