@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/db/schema.h"
+
+namespace accounts {
+
+void declareJournalTables(db::Schema &schema);
+void declareLedgerTables(db::Schema &schema);
+
+}  // namespace accounts

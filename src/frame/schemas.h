@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/db/schema.h"
+
+namespace frame {
+
+void declareUserTables(db::Schema &schema);
+void declarePrinterTables(db::Schema &schema);
+void declareFrameTables(db::Schema &schema);
+void declareStatementTables(db::Schema &schema);
+
+}  // namespace frame

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/db/schema.h"
+
+namespace stores {
+
+void declareTables(db::Schema &schema);
+
+}  // namespace stores
