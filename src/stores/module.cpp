@@ -1,12 +1,15 @@
 #include "stores/module.h"
 
-#include "stores/schema.h"
 #include "frame/modules.h"
+#include "stores/schema.h"
 
 namespace stores {
 
 void registerModule() {
-    frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareStockViews(schema);
+    });
 }
 
 }  // namespace stores

@@ -4,5 +4,6 @@
 namespace stores {
 
 void declareTables(db::Schema &schema);
+void declareStockViews(db::Schema &schema);
 
 }  // namespace stores
