@@ -1,6 +1,7 @@
 #include "frame/connectdatabase.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "frame/installkind.h"
