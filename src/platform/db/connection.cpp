@@ -100,17 +100,19 @@ void Connection::close() {
 void Connection::clearStatementCache() { m_statements.clear(); }
 
 ErrorKind classify(const QSqlError &error, bool connectionOpen) {
-    if (!connectionOpen || error.type() == QSqlError::ConnectionError) return ErrorKind::ConnectionLost;
+    if (!connectionOpen) return ErrorKind::ConnectionLost;
     const QString text = error.text().toLower();
+    const QString code = error.nativeErrorCode();
+    // Tested first: the SQLite driver reports a refused row as a connection error.
+    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555") ||
+        text.contains(QLatin1String("unique constraint")) || text.contains(QLatin1String("duplicate key")))
+        return ErrorKind::UniqueViolation;
+    if (error.type() == QSqlError::ConnectionError) return ErrorKind::ConnectionLost;
     static const char *lost[] = {"server closed the connection", "terminating connection", "no connection to the server",
                                  "connection to server", "could not connect", "connection not open", "driver not loaded",
                                  "ssl connection has been closed", "could not receive data", "could not send data"};
     for (const char *needle : lost)
         if (text.contains(QLatin1String(needle))) return ErrorKind::ConnectionLost;
-    const QString code = error.nativeErrorCode();
-    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555") ||
-        text.contains(QLatin1String("unique constraint")) || text.contains(QLatin1String("duplicate key")))
-        return ErrorKind::UniqueViolation;
     if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01")) return ErrorKind::ConnectionLost;
     return ErrorKind::Statement;
 }
