@@ -1,10 +1,175 @@
-#include "platform/db/schema.h"
+#include "laboratory/schema.h"
 
 namespace laboratory {
 
+namespace {
+
+using db::Type;
+
+// A PR number is twelve characters up to serial 99999 and thirteen beyond; leave room.
+constexpr int kPrNo = 15;
+constexpr int kTestCode = 20;
+constexpr int kItemCode = 30;
+constexpr int kBatch = 30;
+constexpr int kName = 100;
+constexpr int kRemarks = 200;
+constexpr int kComputer = 64;
+
+void declareCatalogue(db::Schema &s) {
+    // Report groups of the catalogue; a new group takes the lowest free number.
+    s.table("TestRepHeading")
+        .column("HID", Type::Integer).notNull()
+        .column("HeadName", Type::Text, kName)
+        .primaryKey({"HID"});
+
+    // One row per test. SNO is the listing order, swapped when tests are reordered, so it
+    // cannot carry a unique index; the code names the test.
+    s.table("TMain")
+        .column("SNO", Type::Integer)
+        .column("CODE", Type::Text, kTestCode).notNull()
+        .column("NAME", Type::Text, kName)
+        .column("HID", Type::Integer)
+        .column("POP", Type::Text, 1)
+        .column("Price", Type::Money).defaultValue(0)
+        .column("AccTID", Type::Integer)
+        .primaryKey({"CODE"})
+        .index({"SNO"})
+        .index({"HID"})
+        .index({"NAME"});
+
+    // Headings of a test's result sheet.
+    s.table("THeading")
+        .column("Code", Type::Text, kTestCode).notNull()
+        .column("HSNO", Type::Integer).notNull()
+        .column("Heading", Type::Text, kName)
+        .column("HPNO", Type::Integer)
+        .primaryKey({"Code", "HSNO"});
+
+    // Result lines under a heading, with unit, default result and normal range.
+    s.table("TDes")
+        .column("CODE", Type::Text, kTestCode).notNull()
+        .column("HSNO", Type::Integer).notNull()
+        .column("DSNO", Type::Integer).notNull()
+        .column("DES", Type::Text, kName)
+        .column("UNIT", Type::Text, 50)
+        .column("RESULT", Type::Text, 1000)
+        .column("Range", Type::Text, 2000)
+        .column("DPNO", Type::Integer)
+        .primaryKey({"CODE", "HSNO", "DSNO"});
+
+    // Phrases offered while results are typed (GRP 1) and the words read as positive (2)
+    // or negative (3); a phrase stands once in its group.
+    s.table("Dictionary")
+        .identity("ID")
+        .column("GRP", Type::Integer)
+        .column("Phrase", Type::Text, 500)
+        .uniqueIndex({"GRP", "Phrase"});
+}
+
+void declareSamplesAndImages(db::Schema &s) {
+    // Samples taken at the collection point for a laboratory order.
+    s.table("LabSample")
+        .column("ID", Type::Integer).notNull()
+        .column("PRNO", Type::Text, kPrNo)
+        .column("LabNO", Type::Integer)
+        .column("Sdate", Type::Date)
+        .column("STime", Type::Time)
+        .column("Sample", Type::Text, kName)
+        .column("TubeNo", Type::Text, 30)
+        .column("Remarks", Type::Text, kRemarks)
+        .primaryKey({"ID"})
+        .index({"PRNO"})
+        .index({"LabNO"})
+        .index({"Sdate"});
+
+    // Pictures of test sheets, numbered per patient and PR number.
+    s.table("TestImages")
+        .column("SNO", Type::Integer).notNull()
+        .column("PRNO", Type::Text, kPrNo).notNull()
+        .column("PID", Type::Integer).notNull()
+        .column("Description", Type::Text, kRemarks)
+        .column("FileLength", Type::Integer)
+        .column("TImage", Type::Blob)
+        .primaryKey({"PID", "PRNO", "SNO"})
+        .index({"PRNO"});
+
+    // Per-user scratch rows of the account summary; a run replaces the user's rows.
+    s.table("TempAAAA")
+        .column("Dat", Type::Date)
+        .column("Loc", Type::Integer)
+        .column("PRNO", Type::Text, kPrNo)
+        .column("Details", Type::Text, kRemarks)
+        .column("Amount", Type::Money)
+        .column("Disc", Type::Money)
+        .column("AmountIn", Type::Money)
+        .column("Code", Type::Text, kItemCode)
+        .column("LabNo", Type::Integer)
+        .column("GCode", Type::Integer)
+        .column("GName", Type::Text, kName)
+        .column("RoomID", Type::Integer)
+        .column("RoomName", Type::Text, kName)
+        .column("UID", Type::Integer)
+        .index({"UID"});
+}
+
+void declareConsumption(db::Schema &s) {
+    // How much of each chemical one test uses; a test's rows are replaced on save.
+    s.table("TestChemicals")
+        .column("sno", Type::Integer).notNull()
+        .column("CODE", Type::Text, kTestCode).notNull()
+        .column("PCode", Type::Text, kItemCode)
+        .column("QtyPU", Type::Numeric, 18, 4)
+        .column("PerTest", Type::Numeric, 18, 4)
+        .column("UNT", Type::Text, 20)
+        .column("PerDay", Type::Integer)
+        .primaryKey({"CODE", "sno"})
+        .index({"PCode"});
+
+    // Consumption voucher header; the number is assigned by the server, one sequence for
+    // all points.
+    s.table("ConsM")
+        .identity("CSNo")
+        .column("CsDate", Type::Date)
+        .column("IssID", Type::Integer)
+        .column("CompN", Type::Text, kComputer)
+        .column("UID", Type::Integer)
+        .index({"CsDate"})
+        .index({"IssID"});
+
+    // Consumption voucher lines, in this column order: the daily job writes them so.
+    s.table("ConsumeDet")
+        .column("sno", Type::Integer).notNull()
+        .column("CSNo", Type::Integer).notNull()
+        .column("Code", Type::Text, kItemCode)
+        .column("name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("Units", Type::Integer)
+        .primaryKey({"CSNo", "sno"})
+        .index({"Code", "Batch"});
+
+    // Lines of the consumption voucher being typed, per user and workstation.
+    s.table("TempCons")
+        .column("sno", Type::Integer)
+        .column("code", Type::Text, kItemCode)
+        .column("Name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("Units", Type::Integer)
+        .column("compN", Type::Text, kComputer)
+        .column("UID", Type::Integer)
+        .column("IssID", Type::Integer)
+        .column("CSNo", Type::Integer)
+        .index({"UID", "compN", "sno"});
+}
+
+}  // namespace
+
 // The tables this subsystem owns, with their fixed rows.
 void declareTables(db::Schema &schema) {
-    (void)schema;
+    declareCatalogue(schema);
+    declareSamplesAndImages(schema);
+    declareConsumption(schema);
 }
 
 }  // namespace laboratory

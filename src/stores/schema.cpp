@@ -1,10 +1,292 @@
-#include "platform/db/schema.h"
+#include "stores/schema.h"
 
 namespace stores {
 
+namespace {
+
+using db::Type;
+
+constexpr int kItemCode = 30;
+constexpr int kBatch = 30;
+constexpr int kName = 100;
+constexpr int kComputer = 64;
+
+// Percentages keep fractions (12.5 %); they are never money.
+constexpr int kPercentPrecision = 9;
+constexpr int kPercentScale = 4;
+
+void declareItems(db::Schema &s) {
+    // The main-store item master. Quantities are written only by the rebuild procedures;
+    // the code is what every document line refers to.
+    s.table("Stock")
+        .identity("SNO")
+        .column("Code", Type::Text, kItemCode).notNull()
+        .column("Name", Type::Text, kName)
+        .column("Retail", Type::Money)
+        .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("TP", Type::Money)
+        .column("Disc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("Cost", Type::Money)
+        .column("Stax", Type::Money)
+        .column("OpQty", Type::Integer).defaultValue(0)
+        .column("OpBonus", Type::Integer).defaultValue(0)
+        .column("Qty", Type::Integer).defaultValue(0)
+        .column("Bonus", Type::Integer).defaultValue(0)
+        .column("cmp", Type::Integer)
+        .column("MinQty", Type::Integer).defaultValue(0)
+        .column("CmpSNO", Type::Integer)
+        .column("Packing", Type::Text, 50)
+        .column("ReqQty", Type::Integer)
+        .column("GID", Type::Integer)
+        .column("PType", Type::Integer)
+        .uniqueIndex({"Code"})
+        .index({"Name"})
+        .index({"cmp"})
+        .index({"GID"});
+
+    // Main-store stock per batch of an item, with its expiry and prices.
+    s.table("BatchExpiry")
+        .column("SNO", Type::Integer)
+        .column("Code", Type::Text, kItemCode).notNull()
+        .column("Batch", Type::Text, kBatch).notNull()
+        .column("ExpDate", Type::Date)
+        .column("Qty", Type::Integer).defaultValue(0)
+        .column("Bon", Type::Integer).defaultValue(0)
+        .column("OpQty", Type::Integer).defaultValue(0)
+        .column("OpBon", Type::Integer).defaultValue(0)
+        .column("Retail", Type::Money)
+        .column("TP", Type::Money)
+        .column("Cost", Type::Money)
+        .primaryKey({"Code", "Batch"})
+        .index({"ExpDate"});
+
+    // An item held at an issue point: packs and loose units, Pack units to a pack.
+    s.table("StockIssued")
+        .identity("SNO")
+        .column("IssID", Type::Integer).notNull()
+        .column("Code", Type::Text, kItemCode).notNull()
+        .column("Name", Type::Text, kName)
+        .column("Retail", Type::Money)
+        .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("TP", Type::Money)
+        .column("Disc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("Cost", Type::Money)
+        .column("Stax", Type::Money)
+        .column("OpQty", Type::Integer).defaultValue(0)
+        .column("OpUnit", Type::Integer).defaultValue(0)
+        .column("Qty", Type::Integer).defaultValue(0)
+        .column("Units", Type::Integer).defaultValue(0)
+        .column("MinQty", Type::Integer).defaultValue(0)
+        .column("Packing", Type::Text, 50)
+        .column("ReqQty", Type::Integer)
+        .column("Location", Type::Text, 50).defaultValue(QStringLiteral("ABC"))
+        .column("Pack", Type::Integer).defaultValue(1)
+        .column("GID", Type::Integer)
+        .column("PType", Type::Integer)
+        .uniqueIndex({"IssID", "Code"})
+        .index({"Code"})
+        .index({"Name"})
+        .index({"GID"});
+
+    // Batch stock at an issue point.
+    s.table("BatchExpIssued")
+        .column("SNO", Type::Integer)
+        .column("IssID", Type::Integer).notNull()
+        .column("Code", Type::Text, kItemCode).notNull()
+        .column("Batch", Type::Text, kBatch).notNull()
+        .column("Qty", Type::Integer).defaultValue(0)
+        .column("Units", Type::Integer).defaultValue(0)
+        .column("OpQty", Type::Integer).defaultValue(0)
+        .column("OpUnit", Type::Integer).defaultValue(0)
+        .primaryKey({"IssID", "Code", "Batch"})
+        .index({"Code", "Batch"});
+}
+
+void declareMasters(db::Schema &s) {
+    // Makers of the items.
+    s.table("Company")
+        .column("ID", Type::Integer).notNull()
+        .column("Name", Type::Text, kName)
+        .column("Address", Type::Text, 200)
+        .column("Contact", Type::Text, 50)
+        .column("ShtName", Type::Text, 20)
+        .primaryKey({"ID"})
+        .index({"Name"});
+
+    // Points stock is issued to; the program relies on the first three.
+    s.table("IssuePoints")
+        .column("IssID", Type::Integer).notNull()
+        .column("IssName", Type::Text, kName)
+        .column("Remarks", Type::Text, 200)
+        .primaryKey({"IssID"});
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 1}, {"IssName", QStringLiteral("Pharmacy")}});
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 2}, {"IssName", QStringLiteral("Laboratory")}});
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 3}, {"IssName", QStringLiteral("Lab Collection")}});
+
+    // Names of stock units.
+    s.table("StockUnits")
+        .column("UnID", Type::Integer).notNull()
+        .column("UnitName", Type::Text, 50)
+        .primaryKey({"UnID"});
+}
+
+void declareIssues(db::Schema &s) {
+    // Issue from the main store to a point; the number is assigned by the server.
+    s.table("IssueM")
+        .identity("IssNo")
+        .column("IssDate", Type::Date)
+        .column("IssID", Type::Integer)
+        .column("CompN", Type::Text, kComputer)
+        .column("UID", Type::Integer)
+        .index({"IssDate"})
+        .index({"IssID"})
+        .index({"UID"});
+
+    // Lines of a saved issue, numbered from the first typed.
+    s.table("IssueDet")
+        .column("sno", Type::Integer).notNull()
+        .column("Code", Type::Text, kItemCode)
+        .column("name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("IssNo", Type::Integer).notNull()
+        .primaryKey({"IssNo", "sno"})
+        .index({"Code", "Batch"});
+
+    // Copy of the typed lines of a saved issue.
+    s.table("IssueDetTemp")
+        .column("SNO", Type::Integer)
+        .column("IssNo", Type::Integer)
+        .column("Code", Type::Text, kItemCode)
+        .column("Name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .index({"IssNo"});
+
+    // Lines of the issue being typed, per user and workstation.
+    s.table("TempIssue")
+        .column("sno", Type::Integer).notNull()
+        .column("code", Type::Text, kItemCode)
+        .column("Name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("compN", Type::Text, kComputer).notNull()
+        .column("UID", Type::Integer).notNull()
+        .column("IssID", Type::Integer)
+        .column("IssNo", Type::Integer)
+        .primaryKey({"UID", "compN", "sno"});
+}
+
+void declareIssueReturns(db::Schema &s) {
+    // Return from a point to the main store; the number is assigned by the server.
+    s.table("IssRM")
+        .identity("IRNo")
+        .column("IRDate", Type::Date)
+        .column("IssID", Type::Integer)
+        .column("CompN", Type::Text, kComputer)
+        .column("UID", Type::Integer)
+        .index({"IRDate"})
+        .index({"IssID"})
+        .index({"UID"});
+
+    // Lines of a saved issue return.
+    s.table("IssRetDet")
+        .column("sno", Type::Integer).notNull()
+        .column("Code", Type::Text, kItemCode)
+        .column("name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("IRNo", Type::Integer).notNull()
+        .primaryKey({"IRNo", "sno"})
+        .index({"Code", "Batch"});
+
+    // Lines of the issue return being typed, per user and workstation.
+    s.table("TempIssRet")
+        .column("sno", Type::Integer).notNull()
+        .column("code", Type::Text, kItemCode)
+        .column("Name", Type::Text, kName)
+        .column("Batch", Type::Text, kBatch)
+        .column("Qty", Type::Integer)
+        .column("compN", Type::Text, kComputer).notNull()
+        .column("UID", Type::Integer).notNull()
+        .column("IssID", Type::Integer)
+        .column("IRNo", Type::Integer)
+        .primaryKey({"UID", "compN", "sno"});
+}
+
+void declareEquipment(db::Schema &s) {
+    // Sections equipment is issued to.
+    s.table("EQSections")
+        .column("ScID", Type::Integer).notNull()
+        .column("SectionName", Type::Text, kName)
+        .primaryKey({"ScID"});
+
+    // Equipment items with the quantity present in the equipment store.
+    s.table("EQAssets")
+        .column("FID", Type::Integer).notNull()
+        .column("FAName", Type::Text, kName)
+        .column("FDesc", Type::Text, 200)
+        .column("Qty", Type::Integer).defaultValue(0)
+        .primaryKey({"FID"});
+
+    // The four movement vouchers have no header: each line carries its voucher number,
+    // taken as the highest plus one, so (voucher, line) is what keeps two desks apart.
+    s.table("EQPurchase")
+        .column("sno", Type::Integer).notNull()
+        .column("FID", Type::Integer)
+        .column("Qty", Type::Integer)
+        .column("PDate", Type::Date)
+        .column("PurchID", Type::Integer).notNull()
+        .uniqueIndex({"PurchID", "sno"})
+        .index({"FID"})
+        .index({"PDate"});
+
+    s.table("EQIssued")
+        .column("sno", Type::Integer).notNull()
+        .column("FID", Type::Integer)
+        .column("ScID", Type::Integer)
+        .column("Qty", Type::Integer)
+        .column("IssDate", Type::Date)
+        .column("IssID", Type::Integer).notNull()
+        .uniqueIndex({"IssID", "sno"})
+        .index({"FID"})
+        .index({"ScID"})
+        .index({"IssDate"});
+
+    s.table("EQOut")
+        .column("sno", Type::Integer).notNull()
+        .column("FID", Type::Integer)
+        .column("ScID", Type::Integer)
+        .column("Qty", Type::Integer)
+        .column("ODate", Type::Date)
+        .column("OtID", Type::Integer).notNull()
+        .uniqueIndex({"OtID", "sno"})
+        .index({"FID"})
+        .index({"ScID"})
+        .index({"ODate"});
+
+    s.table("EQReturn")
+        .column("sno", Type::Integer).notNull()
+        .column("FID", Type::Integer)
+        .column("ScID", Type::Integer)
+        .column("Qty", Type::Integer)
+        .column("RDate", Type::Date)
+        .column("RID", Type::Integer).notNull()
+        .uniqueIndex({"RID", "sno"})
+        .index({"FID"})
+        .index({"ScID"})
+        .index({"RDate"});
+}
+
+}  // namespace
+
 // The tables this subsystem owns, with their fixed rows.
 void declareTables(db::Schema &schema) {
-    (void)schema;
+    declareItems(schema);
+    declareMasters(schema);
+    declareIssues(schema);
+    declareIssueReturns(schema);
+    declareEquipment(schema);
 }
 
 }  // namespace stores
