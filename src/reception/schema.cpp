@@ -1,10 +1,335 @@
-#include "platform/db/schema.h"
+#include "reception/schema.h"
 
 namespace reception {
 
-// The tables this subsystem owns, with their fixed rows.
+namespace {
+
+using db::Type;
+
+// PR numbers are twelve characters until a month passes 99999 visits, then thirteen;
+// every column that holds one is wide enough for both.
+constexpr int PrNoLength = 15;
+constexpr int TokenLength = 20;      // voucher and line tokens (the longest kind)
+constexpr int ComputerNameLength = 50;
+constexpr int NameLength = 100;
+constexpr int NoteLength = 4000;     // clinical notes and report texts
+
+void declarePatients(db::Schema &s) {
+    // The patient master: one row for every registration or admission.
+    s.table("Patients")
+        .identity("PID")
+        .column("RDate", Type::Date)
+        .column("PName", Type::Text, NameLength)
+        .column("Gender", Type::Text, 10)
+        .column("Address", Type::Text, 200)
+        .column("PContactNo", Type::Text, 50)
+        .column("BloodGroup", Type::Text, 10)
+        .column("Remarks", Type::Text, 500)
+        .column("CNIC", Type::Text, 20)
+        .index({"PName"})
+        .index({"RDate"});
+
+    // One row per out-patient visit or admission, known everywhere by its PR number.
+    // The reception writes the visit columns; the admission desk the in-patient, package,
+    // case and discharge columns; the consultant's page the clinical notes; the laboratory
+    // the special-diagnostic report texts.
+    s.table("PHistory")
+        .identity("SNO")
+        .column("Mont", Type::Text, 8)
+        .column("MSNO", Type::Integer)
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("PID", Type::Integer)
+        .column("RgDate", Type::Date)
+        .column("RTime", Type::Time)
+        .column("EID", Type::Integer)
+        .column("DepID", Type::Integer)
+        .column("Refby", Type::Text, NameLength)
+        .column("BP", Type::Text, 20)
+        .column("PWeight", Type::Text, 20)
+        .column("Age", Type::Text, 20)
+        .column("Remarks", Type::Text, 500)
+        .column("AttendantName", Type::Text, NameLength)
+        .column("AttRelation", Type::Text, 50)
+        .column("AttGender", Type::Text, 10)
+        .column("AttAge", Type::Text, 20)
+        .column("AttContactNo", Type::Text, 50)
+        .column("OPDEmerg", Type::Integer).defaultValue(0)
+        .column("admitted", Type::Integer).defaultValue(0)
+        .column("admType", Type::Integer).defaultValue(0)
+        // Older databases gain the package and case columns with these values in every row.
+        .column("TrtSNo", Type::Integer).defaultValue(-1)
+        .column("TrtName", Type::Text, 100).defaultValue(QStringLiteral("..."))
+        .column("TrtAmount", Type::Numeric, 18, 0).defaultValue(0)
+        .column("VisitID", Type::Numeric, 18, 0).defaultValue(0)
+        .column("CaseAmt", Type::Numeric, 18, 0).defaultValue(0)
+        .column("DedP", Type::Real).defaultValue(0)
+        .column("NetCaseAmt", Type::Numeric, 18, 0).defaultValue(0)
+        .column("History", Type::Text, NoteLength)
+        .column("Medicine", Type::Text, NoteLength)
+        .column("Advice", Type::Text, NoteLength)
+        .column("Tests", Type::Text, NoteLength)
+        .column("Ultrasound", Type::Text, NoteLength)
+        .column("XRAY", Type::Text, NoteLength)
+        .column("ECG", Type::Text, NoteLength)
+        .column("CTScan", Type::Text, NoteLength)
+        .column("MRI", Type::Text, NoteLength)
+        .column("DischargeDate", Type::Date)
+        .column("DischRem", Type::Text, 500)
+        .column("Discharged", Type::Integer)
+        .column("Leval1", Type::Integer)
+        .column("Leval2", Type::Integer)
+        .uniqueIndex({"PRNO"})
+        .uniqueIndex({"Mont", "MSNO"})
+        .index({"PID"})
+        .index({"RgDate"})
+        .index({"EID"});
+}
+
+void declareLedger(db::Schema &s) {
+    // The patient ledger: every charge made to a PR number and every amount received.
+    s.table("PAccount")
+        .identity("SNO")
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("LOC", Type::Integer)
+        .column("ActNo", Type::Integer)
+        .column("Details", Type::Text, 200)
+        .column("dat", Type::Date)
+        .column("Amount", Type::Money).defaultValue(0)
+        .column("Disc", Type::Money).defaultValue(0)
+        .column("AmountIn", Type::Money).defaultValue(0)
+        .column("AmtRec", Type::Money).defaultValue(0)
+        .column("RNDT", Type::Text, TokenLength)
+        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("CODE", Type::Text, 50)
+        .column("SNO2", Type::Integer)
+        .column("RefNO", Type::Integer)
+        .column("EID", Type::Integer)
+        .column("LabNO", Type::Integer)
+        .column("Prints", Type::Integer).defaultValue(0)
+        .column("ChmT", Type::Integer)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("UID", Type::Integer)
+        .column("SnID", Type::Integer)
+        .index({"PRNO"})
+        .index({"RNDT"})
+        .index({"TmpRNDT"})
+        .index({"LabNO"})
+        .index({"dat"})
+        .index({"SnID"});
+}
+
+void declareWorkTables(db::Schema &s) {
+    // The consultation lines of the visit on a workstation's reception screen.
+    s.table("TempAcc")
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("ACTNo", Type::Integer)
+        .column("AccTitle", Type::Text, NameLength)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("SecID", Type::Integer)
+        .column("Price", Type::Money)
+        .column("Disc", Type::Money)
+        .column("Net", Type::Money)
+        .column("Details", Type::Text, NameLength)
+        .column("AccTID", Type::Integer)
+        .column("SnID", Type::Integer)
+        .index({"CompN"});
+
+    // The laboratory lines of one order being edited at a reception or admission desk.
+    s.table("TempLabAcc")
+        .column("SNO", Type::Integer)
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("ActNO", Type::Integer)
+        .column("Code", Type::Text, 20)
+        .column("AccTitle", Type::Text, NameLength)
+        .column("SecID", Type::Integer)
+        .column("Price", Type::Money)
+        .column("Disc", Type::Money)
+        .column("Net", Type::Money)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("TSNO", Type::Integer)
+        .column("SnID", Type::Integer)
+        .column("Prints", Type::Integer).defaultValue(0)
+        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("Btch", Type::Integer)
+        .column("InvNo", Type::Integer)
+        .index({"CompN", "PRNO"});
+
+    // The special-diagnostic lines of the visit or admission on a workstation.
+    s.table("TempExtraLabAcc")
+        .column("SNO", Type::Integer)
+        .column("SvSNO", Type::Integer)
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("ID", Type::Integer)
+        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("ACTNo", Type::Integer)
+        .column("AccTitle", Type::Text, NameLength)
+        .column("Details", Type::Text, NameLength)
+        .column("Price", Type::Money)
+        .column("Disc", Type::Money)
+        .column("Net", Type::Money)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("SnID", Type::Integer)
+        .column("Prints", Type::Integer).defaultValue(0)
+        .index({"CompN", "PRNO"});
+
+    // The other out-patient charge lines of the visit on a workstation.
+    s.table("TempOPDExp")
+        .column("SNO", Type::Integer)
+        .column("Dat", Type::Date)
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("ACTNo", Type::Integer)
+        .column("AccTitle", Type::Text, NameLength)
+        .column("Code", Type::Integer)
+        .column("SecID", Type::Integer)
+        .column("Amount", Type::Money)
+        .column("Disc", Type::Money)
+        .column("Net", Type::Money)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("OPRNDT", Type::Text, TokenLength)
+        .column("SnID", Type::Integer)
+        .column("Prints", Type::Integer).defaultValue(0)
+        .index({"CompN", "PRNO"});
+}
+
+void declareMasters(db::Schema &s) {
+    // The clinics a visit is registered to and consultants belong to.
+    s.table("Departments")
+        .column("DepID", Type::Integer).notNull()
+        .column("DepName", Type::Text, NameLength)
+        .primaryKey({"DepID"});
+
+    // The particulars of a death certificate, one per PR number, kept as typed.
+    s.table("DeathInfo")
+        .column("PRNO", Type::Text, PrNoLength).notNull()
+        .column("PName", Type::Text, NameLength)
+        .column("FHName", Type::Text, NameLength)
+        .column("Religion", Type::Text, 50)
+        .column("CNIC", Type::Text, 20)
+        .column("DOB", Type::Text, 50)
+        .column("DOD", Type::Text, 50)
+        .column("TOD", Type::Text, 50)
+        .column("POD", Type::Text, 200)
+        .column("COD", Type::Text, 500)
+        .column("SPeriod", Type::Text, 100)
+        .column("HospStay", Type::Text, 100)
+        .primaryKey({"PRNO"});
+}
+
+void declareLaboratoryOrders(db::Schema &s) {
+    // Laboratory order headers, numbered by the server.
+    s.table("Lab")
+        .identity("InvNo")
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("Specimen", Type::Text, 50)
+        .column("dat", Type::Date)
+        .column("EID", Type::Integer)
+        .column("DelDat", Type::Date)
+        .column("BillT", Type::Money)
+        .column("Disc", Type::Money)
+        .column("Rec", Type::Money)
+        .column("Bal", Type::Money)
+        .column("CompN", Type::Text, ComputerNameLength)
+        .column("EDT", Type::Bit).defaultValue(0)
+        .column("UID", Type::Integer)
+        .column("isDnr", Type::Bit).defaultValue(0)
+        .column("DispName", Type::Text, NameLength)
+        .index({"PRNO"})
+        .index({"dat"});
+
+    // One row per result line of every test of an order.
+    s.table("LabTest")
+        .column("RnSNO", Type::Integer)
+        .column("SNO", Type::Integer)
+        .column("InvNo", Type::Integer)
+        .column("TSNO", Type::Integer)
+        .column("Code", Type::Text, 20)
+        .column("HSNO", Type::Integer)
+        .column("DSNO", Type::Integer)
+        .column("Result", Type::Text, NoteLength)
+        .column("Remarks", Type::Text, 500)
+        .column("Prints", Type::Integer).defaultValue(0)
+        .column("PRT", Type::Text, 1)
+        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("TrackR", Type::Integer)
+        .index({"InvNo", "SNO"})
+        .index({"Code"})
+        .index({"TmpRNDT"});
+
+    // Tests added to an order after its first save, announced to the laboratory.
+    s.table("TestAlert")
+        .column("InvNo", Type::Integer)
+        .column("PRNO", Type::Text, PrNoLength)
+        .column("Code", Type::Text, 20)
+        .column("SNO", Type::Integer)
+        .column("TestName", Type::Text, NameLength)
+        .column("Sav", Type::Bit).defaultValue(0)
+        .index({"InvNo", "SNO"});
+}
+
+void declarePrescriptionLists(db::Schema &s) {
+    // The phrase lists of the consultant's page, each row found by its code.
+    s.table("Medicines")
+        .column("SNO", Type::Integer).notNull()
+        .column("CODE", Type::Text, 20).notNull()
+        .column("ItemName", Type::Text, 200)
+        .primaryKey({"SNO"})
+        .uniqueIndex({"CODE"});
+    s.table("PrescTiming")
+        .column("SNO", Type::Integer).notNull()
+        .column("CODE", Type::Text, 20).notNull()
+        .column("Timings", Type::Text, 500)
+        .primaryKey({"SNO"})
+        .uniqueIndex({"CODE"});
+    s.table("Preventions")
+        .column("SNO", Type::Integer).notNull()
+        .column("CODE", Type::Text, 20).notNull()
+        .column("Prevention", Type::Text, 500)
+        .primaryKey({"SNO"})
+        .uniqueIndex({"CODE"});
+    s.table("Advices")
+        .column("SNO", Type::Integer).notNull()
+        .column("CODE", Type::Text, 20).notNull()
+        .column("Advice", Type::Text, 500)
+        .primaryKey({"SNO"})
+        .uniqueIndex({"CODE"});
+
+    // Short codes for phrases of clinical history; a code may be given twice on purpose.
+    s.table("HistoryCode")
+        .column("CHID", Type::Integer).notNull()
+        .column("CODE", Type::Text, 20)
+        .column("Description", Type::Text, 1000)
+        .primaryKey({"CHID"})
+        .index({"CODE"});
+}
+
+void declareReportTables(db::Schema &s) {
+    // Rows of grouped reports prepared for one user; a report kind owns its rows.
+    s.table("GenSummary")
+        .column("ID", Type::Integer)
+        .column("Dat", Type::Date)
+        .column("A1", Type::Text, 50)
+        .column("Details", Type::Text, 200)
+        .column("Nbr", Type::Integer)
+        .column("Amount", Type::Money)
+        .column("A2", Type::Numeric, 18, 2)
+        .column("B2", Type::Numeric, 18, 2)
+        .column("C2", Type::Numeric, 18, 2)
+        .column("D2", Type::Numeric, 18, 2)
+        .column("UID", Type::Integer)
+        .column("FlagID", Type::Integer)
+        .index({"UID", "FlagID"});
+}
+
+}  // namespace
+
 void declareTables(db::Schema &schema) {
-    (void)schema;
+    declarePatients(schema);
+    declareLedger(schema);
+    declareWorkTables(schema);
+    declareMasters(schema);
+    declareLaboratoryOrders(schema);
+    declarePrescriptionLists(schema);
+    declareReportTables(schema);
 }
 
 }  // namespace reception
