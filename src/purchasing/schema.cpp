@@ -1,10 +1,144 @@
-#include "platform/db/schema.h"
+#include "purchasing/schema.h"
 
 namespace purchasing {
 
+namespace {
+
+using db::Type;
+
+// Widths shared by the purchasing tables.
+constexpr int CodeLength = 20;
+constexpr int NameLength = 100;
+constexpr int BatchLength = 30;
+constexpr int TokenLength = 20;
+constexpr int ComputerLength = 50;
+constexpr int ReferenceLength = 50;
+
+// Prices and amounts are money; percentages and pack counts keep their typed fractions;
+// the unit cost keeps four places because it spreads a price over bought and bonus packs.
+constexpr int PercentPrecision = 9, PercentScale = 3;
+constexpr int PacksPrecision = 18, PacksScale = 3;
+constexpr int CostPrecision = 18, CostScale = 4;
+
+// A card or return header: the number comes from the database, the token ties the
+// header to its lines and its journal lines.
+void documentHeader(db::TableBuilder t) {
+    t.identity("Crd")
+        .column("RNDT", Type::Text, TokenLength).notNull()
+        .column("dat", Type::Date)
+        .column("SID", Type::Integer)
+        .column("RefNO", Type::Text, ReferenceLength)
+        .column("CompN", Type::Text, ComputerLength)
+        .column("UID", Type::Integer)
+        .uniqueIndex({"RNDT"})
+        .index({"dat"})
+        .index({"SID"});
+}
+
+// The saved lines of a card or a return.
+void documentLines(db::TableBuilder t) {
+    t.column("sno", Type::Integer)
+        .column("RNDT", Type::Text, TokenLength)
+        .column("CODE", Type::Text, CodeLength)
+        .column("name", Type::Text, NameLength)
+        .column("Batch", Type::Text, BatchLength)
+        .column("Expiry", Type::Date)
+        .column("Retail", Type::Money)
+        .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("TP", Type::Money)
+        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Stax", Type::Money)
+        .column("Cost", Type::Numeric, CostPrecision, CostScale)
+        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Net", Type::Money)
+        .column("Crd", Type::Integer)
+        .index({"Crd"})
+        .index({"RNDT"})
+        .index({"CODE", "Batch"});
+}
+
+// The lines of a card or return still being typed, one set per user and workstation,
+// kept only so that an interrupted document can be restored.
+void workLines(db::TableBuilder t) {
+    t.column("sno", Type::Integer)
+        .column("code", Type::Text, CodeLength)
+        .column("Name", Type::Text, NameLength)
+        .column("Batch", Type::Text, BatchLength)
+        .column("ExpDate", Type::Date)
+        .column("Retail", Type::Money)
+        .column("Cdisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("TP", Type::Money)
+        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Stax", Type::Money)
+        .column("Net", Type::Money)
+        .column("Cost", Type::Numeric, CostPrecision, CostScale)
+        .column("PCost", Type::Numeric, CostPrecision, CostScale)
+        .column("Pqty", Type::Numeric, PacksPrecision, PacksScale)
+        .column("compN", Type::Text, ComputerLength)
+        .column("UID", Type::Integer)
+        .column("SID", Type::Integer)
+        .column("CRD", Type::Integer)
+        .column("BLT", Type::Integer)
+        .column("PRCH", Type::Text, ReferenceLength)
+        .column("TRP", Type::Text, 10)
+        .column("dat", Type::Date)
+        .index({"UID", "compN", "sno"});
+}
+
+}  // namespace
+
 // The tables this subsystem owns, with their fixed rows.
 void declareTables(db::Schema &schema) {
-    (void)schema;
+    // Suppliers; code 0 is the default supplier every fresh database starts with.
+    schema.table("Supplier")
+        .column("SID", Type::Integer).notNull()
+        .column("Name", Type::Text, NameLength)
+        .column("Address", Type::Text, 200)
+        .column("Contact", Type::Text, 50)
+        .column("Balance", Type::Money).defaultValue(0)
+        .column("ACCTID", Type::Integer).defaultValue(104)
+        .primaryKey({"SID"})
+        .index({"Name"});
+    schema.seed("Supplier", {"SID"},
+                {{"SID", 0}, {"Name", QStringLiteral("General")}, {"Address", QStringLiteral("Local")},
+                 {"Contact", QStringLiteral("000")}, {"Balance", 0}, {"ACCTID", 104}});
+
+    // Purchase cards: one header per saved card and its lines.
+    documentHeader(schema.table("PurchM"));
+    documentLines(schema.table("Purchase"));
+
+    // Purchase returns: one header per saved return and its lines; the return viewer
+    // also shows a sale price per line.
+    documentHeader(schema.table("PRetM"));
+    documentLines(schema.table("PReturn"));
+    schema.table("PReturn").column("STP", Type::Money);
+
+    // Work lines of the purchase card and of the purchase return being typed.
+    workLines(schema.table("TempPurch"));
+    workLines(schema.table("TempPR"));
+
+    // A copy of each saved card's work lines, taken at the save; the data clearing empties it.
+    schema.table("PurchaseTemp")
+        .column("SNO", Type::Integer)
+        .column("Crd", Type::Integer)
+        .column("RNDT", Type::Text, TokenLength)
+        .column("Code", Type::Text, CodeLength)
+        .column("Name", Type::Text, NameLength)
+        .column("Batch", Type::Text, BatchLength)
+        .column("TP", Type::Money)
+        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Stax", Type::Money)
+        .column("Cost", Type::Numeric, CostPrecision, CostScale)
+        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Net", Type::Money)
+        .column("Expiry", Type::Date)
+        .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Retail", Type::Money)
+        .index({"Crd"});
 }
 
 }  // namespace purchasing
