@@ -87,6 +87,23 @@ private slots:
         QCOMPARE(ui.messages.first().icon, ui::Icon::Critical);
     }
 
+    void refusedRowIsNotALostConnection() {
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Numbered (No, Who) values (?, ?)", {1, QStringLiteral("a")});
+        try {
+            c.execute("insert into Numbered (No, Who) values (?, ?)", {QVariant(), QStringLiteral("no number")});
+            QFAIL("a missing number should be refused");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Statement);
+        }
+        try {
+            c.execute("insert into Numbered (No, Who) values (?, ?)", {1, QStringLiteral("again")});
+            QFAIL("a second row with the same number should be refused");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::UniqueViolation);
+        }
+    }
+
     void twoDesksTakeDifferentNumbers() {
         db::Connection other(QStringLiteral("second desk"));
         testdb::open(other);

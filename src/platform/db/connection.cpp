@@ -99,7 +99,7 @@ void Connection::close() {
 
 void Connection::clearStatementCache() { m_statements.clear(); }
 
-ErrorKind classify(const QSqlError &error, bool connectionOpen) {
+ErrorKind classify(const QSqlError &error, bool connectionOpen, Backend backend) {
     if (!connectionOpen) return ErrorKind::ConnectionLost;
     const QString text = error.text().toLower();
     const QString code = error.nativeErrorCode();
@@ -107,7 +107,9 @@ ErrorKind classify(const QSqlError &error, bool connectionOpen) {
     if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555") ||
         text.contains(QLatin1String("unique constraint")) || text.contains(QLatin1String("duplicate key")))
         return ErrorKind::UniqueViolation;
-    if (error.type() == QSqlError::ConnectionError) return ErrorKind::ConnectionLost;
+    // The SQLite driver files every failed step (a NOT NULL refusal, a busy file) under
+    // "connection error"; an embedded file is lost only when it is no longer open.
+    if (error.type() == QSqlError::ConnectionError && backend == Backend::Postgres) return ErrorKind::ConnectionLost;
     static const char *lost[] = {"server closed the connection", "terminating connection", "no connection to the server",
                                  "connection to server", "could not connect", "connection not open", "driver not loaded",
                                  "ssl connection has been closed", "could not receive data", "could not send data"};
@@ -119,7 +121,7 @@ ErrorKind classify(const QSqlError &error, bool connectionOpen) {
 
 void Connection::fail(const QSqlError &error, const QString &sql) {
     const bool open = isOpen();
-    const ErrorKind kind = classify(error, open);
+    const ErrorKind kind = classify(error, open, m_settings.backend);
     if (kind == ErrorKind::ConnectionLost) m_statements.clear();
     if (m_depth > 0) m_rollbackOnly = true;
     QString message = error.databaseText().trimmed();

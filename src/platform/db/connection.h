@@ -111,6 +111,6 @@ private:
 Connection &mainConnection();
 
 // Tells a lost connection from any other failure, from the driver's report.
-ErrorKind classify(const QSqlError &error, bool connectionOpen);
+ErrorKind classify(const QSqlError &error, bool connectionOpen, Backend backend);
 
 }  // namespace db
