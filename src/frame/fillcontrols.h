@@ -1,0 +1,55 @@
+#pragma once
+// Filling grids, combo boxes and list boxes from a statement, in the layouts the screens read
+// back.
+//
+//   frame::FillGrid("select Code, Name from Stock where Name like ?", grid, {pattern + '%'});
+//   Combo1->clear();
+//   frame::FillCombo("select DepID, DepName from Departments order by DepID", Combo1, true, false);
+//   const qint64 depId = frame::ComboCode(Combo1->currentText());
+//
+// A list entry is the first value, six blanks and the second value ("12      Surgery"), or the
+// first value alone; a three-column entry adds six blanks and the third. ComboCode reads the
+// code back. The grid layout: header row with "S.NO" over a hidden counter column, then the
+// statement's columns headed by their names; a Null shows as 0.
+//
+// Every helper here throws db::Error to the calling handler, except FillComboSafe, which
+// applies the failure convention itself (reopen quietly on a lost connection, else the
+// "Error" box) and tells whether it completed.
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QListWidget;
+
+namespace frame {
+
+class FlexGrid;
+
+// The blanks between the parts of a list entry.
+inline constexpr QLatin1StringView EntrySeparator{"      "};
+
+// Rebuilds the grid from the statement. On a failure the grid is left empty (header row only)
+// and the error is thrown.
+void FillGrid(const QString &statement, FlexGrid *grid, const QVariantList &params = {});
+
+// Appends one entry per row, after a blank entry ("  ") when blankFirst is set, then makes entry
+// 0 current. No rows: the combo is left as it was (not even the blank entry is added). The combo
+// is not emptied first; callers that refill it clear it themselves.
+void FillCombo(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst,
+               const QVariantList &params = {});
+bool FillComboSafe(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst,
+                   const QVariantList &params = {});
+
+// Empties the list, then appends one entry per row; no blank entry, nothing selected.
+void FillList(const QString &statement, QListWidget *list, bool twoColumns, const QVariantList &params = {});
+
+// Empties the combo, then as FillCombo with entries of three values (or the first alone).
+// No rows: the combo stays empty with nothing current.
+void FillComboThreeFields(const QString &statement, QComboBox *combo, bool threeColumns, bool blankFirst,
+                          const QVariantList &params = {});
+
+// The code of a list entry: the whole number its left part starts with (leading blanks and a
+// sign allowed, any number of digits); 0 when it starts with no number (the blank entry).
+qint64 ComboCode(const QString &entry);
+
+}  // namespace frame

@@ -1,0 +1,56 @@
+#pragma once
+// The one grid of every screen: row 0 is the fixed header row, column 0 usually a hidden row
+// counter headed "S.NO", and cells are addressed as TextMatrix(row, col) with row 0 the header.
+//
+//   frame::FlexGrid *grid = new frame::FlexGrid(this);
+//   grid->setObjectName("MSFG");
+//   grid->setCols(3);
+//   grid->setTextMatrix(0, 1, "Name");      // header
+//   grid->setRows(2);                       // header plus one data row
+//   grid->setTextMatrix(1, 1, "Aspirin");
+//   grid->setColWidth(1, 1500);             // in twips, as the screens give them
+//
+// Widths are given in twips (1440 to the inch) and turned into pixels at the screen's
+// resolution; a width of 0 hides the column. The header row is the table's horizontal
+// header, so it stays in place while the rows scroll.
+#include <QTableWidget>
+
+namespace frame {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget *parent = nullptr);
+
+    // Rows including the header row (at least 1); Cols including column 0.
+    int Rows() const { return rowCount() + 1; }
+    void setRows(int rows);
+    int Cols() const { return columnCount(); }
+    void setCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+
+    // Column width in twips; 0 hides the column.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+
+    // The current cell in grid terms (row 0 is the header, so the first data row is 1);
+    // 0 when no data row is current.
+    int Row() const;
+    void setRow(int row);
+    int Col() const { return currentColumn(); }
+
+    // Empties every cell, the header included, keeping the size.
+    void Clear();
+    // Appends a data row whose cells are the tab-separated parts of text, from column 0.
+    void AddItem(const QString &text);
+
+    static int twipsToPixels(int twips, const QWidget *widget);
+    static int pixelsToTwips(int pixels, const QWidget *widget);
+
+private:
+    QTableWidgetItem *cellItem(int row, int col);
+};
+
+}  // namespace frame
