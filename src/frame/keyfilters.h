@@ -1,0 +1,20 @@
+#pragma once
+// Key filters of the entry fields. Each takes the character code of one typed key and gives
+// it back to let the key through, or 0 to swallow it. Codes: 8 Backspace, 13 Enter, control
+// characters 1 to 31 (Ctrl+V is 22).
+//
+//   KeyDigitsOnly      number boxes: Backspace, Enter and 0-9 only (so Ctrl+V cannot paste)
+//   KeyDecimal         amounts and quantities: as above plus the full stop (not counted)
+//   KeyTextSafe        free text: everything but ' * & ; : " / , (control characters pass)
+//   KeyTextSafeSlash   as KeyTextSafe, the slash allowed
+//
+// Fields get them through frame::applyFieldConventions (fieldconventions.h).
+
+namespace frame {
+
+int KeyDigitsOnly(int code);
+int KeyDecimal(int code);
+int KeyTextSafe(int code);
+int KeyTextSafeSlash(int code);
+
+}  // namespace frame
