@@ -40,6 +40,10 @@ QString substring(const QString &expr, int start, int length) {
     return QStringLiteral("substr(%1, %2, %3)").arg(expr).arg(start).arg(length);
 }
 
+QString rowIdentity(Backend backend) {
+    return backend == Backend::Postgres ? QStringLiteral("ctid") : QStringLiteral("rowid");
+}
+
 QString asText(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
 }

@@ -33,6 +33,9 @@ QString monthOf(Backend backend, const QString &expr);
 QString substring(const QString &expr, int start, int length);
 // Text form of a number or date column.
 QString asText(Backend backend, const QString &expr);
+// A column that tells one row of a table from another, for updating rows one by one
+// (SQLite "rowid", PostgreSQL "ctid"); read it and use it within one transaction.
+QString rowIdentity(Backend backend);
 
 }  // namespace dialect
 
