@@ -1,3 +1,4 @@
+#include "frame/frmPrinter.h"
 #include "frame/modules.h"
 #include "frame/schemas.h"
 
@@ -10,6 +11,7 @@ void registerModule() {
         declareFrameTables(schema);
         declareStatementTables(schema);
     });
+    registerPrinterScreens();
 }
 
 }  // namespace frame

@@ -1,0 +1,59 @@
+#pragma once
+// A rendered report: pages of primitives in millimetres. The painter draws it on a printer,
+// a PDF file or the preview alike, so what is previewed is what prints. Tests read it:
+//
+//   report::Document doc = report::render(layout, data);
+//   QCOMPARE(doc.pageCount(), 2);
+//   QCOMPARE(doc.texts("Function1"), QStringList{"1,250"});
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include "platform/report/layout.h"
+
+namespace report {
+
+struct Primitive {
+    enum class Kind { Text, Line, Box, Image, BarCode };
+    Kind kind = Kind::Text;
+    QString control;   // the control it came from
+    QString section;
+    QRectF rect;       // mm on the page; a line runs from topLeft to bottomRight
+    QString text;
+    Font font;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool wrap = false;
+    QColor color = Qt::black;
+    QColor fill;
+    double pen = 0.25;
+    double radius = 0;
+    QImage image;
+    QList<QRectF> bars;  // bar codes: the bars, mm on the page
+};
+
+struct Page {
+    QSizeF size;  // mm
+    QList<Primitive> items;
+};
+
+struct Document {
+    QString name;   // the layout's name
+    QString title;
+    QList<Page> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    // Every text a control printed, in page order.
+    QStringList texts(const QString &control) const;
+    // The texts of one page (0-based), top to bottom, left to right.
+    QStringList pageTexts(int page) const;
+    // The primitives a control left on the pages, in page order.
+    QList<const Primitive *> items(const QString &control) const;
+    // Page (0-based) of the n-th primitive of a control; -1 when absent.
+    int pageOf(const QString &control, int occurrence = 0) const;
+};
+
+}  // namespace report

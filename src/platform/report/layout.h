@@ -1,0 +1,238 @@
+#pragma once
+// The banded report engine: a layout is declared in code, filled with a table of rows,
+// rendered into a document of pages (millimetres), then previewed, printed or saved as PDF.
+//
+// A layout file in src/reports/ reads like the report it prints. Positions are
+// {x, y, width, height} in millimetres from the top left of the section; fonts in points.
+//
+//   report::Layout rptStockExpiry() {
+//       using namespace report;
+//       Layout r("rptStockExpiry", "Stock Expiry", PageSetup::a4());
+//       r.reportHeader(30)                                       // Section4
+//           .image("Image1", {0, 0, 22, 22})
+//           .label("LbSC", "HOSPITAL", {25, 0, 165, 8}).size(14).bold().center()
+//           .label("LbAdr", "..", {25, 8, 165, 5}).center()
+//           .label("LbPh", "..", {25, 13, 165, 5}).center()
+//           .label("Label14", "Company : All", {0, 22, 190, 6}).bold();
+//       r.pageHeader(7)                                          // Section2
+//           .label("Label1", "Company", {0, 1, 40, 5}).bold()
+//           .label("Label2", "Qty", {170, 1, 20, 5}).bold().right()
+//           .line("Line1", 0, 6.5, 190, 6.5);
+//       r.detail(5)                                              // Section1: bound by the runner
+//           .text("Text1", {0, 0, 40, 5})                        //   to the statement's columns
+//           .text("Text5", {110, 0, 25, 5}).format("MMM-yyyy")   //   in this stored order
+//           .text("Text6", {170, 0, 20, 5}).format("#,##0").right();
+//       r.pageFooter(6)                                          // Section3
+//           .label("Label20", "Page {page} of {pages}", {150, 0, 40, 5}).right();
+//       r.reportFooter(8)                                        // Section5
+//           .sum("Function1", "TQty", {170, 1, 20, 5}).format("#,##0").right().bold();
+//       return r;
+//   }
+//
+// Grouped layouts add group bands, outermost first; a header opens a level, a footer closes
+// the innermost level still open:
+//
+//       r.groupHeader("Section6", 7, {"CmpName"}).text("Text9", "CmpName", {0, 1, 80, 5}).bold();
+//       r.detail(5) ...;
+//       r.groupFooter("Section7", 6).sum("Function2", "TQty", {170, 0, 20, 5}).right();
+//
+// A sum or count totals the rows of the band it stands in: its group in a group band, the
+// page in the page footer, the whole report in the report header or footer.
+// Screens change a layout before running it:
+//   r.control("Label14").caption = "Company : All   ( Expiry Upto : Mar-2025)";
+//   r.control("Shape2").visible = false;
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <stdexcept>
+
+#include "platform/barcode/barcode.h"
+
+namespace report {
+
+// A layout or data fault found while running a report (unknown control, missing column).
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct Font {
+    QString family = QStringLiteral("Arial");
+    double size = 9;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font &) const = default;
+};
+
+enum class Kind { Label, TextBox, Image, Line, Box, BarCode, Sum, Count };
+
+struct Control {
+    QString name;
+    Kind kind = Kind::Label;
+    QRectF rect;                 // mm within the section; a line runs from topLeft to bottomRight
+    QString caption;             // labels; "{page}" and "{pages}" are replaced when printed
+    QString field;               // bound column (text boxes, bar codes, sums)
+    int column = -1;             // bound by position when field is empty
+    QString format;              // "0.00", "#,##0", "dd-MMM-yyyy", ...
+    Font font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;           // word-wrap and let the band grow to the whole text
+    bool visible = true;
+    QColor color = Qt::black;
+    QColor fill;                 // boxes: invalid = not filled
+    double pen = 0.25;           // line width of lines and boxes, mm
+    double radius = 0;           // rounded boxes
+    QImage image;
+    barcode::Kind symbology = barcode::Kind::Code39;
+    bool showBarText = false;    // print the encoded text under the bars
+};
+
+// The sections of every layout keep the names the screens use.
+namespace sections {
+inline const QString ReportHeader = QStringLiteral("Section4");
+inline const QString PageHeader = QStringLiteral("Section2");
+inline const QString Detail = QStringLiteral("Section1");
+inline const QString PageFooter = QStringLiteral("Section3");
+inline const QString ReportFooter = QStringLiteral("Section5");
+}  // namespace sections
+
+enum class Band { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+class Section {
+public:
+    Section() = default;
+    Section(const QString &name, Band band, double height) : m_name(name), m_band(band), m_height(height) {}
+
+    QString name() const { return m_name; }
+    Band band() const { return m_band; }
+    double height() const { return m_height; }
+    void setHeight(double mm) { m_height = mm; }
+    bool visible = true;
+    int level = -1;  // group bands: 0 = outermost group
+
+    const QList<Control> &controls() const { return m_controls; }
+    QList<Control> &controls() { return m_controls; }
+    // Case-insensitive; nullptr when absent.
+    Control *find(const QString &name);
+    const Control *find(const QString &name) const;
+    // Case-insensitive; throws Error when absent.
+    Control &control(const QString &name);
+
+    // Adding controls; each returns the section so that declarations chain.
+    Section &label(const QString &name, const QString &caption, const QRectF &at);
+    Section &text(const QString &name, const QRectF &at);                        // bound later (runner)
+    Section &text(const QString &name, const QString &field, const QRectF &at);  // bound by name
+    Section &text(const QString &name, int column, const QRectF &at);            // bound by position
+    Section &image(const QString &name, const QRectF &at, const QImage &picture = {});
+    Section &line(const QString &name, double x1, double y1, double x2, double y2);
+    Section &box(const QString &name, const QRectF &at);
+    Section &barcode(const QString &name, const QString &field, const QRectF &at, barcode::Kind kind = barcode::Kind::Code39);
+    Section &sum(const QString &name, const QString &field, const QRectF &at);
+    Section &count(const QString &name, const QRectF &at);
+
+    // Modifiers of the control added last.
+    Section &format(const QString &format);
+    Section &size(double points);
+    Section &font(const QString &family, double points = 0);
+    Section &bold(bool on = true);
+    Section &italic(bool on = true);
+    Section &underline(bool on = true);
+    Section &left();
+    Section &center();
+    Section &right();
+    Section &wrap(bool on = true);      // also aligns to the top
+    Section &hidden();
+    Section &pen(double mm);
+    Section &fill(const QColor &colour);
+    Section &rounded(double mm);
+    Section &colour(const QColor &colour);
+    Section &withText(bool on = true);  // bar codes: human-readable line under the bars
+
+private:
+    Section &add(Control c);
+    Control &last();
+
+    QString m_name;
+    Band m_band = Band::Detail;
+    double m_height = 0;
+    QList<Control> m_controls;
+};
+
+// Paper: a sheet with margins, a thermal roll as long as its content, or label stock.
+struct PageSetup {
+    enum class Kind { Sheet, Roll, Labels };
+    Kind kind = Kind::Sheet;
+    QSizeF paper{210, 297};      // mm; a roll's height is its content's
+    double left = 10, top = 10, right = 10, bottom = 10;
+    // Label stock: cells of a fixed size, filled across then down.
+    int across = 1;
+    int down = 1;
+    QSizeF cell;
+    double gapX = 0, gapY = 0;
+
+    static PageSetup a4(double margin = 10);
+    static PageSetup a4Landscape(double margin = 10);
+    static PageSetup roll(double widthMm = 80, double margin = 3);
+    static PageSetup labels(int across, int down, QSizeF cell, double gapX = 0, double gapY = 0,
+                            QSizeF paper = QSizeF(210, 297), double margin = 5);
+    double printableWidth() const { return paper.width() - left - right; }
+    bool landscape() const { return paper.width() > paper.height(); }
+};
+
+struct GroupLevel {
+    QStringList keys;      // break columns when the data is one table
+    QString header;        // section names ("" when the level has none)
+    QString footer;
+    bool keepWithFirstRow = true;
+};
+
+class Layout {
+public:
+    Layout() = default;
+    Layout(const QString &name, const QString &title = {}, const PageSetup &page = PageSetup::a4());
+
+    QString name() const { return m_name; }
+    QString title() const { return m_title.isEmpty() ? m_name : m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+    PageSetup &page() { return m_page; }
+    const PageSetup &page() const { return m_page; }
+
+    Section &reportHeader(double height) { return add(sections::ReportHeader, Band::ReportHeader, height); }
+    Section &pageHeader(double height) { return add(sections::PageHeader, Band::PageHeader, height); }
+    Section &detail(double height) { return add(sections::Detail, Band::Detail, height); }
+    Section &pageFooter(double height) { return add(sections::PageFooter, Band::PageFooter, height); }
+    Section &reportFooter(double height) { return add(sections::ReportFooter, Band::ReportFooter, height); }
+    // A new, inner group level breaking on the key columns (ignored for nested data).
+    Section &groupHeader(const QString &name, double height, const QStringList &keys = {});
+    // The footer of the innermost group level that has none yet.
+    Section &groupFooter(const QString &name, double height);
+
+    // Sections stay where they are while others are added (references remain valid).
+    const std::deque<Section> &sections() const { return m_sections; }
+    std::deque<Section> &sections() { return m_sections; }
+    const QList<GroupLevel> &groups() const { return m_groups; }
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+    Section &section(const QString &name);  // throws Error when absent
+    // The first control of that name in any section (case-insensitive); throws Error when absent.
+    Control &control(const QString &name);
+    Control *findControl(const QString &name);
+
+private:
+    Section &add(const QString &name, Band band, double height);
+
+    QString m_name;
+    QString m_title;
+    PageSetup m_page;
+    std::deque<Section> m_sections;
+    QList<GroupLevel> m_groups;
+};
+
+}  // namespace report
