@@ -9,6 +9,7 @@ void registerModule() {
     frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) {
         declareTables(schema);
         declareStockViews(schema);
+        declareExpiryViews(schema);
     });
 }
 
