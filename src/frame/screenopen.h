@@ -1,0 +1,48 @@
+#pragma once
+// How a screen opened by name is shown: inside the main window or as a modal window, in
+// front or behind the active one, on which tab of its tab control "SST", with which tabs
+// hidden and under which caption. The caller of Modules::openScreen passes these as the
+// first argument; an opener makes (or finds) its screen and either returns it unshown or
+// shows it with presentScreen itself. The menus present whatever the opener returns, so
+// both ways give the same window.
+//
+//   frame::Modules::instance().addScreen("frmLabExtra", [](const QVariantList &args) -> QWidget * {
+//       return frame::presentScreen(new frmLabExtra, args);
+//   });
+//   frame::OpenOptions o;  o.front = false;  o.tab = 3;
+//   frame::Modules::instance().openScreen("frmLabExtra", o.arguments());
+//
+// Extra arguments of a caller follow the options in the list (arguments().mid(1)).
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class QWidget;
+
+namespace frame {
+
+struct OpenOptions {
+    bool modal = false;      // a window of its own that blocks the others while open
+    bool front = true;       // brought to the front and made the active screen
+    bool maximized = false;  // fills the main window (the launcher)
+    int tab = -1;            // current tab of "SST" after showing; -1 leaves it
+    QList<int> shownTabs;    // tabs of "SST" made visible
+    QList<int> hiddenTabs;   // tabs of "SST" hidden
+    QString caption;         // window caption after showing; empty leaves it
+
+    QVariantList arguments(const QVariantList &extra = {}) const;
+    // The options of an argument list (defaults when the first argument carries none).
+    static OpenOptions from(const QVariantList &arguments);
+    bool operator==(const OpenOptions &) const = default;
+};
+
+// Shows the screen as the options say (inside the main window when there is one) and
+// returns it. A screen already shown is shown again: brought to the front unless the
+// options say not to; its tabs and caption are set again.
+QWidget *presentScreen(QWidget *screen, const OpenOptions &options);
+QWidget *presentScreen(QWidget *screen, const QVariantList &arguments);
+
+// Opens a registered screen by name (a message when none is registered) and presents it.
+QWidget *openScreen(const QString &name, const OpenOptions &options = {}, const QVariantList &extra = {});
+
+}  // namespace frame
