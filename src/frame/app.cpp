@@ -1,12 +1,11 @@
 #include "frame/app.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QStandardPaths>
 #include <QDir>
+#include <QStandardPaths>
+#include <QSysInfo>
 
-#include "frame/connectdatabase.h"
-#include "frame/modules.h"
+#include "frame/frmMD.h"
 #include "frame/session.h"
 #include "platform/ui/ui.h"
 
@@ -19,20 +18,16 @@ int Main(QApplication &app) {
     QDir().mkpath(s.systemPath);
     s.computerName = QSysInfo::machineHostName();
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMD"));
-    window.setWindowTitle(QStringLiteral("Welkara Suite"));
-    window.resize(1024, 700);
+    // The login window is a child of the main window, so the main window comes first.
+    frmMD window;
+    window.MDIForm_Load();
+    window.resize(1100, 760);
     ui::setDialogParent(&window);
-    window.show();
-    if (ConnectDatabase(QString())) {
-        try {
-            createOrUpgradeDatabase(db::mainConnection());
-        } catch (const db::Error &error) {
-            ui::message(error.message(), QStringLiteral("Error"), ui::Icon::Critical);
-        }
-    }
-    return app.exec();
+    window.showMaximized();
+    window.showLogin();
+    const int code = app.exec();
+    ui::setDialogParent(nullptr);
+    return code;
 }
 
 }  // namespace frame

@@ -2,6 +2,8 @@
 // The session state that start-up, login and the launcher set and every screen reads.
 #include <QString>
 
+#include "frame/rights.h"
+
 namespace frame {
 
 struct Session {
@@ -13,6 +15,11 @@ struct Session {
     // Signed-in user (login)
     int userId = 0;
     QString userName;
+    // The signed-in user's 12 x 19 rights, rebuilt from nothing at each login. Neither the
+    // user's nor the administrator's password is kept here: checks verify typed text against
+    // the stored hash.
+    RightFlags rightFlags;
+    bool has(Right right) const { return rightFlags.has(right); }
 
     // Global settings (launcher)
     int accountPeriod = 0;

@@ -1,0 +1,41 @@
+#pragma once
+// The work the login hands to other parts of the program: the once-a-day jobs, the database
+// update and, on a server install, the posting repair. Each part registers its own piece at
+// start; the login runs whatever is registered.
+//
+//   frame::addDailyJob("chemical consumption", 10, false, [](db::Connection &c) { ... });
+//   frame::addDailyJob("shrink", 90, true, [](db::Connection &c) { ... });
+#include <QString>
+#include <functional>
+
+#include "platform/db/connection.h"
+
+namespace frame {
+
+using DailyJob = std::function<void(db::Connection &)>;
+
+// Jobs run in ascending order; serverInstallOnly jobs are skipped when the claiming login is on
+// a client install. Registering a name again replaces the job.
+void addDailyJob(const QString &name, int order, bool serverInstallOnly, DailyJob job);
+void clearDailyJobs();
+
+// Claims today's run for this login: one update of Info row 16 from another date, or Null, to
+// today (ISO form). Only the login whose update changed the row gets true, however many
+// workstations log in at the same moment.
+bool claimDailyRun(db::Connection &connection, const QDate &today);
+
+// Runs the registered jobs when this login claims the day; true when they ran. When a job
+// fails, the claim is given back (so that the next login tries again) and the failure thrown.
+bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serverInstall);
+
+// The database update the login runs once the user is accepted (also the administrator's
+// entry): creates or upgrades the schema unless a later part installs a fuller one.
+using LoginStep = std::function<void(db::Connection &)>;
+void setDatabaseUpdate(LoginStep step);
+void runDatabaseUpdate(db::Connection &connection);
+
+// The posting repair a server-install login runs after the launcher is shown; none by default.
+void setPostingRepair(LoginStep step);
+void runPostingRepair(db::Connection &connection);
+
+}  // namespace frame
