@@ -1,5 +1,6 @@
 #include "frame/dataaccess.h"
 
+#include <QStringBuilder>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,13 +18,19 @@ static QVariant normalised(const QVariant &value) {
     return value;
 }
 
-static QString whereClause(const QString &condition) {
-    return condition.trimmed().isEmpty() ? QString() : QStringLiteral(" where ") + condition;
+static bool isBlank(const QString &text) { return QStringView(text).trimmed().isEmpty(); }
+
+// "select <column> from <table>[ where <condition>]" built in one allocation: the look-ups run
+// thousands of times a day and should cost no more than the statement itself.
+static QString selectSql(const QString &column, const QString &table, const QString &condition) {
+    if (isBlank(condition)) return QStringLiteral("select ") % column % QStringLiteral(" from ") % table;
+    return QStringLiteral("select ") % column % QStringLiteral(" from ") % table % QStringLiteral(" where ") % condition;
 }
+
 
 QVariant LookupValue(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
     try {
-        db::Result r = conn().query(QStringLiteral("select ") + column + QStringLiteral(" from ") + table + whereClause(condition), params);
+        db::Result r = conn().query(selectSql(column, table, condition), params);
         if (!r.next()) return {};
         return normalised(r.value(0));
     } catch (const db::Error &) {
@@ -32,7 +39,7 @@ QVariant LookupValue(const QString &table, const QString &column, const QString 
 }
 
 int CountRecordsOrThrow(const QString &table, const QString &condition, const QVariantList &params) {
-    return conn().scalar(QStringLiteral("select count(*) from ") + table + whereClause(condition), params).toInt();
+    return conn().scalar(selectSql(QStringLiteral("count(*)"), table, condition), params).toInt();
 }
 
 int CountRecords(const QString &table, const QString &condition, const QVariantList &params) {
@@ -46,15 +53,13 @@ int CountRecords(const QString &table, const QString &condition, const QVariantL
 qint64 NextNumber(const QString &table, const QString &column) { return db::nextNumber(conn(), table, column); }
 
 qint64 NextNumberWhere(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
-    return db::nextNumber(conn(), table, column, condition.trimmed(), params);
+    return db::nextNumber(conn(), table, column, isBlank(condition) ? QString() : condition, params);
 }
 
 QVariant LastValue(const QString &table, const QString &column, const QString &condition, const QString &order,
                    const QVariantList &params) {
     try {
-        db::Result r = conn().query(QStringLiteral("select ") + column + QStringLiteral(" from ") + table + whereClause(condition) +
-                                        QStringLiteral(" order by ") + order,
-                                    params);
+        db::Result r = conn().query(selectSql(column, table, condition) % QStringLiteral(" order by ") % order, params);
         QVariant last = 0;
         while (r.next()) last = normalised(r.value(0));
         return last;
@@ -114,7 +119,7 @@ void ReadRow(const QString &statement, int n, const QVariantList &params) {
 }
 
 bool RecordExists(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
-    return QueryHasRows(QStringLiteral("select ") + column + QStringLiteral(" from ") + table + whereClause(condition), params);
+    return QueryHasRows(selectSql(column, table, condition), params);
 }
 
 bool QueryHasRows(const QString &statement, const QVariantList &params) { return conn().query(statement, params).next(); }
@@ -140,7 +145,25 @@ Recordset OpenRecordset(const QString &statement, const QVariantList &params) {
     return rs;
 }
 
-static QString numberText(double d) { return QString::number(d, 'g', 15); }
+static QString numberText(double d) { return QString::number(d, 'f', QLocale::FloatingPointShortest); }
+
+// An exact decimal as the server wrote it ("12.50") in its shortest form ("12.5"), without a
+// round trip through binary floating point.
+static QString decimalText(QString text) {
+    qsizetype dot = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'.' && dot < 0) dot = i;
+        else if (!(c.isDigit() || (i == 0 && c == u'-'))) return text;  // not a plain decimal
+    }
+    if (dot < 0) return text;
+    qsizetype end = text.size();
+    while (end > dot + 1 && text.at(end - 1) == u'0') --end;
+    if (end == dot + 1) --end;
+    text.truncate(end);
+    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    return text;
+}
 
 QString valueText(const QVariant &value, QMetaType columnType) {
     if (value.isNull()) return {};
@@ -155,12 +178,7 @@ QString valueText(const QVariant &value, QMetaType columnType) {
     case QMetaType::Float:
         return numberText(value.toDouble());
     case QMetaType::QString:
-        if (columnType.id() == QMetaType::Double) {
-            bool ok = false;
-            const double d = value.toString().toDouble(&ok);
-            if (ok) return numberText(d);
-        }
-        return value.toString();
+        return columnType.id() == QMetaType::Double ? decimalText(value.toString()) : value.toString();
     default:
         return value.toString();
     }

@@ -17,18 +17,17 @@ static constexpr int OtherColumnTwips = 1500;
 
 void FillGrid(const QString &statement, FlexGrid *grid, const QVariantList &params) {
     Recordset rs = OpenRecordset(statement, params);
+    const QSqlRecord record = rs.record();
+    const int n = record.count();
     grid->clear();
     grid->setRows(1);
-    grid->setCols(1);
+    grid->setCols(n + 1);  // 1 when the statement failed
     grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
     grid->setColWidth(0, 0);
     if (!rs.isOpen()) rs.next();  // throws the failure, the grid already emptied
 
-    const QSqlRecord record = rs.record();
-    const int n = record.count();
     QList<QMetaType> types;
     types.reserve(n);
-    grid->setCols(n + 1);
     QFont bold = grid->horizontalHeader()->font();
     bold.setBold(true);
     for (int k = 0; k <= n; ++k) {

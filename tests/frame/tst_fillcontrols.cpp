@@ -23,7 +23,7 @@ private slots:
     void init() {
         testdb::fresh(testdb::Empty);
         db::Schema s;
-        s.table("Dep").column("DepID", db::Type::Integer).column("DepName", db::Type::Text, 30).column("Fee", db::Type::Integer);
+        s.table("Dep").column("DepID", db::Type::Integer).column("DepName", db::Type::Text, 30).column("Fee", db::Type::Integer).column("Rate", db::Type::Money);
         db::applySchema(db::mainConnection(), s);
     }
 
@@ -127,6 +127,17 @@ private slots:
         frame::FillComboThreeFields("select DepID, DepName, Fee from Dep where DepID = ?", &combo, true, true, {99});
         QCOMPARE(combo.count(), 0);
         QCOMPARE(combo.currentIndex(), -1);
+    }
+
+    void decimalsShowInShortestForm() {
+        db::Connection &c = db::mainConnection();
+        for (const auto &[id, rate] : QList<QPair<int, double>>{{1, 12.5}, {2, 3}, {3, -0.75}, {4, 1234.05}})
+            c.execute("insert into Dep (DepID, DepName, Rate) values (?, ?, ?)", {id, QString("D%1").arg(id), rate});
+        QListWidget list;
+        frame::FillList("select DepID, Rate from Dep order by DepID", &list, true);
+        QStringList got;
+        for (int i = 0; i < list.count(); ++i) got << list.item(i)->text();
+        QCOMPARE(got, (QStringList{"1      12.5", "2      3", "3      -0.75", "4      1234.05"}));
     }
 
     void safeComboReportsFailures() {
