@@ -27,6 +27,7 @@ struct Primitive {
     Font font;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
+    bool clip = false;  // the text is wider than its box: cut it at the box, as the designer did
     QColor color = Qt::black;
     QColor fill;
     double pen = 0.25;
@@ -34,6 +35,10 @@ struct Primitive {
     QImage image;
     QList<QRectF> bars;  // bar codes: the bars, mm on the page
 };
+
+}  // namespace report
+Q_DECLARE_TYPEINFO(report::Primitive, Q_RELOCATABLE_TYPE);
+namespace report {
 
 struct Page {
     QSizeF size;  // mm

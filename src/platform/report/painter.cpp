@@ -8,6 +8,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <malloc.h>
+
+#include <mutex>
 
 #include "platform/print/printers.h"
 
@@ -25,17 +30,84 @@ QFont toQFont(const Font &font) {
 
 static QRectF scaled(const QRectF &r, double k) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
 
+// The raw font of a layout font at a device's size; a report uses a handful of them.
+static QRawFont rawFont(const Font &font, double pixelSize) {
+    struct Entry {
+        Font font;
+        double pixelSize;
+        QRawFont raw;
+    };
+    static QList<Entry> cache;
+    for (const Entry &e : cache)
+        if (e.pixelSize == pixelSize && e.font == font) return e.raw;
+    if (cache.size() > 64) cache.clear();
+    QRawFont raw = QRawFont::fromFont(toQFont(font));
+    if (raw.isValid()) raw.setPixelSize(pixelSize);
+    cache.append({font, pixelSize, raw});
+    return raw;
+}
+
+// Report texts are short single lines: drawn as glyphs straight from the font's character
+// map they need no text layout each, which makes long reports several times faster. Texts
+// the font cannot show alone (other scripts, fallback fonts), wrapped and underlined texts
+// take the full text layout instead; gives false for those.
+static bool drawSimpleText(QPainter &painter, const Primitive &p, double k) {
+    if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
+    for (const QChar ch : p.text)
+        if (ch.unicode() >= 0x250 || (ch.isSpace() && ch != u' ')) return false;
+    const QRawFont raw = rawFont(p.font, p.font.size * 25.4 / 72.0 * k);
+    if (!raw.isValid()) return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(p.text);
+    if (glyphs.size() != p.text.size() || glyphs.contains(0u)) return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double width = 0;
+    for (const QPointF &a : advances) {
+        positions << QPointF(width, 0);
+        width += a.x();
+    }
+    const QRectF box = scaled(p.rect, k);
+    double x = box.left();
+    if (p.align & Qt::AlignRight) x = box.right() - width;
+    else if (p.align & Qt::AlignHCenter) x = box.center().x() - width / 2;
+    const double ascent = raw.ascent(), descent = raw.descent();
+    double y = box.top() + (box.height() - ascent - descent) / 2 + ascent;
+    if (p.align & Qt::AlignTop) y = box.top() + ascent;
+    else if (p.align & Qt::AlignBottom) y = box.bottom() - descent;
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.setPen(p.color);
+    if (p.clip) {
+        painter.save();
+        painter.setClipRect(box);
+    }
+    painter.drawGlyphRun(QPointF(x, y), run);
+    if (p.clip) painter.restore();
+    return true;
+}
+
 void paintPage(QPainter &painter, const Page &page, double k) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Setting a font costs every output a state change; most neighbours share theirs.
+    const Font *lastFont = nullptr;
     for (const Primitive &p : page.items) {
         switch (p.kind) {
         case Primitive::Kind::Text: {
-            painter.setFont(toQFont(p.font));
+            if (drawSimpleText(painter, p, k)) break;
+            if (!lastFont || !(*lastFont == p.font)) {
+                painter.setFont(toQFont(p.font));
+                lastFont = &p.font;
+            }
             painter.setPen(p.color);
             int flags = int(p.align);
             if (p.wrap) flags |= Qt::TextWordWrap;
+            // A clip per text would double the size of a PDF page; only overlong texts need one.
+            if (!p.clip) flags |= Qt::TextDontClip;
             painter.drawText(scaled(p.rect, k), flags, p.text);
             break;
         }
@@ -67,6 +139,7 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             painter.setRenderHint(QPainter::Antialiasing, true);
             if (!p.text.isEmpty()) {
                 painter.setFont(toQFont(p.font));
+                lastFont = &p.font;
                 painter.setPen(p.color);
                 const QRectF under(p.rect.x(), p.rect.y() + p.rect.height() * 0.72, p.rect.width(), p.rect.height() * 0.28);
                 painter.drawText(scaled(under, k), Qt::AlignHCenter | Qt::AlignVCenter, p.text);
@@ -86,7 +159,19 @@ static QPageLayout layoutFor(const Page &page) {
                        wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
+// Qt's PDF writer takes two scratch buffers of several megabytes for every page it closes.
+// Served by mmap, each is mapped, faulted in and unmapped again page after page, which costs
+// more than drawing the page; kept on the heap they are reused.
+static void keepLargeBuffersOnTheHeap() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+}
+
 static void paintAll(const Document &document, QPagedPaintDevice &device, int copies, double dpi) {
+    keepLargeBuffersOnTheHeap();
     QPainter painter;
     bool first = true;
     for (int copy = 0; copy < qMax(1, copies); ++copy) {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -116,8 +117,43 @@ QPaintDevice *measureDevice() {
 }
 }  // namespace
 
+static const QFontMetricsF &metricsOf(const Font &font) {
+    // Layouts use a handful of fonts; the metrics of each are made once.
+    static QList<std::pair<Font, std::shared_ptr<QFontMetricsF>>> cache;
+    for (const auto &[f, m] : cache)
+        if (f == font) return *m;
+    cache.append({font, std::make_shared<QFontMetricsF>(toQFont(font), measureDevice())});
+    return *cache.last().second;
+}
+
+// Whether a one-line text runs past its box. Summing cached advances of single characters
+// avoids shaping every text of the report; kerning moves a box edge by far less than a glyph.
+static bool overflows(const QString &text, const Font &font, double width) {
+    struct Advances {
+        Font font;
+        std::array<double, 0x250> of{};
+    };
+    static QList<std::shared_ptr<Advances>> cache;
+    std::shared_ptr<Advances> a;
+    for (const auto &c : cache)
+        if (c->font == font) a = c;
+    if (!a) {
+        a = std::make_shared<Advances>();
+        a->font = font;
+        const QFontMetricsF &fm = metricsOf(font);
+        for (int ch = 0; ch < int(a->of.size()); ++ch) a->of[ch] = fm.horizontalAdvance(QChar(ch)) / 100.0;
+        cache.append(a);
+    }
+    double w = 0;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= a->of.size()) return metricsOf(font).horizontalAdvance(text) / 100.0 > width;
+        w += a->of[ch.unicode()];
+    }
+    return w > width;
+}
+
 double textHeight(const QString &text, const Font &font, double width) {
-    const QFontMetricsF fm(toQFont(font), measureDevice());
+    const QFontMetricsF &fm = metricsOf(font);
     if (text.isEmpty()) return fm.height() / 100.0;
     const QRectF r = fm.boundingRect(QRectF(0, 0, width * 100.0, 1e7), Qt::TextWordWrap, text);
     return r.height() / 100.0;
@@ -406,6 +442,8 @@ private:
                         p.rect.setHeight(h);
                         grow = qMax(grow, h - c.rect.height());
                     }
+                } else if (!p.text.isEmpty() && !p.text.contains(u'{')) {
+                    p.clip = overflows(p.text, c.font, c.rect.width());
                 }
                 break;
             }
@@ -436,7 +474,7 @@ private:
                 break;
             }
             }
-            band.items << p;
+            band.items << std::move(p);
         }
         band.height += grow;
         return band;
@@ -461,6 +499,7 @@ private:
         m_doc.pages.append(Page());
         m_current = &m_doc.pages.last();
         m_current->size = m_page.paper;
+        m_current->items.reserve(256);
         m_y = m_page.top;
         m_hasContent = false;
         m_pageTotals.clear();
