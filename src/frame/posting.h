@@ -1,0 +1,88 @@
+#pragma once
+// Journal posting: the three procedures every desk writes its journal lines through.
+//
+//   frame::TransactionParams line = frame::TransactionParams::fromSession();
+//   line.RND = rndt; line.LC = frame::Loc::Admission; line.PrD = party; line.SND = session().admissionSession;
+//   line.Dsc = "Cash Debited for for Advance  (PRNo: " + prNo + ")"; line.PRN = prNo;
+//   frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::PatientAdvanceAccount, amount);
+//   pair.debit.RSN = 1; pair.credit.RSN = 2;
+//   pair.credit.Dsc = "Advance Credited for for Cash (PRNo: " + prNo + ")";
+//   frame::AddTransactions(pair);       // both lines or neither
+//
+// Every function runs on the caller's transaction when there is one (a document save that
+// also writes its header and ledger rows) and in its own otherwise; a pair is always written
+// in one transaction, so a failure never leaves one side of an amount in the journal.
+// Dates and times are stored as values; an invalid TrD or TrTm takes the clock's today / now.
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace frame {
+
+// The narration that replaces the text of a removed reception charge's voided lines.
+inline const QString VoidedChargeNarration = QStringLiteral("Transaction Deleted while updating Receiption Record");
+
+// The named parameters of one journal line, with the column each fills.
+struct TransactionParams {
+    int AccPr = 0;              // Acc_pID: accounting period
+    int AccTD = 0;              // AccTID: the title debited or credited
+    int Ref = 0;                // RefID: the title on the other side (0 on vouchers)
+    qint64 PrD = 0;             // PerID: party within the title (a visit's party number exceeds 32 bits)
+    QString RND;                // RNDT: voucher token
+    int LC = 0;                 // LOC: location code (frame::Loc)
+    QDate TrD;                  // TrDate
+    QTime TrTm;                 // TrTime
+    QString Dsc;                // Description: narration, stored exactly
+    db::Money DrM;              // DR
+    db::Money CrM;              // CR
+    int RSN = 0;                // RSNO: serial of the source row, as each caller defines it
+    int UD = 0;                 // UID: posting user
+    int SND = 0;                // SnID: cash session, 0 when none
+    int Inv = 0;                // InvNo: pharmacy document number
+    QString PRN = QStringLiteral("00");     // PRNo
+    QString TmpRND = QStringLiteral("..");  // TmpRNDT: line token
+    int LbN = 0;                // LabNo
+    db::Money CSm;              // CSum: supplier's payable balance after a purchase return
+
+    // Period and user of the signed-in session, today's date and the time now.
+    static TransactionParams fromSession();
+};
+
+// The debit and the credit line of one amount.
+struct TransactionPair {
+    TransactionParams debit;
+    TransactionParams credit;
+    bool creditFirst = false;   // purchases and sale returns write the credit line first
+};
+
+// Both lines from shared values: the debit line names debitTitle against creditTitle with
+// the amount in DR, the credit line the other way round with the amount in CR.
+TransactionPair makePair(const TransactionParams &shared, int debitTitle, int creditTitle, db::Money amount);
+
+// Appends one line.
+void AddTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
+// Afterwards exactly one line carries this line token (TmpRND) and title (AccTD), with all
+// the other values of the call: rewritten when present, appended when not.
+void UpdateTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
+// Afterwards exactly one line carries this PR number, location, serial (RSN) and title:
+// the consultation lines of a visit, whose line token is a placeholder.
+void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
+
+// The same for a pair, both lines in one transaction. A pair whose sides do not balance
+// (DR of the debit line equal to CR of the credit line, the other sides 0) is refused
+// before anything is written.
+void AddTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
+void UpdateTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
+void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
+
+// A reception charge line removed from a visit: its journal lines (found by the line token)
+// stay, with DR and CR 0 and VoidedChargeNarration. Gives the number of lines voided.
+int VoidReceptionCharge(const QString &lineToken, db::Connection &connection = db::mainConnection());
+// Every journal line of one location of a PR number (of one laboratory order when labNo is
+// not 0), voided in the same way, for a charge tab left with no line at all.
+int VoidReceptionCharges(const QString &prNo, int loc, int labNo = 0, db::Connection &connection = db::mainConnection());
+
+}  // namespace frame
