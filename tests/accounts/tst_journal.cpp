@@ -1,0 +1,187 @@
+// The chart of accounts with its fixed titles, the journal's views, and the statement tables
+// refilled from the journal.
+#include <QtTest>
+
+#include "accounts/balsheet.h"
+#include "frame/accountids.h"
+#include "frame/locationcodes.h"
+#include "frame/modules.h"
+#include "frame/posting.h"
+#include "platform/db/connection.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+void addTitle(int id, int head, const QString &name) {
+    conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, ?, ?, '.', 0)", {id, head, name});
+}
+
+void post(int debitTitle, int creditTitle, const QString &amount) {
+    frame::TransactionParams p;
+    p.AccPr = 1;
+    p.UD = 1;
+    p.RND = QStringLiteral("T%1%2").arg(debitTitle).arg(creditTitle);
+    frame::AddTransactions(frame::makePair(p, debitTitle, creditTitle, db::Money::fromString(amount)));
+}
+
+// Title -> figure of one statement table, as the reports read them.
+QMap<QString, QString> figures(const QString &sql) {
+    QMap<QString, QString> m;
+    db::Result r = conn().query(sql);
+    while (r.next()) {
+        QString key = r.value(0).toString() + u'/' + r.value(1).toString();
+        while (m.contains(key)) key += QStringLiteral(" (again)");  // a title listed twice shows as a difference
+        m.insert(key, db::Money::fromVariant(r.value(2)).toString());
+    }
+    return m;
+}
+
+QMap<QString, QString> incomeRows() { return figures("select Account_Title, AccHID, drcr from incomestmt"); }
+QMap<QString, QString> balanceRows() {
+    return figures("select account_title, AccHID, case when AccHID = 1 then dr else cr end from BalanceSheet");
+}
+
+db::Money total(const QString &sql) { return db::Money::fromVariant(conn().scalar(sql)); }
+
+}  // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testdb::fresh(); }
+
+    void fixedTitlesExistUnderTheirHeads_data() {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("head");
+        QTest::newRow("medical services") << frame::MedicalServicesAccount << frame::RevenueHead;
+        QTest::newRow("payable") << frame::PayableAccount << frame::LiabilitiesHead;
+        QTest::newRow("receivable") << frame::ReceivableAccount << frame::AssetsHead;
+        QTest::newRow("cash") << frame::CashAccount << frame::AssetsHead;
+        QTest::newRow("sales") << frame::SalesAccount << frame::RevenueHead;
+        QTest::newRow("doctor fee") << frame::DoctorFeeHead << frame::RevenueHead;
+        QTest::newRow("surgery") << frame::SurgeryChargesAccount << frame::RevenueHead;
+        QTest::newRow("other charges") << frame::OtherChargesHead << frame::RevenueHead;
+        QTest::newRow("lab tests") << frame::LabTestsAccount << frame::RevenueHead;
+        QTest::newRow("x-ray") << frame::XRayAccount << frame::RevenueHead;
+        QTest::newRow("special diagnostics") << frame::SpecialDiagnosticsAccount << frame::RevenueHead;
+        QTest::newRow("general charges") << frame::GeneralChargesAccount << frame::RevenueHead;
+        QTest::newRow("gynaecology") << frame::GyneaChargesAccount << frame::RevenueHead;
+        QTest::newRow("bank") << frame::BankAccount << frame::AssetsHead;
+        QTest::newRow("room charges") << frame::RoomChargesHead << frame::RevenueHead;
+        QTest::newRow("patient advance") << frame::PatientAdvanceAccount << frame::LiabilitiesHead;
+        QTest::newRow("purchases") << frame::PurchasesAccount << frame::ExpensesHead;
+        QTest::newRow("salary payable") << frame::SalaryPayableAccount << frame::LiabilitiesHead;
+        QTest::newRow("salary expense") << frame::SalaryExpenseAccount << frame::ExpensesHead;
+        QTest::newRow("staff advances") << frame::StaffAdvanceAccount << frame::AssetsHead;
+        QTest::newRow("treatment services") << frame::TreatmentServicesAccount << frame::RevenueHead;
+    }
+    void fixedTitlesExistUnderTheirHeads() {
+        QFETCH(int, title);
+        QFETCH(int, head);
+        db::Result r = conn().query("select AccHID, isFix, HeadName from QAccTitles where AccTID = ?", {title});
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toInt(), head);
+        QCOMPARE(r.value(1).toInt(), 1);
+        QVERIFY(!r.value(2).toString().isEmpty());
+    }
+
+    void upkeepAgainAddsNothingAndKeepsRenamedTitles() {
+        const QStringList tables{"AccHeads", "AccTitles", "Sections", "Account_Sections"};
+        conn().execute("update AccTitles set account_title = ? where AccTID = ?", {QStringLiteral("Hospital Services"), frame::MedicalServicesAccount});
+        conn().execute("delete from AccTitles where AccTID = ?", {frame::TreatmentServicesAccount});
+        QMap<QString, int> before;
+        for (const QString &t : tables) before[t] = conn().scalar(QStringLiteral("select count(*) from ") + t).toInt();
+
+        frame::createOrUpgradeDatabase(conn());
+        frame::createOrUpgradeDatabase(conn());
+
+        for (const QString &t : tables)
+            QCOMPARE(conn().scalar(QStringLiteral("select count(*) from ") + t).toInt(), before[t] + (t == "AccTitles" ? 1 : 0));
+        QCOMPARE(conn().scalar("select account_title from AccTitles where AccTID = ?", {frame::MedicalServicesAccount}).toString(),
+                 QStringLiteral("Hospital Services"));
+        QCOMPARE(conn().scalar("select AccHID from AccTitles where AccTID = ?", {frame::TreatmentServicesAccount}).toInt(), frame::RevenueHead);
+    }
+
+    void sectionsListTheirTitles() {
+        db::Result r = conn().query("Select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID", {frame::SpecialDiagnosticsSection});
+        QList<int> ids;
+        while (r.next()) ids << r.value(0).toInt();
+        QCOMPARE(ids, (QList<int>{frame::XRayAccount, frame::SpecialDiagnosticsAccount}));
+        QCOMPARE(conn().scalar("select count(*) from QAcc_Sections where SecID = ?", {frame::BankLedgerSection}).toInt(), 0);
+        QVERIFY_THROWS_EXCEPTION(db::Error, conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)",
+                                                           {frame::SpecialDiagnosticsSection, frame::XRayAccount}));
+    }
+
+    void transactionDetailsJoinTitleHeadAndUser() {
+        conn().execute("insert into Users (UID, Name, Act) values (1, 'Amna', 1)");
+        post(frame::CashAccount, frame::SalesAccount, "12.50");
+        db::Result r = conn().query("select AccHID, HeadName, account_title, RefID, DR, CR, Name from QTransactionDetails order by TrID");
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toInt(), frame::AssetsHead);
+        QCOMPARE(r.value(2).toString(), QStringLiteral("Cash"));
+        QCOMPARE(r.value(3).toInt(), frame::SalesAccount);
+        QCOMPARE(db::Money::fromVariant(r.value(4)), db::Money::fromCents(1250));
+        QCOMPARE(r.value(6).toString(), QStringLiteral("Amna"));
+        QVERIFY(r.next());
+        QCOMPARE(db::Money::fromVariant(r.value(5)), db::Money::fromCents(1250));
+        QVERIFY(!r.next());
+    }
+
+    void statementsFromASmallJournal() {
+        addTitle(200, frame::CapitalHead, "Owner's Capital");
+        addTitle(201, frame::ExpensesHead, "Electricity");
+        addTitle(202, frame::ExpensesHead, "Unused expense");
+        post(frame::CashAccount, 200, "50000.00");                                  // capital brought in
+        post(frame::PurchasesAccount, frame::PayableAccount, "8000.00");              // bought on credit
+        post(frame::PayableAccount, frame::CashAccount, "3000.00");                   // part paid
+        post(frame::CashAccount, frame::SalesAccount, "12000.75");                    // sold
+        post(frame::SalesAccount, frame::CashAccount, "0.75");                         // a return
+        post(frame::CashAccount, frame::LabTestsAccount, "1500.00");
+        post(201, frame::CashAccount, "999.99");
+        post(frame::BankAccount, frame::CashAccount, "20000.00");
+        post(frame::CashAccount, frame::LabTestsAccount, "0.00");                      // a voided charge
+
+        accounts::BalSheet();
+        const QMap<QString, QString> income{{"Sales/4", "12000.00"}, {"Lab Tests/4", "1500.00"}, {"Purchases/5", "8000.00"},
+                                            {"Electricity/5", "999.99"}};
+        QCOMPARE(incomeRows(), income);
+        const QMap<QString, QString> balance{{"Cash/1", "39500.01"},        {"Bank/1", "20000.00"},
+                                             {"Accounts Payable/2", "5000.00"}, {"Owner's Capital/3", "50000.00"},
+                                             {"Net Profit / Loss/3", "4500.01"}};
+        QCOMPARE(balanceRows(), balance);
+        // The sheet balances: assets against liabilities and capital.
+        QCOMPARE(total("select sum(dr) from BalanceSheet where AccHID = 1"),
+                 total("select sum(cr) from BalanceSheet where AccHID = 2") + total("select sum(cr) from BalanceSheet where AccHID = 3"));
+
+        accounts::BalSheet();
+        QCOMPARE(incomeRows(), income);
+        QCOMPARE(balanceRows(), balance);
+    }
+
+    void lossIsRevenueLessExpense() {
+        post(frame::CashAccount, frame::DoctorFeeHead, "1000.00");
+        post(frame::SalaryExpenseAccount, frame::SalaryPayableAccount, "1250.50");
+        accounts::BalSheet();
+        const db::Money revenue = total("select sum(drcr) from incomestmt where AccHID = 4");
+        const db::Money expense = total("select sum(drcr) from incomestmt where AccHID = 5 ");
+        QCOMPARE(revenue, db::Money::fromUnits(1000));
+        QCOMPARE(expense, db::Money::fromCents(125050));
+        QCOMPARE(expense - revenue, db::Money::fromCents(25050));
+        QCOMPARE(total("select cr from BalanceSheet where account_title = 'Net Profit / Loss'"), db::Money::fromCents(-25050));
+    }
+
+    void emptyJournalEmptiesTheStatements() {
+        post(frame::CashAccount, frame::SalesAccount, "10.00");
+        accounts::BalSheet();
+        conn().execute("delete from AccTransactions");
+        accounts::BalSheet();
+        QCOMPARE(conn().scalar("select count(*) from incomestmt").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from BalanceSheet").toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"
