@@ -1,0 +1,34 @@
+#pragma once
+// Stored figures of other desks recomputed from their sources, called right after a save
+// that changed the sources (on the caller's transaction when there is one).
+//
+//   const db::Money balance = frame::RecalcSupplierBalance(sid);   // shown in whole units
+//   frame::RecalcSalaryBalance(eid);
+//   const int packs = frame::RecalcStockQty(code);
+#include <QString>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace frame {
+
+// Credits less debits of the supplier's lines on the payable title, stored exactly in
+// Supplier.Balance; gives it rounded to whole units, half away from zero (0 without lines).
+db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection = db::mainConnection());
+
+// Rewrites the running balance of the employee's salary months in month order: each month
+// carries the balance before it (PrevT), its Paid (0 when never set) and Bal = PrevT + Total - Paid.
+void RecalcSalaryBalance(int employeeId, db::Connection &connection = db::mainConnection());
+
+// Writes the item's main-store paid and bonus packs (Stock.Qty, Stock.Bonus) from the stock
+// documents, as QryNetQty counts them (0 and 0 when the view has no row); gives their sum.
+int RecalcStockQty(const QString &code, db::Connection &connection = db::mainConnection());
+// The same for one batch (BatchExpiry.Qty, BatchExpiry.Bon) from QB1NetQty.
+int RecalcBatchStockQty(const QString &code, const QString &batch, db::Connection &connection = db::mainConnection());
+
+// An exact SQL sum of a money expression, in cents (whole numbers on both servers).
+QString centsSum(const QString &moneyExpression);
+// A cents sum as the database handed it back (Null counts 0).
+db::Money moneyFromCents(const QVariant &cents);
+
+}  // namespace frame
