@@ -64,11 +64,13 @@ frmAdmin::frmAdmin(QWidget *parent) : QWidget(parent) {
     Text1->setEchoMode(QLineEdit::Password);
     Command1 = button("Command1", QStringLiteral("Login"), Frame2);
     Command2 = button("Command2", QStringLiteral("Close"), Frame2);
+    Text1->setMaximumWidth(280);
     auto *unlock = new QHBoxLayout;
     unlock->addWidget(buddyLabel(QStringLiteral("Enter Password:"), Text1, Frame2));
     unlock->addWidget(Text1, 1);
     unlock->addWidget(Command1);
     unlock->addWidget(Command2);
+    unlock->addStretch(1);
 
     SST = new QTabWidget(Frame2);
     SST->setObjectName(QStringLiteral("SST"));
@@ -79,6 +81,7 @@ frmAdmin::frmAdmin(QWidget *parent) : QWidget(parent) {
     auto *frameLayout = new QVBoxLayout(Frame2);
     frameLayout->addLayout(unlock);
     frameLayout->addWidget(SST, 1);
+    frameLayout->addStretch(0);  // keeps the password row at the top while the tabs are hidden
     auto *outer = new QHBoxLayout(this);
     outer->addStretch();
     outer->addWidget(Frame2, 20);
@@ -174,8 +177,8 @@ QWidget *frmAdmin::buildUsersTab() {
     actions->addWidget(Command5);
     auto *frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addLayout(form);
-    frameLayout->addStretch();
     frameLayout->addLayout(actions);
+    frameLayout->addStretch();
 
     auto *listSide = new QVBoxLayout;
     listSide->addLayout(filters);
@@ -301,9 +304,8 @@ QWidget *frmAdmin::buildSectionTab(int section) {
         const int perColumn = details.size() > 8 ? (int(details.size()) + 1) / 2 : int(details.size());
         for (int i = 0; i < details.size(); ++i) grid->addWidget(makeBox(details[i]), i % qMax(1, perColumn), i / qMax(1, perColumn));
     }
-    grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(2, 1);
-    layout->addWidget(frame, 1);
+    layout->addWidget(frame);
 
     if (section == 4) {
         Combo2 = new QComboBox(page);
@@ -331,6 +333,7 @@ QWidget *frmAdmin::buildSectionTab(int section) {
         Frame16->setVisible(false);
         layout->addWidget(Frame16);
     }
+    layout->addStretch(1);
     return page;
 }
 

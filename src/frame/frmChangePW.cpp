@@ -72,10 +72,15 @@ frmChangePW::frmChangePW(QWidget *parent) : QWidget(parent) {
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
+    auto *form = new QWidget(this);
+    form->setMaximumWidth(460);
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(title);
+    column->addLayout(grid);
+    column->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(form, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
     setTabOrder(Text3, Text1);

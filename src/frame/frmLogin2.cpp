@@ -263,6 +263,7 @@ void frmLogin2::Form_Load() {
     const QPixmap logo(localFilePath(localfile::Logo));
     if (!logo.isNull()) Pic1->setPixmap(logo.scaled(Pic1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else Pic1->clear();
+    Pic1->setVisible(!logo.isNull());
     Command888->setVisible(s.isServerInstall);
 }
 

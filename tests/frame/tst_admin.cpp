@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "frame/connectdatabase.h"
 #include "frame/flexgrid.h"
 #include "frame/frmAdmin.h"
 #include "frame/frmLogin2.h"
@@ -311,6 +312,37 @@ private slots:
         QVERIFY(m_main->isMenuEnabled("mnuPatient"));
         QVERIFY(m_main->isMenuEnabled("mnuReports"));
         QVERIFY(!m_main->isMenuEnabled("mnuAccounts"));
+    }
+
+    // The newcomer's first road on the workstation's own database file: the administrator's
+    // entry makes the database, a user is added, and that user signs in.
+    void firstRoadOnTheEmbeddedDatabase() {
+        if (testdb::backend() != db::Backend::Sqlite) QSKIP("the embedded database is the same file on either run");
+        frame::frmLogin2::setConnector([](const QString &server) { return frame::ConnectDatabase(server); });
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY2(admin, qPrintable(m_ui->lastMessage()));
+        QVERIFY(QFile::exists(frame::embeddedDatabaseFile(frame::session().systemPath)));
+        type(admin, "Text3", "amina");
+        type(admin, "Text6", "pw");
+        child<QCheckBox>(admin, "Check1")->setChecked(true);
+        click(admin, "Command3");
+        click(admin, "Command2");
+        frame::frmLogin2 *login = qobject_cast<frame::frmLogin2 *>(m_main->childScreen("frmLogin2"));
+        child<QLineEdit>(login, "Text4")->setText("1");
+        child<QLineEdit>(login, "Text2")->setText("amina");
+        type(login, "Text3", "pw");
+        QTest::keyClick(child<QLineEdit>(login, "Text3"), Qt::Key_Return);
+        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QCOMPARE(frame::session().userId, 1);
+        QVERIFY(m_main->childScreen("frmMain"));
+        m_main.reset();
+        db::mainConnection().close();
+        frame::frmLogin2::setConnector([](const QString &) {
+            db::mainConnection().close();
+            db::mainConnection().open(testdb::current());
+            return true;
+        });
     }
 
     void storedAdministratorPasswordIsNotReplaced() {

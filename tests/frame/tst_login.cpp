@@ -2,7 +2,9 @@
 // rights of the signed-in user, the once-a-day jobs and the change of password.
 #include <QtTest>
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +147,7 @@ private slots:
         QCOMPARE(child<QPushButton>(w, "Command888")->isVisibleTo(w), serverInstall);
         QCOMPARE(child<QCheckBox>(w, "Check1")->text(), QStringLiteral("Remember my Name"));
         QVERIFY(child<QLabel>(w, "Pic1")->pixmap().isNull());
+        QVERIFY(child<QLabel>(w, "Pic1")->isHidden());
         QCOMPARE(child<QLabel>(w, "Label4")->text(), QStringLiteral("WELKARA SUITE"));
 
         // Before a login every working menu and the toolbar are off; the maker's menu is not.
@@ -168,6 +171,29 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label4")->text(), QStringLiteral("City Hospital"));
         QCOMPARE(child<QLabel>(w, "Label5")->text(), QStringLiteral("Mall Road"));
         QCOMPARE(fileBytes("WLK/DServr.sys"), QByteArray("dbhost:5433\r\n"));
+    }
+
+    void logoTravelsFromTheDatabaseToTheWindow() {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+
+        frame::SavePicture();  // no stored logo: no file
+        QVERIFY(!frame::localFileExists(frame::localfile::Logo));
+        db::mainConnection().execute("update Info set Picture = ?, FileLength = ? where SNO = 1", {png, int(png.size())});
+        frame::SavePicture();
+        QCOMPARE(fileBytes("Mono/WLKMono.jpg"), png);
+        db::mainConnection().execute("update Info set Picture = null where SNO = 1");
+        frame::SavePicture();  // the file stays when the database has none
+        QCOMPARE(fileBytes("Mono/WLKMono.jpg"), png);
+
+        frame::frmLogin2 *w = start();
+        QLabel *pic = child<QLabel>(w, "Pic1");
+        QVERIFY(!pic->isHidden());
+        QCOMPARE(pic->pixmap().isNull(), false);
     }
 
     void loginChecksIdNameAndPassword_data() {
