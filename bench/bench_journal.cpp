@@ -1,0 +1,204 @@
+// Journal speed: posting pairs against bare inserts of the same rows, and the statement
+// refill over a journal of a million lines, on both backends.
+//
+//   bench_journal                       SQLite only
+//   . /tmp/wkpg/env.sh; bench_journal    also PostgreSQL (WELKARA_TEST_PGHOST/PORT/USER)
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "accounts/balsheet.h"
+#include "frame/accountids.h"
+#include "frame/locationcodes.h"
+#include "frame/modules.h"
+#include "frame/posting.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "support/allmodules.h"
+
+namespace {
+
+constexpr int Pairs = 100000;
+constexpr int PairsPerSave = 1000;       // one transaction per thousand pairs, for both paths
+constexpr int StatementLines = 1000000;
+
+bool havePostgres() { return !qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty(); }
+
+db::ConnectionSettings postgres(const QString &database) {
+    db::ConnectionSettings s;
+    s.backend = db::Backend::Postgres;
+    s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
+    s.port = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
+    s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
+    s.database = database;
+    return s;
+}
+
+QTemporaryDir &tempDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A new database with the whole schema, opened as the main connection.
+void freshDatabase(db::Backend backend) {
+    static int counter = 0;
+    testsupport::registerAllModules();
+    db::Connection &c = db::mainConnection();
+    c.close();
+    const QString name = QStringLiteral("wk_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = tempDir().filePath(name + QStringLiteral(".sqlite"));
+        c.open(s);
+    } else {
+        {
+            db::Connection admin(QStringLiteral("bench-admin"));
+            admin.open(postgres(QStringLiteral("postgres")));
+            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
+        }
+        c.open(postgres(name));
+    }
+    frame::createOrUpgradeDatabase(c);
+}
+
+void dropDatabase(db::Backend backend) {
+    if (backend != db::Backend::Postgres) return;
+    const QString name = db::mainConnection().settings().database;
+    db::mainConnection().close();
+    db::Connection admin(QStringLiteral("bench-admin"));
+    admin.open(postgres(QStringLiteral("postgres")));
+    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+// The i-th pair of a day's takings: a cash sale, with the values a desk would pass.
+frame::TransactionPair pairNo(int i) {
+    frame::TransactionParams p;
+    p.AccPr = 1;
+    p.PrD = 1000 + i % 5000;
+    p.RND = QStringLiteral("B%1").arg(i, 19, 10, QChar(u'0'));
+    p.LC = frame::Loc::Sale;
+    p.TrD = QDate(2024, 1, 1).addDays(i % 365);
+    p.TrTm = QTime(8, 0).addSecs(i % 36000);
+    p.Dsc = QStringLiteral("Cash Debited for Sale of goods Inv # %1").arg(i);
+    p.RSN = p.PrD;
+    p.UD = 1;
+    p.SND = 1 + i / 500;
+    p.Inv = i + 1;
+    p.PRN = QStringLiteral("202401-%1").arg(i % 100000, 5, 10, QChar(u'0'));
+    return frame::makePair(p, frame::CashAccount, frame::SalesAccount, db::Money::fromCents(100 + i % 900000));
+}
+
+// The same two rows as plain inserts, without the posting layer.
+void bareInsert(db::Connection &c, const frame::TransactionPair &pair) {
+    static const QString sql = QStringLiteral(
+        "insert into AccTransactions (AccTID, TmpRNDT, Acc_pID, RefID, PerID, RNDT, LOC, TrDate, TrTime, Description, DR, CR, RSNO, UID, "
+        "PRNo, SnID, CSum, LabNo, InvNo) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (const frame::TransactionParams *p : {&pair.debit, &pair.credit})
+        c.execute(sql, {p->AccTD, p->TmpRND, p->AccPr, p->Ref, QVariant::fromValue<qlonglong>(p->PrD), p->RND, p->LC, p->TrD, p->TrTm, p->Dsc,
+                        p->DrM.toVariant(), p->CrM.toVariant(), p->RSN, p->UD, p->PRN, p->SND, p->CSm.toVariant(), p->LbN, p->Inv});
+}
+
+template <typename Write>
+void runPairs(benchmark::State &state, Write write) {
+    const auto backend = db::Backend(state.range(0));
+    if (backend == db::Backend::Postgres && !havePostgres()) {
+        state.SkipWithError("no PostgreSQL server configured");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshDatabase(backend);
+        QList<frame::TransactionPair> pairs;
+        pairs.reserve(Pairs);
+        for (int i = 0; i < Pairs; ++i) pairs.append(pairNo(i));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        db::Connection &c = db::mainConnection();
+        for (int i = 0; i < Pairs; i += PairsPerSave) {
+            db::Transaction save(c);
+            for (int j = i; j < i + PairsPerSave; ++j) write(c, pairs.at(j));
+            save.commit();
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        state.counters["pairs_per_s"] = Pairs / elapsed.count();
+        state.PauseTiming();
+        const qint64 lines = c.scalar(QStringLiteral("select count(*) from AccTransactions")).toLongLong();
+        if (lines != 2 * Pairs) state.SkipWithError("wrong number of lines");
+        dropDatabase(backend);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareInserts(benchmark::State &state) { runPairs(state, bareInsert); }
+
+void BM_PostPairs(benchmark::State &state) {
+    runPairs(state, [](db::Connection &c, const frame::TransactionPair &pair) { frame::AddTransactions(pair, c); });
+}
+
+// A million lines in one statement: pairs over the fixed titles of every head.
+void fillJournal(db::Connection &c, int lines) {
+    const QString titles = QStringLiteral(
+        "case (i / 2) %% 8 when 0 then %1 when 1 then %2 when 2 then %3 when 3 then %4 when 4 then %5 when 5 then %6 when 6 then %7 else %8 end")
+                               .arg(frame::CashAccount).arg(frame::BankAccount).arg(frame::PurchasesAccount).arg(frame::SalaryExpenseAccount)
+                               .arg(frame::ReceivableAccount).arg(frame::StaffAdvanceAccount).arg(frame::PayableAccount).arg(frame::CashAccount);
+    const QString contras = QStringLiteral(
+        "case (i / 2) %% 8 when 0 then %1 when 1 then %2 when 2 then %3 when 3 then %4 when 4 then %5 when 5 then %6 when 6 then %7 else %8 end")
+                                .arg(frame::SalesAccount).arg(frame::CashAccount).arg(frame::PayableAccount).arg(frame::SalaryPayableAccount)
+                                .arg(frame::MedicalServicesAccount).arg(frame::CashAccount).arg(frame::BankAccount).arg(frame::LabTestsAccount);
+    const QString sql = QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
+        "insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, TrTime, Description, DR, CR, RSNO, UID, PRNo, SnID, "
+        "TmpRNDT, CSum, LabNo, InvNo) "
+        "select 1, case when i %% 2 = 0 then (%1) else (%2) end, case when i %% 2 = 0 then (%2) else (%1) end, i %% 500, 'BENCH', 0, cast(? as date), cast(? as time), "
+        "'bench line', case when i %% 2 = 0 then ((i / 2) %% 100000) / 100.0 + 1 else 0 end, "
+        "case when i %% 2 = 1 then ((i / 2) %% 100000) / 100.0 + 1 else 0 end, 0, 1, '00', 0, '..', 0, 0, 0 from n")
+                            .arg(titles, contras)
+                            .replace(QStringLiteral("%%"), QStringLiteral("%"));
+    db::Transaction tx(c);
+    c.execute(sql, {lines, QDate(2024, 6, 1), QTime(12, 0)});
+    tx.commit();
+}
+
+void BM_BalSheet(benchmark::State &state) {
+    const auto backend = db::Backend(state.range(0));
+    if (backend == db::Backend::Postgres && !havePostgres()) {
+        state.SkipWithError("no PostgreSQL server configured");
+        return;
+    }
+    freshDatabase(backend);
+    db::Connection &c = db::mainConnection();
+    fillJournal(c, StatementLines);
+    if (backend == db::Backend::Postgres) c.executeDirect(QStringLiteral("VACUUM ANALYZE AccTransactions"));
+    else c.executeDirect(QStringLiteral("ANALYZE"));
+    state.counters["lines"] = double(c.scalar(QStringLiteral("select count(*) from AccTransactions")).toLongLong());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        accounts::BalSheet(c);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+    }
+    // Balanced journal, balanced sheet.
+    const double assets = c.scalar(QStringLiteral("select sum(dr) from BalanceSheet where AccHID = 1")).toDouble();
+    const double claims = c.scalar(QStringLiteral("select sum(cr) from BalanceSheet where AccHID in (2, 3)")).toDouble();
+    if (qAbs(assets - claims) > 0.004) state.SkipWithError("the balance sheet does not balance");
+    dropDatabase(backend);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareInserts)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostPairs)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalSheet)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
