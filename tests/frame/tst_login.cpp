@@ -2,6 +2,7 @@
 // rights of the signed-in user, the once-a-day jobs and the change of password.
 #include <QtTest>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -156,6 +157,41 @@ private slots:
         QVERIFY(!m_main->toolBar()->isEnabled());
         // (a maximized child adds its own caption behind the frame's, as " - [Login (...)]")
         QCOMPARE(m_main->windowTitle().section(" - [", 0, 0), QStringLiteral("Welkara Suite"));
+    }
+
+    void keysMoveThroughTheBoxes() {
+        frame::frmLogin2 *w = start();
+        QApplication::setActiveWindow(m_main.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QLineEdit *server = child<QLineEdit>(w, "Text1");
+        QLineEdit *id = child<QLineEdit>(w, "Text4");
+        QLineEdit *name = child<QLineEdit>(w, "Text2");
+        QLineEdit *password = child<QLineEdit>(w, "Text3");
+        QCOMPARE(QApplication::focusWidget(), password);
+        id->setFocus();
+        id->clear();
+        QTest::keyClicks(id, "4a2");  // digits only
+        QCOMPARE(id->text(), QStringLiteral("42"));
+        QCOMPARE(id->palette().color(QPalette::Base), QColor(255, 255, 128));
+        QTest::keyClick(id, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(id->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(name->selectedText(), QStringLiteral("admin"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), password);
+
+        // The data-server box is locked until double-clicked, and locked again when left.
+        server->setFocus();
+        QTest::keyClicks(server, "x");
+        QCOMPARE(server->text(), QSysInfo::machineHostName());
+        QTest::mouseDClick(server, Qt::LeftButton);
+        QVERIFY(!server->isReadOnly());
+        server->selectAll();
+        QTest::keyClicks(server, "dbhost");
+        QCOMPARE(server->text(), QStringLiteral("dbhost"));
+        QTest::keyClick(server, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != server);
+        QVERIFY(server->isReadOnly());
     }
 
     void secondStartReadsWhatTheFilesHold() {
