@@ -38,7 +38,11 @@ struct TransactionParams {
     QString Dsc;                // Description: narration, stored exactly
     db::Money DrM;              // DR
     db::Money CrM;              // CR
-    int RSN = 0;                // RSNO: serial of the source row, as each caller defines it
+    int RSN = 0;                // RSNO: serial of the source row. Receipts of the admission and Sehat Card
+                                //   desks: 1 on the debit line, 2 on the credit line; purchases and their
+                                //   returns: the supplier on the cash or payable line, 0 on the purchases
+                                //   line; sales and their returns: the patient number; reception charges:
+                                //   the line's serial; supplier vouchers: the party; other vouchers: 0.
     int UD = 0;                 // UID: posting user
     int SND = 0;                // SnID: cash session, 0 when none
     int Inv = 0;                // InvNo: pharmacy document number
