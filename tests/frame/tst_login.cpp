@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include "frame/frmChangePW.h"
 #include "frame/frmLogin2.h"
