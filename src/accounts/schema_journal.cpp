@@ -1,4 +1,6 @@
 #include "accounts/schemas.h"
+
+#include "frame/columnwidths.h"
 #include "frame/accountids.h"
 
 namespace accounts {
@@ -6,11 +8,10 @@ namespace accounts {
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
 constexpr int HeadNameLength = 50;
 constexpr int TitleLength = 100;
-constexpr int TokenLength = 20;
-constexpr int PrNoLength = 12;
 constexpr int NarrationLength = 255;
 
 struct FixedTitle {
@@ -117,7 +118,7 @@ void declareJournal(db::Schema &s) {
         .column("AccTID", Type::Integer).notNull()
         .column("RefID", Type::Integer).defaultValue(0)
         .column("PerID", Type::BigInt).defaultValue(0)
-        .column("RNDT", Type::Text, TokenLength)
+        .column("RNDT", Type::Text, width::Token)
         .column("LOC", Type::Integer)
         .column("TrDate", Type::Date)
         .column("TrTime", Type::Time)
@@ -126,9 +127,9 @@ void declareJournal(db::Schema &s) {
         .column("CR", Type::Money).defaultValue(0)
         .column("RSNO", Type::Integer).defaultValue(0)
         .column("UID", Type::Integer)
-        .column("PRNo", Type::Text, PrNoLength)
+        .column("PRNo", Type::Text, width::PrNumber)
         .column("SnID", Type::Integer).defaultValue(0)
-        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("TmpRNDT", Type::Text, width::Token)
         .column("CSum", Type::Money).defaultValue(0)
         .column("LabNo", Type::Integer).defaultValue(0)
         .column("InvNo", Type::Integer).defaultValue(0)

@@ -1,16 +1,15 @@
 #include "inpatient/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace inpatient {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-// A PR number is twelve characters up to serial 99999 and thirteen beyond; leave room.
-constexpr int kPrNo = 15;
-constexpr int kName = 100;
 constexpr int kShort = 50;
-constexpr int kComputer = 64;
 
 void declareWards(db::Schema &s) {
     // Ward types; a new type takes the highest number plus one.
@@ -45,7 +44,7 @@ void declareStays(db::Schema &s) {
     // stay, open while TDate is empty.
     s.table("Admissions")
         .identity("SNO")
-        .column("PRNO", Type::Text, kPrNo)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("RTID", Type::Integer)
         .column("RoomID", Type::Integer)
         .column("BedID", Type::Integer)
@@ -62,28 +61,28 @@ void declareStays(db::Schema &s) {
 
     // Blood donors arranged for an admission, numbered within the PR number.
     s.table("BloodDonation")
-        .column("PRNO", Type::Text, kPrNo).notNull()
+        .column("PRNO", Type::Text, width::PrNumber).notNull()
         .column("SNO", Type::Integer).notNull()
         .column("DDate", Type::Date)
-        .column("DName", Type::Text, kName)
+        .column("DName", Type::Text, width::Name)
         .column("Address", Type::Text, 200)
         .column("CNIC", Type::Text, 20)
         .column("CONTACT", Type::Text, 30)
-        .column("ManagedBy", Type::Text, kName)
+        .column("ManagedBy", Type::Text, width::Name)
         .column("BloodGroup", Type::Text, 10)
         .primaryKey({"PRNO", "SNO"});
 
     // Work lines of the admission desk, per workstation; only ever emptied.
     s.table("TempAdminAcc")
-        .column("PRNO", Type::Text, kPrNo)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("ACTNo", Type::Integer)
         .column("Code", Type::Text, 20)
-        .column("AccTitle", Type::Text, kName)
+        .column("AccTitle", Type::Text, width::Name)
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
         .column("TSNO", Type::Integer)
-        .column("CompN", Type::Text, kComputer)
+        .column("CompN", Type::Text, width::ComputerName)
         .index({"CompN"});
 }
 
@@ -91,7 +90,7 @@ void declareSehatCard(db::Schema &s) {
     // The one payment of a Sehat Card case; a second payment for the same case is refused.
     s.table("SehatCard")
         .identity("SNO")
-        .column("PRNO", Type::Text, kPrNo).notNull()
+        .column("PRNO", Type::Text, width::PrNumber).notNull()
         .column("RDate", Type::Date)
         .column("Chno", Type::Text, 30)
         .column("BankInfo", Type::Text, 200)

@@ -1,25 +1,22 @@
 #include "laboratory/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace laboratory {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-// A PR number is twelve characters up to serial 99999 and thirteen beyond; leave room.
-constexpr int kPrNo = 15;
 constexpr int kTestCode = 20;
-constexpr int kItemCode = 30;
-constexpr int kBatch = 30;
-constexpr int kName = 100;
 constexpr int kRemarks = 200;
-constexpr int kComputer = 64;
 
 void declareCatalogue(db::Schema &s) {
     // Report groups of the catalogue; a new group takes the lowest free number.
     s.table("TestRepHeading")
         .column("HID", Type::Integer).notNull()
-        .column("HeadName", Type::Text, kName)
+        .column("HeadName", Type::Text, width::Name)
         .primaryKey({"HID"});
 
     // One row per test. SNO is the listing order, swapped when tests are reordered, so it
@@ -27,7 +24,7 @@ void declareCatalogue(db::Schema &s) {
     s.table("TMain")
         .column("SNO", Type::Integer)
         .column("CODE", Type::Text, kTestCode).notNull()
-        .column("NAME", Type::Text, kName)
+        .column("NAME", Type::Text, width::Name)
         .column("HID", Type::Integer)
         .column("POP", Type::Text, 1)
         .column("Price", Type::Money).defaultValue(0)
@@ -41,7 +38,7 @@ void declareCatalogue(db::Schema &s) {
     s.table("THeading")
         .column("Code", Type::Text, kTestCode).notNull()
         .column("HSNO", Type::Integer).notNull()
-        .column("Heading", Type::Text, kName)
+        .column("Heading", Type::Text, width::Name)
         .column("HPNO", Type::Integer)
         .primaryKey({"Code", "HSNO"});
 
@@ -50,7 +47,7 @@ void declareCatalogue(db::Schema &s) {
         .column("CODE", Type::Text, kTestCode).notNull()
         .column("HSNO", Type::Integer).notNull()
         .column("DSNO", Type::Integer).notNull()
-        .column("DES", Type::Text, kName)
+        .column("DES", Type::Text, width::Name)
         .column("UNIT", Type::Text, 50)
         .column("RESULT", Type::Text, 1000)
         .column("Range", Type::Text, 2000)
@@ -70,11 +67,11 @@ void declareSamplesAndImages(db::Schema &s) {
     // Samples taken at the collection point for a laboratory order.
     s.table("LabSample")
         .column("ID", Type::Integer).notNull()
-        .column("PRNO", Type::Text, kPrNo)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("LabNO", Type::Integer)
         .column("Sdate", Type::Date)
         .column("STime", Type::Time)
-        .column("Sample", Type::Text, kName)
+        .column("Sample", Type::Text, width::Name)
         .column("TubeNo", Type::Text, 30)
         .column("Remarks", Type::Text, kRemarks)
         .primaryKey({"ID"})
@@ -85,7 +82,7 @@ void declareSamplesAndImages(db::Schema &s) {
     // Pictures of test sheets, numbered per patient and PR number.
     s.table("TestImages")
         .column("SNO", Type::Integer).notNull()
-        .column("PRNO", Type::Text, kPrNo).notNull()
+        .column("PRNO", Type::Text, width::PrNumber).notNull()
         .column("PID", Type::Integer).notNull()
         .column("Description", Type::Text, kRemarks)
         .column("FileLength", Type::Integer)
@@ -97,17 +94,17 @@ void declareSamplesAndImages(db::Schema &s) {
     s.table("TempAAAA")
         .column("Dat", Type::Date)
         .column("Loc", Type::Integer)
-        .column("PRNO", Type::Text, kPrNo)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("Details", Type::Text, kRemarks)
         .column("Amount", Type::Money)
         .column("Disc", Type::Money)
         .column("AmountIn", Type::Money)
-        .column("Code", Type::Text, kItemCode)
+        .column("Code", Type::Text, width::ItemCode)
         .column("LabNo", Type::Integer)
         .column("GCode", Type::Integer)
-        .column("GName", Type::Text, kName)
+        .column("GName", Type::Text, width::Name)
         .column("RoomID", Type::Integer)
-        .column("RoomName", Type::Text, kName)
+        .column("RoomName", Type::Text, width::Name)
         .column("UID", Type::Integer)
         .index({"UID"});
 }
@@ -117,7 +114,7 @@ void declareConsumption(db::Schema &s) {
     s.table("TestChemicals")
         .column("sno", Type::Integer).notNull()
         .column("CODE", Type::Text, kTestCode).notNull()
-        .column("PCode", Type::Text, kItemCode)
+        .column("PCode", Type::Text, width::ItemCode)
         .column("QtyPU", Type::Numeric, 18, 4)
         .column("PerTest", Type::Numeric, 18, 4)
         .column("UNT", Type::Text, 20)
@@ -131,7 +128,7 @@ void declareConsumption(db::Schema &s) {
         .identity("CSNo")
         .column("CsDate", Type::Date)
         .column("IssID", Type::Integer)
-        .column("CompN", Type::Text, kComputer)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .index({"CsDate"})
         .index({"IssID"});
@@ -140,9 +137,9 @@ void declareConsumption(db::Schema &s) {
     s.table("ConsumeDet")
         .column("sno", Type::Integer).notNull()
         .column("CSNo", Type::Integer).notNull()
-        .column("Code", Type::Text, kItemCode)
-        .column("name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .column("Units", Type::Integer)
         .primaryKey({"CSNo", "sno"})
@@ -151,12 +148,12 @@ void declareConsumption(db::Schema &s) {
     // Lines of the consumption voucher being typed, per user and workstation.
     s.table("TempCons")
         .column("sno", Type::Integer)
-        .column("code", Type::Text, kItemCode)
-        .column("Name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .column("Units", Type::Integer)
-        .column("compN", Type::Text, kComputer)
+        .column("compN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .column("IssID", Type::Integer)
         .column("CSNo", Type::Integer)

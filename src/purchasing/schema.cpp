@@ -1,17 +1,15 @@
 #include "purchasing/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace purchasing {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-// Widths shared by the purchasing tables.
-constexpr int CodeLength = 20;
-constexpr int NameLength = 100;
-constexpr int BatchLength = 30;
-constexpr int TokenLength = 20;
-constexpr int ComputerLength = 50;
+// A supplier's bill or reference number.
 constexpr int ReferenceLength = 50;
 
 // Prices and amounts are money; percentages and pack counts keep their typed fractions;
@@ -24,11 +22,11 @@ constexpr int CostPrecision = 18, CostScale = 4;
 // header to its lines and its journal lines.
 void documentHeader(db::TableBuilder t) {
     t.identity("Crd")
-        .column("RNDT", Type::Text, TokenLength).notNull()
+        .column("RNDT", Type::Text, width::Token).notNull()
         .column("dat", Type::Date)
         .column("SID", Type::Integer)
         .column("RefNO", Type::Text, ReferenceLength)
-        .column("CompN", Type::Text, ComputerLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .uniqueIndex({"RNDT"})
         .index({"dat"})
@@ -38,10 +36,10 @@ void documentHeader(db::TableBuilder t) {
 // The saved lines of a card or a return.
 void documentLines(db::TableBuilder t) {
     t.column("sno", Type::Integer)
-        .column("RNDT", Type::Text, TokenLength)
-        .column("CODE", Type::Text, CodeLength)
-        .column("name", Type::Text, NameLength)
-        .column("Batch", Type::Text, BatchLength)
+        .column("RNDT", Type::Text, width::Token)
+        .column("CODE", Type::Text, width::ItemCode)
+        .column("name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Expiry", Type::Date)
         .column("Retail", Type::Money)
         .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)
@@ -62,9 +60,9 @@ void documentLines(db::TableBuilder t) {
 // kept only so that an interrupted document can be restored.
 void workLines(db::TableBuilder t) {
     t.column("sno", Type::Integer)
-        .column("code", Type::Text, CodeLength)
-        .column("Name", Type::Text, NameLength)
-        .column("Batch", Type::Text, BatchLength)
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("ExpDate", Type::Date)
         .column("Retail", Type::Money)
         .column("Cdisc", Type::Numeric, PercentPrecision, PercentScale)
@@ -77,7 +75,7 @@ void workLines(db::TableBuilder t) {
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
         .column("PCost", Type::Numeric, CostPrecision, CostScale)
         .column("Pqty", Type::Numeric, PacksPrecision, PacksScale)
-        .column("compN", Type::Text, ComputerLength)
+        .column("compN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .column("SID", Type::Integer)
         .column("CRD", Type::Integer)
@@ -95,7 +93,7 @@ void declareTables(db::Schema &schema) {
     // Suppliers; code 0 is the default supplier every fresh database starts with.
     schema.table("Supplier")
         .column("SID", Type::Integer).notNull()
-        .column("Name", Type::Text, NameLength)
+        .column("Name", Type::Text, width::Name)
         .column("Address", Type::Text, 200)
         .column("Contact", Type::Text, 50)
         .column("Balance", Type::Money).defaultValue(0)
@@ -124,10 +122,10 @@ void declareTables(db::Schema &schema) {
     schema.table("PurchaseTemp")
         .column("SNO", Type::Integer)
         .column("Crd", Type::Integer)
-        .column("RNDT", Type::Text, TokenLength)
-        .column("Code", Type::Text, CodeLength)
-        .column("Name", Type::Text, NameLength)
-        .column("Batch", Type::Text, BatchLength)
+        .column("RNDT", Type::Text, width::Token)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("TP", Type::Money)
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Stax", Type::Money)

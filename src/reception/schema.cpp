@@ -1,17 +1,14 @@
 #include "reception/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace reception {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-// PR numbers are twelve characters until a month passes 99999 visits, then thirteen;
-// every column that holds one is wide enough for both.
-constexpr int PrNoLength = 15;
-constexpr int TokenLength = 20;      // voucher and line tokens (the longest kind)
-constexpr int ComputerNameLength = 50;
-constexpr int NameLength = 100;
 constexpr int NoteLength = 4000;     // clinical notes and report texts
 
 void declarePatients(db::Schema &s) {
@@ -19,7 +16,7 @@ void declarePatients(db::Schema &s) {
     s.table("Patients")
         .identity("PID")
         .column("RDate", Type::Date)
-        .column("PName", Type::Text, NameLength)
+        .column("PName", Type::Text, width::Name)
         .column("Gender", Type::Text, 10)
         .column("Address", Type::Text, 200)
         .column("PContactNo", Type::Text, 50)
@@ -37,18 +34,18 @@ void declarePatients(db::Schema &s) {
         .identity("SNO")
         .column("Mont", Type::Text, 8)
         .column("MSNO", Type::Integer)
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("PID", Type::Integer)
         .column("RgDate", Type::Date)
         .column("RTime", Type::Time)
         .column("EID", Type::Integer)
         .column("DepID", Type::Integer)
-        .column("Refby", Type::Text, NameLength)
+        .column("Refby", Type::Text, width::Name)
         .column("BP", Type::Text, 20)
         .column("PWeight", Type::Text, 20)
         .column("Age", Type::Text, 20)
         .column("Remarks", Type::Text, 500)
-        .column("AttendantName", Type::Text, NameLength)
+        .column("AttendantName", Type::Text, width::Name)
         .column("AttRelation", Type::Text, 50)
         .column("AttGender", Type::Text, 10)
         .column("AttAge", Type::Text, 20)
@@ -89,7 +86,7 @@ void declareLedger(db::Schema &s) {
     // The patient ledger: every charge made to a PR number and every amount received.
     s.table("PAccount")
         .identity("SNO")
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("LOC", Type::Integer)
         .column("ActNo", Type::Integer)
         .column("Details", Type::Text, 200)
@@ -98,8 +95,8 @@ void declareLedger(db::Schema &s) {
         .column("Disc", Type::Money).defaultValue(0)
         .column("AmountIn", Type::Money).defaultValue(0)
         .column("AmtRec", Type::Money).defaultValue(0)
-        .column("RNDT", Type::Text, TokenLength)
-        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("RNDT", Type::Text, width::Token)
+        .column("TmpRNDT", Type::Text, width::Token)
         .column("CODE", Type::Text, 50)
         .column("SNO2", Type::Integer)
         .column("RefNO", Type::Integer)
@@ -107,7 +104,7 @@ void declareLedger(db::Schema &s) {
         .column("LabNO", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
         .column("ChmT", Type::Integer)
-        .column("CompN", Type::Text, ComputerNameLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .column("SnID", Type::Integer)
         .index({"PRNO"})
@@ -121,15 +118,15 @@ void declareLedger(db::Schema &s) {
 void declareWorkTables(db::Schema &s) {
     // The consultation lines of the visit on a workstation's reception screen.
     s.table("TempAcc")
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("ACTNo", Type::Integer)
-        .column("AccTitle", Type::Text, NameLength)
-        .column("CompN", Type::Text, ComputerNameLength)
+        .column("AccTitle", Type::Text, width::Name)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("SecID", Type::Integer)
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("Details", Type::Text, NameLength)
+        .column("Details", Type::Text, width::Name)
         .column("AccTID", Type::Integer)
         .column("SnID", Type::Integer)
         .index({"CompN"});
@@ -137,19 +134,19 @@ void declareWorkTables(db::Schema &s) {
     // The laboratory lines of one order being edited at a reception or admission desk.
     s.table("TempLabAcc")
         .column("SNO", Type::Integer)
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("ActNO", Type::Integer)
         .column("Code", Type::Text, 20)
-        .column("AccTitle", Type::Text, NameLength)
+        .column("AccTitle", Type::Text, width::Name)
         .column("SecID", Type::Integer)
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, ComputerNameLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("TSNO", Type::Integer)
         .column("SnID", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
-        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("TmpRNDT", Type::Text, width::Token)
         .column("Btch", Type::Integer)
         .column("InvNo", Type::Integer)
         .index({"CompN", "PRNO"});
@@ -158,16 +155,16 @@ void declareWorkTables(db::Schema &s) {
     s.table("TempExtraLabAcc")
         .column("SNO", Type::Integer)
         .column("SvSNO", Type::Integer)
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("ID", Type::Integer)
-        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("TmpRNDT", Type::Text, width::Token)
         .column("ACTNo", Type::Integer)
-        .column("AccTitle", Type::Text, NameLength)
-        .column("Details", Type::Text, NameLength)
+        .column("AccTitle", Type::Text, width::Name)
+        .column("Details", Type::Text, width::Name)
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, ComputerNameLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("SnID", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
         .index({"CompN", "PRNO"});
@@ -176,16 +173,16 @@ void declareWorkTables(db::Schema &s) {
     s.table("TempOPDExp")
         .column("SNO", Type::Integer)
         .column("Dat", Type::Date)
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("ACTNo", Type::Integer)
-        .column("AccTitle", Type::Text, NameLength)
+        .column("AccTitle", Type::Text, width::Name)
         .column("Code", Type::Integer)
         .column("SecID", Type::Integer)
         .column("Amount", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, ComputerNameLength)
-        .column("OPRNDT", Type::Text, TokenLength)
+        .column("CompN", Type::Text, width::ComputerName)
+        .column("OPRNDT", Type::Text, width::Token)
         .column("SnID", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
         .index({"CompN", "PRNO"});
@@ -195,14 +192,14 @@ void declareMasters(db::Schema &s) {
     // The clinics a visit is registered to and consultants belong to.
     s.table("Departments")
         .column("DepID", Type::Integer).notNull()
-        .column("DepName", Type::Text, NameLength)
+        .column("DepName", Type::Text, width::Name)
         .primaryKey({"DepID"});
 
     // The particulars of a death certificate, one per PR number, kept as typed.
     s.table("DeathInfo")
-        .column("PRNO", Type::Text, PrNoLength).notNull()
-        .column("PName", Type::Text, NameLength)
-        .column("FHName", Type::Text, NameLength)
+        .column("PRNO", Type::Text, width::PrNumber).notNull()
+        .column("PName", Type::Text, width::Name)
+        .column("FHName", Type::Text, width::Name)
         .column("Religion", Type::Text, 50)
         .column("CNIC", Type::Text, 20)
         .column("DOB", Type::Text, 50)
@@ -219,7 +216,7 @@ void declareLaboratoryOrders(db::Schema &s) {
     // Laboratory order headers, numbered by the server.
     s.table("Lab")
         .identity("InvNo")
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("Specimen", Type::Text, 50)
         .column("dat", Type::Date)
         .column("EID", Type::Integer)
@@ -228,11 +225,11 @@ void declareLaboratoryOrders(db::Schema &s) {
         .column("Disc", Type::Money)
         .column("Rec", Type::Money)
         .column("Bal", Type::Money)
-        .column("CompN", Type::Text, ComputerNameLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("EDT", Type::Bit).defaultValue(0)
         .column("UID", Type::Integer)
         .column("isDnr", Type::Bit).defaultValue(0)
-        .column("DispName", Type::Text, NameLength)
+        .column("DispName", Type::Text, width::Name)
         .index({"PRNO"})
         .index({"dat"});
 
@@ -249,7 +246,7 @@ void declareLaboratoryOrders(db::Schema &s) {
         .column("Remarks", Type::Text, 500)
         .column("Prints", Type::Integer).defaultValue(0)
         .column("PRT", Type::Text, 1)
-        .column("TmpRNDT", Type::Text, TokenLength)
+        .column("TmpRNDT", Type::Text, width::Token)
         .column("TrackR", Type::Integer)
         .index({"InvNo", "SNO"})
         .index({"Code"})
@@ -258,10 +255,10 @@ void declareLaboratoryOrders(db::Schema &s) {
     // Tests added to an order after its first save, announced to the laboratory.
     s.table("TestAlert")
         .column("InvNo", Type::Integer)
-        .column("PRNO", Type::Text, PrNoLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("Code", Type::Text, 20)
         .column("SNO", Type::Integer)
-        .column("TestName", Type::Text, NameLength)
+        .column("TestName", Type::Text, width::Name)
         .column("Sav", Type::Bit).defaultValue(0)
         .index({"InvNo", "SNO"});
 }

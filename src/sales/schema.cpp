@@ -1,19 +1,14 @@
 #include "sales/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace sales {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-// Widths shared by the sales tables. A PR number is twelve characters up to serial
-// 99999 of a month and thirteen beyond it; fifteen leaves room.
-constexpr int CodeLength = 20;
-constexpr int NameLength = 100;
-constexpr int BatchLength = 30;
-constexpr int TokenLength = 20;
-constexpr int ComputerLength = 50;
-constexpr int PrNumberLength = 15;
 constexpr int RemarksLength = 100;
 
 // Prices and amounts are money; percentages, pack counts and loose units keep their
@@ -27,17 +22,17 @@ constexpr int ExactPrecision = 18, ExactScale = 4;
 // is a time of day in both, so that both read back the same way.
 void documentHeader(db::TableBuilder t) {
     t.identity("InvNo")
-        .column("RNDT", Type::Text, TokenLength).notNull()
+        .column("RNDT", Type::Text, width::Token).notNull()
         .column("dat", Type::Date)
         .column("InvTime", Type::Time)
         .column("PID", Type::Integer)
-        .column("PRNO", Type::Text, PrNumberLength)
+        .column("PRNO", Type::Text, width::PrNumber)
         .column("RefNO", Type::Text, RemarksLength)
         .column("DiscType", Type::Integer)
         .column("Disc", Type::Numeric, QuantityPrecision, QuantityScale)
         .column("DiscAmount", Type::Numeric, ExactPrecision, ExactScale)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, ComputerLength)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .uniqueIndex({"RNDT"})
         .index({"dat"})
@@ -48,10 +43,10 @@ void documentHeader(db::TableBuilder t) {
 // The saved lines of an invoice or a return.
 void documentLines(db::TableBuilder t) {
     t.column("SNO", Type::Integer)
-        .column("RNDT", Type::Text, TokenLength)
-        .column("Code", Type::Text, CodeLength)
-        .column("Name", Type::Text, NameLength)
-        .column("Batch", Type::Text, BatchLength)
+        .column("RNDT", Type::Text, width::Token)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("STP", Type::Money)
         .column("Qty", Type::Numeric, QuantityPrecision, QuantityScale)
         .column("Units", Type::Numeric, QuantityPrecision, QuantityScale)
@@ -72,9 +67,9 @@ void documentLines(db::TableBuilder t) {
 // kept only so that an interrupted document can be restored.
 void workLines(db::TableBuilder t) {
     t.column("sno", Type::Integer)
-        .column("code", Type::Text, CodeLength)
-        .column("Name", Type::Text, NameLength)
-        .column("Batch", Type::Text, BatchLength)
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("STP", Type::Money)
         .column("TP", Type::Money)
         .column("Qty", Type::Numeric, QuantityPrecision, QuantityScale)
@@ -86,7 +81,7 @@ void workLines(db::TableBuilder t) {
         .column("Cost", Type::Numeric, ExactPrecision, ExactScale)
         .column("Profit", Type::Money)
         .column("UID", Type::Integer)
-        .column("compN", Type::Text, ComputerLength)
+        .column("compN", Type::Text, width::ComputerName)
         .column("PID", Type::Integer)
         .index({"UID", "compN", "sno"});
 }
@@ -123,7 +118,7 @@ void declareTables(db::Schema &schema) {
     // Customers the invoice viewers may look a number up in; nothing writes them yet.
     schema.table("Customer")
         .column("CID", Type::Integer).notNull()
-        .column("name", Type::Text, NameLength)
+        .column("name", Type::Text, width::Name)
         .column("Address", Type::Text, 200)
         .primaryKey({"CID"});
 }

@@ -1,12 +1,14 @@
 #include "staff/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace staff {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-constexpr int NameLength = 100;
 constexpr int LineLength = 200;     // addresses, remarks, heading lines
 constexpr int MonthLength = 20;     // "Oct-2015", "September-2025"
 constexpr int SessionLength = 10;   // "2024-25", or a year
@@ -22,16 +24,16 @@ void declareTables(db::Schema &schema) {
         .identity("EID")
         .column("act", Type::Bit).defaultValue(1)
         .column("AccTID", Type::Integer).defaultValue(137)
-        .column("EmpName", Type::Text, NameLength)
-        .column("Fname", Type::Text, NameLength)
+        .column("EmpName", Type::Text, width::Name)
+        .column("Fname", Type::Text, width::Name)
         .column("CNIC", Type::Text, 20).defaultValue(QStringLiteral("00000-0000000-0"))
         .column("Gender", Type::Text, 10)
         .column("DOB", Type::Date)
         .column("ContactNo1", Type::Text, 30).defaultValue(QStringLiteral("00000"))
         .column("ContactNo2", Type::Text, 30).defaultValue(QStringLiteral("00000"))
-        .column("Academic", Type::Text, NameLength).defaultValue(QStringLiteral("."))
-        .column("Prof", Type::Text, NameLength).defaultValue(QStringLiteral("."))
-        .column("Specs", Type::Text, NameLength).defaultValue(QStringLiteral("."))
+        .column("Academic", Type::Text, width::Name).defaultValue(QStringLiteral("."))
+        .column("Prof", Type::Text, width::Name).defaultValue(QStringLiteral("."))
+        .column("Specs", Type::Text, width::Name).defaultValue(QStringLiteral("."))
         .column("Address", Type::Text, LineLength).defaultValue(QStringLiteral("."))
         .column("Remarks", Type::Text, LineLength).defaultValue(QStringLiteral("."))
         .column("BPS", Type::Text, 5)
@@ -76,20 +78,20 @@ void declareTables(db::Schema &schema) {
     // Staff categories.
     schema.table("StaffCateg")
         .column("CID", Type::Integer).notNull()
-        .column("CategName", Type::Text, NameLength)
+        .column("CategName", Type::Text, width::Name)
         .primaryKey({"CID"});
 
     // Duty types.
     schema.table("DutyType")
         .column("DtyID", Type::Integer).notNull()
-        .column("DutyName", Type::Text, NameLength)
+        .column("DutyName", Type::Text, width::Name)
         .primaryKey({"DtyID"});
 
     // Staff types within a category; drivers are one of them.
     schema.table("StaffType")
         .column("TypID", Type::Integer).notNull()
         .column("CID", Type::Integer)
-        .column("TypeName", Type::Text, NameLength)
+        .column("TypeName", Type::Text, width::Name)
         .primaryKey({"TypID"})
         .index({"CID"});
 
@@ -98,7 +100,7 @@ void declareTables(db::Schema &schema) {
         .column("DgID", Type::Integer).notNull()
         .column("CID", Type::Integer)
         .column("TypID", Type::Integer)
-        .column("Designation", Type::Text, NameLength)
+        .column("Designation", Type::Text, width::Name)
         .primaryKey({"DgID"})
         .index({"CID"});
 
@@ -109,9 +111,9 @@ void declareTables(db::Schema &schema) {
         db::TableBuilder attendance = schema.table("StaffAttendance");
         attendance.column("EID", Type::Integer).notNull()
             .column("CID", Type::Integer)
-            .column("Name", Type::Text, NameLength)
-            .column("CategName", Type::Text, NameLength)
-            .column("Desig", Type::Text, NameLength)
+            .column("Name", Type::Text, width::Name)
+            .column("CategName", Type::Text, width::Name)
+            .column("Desig", Type::Text, width::Name)
             .column("SchSession", Type::Text, SessionLength).notNull()
             .column("Mont", Type::Text, MonthLength).notNull();
         for (int day = 1; day <= 31; ++day) attendance.column(QStringLiteral("D%1").arg(day), Type::Text, 1);
@@ -122,7 +124,7 @@ void declareTables(db::Schema &schema) {
     schema.table("Holidays")
         .column("SchSession", Type::Text, SessionLength).notNull()
         .column("SNO", Type::Integer).notNull()
-        .column("HolidayName", Type::Text, NameLength)
+        .column("HolidayName", Type::Text, width::Name)
         .column("DatF", Type::Date)
         .column("Datt", Type::Date)
         .primaryKey({"SchSession", "SNO"});
@@ -163,7 +165,7 @@ void declareTables(db::Schema &schema) {
     schema.table("MonthSalary")
         .column("SNO", Type::Integer).notNull()
         .column("EID", Type::Integer).notNull()
-        .column("name", Type::Text, NameLength)
+        .column("name", Type::Text, width::Name)
         .column("Mont", Type::Text, MonthLength).notNull()
         .column("MonthNo", Type::Integer)
         .column("SchSession", Type::Text, SessionLength)
@@ -215,7 +217,7 @@ void declareTables(db::Schema &schema) {
     // Vehicle types.
     schema.table("VehType")
         .column("VTID", Type::Integer).notNull()
-        .column("VTname", Type::Text, NameLength)
+        .column("VTname", Type::Text, width::Name)
         .primaryKey({"VTID"});
 
     // Vehicles, each with its type and driver.
@@ -223,7 +225,7 @@ void declareTables(db::Schema &schema) {
         .column("VID", Type::Integer).notNull()
         .column("VTID", Type::Integer)
         .column("RegNo", Type::Text, 30)
-        .column("VName", Type::Text, NameLength)
+        .column("VName", Type::Text, width::Name)
         .column("DrID", Type::Integer)
         .primaryKey({"VID"})
         .index({"VTID"})
@@ -234,7 +236,7 @@ void declareTables(db::Schema &schema) {
         .column("RID", Type::Integer).notNull()
         .column("Dat", Type::Date)
         .column("VID", Type::Integer)
-        .column("RName", Type::Text, NameLength)
+        .column("RName", Type::Text, width::Name)
         .primaryKey({"RID"})
         .index({"Dat"})
         .index({"VID"});
@@ -245,7 +247,7 @@ void declareTables(db::Schema &schema) {
         .column("Dat", Type::Date)
         .column("VID", Type::Integer)
         .column("RID", Type::Integer)
-        .column("EmName", Type::Text, NameLength)
+        .column("EmName", Type::Text, width::Name)
         .column("Details", Type::Text, 2000)
         .primaryKey({"EmID"})
         .index({"Dat"})

@@ -1,15 +1,14 @@
 #include "stores/schema.h"
 
+#include "frame/columnwidths.h"
+
 namespace stores {
 
 namespace {
 
 using db::Type;
+namespace width = frame::width;
 
-constexpr int kItemCode = 30;
-constexpr int kBatch = 30;
-constexpr int kName = 100;
-constexpr int kComputer = 64;
 
 // Percentages keep fractions (12.5 %); they are never money.
 constexpr int kPercentPrecision = 9;
@@ -20,8 +19,8 @@ void declareItems(db::Schema &s) {
     // the code is what every document line refers to.
     s.table("Stock")
         .identity("SNO")
-        .column("Code", Type::Text, kItemCode).notNull()
-        .column("Name", Type::Text, kName)
+        .column("Code", Type::Text, width::ItemCode).notNull()
+        .column("Name", Type::Text, width::Name)
         .column("Retail", Type::Money)
         .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
         .column("TP", Type::Money)
@@ -47,8 +46,8 @@ void declareItems(db::Schema &s) {
     // Main-store stock per batch of an item, with its expiry and prices.
     s.table("BatchExpiry")
         .column("SNO", Type::Integer)
-        .column("Code", Type::Text, kItemCode).notNull()
-        .column("Batch", Type::Text, kBatch).notNull()
+        .column("Code", Type::Text, width::ItemCode).notNull()
+        .column("Batch", Type::Text, width::Batch).notNull()
         .column("ExpDate", Type::Date)
         .column("Qty", Type::Integer).defaultValue(0)
         .column("Bon", Type::Integer).defaultValue(0)
@@ -64,8 +63,8 @@ void declareItems(db::Schema &s) {
     s.table("StockIssued")
         .identity("SNO")
         .column("IssID", Type::Integer).notNull()
-        .column("Code", Type::Text, kItemCode).notNull()
-        .column("Name", Type::Text, kName)
+        .column("Code", Type::Text, width::ItemCode).notNull()
+        .column("Name", Type::Text, width::Name)
         .column("Retail", Type::Money)
         .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
         .column("TP", Type::Money)
@@ -92,8 +91,8 @@ void declareItems(db::Schema &s) {
     s.table("BatchExpIssued")
         .column("SNO", Type::Integer)
         .column("IssID", Type::Integer).notNull()
-        .column("Code", Type::Text, kItemCode).notNull()
-        .column("Batch", Type::Text, kBatch).notNull()
+        .column("Code", Type::Text, width::ItemCode).notNull()
+        .column("Batch", Type::Text, width::Batch).notNull()
         .column("Qty", Type::Integer).defaultValue(0)
         .column("Units", Type::Integer).defaultValue(0)
         .column("OpQty", Type::Integer).defaultValue(0)
@@ -106,7 +105,7 @@ void declareMasters(db::Schema &s) {
     // Makers of the items.
     s.table("Company")
         .column("ID", Type::Integer).notNull()
-        .column("Name", Type::Text, kName)
+        .column("Name", Type::Text, width::Name)
         .column("Address", Type::Text, 200)
         .column("Contact", Type::Text, 50)
         .column("ShtName", Type::Text, 20)
@@ -116,7 +115,7 @@ void declareMasters(db::Schema &s) {
     // Points stock is issued to; the program relies on the first three.
     s.table("IssuePoints")
         .column("IssID", Type::Integer).notNull()
-        .column("IssName", Type::Text, kName)
+        .column("IssName", Type::Text, width::Name)
         .column("Remarks", Type::Text, 200)
         .primaryKey({"IssID"});
     s.seed("IssuePoints", {"IssID"}, {{"IssID", 1}, {"IssName", QStringLiteral("Pharmacy")}});
@@ -136,7 +135,7 @@ void declareIssues(db::Schema &s) {
         .identity("IssNo")
         .column("IssDate", Type::Date)
         .column("IssID", Type::Integer)
-        .column("CompN", Type::Text, kComputer)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .index({"IssDate"})
         .index({"IssID"})
@@ -145,9 +144,9 @@ void declareIssues(db::Schema &s) {
     // Lines of a saved issue, numbered from the first typed.
     s.table("IssueDet")
         .column("sno", Type::Integer).notNull()
-        .column("Code", Type::Text, kItemCode)
-        .column("name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .column("IssNo", Type::Integer).notNull()
         .primaryKey({"IssNo", "sno"})
@@ -157,20 +156,20 @@ void declareIssues(db::Schema &s) {
     s.table("IssueDetTemp")
         .column("SNO", Type::Integer)
         .column("IssNo", Type::Integer)
-        .column("Code", Type::Text, kItemCode)
-        .column("Name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .index({"IssNo"});
 
     // Lines of the issue being typed, per user and workstation.
     s.table("TempIssue")
         .column("sno", Type::Integer).notNull()
-        .column("code", Type::Text, kItemCode)
-        .column("Name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
-        .column("compN", Type::Text, kComputer).notNull()
+        .column("compN", Type::Text, width::ComputerName).notNull()
         .column("UID", Type::Integer).notNull()
         .column("IssID", Type::Integer)
         .column("IssNo", Type::Integer)
@@ -183,7 +182,7 @@ void declareIssueReturns(db::Schema &s) {
         .identity("IRNo")
         .column("IRDate", Type::Date)
         .column("IssID", Type::Integer)
-        .column("CompN", Type::Text, kComputer)
+        .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .index({"IRDate"})
         .index({"IssID"})
@@ -192,9 +191,9 @@ void declareIssueReturns(db::Schema &s) {
     // Lines of a saved issue return.
     s.table("IssRetDet")
         .column("sno", Type::Integer).notNull()
-        .column("Code", Type::Text, kItemCode)
-        .column("name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("Code", Type::Text, width::ItemCode)
+        .column("name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .column("IRNo", Type::Integer).notNull()
         .primaryKey({"IRNo", "sno"})
@@ -203,11 +202,11 @@ void declareIssueReturns(db::Schema &s) {
     // Lines of the issue return being typed, per user and workstation.
     s.table("TempIssRet")
         .column("sno", Type::Integer).notNull()
-        .column("code", Type::Text, kItemCode)
-        .column("Name", Type::Text, kName)
-        .column("Batch", Type::Text, kBatch)
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
-        .column("compN", Type::Text, kComputer).notNull()
+        .column("compN", Type::Text, width::ComputerName).notNull()
         .column("UID", Type::Integer).notNull()
         .column("IssID", Type::Integer)
         .column("IRNo", Type::Integer)
@@ -218,13 +217,13 @@ void declareEquipment(db::Schema &s) {
     // Sections equipment is issued to.
     s.table("EQSections")
         .column("ScID", Type::Integer).notNull()
-        .column("SectionName", Type::Text, kName)
+        .column("SectionName", Type::Text, width::Name)
         .primaryKey({"ScID"});
 
     // Equipment items with the quantity present in the equipment store.
     s.table("EQAssets")
         .column("FID", Type::Integer).notNull()
-        .column("FAName", Type::Text, kName)
+        .column("FAName", Type::Text, width::Name)
         .column("FDesc", Type::Text, 200)
         .column("Qty", Type::Integer).defaultValue(0)
         .primaryKey({"FID"});

@@ -109,7 +109,7 @@ db::ConnectionSettings fresh(Contents contents) {
             for (const QString &old : createdDatabases())
                 if (old != tpl && old.startsWith(QLatin1String("wk_case"))) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(old));
             createdDatabases().removeIf([&](const QString &n) { return n.startsWith(QLatin1String("wk_case")); });
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, tpl));
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, tpl));
         }
         createdDatabases() << name;
         g_current = postgresServer(name);
