@@ -13,6 +13,11 @@ constexpr int LineLength = 200;     // addresses, remarks, heading lines
 constexpr int MonthLength = 20;     // "Oct-2015", "September-2025"
 constexpr int SessionLength = 10;   // "2024-25", or a year
 
+// A short master list: a number and a name.
+void codeAndName(db::Schema &schema, const QString &table, const QString &key, const QString &name) {
+    schema.table(table).column(key, Type::Integer).notNull().column(name, Type::Text, width::Name).primaryKey({key});
+}
+
 }  // namespace
 
 // The tables this subsystem owns, with their fixed rows.
@@ -76,16 +81,10 @@ void declareTables(db::Schema &schema) {
     // --- Staff basics --------------------------------------------------------------------------
 
     // Staff categories.
-    schema.table("StaffCateg")
-        .column("CID", Type::Integer).notNull()
-        .column("CategName", Type::Text, width::Name)
-        .primaryKey({"CID"});
+    codeAndName(schema, "StaffCateg", "CID", "CategName");
 
     // Duty types.
-    schema.table("DutyType")
-        .column("DtyID", Type::Integer).notNull()
-        .column("DutyName", Type::Text, width::Name)
-        .primaryKey({"DtyID"});
+    codeAndName(schema, "DutyType", "DtyID", "DutyName");
 
     // Staff types within a category; drivers are one of them.
     schema.table("StaffType")
@@ -215,10 +214,7 @@ void declareTables(db::Schema &schema) {
     // --- Transport -----------------------------------------------------------------------------
 
     // Vehicle types.
-    schema.table("VehType")
-        .column("VTID", Type::Integer).notNull()
-        .column("VTname", Type::Text, width::Name)
-        .primaryKey({"VTID"});
+    codeAndName(schema, "VehType", "VTID", "VTname");
 
     // Vehicles, each with its type and driver.
     schema.table("Vehicles")

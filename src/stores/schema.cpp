@@ -213,6 +213,21 @@ void declareIssueReturns(db::Schema &s) {
         .primaryKey({"UID", "compN", "sno"});
 }
 
+// An issue, withdrawal or return of equipment to or from a section: lines of one voucher.
+void sectionMovement(db::Schema &s, const QString &table, const QString &dateColumn, const QString &voucherColumn) {
+    s.table(table)
+        .column("sno", Type::Integer).notNull()
+        .column("FID", Type::Integer)
+        .column("ScID", Type::Integer)
+        .column("Qty", Type::Integer)
+        .column(dateColumn, Type::Date)
+        .column(voucherColumn, Type::Integer).notNull()
+        .uniqueIndex({voucherColumn, "sno"})
+        .index({"FID"})
+        .index({"ScID"})
+        .index({dateColumn});
+}
+
 void declareEquipment(db::Schema &s) {
     // Sections equipment is issued to.
     s.table("EQSections")
@@ -240,41 +255,9 @@ void declareEquipment(db::Schema &s) {
         .index({"FID"})
         .index({"PDate"});
 
-    s.table("EQIssued")
-        .column("sno", Type::Integer).notNull()
-        .column("FID", Type::Integer)
-        .column("ScID", Type::Integer)
-        .column("Qty", Type::Integer)
-        .column("IssDate", Type::Date)
-        .column("IssID", Type::Integer).notNull()
-        .uniqueIndex({"IssID", "sno"})
-        .index({"FID"})
-        .index({"ScID"})
-        .index({"IssDate"});
-
-    s.table("EQOut")
-        .column("sno", Type::Integer).notNull()
-        .column("FID", Type::Integer)
-        .column("ScID", Type::Integer)
-        .column("Qty", Type::Integer)
-        .column("ODate", Type::Date)
-        .column("OtID", Type::Integer).notNull()
-        .uniqueIndex({"OtID", "sno"})
-        .index({"FID"})
-        .index({"ScID"})
-        .index({"ODate"});
-
-    s.table("EQReturn")
-        .column("sno", Type::Integer).notNull()
-        .column("FID", Type::Integer)
-        .column("ScID", Type::Integer)
-        .column("Qty", Type::Integer)
-        .column("RDate", Type::Date)
-        .column("RID", Type::Integer).notNull()
-        .uniqueIndex({"RID", "sno"})
-        .index({"FID"})
-        .index({"ScID"})
-        .index({"RDate"});
+    sectionMovement(s, "EQIssued", "IssDate", "IssID");
+    sectionMovement(s, "EQOut", "ODate", "OtID");
+    sectionMovement(s, "EQReturn", "RDate", "RID");
 }
 
 }  // namespace

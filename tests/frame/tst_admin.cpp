@@ -25,31 +25,16 @@
 #include "frame/settingsstore.h"
 #include "frame/userstore.h"
 #include "platform/db/schema.h"
+#include "support/screen.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 
 using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
 
 namespace {
-
-template <typename T>
-T *child(QWidget *parent, const QString &name) {
-    T *w = parent ? parent->findChild<T *>(name) : nullptr;
-    if (!w) qWarning("no control %s", qPrintable(name));
-    return w;
-}
-
-void click(QWidget *parent, const QString &name) {
-    QAbstractButton *button = child<QAbstractButton>(parent, name);
-    QVERIFY(button && button->isEnabled());
-    button->click();
-}
-
-void type(QWidget *parent, const QString &name, const QString &text) {
-    QLineEdit *box = child<QLineEdit>(parent, name);
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 // The tables whose rows tie a user to his records, reduced to the one column the check reads.
 const QStringList OwnedTables{"AccTransactions", "Advance", "Payroll", "InvM", "InvR", "IssRM", "IssueM", "PAccount", "AccSessions", "PurchM", "PRetM"};

@@ -22,19 +22,14 @@
 #include "frame/session.h"
 #include "frame/userstore.h"
 #include "platform/ui/clock.h"
+#include "support/screen.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 
 using frame::Right;
+using testsupport::child;
 
 namespace {
-
-template <typename T>
-T *child(QWidget *parent, const QString &name) {
-    T *w = parent ? parent->findChild<T *>(name) : nullptr;
-    if (!w) qWarning("no control %s", qPrintable(name));
-    return w;
-}
 
 QByteArray fileBytes(const QString &relative) {
     QFile f(frame::localFilePath(relative));

@@ -48,10 +48,10 @@ Layout groupedPage() {
 }
 
 // "A:3,B:2" -> rows of company A (3 rows) then B (2 rows); quantities 1, 2, 3, ... in order.
-Table groupRows(const QString &spec) {
+Table groupRows(const QString &pattern) {
     Table t({"Cmp", "Name", "Qty"});
     int q = 0;
-    for (const QString &part : spec.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString &part : pattern.split(u',', Qt::SkipEmptyParts)) {
         const QStringList kv = part.split(u':');
         for (int i = 0; i < kv[1].toInt(); ++i) {
             ++q;
