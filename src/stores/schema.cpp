@@ -129,28 +129,48 @@ void declareMasters(db::Schema &s) {
         .primaryKey({"UnID"});
 }
 
-void declareIssues(db::Schema &s) {
-    // Issue from the main store to a point; the number is assigned by the server.
-    s.table("IssueM")
-        .identity("IssNo")
-        .column("IssDate", Type::Date)
+// An issue to a point, or a return from it: a header numbered by the server, its saved lines,
+// and the lines being typed per user and workstation. The two kinds differ only in names.
+struct PointVoucher {
+    const char *header, *number, *date, *lines, *workLines;
+};
+
+void declarePointVoucher(db::Schema &s, const PointVoucher &v) {
+    s.table(v.header)
+        .identity(v.number)
+        .column(v.date, Type::Date)
         .column("IssID", Type::Integer)
         .column("CompN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
-        .index({"IssDate"})
+        .index({v.date})
         .index({"IssID"})
         .index({"UID"});
 
-    // Lines of a saved issue, numbered from the first typed.
-    s.table("IssueDet")
+    s.table(v.lines)
         .column("sno", Type::Integer).notNull()
         .column("Code", Type::Text, width::ItemCode)
         .column("name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
-        .column("IssNo", Type::Integer).notNull()
-        .primaryKey({"IssNo", "sno"})
+        .column(v.number, Type::Integer).notNull()
+        .primaryKey({v.number, "sno"})
         .index({"Code", "Batch"});
+
+    s.table(v.workLines)
+        .column("sno", Type::Integer).notNull()
+        .column("code", Type::Text, width::ItemCode)
+        .column("Name", Type::Text, width::Name)
+        .column("Batch", Type::Text, width::Batch)
+        .column("Qty", Type::Integer)
+        .column("compN", Type::Text, width::ComputerName).notNull()
+        .column("UID", Type::Integer).notNull()
+        .column("IssID", Type::Integer)
+        .column(v.number, Type::Integer)
+        .primaryKey({"UID", "compN", "sno"});
+}
+
+void declareIssues(db::Schema &s) {
+    declarePointVoucher(s, {"IssueM", "IssNo", "IssDate", "IssueDet", "TempIssue"});
 
     // Copy of the typed lines of a saved issue.
     s.table("IssueDetTemp")
@@ -161,56 +181,10 @@ void declareIssues(db::Schema &s) {
         .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .index({"IssNo"});
-
-    // Lines of the issue being typed, per user and workstation.
-    s.table("TempIssue")
-        .column("sno", Type::Integer).notNull()
-        .column("code", Type::Text, width::ItemCode)
-        .column("Name", Type::Text, width::Name)
-        .column("Batch", Type::Text, width::Batch)
-        .column("Qty", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName).notNull()
-        .column("UID", Type::Integer).notNull()
-        .column("IssID", Type::Integer)
-        .column("IssNo", Type::Integer)
-        .primaryKey({"UID", "compN", "sno"});
 }
 
 void declareIssueReturns(db::Schema &s) {
-    // Return from a point to the main store; the number is assigned by the server.
-    s.table("IssRM")
-        .identity("IRNo")
-        .column("IRDate", Type::Date)
-        .column("IssID", Type::Integer)
-        .column("CompN", Type::Text, width::ComputerName)
-        .column("UID", Type::Integer)
-        .index({"IRDate"})
-        .index({"IssID"})
-        .index({"UID"});
-
-    // Lines of a saved issue return.
-    s.table("IssRetDet")
-        .column("sno", Type::Integer).notNull()
-        .column("Code", Type::Text, width::ItemCode)
-        .column("name", Type::Text, width::Name)
-        .column("Batch", Type::Text, width::Batch)
-        .column("Qty", Type::Integer)
-        .column("IRNo", Type::Integer).notNull()
-        .primaryKey({"IRNo", "sno"})
-        .index({"Code", "Batch"});
-
-    // Lines of the issue return being typed, per user and workstation.
-    s.table("TempIssRet")
-        .column("sno", Type::Integer).notNull()
-        .column("code", Type::Text, width::ItemCode)
-        .column("Name", Type::Text, width::Name)
-        .column("Batch", Type::Text, width::Batch)
-        .column("Qty", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName).notNull()
-        .column("UID", Type::Integer).notNull()
-        .column("IssID", Type::Integer)
-        .column("IRNo", Type::Integer)
-        .primaryKey({"UID", "compN", "sno"});
+    declarePointVoucher(s, {"IssRM", "IRNo", "IRDate", "IssRetDet", "TempIssRet"});
 }
 
 // An issue, withdrawal or return of equipment to or from a section: lines of one voucher.

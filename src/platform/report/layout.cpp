@@ -6,6 +6,14 @@ namespace report {
 
 // --- Section ---------------------------------------------------------------------------
 
+static Control make(Kind kind, const QString &name, const QRectF &rect) {
+    Control c;
+    c.name = name;
+    c.kind = kind;
+    c.rect = rect;
+    return c;
+}
+
 Control *Section::find(const QString &name) {
     for (Control &c : m_controls)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
@@ -30,20 +38,13 @@ Control &Section::last() {
 }
 
 Section &Section::label(const QString &name, const QString &caption, const QRectF &at) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Label;
+    Control c = make(Kind::Label, name, at);
     c.caption = caption;
-    c.rect = at;
     return add(c);
 }
 
 Section &Section::text(const QString &name, const QRectF &at) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::TextBox;
-    c.rect = at;
-    return add(c);
+    return add(make(Kind::TextBox, name, at));
 }
 
 Section &Section::text(const QString &name, const QString &field, const QRectF &at) {
@@ -59,55 +60,34 @@ Section &Section::text(const QString &name, int column, const QRectF &at) {
 }
 
 Section &Section::image(const QString &name, const QRectF &at, const QImage &picture) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Image;
-    c.rect = at;
+    Control c = make(Kind::Image, name, at);
     c.image = picture;
     return add(c);
 }
 
 Section &Section::line(const QString &name, double x1, double y1, double x2, double y2) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Line;
-    c.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
-    return add(c);
+    return add(make(Kind::Line, name, QRectF(QPointF(x1, y1), QPointF(x2, y2))));
 }
 
 Section &Section::box(const QString &name, const QRectF &at) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Box;
-    c.rect = at;
-    return add(c);
+    return add(make(Kind::Box, name, at));
 }
 
 Section &Section::barcode(const QString &name, const QString &field, const QRectF &at, barcode::Kind kind) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::BarCode;
+    Control c = make(Kind::BarCode, name, at);
     c.field = field;
-    c.rect = at;
     c.symbology = kind;
     return add(c);
 }
 
 Section &Section::sum(const QString &name, const QString &field, const QRectF &at) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Sum;
+    Control c = make(Kind::Sum, name, at);
     c.field = field;
-    c.rect = at;
     return add(c);
 }
 
 Section &Section::count(const QString &name, const QRectF &at) {
-    Control c;
-    c.name = name;
-    c.kind = Kind::Count;
-    c.rect = at;
-    return add(c);
+    return add(make(Kind::Count, name, at));
 }
 
 Section &Section::format(const QString &format) { last().format = format; return *this; }
