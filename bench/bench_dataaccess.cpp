@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <map>
 
-#include "frame/dataaccess.h"
-#include "frame/fillcontrols.h"
-#include "frame/flexgrid.h"
+#include "frame/data/dataaccess.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "frame/reportrunner.h"
+#include "frame/printing/reportrunner.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "platform/report/report.h"

@@ -1,7 +1,7 @@
 #include "accounts/balsheet.h"
 
-#include "frame/accountids.h"
-#include "frame/recalc.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/recalc.h"
 #include "platform/db/transaction.h"
 
 namespace accounts {

@@ -1,11 +1,11 @@
 #include "accounts/module.h"
 
 #include "accounts/schemas.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace accounts {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("accounts"), [](db::Schema &schema) {
         declareJournalTables(schema);
         declareLedgerTables(schema);

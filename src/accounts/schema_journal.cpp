@@ -1,7 +1,7 @@
 #include "accounts/schemas.h"
 
-#include "frame/columnwidths.h"
-#include "frame/accountids.h"
+#include "frame/data/columnwidths.h"
+#include "frame/ledger/accountids.h"
 
 namespace accounts {
 

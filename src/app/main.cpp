@@ -1,26 +1,44 @@
 #include <QApplication>
 
 #include "accounts/module.h"
-#include "frame/app.h"
-#include "frame/modules.h"
-#include "inpatient/module.h"
-#include "laboratory/module.h"
-#include "purchasing/module.h"
+#include "accounts/screens/module.h"
 #include "reception/module.h"
-#include "sales/module.h"
-#include "staff/module.h"
+#include "reception/screens/module.h"
+#include "inpatient/module.h"
+#include "inpatient/screens/module.h"
+#include "laboratory/module.h"
+#include "laboratory/screens/module.h"
 #include "stores/module.h"
+#include "stores/screens/module.h"
+#include "purchasing/module.h"
+#include "purchasing/screens/module.h"
+#include "sales/module.h"
+#include "sales/screens/module.h"
+#include "staff/module.h"
+#include "staff/screens/module.h"
+#include "frame/data/module.h"
+#include "frame/shell/app.h"
+#include "frame/shell/module.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    frame::registerModule();
-    accounts::registerModule();
-    reception::registerModule();
-    inpatient::registerModule();
-    laboratory::registerModule();
-    stores::registerModule();
-    purchasing::registerModule();
-    sales::registerModule();
-    staff::registerModule();
+    frame::registerSchema();
+    accounts::registerSchema();
+    reception::registerSchema();
+    inpatient::registerSchema();
+    laboratory::registerSchema();
+    stores::registerSchema();
+    purchasing::registerSchema();
+    sales::registerSchema();
+    staff::registerSchema();
+    frame::registerScreens();
+    accounts::registerScreens();
+    reception::registerScreens();
+    inpatient::registerScreens();
+    laboratory::registerScreens();
+    stores::registerScreens();
+    purchasing::registerScreens();
+    sales::registerScreens();
+    staff::registerScreens();
     return frame::Main(app);
 }

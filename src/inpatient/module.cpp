@@ -1,11 +1,11 @@
 #include "inpatient/module.h"
 
 #include "inpatient/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace inpatient {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("inpatient"), [](db::Schema &schema) { declareTables(schema); });
 }
 

@@ -1,6 +1,6 @@
 #include "inpatient/schema.h"
 
-#include "frame/columnwidths.h"
+#include "frame/data/columnwidths.h"
 
 namespace inpatient {
 

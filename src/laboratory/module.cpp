@@ -1,11 +1,11 @@
 #include "laboratory/module.h"
 
 #include "laboratory/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace laboratory {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("laboratory"), [](db::Schema &schema) { declareTables(schema); });
 }
 

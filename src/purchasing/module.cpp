@@ -1,11 +1,11 @@
 #include "purchasing/module.h"
 
 #include "purchasing/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace purchasing {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("purchasing"), [](db::Schema &schema) { declareTables(schema); });
 }
 

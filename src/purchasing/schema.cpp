@@ -1,6 +1,6 @@
 #include "purchasing/schema.h"
 
-#include "frame/columnwidths.h"
+#include "frame/data/columnwidths.h"
 
 namespace purchasing {
 

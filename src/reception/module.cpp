@@ -1,11 +1,11 @@
 #include "reception/module.h"
 
 #include "reception/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace reception {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("reception"), [](db::Schema &schema) { declareTables(schema); });
 }
 

@@ -1,6 +1,6 @@
 #include "reception/schema.h"
 
-#include "frame/columnwidths.h"
+#include "frame/data/columnwidths.h"
 
 namespace reception {
 

@@ -1,11 +1,11 @@
 #include "sales/module.h"
 
 #include "sales/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace sales {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("sales"), [](db::Schema &schema) { declareTables(schema); });
 }
 

@@ -1,6 +1,6 @@
 #include "sales/schema.h"
 
-#include "frame/columnwidths.h"
+#include "frame/data/columnwidths.h"
 
 namespace sales {
 

@@ -1,11 +1,11 @@
 #include "staff/module.h"
 
 #include "staff/schema.h"
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 
 namespace staff {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("staff"), [](db::Schema &schema) { declareTables(schema); });
 }
 

@@ -1,11 +1,11 @@
 #include "stores/module.h"
 
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 #include "stores/schema.h"
 
 namespace stores {
 
-void registerModule() {
+void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) {
         declareTables(schema);
         declareStockViews(schema);

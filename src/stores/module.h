@@ -2,7 +2,7 @@
 
 namespace stores {
 
-// Adds this subsystem's tables, views, fixed rows and screens to the program.
-void registerModule();
+// Adds this subsystem's tables, views and fixed rows to the program's schema.
+void registerSchema();
 
 }  // namespace stores

@@ -1,6 +1,6 @@
 #include "stores/schema.h"
 
-#include "frame/columnwidths.h"
+#include "frame/data/columnwidths.h"
 
 namespace stores {
 

@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "accounts/balsheet.h"
-#include "frame/accountids.h"
-#include "frame/locationcodes.h"
-#include "frame/modules.h"
-#include "frame/posting.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/core/modules.h"
+#include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "support/testdb.h"
 

@@ -2,7 +2,7 @@
 // case-insensitive text, and numbers taken by two desks at once.
 #include <QtTest>
 
-#include "frame/guard.h"
+#include "frame/widgets/guard.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"

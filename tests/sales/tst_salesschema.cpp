@@ -2,7 +2,7 @@
 // the numbers and tokens that must never repeat, sale times, and one salary row per month.
 #include <QtTest>
 
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"

@@ -2,7 +2,7 @@
 // the keys that keep one row per item, batch and point, and stock values read back exactly.
 #include <QtTest>
 
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include "frame/modules.h"
+#include "frame/core/modules.h"
 #include "support/allmodules.h"
 
 namespace testdb {

@@ -1,0 +1,7 @@
+#include "accounts/screens/module.h"
+
+namespace accounts {
+
+void registerScreens() {}
+
+}  // namespace accounts

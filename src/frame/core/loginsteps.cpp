@@ -1,0 +1,90 @@
+#include "frame/core/loginsteps.h"
+
+#include <QDate>
+#include <algorithm>
+
+#include "frame/core/modules.h"
+#include "platform/db/error.h"
+
+namespace frame {
+
+namespace {
+
+struct Registered {
+    QString name;
+    int order;
+    bool serverInstallOnly;
+    DailyJob job;
+};
+
+QList<Registered> &jobs() {
+    static QList<Registered> list;
+    return list;
+}
+
+LoginStep &databaseUpdate() {
+    static LoginStep step = [](db::Connection &connection) { createOrUpgradeDatabase(connection); };
+    return step;
+}
+
+LoginStep &postingRepair() {
+    static LoginStep step;
+    return step;
+}
+
+const QString DailyRunSql = QStringLiteral("update Info set Valu = ? where SNO = 16 and (Valu is null or Valu <> ?)");
+
+}  // namespace
+
+void addDailyJob(const QString &name, int order, bool serverInstallOnly, DailyJob job) {
+    jobs().removeIf([&](const Registered &r) { return r.name == name; });
+    jobs().append({name, order, serverInstallOnly, std::move(job)});
+    std::stable_sort(jobs().begin(), jobs().end(), [](const Registered &a, const Registered &b) { return a.order < b.order; });
+}
+
+void clearDailyJobs() { jobs().clear(); }
+
+bool claimDailyRun(db::Connection &connection, const QDate &today) {
+    const QString day = today.toString(Qt::ISODate);
+    if (connection.execute(DailyRunSql, {day, day}) > 0) return true;
+    // No row 16 at all: the first login to add it claims the day (the key refuses a second).
+    if (connection.scalar(QStringLiteral("select count(*) from Info where SNO = 16")).toInt() > 0) return false;
+    try {
+        connection.execute(QStringLiteral("insert into Info (SNO, Valu) values (16, ?)"), {day});
+        return true;
+    } catch (const db::Error &error) {
+        if (error.kind() == db::ErrorKind::UniqueViolation) return false;
+        throw;
+    }
+}
+
+bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serverInstall) {
+    const QVariant before = connection.scalar(QStringLiteral("select Valu from Info where SNO = 16"));
+    if (!claimDailyRun(connection, today)) return false;
+    try {
+        for (const Registered &r : jobs())
+            if (serverInstall || !r.serverInstallOnly) r.job(connection);
+    } catch (...) {
+        try {
+            const QVariant previous = before.isValid() ? before : QVariant();
+            connection.execute(QStringLiteral("update Info set Valu = ? where SNO = 16 and Valu = ?"),
+                               {previous, today.toString(Qt::ISODate)});
+        } catch (const db::Error &) {
+            // The job's own failure is the one worth reporting.
+        }
+        throw;
+    }
+    return true;
+}
+
+void setDatabaseUpdate(LoginStep step) { databaseUpdate() = std::move(step); }
+void runDatabaseUpdate(db::Connection &connection) {
+    if (databaseUpdate()) databaseUpdate()(connection);
+}
+
+void setPostingRepair(LoginStep step) { postingRepair() = std::move(step); }
+void runPostingRepair(db::Connection &connection) {
+    if (postingRepair()) postingRepair()(connection);
+}
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+#include "frame/core/modules.h"
+
+#include "platform/ui/ui.h"
+
+namespace frame {
+
+Modules &Modules::instance() {
+    static Modules modules;
+    return modules;
+}
+
+void Modules::addSchema(const QString &owner, SchemaDeclaration declare) {
+    for (const auto &entry : m_schemas)
+        if (entry.first == owner) return;
+    m_schemas.append({owner, std::move(declare)});
+}
+
+db::Schema Modules::schema() const {
+    db::Schema schema;
+    for (const auto &entry : m_schemas) entry.second(schema);
+    return schema;
+}
+
+void Modules::addScreen(const QString &name, ScreenOpener opener) { m_screens.insert(name.toLower(), std::move(opener)); }
+
+bool Modules::hasScreen(const QString &name) const { return m_screens.contains(name.toLower()); }
+
+QWidget *Modules::openScreen(const QString &name, const QVariantList &arguments) const {
+    const auto it = m_screens.constFind(name.toLower());
+    if (it == m_screens.constEnd()) {
+        ui::message(QStringLiteral("The screen \"%1\" is not available in this version.").arg(name), QStringLiteral("Welkara Suite"),
+                    ui::Icon::Information);
+        return nullptr;
+    }
+    return (*it)(arguments);
+}
+
+db::SchemaReport createOrUpgradeDatabase(db::Connection &connection) {
+    return db::applySchema(connection, Modules::instance().schema());
+}
+
+}  // namespace frame

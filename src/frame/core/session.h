@@ -1,0 +1,42 @@
+#pragma once
+// The session state that start-up, login and the launcher set and every screen reads.
+#include <QString>
+
+#include "frame/core/rights.h"
+
+namespace frame {
+
+struct Session {
+    // Workstation (start-up)
+    QString systemPath;        // per-workstation folder, ends with "/"
+    bool isServerInstall = true;
+    QString computerName;
+
+    // Signed-in user (login)
+    int userId = 0;
+    QString userName;
+    // The signed-in user's 12 x 19 rights, rebuilt from nothing at each login. Neither the
+    // user's nor the administrator's password is kept here: checks verify typed text against
+    // the stored hash.
+    RightFlags rightFlags;
+    bool has(Right right) const { return rightFlags.has(right); }
+
+    // Global settings (launcher)
+    int accountPeriod = 0;
+    int receptionSession = 0;
+    int admissionSession = 0;
+    QString headerName;
+    QString headerAddress;
+    QString headerPhone;
+    bool printHeadingPrescription = false;
+    bool printHeadingReports = false;
+    QString printerName;
+    int printerSno = 0;
+    QString prescriptionSource;
+    int expiryAlertDays = 0;
+    int expiryAlertCount = 0;
+};
+
+Session &session();
+
+}  // namespace frame

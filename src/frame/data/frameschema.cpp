@@ -1,0 +1,16 @@
+#include "frame/core/modules.h"
+#include "frame/data/module.h"
+#include "frame/data/schemas.h"
+
+namespace frame {
+
+void registerSchema() {
+    Modules::instance().addSchema(QStringLiteral("frame"), [](db::Schema &schema) {
+        declareUserTables(schema);
+        declarePrinterTables(schema);
+        declareFrameTables(schema);
+        declareStatementTables(schema);
+    });
+}
+
+}  // namespace frame

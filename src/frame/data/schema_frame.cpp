@@ -1,0 +1,52 @@
+#include "frame/data/schemas.h"
+#include "platform/ui/clock.h"
+
+namespace frame {
+
+using db::Type;
+
+// Cash-desk sessions and the frame's other tables.
+void declareFrameTables(db::Schema &schema) {
+    // Cash sessions of the two desks (1 reception and pharmacy counter, 2 admission);
+    // each desk has exactly one open session, whose number is stamped on what it takes.
+    schema.table("AccSessions")
+        .column("SnID", Type::Integer).notNull()
+        .column("SecID", Type::Integer).notNull()
+        .column("SecName", Type::Text, 50)
+        .column("StDate", Type::Date)
+        .column("StTime", Type::Time)
+        .column("ClDate", Type::Date)
+        .column("ClTime", Type::Time)
+        .column("DepName", Type::Text, 100)
+        .column("RecName", Type::Text, 100)
+        .column("Cash", Type::Money)
+        .column("CashRec", Type::Money)
+        .column("UID", Type::Integer)
+        .column("Act", Type::Bit).defaultValue(0)
+        .primaryKey({"SecID", "SnID"});
+
+    // Every desk starts with its first session open, so that the first charge of a new
+    // database already has a session to count towards. A desk that has any session keeps it.
+    const QDateTime now = ui::Clock::now();
+    const QTime openedAt = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    const struct {
+        int desk;
+        const char *name;
+    } desks[] = {{1, "Receiption"}, {2, "Patient Admission"}};
+    for (const auto &desk : desks)
+        schema.seed("AccSessions", {"SecID"},
+                    {{"SnID", 1},
+                     {"SecID", desk.desk},
+                     {"SecName", QString::fromLatin1(desk.name)},
+                     {"StDate", now.date()},
+                     {"StTime", openedAt},
+                     {"Act", 1}});
+
+    // Work tables that only the data clearing touches (it empties them); they carry the
+    // per-workstation key of every work table.
+    schema.table("TempLabTest").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
+    schema.table("TempSupp").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
+    schema.table("TempTestAcc").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
+}
+
+}  // namespace frame

@@ -1,0 +1,180 @@
+#include "frame/ledger/posting.h"
+
+#include "frame/core/session.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/clock.h"
+
+namespace frame {
+
+namespace {
+
+// The columns every line writes besides its key, in insert order.
+const QString valueColumns[] = {
+    QStringLiteral("Acc_pID"), QStringLiteral("RefID"), QStringLiteral("PerID"), QStringLiteral("RNDT"),
+    QStringLiteral("LOC"), QStringLiteral("TrDate"), QStringLiteral("TrTime"), QStringLiteral("Description"),
+    QStringLiteral("DR"), QStringLiteral("CR"), QStringLiteral("RSNO"), QStringLiteral("UID"),
+    QStringLiteral("PRNo"), QStringLiteral("SnID"), QStringLiteral("CSum"), QStringLiteral("LabNo"),
+    QStringLiteral("InvNo"),
+};
+
+QVariantList values(const TransactionParams &p) {
+    const QDateTime now = ui::Clock::now();
+    return {p.AccPr,
+            p.Ref,
+            QVariant::fromValue<qlonglong>(p.PrD),
+            p.RND,
+            p.LC,
+            p.TrD.isValid() ? p.TrD : now.date(),
+            p.TrTm.isValid() ? p.TrTm : QTime(now.time().hour(), now.time().minute(), now.time().second()),
+            p.Dsc,
+            p.DrM.toVariant(),
+            p.CrM.toVariant(),
+            p.RSN,
+            p.UD,
+            p.PRN,
+            p.SND,
+            p.CSm.toVariant(),
+            p.LbN,
+            p.Inv};
+}
+
+const QString &insertSql() {
+    static const QString sql = [] {
+        QStringList columns{QStringLiteral("AccTID"), QStringLiteral("TmpRNDT")};
+        for (const QString &c : valueColumns) columns << c;
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+        return QStringLiteral("insert into AccTransactions (%1) values (%2)").arg(columns.join(u','), marks.join(u','));
+    }();
+    return sql;
+}
+
+void insertLine(const TransactionParams &p, db::Connection &c) {
+    QVariantList params{p.AccTD, p.TmpRND};
+    params += values(p);
+    c.execute(insertSql(), params);
+}
+
+// Rewrites the lines matching the key; appends the line when none does. Lines that the key
+// finds more than once (written before the key was kept unique) are folded into the first,
+// so that the journal holds exactly one.
+void upsertLine(const TransactionParams &p, const QString &key, const QVariantList &keyParams, const QString &extraSet,
+                const QVariantList &extraParams, db::Connection &c) {
+    QStringList assignments;
+    for (const QString &column : valueColumns) assignments << column + QStringLiteral(" = ?");
+    if (!extraSet.isEmpty()) assignments << extraSet;
+    QVariantList params = values(p);
+    params += extraParams;
+    params += keyParams;
+    const int changed = c.execute(QStringLiteral("update AccTransactions set %1 where %2").arg(assignments.join(u','), key), params);
+    if (changed == 0) {
+        insertLine(p, c);
+    } else if (changed > 1) {
+        c.execute(QStringLiteral("delete from AccTransactions where %1 and TrID > (select min(TrID) from AccTransactions where %1)").arg(key),
+                  keyParams + keyParams);
+    }
+}
+
+void updateByLineToken(const TransactionParams &p, db::Connection &c) {
+    upsertLine(p, QStringLiteral("TmpRNDT = ? and AccTID = ?"), {p.TmpRND, p.AccTD}, {}, {}, c);
+}
+
+void updateByVisitLine(const TransactionParams &p, db::Connection &c) {
+    upsertLine(p, QStringLiteral("PRNo = ? and LOC = ? and RSNO = ? and AccTID = ?"), {p.PRN, p.LC, p.RSN, p.AccTD},
+               QStringLiteral("TmpRNDT = ?"), {p.TmpRND}, c);
+}
+
+void checkBalanced(const TransactionPair &pair) {
+    if (pair.debit.DrM == pair.credit.CrM && pair.debit.CrM.isZero() && pair.credit.DrM.isZero()) return;
+    throw db::Error(db::ErrorKind::Statement,
+                    QStringLiteral("An unbalanced posting was refused: debit %1 / %2, credit %3 / %4.")
+                        .arg(pair.debit.DrM.toString(), pair.debit.CrM.toString(), pair.credit.DrM.toString(), pair.credit.CrM.toString()));
+}
+
+template <typename WriteLine>
+void writePair(const TransactionPair &pair, db::Connection &c, WriteLine write) {
+    checkBalanced(pair);
+    db::Transaction tx(c);
+    // One clock reading for both lines: they share date and time.
+    TransactionParams first = pair.creditFirst ? pair.credit : pair.debit;
+    TransactionParams second = pair.creditFirst ? pair.debit : pair.credit;
+    const QDateTime now = ui::Clock::now();
+    for (TransactionParams *line : {&first, &second}) {
+        if (!line->TrD.isValid()) line->TrD = now.date();
+        if (!line->TrTm.isValid()) line->TrTm = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    }
+    write(first, c);
+    write(second, c);
+    tx.commit();
+}
+
+// The placeholders that stand for "no token" or "no PR number" on many lines at once: voiding
+// by one of them would wipe unrelated postings.
+void refusePlaceholder(const QString &value, const char *what) {
+    const QString v = value.trimmed();
+    if (v.isEmpty() || v.count(u'.') == v.size() || v.count(u'0') == v.size())
+        throw db::Error(db::ErrorKind::Statement, QStringLiteral("No %1 given for the lines to void.").arg(QLatin1String(what)));
+}
+
+int voidLines(const QString &condition, const QVariantList &params, db::Connection &c) {
+    return c.execute(QStringLiteral("update AccTransactions set DR = 0, CR = 0, Description = ? where ") + condition,
+                     QVariantList{VoidedChargeNarration} + params);
+}
+
+}  // namespace
+
+TransactionParams TransactionParams::fromSession() {
+    TransactionParams p;
+    p.AccPr = session().accountPeriod;
+    p.UD = session().userId;
+    const QDateTime now = ui::Clock::now();
+    p.TrD = now.date();
+    p.TrTm = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    return p;
+}
+
+TransactionPair makePair(const TransactionParams &shared, int debitTitle, int creditTitle, db::Money amount) {
+    TransactionPair pair{shared, shared, false};
+    pair.debit.AccTD = debitTitle;
+    pair.debit.Ref = creditTitle;
+    pair.debit.DrM = amount;
+    pair.debit.CrM = {};
+    pair.credit.AccTD = creditTitle;
+    pair.credit.Ref = debitTitle;
+    pair.credit.DrM = {};
+    pair.credit.CrM = amount;
+    return pair;
+}
+
+void AddTransactions(const TransactionParams &line, db::Connection &connection) { insertLine(line, connection); }
+
+void UpdateTransactions(const TransactionParams &line, db::Connection &connection) {
+    db::Transaction tx(connection);
+    updateByLineToken(line, connection);
+    tx.commit();
+}
+
+void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection) {
+    db::Transaction tx(connection);
+    updateByVisitLine(line, connection);
+    tx.commit();
+}
+
+void AddTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, insertLine); }
+
+void UpdateTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, updateByLineToken); }
+
+void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, updateByVisitLine); }
+
+int VoidReceptionCharge(const QString &lineToken, db::Connection &connection) {
+    refusePlaceholder(lineToken, "line token");
+    return voidLines(QStringLiteral("TmpRNDT = ?"), {lineToken}, connection);
+}
+
+int VoidReceptionCharges(const QString &prNo, int loc, int labNo, db::Connection &connection) {
+    refusePlaceholder(prNo, "PR number");
+    if (labNo != 0) return voidLines(QStringLiteral("PRNo = ? and LOC = ? and LabNo = ?"), {prNo, loc, labNo}, connection);
+    return voidLines(QStringLiteral("PRNo = ? and LOC = ?"), {prNo, loc}, connection);
+}
+
+}  // namespace frame

@@ -1,0 +1,91 @@
+#include "frame/ledger/recalc.h"
+
+#include "frame/ledger/accountids.h"
+#include "platform/db/transaction.h"
+
+namespace frame {
+
+QString centsSum(const QString &moneyExpression) {
+    // Each amount is turned into whole cents before it is added, so the total is exact even
+    // where the server keeps the amounts as binary fractions.
+    return QStringLiteral("sum(cast(round((%1) * 100) as bigint))").arg(moneyExpression);
+}
+
+db::Money moneyFromCents(const QVariant &cents) {
+    if (cents.isNull() || !cents.isValid()) return {};
+    bool ok = false;
+    const qint64 whole = cents.toString().toLongLong(&ok);
+    return db::Money::fromCents(ok ? whole : qRound64(cents.toDouble()));
+}
+
+db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
+    db::Transaction tx(connection);
+    const db::Money balance = moneyFromCents(connection.scalar(
+        QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?").arg(centsSum(QStringLiteral("CR - DR"))),
+        {PayableAccount, supplierId}));
+    connection.execute(QStringLiteral("update Supplier set Balance = ? where SID = ?"), {balance.toVariant(), supplierId});
+    tx.commit();
+    return balance.roundedToUnits();
+}
+
+void RecalcSalaryBalance(int employeeId, db::Connection &connection) {
+    struct Month {
+        QVariant sno;
+        db::Money total;
+        db::Money paid;
+    };
+    // All months or none: a balance half rewritten would carry a wrong figure forward.
+    db::Transaction tx(connection);
+    QList<Month> months;
+    {
+        db::Result r = connection.query(QStringLiteral("select SNO, Total, Paid from MonthSalary where EID = ? order by SNO"), {employeeId});
+        while (r.next()) months.append({r.value(0), db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2))});
+    }
+    db::Money running;
+    for (const Month &m : months) {
+        const db::Money previous = running;
+        running = previous + m.total - m.paid;
+        connection.execute(QStringLiteral("update MonthSalary set PrevT = ?, Paid = ?, Bal = ? where EID = ? and SNO = ?"),
+                           {previous.toVariant(), m.paid.toVariant(), running.toVariant(), employeeId, m.sno});
+    }
+    tx.commit();
+}
+
+namespace {
+
+// Whole packs as the view gives them (Null counts 0).
+int packs(const QVariant &value) { return value.isNull() ? 0 : int(qRound64(value.toDouble())); }
+
+}  // namespace
+
+int RecalcStockQty(const QString &code, db::Connection &connection) {
+    db::Transaction tx(connection);
+    int quantity = 0, bonus = 0;
+    {
+        db::Result r = connection.query(QStringLiteral("select NetQty, NetBon from QryNetQty where Code = ?"), {code});
+        if (r.next()) {
+            quantity = packs(r.value(0));
+            bonus = packs(r.value(1));
+        }
+    }
+    connection.execute(QStringLiteral("update Stock set Qty = ?, Bonus = ? where Code = ?"), {quantity, bonus, code});
+    tx.commit();
+    return quantity + bonus;
+}
+
+int RecalcBatchStockQty(const QString &code, const QString &batch, db::Connection &connection) {
+    db::Transaction tx(connection);
+    int quantity = 0, bonus = 0;
+    {
+        db::Result r = connection.query(QStringLiteral("select NetQty, NetBon from QB1NetQty where Code = ? and Batch = ?"), {code, batch});
+        if (r.next()) {
+            quantity = packs(r.value(0));
+            bonus = packs(r.value(1));
+        }
+    }
+    connection.execute(QStringLiteral("update BatchExpiry set Qty = ?, Bon = ? where Code = ? and Batch = ?"), {quantity, bonus, code, batch});
+    tx.commit();
+    return quantity + bonus;
+}
+
+}  // namespace frame

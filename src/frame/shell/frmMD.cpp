@@ -1,0 +1,227 @@
+#include "frame/shell/frmMD.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QToolBar>
+
+#include "frame/admin/frmChangePW.h"
+#include "frame/shell/frmLogin2.h"
+#include "frame/shell/frmabout.h"
+#include "frame/shell/mainwindowcommands.h"
+#include "frame/core/session.h"
+#include "platform/ui/ui.h"
+
+namespace frame {
+
+namespace {
+frmMD *g_instance = nullptr;
+}
+
+const QStringList &workingTopMenus() {
+    static const QStringList names{"mnuMain",     "mnuPatient", "mnuStaff",   "mnuAccounts",
+                                   "mnuLaboratory", "mnuPharmacy", "mnuReports", "mnudatabase"};
+    return names;
+}
+
+frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
+    g_instance = this;
+    setScreenHost(this);
+    setObjectName(QStringLiteral("frmMD"));
+    setWindowTitle(QStringLiteral("Welkara Suite"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MDIArea"));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("TbMain"));
+    m_toolBar->setMovable(false);
+
+    addTopMenu(QStringLiteral("mnuMain"), QStringLiteral("Mian"));
+    addTopMenu(QStringLiteral("mnuPatient"), QStringLiteral("Patient"));
+    addTopMenu(QStringLiteral("mnuStaff"), QStringLiteral("Staff"));
+    addTopMenu(QStringLiteral("mnuAccounts"), QStringLiteral("Accounts"));
+    addTopMenu(QStringLiteral("mnuLaboratory"), QStringLiteral("Laboratory"));
+    addTopMenu(QStringLiteral("mnuPharmacy"), QStringLiteral("Pharmacy"));
+    addTopMenu(QStringLiteral("mnuReports"), QStringLiteral("Reports"));
+    addTopMenu(QStringLiteral("mnudatabase"), QStringLiteral("Database"));
+    addTopMenu(QStringLiteral("mnuZandrel"), QStringLiteral("Zandrel"));
+
+    // The entries the sign-in road itself needs; the rest of the tree is added by the menu table.
+    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuLogin"), QStringLiteral("Change User Login"),
+             [this] { showChild(new frmChangePW); });
+    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuLogoff"), QStringLiteral("Log Off User"), [this] { LogOff(); });
+    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuExit"), QStringLiteral("Exit"), [] { QCoreApplication::exit(0); });
+    addEntry(QStringLiteral("mnuZandrel"), QStringLiteral("mnuAbout"), QStringLiteral("About Us"), [this] {
+        frmabout about(this);
+        about.exec();
+    });
+    // The whole menu tree, the toolbar and their handlers come from the command table.
+    installMainWindowCommands(*this);
+}
+
+frmMD::~frmMD() {
+    if (g_instance == this) g_instance = nullptr;
+    if (screenHost() == this) setScreenHost(nullptr);
+}
+
+frmMD *frmMD::instance() { return g_instance; }
+
+QWidget *frmMD::activeChild() const {
+    QMdiSubWindow *active = m_area->activeSubWindow();
+    return active ? active->widget() : nullptr;
+}
+
+void frmMD::activateChild(QWidget *screen) {
+    for (QMdiSubWindow *w : m_area->subWindowList())
+        if (w->widget() == screen) m_area->setActiveSubWindow(w);
+}
+
+QMenu *frmMD::addTopMenu(const QString &objectName, const QString &caption) {
+    if (QMenu *existing = topMenu(objectName)) return existing;
+    QMenu *menu = menuBar()->addMenu(caption);
+    menu->setObjectName(objectName);
+    return menu;
+}
+
+QMenu *frmMD::topMenu(const QString &objectName) const { return findChild<QMenu *>(objectName); }
+
+QMenu *frmMD::addSubMenu(const QString &parentMenu, const QString &objectName, const QString &caption) {
+    if (QMenu *existing = topMenu(objectName)) return existing;
+    QMenu *parent = topMenu(parentMenu);
+    if (!parent) return nullptr;
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(objectName);
+    return menu;
+}
+
+QAction *frmMD::addEntry(const QString &menuName, const QString &objectName, const QString &caption, std::function<void()> handler) {
+    QAction *action = entry(objectName);
+    if (!action) {
+        QMenu *menu = topMenu(menuName);
+        if (!menu) return nullptr;
+        action = menu->addAction(caption);
+        action->setObjectName(objectName);
+    } else {
+        action->setText(caption);
+        disconnect(m_handlers.take(objectName));
+    }
+    if (handler) m_handlers.insert(objectName, connect(action, &QAction::triggered, this, std::move(handler)));
+    return action;
+}
+
+QAction *frmMD::entry(const QString &objectName) const { return findChild<QAction *>(objectName); }
+
+static QAction *menuOrEntry(const frmMD *window, const QString &objectName) {
+    if (QMenu *menu = window->topMenu(objectName)) return menu->menuAction();
+    return window->entry(objectName);
+}
+
+void frmMD::setMenuEnabled(const QString &objectName, bool enabled) {
+    if (QAction *action = menuOrEntry(this, objectName)) action->setEnabled(enabled);
+}
+
+void frmMD::setMenuVisible(const QString &objectName, bool visible) {
+    if (QAction *action = menuOrEntry(this, objectName)) action->setVisible(visible);
+}
+
+bool frmMD::isMenuEnabled(const QString &objectName) const {
+    const QAction *action = menuOrEntry(this, objectName);
+    return action && action->isEnabled();
+}
+
+bool frmMD::isMenuVisible(const QString &objectName) const {
+    const QAction *action = menuOrEntry(this, objectName);
+    return action && action->isVisible();
+}
+
+QWidget *frmMD::childScreen(const QString &objectName) const {
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == objectName) return sub->widget();
+    return nullptr;
+}
+
+QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
+    QMdiSubWindow *sub = nullptr;
+    if (QWidget *existing = childScreen(screen->objectName()); existing && existing != screen) {
+        screen->deleteLater();
+        screen = existing;
+    }
+    sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+    if (!sub) {
+        sub = m_area->addSubWindow(screen);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (maximized) sub->showMaximized();
+    else sub->show();
+    screen->show();
+    if (bringToFront) {
+        sub->raise();
+        m_area->setActiveSubWindow(sub);
+    }
+    return screen;
+}
+
+void frmMD::closeActiveChild() {
+    QMdiSubWindow *active = m_area->activeSubWindow();
+    if (active && !qobject_cast<frmLogin2 *>(active->widget())) active->close();
+}
+
+void frmMD::MDIForm_Load() {
+    Session &s = session();
+    if (s.systemPath.isEmpty()) s.systemPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/';
+    QDir().mkpath(s.systemPath);
+    DisableMenus();
+}
+
+void frmMD::DisableMenus() {
+    for (const QString &name : workingTopMenus()) setMenuEnabled(name, false);
+    m_toolBar->setEnabled(false);
+    disableCommands(*this);
+}
+
+void frmMD::EnableMenusByRights() {
+    const Session &s = session();
+    using R = Right;
+    const QList<QPair<QString, bool>> states{
+        {"mnuMain", true},
+        {"mnuPatient", s.has(R::ReceptionView) || s.has(R::AdmissionView) || s.has(R::ConsultationView)},
+        {"mnuStaff", s.has(R::StaffView)},
+        {"mnuAccounts", s.has(R::AccountsView)},
+        {"mnuLaboratory", s.has(R::LaboratoryView) || s.has(R::LabCollectionView)},
+        {"mnuPharmacy", s.has(R::MedicineView)},
+        {"mnuReports", s.has(R::OtherView)},
+        {"mnudatabase", true},
+        {"mnuHosp", s.has(R::HospitalInfo)},
+        {"mnuOptions", s.has(R::Options)},
+        {"mnuPrinterQ", s.has(R::PrinterQueue)},
+        {"mnuConsult", s.has(R::ConsultationView)},
+        {"mnuAdmin", s.has(R::ManagementView)},
+        {"mnuSehatC", s.has(R::SehatCard)},
+        {"mnuSCRep", s.has(R::SehatCard)},
+    };
+    for (const auto &[name, enabled] : states) setMenuEnabled(name, enabled);
+    m_toolBar->setEnabled(true);
+    applyCommandGates(*this);
+}
+
+QWidget *frmMD::showLogin() {
+    QWidget *login = childScreen(QStringLiteral("frmLogin2"));
+    if (!login) login = new frmLogin2;
+    return showChild(login, true, true);
+}
+
+void frmMD::LogOff() {
+    DisableMenus();
+    closeActiveChild();
+    auto *login = qobject_cast<frmLogin2 *>(showLogin());
+    if (login) login->ClearForLogOff();
+}
+
+}  // namespace frame

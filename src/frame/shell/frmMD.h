@@ -1,0 +1,79 @@
+#pragma once
+// The main window: a multiple-document frame that holds every screen as a child window, with
+// the menu bar and the toolbar TbMain.
+//
+//   frmMD *main = frmMD::instance();
+//   QMenu *patient = main->addTopMenu("mnuPatient", "Patient");
+//   main->addEntry("mnuPatient", "mnuReceiption", "Receiption/Registration", [] { ... });
+//   main->showChild(new frmPatient);           // shown inside the frame, brought to the front
+//
+// Menus and entries are found by objectName; adding one that exists returns it (an entry
+// takes the new handler), so the menu tree can be built from a table in any order.
+#include <QMainWindow>
+#include <functional>
+
+#include "frame/widgets/screenhost.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QAction;
+class QToolBar;
+
+namespace frame {
+
+class frmMD : public QMainWindow, public ScreenHost {
+    Q_OBJECT
+public:
+    explicit frmMD(QWidget *parent = nullptr);
+    ~frmMD() override;
+
+    // The one main window of the run (nullptr before it is made and after it is gone).
+    static frmMD *instance();
+
+    QMdiArea *mdiArea() const { return m_area; }
+    QToolBar *toolBar() const { return m_toolBar; }
+
+    QMenu *addTopMenu(const QString &objectName, const QString &caption);
+    QMenu *topMenu(const QString &objectName) const;
+    QMenu *addSubMenu(const QString &parentMenu, const QString &objectName, const QString &caption);
+    QAction *addEntry(const QString &menuName, const QString &objectName, const QString &caption, std::function<void()> handler);
+    QAction *entry(const QString &objectName) const;
+    // Enables or shows a top menu, submenu or entry by name; unknown names are ignored.
+    void setMenuEnabled(const QString &objectName, bool enabled);
+    void setMenuVisible(const QString &objectName, bool visible);
+    bool isMenuEnabled(const QString &objectName) const;
+    bool isMenuVisible(const QString &objectName) const;
+
+    // Shows a screen inside the frame (once: a screen of the same objectName already there is
+    // shown again instead, and the new one deleted). Gives the screen that is shown.
+    QWidget *showChild(QWidget *screen, bool bringToFront = true, bool maximized = false) override;
+    // The child screen of that objectName, or nullptr.
+    QWidget *childScreen(const QString &objectName) const;
+    // Closes the child window that is active.
+    void closeActiveChild();
+
+    QWidget *hostWindow() override { return this; }
+    QWidget *activeChild() const override;
+    void activateChild(QWidget *screen) override;
+
+    void MDIForm_Load();
+    // The working top menus and the toolbar off (the maker's menu stays usable).
+    void DisableMenus();
+    // Top menus, some entries and the toolbar on by the signed-in user's rights.
+    void EnableMenusByRights();
+    // Menus off, the active child closed, the login window shown empty.
+    void LogOff();
+    // Shows the login window (made on first use).
+    QWidget *showLogin();
+
+private:
+    QMdiArea *m_area = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QHash<QString, QMetaObject::Connection> m_handlers;
+};
+
+// Top menus the login switches on and off.
+const QStringList &workingTopMenus();
+
+}  // namespace frame

@@ -1,0 +1,121 @@
+#include "frame/widgets/fillcontrols.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include "frame/data/dataaccess.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+
+namespace frame {
+
+static constexpr int FirstColumnTwips = 600;
+static constexpr int OtherColumnTwips = 1500;
+
+void FillGrid(const QString &statement, FlexGrid *grid, const QVariantList &params) {
+    Recordset rs = OpenRecordset(statement, params);
+    const QSqlRecord record = rs.record();
+    const int n = record.count();
+    grid->clear();
+    grid->setRows(1);
+    grid->setCols(n + 1);  // 1 when the statement failed
+    grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
+    grid->setColWidth(0, 0);
+    if (!rs.isOpen()) rs.next();  // throws the failure, the grid already emptied
+
+    QList<QMetaType> types;
+    types.reserve(n);
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    for (int k = 0; k <= n; ++k) {
+        if (k > 0) {
+            grid->setTextMatrix(0, k, record.fieldName(k - 1));
+            grid->setColWidth(k, k == 1 ? FirstColumnTwips : OtherColumnTwips);
+            types.append(record.field(k - 1).metaType());
+        }
+        grid->horizontalHeaderItem(k)->setFont(bold);
+    }
+
+    QList<QStringList> rows;
+    while (rs.next()) {
+        QStringList cells;
+        cells.reserve(n);
+        for (int k = 0; k < n; ++k) {
+            const QVariant v = rs.value(k);
+            cells.append(v.isNull() ? QStringLiteral("0") : valueText(v, types.at(k)));
+        }
+        rows.append(std::move(cells));
+    }
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
+    grid->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        const QStringList &cells = rows.at(r);
+        for (int k = 0; k < n; ++k) grid->setItem(r, k + 1, new QTableWidgetItem(cells.at(k)));
+    }
+    grid->setUpdatesEnabled(updates);
+}
+
+static QString entryText(const QVariantList &row, int parts, const QList<QMetaType> &types) {
+    QString text = valueText(row.value(0), types.value(0));
+    for (int i = 1; i < parts; ++i) text += EntrySeparator + valueText(row.value(i), types.value(i));
+    return text;
+}
+
+// The entries of a statement, one per row, with the given number of parts each.
+static QStringList entries(const QString &statement, int parts, const QVariantList &params) {
+    db::Result r = db::mainConnection().query(statement, params);
+    QList<QMetaType> types;
+    const QSqlRecord record = r.record();
+    for (int i = 0; i < record.count(); ++i) types.append(record.field(i).metaType());
+    QStringList out;
+    const int available = std::max(1, std::min(parts, record.count()));
+    while (r.next()) {
+        QVariantList row;
+        for (int i = 0; i < available; ++i) row.append(r.value(i));
+        out.append(entryText(row, parts, types));
+    }
+    return out;
+}
+
+static void appendAndSelect(QComboBox *combo, QStringList items, bool blankFirst) {
+    if (items.isEmpty()) return;
+    if (blankFirst) items.prepend(QStringLiteral("  "));
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+}
+
+void FillCombo(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst, const QVariantList &params) {
+    appendAndSelect(combo, entries(statement, twoColumns ? 2 : 1, params), blankFirst);
+}
+
+bool FillComboSafe(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst, const QVariantList &params) {
+    return guard([&] { FillCombo(statement, combo, twoColumns, blankFirst, params); });
+}
+
+void FillList(const QString &statement, QListWidget *list, bool twoColumns, const QVariantList &params) {
+    list->clear();
+    list->addItems(entries(statement, twoColumns ? 2 : 1, params));
+}
+
+void FillComboThreeFields(const QString &statement, QComboBox *combo, bool threeColumns, bool blankFirst,
+                          const QVariantList &params) {
+    combo->clear();
+    appendAndSelect(combo, entries(statement, threeColumns ? 3 : 1, params), blankFirst);
+}
+
+qint64 ComboCode(const QString &entry) {
+    qsizetype i = 0;
+    while (i < entry.size() && entry.at(i).isSpace()) ++i;
+    bool negative = false;
+    if (i < entry.size() && (entry.at(i) == u'-' || entry.at(i) == u'+')) negative = entry.at(i++) == u'-';
+    qint64 value = 0;
+    for (; i < entry.size() && entry.at(i).isDigit(); ++i) value = value * 10 + entry.at(i).digitValue();
+    return negative ? -value : value;
+}
+
+}  // namespace frame

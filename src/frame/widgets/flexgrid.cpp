@@ -1,0 +1,97 @@
+#include "frame/widgets/flexgrid.h"
+
+#include <QHeaderView>
+
+namespace frame {
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent) {
+    // The counter column stands in for row numbers; the grid is read, not typed into.
+    verticalHeader()->setVisible(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setHighlightSections(false);
+    setColumnCount(2);
+}
+
+void FlexGrid::setRows(int rows) { setRowCount(std::max(rows, 1) - 1); }
+
+void FlexGrid::setCols(int cols) { setColumnCount(std::max(cols, 1)); }
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    if (col < 0 || col >= columnCount()) return {};
+    if (row == 0) {
+        const QTableWidgetItem *header = horizontalHeaderItem(col);
+        return header ? header->text() : QString();
+    }
+    const QTableWidgetItem *cell = item(row - 1, col);
+    return cell ? cell->text() : QString();
+}
+
+QTableWidgetItem *FlexGrid::cellItem(int row, int col) {
+    if (row == 0) {
+        QTableWidgetItem *header = horizontalHeaderItem(col);
+        if (!header) {
+            header = new QTableWidgetItem;
+            setHorizontalHeaderItem(col, header);
+        }
+        return header;
+    }
+    QTableWidgetItem *cell = item(row - 1, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row - 1, col, cell);
+    }
+    return cell;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString &text) {
+    if (row < 0 || row >= Rows() || col < 0 || col >= columnCount()) return;
+    cellItem(row, col)->setText(text);
+}
+
+int FlexGrid::twipsToPixels(int twips, const QWidget *widget) {
+    const int dpi = widget ? widget->logicalDpiX() : 96;
+    return (twips * dpi + 720) / 1440;
+}
+
+int FlexGrid::pixelsToTwips(int pixels, const QWidget *widget) {
+    const int dpi = widget ? widget->logicalDpiX() : 96;
+    return dpi > 0 ? (pixels * 1440 + dpi / 2) / dpi : 0;
+}
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= columnCount() || isColumnHidden(col)) return 0;
+    return pixelsToTwips(columnWidth(col), this);
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= columnCount()) return;
+    if (twips <= 0) {
+        setColumnHidden(col, true);
+        return;
+    }
+    setColumnHidden(col, false);
+    setColumnWidth(col, twipsToPixels(twips, this));
+}
+
+int FlexGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+
+void FlexGrid::setRow(int row) {
+    if (row >= 1 && row < Rows()) setCurrentCell(row - 1, std::max(currentColumn(), 0));
+}
+
+void FlexGrid::Clear() {
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem *header = horizontalHeaderItem(c)) header->setText(QString());
+    clearContents();
+}
+
+void FlexGrid::AddItem(const QString &text) {
+    const QStringList parts = text.split(u'\t');
+    const int row = Rows();
+    setRows(row + 1);
+    for (int c = 0; c < parts.size() && c < columnCount(); ++c) setTextMatrix(row, c, parts.at(c));
+}
+
+}  // namespace frame

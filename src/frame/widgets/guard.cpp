@@ -1,0 +1,46 @@
+#include "frame/widgets/guard.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "frame/core/connectdatabase.h"
+#include "platform/db/error.h"
+#include "platform/ui/ui.h"
+
+namespace frame {
+
+enum class Outcome { Done, Lost, Failed };
+
+static Outcome attempt(const std::function<void()> &work) {
+    try {
+        work();
+        return Outcome::Done;
+    } catch (const db::Error &error) {
+        if (error.isConnectionLost()) {
+            ReopenMainConnection();
+            return Outcome::Lost;
+        }
+        ui::message(error.message(), QStringLiteral("Error"), ui::Icon::Critical);
+    } catch (const std::exception &error) {
+        ui::message(QString::fromStdString(error.what()), QStringLiteral("Error"), ui::Icon::Critical);
+    }
+    return Outcome::Failed;
+}
+
+bool guard(const std::function<void()> &work) { return attempt(work) == Outcome::Done; }
+
+bool guardLoad(const std::function<void()> &setUp) {
+    const Outcome first = attempt(setUp);
+    if (first != Outcome::Lost) return first == Outcome::Done;
+    // One more set-up after the reopen; a second failure is shown or ignored, never fatal.
+    return attempt(setUp) == Outcome::Done;
+}
+
+bool guardField(QWidget *field, const std::function<void()> &work) {
+    QPointer<QWidget> target(field);
+    const Outcome outcome = attempt(work);
+    if (outcome == Outcome::Lost && target) target->setFocus();
+    return outcome == Outcome::Done;
+}
+
+}  // namespace frame

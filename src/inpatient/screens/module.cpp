@@ -1,0 +1,7 @@
+#include "inpatient/screens/module.h"
+
+namespace inpatient {
+
+void registerScreens() {}
+
+}  // namespace inpatient

@@ -1,0 +1,7 @@
+#include "laboratory/screens/module.h"
+
+namespace laboratory {
+
+void registerScreens() {}
+
+}  // namespace laboratory

@@ -1,0 +1,7 @@
+#include "purchasing/screens/module.h"
+
+namespace purchasing {
+
+void registerScreens() {}
+
+}  // namespace purchasing

@@ -1,0 +1,7 @@
+#include "reception/screens/module.h"
+
+namespace reception {
+
+void registerScreens() {}
+
+}  // namespace reception

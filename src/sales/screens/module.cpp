@@ -1,0 +1,7 @@
+#include "sales/screens/module.h"
+
+namespace sales {
+
+void registerScreens() {}
+
+}  // namespace sales

@@ -1,0 +1,7 @@
+#include "staff/screens/module.h"
+
+namespace staff {
+
+void registerScreens() {}
+
+}  // namespace staff

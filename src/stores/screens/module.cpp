@@ -1,0 +1,7 @@
+#include "stores/screens/module.h"
+
+namespace stores {
+
+void registerScreens() {}
+
+}  // namespace stores

@@ -1,0 +1,121 @@
+// The statement work table: each workstation (or, for test details, each user) clears,
+// fills, completes and reads only its own rows.
+#include <QtTest>
+
+#include "frame/data/generaltable.h"
+#include "frame/core/session.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "support/testdb.h"
+
+class TestGeneral : public QObject {
+    Q_OBJECT
+
+    static int rowsOf(const QString &condition, const QVariantList &params = {}) {
+        return db::mainConnection().scalar(QStringLiteral("select count(*) from General where ") + condition, params).toInt();
+    }
+
+    static void writeStatement(frame::GeneralTable &g, const QList<QPair<qint64, qint64>> &lines) {
+        g.clear();
+        int sno = 0;
+        for (const auto &[dr, cr] : lines)
+            g.append({{"SNO", ++sno}, {"Dat", QDate(2024, 5, sno)}, {"Details", QStringLiteral("line %1").arg(sno)},
+                      {"A2", db::Money::fromCents(dr).toVariant()}, {"B2", db::Money::fromCents(cr).toVariant()}, {"A1", "x"}});
+        // Running balance, row by row in SNO order, as the ledgers complete their statements.
+        db::Money balance;
+        QList<QPair<int, db::Money>> rows;
+        {
+            db::Result r = g.read({"SNO", "A2", "B2"});
+            while (r.next()) {
+                balance += db::Money::fromVariant(r.value(1)) - db::Money::fromVariant(r.value(2));
+                rows.append({r.value(0).toInt(), balance});
+            }
+        }
+        for (const auto &[s, b] : rows) g.complete(s, {{"C1", b.toString()}});
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        frame::session().computerName = QStringLiteral("DESK-A");
+    }
+
+    void statementOnOneDeskLeavesOtherDesksAlone() {
+        frame::GeneralTable labels(QStringLiteral("DESK-B"));
+        labels.clear();
+        for (int i = 1; i <= 3; ++i) labels.append({{"SNO", i}, {"Typ", QStringLiteral("CODE%1").arg(i)}, {"A1", "item"}, {"Des", "label"}});
+        frame::GeneralTable ownLabels;
+        ownLabels.append({{"SNO", 1}, {"Typ", "OLD"}, {"A1", "left over"}});
+
+        frame::GeneralTable statement;
+        writeStatement(statement, {{10000, 0}, {0, 2550}, {500, 0}});
+
+        QCOMPARE(rowsOf("CompN = ?", {QStringLiteral("DESK-B")}), 3);
+        QCOMPARE(rowsOf("CompN = ? and Typ = ?", {QStringLiteral("DESK-A"), QStringLiteral("OLD")}), 0);
+        db::Result r = statement.read({"SNO", "Dat", "Details", "A2", "B2", "C1", "A1"});
+        const QStringList balances{"100.00", "74.50", "79.50"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(r.next());
+            QCOMPARE(r.value(0).toInt(), i + 1);
+            QCOMPARE(db::toDate(r.value(1)), QDate(2024, 5, i + 1));
+            QCOMPARE(r.value(5).toString(), balances[i]);
+        }
+        QVERIFY(!r.next());
+    }
+
+    void emptyStatementLeavesNoRows() {
+        frame::GeneralTable statement;
+        writeStatement(statement, {{100, 0}});
+        writeStatement(statement, {});
+        QCOMPARE(rowsOf("CompN = ?", {QStringLiteral("DESK-A")}), 0);
+    }
+
+    void testDetailsBelongToTheUser() {
+        frame::GeneralTable mine = frame::GeneralTable::forTestDetails(4);
+        frame::GeneralTable theirs = frame::GeneralTable::forTestDetails(5);
+        frame::GeneralTable desk;
+        desk.append({{"SNO", 1}, {"A1", "desk row"}});
+        for (frame::GeneralTable *g : {&mine, &theirs}) {
+            g->clear();
+            g->append({{"A1", "B-test"}, {"A2", 2}, {"B1", "x"}, {"Des", QString(5000, u'd')}});
+            g->append({{"A1", "A-test"}, {"A2", 1}, {"B1", "y"}, {"Des", "short"}});
+        }
+        QCOMPARE(mine.clear(), 2);
+        QCOMPARE(rowsOf("UID = ?", {5}), 2);
+        QCOMPARE(rowsOf("CompN = ?", {QStringLiteral("DESK-A")}), 1);
+        db::Result r = theirs.read({"A1", "A2", "B1", "Des"}, {"A1"});
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toString(), QStringLiteral("A-test"));
+        QVERIFY(r.next());
+        QCOMPARE(r.value(3).toString().size(), 5000);
+    }
+
+    void countsFromOneQueryAreSummedPerGroup() {
+        frame::GeneralTable other(QStringLiteral("DESK-B"));
+        other.append({{"A1", "Sugar"}, {"B1", "Blood"}, {"A2", 100}, {"B2", 100}});
+        frame::GeneralTable counts;
+        counts.clear();
+        const int written = counts.appendFromQuery({"A1", "B1", "A2", "B2"},
+                                                   "select ?, 'Blood', 1, 0 union all select ?, 'Blood', 0, 1 union all select 'Urea', 'Blood', 1, 0",
+                                                   {QStringLiteral("Sugar"), QStringLiteral("sugar")});
+        QCOMPARE(written, 3);
+        db::Result r = counts.readSums({"A1", "B1"}, {"A2", "B2"});
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toString().toLower(), QStringLiteral("sugar"));
+        QCOMPARE(db::Money::fromVariant(r.value(2)), db::Money::fromUnits(1));
+        QCOMPARE(db::Money::fromVariant(r.value(3)), db::Money::fromUnits(1));
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toString(), QStringLiteral("Urea"));
+        QVERIFY(!r.next());
+    }
+
+    void unknownColumnIsRefused() {
+        frame::GeneralTable g;
+        QVERIFY_THROWS_EXCEPTION(db::Error, g.append({{"A1; drop table General", 1}}));
+        QVERIFY_THROWS_EXCEPTION(db::Error, g.read({"SNO"}, {"1; delete from General"}));
+        QCOMPARE(rowsOf("1 = 1"), 0);
+    }
+};
+
+QTEST_MAIN(TestGeneral)
+#include "tst_general.moc"

@@ -1,0 +1,109 @@
+// Voucher and line tokens: shape, randomness, and the redraw when a token is already stored.
+#include <QtTest>
+
+#include <QRegularExpression>
+
+#include "frame/data/tokens.h"
+#include "platform/db/schema.h"
+#include "support/testdb.h"
+
+class TestTokens : public QObject {
+    Q_OBJECT
+
+    static void insert(const QString &table, const QString &column, const QString &token) {
+        db::mainConnection().execute(QStringLiteral("insert into %1 (%2) values (?)").arg(table, column), {token});
+    }
+
+private slots:
+    void init() {
+        testdb::fresh(testdb::Empty);
+        db::Schema s;
+        s.table("Journal").column("RNDT", db::Type::Text, 20).column("TmpRNDT", db::Type::Text, 20);
+        s.table("Ledger").column("RNDT", db::Type::Text, 20).column("TmpRNDT", db::Type::Text, 20);
+        s.table("NoTokens").column("X", db::Type::Integer);
+        db::applySchema(db::mainConnection(), s);
+        frame::setTokenDraw({});
+    }
+    void cleanup() { frame::setTokenDraw({}); }
+
+    void shape_data() {
+        QTest::addColumn<int>("length");
+        for (int length : {1, 5, 10, 15, 20}) QTest::addRow("L=%d", length) << length;
+    }
+
+    void shape() {
+        QFETCH(int, length);
+        const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9]{%1}$").arg(length - 1));
+        for (int i = 0; i < 300; ++i) {
+            const QString token = frame::RandomToken(length);
+            QVERIFY2(pattern.match(token).hasMatch(), qPrintable(token));
+        }
+        QVERIFY(pattern.match(frame::MakeRndt(length, "Journal", "Ledger")).hasMatch());
+        QVERIFY(pattern.match(frame::MakeTmpRndt(length, "Journal")).hasMatch());
+    }
+
+    void lettersAndDigitsEquallyLikely() {
+        int digits = 0, others = 0;
+        QSet<QChar> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const QString token = frame::RandomToken(20);
+            for (int k = 1; k < token.size(); ++k) {
+                token.at(k).isDigit() ? ++digits : ++others;
+                seen.insert(token.at(k));
+            }
+        }
+        const double share = double(digits) / (digits + others);
+        QVERIFY2(share > 0.47 && share < 0.53, qPrintable(QString::number(share)));
+        QCOMPARE(seen.size(), 36);
+        // Two draws practically never repeat.
+        QVERIFY(frame::RandomToken(20) != frame::RandomToken(20));
+    }
+
+    void redrawsUntilFoundInNeitherTable_data() {
+        QTest::addColumn<bool>("lineToken");
+        QTest::newRow("RNDT") << false;
+        QTest::newRow("TmpRNDT") << true;
+    }
+
+    void redrawsUntilFoundInNeitherTable() {
+        QFETCH(bool, lineToken);
+        const QString column = lineToken ? "TmpRNDT" : "RNDT";
+        insert("Journal", column, "AAAAA");
+        insert("Ledger", column, "BBBBB");
+        // The other column holds the fresh token: it must not count as a clash.
+        insert("Journal", lineToken ? "RNDT" : "TmpRNDT", "CCCCC");
+        QStringList draws{"AAAAA", "BBBBB", "CCCCC"};
+        int drawn = 0;
+        frame::setTokenDraw([&](int) { return draws.at(drawn++); });
+        const QString token = lineToken ? frame::MakeTmpRndt(5, "Journal", "Ledger") : frame::MakeRndt(5, "Journal", "Ledger");
+        QCOMPARE(token, "CCCCC");
+        QCOMPARE(drawn, 3);
+
+        // A blank second table checks the first alone.
+        drawn = 1;
+        QCOMPARE(lineToken ? frame::RetryTmpRndt(5, "Journal", " ") : frame::RetryRndt(5, "Journal", ""), "BBBBB");
+    }
+
+    void storedTokensCompareWithoutLetterCase() {
+        insert("Journal", "RNDT", "abcde");
+        QStringList draws{"ABCDE", "FGHIJ"};
+        int drawn = 0;
+        frame::setTokenDraw([&](int) { return draws.at(drawn++); });
+        QCOMPARE(frame::MakeRndt(5, "Journal"), "FGHIJ");
+    }
+
+    void refusesWhatItCannotCheck() {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::MakeRndt(20, "Journal; drop table Ledger"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::MakeRndt(20, "Journal", "Ledger x"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::RandomToken(0));
+        // A table without the token column is a failure, not a clash-free check.
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::MakeRndt(20, "NoTokens"));
+        // A used-up token space ends with an error instead of drawing forever.
+        frame::setTokenDraw([](int) { return QStringLiteral("AAAAA"); });
+        insert("Journal", "RNDT", "AAAAA");
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::MakeRndt(5, "Journal"));
+    }
+};
+
+QTEST_MAIN(TestTokens)
+#include "tst_tokens.moc"
