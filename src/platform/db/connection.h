@@ -16,6 +16,7 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
+#include "platform/db/statement.h"
 
 namespace db {
 
@@ -75,6 +76,7 @@ public:
     QString name() const { return m_name; }
 
     Result query(const QString &sql, const QVariantList &params = {});
+    Result query(const Statement &statement) { return query(statement.sql, statement.params); }
     // Runs a statement that returns no rows; gives the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
     // First field of the first row; an invalid QVariant when there is no row.
