@@ -499,6 +499,7 @@ private:
         m_doc.pages.append(Page());
         m_current = &m_doc.pages.last();
         m_current->size = m_page.paper;
+        m_current->landscape = m_page.landscape();
         m_current->items.reserve(256);
         m_y = m_page.top;
         m_hasContent = false;
