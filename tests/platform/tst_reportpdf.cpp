@@ -183,8 +183,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("font asterisks dropped") << "*PAN500*" << true << "PAN500";
         QTest::newRow("plain code") << "AB-12" << true << "AB-12";
+        QTest::newRow("lower case: the capitals the bars hold") << "*pana500*" << true << "PANA500";
         QTest::newRow("empty") << "**" << false << "";
         QTest::newRow("outside the character set") << "Ä§" << false << "";
+        QTest::newRow("colon") << "AB:12" << false << "";
     }
     void barcodes() {
         QFETCH(QString, data);
@@ -192,8 +194,11 @@ private slots:
         QFETCH(QString, text);
         const barcode::Symbol s = barcode::encode(barcode::Kind::Code39, data);
         QCOMPARE(s.ok(), ok);
+        QCOMPARE(s.error.isEmpty(), ok || data == "**");  // no value is no symbol, not an error
         if (!ok) return;
         QCOMPARE(s.text, text);
+        // The line under the bars is what they encode: the line itself makes the same bars.
+        QCOMPARE(barcode::encode(barcode::Kind::Code39, text).bars, s.bars);
         const QRectF box(10, 20, 50, 12);
         const barcode::Symbol fitted = s.fit(box);
         QCOMPARE(fitted.bars.size(), s.bars.size());

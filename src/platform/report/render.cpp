@@ -463,7 +463,9 @@ private:
             case Kind::BarCode: {
                 const QString data = m_bind.contains(&c) ? valueOf(c, path).toString() : c.caption;
                 const barcode::Symbol sym = barcode::encode(c.symbology, data);
-                if (!sym.ok()) continue;
+                if (!sym.error.isEmpty())
+                    throw Error(QStringLiteral("Layout %1: bar code %2 cannot hold \"%3\": %4").arg(m_layout.name(), c.name, data, sym.error));
+                if (!sym.ok()) continue;  // an empty value leaves an empty space
                 p.kind = Primitive::Kind::BarCode;
                 QRectF bars = c.rect;
                 if (c.showBarText) {
