@@ -217,6 +217,32 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Error, render(r, d));
     }
 
+    // A Code 39 symbol prints under its bars the capitals the bars hold; a value it cannot
+    // hold is the layout's error, not an empty space; no value at all is an empty space.
+    void barCodeText_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");  // "error" when rendering fails
+        QTest::newRow("capitals") << "PANA500" << "PANA500";
+        QTest::newRow("lower case") << "pana-500" << "PANA-500";
+        QTest::newRow("colon") << "AB:12" << "error";
+        QTest::newRow("no value") << "" << "";
+    }
+    void barCodeText() {
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        Layout r("rptLabel", "Label", PageSetup::a4());
+        r.detail(20).barcode("Bar", "Code", {0, 0, 60, 20}).withText();
+        Table t({"Code"});
+        t.append({value});
+        if (printed == "error") {
+            QVERIFY_THROWS_EXCEPTION(Error, render(r, t));
+            return;
+        }
+        const QList<const Primitive *> bars = render(r, t).items("Bar");
+        QCOMPARE(bars.size(), printed.isEmpty() ? 0 : 1);
+        if (!printed.isEmpty()) QCOMPARE(bars[0]->text, printed);
+    }
+
     void missingColumnIsAnError() {
         Layout r("rptBad", "Bad", PageSetup::a4());
         r.detail(5).text("Text1", "NoSuchColumn", {0, 0, 20, 5});

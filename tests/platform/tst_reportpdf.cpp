@@ -29,12 +29,14 @@ Table expiryRows(int n) {
     return t;
 }
 
-Layout receipt() {
-    Layout r("rptPdfReceipt", "I N V O I C E", PageSetup::roll(80, 3));
-    r.reportHeader(14).label("Label3", "I N V O I C E", {0, 0, 74, 7}).size(12).bold().center().label("Label14", "Inv No: 1042", {0, 7, 74, 5});
-    r.pageHeader(5).label("Label10", "Name", {0, 0, 40, 5}).bold().label("Label20", "Net Amount", {44, 0, 30, 5}).bold().right();
-    r.detail(4.5).text("Text2", "Name", {0, 0, 44, 4.5}).text("Text7", "NT1", {44, 0, 30, 4.5}).format("0.00").right();
-    r.reportFooter(8).label("Label13", "T O T A L :", {0, 1, 40, 6}).bold().sum("Function1", "NT1", {44, 1, 30, 6}).format("0.00").right().bold();
+// A receipt on a roll of that width (3 mm margins): 3 + 14 + 5 + 4.5 per line + 8 + 3 mm long.
+Layout receipt(double roll = 80) {
+    const double w = roll - 6, amount = w - 30;
+    Layout r("rptPdfReceipt", "I N V O I C E", PageSetup::roll(roll, 3));
+    r.reportHeader(14).label("Label3", "I N V O I C E", {0, 0, w, 7}).size(12).bold().center().label("Label14", "Inv No: 1042", {0, 7, w, 5});
+    r.pageHeader(5).label("Label10", "Name", {0, 0, amount - 4, 5}).bold().label("Label20", "Net Amount", {amount, 0, 30, 5}).bold().right();
+    r.detail(4.5).text("Text2", "Name", {0, 0, amount, 4.5}).text("Text7", "NT1", {amount, 0, 30, 4.5}).format("0.00").right();
+    r.reportFooter(8).label("Label13", "T O T A L :", {0, 1, 40, 6}).bold().sum("Function1", "NT1", {amount, 1, 30, 6}).format("0.00").right().bold();
     return r;
 }
 
@@ -132,6 +134,44 @@ private slots:
         QCOMPARE(printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 80.0);
     }
 
+    // A roll is fed at its width: a receipt shorter than the roll is wide still goes out as a
+    // portrait page of the roll's width (what CUPS gets as "media" and orientation).
+    void shortReceiptIsPortraitAtTheRollsWidth_data() {
+        QTest::addColumn<double>("roll");
+        QTest::addColumn<QString>("media");
+        QTest::newRow("80 mm roll") << 80.0 << "Custom.80x46.5mm";
+        QTest::newRow("58 mm roll") << 58.0 << "Custom.58x46.5mm";
+    }
+    void shortReceiptIsPortraitAtTheRollsWidth() {
+        QFETCH(double, roll);
+        QFETCH(QString, media);
+        Table t({"Name", "NT1"});
+        for (const char *name : {"Panadol", "Brufen", "Flagyl"}) t.append({name, 10});
+        const Document doc = render(receipt(roll), t);
+        QCOMPARE(doc.pages[0].size, QSizeF(roll, 46.5));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath(QStringLiteral("roll%1.pdf").arg(roll)));
+        printOn(doc, printer);
+        const QPageLayout page = printer.pageLayout();
+        QCOMPARE(page.orientation(), QPageLayout::Portrait);
+        QCOMPARE(page.pageSize().key(), media);
+        QCOMPARE(page.fullRect(QPageLayout::Millimeter).size(), QSizeF(roll, 46.5));
+    }
+
+    void landscapeSheetGoesSideways() {
+        Layout r("rptWide", "Wide", PageSetup::a4Landscape());
+        r.detail(5).text("Text1", "Name", {0, 0, 60, 5});
+        Table t({"Name"});
+        t.append({"x"});
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath("wide.pdf"));
+        printOn(render(r, t), printer);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    }
+
     void unknownPrinterIsAnError() {
         const Document doc = render(a4List(), expiryRows(1));
         QVERIFY_THROWS_EXCEPTION(Error, printDocument(doc, "No Such Printer 42", 1));
@@ -143,8 +183,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("font asterisks dropped") << "*PAN500*" << true << "PAN500";
         QTest::newRow("plain code") << "AB-12" << true << "AB-12";
+        QTest::newRow("lower case: the capitals the bars hold") << "*pana500*" << true << "PANA500";
         QTest::newRow("empty") << "**" << false << "";
         QTest::newRow("outside the character set") << "Ä§" << false << "";
+        QTest::newRow("colon") << "AB:12" << false << "";
     }
     void barcodes() {
         QFETCH(QString, data);
@@ -152,8 +194,11 @@ private slots:
         QFETCH(QString, text);
         const barcode::Symbol s = barcode::encode(barcode::Kind::Code39, data);
         QCOMPARE(s.ok(), ok);
+        QCOMPARE(s.error.isEmpty(), ok || data == "**");  // no value is no symbol, not an error
         if (!ok) return;
         QCOMPARE(s.text, text);
+        // The line under the bars is what they encode: the line itself makes the same bars.
+        QCOMPARE(barcode::encode(barcode::Kind::Code39, text).bars, s.bars);
         const QRectF box(10, 20, 50, 12);
         const barcode::Symbol fitted = s.fit(box);
         QCOMPARE(fitted.bars.size(), s.bars.size());

@@ -5,6 +5,8 @@
 #include <QSettings>
 
 #include "frame/core/installkind.h"
+#include "frame/core/modules.h"
+#include "platform/db/schema.h"
 #include "frame/core/session.h"
 #include "platform/ui/ui.h"
 
@@ -65,6 +67,24 @@ db::ConnectionSettings connectionSettings(const QString &serverName, bool isServ
     return settings;
 }
 
+// The embedded file is this workstation's alone and nobody else creates its tables: a new file,
+// or one an earlier failed start left without tables, gets them as it opens, so that the
+// login's checks meet real tables.
+static void completeEmbeddedDatabase(db::Connection &connection) {
+    if (connection.backend() != db::Backend::Sqlite) return;
+    const QStringList tables = db::existingTables(connection);
+    const auto has = [&](const QString &table) { return tables.contains(table, Qt::CaseInsensitive); };
+    if (has(QStringLiteral("Users")) && has(QStringLiteral("UsrRight"))) return;
+    createOrUpgradeDatabase(connection);
+}
+
+void openMainConnection(const db::ConnectionSettings &settings) {
+    db::Connection &main = db::mainConnection();
+    if (main.isOpen()) main.close();
+    main.open(settings);
+    completeEmbeddedDatabase(main);
+}
+
 static void showDataServerMissing(const QString &serverName) {
     ui::message(QStringLiteral("Data Server : ") + serverName + QStringLiteral(" does not exist."), QStringLiteral("Data Server"),
                 ui::Icon::Critical);
@@ -73,10 +93,8 @@ static void showDataServerMissing(const QString &serverName) {
 bool ConnectDatabase(const QString &serverName) {
     Session &s = session();
     s.isServerInstall = isServerInstallPath(QCoreApplication::applicationDirPath());
-    db::Connection &main = db::mainConnection();
-    if (main.isOpen()) main.close();
     try {
-        main.open(connectionSettings(serverName, s.isServerInstall, s.computerName, s.systemPath));
+        openMainConnection(connectionSettings(serverName, s.isServerInstall, s.computerName, s.systemPath));
         return true;
     } catch (const db::Error &error) {
         if (error.isConnectionLost())

@@ -28,6 +28,11 @@ QString embeddedDatabaseFile(const QString &systemPath);
 db::ConnectionSettings connectionSettings(const QString &serverName, bool isServerInstall,
                                           const QString &computerName, const QString &systemPath);
 
+// Opens MainConnection with the settings; the embedded database is completed at once with
+// every table it lacks (a server's are created by the administrator's entry or the update).
+// Throws db::Error.
+void openMainConnection(const db::ConnectionSettings &settings);
+
 // Opens MainConnection for the data-server name; on failure shows "Data Server : <name>
 // does not exist." (server unreachable) or the "Error" box, and returns false.
 bool ConnectDatabase(const QString &serverName);

@@ -152,8 +152,7 @@ void frmPrinter::Command6_Click() {
     const int sno = MSDP->item(row, 1)->text().toInt();
     const QString name = MSDP->item(row, 2)->text();
     guard([&] {
-        const PrinterPorts ports = SplitPrinterPorts(print::system().ports(name));
-        if (!ports.driver.isEmpty() && !ports.port.isEmpty()) SetSystemDefaultPrinter(name, ports.driver, ports.port);
+        makeDefaultWhenInstalled(name);
         Session &s = session();
         PrinterQueueStore::setDefault(s.userId, sno);
         s.printerSno = sno;

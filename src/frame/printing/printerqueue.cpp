@@ -36,11 +36,12 @@ void SetSystemDefaultPrinter(const QString &printer, const QString &driver, cons
         qWarning() << "The desktop's default printer could not be set to" << printer;
 }
 
-// A printer the workstation knows (it has a driver and a port) becomes the default.
-static void makeDefaultWhenInstalled(const QString &printer) {
-    if (printer.isEmpty()) return;
+bool makeDefaultWhenInstalled(const QString &printer) {
+    if (printer.isEmpty()) return false;
     const PrinterPorts ports = SplitPrinterPorts(print::system().ports(printer));
-    if (!ports.driver.isEmpty() && !ports.port.isEmpty()) SetSystemDefaultPrinter(printer, ports.driver, ports.port);
+    if (ports.driver.isEmpty() || ports.port.isEmpty()) return false;
+    SetSystemDefaultPrinter(printer, ports.driver, ports.port);
+    return true;
 }
 
 QString NextQueuedPrinter() {

@@ -26,6 +26,11 @@ bool SelectPrinter(const QString &name);
 // Makes the printer the program's current printer and the user's desktop default.
 void SetSystemDefaultPrinter(const QString &printer, const QString &driver, const QString &port);
 
+// "Set Selected as Default" and F6: a printer whose ports value gives a driver and a port
+// becomes current and the desktop default (SetSystemDefaultPrinter); any other is left alone.
+// True when it became current.
+bool makeDefaultWhenInstalled(const QString &printer);
+
 // The F6 rule: the printer after the current one in the user's queue (after the last, the
 // first) becomes current in the queue, in the session and on the workstation. Gives the
 // session's new printer name (empty for an empty queue).

@@ -34,10 +34,7 @@ Symbol encode(Kind kind, const QString &data) {
     QString input = data.trimmed();
     if (kind == Kind::Code39 && input.size() >= 2 && input.startsWith(u'*') && input.endsWith(u'*'))
         input = input.mid(1, input.size() - 2);
-    if (input.isEmpty()) {
-        out.error = QStringLiteral("nothing to encode");
-        return out;
-    }
+    if (input.isEmpty()) return out;  // no value, no symbol: not an error
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> sym(ZBarcode_Create(), ZBarcode_Delete);
     sym->symbology = symbology(kind);
     sym->show_hrt = 0;  // the engine prints the text itself, in the layout's font
@@ -56,7 +53,8 @@ Symbol encode(Kind kind, const QString &data) {
     // Rectangles come by their top-left corner, in the symbol's own units.
     for (zint_vector_rect *r = sym->vector->rectangles; r; r = r->next)
         if (r->colour <= 0 || r->colour == 7) out.bars << QRectF(r->x, r->y, r->width, r->height);
-    out.text = input;
+    // Code 39 has capitals only: the symbol holds the value upper-cased, and so does its line.
+    out.text = kind == Kind::Code39 ? input.toUpper() : input;
     return out;
 }
 

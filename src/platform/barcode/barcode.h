@@ -15,8 +15,8 @@ enum class Kind { Code39, Code128, Ean13, QrCode };
 struct Symbol {
     QList<QRectF> bars;   // dark rectangles; units of the symbol until fit() scales them
     QSizeF size;          // whole symbol, quiet zones included
-    QString text;         // human-readable line under the bars ("" when hidden)
-    QString error;        // why the data could not be encoded
+    QString text;         // human-readable line under the bars: what the bars encode
+    QString error;        // why the data could not be encoded ("" for empty data: no symbol)
 
     bool ok() const { return error.isEmpty() && !bars.isEmpty(); }
     // The same symbol stretched to fill a box (bars only; the caller places the text).

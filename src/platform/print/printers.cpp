@@ -70,10 +70,20 @@ QString CupsSystem::defaultPrinter() { return QPrinterInfo::defaultPrinterName()
 QString CupsSystem::ports(const QString &printer) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
     if (info.isNull()) return {};
-    QString driver = info.makeAndModel().trimmed();
+    return portsValue(info.makeAndModel(), printer);
+}
+
+QString CupsSystem::portsValue(const QString &makeAndModel, const QString &queue) {
+    // Commas separate the fields, so none may stand inside one (make-and-model texts such as
+    // "HP DesignJet 600 pcl, 1.0" hold one, and so may a queue's name). The two timeouts are
+    // those a desktop printer entry carries by default (device not selected, transmission
+    // retry); CUPS keeps no such values, but the splitting finds the port by the comma after it.
+    QString driver = makeAndModel.trimmed();
     driver.replace(u',', u' ');
     if (driver.isEmpty()) driver = QStringLiteral("CUPS");
-    return driver + QStringLiteral(",cups:") + printer;
+    QString port = QStringLiteral("cups:") + queue;
+    port.replace(u',', u' ');
+    return driver + u',' + port + QStringLiteral(",15,45");
 }
 
 QStringList CupsSystem::defaultCommand(const QString &printer) { return {QStringLiteral("lpoptions"), QStringLiteral("-d"), printer}; }

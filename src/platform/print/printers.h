@@ -19,7 +19,8 @@ public:
     virtual QStringList printers() = 0;
     // The user's default printer, "" when none.
     virtual QString defaultPrinter() = 0;
-    // "driver,port[,...]" of an installed printer; "" for a printer that is not installed.
+    // "driver,port,timeout,timeout" of an installed printer, as a printer entry of the desktop
+    // carries it; "" for a printer that is not installed.
     virtual QString ports(const QString &printer) = 0;
     // Makes the printer the user's default for every program; false when that failed.
     virtual bool makeUserDefault(const QString &printer) = 0;
@@ -56,6 +57,8 @@ public:
     QString defaultPrinter() override;
     QString ports(const QString &printer) override;
     bool makeUserDefault(const QString &printer) override;
+    // The ports value of a CUPS queue from its make and model: "<driver>,cups:<queue>,15,45".
+    static QString portsValue(const QString &makeAndModel, const QString &queue);
     // The program and arguments makeUserDefault runs (kept apart so that they can be checked).
     static QStringList defaultCommand(const QString &printer);
 };

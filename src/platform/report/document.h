@@ -41,7 +41,8 @@ Q_DECLARE_TYPEINFO(report::Primitive, Q_RELOCATABLE_TYPE);
 namespace report {
 
 struct Page {
-    QSizeF size;  // mm
+    QSizeF size;  // mm, as it reads
+    bool landscape = false;  // fed sideways (PageSetup::landscape)
     QList<Primitive> items;
 };
 

@@ -183,7 +183,8 @@ struct PageSetup {
     static PageSetup labels(int across, int down, QSizeF cell, double gapX = 0, double gapY = 0,
                             QSizeF paper = QSizeF(210, 297), double margin = 5);
     double printableWidth() const { return paper.width() - left - right; }
-    bool landscape() const { return paper.width() > paper.height(); }
+    // A sheet wider than tall is fed sideways; a roll is fed at its width, however short.
+    bool landscape() const { return kind != Kind::Roll && paper.width() > paper.height(); }
 };
 
 struct GroupLevel {

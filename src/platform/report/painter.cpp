@@ -152,11 +152,11 @@ void paintPage(QPainter &painter, const Page &page, double k) {
 }
 
 static QPageLayout layoutFor(const Page &page) {
-    // A page size is portrait by definition; a wider page is a landscape layout of it.
-    const bool wide = page.size.width() > page.size.height();
-    const QSizeF portrait = wide ? page.size.transposed() : page.size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    // A landscape page is its paper turned; anything else, a short roll page wider than it is
+    // long included, goes to the printer as it reads.
+    const QSizeF paper = page.landscape ? page.size.transposed() : page.size;
+    return QPageLayout(QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 // Qt's PDF writer takes two scratch buffers of several megabytes for every page it closes.

@@ -463,7 +463,9 @@ private:
             case Kind::BarCode: {
                 const QString data = m_bind.contains(&c) ? valueOf(c, path).toString() : c.caption;
                 const barcode::Symbol sym = barcode::encode(c.symbology, data);
-                if (!sym.ok()) continue;
+                if (!sym.error.isEmpty())
+                    throw Error(QStringLiteral("Layout %1: bar code %2 cannot hold \"%3\": %4").arg(m_layout.name(), c.name, data, sym.error));
+                if (!sym.ok()) continue;  // an empty value leaves an empty space
                 p.kind = Primitive::Kind::BarCode;
                 QRectF bars = c.rect;
                 if (c.showBarText) {
@@ -499,6 +501,7 @@ private:
         m_doc.pages.append(Page());
         m_current = &m_doc.pages.last();
         m_current->size = m_page.paper;
+        m_current->landscape = m_page.landscape();
         m_current->items.reserve(256);
         m_y = m_page.top;
         m_hasContent = false;

@@ -17,15 +17,21 @@
 
 namespace {
 
+// Installed printers as CUPS queues: each valued as the CUPS system values a queue of that
+// make and model, unless a test gives it a value of its own.
 class ScriptedPrinters : public print::System {
 public:
     QStringList installed;
+    QHash<QString, QString> makeAndModel;
     QHash<QString, QString> portValues;
     QStringList madeDefault;  // every printer made the desktop's default, in order
 
     QStringList printers() override { return installed; }
     QString defaultPrinter() override { return madeDefault.isEmpty() ? QString() : madeDefault.last(); }
-    QString ports(const QString &printer) override { return portValues.value(printer); }
+    QString ports(const QString &printer) override {
+        if (portValues.contains(printer)) return portValues.value(printer);
+        return makeAndModel.contains(printer) ? print::CupsSystem::portsValue(makeAndModel.value(printer), printer) : QString();
+    }
     bool makeUserDefault(const QString &printer) override {
         madeDefault << printer;
         return true;
@@ -71,9 +77,9 @@ private slots:
         testdb::fresh();
         m_ui = new testsupport::ScriptedUi;
         m_printers.installed = {"Laser-1", "Thermal-1", "Thermal-2"};
-        m_printers.portValues = {{"Laser-1", "HP LaserJet,cups:Laser-1,15,45"},
-                                 {"Thermal-1", "Generic,cups:Thermal-1"},  // a port but no further comma
-                                 {"Thermal-2", "Generic,cups:Thermal-2,15,45"}};
+        // Make and model as Qt reads them from CUPS 2.4 queues.
+        m_printers.makeAndModel = {{"Laser-1", "HP DesignJet 600 pcl, 1.0"}, {"Thermal-2", "Generic CUPS-PDF Printer (no options)"}};
+        m_printers.portValues = {{"Thermal-1", "Generic,cups:Thermal-1"}};  // a port but no further comma
         m_printers.madeDefault.clear();
         print::setCurrentPrinter({});
         frame::Session &s = frame::session();
@@ -103,6 +109,36 @@ private slots:
         const frame::PrinterPorts p = frame::SplitPrinterPorts(value);
         QCOMPARE(p.driver, driver);
         QCOMPARE(p.port, port);
+    }
+
+    // The values the CUPS system gives real queues (make and model as Qt 6.4 reads them from
+    // CUPS 2.4) must split into a driver and a port, or no queue could become the default.
+    void cupsQueuesCarryADriverAndAPort_data() {
+        QTest::addColumn<QString>("makeAndModel");
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("cups-pdf") << "Generic CUPS-PDF Printer (no options)" << "PDF"
+                                  << "Generic CUPS-PDF Printer (no options),cups:PDF,15,45" << "Generic CUPS-PDF Printer (no options)"
+                                  << "cups:PDF";
+        QTest::newRow("raw queue") << "Local Raw Printer" << "RawQueue" << "Local Raw Printer,cups:RawQueue,15,45" << "Local Raw Printer"
+                                   << "cups:RawQueue";
+        QTest::newRow("comma in the make and model") << "HP DesignJet 600 pcl, 1.0" << "Laser"
+                                                     << "HP DesignJet 600 pcl  1.0,cups:Laser,15,45" << "HP DesignJet 600 pcl  1.0"
+                                                     << "cups:Laser";
+        QTest::newRow("comma in the queue's name") << "Local Raw Printer" << "Ward,3" << "Local Raw Printer,cups:Ward 3,15,45"
+                                                   << "Local Raw Printer" << "cups:Ward 3";
+        QTest::newRow("no make and model") << "" << "Receipts" << "CUPS,cups:Receipts,15,45" << "CUPS" << "cups:Receipts";
+    }
+    void cupsQueuesCarryADriverAndAPort() {
+        QFETCH(QString, makeAndModel);
+        QFETCH(QString, queue);
+        QFETCH(QString, value);
+        QCOMPARE(print::CupsSystem::portsValue(makeAndModel, queue), value);
+        const frame::PrinterPorts p = frame::SplitPrinterPorts(value);
+        QTEST(p.driver, "driver");
+        QTEST(p.port, "port");
     }
 
     void screenIsRegisteredAndListsPrinters() {
@@ -182,6 +218,7 @@ private slots:
         QTest::addColumn<QString>("printer");
         QTest::addColumn<bool>("becomesSystemDefault");
         QTest::newRow("installed printer") << 2 << "Thermal-2" << true;
+        QTest::newRow("comma in the make and model") << 0 << "Laser-1" << true;
         QTest::newRow("port without a further comma") << 1 << "Thermal-1" << false;
     }
     void setAsDefault() {
@@ -205,9 +242,12 @@ private slots:
         queue(7, {"Laser-1", "Thermal-1", "Thermal-2"}, 1);
         queue(8, {"Thermal-2"}, 1);
         frame::session().printerSno = 1;
+        print::setCurrentPrinter("Laser-1");
         const QStringList expected{"Thermal-1", "Thermal-2", "Laser-1", "Thermal-1"};
+        const QStringList printsOn{"Laser-1", "Thermal-2", "Laser-1", "Laser-1"};  // Thermal-1 never becomes current
         for (int step = 0; step < expected.size(); ++step) {
             QCOMPARE(frame::NextQueuedPrinter(), expected[step]);
+            QCOMPARE(print::currentPrinter(), printsOn[step]);
             QCOMPARE(frame::session().printerSno, (step + 1) % 3 + 1);
             const int defaults = db::mainConnection().scalar("select count(*) from DefaultPrinter where UID = ? and Def = 1", {7}).toInt();
             QCOMPARE(defaults, 1);
