@@ -136,11 +136,7 @@ void frmAdmin::buildUsersTab(QWidget *page) {
     for (QWidget *box : {Text2, Text3, Text4, Text5, Text6}) Form::addRow(fields, box);
     fields->addRow(QString(), Check9);
     fields->addRow(QString(), Check1);
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command3);
-    actions->addWidget(Command4);
-    actions->addWidget(Command5);
+    QHBoxLayout *actions = Form::buttonRow({Command3, Command4, Command5});
     auto *frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addLayout(fields);
     frameLayout->addLayout(actions);
@@ -152,13 +148,7 @@ void frmAdmin::buildUsersTab(QWidget *page) {
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(listSide, 3);
     layout->addWidget(Frame1, 2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Text5);
-    setTabOrder(Text5, Text6);
-    setTabOrder(Text6, Check9);
-    setTabOrder(Check9, Check1);
-    setTabOrder(Check1, Command3);
+    Form::tabOrder({Text2, Text3, Text4, Text5, Text6, Check9, Check1, Command3});
 }
 
 void frmAdmin::buildAdministratorTab(QWidget *page) {
@@ -170,10 +160,7 @@ void frmAdmin::buildAdministratorTab(QWidget *page) {
     Command7 = form.button("Command7", QStringLiteral("Clear"));
     auto *fields = new QFormLayout;
     for (QWidget *box : {Text7, Text8, Text9}) Form::addRow(fields, box);
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command6);
-    actions->addWidget(Command7);
+    QHBoxLayout *actions = Form::buttonRow({Command6, Command7});
     auto *column = new QVBoxLayout;
     column->addLayout(fields);
     column->addLayout(actions);
@@ -199,9 +186,7 @@ void frmAdmin::buildRightsTab(QWidget *page) {
     SST2 = form.tabs("SST2", QStringLiteral("User Rights"));
     for (const SectionDef &section : sectionTable()) buildSectionTab(section.section, Form::tab(SST2, QLatin1String(section.tabCaption)));
     Command8 = form.button("Command8", QStringLiteral("Save"));
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command8);
+    QHBoxLayout *actions = Form::buttonRow({Command8});
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(Frame3);

@@ -41,10 +41,7 @@ frmChangePW::frmChangePW(QWidget *parent) : Screen(QStringLiteral("frmChangePW")
         grid->addWidget(box, row++, 1);
     }
     grid->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    QHBoxLayout *buttons = Form::buttonRow({Command1, Command2});
     auto *panel = new QWidget(this);
     panel->setMaximumWidth(460);
     auto *column = new QVBoxLayout(panel);
@@ -56,10 +53,7 @@ frmChangePW::frmChangePW(QWidget *parent) : Screen(QStringLiteral("frmChangePW")
     layout->addWidget(panel, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
-    setTabOrder(Text3, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command1);
-    setTabOrder(Command1, Command2);
+    Form::tabOrder({Text3, Text1, Text2, Command1, Command2});
     applyFieldConventions(this, {{.field = Text3}, {.field = Text1}, {.field = Text2}});
     connect(Command1, &QPushButton::clicked, this, &frmChangePW::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmChangePW::Command2_Click);

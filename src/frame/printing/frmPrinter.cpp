@@ -59,10 +59,7 @@ frmPrinter::frmPrinter(QWidget *parent) : Screen(QStringLiteral("frmPrinter"), Q
     lists->addWidget(installed, 1);
     lists->addLayout(middle);
     lists->addWidget(queued, 2);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Command6);
-    bottom->addWidget(Command7);
+    QHBoxLayout *bottom = Form::buttonRow({Command6, Command7});
     auto *frame = new QVBoxLayout(FrmMn);
     frame->addLayout(lists);
     frame->addLayout(bottom);

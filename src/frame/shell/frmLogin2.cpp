@@ -182,12 +182,7 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     outer->setColumnStretch(0, 1);
     outer->setColumnStretch(2, 1);
 
-    setTabOrder(Text1, Text4);
-    setTabOrder(Text4, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Check1);
-    setTabOrder(Check1, Command1);
-    setTabOrder(Command1, Command888);
+    Form::tabOrder({Text1, Text4, Text2, Text3, Check1, Command1, Command888});
 
     applyFieldConventions(this, {
                                     {.field = Text1, .enterMovesInTabOrder = true, .selectAll = false},

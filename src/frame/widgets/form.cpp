@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +114,21 @@ QLabel *Form::captionLabel(const QWidget *control) {
 void Form::addRow(QFormLayout *layout, QWidget *control) {
     if (QLabel *label = captionLabel(control)) layout->addRow(label, control);
     else layout->addRow(control);
+}
+
+QHBoxLayout *Form::buttonRow(std::initializer_list<QWidget *> buttons) {
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget *button : buttons) row->addWidget(button);
+    return row;
+}
+
+void Form::tabOrder(std::initializer_list<QWidget *> controls) {
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 }  // namespace frame

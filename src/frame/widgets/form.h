@@ -13,12 +13,14 @@
 //
 // A frame or tab page builds its controls through form.within(page).
 #include <QString>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFormLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -81,6 +83,10 @@ public:
     static QLabel *captionLabel(const QWidget *control);
     // A form row: the control's caption label, then the control.
     static void addRow(QFormLayout *layout, QWidget *control);
+    // Buttons side by side at the right-hand end of a row.
+    static QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons);
+    // The Tab key's way through the controls, in the order listed.
+    static void tabOrder(std::initializer_list<QWidget *> controls);
 
 private:
     template <typename T>
