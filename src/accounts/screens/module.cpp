@@ -1,7 +1,14 @@
 #include "accounts/screens/module.h"
 
+#include "accounts/screens/recoveryconfirmation.h"
+#include "frame/core/modules.h"
+
 namespace accounts {
 
-void registerScreens() {}
+void registerScreens() {
+    frame::Modules::instance().addAction(QStringLiteral("RecoveryConfirmation"), [](const QVariantList &arguments) {
+        RecoveryConfirmation(frame::OpenOptions::from(arguments));
+    });
+}
 
 }  // namespace accounts

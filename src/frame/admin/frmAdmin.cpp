@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
@@ -30,53 +30,31 @@ namespace frame {
 
 namespace {
 
-QLineEdit *lineEdit(const char *name, QWidget *parent) {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QLabel *buddyLabel(const QString &caption, QWidget *buddy, QWidget *parent) {
-    auto *label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 const QString NoneEntry = QStringLiteral("-1      None");
 const QString AllEntry = QStringLiteral("0      All");
 
 }  // namespace
 
-frmAdmin::frmAdmin(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmAdmin"));
-    setWindowTitle(QStringLiteral("Administrator"));
-
+frmAdmin::frmAdmin(QWidget *parent) : Screen(QStringLiteral("frmAdmin"), QStringLiteral("Administrator"), parent) {
     Frame2 = new QWidget(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
+    Form form(Frame2);
 
-    Text1 = lineEdit("Text1", Frame2);
-    Text1->setEchoMode(QLineEdit::Password);
-    Command1 = button("Command1", QStringLiteral("Login"), Frame2);
-    Command2 = button("Command2", QStringLiteral("Close"), Frame2);
+    Text1 = form.password("Text1", QStringLiteral("Enter Password:"));
+    Command1 = form.button("Command1", QStringLiteral("Login"));
+    Command2 = form.button("Command2", QStringLiteral("Close"));
     Text1->setMaximumWidth(280);
     auto *unlock = new QHBoxLayout;
-    unlock->addWidget(buddyLabel(QStringLiteral("Enter Password:"), Text1, Frame2));
+    unlock->addWidget(Form::captionLabel(Text1));
     unlock->addWidget(Text1, 1);
     unlock->addWidget(Command1);
     unlock->addWidget(Command2);
     unlock->addStretch(1);
 
-    SST = new QTabWidget(Frame2);
-    SST->setObjectName(QStringLiteral("SST"));
-    SST->addTab(buildUsersTab(), QStringLiteral("Users"));
-    SST->addTab(buildAdministratorTab(), QStringLiteral("Administrator Login"));
-    SST->addTab(buildRightsTab(), QStringLiteral("User Rights"));
+    SST = form.tabs("SST", QStringLiteral("Administrator"));
+    buildUsersTab(Form::tab(SST, QStringLiteral("Users")));
+    buildAdministratorTab(Form::tab(SST, QStringLiteral("Administrator Login")));
+    buildRightsTab(Form::tab(SST, QStringLiteral("User Rights")));
 
     auto *frameLayout = new QVBoxLayout(Frame2);
     frameLayout->addLayout(unlock);
@@ -127,56 +105,40 @@ frmAdmin::frmAdmin(QWidget *parent) : QWidget(parent) {
     Form_Load();
 }
 
-QWidget *frmAdmin::buildUsersTab() {
-    auto *page = new QWidget;
-    GRD = new FlexGrid(page);
-    GRD->setObjectName(QStringLiteral("GRD"));
+void frmAdmin::buildUsersTab(QWidget *page) {
+    Form form(page);
+    GRD = form.grid("GRD", Caption::unlabelled(QStringLiteral("Users")));
     GRD->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRD->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GRD->setAccessibleName(QStringLiteral("Users"));
-    Option1 = new QRadioButton(QStringLiteral("Active Only"), page);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Non Active Only"), page);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option3 = new QRadioButton(QStringLiteral("Show All"), page);
-    Option3->setObjectName(QStringLiteral("Option3"));
+    Option1 = form.option("Option1", QStringLiteral("Active Only"));
+    Option2 = form.option("Option2", QStringLiteral("Non Active Only"));
+    Option3 = form.option("Option3", QStringLiteral("Show All"));
     auto *filters = new QHBoxLayout;
     filters->addWidget(Option1);
     filters->addWidget(Option2);
     filters->addWidget(Option3);
     filters->addStretch();
 
-    Frame1 = new QGroupBox(QStringLiteral("Add /Edit Users"), page);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Text2 = lineEdit("Text2", Frame1);
+    Frame1 = form.frame("Frame1", QStringLiteral("Add /Edit Users"));
+    Form user = form.within(Frame1);
+    Text2 = user.lineEdit("Text2", QStringLiteral("SNO:"));
     Text2->setMaximumWidth(90);
-    Text3 = lineEdit("Text3", Frame1);
-    Text4 = lineEdit("Text4", Frame1);
-    Text5 = lineEdit("Text5", Frame1);
-    Text6 = lineEdit("Text6", Frame1);
-    Text6->setEchoMode(QLineEdit::Password);
-    Check9 = new QCheckBox(QStringLiteral("Show Characters"), Frame1);
-    Check9->setObjectName(QStringLiteral("Check9"));
-    Check1 = new QCheckBox(QStringLiteral("Is Active? (No)"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Command3 = button("Command3", QStringLiteral("Save"), Frame1);
-    Command4 = button("Command4", QStringLiteral("Clear"), Frame1);
-    Command5 = button("Command5", QStringLiteral("Delete"), Frame1);
-    auto *form = new QFormLayout;
-    form->addRow(buddyLabel(QStringLiteral("SNO:"), Text2, Frame1), Text2);
-    form->addRow(buddyLabel(QStringLiteral("Name:"), Text3, Frame1), Text3);
-    form->addRow(buddyLabel(QStringLiteral("Address:"), Text4, Frame1), Text4);
-    form->addRow(buddyLabel(QStringLiteral("Ph. No:"), Text5, Frame1), Text5);
-    form->addRow(buddyLabel(QStringLiteral("Password:"), Text6, Frame1), Text6);
-    form->addRow(QString(), Check9);
-    form->addRow(QString(), Check1);
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command3);
-    actions->addWidget(Command4);
-    actions->addWidget(Command5);
+    Text3 = user.lineEdit("Text3", QStringLiteral("Name:"));
+    Text4 = user.lineEdit("Text4", QStringLiteral("Address:"));
+    Text5 = user.lineEdit("Text5", QStringLiteral("Ph. No:"));
+    Text6 = user.password("Text6", QStringLiteral("Password:"));
+    Check9 = user.checkBox("Check9", QStringLiteral("Show Characters"));
+    Check1 = user.checkBox("Check1", QStringLiteral("Is Active? (No)"));
+    Command3 = user.button("Command3", QStringLiteral("Save"));
+    Command4 = user.button("Command4", QStringLiteral("Clear"));
+    Command5 = user.button("Command5", QStringLiteral("Delete"));
+    auto *fields = new QFormLayout;
+    for (QWidget *box : {Text2, Text3, Text4, Text5, Text6}) Form::addRow(fields, box);
+    fields->addRow(QString(), Check9);
+    fields->addRow(QString(), Check1);
+    QHBoxLayout *actions = Form::buttonRow({Command3, Command4, Command5});
     auto *frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addLayout(form);
+    frameLayout->addLayout(fields);
     frameLayout->addLayout(actions);
     frameLayout->addStretch();
 
@@ -186,78 +148,57 @@ QWidget *frmAdmin::buildUsersTab() {
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(listSide, 3);
     layout->addWidget(Frame1, 2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Text5);
-    setTabOrder(Text5, Text6);
-    setTabOrder(Text6, Check9);
-    setTabOrder(Check9, Check1);
-    setTabOrder(Check1, Command3);
-    return page;
+    Form::tabOrder({Text2, Text3, Text4, Text5, Text6, Check9, Check1, Command3});
 }
 
-QWidget *frmAdmin::buildAdministratorTab() {
-    auto *page = new QWidget;
-    Text7 = lineEdit("Text7", page);
-    Text8 = lineEdit("Text8", page);
-    Text9 = lineEdit("Text9", page);
-    for (QLineEdit *box : {Text7, Text8, Text9}) box->setEchoMode(QLineEdit::Password);
-    Command6 = button("Command6", QStringLiteral("Save"), page);
-    Command7 = button("Command7", QStringLiteral("Clear"), page);
-    auto *form = new QFormLayout;
-    form->addRow(buddyLabel(QStringLiteral("Old Password:"), Text7, page), Text7);
-    form->addRow(buddyLabel(QStringLiteral("New Password:"), Text8, page), Text8);
-    form->addRow(buddyLabel(QStringLiteral("Confirm Password :"), Text9, page), Text9);
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command6);
-    actions->addWidget(Command7);
+void frmAdmin::buildAdministratorTab(QWidget *page) {
+    Form form(page);
+    Text7 = form.password("Text7", QStringLiteral("Old Password:"));
+    Text8 = form.password("Text8", QStringLiteral("New Password:"));
+    Text9 = form.password("Text9", QStringLiteral("Confirm Password :"));
+    Command6 = form.button("Command6", QStringLiteral("Save"));
+    Command7 = form.button("Command7", QStringLiteral("Clear"));
+    auto *fields = new QFormLayout;
+    for (QWidget *box : {Text7, Text8, Text9}) Form::addRow(fields, box);
+    QHBoxLayout *actions = Form::buttonRow({Command6, Command7});
     auto *column = new QVBoxLayout;
-    column->addLayout(form);
+    column->addLayout(fields);
     column->addLayout(actions);
     column->addStretch();
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(column, 1);
     layout->addStretch(1);
-    return page;
 }
 
-QWidget *frmAdmin::buildRightsTab() {
-    auto *page = new QWidget;
-    Frame3 = new QGroupBox(QStringLiteral("User Information"), page);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Combo1 = new QComboBox(Frame3);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+void frmAdmin::buildRightsTab(QWidget *page) {
+    Form form(page);
+    Frame3 = form.frame("Frame3", QStringLiteral("User Information"));
+    Form user = form.within(Frame3);
+    Combo1 = user.comboBox("Combo1", QStringLiteral("User Name:"));
     Combo1->setMinimumWidth(260);
-    Label7 = new QLabel(Frame3);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = user.label("Label7", QString(), QStringLiteral("User ID"));
     auto *userRow = new QHBoxLayout(Frame3);
-    userRow->addWidget(buddyLabel(QStringLiteral("User Name:"), Combo1, Frame3));
+    userRow->addWidget(Form::captionLabel(Combo1));
     userRow->addWidget(Combo1);
     userRow->addWidget(Label7);
     userRow->addStretch();
 
-    SST2 = new QTabWidget(page);
-    SST2->setObjectName(QStringLiteral("SST2"));
-    for (const SectionDef &section : sectionTable()) SST2->addTab(buildSectionTab(section.section), QLatin1String(section.tabCaption));
-    Command8 = button("Command8", QStringLiteral("Save"), page);
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(Command8);
+    SST2 = form.tabs("SST2", QStringLiteral("User Rights"));
+    for (const SectionDef &section : sectionTable()) buildSectionTab(section.section, Form::tab(SST2, QLatin1String(section.tabCaption)));
+    Command8 = form.button("Command8", QStringLiteral("Save"));
+    QHBoxLayout *actions = Form::buttonRow({Command8});
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(Frame3);
     layout->addWidget(SST2, 1);
     layout->addLayout(actions);
-    return page;
 }
 
-QWidget *frmAdmin::buildSectionTab(int section) {
-    auto *page = new QWidget;
+void frmAdmin::buildSectionTab(int section, QWidget *page) {
+    Form form(page);
     auto *layout = new QVBoxLayout(page);
     const SectionDef &def = sectionTable()[section - 1];
-    auto *frame = new QGroupBox(QLatin1String(def.frameCaption), page);
-    frame->setObjectName(QStringLiteral("Frame%1").arg(section + 3));
+    QGroupBox *frame = form.frame(QStringLiteral("Frame%1").arg(section + 3), QLatin1String(def.frameCaption));
     m_sectionFrames[section - 1] = frame;
     auto *grid = new QGridLayout(frame);
 
@@ -265,8 +206,7 @@ QWidget *frmAdmin::buildSectionTab(int section) {
     for (const RightDef &right : rightTable()) {
         if (right.section != section) continue;
         if (right.column == 0) {
-            auto *box = new QCheckBox(QLatin1String(right.caption), page);
-            box->setObjectName(QLatin1String(right.control));
+            QCheckBox *box = form.checkBox(QLatin1String(right.control), QLatin1String(right.caption));
             QFont bold = box->font();
             bold.setBold(true);
             box->setFont(bold);
@@ -277,9 +217,9 @@ QWidget *frmAdmin::buildSectionTab(int section) {
             details << &right;
         }
     }
+    Form rights = form.within(frame);
     auto makeBox = [&](const RightDef *right) {
-        auto *box = new QCheckBox(QLatin1String(right->caption), frame);
-        box->setObjectName(QLatin1String(right->control));
+        QCheckBox *box = rights.checkBox(QLatin1String(right->control), QLatin1String(right->caption));
         m_flagBoxes.insert(QLatin1String(right->control), box);
         if (section == 12) connect(box, &QCheckBox::clicked, this, &frmAdmin::updateLevelFrame);
         return box;
@@ -308,33 +248,29 @@ QWidget *frmAdmin::buildSectionTab(int section) {
     layout->addWidget(frame);
 
     if (section == 4) {
-        Combo2 = new QComboBox(page);
-        Combo2->setObjectName(QStringLiteral("Combo2"));
+        Combo2 = form.comboBox("Combo2", QStringLiteral("See Patient of "));
         Combo2->setMinimumWidth(260);
         auto *row = new QHBoxLayout;
-        row->addWidget(buddyLabel(QStringLiteral("See Patient of "), Combo2, page));
+        row->addWidget(Form::captionLabel(Combo2));
         row->addWidget(Combo2);
         row->addStretch();
         layout->addLayout(row);
     }
     if (section == 12) {
-        Frame16 = new QGroupBox(page);
-        Frame16->setObjectName(QStringLiteral("Frame16"));
+        Frame16 = form.frame("Frame16", QString());
         Frame16->setAccessibleName(QStringLiteral("Recovery Level"));
-        Option4 = new QRadioButton(QStringLiteral("Leval 1"), Frame16);
-        Option4->setObjectName(QStringLiteral("Option4"));
-        Option5 = new QRadioButton(QLatin1String(rightDef(Right::RecoveryLevel2).caption), Frame16);
-        Option5->setObjectName(QLatin1String(rightDef(Right::RecoveryLevel2).control));
+        Form levels = form.within(Frame16);
+        Option4 = levels.option("Option4", QStringLiteral("Leval 1"));
+        Option5 = levels.option(QLatin1String(rightDef(Right::RecoveryLevel2).control), QLatin1String(rightDef(Right::RecoveryLevel2).caption));
         Option4->setChecked(true);
-        auto *levels = new QHBoxLayout(Frame16);
-        levels->addWidget(Option4);
-        levels->addWidget(Option5);
-        levels->addStretch();
+        auto *levelRow = new QHBoxLayout(Frame16);
+        levelRow->addWidget(Option4);
+        levelRow->addWidget(Option5);
+        levelRow->addStretch();
         Frame16->setVisible(false);
         layout->addWidget(Frame16);
     }
     layout->addStretch(1);
-    return page;
 }
 
 bool frmAdmin::eventFilter(QObject *watched, QEvent *event) {
@@ -419,10 +355,7 @@ void frmAdmin::Command1_Click() {
     });
 }
 
-void frmAdmin::Command2_Click() {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->close();
-    else close();
-}
+void frmAdmin::Command2_Click() { closeScreen(); }
 
 void frmAdmin::GRD_DblClick() {
     const int row = GRD->Row();

@@ -2,7 +2,7 @@
 // The administrator's screen: users, their rights and the administrator password. It opens
 // locked (tabs hidden) and unlocks when the administrator password is typed.
 #include <QHash>
-#include <QWidget>
+#include "frame/widgets/screen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ namespace frame {
 class FlexGrid;
 class RightFlags;
 
-class frmAdmin : public QWidget {
+class frmAdmin : public Screen {
     Q_OBJECT
 public:
     explicit frmAdmin(QWidget *parent = nullptr);
@@ -46,10 +46,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildUsersTab();
-    QWidget *buildAdministratorTab();
-    QWidget *buildRightsTab();
-    QWidget *buildSectionTab(int section);
+    void buildUsersTab(QWidget *page);
+    void buildAdministratorTab(QWidget *page);
+    void buildRightsTab(QWidget *page);
+    void buildSectionTab(int section, QWidget *page);
     void refillUserList();
     void optionChosen(int filter);
     void sectionBoxClicked(int section);

@@ -1,6 +1,6 @@
 #pragma once
 // The signed-in user replaces his own password.
-#include <QWidget>
+#include "frame/widgets/screen.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace frame {
 
-class frmChangePW : public QWidget {
+class frmChangePW : public Screen {
     Q_OBJECT
 public:
     explicit frmChangePW(QWidget *parent = nullptr);

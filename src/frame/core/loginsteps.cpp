@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <utility>
 
 #include "frame/core/modules.h"
 #include "platform/db/error.h"
@@ -77,12 +78,12 @@ bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serv
     return true;
 }
 
-void setDatabaseUpdate(LoginStep step) { databaseUpdate() = std::move(step); }
+LoginStep setDatabaseUpdate(LoginStep step) { return std::exchange(databaseUpdate(), std::move(step)); }
 void runDatabaseUpdate(db::Connection &connection) {
     if (databaseUpdate()) databaseUpdate()(connection);
 }
 
-void setPostingRepair(LoginStep step) { postingRepair() = std::move(step); }
+LoginStep setPostingRepair(LoginStep step) { return std::exchange(postingRepair(), std::move(step)); }
 void runPostingRepair(db::Connection &connection) {
     if (postingRepair()) postingRepair()(connection);
 }

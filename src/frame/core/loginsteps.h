@@ -30,12 +30,13 @@ bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serv
 
 // The database update the login runs once the user is accepted (also the administrator's
 // entry): creates or upgrades the schema unless a later part installs a fuller one.
+// Setting a step gives back the one it replaced (a test puts it back when done).
 using LoginStep = std::function<void(db::Connection &)>;
-void setDatabaseUpdate(LoginStep step);
+LoginStep setDatabaseUpdate(LoginStep step);
 void runDatabaseUpdate(db::Connection &connection);
 
 // The posting repair a server-install login runs after the launcher is shown; none by default.
-void setPostingRepair(LoginStep step);
+LoginStep setPostingRepair(LoginStep step);
 void runPostingRepair(db::Connection &connection);
 
 }  // namespace frame

@@ -25,14 +25,32 @@ void Modules::addScreen(const QString &name, ScreenOpener opener) { m_screens.in
 
 bool Modules::hasScreen(const QString &name) const { return m_screens.contains(name.toLower()); }
 
-QWidget *Modules::openScreen(const QString &name, const QVariantList &arguments) const {
+static void notAvailable(const QString &name) {
+    ui::message(QStringLiteral("The screen \"%1\" is not available in this version.").arg(name), QStringLiteral("Welkara Suite"),
+                ui::Icon::Information);
+}
+
+QWidget *Modules::makeScreen(const QString &name, const QVariantList &arguments) const {
     const auto it = m_screens.constFind(name.toLower());
     if (it == m_screens.constEnd()) {
-        ui::message(QStringLiteral("The screen \"%1\" is not available in this version.").arg(name), QStringLiteral("Welkara Suite"),
-                    ui::Icon::Information);
+        notAvailable(name);
         return nullptr;
     }
     return (*it)(arguments);
+}
+
+void Modules::addAction(const QString &name, CommandAction action) { m_actions.insert(name.toLower(), std::move(action)); }
+
+bool Modules::hasAction(const QString &name) const { return m_actions.contains(name.toLower()); }
+
+bool Modules::runAction(const QString &name, const QVariantList &arguments) const {
+    const auto it = m_actions.constFind(name.toLower());
+    if (it == m_actions.constEnd()) {
+        notAvailable(name);
+        return false;
+    }
+    (*it)(arguments);
+    return true;
 }
 
 db::SchemaReport createOrUpgradeDatabase(db::Connection &connection) {

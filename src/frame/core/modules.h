@@ -1,7 +1,8 @@
 #pragma once
-// What each subsystem contributes to the program: its tables, views and fixed rows, and the
-// screens others may open by name. Each subsystem's registerSchema() and registerScreens() add
-// themselves here; the program calls them all once at start, a database test only the first.
+// What each subsystem contributes to the program: its tables, views and fixed rows, the
+// screens others may open by name, and the main-window commands it carries out itself (a
+// report, a screen chosen by a rule). Each subsystem's registerSchema() and registerScreens()
+// add themselves here; the program calls them all once at start, a database test only the first.
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -13,8 +14,10 @@ class QWidget;
 namespace frame {
 
 using SchemaDeclaration = std::function<void(db::Schema &)>;
-// Creates (or finds) a screen and shows it; gets the arguments of the caller.
+// Makes (or finds) a screen, unshown: frame::openScreen shows it. Gets the caller's arguments.
 using ScreenOpener = std::function<QWidget *(const QVariantList &arguments)>;
+// Carries out a main-window command; gets the command's open options as arguments.
+using CommandAction = std::function<void(const QVariantList &arguments)>;
 
 class Modules {
 public:
@@ -26,12 +29,18 @@ public:
 
     void addScreen(const QString &name, ScreenOpener opener);
     bool hasScreen(const QString &name) const;
-    // Opens a registered screen; nullptr (and a message) when no subsystem registered it yet.
-    QWidget *openScreen(const QString &name, const QVariantList &arguments = {}) const;
+    // Makes a registered screen (unshown); nullptr (and a message) when no subsystem registered it yet.
+    QWidget *makeScreen(const QString &name, const QVariantList &arguments = {}) const;
+
+    void addAction(const QString &name, CommandAction action);
+    bool hasAction(const QString &name) const;
+    // Runs a registered action; false (and a message) when no subsystem registered it yet.
+    bool runAction(const QString &name, const QVariantList &arguments = {}) const;
 
 private:
     QList<QPair<QString, SchemaDeclaration>> m_schemas;
     QHash<QString, ScreenOpener> m_screens;
+    QHash<QString, CommandAction> m_actions;
 };
 
 // Creates or upgrades the whole database on the connection: tables, views, fixed rows.

@@ -2,6 +2,7 @@
 // The session state that start-up, login and the launcher set and every screen reads.
 #include <QString>
 
+#include "frame/core/globalsettings.h"
 #include "frame/core/rights.h"
 
 namespace frame {
@@ -22,19 +23,8 @@ struct Session {
     bool has(Right right) const { return rightFlags.has(right); }
 
     // Global settings (launcher)
-    int accountPeriod = 0;
-    int receptionSession = 0;
-    int admissionSession = 0;
-    QString headerName;
-    QString headerAddress;
-    QString headerPhone;
-    bool printHeadingPrescription = false;
-    bool printHeadingReports = false;
-    QString printerName;
-    int printerSno = 0;
-    QString prescriptionSource;
-    int expiryAlertDays = 0;
-    int expiryAlertCount = 0;
+    GlobalSettings settings;
+    QString prescriptionSource;  // Info 24, set at login
 };
 
 Session &session();

@@ -49,27 +49,4 @@ int MainWindowStore::expiringBatchCount(const QDate &limit, db::Connection &c) {
     return intOrZero(c.scalar(QStringLiteral("select count(*) from QExpiryM where ExpDate <= ? and Qty + Bon > 0"), {limit}));
 }
 
-int MainWindowStore::departmentCount(db::Connection &c) { return intOrZero(c.scalar(QStringLiteral("select count(*) from Departments"))); }
-
-StatementText MainWindowStore::supplierBalances() {
-    // Only the lines on the supplier's own account count: a supplier is also a party of
-    // other titles (purchases, cash), whose lines are not what the supplier is owed.
-    return {QStringLiteral("select Supplier.SID, Supplier.Name, Supplier.Address, sum(AccTransactions.DR) as Debit, "
-                           "sum(AccTransactions.CR) as Credit, sum(AccTransactions.CR) - sum(AccTransactions.DR) as Balance "
-                           "from Supplier inner join AccTransactions "
-                           "on Supplier.SID = AccTransactions.PerID and Supplier.ACCTID = AccTransactions.AccTID "
-                           "group by Supplier.SID, Supplier.Name, Supplier.Contact, Supplier.Address order by Supplier.SID"),
-            {}};
-}
-
-StatementText MainWindowStore::stockExpiry(const QDate &limit) {
-    return {QStringLiteral("select Company.Name as CmpName, Stock.Code, Stock.Name, BatchExpiry.Batch, BatchExpiry.ExpDate, "
-                           "BatchExpiry.Qty + BatchExpiry.Bon as TQty "
-                           "from Stock inner join BatchExpiry on Stock.Code = BatchExpiry.Code "
-                           "inner join Company on Stock.cmp = Company.ID "
-                           "where BatchExpiry.ExpDate <= ? and BatchExpiry.Qty + BatchExpiry.Bon > 0 "
-                           "order by Company.Name, Stock.Name, BatchExpiry.ExpDate"),
-            {limit}};
-}
-
 }  // namespace frame

@@ -1,41 +1,19 @@
 #pragma once
 // The statements of the main window and its launcher: the global settings the launcher
-// loads into the session, the near-expiry count of the toolbar's alert, the two reports of
-// the main window (supplier balances, stock expiry) and the departments check of
-// "Staff Registration".
+// loads into the session and the near-expiry count of the toolbar's alert.
 //
 //   frame::GlobalSettings g = frame::MainWindowStore::readGlobalSettings(userId, today);
 //   const int due = frame::MainWindowStore::expiringBatchCount(today.addDays(days));
 //
 // Every read throws db::Error to the calling handler (whose guard applies the failure
-// convention): a failed read must not look like "no batches" or "no departments".
+// convention): a failed read must not look like "no batches".
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
+#include "frame/core/globalsettings.h"
 #include "platform/db/connection.h"
 
 namespace frame {
-
-struct GlobalSettings {
-    bool printHeadingPrescription = false;  // Info 1 CHK
-    bool printHeadingReports = false;       // Info 2 CHK
-    int accountPeriod = 0;                  // AccPeriod with Stat 1
-    int printerSno = 0;                     // the user's DefaultPrinter row with Def 1
-    QString printerName;
-    int receptionSession = 0;               // open AccSessions of desk 1
-    int admissionSession = 0;               // open AccSessions of desk 2
-    QString headerName;                     // Valu of the first three Info rows by SNO
-    QString headerAddress;
-    QString headerPhone;
-    int expiryAlertDays = 0;                // DefOptions 1 Valu3
-    int expiryAlertCount = 0;               // near-expiry main-store batches
-};
-
-struct StatementText {
-    QString sql;
-    QVariantList params;
-};
 
 class MainWindowStore {
 public:
@@ -48,14 +26,6 @@ public:
     static int expiryAlertDays(db::Connection &c = db::mainConnection());
     // Main-store batches with stock that expire on or before the date.
     static int expiringBatchCount(const QDate &limit, db::Connection &c = db::mainConnection());
-    static int departmentCount(db::Connection &c = db::mainConnection());
-
-    // One line per supplier with journal lines on its own account: SID, Name, Address,
-    // Debit, Credit, Balance (credits less debits).
-    static StatementText supplierBalances();
-    // Main-store batches with stock expiring on or before the date: CmpName, Code, Name,
-    // Batch, ExpDate, TQty (packs and bonus).
-    static StatementText stockExpiry(const QDate &limit);
 };
 
 }  // namespace frame

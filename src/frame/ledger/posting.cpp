@@ -125,7 +125,7 @@ int voidLines(const QString &condition, const QVariantList &params, db::Connecti
 
 TransactionParams TransactionParams::fromSession() {
     TransactionParams p;
-    p.AccPr = session().accountPeriod;
+    p.AccPr = session().settings.accountPeriod;
     p.UD = session().userId;
     const QDateTime now = ui::Clock::now();
     p.TrD = now.date();

@@ -2,7 +2,7 @@
 // Journal posting: the three procedures every desk writes its journal lines through.
 //
 //   frame::TransactionParams line = frame::TransactionParams::fromSession();
-//   line.RND = rndt; line.LC = frame::Loc::Admission; line.PrD = party; line.SND = session().admissionSession;
+//   line.RND = rndt; line.LC = frame::Loc::Admission; line.PrD = party; line.SND = session().settings.admissionSession;
 //   line.Dsc = "Cash Debited for for Advance  (PRNo: " + prNo + ")"; line.PRN = prNo;
 //   frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::PatientAdvanceAccount, amount);
 //   pair.debit.RSN = 1; pair.credit.RSN = 2;

@@ -5,15 +5,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/widgets/guard.h"
-#include "frame/core/modules.h"
-#include "frame/printing/printerqueue.h"
 #include "frame/core/session.h"
+#include "frame/printing/printerqueue.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
 #include "platform/print/printers.h"
 #include "platform/ui/ui.h"
 
@@ -22,23 +21,17 @@ namespace frame {
 // Grid widths of the old screen, in twips (15 to a pixel).
 static int twips(int t) { return t / 15; }
 
-frmPrinter::frmPrinter(QWidget *parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("frmPrinter"));
-    setWindowTitle(QStringLiteral("Printer"));
-
+frmPrinter::frmPrinter(QWidget *parent) : Screen(QStringLiteral("frmPrinter"), QStringLiteral("Printer"), parent, Qt::Window) {
     FrmMn = new QFrame(this);
     FrmMn->setObjectName(QStringLiteral("FrmMn"));
+    Form form(FrmMn);
 
     auto *installed = new QGroupBox(QStringLiteral("Installed Printers"), FrmMn);
-    List1 = new QListWidget(installed);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Installed Printers"));
+    List1 = form.within(installed).listBox("List1", Caption::unlabelled(installed->title()));
     (new QVBoxLayout(installed))->addWidget(List1);
 
     auto *queued = new QGroupBox(QStringLiteral("Printer in Queue"), FrmMn);
-    MSDP = new QTableWidget(0, 5, queued);
-    MSDP->setObjectName(QStringLiteral("MSDP"));
-    MSDP->setAccessibleName(QStringLiteral("Printer in Queue"));
+    MSDP = form.within(queued).table("MSDP", Caption::unlabelled(queued->title()), 5);
     MSDP->setHorizontalHeaderLabels({QStringLiteral("S.NO"), QStringLiteral("SNO"), QStringLiteral("PrinterName"), QStringLiteral("Def"),
                                      QStringLiteral("UID")});
     MSDP->verticalHeader()->hide();
@@ -52,15 +45,10 @@ frmPrinter::frmPrinter(QWidget *parent) : QWidget(parent, Qt::Window) {
     MSDP->setColumnWidth(4, twips(600));
     (new QVBoxLayout(queued))->addWidget(MSDP);
 
-    auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, FrmMn);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    Command4 = button("Command4", QStringLiteral("Add >>"));
-    Command5 = button("Command5", QStringLiteral("<< Remove"));
-    Command6 = button("Command6", QStringLiteral("Set Selected as Default"));
-    Command7 = button("Command7", QStringLiteral("Close"));
+    Command4 = form.button("Command4", QStringLiteral("Add >>"));
+    Command5 = form.button("Command5", QStringLiteral("<< Remove"));
+    Command6 = form.button("Command6", QStringLiteral("Set Selected as Default"));
+    Command7 = form.button("Command7", QStringLiteral("Close"));
 
     auto *middle = new QVBoxLayout;
     middle->addStretch();
@@ -71,10 +59,7 @@ frmPrinter::frmPrinter(QWidget *parent) : QWidget(parent, Qt::Window) {
     lists->addWidget(installed, 1);
     lists->addLayout(middle);
     lists->addWidget(queued, 2);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Command6);
-    bottom->addWidget(Command7);
+    QHBoxLayout *bottom = Form::buttonRow({Command6, Command7});
     auto *frame = new QVBoxLayout(FrmMn);
     frame->addLayout(lists);
     frame->addLayout(bottom);
@@ -141,8 +126,8 @@ void frmPrinter::Command5_Click() {
         PrinterQueueStore::remove(s.userId, sno);
         FillQueue();
         const auto [currentSno, currentName] = PrinterQueueStore::current(s.userId);
-        s.printerSno = currentSno;
-        s.printerName = currentName;
+        s.settings.printerSno = currentSno;
+        s.settings.printerName = currentName;
     });
 }
 
@@ -155,25 +140,14 @@ void frmPrinter::Command6_Click() {
         makeDefaultWhenInstalled(name);
         Session &s = session();
         PrinterQueueStore::setDefault(s.userId, sno);
-        s.printerSno = sno;
-        s.printerName = name;
+        s.settings.printerSno = sno;
+        s.settings.printerName = name;
         FillQueue();
     });
 }
 
-void frmPrinter::Command7_Click() { close(); }
+void frmPrinter::Command7_Click() { closeScreen(); }
 
-void registerPrinterScreens() {
-    Modules::instance().addScreen(QStringLiteral("frmPrinter"), [](const QVariantList &) -> QWidget * {
-        static QPointer<frmPrinter> open;
-        if (!open) {
-            open = new frmPrinter(ui::dialogParent());
-            open->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        open->show();
-        open->raise();
-        return open;
-    });
-}
+void registerPrinterScreens() { registerScreen<frmPrinter>(QStringLiteral("frmPrinter")); }
 
 }  // namespace frame

@@ -1,7 +1,7 @@
 #pragma once
 // The printer queue: the installed printers, the user's queue, and the choice of the
 // current printer (which also becomes the desktop's default printer).
-#include <QWidget>
+#include "frame/widgets/screen.h"
 
 class QListWidget;
 class QTableWidget;
@@ -10,7 +10,7 @@ class QFrame;
 
 namespace frame {
 
-class frmPrinter : public QWidget {
+class frmPrinter : public Screen {
     Q_OBJECT
 public:
     explicit frmPrinter(QWidget *parent = nullptr);

@@ -47,18 +47,18 @@ bool makeDefaultWhenInstalled(const QString &printer) {
 QString NextQueuedPrinter() {
     Session &s = session();
     QString name;
-    if (PrinterQueueStore::countAt(s.userId, s.printerSno + 1) == 1) {
-        name = PrinterQueueStore::nameAt(s.userId, s.printerSno + 1);
-        s.printerSno += 1;
+    if (PrinterQueueStore::countAt(s.userId, s.settings.printerSno + 1) == 1) {
+        name = PrinterQueueStore::nameAt(s.userId, s.settings.printerSno + 1);
+        s.settings.printerSno += 1;
     } else {
-        s.printerSno = 1;
+        s.settings.printerSno = 1;
         name = PrinterQueueStore::nameAt(s.userId, 1);
     }
-    s.printerName = name;
+    s.settings.printerName = name;
     makeDefaultWhenInstalled(name);
-    PrinterQueueStore::setDefault(s.userId, s.printerSno);
-    s.printerName = PrinterQueueStore::current(s.userId).second;
-    return s.printerName;
+    PrinterQueueStore::setDefault(s.userId, s.settings.printerSno);
+    s.settings.printerName = PrinterQueueStore::current(s.userId).second;
+    return s.settings.printerName;
 }
 
 QList<QueuedPrinter> PrinterQueueStore::queue(int uid) {

@@ -22,9 +22,9 @@ report::Table queryTable(const QString &sql, const QVariantList &params) {
 }
 
 static void putLetterhead(report::Section &section) {
-    section.control(QStringLiteral("LbSC")).caption = session().headerName;
-    section.control(QStringLiteral("LbAdr")).caption = session().headerAddress;
-    section.control(QStringLiteral("LbPh")).caption = session().headerPhone;
+    section.control(QStringLiteral("LbSC")).caption = session().settings.headerName;
+    section.control(QStringLiteral("LbAdr")).caption = session().settings.headerAddress;
+    section.control(QStringLiteral("LbPh")).caption = session().settings.headerPhone;
 }
 
 // A missing file leaves the image as the layout has it.

@@ -7,12 +7,11 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/guard.h"
 #include "frame/core/loginsteps.h"
-#include "frame/shell/mainwindowreports.h"
-#include "frame/data/mainwindowstore.h"
 #include "frame/core/makerdetails.h"
 #include "frame/core/modules.h"
 #include "frame/printing/printerqueue.h"
 #include "frame/core/session.h"
+#include "frame/widgets/screenopen.h"
 #include "platform/ui/ui.h"
 
 namespace frame {
@@ -36,6 +35,11 @@ struct Row {
     }
     Row &does(Action action) {
         c.action = action;
+        return *this;
+    }
+    Row &runs(const char *actionName) {
+        c.action = Action::Named;
+        c.actionName = QString::fromLatin1(actionName);
         return *this;
     }
     Row &says(const char *text) {
@@ -80,6 +84,10 @@ struct Row {
     }
     Row &never() {
         c.gate = Gate::Never;
+        return *this;
+    }
+    Row &beforeLogin() {
+        c.beforeLogin = true;
         return *this;
     }
     Row &enabledBy(std::initializer_list<Right> rights) {
@@ -186,7 +194,7 @@ QList<Command> buildTable() {
     // "Staff"
     t << top("mnuStaff", "Staff").enabledBy({R::StaffView});
     t << entry("mnuStaff", "mnuStaffBasic", "Staff basics").needs({R::StaffMasterData}).opens("frmStaffBasic").modal();
-    t << entry("mnuStaff", "mnuStaffReg", "Staff Registration").needs({R::StaffView}).does(Action::StaffRegistration);
+    t << entry("mnuStaff", "mnuStaffReg", "Staff Registration").needs({R::StaffView}).runs("StaffRegistration");
     t << entry("mnuStaff", "mnuStaffSalary", "Staff Salary").needs({R::StaffSalarySave}).opens("frmEmpSal");
     t << entry("mnuStaff", "mnuAdvPayment", "Advance Payments").needs({R::StaffAdvances}).opens("frmAdv").restricted();
     t << entry("mnuStaff", "mnuGenSal", "Generate Salary").needs({R::StaffSalaryGenerate}).opens("frmGenerate");
@@ -208,11 +216,11 @@ QList<Command> buildTable() {
     t << entry("mnuAccounts", "mnuSubAcc", "Sub Accounts").needs({R::AccountsView}).opens("frmSubAcc");
     t << entry("mnuAccounts", "mnuGenExp", "Manage General Charges").needs({R::AccountsView}).opens("frmGenExp");
     t << entry("mnuAccounts", "mnuRecConfirm", "Recovery Confirmation").needs({R::RecoveryConfirmation}).silent()
-             .does(Action::RecoveryConfirmation).noFront().shownBy({R::RecoveryConfirmation});
+             .runs("RecoveryConfirmation").noFront().shownBy({R::RecoveryConfirmation});
     t << separator("mnuAccounts");
     t << entry("mnuAccounts", "mnuExpense", "Expenses").needs({R::AccountsView}).opens("frmExpenses").restricted();
     t << entry("mnuAccounts", "mnuSuppL", "Supplier Ledger").needs({R::PharmacySupplierAccounts}).opens("frmSuppAcc");
-    t << entry("mnuAccounts", "mnuSuppBal", "Supplier Balances").needs({R::PharmacySupplierAccounts}).does(Action::SupplierBalances);
+    t << entry("mnuAccounts", "mnuSuppBal", "Supplier Balances").needs({R::PharmacySupplierAccounts}).runs("SupplierBalances");
     t << entry("mnuAccounts", "mnuBank", "Bank Accounts").needs({R::AccountsView}).opens("frmBank").restricted();
     t << separator("mnuAccounts");
     t << entry("mnuAccounts", "mnuCashTran", "Cash Transactions").needs({R::AccountsView}).opens("frmCashTransaction");
@@ -297,7 +305,7 @@ QList<Command> buildTable() {
 
     // The maker's menu stays usable without a login. The web entry's caption carries the
     // configured address (Row caption is completed when the menu is built).
-    t << top("mnuZandrel", "Zandrel").always();
+    t << top("mnuZandrel", "Zandrel").always().beforeLogin();
     t << entry("mnuZandrel", "mnuZanWeb", "Web Site: ").does(Action::WebPage);
     t << entry("mnuZandrel", "mnuDExe", "Download Update Exe Files").needs({R::DownloadUpdate}).does(Action::DownloadPage);
     t << entry("mnuZandrel", "mnuAbout", "About Us").opens("frmabout").modal();
@@ -323,7 +331,7 @@ QList<Command> buildTable() {
     t << tool(17, "M17", "Reports").shownBy({R::OtherView}).needs({R::ReceptionReport, R::StaffReport}).opens("frmReports").tab(0);
     t << toolSeparator(18).never();
     // Shown to the users with the store's report right; the click tests that right as well.
-    t << tool(19, "E11", "Expiry").shownBy({R::StoreReport}).needs({R::StoreReport}).does(Action::ExpiryReport);
+    t << tool(19, "E11", "Expiry").shownBy({R::StoreReport}).needs({R::StoreReport}).runs("StockExpiryReport");
     t << tool(20, "M19", "Close").always().does(Action::Exit);
 
     // The pharmacy drop-down of button M6.
@@ -381,32 +389,15 @@ void openWebAddress(const QString &address) {
     ui::openUrl(QUrl::fromUserInput(address.trimmed()));
 }
 
-void staffRegistration() {
-    if (MainWindowStore::departmentCount() < 1) {
-        ui::message(QStringLiteral("Enter Departments please."), QStringLiteral("Departments"), ui::Icon::Critical);
-        OpenOptions o;
-        o.front = false;
-        openScreen(QStringLiteral("frmDepartment"), o);
-        return;
-    }
-    openScreen(QStringLiteral("frmEmp"));
-}
-
-void recoveryConfirmation(const Command &command) {
-    // The finance screen shows the tab of the user's recovery level only.
-    OpenOptions o = command.open;
-    const bool level2 = session().has(Right::RecoveryLevel2);
-    o.shownTabs = {level2 ? 1 : 0};
-    o.hiddenTabs = {level2 ? 0 : 1};
-    openScreen(QStringLiteral("frmFinance"), o);
-}
-
 void perform(const Command &command) {
     switch (command.action) {
     case Action::None:
         return;
     case Action::OpenScreen:
         openScreen(command.screen, command.open);
+        return;
+    case Action::Named:
+        Modules::instance().runAction(command.actionName, command.open.arguments());
         return;
     case Action::LogOff:
         if (frmMD *main = frmMD::instance()) main->LogOff();
@@ -424,18 +415,6 @@ void perform(const Command &command) {
     case Action::DownloadPage:
         openWebAddress(makerDetails(session().systemPath).downloadAddress);
         return;
-    case Action::StaffRegistration:
-        staffRegistration();
-        return;
-    case Action::RecoveryConfirmation:
-        recoveryConfirmation(command);
-        return;
-    case Action::SupplierBalances:
-        ShowSupplierBalances();
-        return;
-    case Action::ExpiryReport:
-        ShowStockExpiryReport();
-        return;
     case Action::DatabaseUpdate:
         runDatabaseUpdate(db::mainConnection());
         return;
@@ -444,8 +423,7 @@ void perform(const Command &command) {
         return;
     case Action::TempUpdate:
         runPostingRepair(db::mainConnection());
-        if (Modules::instance().hasScreen(QStringLiteral("FillMissingItemNames")))
-            Modules::instance().openScreen(QStringLiteral("FillMissingItemNames"));
+        if (Modules::instance().hasScreen(QStringLiteral("FillMissingItemNames"))) openScreen(QStringLiteral("FillMissingItemNames"));
         return;
     case Action::PostingRepair:
         runPostingRepair(db::mainConnection());
@@ -471,6 +449,16 @@ const Command *findCommand(const QString &name) {
         return h;
     }();
     return byName.value(name, nullptr);
+}
+
+const QStringList &workingTopMenus() {
+    static const QStringList names = [] {
+        QStringList out;
+        for (const Command &c : commandTable())
+            if (c.place == Place::TopMenu && !c.beforeLogin) out.append(c.name);
+        return out;
+    }();
+    return names;
 }
 
 QList<const Command *> commandsAt(Place place) {
@@ -559,7 +547,7 @@ QString mainWindowCaption(const QString &printerName) {
 }
 
 void refreshMainWindowCaption() {
-    if (frmMD *main = frmMD::instance()) main->setWindowTitle(mainWindowCaption(session().printerName));
+    if (frmMD *main = frmMD::instance()) main->setWindowTitle(mainWindowCaption(session().settings.printerName));
 }
 
 }  // namespace frame

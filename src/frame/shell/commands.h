@@ -2,7 +2,8 @@
 // Every command of the main window in one table: the menu tree, the toolbar TbMain with its
 // pharmacy drop-down and the launcher's buttons are all built from it, and a click on any of
 // them runs the same dispatch: test the command's right, refuse in the command's way, or do
-// what the command does (mostly: open a screen by name through the screen registry).
+// what the command does (mostly: open a screen by name through the screen registry; a
+// command that belongs to a subsystem runs the action that subsystem registered by name).
 //
 //   const frame::Command *c = frame::findCommand("mnuReceiption");
 //   frame::runCommand(*c);            // opens frmPatient or says "Permission not granted."
@@ -41,15 +42,12 @@ enum class Refusal {
 enum class Action {
     None,                  // no command
     OpenScreen,            // the screen named by `screen`, with `open`
+    Named,                 // the action its owner registered under `actionName`, given `open`
     LogOff,
     Exit,                  // ends the program at once
     NextPrinter,           // F6: the next printer of the user's queue
     WebPage,               // the maker's web page
     DownloadPage,          // the maker's page of program updates
-    StaffRegistration,     // frmEmp, or the departments screen when none exists
-    RecoveryConfirmation,  // frmFinance with one of its two tabs by the recovery level
-    SupplierBalances,      // the report rptSuppBal
-    ExpiryReport,          // the report rptStockExpiry
     DatabaseUpdate,
     ViewsUpdate,
     PostingRepair,
@@ -76,12 +74,14 @@ struct Command {
     Refusal refusal = Refusal::Standard;
     Action action = Action::None;
     QString screen;         // Action::OpenScreen
+    QString actionName;     // Action::Named: registered by the subsystem that carries it out
     OpenOptions open;
     QString message;        // Action::Message
     Gate gate = Gate::Follows;
     QList<Right> gateRights;
     GateEffect effect = GateEffect::Enable;
     int position = 0;       // toolbar buttons and separators: 1..20
+    bool beforeLogin = false;  // a top menu usable without a login (the maker's)
 
     bool isSeparator() const { return place == Place::MenuSeparator || place == Place::ToolSeparator; }
     bool isMenu() const { return place == Place::TopMenu || place == Place::SubMenu; }
@@ -90,6 +90,8 @@ struct Command {
 // The whole table, menus first (in menu order), then the toolbar by position, its drop-down,
 // and the launcher's buttons frame by frame.
 const QList<Command> &commandTable();
+// The top menus a login switches on and off (all but those usable before a login).
+const QStringList &workingTopMenus();
 // By objectName; nullptr when there is none.
 const Command *findCommand(const QString &name);
 QList<const Command *> commandsAt(Place place);

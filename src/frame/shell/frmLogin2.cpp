@@ -12,22 +12,23 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QSysInfo>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "frame/core/connectdatabase.h"
-#include "frame/widgets/fieldconventions.h"
 #include "frame/admin/frmAdmin.h"
-#include "frame/shell/frmMD.h"
+#include "frame/core/connectdatabase.h"
 #include "frame/core/installkind.h"
 #include "frame/core/localfiles.h"
 #include "frame/core/loginsteps.h"
-#include "frame/core/modules.h"
 #include "frame/core/session.h"
+#include "frame/core/version.h"
 #include "frame/data/settingsstore.h"
 #include "frame/data/userstore.h"
-#include "frame/core/version.h"
-#include "platform/db/error.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "frame/widgets/screenopen.h"
+#include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -35,13 +36,16 @@ namespace frame {
 
 namespace {
 
+bool connectByName(const QString &serverName) { return ConnectDatabase(serverName); }
+bool installedOnServer() { return isServerInstallPath(QCoreApplication::applicationDirPath()); }
+
 frmLogin2::Connector &connector() {
-    static frmLogin2::Connector c = [](const QString &serverName) { return ConnectDatabase(serverName); };
+    static frmLogin2::Connector c = connectByName;
     return c;
 }
 
 std::function<bool()> &installKindProbe() {
-    static std::function<bool()> probe = [] { return isServerInstallPath(QCoreApplication::applicationDirPath()); };
+    static std::function<bool()> probe = installedOnServer;
     return probe;
 }
 
@@ -49,17 +53,12 @@ std::function<bool()> &installKindProbe() {
 const QColor LoginFocusColour{255, 255, 128};
 const QString DefaultTitle = QStringLiteral("WELKARA SUITE");
 
-QLabel *captionLabel(const char *name, const QString &text, QWidget *buddy, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
-void frmLogin2::setConnector(Connector c) { connector() = std::move(c); }
-void frmLogin2::setInstallKindProbe(std::function<bool()> isServerInstall) { installKindProbe() = std::move(isServerInstall); }
+void frmLogin2::setConnector(Connector c) { connector() = c ? std::move(c) : connectByName; }
+void frmLogin2::setInstallKindProbe(std::function<bool()> isServerInstall) {
+    installKindProbe() = isServerInstall ? std::move(isServerInstall) : installedOnServer;
+}
 
 frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmLogin2"));
@@ -72,31 +71,26 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     Frame1->setFrameShadow(QFrame::Raised);
     Frame1->setMinimumWidth(460);
     Frame1->setMaximumWidth(560);
+    Form form(Frame1);
 
-    Pic1 = new QLabel(Frame1);
-    Pic1->setObjectName(QStringLiteral("Pic1"));
+    Pic1 = form.label("Pic1", QString(), QStringLiteral("Logo"));
     Pic1->setFixedSize(96, 96);
     Pic1->setAlignment(Qt::AlignCenter);
-    Pic1->setAccessibleName(QStringLiteral("Logo"));
 
-    Label12 = new QLabel(DefaultTitle, Frame1);
-    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12 = form.label("Label12", DefaultTitle);
     QFont titleFont = Label12->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     Label12->setFont(titleFont);
     // Until the hospital-name file is read, the labels show what that file starts with.
-    Label4 = new QLabel(DefaultTitle, Frame1);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = form.label("Label4", DefaultTitle);
     QFont nameFont = Label4->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.2);
     Label4->setFont(nameFont);
-    Label5 = new QLabel(QStringLiteral("(..)"), Frame1);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = form.label("Label5", QStringLiteral("(..)"));
 
-    Label8 = new QLabel(QStringLiteral("X"), Frame1);
-    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8 = form.label("Label8", QStringLiteral("X"), QStringLiteral("Exit"));
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setToolTip(QStringLiteral("Exit"));
     Label8->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -104,47 +98,33 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     xFont.setBold(true);
     Label8->setFont(xFont);
 
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = form.lineEdit("Text1", {QStringLiteral("Data Server:"), "Label1"});
     Text1->setReadOnly(true);
     Text1->setToolTip(QStringLiteral("Double-click to change the data server"));
-    Text4 = new QLineEdit(Frame1);
-    Text4->setObjectName(QStringLiteral("Text4"));
+    // The id box stands beside the name box, on the row of the name's caption.
+    Text4 = form.password("Text4", Caption::unlabelled(QStringLiteral("User ID")));
     Text4->setMaxLength(5);
-    Text4->setEchoMode(QLineEdit::Password);
-    Text4->setAccessibleName(QStringLiteral("User ID"));
     Text4->setFixedWidth(70);
-    Text2 = new QLineEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text3 = new QLineEdit(Frame1);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setEchoMode(QLineEdit::Password);
-    Label1 = captionLabel("Label1", QStringLiteral("Data Server:"), Text1, Frame1);
-    Label2 = captionLabel("Label2", QStringLiteral("User Name:"), Text2, Frame1);
-    Label3 = captionLabel("Label3", QStringLiteral("Password:"), Text3, Frame1);
+    Text2 = form.lineEdit("Text2", {QStringLiteral("User Name:"), "Label2"});
+    Text3 = form.password("Text3", {QStringLiteral("Password:"), "Label3"});
 
-    Check1 = new QCheckBox(QStringLiteral("Remember my Name"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Command1 = new QPushButton(QStringLiteral("Login"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Check1 = form.checkBox("Check1", QStringLiteral("Remember my Name"));
+    Command1 = form.button("Command1", QStringLiteral("Login"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     Command1->setDefault(true);
-    Command888 = new QPushButton(QStringLiteral("Administrator"), Frame1);
-    Command888->setObjectName(QStringLiteral("Command888"));
+    Command888 = form.button("Command888", QStringLiteral("Administrator"));
     Command888->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
-    Command888->setAccessibleName(QStringLiteral("Administrator"));
 
-    Label9 = new QLabel(Frame1);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label7 = new QLabel(Frame1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label10 = new QLabel(Frame1);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label9 = form.label("Label9", QString(), QStringLiteral("Version"));
+    Label7 = form.label("Label7", QString(), QStringLiteral("Install kind"));
+    Label10 = form.label("Label10", QString(), QStringLiteral("Time"));
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Image1 = new QLabel(Frame1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = form.label("Image1", QString(), QStringLiteral("Install kind"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(20, 20));
     Image1->setToolTip(QStringLiteral("Double-click to show the install kind"));
+    Label1 = Form::captionLabel(Text1);
+    Label2 = Form::captionLabel(Text2);
+    Label3 = Form::captionLabel(Text3);
 
     // Heading: logo beside the title and the hospital's two lines, the exit mark in the corner.
     auto *headingText = new QVBoxLayout;
@@ -202,12 +182,7 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     outer->setColumnStretch(0, 1);
     outer->setColumnStretch(2, 1);
 
-    setTabOrder(Text1, Text4);
-    setTabOrder(Text4, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Check1);
-    setTabOrder(Check1, Command1);
-    setTabOrder(Command1, Command888);
+    Form::tabOrder({Text1, Text4, Text2, Text3, Check1, Command1, Command888});
 
     applyFieldConventions(this, {
                                     {.field = Text1, .enterMovesInTabOrder = true, .selectAll = false},
@@ -223,10 +198,8 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     connect(Command1, &QPushButton::clicked, this, &frmLogin2::Command1_Click);
     connect(Command888, &QPushButton::clicked, this, &frmLogin2::Command888_Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &frmLogin2::Timer1_Timer);
+    Timer1 = new Ticker(QStringLiteral("Timer1"), 1000, this);
+    connect(Timer1, &Ticker::timeout, this, &frmLogin2::Timer1_Timer);
     Timer1->start();
 
     Form_Load();
@@ -338,74 +311,51 @@ void frmLogin2::LoadLogoPicture() {
     }
 }
 
-void frmLogin2::showLauncher() {
-    if (Modules::instance().hasScreen(QStringLiteral("frmMain"))) {
-        Modules::instance().openScreen(QStringLiteral("frmMain"));
-        return;
-    }
-    // Until the launcher is part of the program, a plain window stands in its place.
-    frmMD *main = frmMD::instance();
-    if (!main) return;
-    auto *launcher = new QWidget;
-    launcher->setObjectName(QStringLiteral("frmMain"));
-    launcher->setWindowTitle(QStringLiteral("Main Screen"));
-    main->showChild(launcher, true, true);
-}
-
 void frmLogin2::Command1_Click() {
-    Session &s = session();
-    try {
-        const bool connected = connector()(Text1->text());
-        writeLocalFile(localfile::DataServer, {Text1->text()});
-        if (!connected) return;  // the connection's own message has been shown
-        if (!CheckLogin()) {
-            ui::message(QStringLiteral("User Name or Password is incorrect. can not login."), QStringLiteral("Login"), ui::Icon::Critical);
-            return;
-        }
-        frmMD *main = frmMD::instance();
-        if (main) main->EnableMenusByRights();
-        writeLocalFile(localfile::LastUser, {Text4->text(), Text2->text()});
-        writeLocalFile(localfile::InstallKind, {Label7->text()});
-        db::Connection &c = db::mainConnection();
-        SettingsStore settings(c);
-        if (Label4->text() == DefaultTitle)
-            writeLocalFile(localfile::HospitalName, {settings.hospitalName(), settings.hospitalAddress()});
-        runDatabaseUpdate(c);
-        if (main) main->setMenuVisible(QStringLiteral("mnuRecConfirm"), s.has(Right::RecoveryConfirmation));
-        runDailyJobsIfDue(c, ui::Clock::today(), s.isServerInstall);
-        Check1->setChecked(settings.rememberMyName());
-        if (!Check1->isChecked()) {
-            Text2->clear();
-            Text2->setFocus();
-        }
-        LoadLogoPicture();
-        showLauncher();
-        const int source = settings.ensurePrescriptionSource();
-        if (s.isServerInstall) runPostingRepair(c);
-        s.prescriptionSource = QString::number(source);
-        if (main) main->setMenuVisible(QStringLiteral("mnudatabase"), s.isServerInstall);
-        if (!s.isServerInstall) writeLocalFile(localfile::HospitalName, {settings.hospitalName(), settings.hospitalAddress()});
-    } catch (const db::Error &error) {
-        ui::message(error.message(), QStringLiteral("Login Error"), ui::Icon::Critical);
-    } catch (const std::exception &error) {
-        ui::message(QString::fromStdString(error.what()), QStringLiteral("Login Error"), ui::Icon::Critical);
-    }
+    guard(
+        [&] {
+            Session &s = session();
+            const bool connected = connector()(Text1->text());
+            writeLocalFile(localfile::DataServer, {Text1->text()});
+            if (!connected) return;  // the connection's own message has been shown
+            if (!CheckLogin()) {
+                ui::message(QStringLiteral("User Name or Password is incorrect. can not login."), QStringLiteral("Login"), ui::Icon::Critical);
+                return;
+            }
+            frmMD *main = frmMD::instance();
+            if (main) main->EnableMenusByRights();
+            writeLocalFile(localfile::LastUser, {Text4->text(), Text2->text()});
+            writeLocalFile(localfile::InstallKind, {Label7->text()});
+            db::Connection &c = db::mainConnection();
+            SettingsStore settings(c);
+            if (Label4->text() == DefaultTitle)
+                writeLocalFile(localfile::HospitalName, {settings.hospitalName(), settings.hospitalAddress()});
+            runDatabaseUpdate(c);
+            runDailyJobsIfDue(c, ui::Clock::today(), s.isServerInstall);
+            Check1->setChecked(settings.rememberMyName());
+            if (!Check1->isChecked()) {
+                Text2->clear();
+                Text2->setFocus();
+            }
+            LoadLogoPicture();
+            openScreen(QStringLiteral("frmMain"));
+            const int source = settings.ensurePrescriptionSource();
+            if (s.isServerInstall) runPostingRepair(c);
+            s.prescriptionSource = QString::number(source);
+            if (main) main->setMenuVisible(QStringLiteral("mnudatabase"), s.isServerInstall);
+            if (!s.isServerInstall) writeLocalFile(localfile::HospitalName, {settings.hospitalName(), settings.hospitalAddress()});
+        },
+        QStringLiteral("Login Error"));
 }
 
 void frmLogin2::Command888_Click() {
-    try {
-        if (!connector()(Text1->text())) return;
-        runDatabaseUpdate(db::mainConnection());
-        auto *admin = new frmAdmin;
-        QWidget *shown = admin;
-        if (frmMD *main = frmMD::instance()) shown = main->showChild(admin, true);
-        else admin->show();
-        if (auto *screen = qobject_cast<frmAdmin *>(shown)) screen->Lock();
-    } catch (const db::Error &error) {
-        ui::message(error.message(), QStringLiteral("Login Failed"), ui::Icon::Critical);
-    } catch (const std::exception &error) {
-        ui::message(QString::fromStdString(error.what()), QStringLiteral("Login Failed"), ui::Icon::Critical);
-    }
+    guard(
+        [&] {
+            if (!connector()(Text1->text())) return;
+            runDatabaseUpdate(db::mainConnection());
+            if (auto *admin = qobject_cast<frmAdmin *>(openScreen(QStringLiteral("frmAdmin")))) admin->Lock();
+        },
+        QStringLiteral("Login Failed"));
 }
 
 void frmLogin2::ClearForLogOff() {

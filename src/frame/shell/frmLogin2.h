@@ -8,9 +8,10 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace frame {
+
+class Ticker;
 
 class frmLogin2 : public QWidget {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
 
     // How the window opens the shared connection for a data-server name (ConnectDatabase unless
     // replaced) and how it tells the install kind (the program folder's file system unless
-    // replaced); tests replace both.
+    // replaced); tests replace both, and an empty function puts the program's own back.
     using Connector = std::function<bool(const QString &serverName)>;
     static void setConnector(Connector connector);
     static void setInstallKindProbe(std::function<bool()> isServerInstall);
@@ -40,7 +41,6 @@ protected:
 private:
     void Timer1_Timer();
     void setHighlighted(QLineEdit *box, bool on);
-    void showLauncher();
 
     QFrame *Frame1;
     QLineEdit *Text1;
@@ -62,7 +62,7 @@ private:
     QLabel *Label12;
     QLabel *Pic1;
     QLabel *Image1;
-    QTimer *Timer1;
+    Ticker *Timer1;  // the clock in the corner, on the clock service
 };
 
 }  // namespace frame

@@ -10,23 +10,15 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
-#include "frame/admin/frmChangePW.h"
-#include "frame/shell/frmLogin2.h"
-#include "frame/shell/frmabout.h"
-#include "frame/shell/mainwindowcommands.h"
 #include "frame/core/session.h"
-#include "platform/ui/ui.h"
+#include "frame/shell/commands.h"
+#include "frame/shell/frmLogin2.h"
+#include "frame/shell/mainwindowcommands.h"
 
 namespace frame {
 
 namespace {
 frmMD *g_instance = nullptr;
-}
-
-const QStringList &workingTopMenus() {
-    static const QStringList names{"mnuMain",     "mnuPatient", "mnuStaff",   "mnuAccounts",
-                                   "mnuLaboratory", "mnuPharmacy", "mnuReports", "mnudatabase"};
-    return names;
 }
 
 frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
@@ -43,31 +35,15 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
     m_toolBar->setObjectName(QStringLiteral("TbMain"));
     m_toolBar->setMovable(false);
 
-    addTopMenu(QStringLiteral("mnuMain"), QStringLiteral("Mian"));
-    addTopMenu(QStringLiteral("mnuPatient"), QStringLiteral("Patient"));
-    addTopMenu(QStringLiteral("mnuStaff"), QStringLiteral("Staff"));
-    addTopMenu(QStringLiteral("mnuAccounts"), QStringLiteral("Accounts"));
-    addTopMenu(QStringLiteral("mnuLaboratory"), QStringLiteral("Laboratory"));
-    addTopMenu(QStringLiteral("mnuPharmacy"), QStringLiteral("Pharmacy"));
-    addTopMenu(QStringLiteral("mnuReports"), QStringLiteral("Reports"));
-    addTopMenu(QStringLiteral("mnudatabase"), QStringLiteral("Database"));
-    addTopMenu(QStringLiteral("mnuZandrel"), QStringLiteral("Zandrel"));
-
-    // The entries the sign-in road itself needs; the rest of the tree is added by the menu table.
-    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuLogin"), QStringLiteral("Change User Login"),
-             [this] { showChild(new frmChangePW); });
-    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuLogoff"), QStringLiteral("Log Off User"), [this] { LogOff(); });
-    addEntry(QStringLiteral("mnuMain"), QStringLiteral("mnuExit"), QStringLiteral("Exit"), [] { QCoreApplication::exit(0); });
-    addEntry(QStringLiteral("mnuZandrel"), QStringLiteral("mnuAbout"), QStringLiteral("About Us"), [this] {
-        frmabout about(this);
-        about.exec();
-    });
     // The whole menu tree, the toolbar and their handlers come from the command table.
     installMainWindowCommands(*this);
 }
 
 frmMD::~frmMD() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        mainWindowHooks() = {};
+    }
     if (screenHost() == this) setScreenHost(nullptr);
 }
 
@@ -187,26 +163,6 @@ void frmMD::DisableMenus() {
 }
 
 void frmMD::EnableMenusByRights() {
-    const Session &s = session();
-    using R = Right;
-    const QList<QPair<QString, bool>> states{
-        {"mnuMain", true},
-        {"mnuPatient", s.has(R::ReceptionView) || s.has(R::AdmissionView) || s.has(R::ConsultationView)},
-        {"mnuStaff", s.has(R::StaffView)},
-        {"mnuAccounts", s.has(R::AccountsView)},
-        {"mnuLaboratory", s.has(R::LaboratoryView) || s.has(R::LabCollectionView)},
-        {"mnuPharmacy", s.has(R::MedicineView)},
-        {"mnuReports", s.has(R::OtherView)},
-        {"mnudatabase", true},
-        {"mnuHosp", s.has(R::HospitalInfo)},
-        {"mnuOptions", s.has(R::Options)},
-        {"mnuPrinterQ", s.has(R::PrinterQueue)},
-        {"mnuConsult", s.has(R::ConsultationView)},
-        {"mnuAdmin", s.has(R::ManagementView)},
-        {"mnuSehatC", s.has(R::SehatCard)},
-        {"mnuSCRep", s.has(R::SehatCard)},
-    };
-    for (const auto &[name, enabled] : states) setMenuEnabled(name, enabled);
     m_toolBar->setEnabled(true);
     applyCommandGates(*this);
 }

@@ -3,12 +3,12 @@
 // the menu bar and the toolbar TbMain.
 //
 //   frmMD *main = frmMD::instance();
-//   QMenu *patient = main->addTopMenu("mnuPatient", "Patient");
-//   main->addEntry("mnuPatient", "mnuReceiption", "Receiption/Registration", [] { ... });
+//   main->setMenuEnabled("mnuPatient", false);
 //   main->showChild(new frmPatient);           // shown inside the frame, brought to the front
 //
-// Menus and entries are found by objectName; adding one that exists returns it (an entry
-// takes the new handler), so the menu tree can be built from a table in any order.
+// The menus, entries, toolbar and their gates all come from the command table (commands.h);
+// menus and entries are found by objectName, and adding one that exists returns it (an entry
+// takes the new handler).
 #include <QMainWindow>
 #include <functional>
 
@@ -60,7 +60,8 @@ public:
     void MDIForm_Load();
     // The working top menus and the toolbar off (the maker's menu stays usable).
     void DisableMenus();
-    // Top menus, some entries and the toolbar on by the signed-in user's rights.
+    // The toolbar on, and the menus, entries and buttons gated by the signed-in user's rights
+    // (the command table's gates).
     void EnableMenusByRights();
     // Menus off, the active child closed, the login window shown empty.
     void LogOff();
@@ -72,8 +73,5 @@ private:
     QToolBar *m_toolBar = nullptr;
     QHash<QString, QMetaObject::Connection> m_handlers;
 };
-
-// Top menus the login switches on and off.
-const QStringList &workingTopMenus();
 
 }  // namespace frame

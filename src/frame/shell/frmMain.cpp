@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/shell/commandicon.h"
 #include "frame/shell/commands.h"
 #include "frame/widgets/guard.h"
 #include "frame/core/localfiles.h"
@@ -21,37 +22,8 @@
 
 namespace frame {
 
-namespace {
-
-// The launcher's pictures: a large tile with the button's initials, one colour per frame.
-QIcon buttonPicture(const QString &caption, const QColor &colour) {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 64);
-    g.setColorAt(0, colour.lighter(130));
-    g.setColorAt(1, colour.darker(120));
-    p.setBrush(g);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(24);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    QString letters;
-    for (const QString &word : caption.split(u' ', Qt::SkipEmptyParts))
-        if (letters.size() < 2 && word.front().isLetter()) letters += word.front().toUpper();
-    p.drawText(pixmap.rect(), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
-
-}  // namespace
-
-frmMain::frmMain(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Main"));
+frmMain::frmMain(QWidget *parent) : Screen(QStringLiteral("frmMain"), QStringLiteral("Main"), parent) {
+    setFillsMainWindow(true);
 
     Img = new QLabel(this);
     Img->setObjectName(QStringLiteral("Img"));
@@ -90,7 +62,6 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
     // Four frames of three buttons, one above the other, sharing their left edge.
     auto *column = new QVBoxLayout;
     column->setSpacing(14);
-    const QColor colours[] = {QColor(30, 110, 180), QColor(40, 140, 90), QColor(150, 90, 160), QColor(200, 120, 30)};
     QFrame **frames[] = {&Frame1, &Frame2, &Frame3, &Frame4};
     for (int i = 0; i < 4; ++i) {
         auto *frame = new QFrame(this);
@@ -104,7 +75,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
             auto *button = new QToolButton(frame);
             button->setObjectName(c->name);
             button->setText(c->caption);
-            button->setIcon(buttonPicture(c->caption, colours[i]));
+            button->setIcon(commandIcon(commandInitials(c->caption), commandColour(i), 64));
             button->setIconSize(QSize(64, 64));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setMinimumSize(150, 110);
@@ -147,6 +118,12 @@ void frmMain::resizeEvent(QResizeEvent *event) {
     placeBackground();
 }
 
+void frmMain::presented() {
+    if (m_loadedFor != loginGeneration()) Form_Load();
+    // A maximized child keeps the frame's caption it saw last; give it the current one.
+    refreshMainWindowCaption();
+}
+
 void frmMain::Form_Load() {
     m_loadedFor = loginGeneration();
     guardLoad([this] { SetUp(); });
@@ -159,24 +136,12 @@ void frmMain::SetUp() {
     Label1->setText(versionText());
     s.computerName = QSysInfo::machineHostName();
     SavePicture();
-    const GlobalSettings g = MainWindowStore::readGlobalSettings(s.userId, ui::Clock::today());
-    s.printHeadingPrescription = g.printHeadingPrescription;
-    s.printHeadingReports = g.printHeadingReports;
-    s.accountPeriod = g.accountPeriod;
-    s.printerSno = g.printerSno;
-    s.printerName = g.printerName;
+    s.settings = MainWindowStore::readGlobalSettings(s.userId, ui::Clock::today());
     refreshMainWindowCaption();
-    s.receptionSession = g.receptionSession;
-    s.admissionSession = g.admissionSession;
     const QString hospital = readLocalFileLine(localfile::HospitalName).toUpper();
     if (!hospital.isEmpty()) Label4->setText(hospital);
-    s.headerName = g.headerName;
-    s.headerAddress = g.headerAddress;
-    s.headerPhone = g.headerPhone;
     ApplyLauncherRights();
-    s.expiryAlertDays = g.expiryAlertDays;
-    s.expiryAlertCount = g.expiryAlertCount;
-    setExpiryAlert(s.expiryAlertCount);
+    setExpiryAlert(s.settings.expiryAlertCount);
 }
 
 void frmMain::ApplyLauncherRights() {

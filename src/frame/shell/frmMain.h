@@ -3,7 +3,7 @@
 // buttons to the desks used most. Loading it reads the settings every screen uses for the
 // rest of the session (letterhead, account period, open cash sessions, current printer,
 // expiry alert) and sets the launcher's and the toolbar's buttons by the user's rights.
-#include <QWidget>
+#include "frame/widgets/screen.h"
 
 class QFrame;
 class QLabel;
@@ -11,10 +11,14 @@ class QToolButton;
 
 namespace frame {
 
-class frmMain : public QWidget {
+class frmMain : public Screen {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
+
+    // Shown by the screen registry (always filling the main window): loads the settings
+    // when a new login came since the last load, and renews the main window's caption.
+    void presented() override;
 
     // The global settings load (under the failure convention: a lost connection reopens it
     // and runs the load once more).

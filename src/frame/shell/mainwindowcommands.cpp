@@ -1,26 +1,24 @@
 #include "frame/shell/mainwindowcommands.h"
 
 #include <QAction>
-#include <QRegularExpression>
-#include <algorithm>
-#include <QHash>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
-#include "frame/shell/commands.h"
+#include "frame/admin/frmAdmin.h"
 #include "frame/admin/frmChangePW.h"
+#include "frame/core/makerdetails.h"
+#include "frame/core/modules.h"
+#include "frame/core/session.h"
+#include "frame/data/mainwindowstore.h"
+#include "frame/shell/commandicon.h"
+#include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/shell/frmMain.h"
 #include "frame/shell/frmabout.h"
-#include "frame/data/mainwindowstore.h"
-#include "frame/core/makerdetails.h"
-#include "frame/core/modules.h"
-#include "frame/widgets/screenopen.h"
-#include "frame/core/session.h"
+#include "frame/widgets/screen.h"
+#include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 
 namespace frame {
@@ -31,33 +29,8 @@ int g_loginGeneration = 0;
 const char *const ImageProperty = "imageIndex";
 const QString TimerName = QStringLiteral("Timer2");
 
-// The toolbar's pictures: a coloured tile with the button's initials.
-QIcon tileIcon(const QString &text, const QColor &colour) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colour);
-    p.setPen(colour.darker(140));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(text.size() > 1 ? 12 : 16);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return QIcon(pixmap);
-}
-
-QString initials(const QString &caption) {
-    QString out;
-    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("[\\s./]+")), Qt::SkipEmptyParts))
-        if (out.size() < 2) out += word.front().toUpper();
-    return out;
-}
-
 QIcon expiryIcon(int image) {
-    return tileIcon(QStringLiteral("!"), image == ExpiryAlertImage ? QColor(200, 40, 40) : QColor(150, 150, 150));
+    return commandIcon(QStringLiteral("!"), image == ExpiryAlertImage ? QColor(200, 40, 40) : QColor(150, 150, 150), 32);
 }
 
 QToolBar *mainToolBar() {
@@ -125,7 +98,6 @@ void buildToolBar(frmMD &main) {
     QToolBar *bar = main.toolBar();
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(28, 28));
-    const QColor colours[] = {QColor(30, 110, 180), QColor(40, 140, 90), QColor(150, 90, 160), QColor(200, 120, 30)};
     int colour = 0;
     QList<const Command *> items;
     for (const Command &c : commandTable())
@@ -136,7 +108,7 @@ void buildToolBar(frmMD &main) {
         if (c->place == Place::ToolSeparator) {
             a = bar->addSeparator();
         } else {
-            a = bar->addAction(tileIcon(initials(c->caption), colours[colour++ % 4]), c->caption);
+            a = bar->addAction(commandIcon(commandInitials(c->caption), commandColour(colour++), 32), c->caption);
             QObject::connect(a, &QAction::triggered, &main, [c] { runCommand(*c); });
         }
         a->setObjectName(c->name);
@@ -163,45 +135,46 @@ void buildToolBar(frmMD &main) {
         if (c->position >= 3 && c->position <= 19)
             if (QAction *a = toolbarAction(c->name)) a->setVisible(false);
 
-    auto *timer = new QTimer(&main);
-    timer->setObjectName(TimerName);
-    timer->setInterval(2000);
-    QObject::connect(timer, &QTimer::timeout, &main, [] { Timer2_Timer(); });
+    auto *timer = new Ticker(TimerName, 2000, &main);
+    QObject::connect(timer, &Ticker::timeout, &main, [] { Timer2_Timer(); });
+}
+
+int restartExpiryAlert() {
+    GlobalSettings &g = session().settings;
+    g.expiryAlertDays = MainWindowStore::expiryAlertDays();
+    g.expiryAlertCount = MainWindowStore::expiringBatchCount(ui::Clock::today().addDays(g.expiryAlertDays));
+    if (Ticker *timer = expiryTimer()) timer->start();
+    return g.expiryAlertCount;
+}
+
+frmMain *openLauncher() {
+    frmMD *main = frmMD::instance();
+    return main ? qobject_cast<frmMain *>(main->childScreen(QStringLiteral("frmMain"))) : nullptr;
+}
+
+void refreshLauncher() {
+    if (frmMain *launcher = openLauncher()) launcher->Form_Load();
 }
 
 }  // namespace
 
 void registerMainWindowScreens() {
     Modules &m = Modules::instance();
-    m.addScreen(QStringLiteral("frmMain"), [](const QVariantList &arguments) -> QWidget * {
-        OpenOptions o = OpenOptions::from(arguments);
-        o.maximized = true;
-        frmMD *main = frmMD::instance();
-        auto *launcher = main ? qobject_cast<frmMain *>(main->childScreen(QStringLiteral("frmMain"))) : nullptr;
-        if (!launcher) {
-            launcher = new frmMain;
-            launcher->Form_Load();
-        } else if (launcher->loadedForLogin() != loginGeneration()) {
-            // A new login since the launcher loaded: the settings (printer, rights) are the new user's.
-            launcher->Form_Load();
-        }
-        QWidget *shown = presentScreen(launcher, o);
-        // A maximized child keeps the frame's caption it saw last; give it the current one.
-        refreshMainWindowCaption();
-        return shown;
+    // One launcher: the one shown already is shown again (it loads again for a new login).
+    m.addScreen(QStringLiteral("frmMain"), [](const QVariantList &) -> QWidget * {
+        frmMain *launcher = openLauncher();
+        return launcher ? launcher : new frmMain;
     });
-    m.addScreen(QStringLiteral("frmChangePW"), [](const QVariantList &arguments) -> QWidget * {
-        return presentScreen(new frmChangePW, arguments);
-    });
-    m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &arguments) -> QWidget * {
-        return presentScreen(new frmabout(frmMD::instance()), arguments);
-    });
+    registerScreen<frmChangePW>(QStringLiteral("frmChangePW"));
+    registerScreen<frmAdmin>(QStringLiteral("frmAdmin"));
+    m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &) -> QWidget * { return new frmabout(frmMD::instance()); });
 }
 
 void installMainWindowCommands(frmMD &main) {
     if (!Modules::instance().hasScreen(QStringLiteral("frmMain"))) registerMainWindowScreens();
     buildMenus(main);
     buildToolBar(main);
+    mainWindowHooks() = {.restartExpiryAlert = restartExpiryAlert, .refreshLauncher = refreshLauncher};
 }
 
 int loginGeneration() { return g_loginGeneration; }
@@ -219,7 +192,7 @@ void applyCommandGates(frmMD &main) {
 void disableCommands(frmMD &main) {
     // A launcher left open behind the login window must not act on the last user's rights.
     if (auto *launcher = qobject_cast<frmMain *>(main.childScreen(QStringLiteral("frmMain")))) launcher->disableButtons();
-    if (QTimer *timer = expiryTimer()) timer->stop();
+    if (Ticker *timer = expiryTimer()) timer->stop();
 }
 
 QAction *toolbarAction(const QString &key) {
@@ -238,9 +211,9 @@ void applyToolbarRights() {
         if (QAction *a = toolbarAction(c->name)) a->setVisible(gateOpen(*c));
 }
 
-QTimer *expiryTimer() {
+Ticker *expiryTimer() {
     frmMD *main = frmMD::instance();
-    return main ? main->findChild<QTimer *>(TimerName) : nullptr;
+    return main ? main->findChild<Ticker *>(TimerName) : nullptr;
 }
 
 int expiryButtonImage() {
@@ -250,7 +223,7 @@ int expiryButtonImage() {
 
 void setExpiryAlert(int count) {
     QAction *button = toolbarAction(QStringLiteral("E11"));
-    QTimer *timer = expiryTimer();
+    Ticker *timer = expiryTimer();
     if (!button || !timer) return;
     if (count < 1) {
         setExpiryImage(button, ExpiryQuietImage);
@@ -265,25 +238,17 @@ void setExpiryAlert(int count) {
 
 void Timer2_Timer() {
     QAction *button = toolbarAction(QStringLiteral("E11"));
-    QTimer *timer = expiryTimer();
+    Ticker *timer = expiryTimer();
     if (!button || !timer) return;
     if (!session().has(Right::StoreReport)) {
         button->setVisible(false);
-    } else if (session().expiryAlertCount <= 0) {
+    } else if (session().settings.expiryAlertCount <= 0) {
         button->setEnabled(false);
     } else {
         setExpiryImage(button, ExpiryAlertImage);
         button->setEnabled(true);
     }
     timer->stop();
-}
-
-int RestartExpiryAlert() {
-    Session &s = session();
-    s.expiryAlertDays = MainWindowStore::expiryAlertDays();
-    s.expiryAlertCount = MainWindowStore::expiringBatchCount(ui::Clock::today().addDays(s.expiryAlertDays));
-    if (QTimer *timer = expiryTimer()) timer->start();
-    return s.expiryAlertCount;
 }
 
 }  // namespace frame

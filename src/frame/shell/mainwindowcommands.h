@@ -3,17 +3,20 @@
 // command table, their switching at login and log off, and the toolbar's expiry alert.
 //
 // frmMD calls the three hooks:
-//   installMainWindowCommands(*this);   // once, when the window is made
+//   installMainWindowCommands(*this);   // once, when the window is made (also fills the
+//                                       // main-window hooks of frame/widgets/mainwindowhooks.h)
 //   applyCommandGates(*this);           // EnableMenusByRights, after a login
 //   disableCommands(*this);             // DisableMenus, at start and at log off
 #include <QString>
 
+#include "frame/widgets/mainwindowhooks.h"
+
 class QAction;
-class QTimer;
 
 namespace frame {
 
 class frmMD;
+class Ticker;
 
 void installMainWindowCommands(frmMD &main);
 void applyCommandGates(frmMD &main);
@@ -23,7 +26,8 @@ void disableCommands(frmMD &main);
 int loginGeneration();
 
 // Registers the screens the main window opens by name (the launcher frmMain, the change of
-// password and the about box). Registering again replaces what was there.
+// password, the about box and the administrator's screen). Registering again replaces what
+// was there.
 void registerMainWindowScreens();
 
 // A toolbar button, separator or drop-down entry of TbMain by its key ("M3", "E11",
@@ -41,10 +45,8 @@ void setExpiryAlert(int count);
 // One tick of Timer2: hides the button for a user without the store's report right,
 // disables it when nothing is near expiry, else shows the alert; then stops the timer.
 void Timer2_Timer();
-// Reads the alert days again, recounts the near-expiry batches into the session and starts
-// Timer2 (the stock card calls this when its expiry days change). Gives the count.
-int RestartExpiryAlert();
-QTimer *expiryTimer();
+// Timer2, on the clock service (frame::RestartExpiryAlert of mainwindowhooks.h starts it again).
+Ticker *expiryTimer();
 // The image-list index the "Expiry" button shows: 22 alert, 23 quiet.
 inline constexpr int ExpiryAlertImage = 22;
 inline constexpr int ExpiryQuietImage = 23;

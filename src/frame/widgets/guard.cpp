@@ -11,7 +11,7 @@ namespace frame {
 
 enum class Outcome { Done, Lost, Failed };
 
-static Outcome attempt(const std::function<void()> &work) {
+static Outcome attempt(const std::function<void()> &work, const QString &errorTitle = QStringLiteral("Error")) {
     try {
         work();
         return Outcome::Done;
@@ -20,14 +20,14 @@ static Outcome attempt(const std::function<void()> &work) {
             ReopenMainConnection();
             return Outcome::Lost;
         }
-        ui::message(error.message(), QStringLiteral("Error"), ui::Icon::Critical);
+        ui::message(error.message(), errorTitle, ui::Icon::Critical);
     } catch (const std::exception &error) {
-        ui::message(QString::fromStdString(error.what()), QStringLiteral("Error"), ui::Icon::Critical);
+        ui::message(QString::fromStdString(error.what()), errorTitle, ui::Icon::Critical);
     }
     return Outcome::Failed;
 }
 
-bool guard(const std::function<void()> &work) { return attempt(work) == Outcome::Done; }
+bool guard(const std::function<void()> &work, const QString &errorTitle) { return attempt(work, errorTitle) == Outcome::Done; }
 
 bool guardLoad(const std::function<void()> &setUp) {
     const Outcome first = attempt(setUp);

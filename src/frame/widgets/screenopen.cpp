@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "frame/core/modules.h"
+#include "frame/widgets/screen.h"
 #include "frame/widgets/screenhost.h"
 #include "platform/ui/ui.h"
 
@@ -79,8 +80,10 @@ OpenOptions OpenOptions::from(const QVariantList &arguments) {
     return o;
 }
 
-QWidget *presentScreen(QWidget *screen, const OpenOptions &options) {
+QWidget *presentScreen(QWidget *screen, const OpenOptions &requested) {
     if (!screen) return nullptr;
+    OpenOptions options = requested;
+    if (auto *s = qobject_cast<Screen *>(screen); s && s->fillsMainWindow()) options.maximized = true;
     ScreenHost *host = screenHost();
     if (options.modal) {
         if (QWidget *open = openModalScreen(screen->objectName(), screen)) {
@@ -116,9 +119,13 @@ QWidget *presentScreen(QWidget *screen, const OpenOptions &options) {
 
 QWidget *presentScreen(QWidget *screen, const QVariantList &arguments) { return presentScreen(screen, OpenOptions::from(arguments)); }
 
-QWidget *openScreen(const QString &name, const OpenOptions &options, const QVariantList &extra) {
-    QWidget *screen = Modules::instance().openScreen(name, options.arguments(extra));
-    return screen ? presentScreen(screen, options) : nullptr;
+QWidget *openScreen(const QString &name, const OpenOptions &options, const QVariantList &arguments) {
+    QWidget *screen = presentScreen(Modules::instance().makeScreen(name, options.arguments(arguments)), options);
+    if (auto *s = qobject_cast<Screen *>(screen)) {
+        s->presented();
+        if (!arguments.isEmpty()) s->LoadRecord(arguments);
+    }
+    return screen;
 }
 
 }  // namespace frame

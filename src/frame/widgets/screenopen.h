@@ -1,18 +1,16 @@
 #pragma once
 // How a screen opened by name is shown: inside the main window or as a modal window, in
 // front or behind the active one, on which tab of its tab control "SST", with which tabs
-// hidden and under which caption. The caller of Modules::openScreen passes these as the
-// first argument; an opener makes (or finds) its screen and either returns it unshown or
-// shows it with presentScreen itself. The menus present whatever the opener returns, so
-// both ways give the same window.
+// hidden and under which caption. An opener registered with the screen registry only makes
+// the screen; openScreen shows it as the options say, then hands the caller's own arguments
+// to the screen's LoadRecord.
 //
-//   frame::Modules::instance().addScreen("frmLabExtra", [](const QVariantList &args) -> QWidget * {
-//       return frame::presentScreen(new frmLabExtra, args);
-//   });
+//   frame::registerScreen<frmLabExtra>("frmLabExtra");
 //   frame::OpenOptions o;  o.front = false;  o.tab = 3;
-//   frame::Modules::instance().openScreen("frmLabExtra", o.arguments());
+//   frame::openScreen("frmLabExtra", o, {testNo});   // shown behind, tab 3; LoadRecord({testNo})
 //
-// Extra arguments of a caller follow the options in the list (arguments().mid(1)).
+// The opener receives the options first in its argument list, the caller's arguments after
+// them (arguments().mid(1)).
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -36,13 +34,16 @@ struct OpenOptions {
     bool operator==(const OpenOptions &) const = default;
 };
 
-// Shows the screen as the options say (inside the main window when there is one) and
-// returns it. A screen already shown is shown again: brought to the front unless the
-// options say not to; its tabs and caption are set again.
+// Shows the screen as the options say (inside the main window when there is one; a Screen
+// that fills the main window always maximized) and returns it. A screen already shown is
+// shown again: brought to the front unless the options say not to; its tabs and caption are
+// set again.
 QWidget *presentScreen(QWidget *screen, const OpenOptions &options);
 QWidget *presentScreen(QWidget *screen, const QVariantList &arguments);
 
-// Opens a registered screen by name (a message when none is registered) and presents it.
-QWidget *openScreen(const QString &name, const OpenOptions &options = {}, const QVariantList &extra = {});
+// Opens a registered screen by name (a message when none is registered): makes it, presents
+// it, tells a Screen it was presented and, when the caller passed arguments, gives them to
+// its LoadRecord. Gives the screen shown.
+QWidget *openScreen(const QString &name, const OpenOptions &options = {}, const QVariantList &arguments = {});
 
 }  // namespace frame

@@ -1,12 +1,13 @@
 #include "platform/print/printers.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "platform/ui/clock.h"
 
 namespace print {
 
@@ -57,7 +58,7 @@ QString pdfFileFor(const QString &title) {
     base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._-]")), QStringLiteral("_"));
     base = base.simplified();
     if (base.isEmpty()) base = QStringLiteral("Report");
-    base += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss"));
+    base += ui::Clock::now().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss"));
     QString file = pdfFolder() + u'/' + base + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(file); ++n) file = pdfFolder() + u'/' + base + QStringLiteral(" (%1).pdf").arg(n);
     return file;

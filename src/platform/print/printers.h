@@ -40,7 +40,8 @@ QStringList printers();
 QString currentPrinter();
 void setCurrentPrinter(const QString &name);
 
-// Where the PDF printer puts a document of that title: a new file in the PDF folder.
+// Where the PDF printer puts a document of that title: a new file in the PDF folder, named
+// with the title and the clock service's time ("Stock Expiry 2025-03-10 09.30.00.pdf").
 QString pdfFileFor(const QString &title);
 QString pdfFolder();
 void setPdfFolder(const QString &folder);

@@ -1,7 +1,12 @@
 #include "purchasing/screens/module.h"
 
+#include "frame/core/modules.h"
+#include "purchasing/screens/supplierbalances.h"
+
 namespace purchasing {
 
-void registerScreens() {}
+void registerScreens() {
+    frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
+}
 
 }  // namespace purchasing

@@ -1,5 +1,5 @@
-// The administrator's road through the windows: the entry on the login window, unlocking,
-// the administrator password, users, their rights, and the refusals on the way.
+// The administrator's road through the windows, step by step: the entry on the login window,
+// unlocking, the administrator password, users, their rights, and the refusals on the way.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "frame/core/connectdatabase.h"
 #include "frame/widgets/flexgrid.h"
@@ -26,10 +25,12 @@
 #include "frame/data/userstore.h"
 #include "platform/db/schema.h"
 #include "support/screen.h"
-#include "support/scriptedui.h"
 #include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
 
 using frame::Right;
+using testsupport::seedUser;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -44,28 +45,22 @@ const QStringList OwnedTables{"AccTransactions", "Advance", "Payroll", "InvM", "
 class TestAdmin : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frame::frmMD> m_main;
-    std::unique_ptr<testsupport::ScriptedUi> m_ui;
+    std::optional<testsupport::Workstation> m_ws;
+    testsupport::ScriptedUi *m_ui = nullptr;
 
-    frame::frmLogin2 *start() {
-        m_main = std::make_unique<frame::frmMD>();
-        m_main->MDIForm_Load();
-        m_main->resize(1200, 800);
-        m_main->show();
-        return qobject_cast<frame::frmLogin2 *>(m_main->showLogin());
-    }
+    frame::frmMD *main() const { return m_ws->main(); }
+    frame::frmLogin2 *start() { return m_ws->start(); }
 
     frame::frmAdmin *openAdministrator() {
-        click(m_main->childScreen("frmLogin2"), "Command888");
-        return qobject_cast<frame::frmAdmin *>(m_main->childScreen("frmAdmin"));
+        click(m_ws->login(), "Command888");
+        return qobject_cast<frame::frmAdmin *>(main()->childScreen("frmAdmin"));
     }
 
-    // Opens the screen and unlocks it with the password a new database starts with.
-    frame::frmAdmin *openUnlocked() {
+    // Opens the screen and unlocks it with the password given (that of a new database by default).
+    frame::frmAdmin *openUnlocked(const QString &password = QStringLiteral("Tesna")) {
         frame::frmAdmin *admin = openAdministrator();
         if (!admin) return nullptr;
-        type(admin, "Text1", "Tesna");
+        type(admin, "Text1", password);
         click(admin, "Command1");
         if (child<QTabWidget>(admin, "SST")->isHidden()) return nullptr;
         if (!m_ui->messages.isEmpty()) qWarning("opening said: %s", qPrintable(m_ui->lastMessage()));
@@ -73,62 +68,90 @@ class TestAdmin : public QObject {
         return admin;
     }
 
+    void closeAdministrator(frame::frmAdmin *admin) {
+        click(admin, "Command2");
+        QTRY_VERIFY(!main()->childScreen("frmAdmin"));
+    }
+
     static void showSection(frame::frmAdmin *admin, int section) {
         child<QTabWidget>(admin, "SST")->setCurrentIndex(2);
         child<QTabWidget>(admin, "SST2")->setCurrentIndex(section - 1);
     }
 
+    // The rights the walk gives the first user on the screen: reception view and save, the
+    // "other" section with recovery confirmation at level 2, all patients.
+    void giveRightsOnTheScreen(frame::frmAdmin *admin) {
+        showSection(admin, 2);
+        click(admin, "ChS2");
+        QVERIFY(!child<QGroupBox>(admin, "Frame5")->isHidden());
+        click(admin, "Ch2(0)");
+        showSection(admin, 3);
+        click(admin, "ChS3");
+        click(admin, "Ch3(6)");
+        click(admin, "ChS3");  // unchecking the section clears its boxes
+        QVERIFY(!child<QCheckBox>(admin, "Ch3(6)")->isChecked());
+        QVERIFY(child<QGroupBox>(admin, "Frame6")->isHidden());
+        showSection(admin, 12);
+        click(admin, "ChS12");
+        QGroupBox *levels = child<QGroupBox>(admin, "Frame16");
+        QVERIFY(levels->isHidden());
+        click(admin, "Ch12(9)");
+        QVERIFY(!levels->isHidden());
+        click(admin, "Option5");
+        showSection(admin, 4);
+        QComboBox *seePatient = child<QComboBox>(admin, "Combo2");
+        seePatient->setCurrentIndex(seePatient->findText("0      All"));
+        click(admin, "Command8");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User Right saved."));
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Rights"));
+    }
+
     // Only the users' tables and stand-ins for the tables that record a user's work.
-    static void userTablesOnly(const QStringList &owned) {
+    void userTablesOnly(const QStringList &owned) {
         testdb::fresh(testdb::Empty);
         db::Schema s;
         frame::declareUserTables(s);
         for (const QString &table : owned) s.table(table).column("UID", db::Type::Integer);
         s.table("Staff").column("EID", db::Type::Integer).column("EmpName", db::Type::Text, 50).column("Act", db::Type::Bit).column("isConsultant", db::Type::Bit);
         db::applySchema(db::mainConnection(), s);
-        frame::setDatabaseUpdate([](db::Connection &) {});  // keep the database as made here
+        m_ws->setDatabaseUpdate([](db::Connection &) {});  // keep the database as made here
     }
 
 private slots:
-    void initTestCase() {
-        frame::frmLogin2::setConnector([](const QString &) {
-            db::mainConnection().close();
-            db::mainConnection().open(testdb::current());
-            return true;
-        });
-        frame::frmLogin2::setInstallKindProbe([] { return true; });
-    }
-
     void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        frame::session() = frame::Session();
-        frame::session().systemPath = m_folder->path() + '/';
-        m_ui = std::make_unique<testsupport::ScriptedUi>();
-        frame::setDatabaseUpdate([](db::Connection &c) { frame::createOrUpgradeDatabase(c); });
+        m_ws.emplace();
+        m_ui = &m_ws->ui;
+        m_ws->setDatabaseUpdate([](db::Connection &c) { frame::createOrUpgradeDatabase(c); });
     }
 
     void cleanup() {
-        m_main.reset();
-        m_ui.reset();
+        m_ui = nullptr;
+        m_ws.reset();
     }
 
-    void administratorRoadEndToEnd() {
-        // A brand-new database: the administrator's entry builds it.
+    // The administrator's walk, step by step: the entry on a brand-new database, unlocking,
+    // the administrator password, users, their rights, and the new user's login.
+    void entryBuildsABrandNewDatabase() {
         testdb::fresh(testdb::Empty);
         start();
         frame::frmAdmin *admin = openAdministrator();
         QVERIFY2(admin, qPrintable(m_ui->lastMessage()));
         QVERIFY(m_ui->messages.isEmpty());
         QCOMPARE(admin->windowTitle(), QStringLiteral("Administrator"));
-        QTabWidget *sst = child<QTabWidget>(admin, "SST");
-        QVERIFY(sst->isHidden());
+        QVERIFY(child<QTabWidget>(admin, "SST")->isHidden());
         QCOMPARE(db::mainConnection().scalar("select count(*) from Info where SNO = 1").toInt(), 1);
         const QString stored = db::mainConnection().scalar("select Valu1 from Info where SNO = 1").toString();
         QVERIFY2(stored.startsWith("$argon2id$"), qPrintable(stored));  // the default, hashed
         QVERIFY(!stored.contains("Tesna"));
-        QVERIFY(!m_main->isMenuEnabled("mnuMain"));
+        QVERIFY(!main()->isMenuEnabled("mnuMain"));
+    }
 
-        // Unlocking.
+    void unlockingTakesTheAdministratorPassword() {
+        testdb::fresh(testdb::Empty);
+        start();
+        frame::frmAdmin *admin = openAdministrator();
+        QVERIFY(admin);
+        QTabWidget *sst = child<QTabWidget>(admin, "SST");
         type(admin, "Text1", "tesna");
         QTest::keyClick(child<QLineEdit>(admin, "Text1"), Qt::Key_Return);
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Password Invalid. Can not login"));
@@ -141,10 +164,14 @@ private slots:
         QCOMPARE(sst->tabText(0), QStringLiteral("Users"));
         QCOMPARE(sst->tabText(1), QStringLiteral("Administrator Login"));
         QCOMPARE(sst->tabText(2), QStringLiteral("User Rights"));
+    }
 
-        // The administrator password.
-        m_ui->clear();
-        sst->setCurrentIndex(1);
+    void administratorPasswordIsChanged() {
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(1);
         type(admin, "Text7", "wrong");
         type(admin, "Text8", "N3w pass");
         type(admin, "Text9", "N3w pass");
@@ -161,9 +188,25 @@ private slots:
         QCOMPARE(m_ui->messages.last().icon, ui::Icon::Information);
         QCOMPARE(m_ui->messages.size(), 3);
 
-        // Users.
+        // The new administrator password opens the screen; the old one no longer does.
+        closeAdministrator(admin);
         m_ui->clear();
-        sst->setCurrentIndex(0);
+        admin = openAdministrator();
+        type(admin, "Text1", "Tesna");
+        click(admin, "Command1");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("Password Invalid. Can not login"));
+        type(admin, "Text1", "N3w pass");
+        click(admin, "Command1");
+        QVERIFY(!child<QTabWidget>(admin, "SST")->isHidden());
+        closeAdministrator(admin);
+    }
+
+    void usersAreAddedAndEditedFromTheGrid() {
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("1"));
         click(admin, "Command3");
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Enter User Name please."));
@@ -211,10 +254,16 @@ private slots:
         QCOMPARE(db::mainConnection().scalar("select count(*) from Users").toInt(), 2);
         QCOMPARE(db::mainConnection().scalar("select Contact from Users where UID = 1").toString(), QStringLiteral("042-111"));
         QVERIFY(frame::UserStore().verifyPassword(1, "pw1"));
+    }
 
-        // Rights of the first user.
-        m_ui->clear();
-        sst->setCurrentIndex(2);
+    void rightsAreSavedAndShownPerUser() {
+        testdb::fresh();
+        seedUser(1, "amina", {}, "pw1");
+        seedUser(2, "bilal");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(2);
         QComboBox *users = child<QComboBox>(admin, "Combo1");
         QCOMPARE(users->count(), 2);
         QCOMPARE(users->itemText(0), QStringLiteral("1      amina"));
@@ -223,29 +272,8 @@ private slots:
         QCOMPARE(sections->count(), 12);
         QCOMPARE(sections->tabText(1), QStringLiteral("2-Receiption"));
         QCOMPARE(sections->tabText(10), QStringLiteral("11-Master Records"));
-        showSection(admin, 2);
-        click(admin, "ChS2");
-        QVERIFY(!child<QGroupBox>(admin, "Frame5")->isHidden());
-        click(admin, "Ch2(0)");
-        showSection(admin, 3);
-        click(admin, "ChS3");
-        click(admin, "Ch3(6)");
-        click(admin, "ChS3");  // unchecking the section clears its boxes
-        QVERIFY(!child<QCheckBox>(admin, "Ch3(6)")->isChecked());
-        QVERIFY(child<QGroupBox>(admin, "Frame6")->isHidden());
-        showSection(admin, 12);
-        click(admin, "ChS12");
-        QGroupBox *levels = child<QGroupBox>(admin, "Frame16");
-        QVERIFY(levels->isHidden());
-        click(admin, "Ch12(9)");
-        QVERIFY(!levels->isHidden());
-        click(admin, "Option5");
-        showSection(admin, 4);
-        QComboBox *seePatient = child<QComboBox>(admin, "Combo2");
-        seePatient->setCurrentIndex(seePatient->findText("0      All"));
-        click(admin, "Command8");
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User Right saved."));
-        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Rights"));
+        giveRightsOnTheScreen(admin);
+        if (QTest::currentTestFailed()) return;
         const frame::RightFlags saved = frame::UserStore().UserRights(1);
         QVERIFY(saved.has(Right::ReceptionView));
         QVERIFY(saved.has(Right::ReceptionSave));
@@ -259,6 +287,8 @@ private slots:
         QVERIFY(frame::UserStore().UserRights(2) == frame::RightFlags());
 
         // Picking the other user shows his rights, picking the first again shows what was saved.
+        QGroupBox *levels = child<QGroupBox>(admin, "Frame16");
+        QComboBox *seePatient = child<QComboBox>(admin, "Combo2");
         users->setCurrentIndex(1);
         QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("2"));
         QVERIFY(!child<QCheckBox>(admin, "ChS2")->isChecked());
@@ -269,41 +299,34 @@ private slots:
         QVERIFY(child<QRadioButton>(admin, "Option5")->isChecked());
         QVERIFY(!levels->isHidden());
         QCOMPARE(seePatient->currentText(), QStringLiteral("0      All"));
+    }
 
-        // The new administrator password opens the screen; the old one no longer does.
-        click(admin, "Command2");
-        QTRY_VERIFY(!m_main->childScreen("frmAdmin"));
-        m_ui->clear();
-        admin = openAdministrator();
-        type(admin, "Text1", "Tesna");
-        click(admin, "Command1");
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("Password Invalid. Can not login"));
-        type(admin, "Text1", "N3w pass");
-        click(admin, "Command1");
-        QVERIFY(!child<QTabWidget>(admin, "SST")->isHidden());
-        click(admin, "Command2");
-        QTRY_VERIFY(!m_main->childScreen("frmAdmin"));
+    void newUserSignsInWithTheRightsGiven() {
+        testdb::fresh();
+        seedUser(1, "amina", {}, "pw1");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        giveRightsOnTheScreen(admin);
+        if (QTest::currentTestFailed()) return;
+        closeAdministrator(admin);
 
-        // The new user signs in with the rights given.
         m_ui->clear();
-        frame::frmLogin2 *login = qobject_cast<frame::frmLogin2 *>(m_main->childScreen("frmLogin2"));
-        child<QLineEdit>(login, "Text4")->setText("1");
-        child<QLineEdit>(login, "Text2")->setText("amina");
-        type(login, "Text3", "pw1");
-        QTest::keyClick(child<QLineEdit>(login, "Text3"), Qt::Key_Return);
+        m_ws->signIn("1", "amina", "pw1");
         QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
         QCOMPARE(frame::session().userId, 1);
-        QCOMPARE(frame::session().rightFlags, saved);
-        QVERIFY(m_main->isMenuEnabled("mnuPatient"));
-        QVERIFY(m_main->isMenuEnabled("mnuReports"));
-        QVERIFY(!m_main->isMenuEnabled("mnuAccounts"));
+        QCOMPARE(frame::session().rightFlags, frame::UserStore().UserRights(1));
+        QVERIFY(frame::session().has(Right::RecoveryLevel2));
+        QVERIFY(main()->isMenuEnabled("mnuPatient"));
+        QVERIFY(main()->isMenuEnabled("mnuReports"));
+        QVERIFY(!main()->isMenuEnabled("mnuAccounts"));
     }
 
     // The newcomer's first road on the workstation's own database file: the administrator's
     // entry makes the database, a user is added, and that user signs in.
     void firstRoadOnTheEmbeddedDatabase() {
         if (testdb::backend() != db::Backend::Sqlite) QSKIP("the embedded database is the same file on either run");
-        frame::frmLogin2::setConnector([](const QString &server) { return frame::ConnectDatabase(server); });
+        frame::frmLogin2::setConnector([](const QString &server) { return frame::ConnectDatabase(server); });  // the program's own
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY2(admin, qPrintable(m_ui->lastMessage()));
@@ -313,21 +336,12 @@ private slots:
         child<QCheckBox>(admin, "Check1")->setChecked(true);
         click(admin, "Command3");
         click(admin, "Command2");
-        frame::frmLogin2 *login = qobject_cast<frame::frmLogin2 *>(m_main->childScreen("frmLogin2"));
-        child<QLineEdit>(login, "Text4")->setText("1");
-        child<QLineEdit>(login, "Text2")->setText("amina");
-        type(login, "Text3", "pw");
-        QTest::keyClick(child<QLineEdit>(login, "Text3"), Qt::Key_Return);
+        m_ws->signIn("1", "amina", "pw");
         QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
         QCOMPARE(frame::session().userId, 1);
-        QVERIFY(m_main->childScreen("frmMain"));
-        m_main.reset();
+        QVERIFY(main()->childScreen("frmMain"));
+        m_ws->closeMainWindow();
         db::mainConnection().close();
-        frame::frmLogin2::setConnector([](const QString &) {
-            db::mainConnection().close();
-            db::mainConnection().open(testdb::current());
-            return true;
-        });
     }
 
     void storedAdministratorPasswordIsNotReplaced() {
@@ -354,9 +368,8 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QStringList, listed);
         userTablesOnly(OwnedTables);
-        frame::UserStore users;
-        users.saveUser({.userId = 1, .name = "amina", .newPassword = "a", .active = true});
-        users.saveUser({.userId = 2, .name = "idle", .newPassword = "b", .active = false});
+        seedUser(1, "amina", {}, "a");
+        seedUser(2, "idle", {}, "b", false);
         db::mainConnection().execute("update DefOptions set Valu1 = null where SNO = 4");
         start();
         frame::frmAdmin *admin = openUnlocked();
@@ -385,8 +398,8 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, refusal);
         userTablesOnly(OwnedTables);
-        frame::UserStore().saveUser({.userId = 4, .name = "leaver", .newPassword = "x", .active = true});
-        frame::UserStore().saveUser({.userId = 5, .name = "stayer", .newPassword = "y", .active = true});
+        seedUser(4, "leaver");
+        seedUser(5, "stayer");
         if (!table.isEmpty()) db::mainConnection().execute(QStringLiteral("insert into %1 (UID) values (4)").arg(table));
         db::mainConnection().execute("insert into InvM (UID) values (5)");  // another user's records change nothing
         start();
@@ -412,7 +425,7 @@ private slots:
 
     void deleteAnsweredNoKeepsTheUser() {
         userTablesOnly(OwnedTables);
-        frame::UserStore().saveUser({.userId = 4, .name = "leaver", .newPassword = "x", .active = true});
+        seedUser(4, "leaver");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
@@ -427,7 +440,7 @@ private slots:
         QStringList partial = OwnedTables;
         partial.removeAll("PurchM");  // a table this database does not have
         userTablesOnly(partial);
-        frame::UserStore().saveUser({.userId = 4, .name = "leaver", .newPassword = "x", .active = true});
+        seedUser(4, "leaver");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);
@@ -442,11 +455,8 @@ private slots:
     void userPickedByFullIdHasOwnRights() {
         userTablesOnly(OwnedTables);
         frame::UserStore users;
-        users.saveUser({.userId = 12345, .name = "five digits", .newPassword = "x", .active = true});
-        users.saveUser({.userId = 1234, .name = "four digits", .newPassword = "y", .active = true});
-        frame::RightFlags flags;
-        flags.set(Right::TransportView, true);
-        users.saveRights(12345, flags, "-1      None");
+        seedUser(12345, "five digits", {Right::TransportView});
+        seedUser(1234, "four digits");
         start();
         frame::frmAdmin *admin = openUnlocked();
         QVERIFY(admin);

@@ -1,5 +1,6 @@
 // The printer queue on both backends, against a scripted list of installed printers:
-// adding, removing and renumbering, choosing the current printer, F6 and the ports rule.
+// adding, removing and renumbering, choosing the current printer, F6, the ports rule and the
+// names of the PDF printer's files.
 #include <QtTest>
 
 #include <QListWidget>
@@ -11,39 +12,14 @@
 #include "frame/printing/printerqueue.h"
 #include "frame/core/session.h"
 #include "platform/print/printers.h"
+#include "platform/ui/clock.h"
 #include "support/allmodules.h"
-#include "support/scriptedui.h"
 #include "support/testdb.h"
-
-namespace {
-
-// Installed printers as CUPS queues: each valued as the CUPS system values a queue of that
-// make and model, unless a test gives it a value of its own.
-class ScriptedPrinters : public print::System {
-public:
-    QStringList installed;
-    QHash<QString, QString> makeAndModel;
-    QHash<QString, QString> portValues;
-    QStringList madeDefault;  // every printer made the desktop's default, in order
-
-    QStringList printers() override { return installed; }
-    QString defaultPrinter() override { return madeDefault.isEmpty() ? QString() : madeDefault.last(); }
-    QString ports(const QString &printer) override {
-        if (portValues.contains(printer)) return portValues.value(printer);
-        return makeAndModel.contains(printer) ? print::CupsSystem::portsValue(makeAndModel.value(printer), printer) : QString();
-    }
-    bool makeUserDefault(const QString &printer) override {
-        madeDefault << printer;
-        return true;
-    }
-};
-
-}  // namespace
+#include "support/workstation.h"
 
 class TestPrinter : public QObject {
     Q_OBJECT
-    ScriptedPrinters m_printers;
-    testsupport::ScriptedUi *m_ui = nullptr;
+    std::optional<testsupport::Workstation> m_ws;
 
     QList<QVariantList> queueRows(int uid) {
         db::Result r = db::mainConnection().query("select SNO, PrinterName, Def from DefaultPrinter where UID = ? order by SNO", {uid});
@@ -67,30 +43,18 @@ class TestPrinter : public QObject {
     static void selectRow(QTableWidget *grid, int row) { grid->selectRow(row); }
 
 private slots:
-    void initTestCase() {
-        testsupport::registerAllModules();
-        print::setSystem(&m_printers);
-    }
-    void cleanupTestCase() { print::setSystem(nullptr); }
+    void initTestCase() { testsupport::registerAllModules(); }
 
     void init() {
         testdb::fresh();
-        m_ui = new testsupport::ScriptedUi;
-        m_printers.installed = {"Laser-1", "Thermal-1", "Thermal-2"};
+        m_ws.emplace();
+        m_ws->printers.installed = {"Laser-1", "Thermal-1", "Thermal-2"};
         // Make and model as Qt reads them from CUPS 2.4 queues.
-        m_printers.makeAndModel = {{"Laser-1", "HP DesignJet 600 pcl, 1.0"}, {"Thermal-2", "Generic CUPS-PDF Printer (no options)"}};
-        m_printers.portValues = {{"Thermal-1", "Generic,cups:Thermal-1"}};  // a port but no further comma
-        m_printers.madeDefault.clear();
-        print::setCurrentPrinter({});
-        frame::Session &s = frame::session();
-        s.userId = 7;
-        s.printerSno = 0;
-        s.printerName.clear();
+        m_ws->printers.makeAndModel = {{"Laser-1", "HP DesignJet 600 pcl, 1.0"}, {"Thermal-2", "Generic CUPS-PDF Printer (no options)"}};
+        m_ws->printers.portValues = {{"Thermal-1", "Generic,cups:Thermal-1"}};  // a port but no further comma
+        frame::session().userId = 7;
     }
-    void cleanup() {
-        delete m_ui;
-        m_ui = nullptr;
-    }
+    void cleanup() { m_ws.reset(); }
 
     void splitPorts_data() {
         QTest::addColumn<QString>("value");
@@ -163,15 +127,15 @@ private slots:
         choose(list, "Laser-1");
         QTest::mouseClick(screen.findChild<QPushButton *>("Command4"), Qt::LeftButton);
         QCOMPARE(queueRows(7), (QList<QVariantList>{{1, "Thermal-1", 0}, {2, "Laser-1", 0}}));
-        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_ws->ui.messages.isEmpty());
         QCOMPARE(screen.findChild<QTableWidget *>("MSDP")->rowCount(), 2);
 
         choose(list, "Thermal-1");
         QTest::mouseClick(screen.findChild<QPushButton *>("Command4"), Qt::LeftButton);
-        QCOMPARE(m_ui->messages.size(), 1);
-        QCOMPARE(m_ui->messages[0].text, QStringLiteral("Selected printer already exist. Cannot add again"));
-        QCOMPARE(m_ui->messages[0].title, QStringLiteral("Printer exist"));
-        QCOMPARE(m_ui->messages[0].icon, ui::Icon::Critical);
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.messages[0].text, QStringLiteral("Selected printer already exist. Cannot add again"));
+        QCOMPARE(m_ws->ui.messages[0].title, QStringLiteral("Printer exist"));
+        QCOMPARE(m_ws->ui.messages[0].icon, ui::Icon::Critical);
         QCOMPARE(queueRows(7).size(), 2);
     }
 
@@ -197,20 +161,20 @@ private slots:
         QTest::mouseClick(screen.findChild<QPushButton *>("Command5"), Qt::LeftButton);
         QCOMPARE(queueRows(7), left);
         QCOMPARE(grid->rowCount(), left.size());
-        QCOMPARE(frame::session().printerSno, sessionSno);
-        QVERIFY(m_printers.madeDefault.isEmpty());  // removing never changes the desktop's default
+        QCOMPARE(frame::session().settings.printerSno, sessionSno);
+        QVERIFY(m_ws->printers.madeDefault.isEmpty());  // removing never changes the desktop's default
     }
 
     void removingTheLastPrinterEmptiesTheQueue() {
         queue(7, {"Laser-1"}, 1);
-        frame::session().printerSno = 1;
-        frame::session().printerName = "Laser-1";
+        frame::session().settings.printerSno = 1;
+        frame::session().settings.printerName = "Laser-1";
         frame::frmPrinter screen;
         selectRow(screen.findChild<QTableWidget *>("MSDP"), 0);
         QTest::mouseClick(screen.findChild<QPushButton *>("Command5"), Qt::LeftButton);
         QVERIFY(queueRows(7).isEmpty());
-        QCOMPARE(frame::session().printerSno, 0);
-        QCOMPARE(frame::session().printerName, QString());
+        QCOMPARE(frame::session().settings.printerSno, 0);
+        QCOMPARE(frame::session().settings.printerName, QString());
     }
 
     void setAsDefault_data() {
@@ -232,37 +196,37 @@ private slots:
         QList<QVariantList> expected{{1, "Laser-1", 0}, {2, "Thermal-1", 0}, {3, "Thermal-2", 0}};
         expected[row][2] = 1;
         QCOMPARE(queueRows(7), expected);
-        QCOMPARE(frame::session().printerSno, row + 1);
-        QCOMPARE(frame::session().printerName, printer);
-        QCOMPARE(m_printers.madeDefault, becomesSystemDefault ? QStringList{printer} : QStringList{});
+        QCOMPARE(frame::session().settings.printerSno, row + 1);
+        QCOMPARE(frame::session().settings.printerName, printer);
+        QCOMPARE(m_ws->printers.madeDefault, becomesSystemDefault ? QStringList{printer} : QStringList{});
         QCOMPARE(print::currentPrinter() == printer, becomesSystemDefault);
     }
 
     void nextPrinterCyclesThroughTheQueue() {
         queue(7, {"Laser-1", "Thermal-1", "Thermal-2"}, 1);
         queue(8, {"Thermal-2"}, 1);
-        frame::session().printerSno = 1;
+        frame::session().settings.printerSno = 1;
         print::setCurrentPrinter("Laser-1");
         const QStringList expected{"Thermal-1", "Thermal-2", "Laser-1", "Thermal-1"};
         const QStringList printsOn{"Laser-1", "Thermal-2", "Laser-1", "Laser-1"};  // Thermal-1 never becomes current
         for (int step = 0; step < expected.size(); ++step) {
             QCOMPARE(frame::NextQueuedPrinter(), expected[step]);
             QCOMPARE(print::currentPrinter(), printsOn[step]);
-            QCOMPARE(frame::session().printerSno, (step + 1) % 3 + 1);
+            QCOMPARE(frame::session().settings.printerSno, (step + 1) % 3 + 1);
             const int defaults = db::mainConnection().scalar("select count(*) from DefaultPrinter where UID = ? and Def = 1", {7}).toInt();
             QCOMPARE(defaults, 1);
         }
         // Thermal-1 has no full ports value: the desktop's default skips it.
-        QCOMPARE(m_printers.madeDefault, (QStringList{"Thermal-2", "Laser-1"}));
+        QCOMPARE(m_ws->printers.madeDefault, (QStringList{"Thermal-2", "Laser-1"}));
         QCOMPARE(queueRows(8), (QList<QVariantList>{{1, "Thermal-2", 1}}));  // another user's queue untouched
     }
 
     void nextPrinterOnAnEmptyQueue() {
         queue(8, {"Laser-1"}, 1);
-        frame::session().printerName = "Laser-1";
+        frame::session().settings.printerName = "Laser-1";
         QCOMPARE(frame::NextQueuedPrinter(), QString());
-        QCOMPARE(frame::session().printerName, QString());
-        QVERIFY(m_printers.madeDefault.isEmpty());
+        QCOMPARE(frame::session().settings.printerName, QString());
+        QVERIFY(m_ws->printers.madeDefault.isEmpty());
         QCOMPARE(queueRows(8), (QList<QVariantList>{{1, "Laser-1", 1}}));
     }
 
@@ -271,6 +235,19 @@ private slots:
         QCOMPARE(print::currentPrinter(), QStringLiteral("Laser-1"));
         QVERIFY(!frame::SelectPrinter("laser-1"));  // exact comparison
         QCOMPARE(print::currentPrinter(), QStringLiteral("Laser-1"));
+    }
+
+    // The PDF printer names its files by the clock service's time, never twice the same.
+    void pdfFilesAreNamedByTheClock() {
+        const QString folder = m_ws->folder() + QStringLiteral("PDF/");
+        const QString first = print::pdfFileFor(QStringLiteral("Stock Expiry"));
+        QCOMPARE(first, folder + QStringLiteral("Stock Expiry 2024-03-05 09.30.15.pdf"));
+        QFile taken(first);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        QCOMPARE(print::pdfFileFor(QStringLiteral("Stock Expiry")), folder + QStringLiteral("Stock Expiry 2024-03-05 09.30.15 (2).pdf"));
+        ui::Clock::advance(60 * 1000);
+        QCOMPARE(print::pdfFileFor(QStringLiteral("Stock Expiry")), folder + QStringLiteral("Stock Expiry 2024-03-05 09.31.15.pdf"));
     }
 
     void desktopDefaultRunsWithoutAShell() {

@@ -57,9 +57,9 @@ private slots:
         db::mainConnection().execute("insert into RunnerRows (A, B, C, D) values (?, ?, ?, ?)", {"a", "b", "c", "d"});
         frame::Session &session = frame::session();
         session.systemPath = m_dir.path() + "/";
-        session.headerName = "CITY HOSPITAL";
-        session.headerAddress = "Main Road";
-        session.headerPhone = "0300-1234567";
+        session.settings.headerName = "CITY HOSPITAL";
+        session.settings.headerAddress = "Main Road";
+        session.settings.headerPhone = "0300-1234567";
         QFile::remove(frame::logoFile());
     }
 

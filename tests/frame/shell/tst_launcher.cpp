@@ -1,10 +1,9 @@
 // The launcher on both backends: the global settings its load reads into the session, the
-// toolbar's expiry alert and report, the supplier balances report of the Accounts menu and
-// F6 through the printer queue.
+// toolbar's expiry alert and report (the stores' action), the supplier balances report of the
+// Accounts menu (the purchasing's action) and F6 through the printer queue.
 #include <QtTest>
 
 #include <QLabel>
-#include <QTimer>
 #include <QToolBar>
 
 #include "frame/shell/commands.h"
@@ -14,24 +13,16 @@
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/core/session.h"
-#include "platform/print/printers.h"
+#include "frame/widgets/ticker.h"
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
-#include "support/scriptedui.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
 namespace {
 
 const QDate Today(2025, 3, 10);
-
-class NoPrinters : public print::System {
-public:
-    QStringList printers() override { return {}; }
-    QString defaultPrinter() override { return {}; }
-    QString ports(const QString &) override { return {}; }
-    bool makeUserDefault(const QString &) override { return false; }
-};
 
 db::Connection &c() { return db::mainConnection(); }
 
@@ -52,18 +43,10 @@ void addBatches(const QStringList &batches) {
 
 class TestLauncher : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-    NoPrinters m_printers;
-    testsupport::ScriptedUi *m_ui = nullptr;
+    std::optional<testsupport::Workstation> m_ws;
     frame::frmMD *m_main = nullptr;
 
-    void grant(std::initializer_list<frame::Right> rights) {
-        frame::Session &s = frame::session();
-        s.userId = 7;
-        s.rightFlags.clear();
-        for (frame::Right r : rights) s.rightFlags.set(r, true);
-        m_main->EnableMenusByRights();
-    }
+    void grant(const QList<frame::Right> &rights) { m_ws->actAs(7, rights); }
 
     frame::frmMain *loadLauncher() {
         frame::registerMainWindowScreens();
@@ -76,31 +59,17 @@ class TestLauncher : public QObject {
     QAction *expiryButton() const { return frame::toolbarAction(QStringLiteral("E11")); }
 
 private slots:
-    void initTestCase() {
-        testsupport::registerAllModules();
-        print::setSystem(&m_printers);
-    }
-    void cleanupTestCase() {
-        print::setSystem(nullptr);
-        ui::Clock::fix(QDateTime());
-    }
+    void initTestCase() { testsupport::registerAllModules(); }
 
     void init() {
-        ui::Clock::fix(QDateTime(Today, QTime(9, 30)));
         testdb::fresh();
-        frame::session() = frame::Session{};
-        frame::session().systemPath = m_dir.path() + u'/';
-        QFile::remove(frame::localFilePath(frame::localfile::HospitalName));
-        m_ui = new testsupport::ScriptedUi;
-        m_main = new frame::frmMD;
-        m_main->MDIForm_Load();
+        m_ws.emplace(QDateTime(Today, QTime(9, 30)));
+        m_main = &m_ws->openMainWindow();
     }
     void cleanup() {
         for (const char *layout : {"rptSuppBal", "rptStockExpiry"}) report::hidePreview(QLatin1String(layout));
-        delete m_main;
         m_main = nullptr;
-        delete m_ui;
-        m_ui = nullptr;
+        m_ws.reset();
     }
 
     void settingsLoad_data() {
@@ -187,20 +156,20 @@ private slots:
         QVERIFY(launcher);
 
         const frame::Session &s = frame::session();
-        QTEST(s.printHeadingPrescription, "headingPrescription");
-        QTEST(s.printHeadingReports, "headingReports");
-        QTEST(s.accountPeriod, "expectedPeriod");
-        QTEST(s.printerSno, "printerSno");
+        QTEST(s.settings.printHeadingPrescription, "headingPrescription");
+        QTEST(s.settings.printHeadingReports, "headingReports");
+        QTEST(s.settings.accountPeriod, "expectedPeriod");
+        QTEST(s.settings.printerSno, "printerSno");
         QTEST(caption(), "caption");
-        QTEST(s.receptionSession, "expectedReception");
-        QTEST(s.admissionSession, "expectedAdmission");
-        QTEST((QStringList{s.headerName, s.headerAddress, s.headerPhone}), "headers");
-        QTEST(s.expiryAlertDays, "expiryDays");
-        QTEST(s.expiryAlertCount, "expiryCount");
+        QTEST(s.settings.receptionSession, "expectedReception");
+        QTEST(s.settings.admissionSession, "expectedAdmission");
+        QTEST((QStringList{s.settings.headerName, s.settings.headerAddress, s.settings.headerPhone}), "headers");
+        QTEST(s.settings.expiryAlertDays, "expiryDays");
+        QTEST(s.settings.expiryAlertCount, "expiryCount");
         QTEST(launcher->findChild<QLabel *>(QStringLiteral("Label4"))->text(), "title");
         QVERIFY(launcher->findChild<QLabel *>(QStringLiteral("Label1"))->text().startsWith(QLatin1String("Version : ")));
         QCOMPARE(c().scalar("select count(*) from Info where SNO < 1").toInt(), 0);
-        QCOMPARE(expiryButton()->isEnabled(), s.expiryAlertCount > 0);
+        QCOMPARE(expiryButton()->isEnabled(), s.settings.expiryAlertCount > 0);
     }
 
     // The launcher loaded once keeps its values when shown again by the same login; a new
@@ -210,10 +179,10 @@ private slots:
         c().execute("insert into DefaultPrinter (UID, SNO, PrinterName, Def) values (8, 1, 'Thermal', 1)");
         grant({});
         QVERIFY(loadLauncher());
-        QCOMPARE(frame::session().printerName, QStringLiteral("Laser"));
+        QCOMPARE(frame::session().settings.printerName, QStringLiteral("Laser"));
         c().execute("update DefaultPrinter set PrinterName = 'Renamed' where UID = 7");
         frame::runCommand(QStringLiteral("mnuMainScreen"));
-        QCOMPARE(frame::session().printerName, QStringLiteral("Laser"));
+        QCOMPARE(frame::session().settings.printerName, QStringLiteral("Laser"));
 
         auto *desk = new QWidget;
         desk->setObjectName(QStringLiteral("frmPatient"));
@@ -224,7 +193,7 @@ private slots:
         frame::session().userId = 8;
         m_main->EnableMenusByRights();
         QVERIFY(loadLauncher());
-        QCOMPARE(frame::session().printerName, QStringLiteral("Thermal"));
+        QCOMPARE(frame::session().settings.printerName, QStringLiteral("Thermal"));
         QCOMPARE(caption(), QStringLiteral("Welkara Suite    (Printer : Thermal )"));
     }
 
@@ -273,7 +242,12 @@ private slots:
         c().execute("update DefOptions set Valu3 = 150 where SNO = 1");
         QCOMPARE(frame::RestartExpiryAlert(), 1);
         QVERIFY(frame::expiryTimer()->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!frame::expiryTimer()->isActive(), 5000);
+        // Timer2 keeps the clock service's time: nothing before its two seconds are up.
+        ui::Clock::advance(1999);
+        QVERIFY(frame::expiryTimer()->isActive());
+        QVERIFY(!expiryButton()->isEnabled());
+        ui::Clock::advance(1);
+        QVERIFY(!frame::expiryTimer()->isActive());
         QVERIFY(expiryButton()->isEnabled());
         QCOMPARE(frame::expiryButtonImage(), frame::ExpiryAlertImage);
     }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "frame/admin/frmChangePW.h"
@@ -22,13 +21,16 @@
 #include "frame/core/passwords.h"
 #include "frame/core/session.h"
 #include "frame/data/userstore.h"
+#include "frame/shell/commands.h"
 #include "platform/ui/clock.h"
 #include "support/screen.h"
-#include "support/scriptedui.h"
 #include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
 
 using frame::Right;
 using testsupport::child;
+using testsupport::seedUser;
 
 namespace {
 
@@ -42,74 +44,23 @@ QByteArray fileBytes(const QString &relative) {
 class TestLogin : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frame::frmMD> m_main;
-    std::unique_ptr<testsupport::ScriptedUi> m_ui;
-    bool m_serverInstall = true;
+    std::optional<testsupport::Workstation> m_ws;
 
-    // A workstation start: main window, then the login window in it.
-    frame::frmLogin2 *start() {
-        m_main = std::make_unique<frame::frmMD>();
-        m_main->MDIForm_Load();
-        m_main->resize(1000, 700);
-        m_main->show();
-        return qobject_cast<frame::frmLogin2 *>(m_main->showLogin());
-    }
-    frame::frmLogin2 *login() { return qobject_cast<frame::frmLogin2 *>(m_main->childScreen("frmLogin2")); }
-
-    void signIn(const QString &id, const QString &name, const QString &password) {
-        frame::frmLogin2 *w = login();
-        QVERIFY(w);
-        child<QLineEdit>(w, "Text4")->setText(id);
-        child<QLineEdit>(w, "Text2")->setText(name);
-        QLineEdit *pwd = child<QLineEdit>(w, "Text3");
-        pwd->clear();
-        QTest::keyClicks(pwd, password);
-        QTest::keyClick(pwd, Qt::Key_Return);
-    }
-
-    static int addUser(int uid, const QString &name, const QString &password, bool active = true) {
-        frame::UserEdit edit;
-        edit.userId = uid;
-        edit.name = name;
-        edit.newPassword = password;
-        edit.active = active;
-        return frame::UserStore().saveUser(edit);
-    }
-
-    static void grant(int uid, const QList<Right> &rights) {
-        frame::UserStore users;
-        frame::RightFlags flags = users.UserRights(uid);
-        for (Right r : rights) flags.set(r, true);
-        users.saveRights(uid, flags, "0      All");
-    }
+    frame::frmLogin2 *start() { return m_ws->start(); }
+    frame::frmLogin2 *login() { return m_ws->login(); }
+    frame::frmMD *main() { return m_ws->main(); }
+    void signIn(const QString &id, const QString &name, const QString &password) { m_ws->signIn(id, name, password); }
 
 private slots:
-    void initTestCase() {
-        frame::frmLogin2::setConnector([](const QString &) {
-            db::mainConnection().close();
-            db::mainConnection().open(testdb::current());
-            return true;
-        });
-        frame::frmLogin2::setInstallKindProbe([this] { return m_serverInstall; });
-        frame::setDatabaseUpdate([](db::Connection &) {});  // the schema is in place; the update has its own test
-    }
-
     void init() {
         testdb::fresh();
-        m_folder = std::make_unique<QTemporaryDir>();
-        frame::session() = frame::Session();
-        frame::session().systemPath = m_folder->path() + '/';
-        m_ui = std::make_unique<testsupport::ScriptedUi>();
-        m_serverInstall = true;
-        ui::Clock::fix(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)));
+        m_ws.emplace();
+        m_ws->setDatabaseUpdate([](db::Connection &) {});  // the schema is in place; the update has its own test
     }
 
     void cleanup() {
-        m_main.reset();
-        m_ui.reset();
+        m_ws.reset();
         frame::clearDailyJobs();
-        ui::Clock::fix(QDateTime());
     }
 
     void firstStartWritesTheWorkstationFiles_data() {
@@ -119,7 +70,7 @@ private slots:
     }
     void firstStartWritesTheWorkstationFiles() {
         QFETCH(bool, serverInstall);
-        m_serverInstall = serverInstall;
+        m_ws->serverInstall = serverInstall;
         frame::frmLogin2 *w = start();
         QVERIFY(w);
         const QString computer = QSysInfo::machineHostName();
@@ -149,17 +100,17 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label4")->text(), QStringLiteral("WELKARA SUITE"));
 
         // Before a login every working menu and the toolbar are off; the maker's menu is not.
-        for (const QString &menu : frame::workingTopMenus()) QVERIFY2(!m_main->isMenuEnabled(menu), qPrintable(menu));
-        QVERIFY(m_main->isMenuEnabled("mnuZandrel"));
-        QVERIFY(!m_main->toolBar()->isEnabled());
+        for (const QString &menu : frame::workingTopMenus()) QVERIFY2(!main()->isMenuEnabled(menu), qPrintable(menu));
+        QVERIFY(main()->isMenuEnabled("mnuZandrel"));
+        QVERIFY(!main()->toolBar()->isEnabled());
         // (a maximized child adds its own caption behind the frame's, as " - [Login (...)]")
-        QCOMPARE(m_main->windowTitle().section(" - [", 0, 0), QStringLiteral("Welkara Suite"));
+        QCOMPARE(main()->windowTitle().section(" - [", 0, 0), QStringLiteral("Welkara Suite"));
     }
 
     void keysMoveThroughTheBoxes() {
         frame::frmLogin2 *w = start();
-        QApplication::setActiveWindow(m_main.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QApplication::setActiveWindow(main());
+        QVERIFY(QTest::qWaitForWindowActive(main()));
         QLineEdit *server = child<QLineEdit>(w, "Text1");
         QLineEdit *id = child<QLineEdit>(w, "Text4");
         QLineEdit *name = child<QLineEdit>(w, "Text2");
@@ -191,9 +142,23 @@ private slots:
         QVERIFY(server->isReadOnly());
     }
 
+    // Timer1 runs on the clock service: a test steps it, the machine's own time does not.
+    void cornerClockTicksWithTheClock() {
+        QLabel *clock = child<QLabel>(start(), "Label10");
+        QCOMPARE(clock->text(), QStringLiteral("09:30:15"));
+        QTest::qWait(1100);
+        QCOMPARE(clock->text(), QStringLiteral("09:30:15"));
+        ui::Clock::advance(999);
+        QCOMPARE(clock->text(), QStringLiteral("09:30:15"));
+        ui::Clock::advance(1);
+        QCOMPARE(clock->text(), QStringLiteral("09:30:16"));
+        ui::Clock::advance(44 * 1000);
+        QCOMPARE(clock->text(), QStringLiteral("09:31:00"));
+    }
+
     void secondStartReadsWhatTheFilesHold() {
         start();
-        m_main.reset();
+        m_ws->closeMainWindow();
         frame::writeLocalFile(frame::localfile::LastUser, {"12", "O'Brien"});
         frame::writeLocalFile(frame::localfile::HospitalName, {"City Hospital", "Mall Road"});
         frame::writeLocalFile(frame::localfile::DataServer, {"dbhost:5433"});
@@ -250,71 +215,64 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(int, signedIn);
-        addUser(1, "amina", "Secret1");
-        addUser(2, "O'Brien", "it's me");
-        addUser(3, "idle", "idle", false);
-        grant(1, {Right::AccountsView});
-        grant(2, {Right::ReceptionView});
+        seedUser(1, "amina", {Right::AccountsView}, "Secret1");
+        seedUser(2, "O'Brien", {Right::ReceptionView}, "it's me");
+        seedUser(3, "idle", {}, "idle", false);
         start();
         signIn(id, name, password);
 
         const frame::Session &s = frame::session();
         if (signedIn == 0) {
-            QCOMPARE(m_ui->messages.size(), 1);
-            QCOMPARE(m_ui->messages.last().text, QStringLiteral("User Name or Password is incorrect. can not login."));
-            QCOMPARE(m_ui->messages.last().title, QStringLiteral("Login"));
-            QCOMPARE(m_ui->messages.last().icon, ui::Icon::Critical);
+            QCOMPARE(m_ws->ui.messages.size(), 1);
+            QCOMPARE(m_ws->ui.messages.last().text, QStringLiteral("User Name or Password is incorrect. can not login."));
+            QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Login"));
+            QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
             QCOMPARE(s.userName, QString());
             QCOMPARE(s.rightFlags, frame::RightFlags());
-            QVERIFY(!m_main->isMenuEnabled("mnuMain"));
-            QVERIFY(!m_main->childScreen("frmMain"));
+            QVERIFY(!main()->isMenuEnabled("mnuMain"));
+            QVERIFY(!main()->childScreen("frmMain"));
             QCOMPARE(fileBytes("WLK/PSUser.SYS"), QByteArray("0\r\nadmin\r\n"));
             return;
         }
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(s.userId, signedIn);
         QCOMPARE(s.userName, signedIn == 1 ? QStringLiteral("amina") : QStringLiteral("O'Brien"));
         QCOMPARE(s.has(Right::AccountsView), signedIn == 1);
         QCOMPARE(s.has(Right::ReceptionView), signedIn == 2);
         QCOMPARE(fileBytes("WLK/PSUser.SYS"), (id + "\r\n" + name + "\r\n").toUtf8());
         QCOMPARE(fileBytes("WLKMono/PP.txt"), QByteArray("Server\r\n"));
-        QVERIFY(m_main->isMenuEnabled("mnuMain"));
-        QCOMPARE(m_main->isMenuEnabled("mnuAccounts"), signedIn == 1);
-        QCOMPARE(m_main->isMenuEnabled("mnuPatient"), signedIn == 2);
-        QVERIFY(m_main->toolBar()->isEnabled());
-        QVERIFY(m_main->childScreen("frmMain"));
+        QVERIFY(main()->isMenuEnabled("mnuMain"));
+        QCOMPARE(main()->isMenuEnabled("mnuAccounts"), signedIn == 1);
+        QCOMPARE(main()->isMenuEnabled("mnuPatient"), signedIn == 2);
+        QVERIFY(main()->toolBar()->isEnabled());
+        QVERIFY(main()->childScreen("frmMain"));
         QCOMPARE(frame::session().prescriptionSource, QStringLiteral("2"));
         QCOMPARE(db::mainConnection().scalar("select Valu from Info where SNO = 24").toString(), QStringLiteral("2"));
     }
 
     void olderPasswordFormIsReplacedAtLogin() {
-        addUser(4, "legacy", "unused");
+        seedUser(4, "legacy", {}, "unused");
         db::mainConnection().execute("update Users set PWD = ? where UID = 4", {frame::Base64Encode("Old-1")});
         start();
         signIn("4", "legacy", "old-1");  // the older form compared letter case too
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User Name or Password is incorrect. can not login."));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("User Name or Password is incorrect. can not login."));
         QCOMPARE(db::mainConnection().scalar("select PWD from Users where UID = 4").toString(), frame::Base64Encode("Old-1"));
-        m_ui->clear();
+        m_ws->ui.clear();
         signIn("4", "legacy", "Old-1");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         const QString stored = db::mainConnection().scalar("select PWD from Users where UID = 4").toString();
         QVERIFY(stored.startsWith("$argon2id$"));
         QVERIFY(frame::VerifyPassword("Old-1", stored));
     }
 
     void failedConnectionStopsTheLogin() {
-        addUser(1, "amina", "Secret1");
+        seedUser(1, "amina", {}, "Secret1");
         start();
         frame::frmLogin2::setConnector([](const QString &) { return false; });
         child<QLineEdit>(login(), "Text1")->setText("nowhere");
-        signIn("1", "amina", "Secret1");
-        frame::frmLogin2::setConnector([](const QString &) {
-            db::mainConnection().close();
-            db::mainConnection().open(testdb::current());
-            return true;
-        });
+        signIn("1", "amina", "Secret1");  // the workstation puts its own connector back when it goes
         QCOMPARE(frame::session().userId, 0);
-        QVERIFY(!m_main->isMenuEnabled("mnuMain"));
+        QVERIFY(!main()->isMenuEnabled("mnuMain"));
         QCOMPARE(fileBytes("WLK/DServr.sys"), QByteArray("nowhere\r\n"));  // written whether or not the login succeeds
     }
 
@@ -322,41 +280,39 @@ private slots:
         db::mainConnection().execute("insert into Users (UID, Name, PWD, Act) values (6, 'bare', ?, 1)", {frame::HashPassword("pw")});
         start();
         signIn("6", "bare", "pw");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(frame::session().userId, 6);
         QCOMPARE(frame::session().rightFlags, frame::RightFlags());
-        QVERIFY(m_main->isMenuEnabled("mnuMain"));
+        QVERIFY(main()->isMenuEnabled("mnuMain"));
         for (const char *menu : {"mnuPatient", "mnuStaff", "mnuAccounts", "mnuLaboratory", "mnuPharmacy", "mnuReports"})
-            QVERIFY2(!m_main->isMenuEnabled(menu), menu);
+            QVERIFY2(!main()->isMenuEnabled(menu), menu);
     }
 
     void logOffThenAnotherUserHasOnlyTheirRights() {
-        addUser(1, "amina", "a");
-        addUser(2, "bilal", "b");
-        grant(1, {Right::AccountsView, Right::StaffView, Right::RecoveryConfirmation, Right::PharmacyDiscount});
-        grant(2, {Right::ReceptionView, Right::LaboratoryXRay});
+        seedUser(1, "amina", {Right::AccountsView, Right::StaffView, Right::RecoveryConfirmation, Right::PharmacyDiscount}, "a");
+        seedUser(2, "bilal", {Right::ReceptionView, Right::LaboratoryXRay}, "b");
         start();
         signIn("1", "amina", "a");
         QVERIFY(frame::session().has(Right::AccountsView));
-        m_main->LogOff();
+        main()->LogOff();
         frame::frmLogin2 *w = login();
         QCOMPARE(child<QLineEdit>(w, "Text4")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString());
         QVERIFY(!child<QCheckBox>(w, "Check1")->isChecked());
-        QVERIFY(!m_main->isMenuEnabled("mnuMain"));
-        QVERIFY(!m_main->toolBar()->isEnabled());
+        QVERIFY(!main()->isMenuEnabled("mnuMain"));
+        QVERIFY(!main()->toolBar()->isEnabled());
 
         signIn("2", "bilal", "b");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(frame::session().userId, 2);
         QCOMPARE(frame::session().rightFlags, frame::UserStore().UserRights(2));
         QVERIFY(!frame::session().has(Right::AccountsView));
         QVERIFY(!frame::session().has(Right::PharmacyDiscount));
         QVERIFY(frame::session().has(Right::LaboratoryXRay));
-        QVERIFY(!m_main->isMenuEnabled("mnuAccounts"));
-        QVERIFY(!m_main->isMenuEnabled("mnuStaff"));
-        QVERIFY(m_main->isMenuEnabled("mnuPatient"));
+        QVERIFY(!main()->isMenuEnabled("mnuAccounts"));
+        QVERIFY(!main()->isMenuEnabled("mnuStaff"));
+        QVERIFY(main()->isMenuEnabled("mnuPatient"));
     }
 
     void rememberMyNameFollowsTheSetting_data() {
@@ -368,7 +324,7 @@ private slots:
     void rememberMyNameFollowsTheSetting() {
         QFETCH(QString, setting);
         QFETCH(QString, nameLeft);
-        addUser(1, "amina", "a");
+        seedUser(1, "amina", {}, "a");
         db::mainConnection().execute("update Info set Valu = ? where SNO = 21", {setting});
         start();
         signIn("1", "amina", "a");
@@ -389,8 +345,8 @@ private slots:
         QFETCH(bool, serverInstall);
         QFETCH(bool, fileHeldDefault);
         QFETCH(QByteArray, expected);
-        m_serverInstall = serverInstall;
-        addUser(1, "amina", "a");
+        m_ws->serverInstall = serverInstall;
+        seedUser(1, "amina", {}, "a");
         db::mainConnection().execute("update Info set Valu = 'City Hospital' where SNO = 1");
         db::mainConnection().execute("update Info set Valu = 'Mall Road' where SNO = 2");
         if (!fileHeldDefault) frame::writeLocalFile(frame::localfile::HospitalName, {"Own Name", "Own Road"});
@@ -398,7 +354,7 @@ private slots:
         signIn("1", "amina", "a");
         QCOMPARE(fileBytes("WLKMono/HSPName.txt"), expected);
         QCOMPARE(fileBytes("WLKMono/PP.txt"), serverInstall ? QByteArray("Server\r\n") : QByteArray("Client\r\n"));
-        QCOMPARE(m_main->isMenuVisible("mnudatabase"), serverInstall);
+        QCOMPARE(main()->isMenuVisible("mnudatabase"), serverInstall);
     }
 
     void dailyJobsRunOnceADay() {
@@ -454,45 +410,45 @@ private slots:
     void twoFirstLoginsOfADayRunTheJobsOnce() {
         int runs = 0;
         frame::addDailyJob("count", 10, false, [&](db::Connection &) { ++runs; });
-        addUser(1, "amina", "a");
-        addUser(2, "bilal", "b");
+        seedUser(1, "amina", {}, "a");
+        seedUser(2, "bilal", {}, "b");
         start();
         signIn("1", "amina", "a");
-        m_main->LogOff();
+        main()->LogOff();
         signIn("2", "bilal", "b");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(runs, 1);
     }
 
     void failingDailyJobIsALoginError() {
         frame::addDailyJob("broken", 10, false, [](db::Connection &) { throw db::Error(db::ErrorKind::Statement, "no chemicals"); });
-        addUser(1, "amina", "a");
+        seedUser(1, "amina", {}, "a");
         start();
         signIn("1", "amina", "a");
-        QCOMPARE(m_ui->messages.size(), 1);
-        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Login Error"));
-        QVERIFY(m_ui->lastMessage().contains("no chemicals"));
-        QVERIFY(!m_main->childScreen("frmMain"));
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Login Error"));
+        QVERIFY(m_ws->ui.lastMessage().contains("no chemicals"));
+        QVERIFY(!main()->childScreen("frmMain"));
     }
 
     void changePasswordTwiceInARow() {
-        addUser(1, "amina", "first");
+        seedUser(1, "amina", {}, "first");
         start();
         signIn("1", "amina", "first");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
-        m_main->entry("mnuLogin")->trigger();
-        auto *w = qobject_cast<frame::frmChangePW *>(m_main->childScreen("frmChangePW"));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        main()->entry("mnuLogin")->trigger();
+        auto *w = qobject_cast<frame::frmChangePW *>(main()->childScreen("frmChangePW"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Change Password"));
         QCOMPARE(child<QLabel>(w, "Label8")->text(), QStringLiteral("1"));
         QCOMPARE(child<QLabel>(w, "Label6")->text(), QStringLiteral("amina"));
         auto fill = [&](const QString &previous, const QString &fresh, const QString &confirm) {
-            m_ui->clear();
+            m_ws->ui.clear();
             child<QLineEdit>(w, "Text3")->setText(previous);
             child<QLineEdit>(w, "Text1")->setText(fresh);
             child<QLineEdit>(w, "Text2")->setText(confirm);
             QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
-            return m_ui->messages.isEmpty() ? testsupport::Shown{} : m_ui->messages.last();
+            return m_ws->ui.messages.isEmpty() ? testsupport::Shown{} : m_ws->ui.messages.last();
         };
         testsupport::Shown shown = fill("FIRST", "second", "second");
         QCOMPARE(shown.text, QStringLiteral("Previous Password Invalid. Retype it again please."));
@@ -509,13 +465,13 @@ private slots:
         shown = fill("second", "third", "third");
         QCOMPARE(shown.text, QStringLiteral("Password changed successfully."));
 
-        m_main->LogOff();
-        m_ui->clear();
+        main()->LogOff();
+        m_ws->ui.clear();
         signIn("1", "amina", "second");
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User Name or Password is incorrect. can not login."));
-        m_ui->clear();
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("User Name or Password is incorrect. can not login."));
+        m_ws->ui.clear();
         signIn("1", "amina", "third");
-        QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->lastMessage()));
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(frame::session().userId, 1);
     }
 };

@@ -19,11 +19,11 @@
 #include "frame/core/modules.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/core/session.h"
-#include "platform/print/printers.h"
+#include "frame/widgets/ticker.h"
 #include "platform/report/preview.h"
 #include "support/allmodules.h"
-#include "support/scriptedui.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
 using frame::Command;
 using frame::Place;
@@ -59,24 +59,14 @@ QString describe(const Opened &o) {
     return out;
 }
 
-class NoPrinters : public print::System {
-public:
-    QStringList printers() override { return {}; }
-    QString defaultPrinter() override { return {}; }
-    QString ports(const QString &) override { return {}; }
-    bool makeUserDefault(const QString &) override { return false; }
-};
-
 }  // namespace
 
 class TestMenus : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-    NoPrinters m_printers;
+    std::optional<testsupport::Workstation> m_ws;
     testsupport::ScriptedUi *m_ui = nullptr;
     frame::frmMD *m_main = nullptr;
     QList<Opened> m_opened;
-    int m_exits = 0;
 
     // Every screen the table opens answers with a record of how it was asked to open.
     void recordScreens() {
@@ -91,11 +81,9 @@ class TestMenus : public QObject {
     }
 
     void signIn(const QStringList &rights) {
-        frame::Session &s = frame::session();
-        s.userId = 7;
-        s.rightFlags.clear();
-        for (const QString &r : rights) s.rightFlags.set(rightNamed(r), true);
-        m_main->EnableMenusByRights();
+        QList<frame::Right> granted;
+        for (const QString &r : rights) granted << rightNamed(r);
+        m_ws->actAs(7, granted);
         frame::registerMainWindowScreens();
         QVERIFY(frame::openScreen(QStringLiteral("frmMain")));
         recordScreens();
@@ -155,7 +143,7 @@ class TestMenus : public QObject {
         for (const Opened &o : m_opened) parts << describe(o);
         for (const testsupport::Shown &m : m_ui->messages) parts << QStringLiteral("message:%1|%2").arg(m.text, m.title);
         for (const QUrl &u : m_ui->openedUrls) parts << QStringLiteral("url:") + u.toString();
-        if (m_exits) parts << QStringLiteral("exit");
+        if (m_ws->exits) parts << QStringLiteral("exit");
         for (const char *layout : {"rptSuppBal", "rptStockExpiry"})
             if (report::PreviewWindow *w = report::previewWindow(QLatin1String(layout)); w && w->isVisible())
                 parts << QStringLiteral("report:") + QLatin1String(layout);
@@ -163,34 +151,20 @@ class TestMenus : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        testsupport::registerAllModules();
-        print::setSystem(&m_printers);
-        frame::setProgramExit([this] { ++m_exits; });
-    }
-    void cleanupTestCase() {
-        frame::setProgramExit(nullptr);
-        print::setSystem(nullptr);
-    }
+    void initTestCase() { testsupport::registerAllModules(); }
 
     void init() {
         testdb::fresh();
-        frame::session() = frame::Session{};
-        frame::session().systemPath = m_dir.path() + u'/';
-        m_ui = new testsupport::ScriptedUi;
-        m_main = new frame::frmMD;
-        m_main->MDIForm_Load();
-        m_main->resize(1100, 760);
-        m_main->show();
+        m_ws.emplace();
+        m_ui = &m_ws->ui;
+        m_main = &m_ws->openMainWindow();
         m_opened.clear();
-        m_exits = 0;
     }
     void cleanup() {
         for (const char *layout : {"rptSuppBal", "rptStockExpiry"}) report::hidePreview(QLatin1String(layout));
-        delete m_main;
         m_main = nullptr;
-        delete m_ui;
         m_ui = nullptr;
+        m_ws.reset();
     }
 
     // The tree as the window shows it: captions, order, separators and shortcuts, from the table.
@@ -458,11 +432,11 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, outcome);
         if (!setting.isEmpty()) {
-            QDir().mkpath(m_dir.path() + QStringLiteral("/WLK"));
-            QSettings ini(m_dir.path() + QStringLiteral("/WLK/Maker.ini"), QSettings::IniFormat);
+            QDir().mkpath(m_ws->folder() + QStringLiteral("WLK"));
+            QSettings ini(m_ws->folder() + QStringLiteral("WLK/Maker.ini"), QSettings::IniFormat);
             ini.setValue(QStringLiteral("maker/") + setting, address);
         } else {
-            QFile::remove(m_dir.path() + QStringLiteral("/WLK/Maker.ini"));
+            QFile::remove(m_ws->folder() + QStringLiteral("WLK/Maker.ini"));
         }
         signIn({QStringLiteral("RightDownloadUpdate")});
         // The maker's menu works before any login as well.
@@ -473,7 +447,7 @@ private slots:
                  QStringLiteral("Web Site: ") + (setting == QLatin1String("web") ? address : QString()));
         m_main->entry(command)->trigger();
         QCOMPARE(this->outcome(), outcome);
-        QFile::remove(m_dir.path() + QStringLiteral("/WLK/Maker.ini"));
+        QFile::remove(m_ws->folder() + QStringLiteral("WLK/Maker.ini"));
     }
 
     void staffRegistration_data() {

@@ -1,0 +1,134 @@
+#include "frame/widgets/form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "frame/widgets/flexgrid.h"
+#include "platform/ui/clock.h"
+
+namespace frame {
+
+QString accessibleText(const QString &caption) {
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    text = text.trimmed();
+    while (text.endsWith(u':')) text.chop(1);
+    return text.trimmed();
+}
+
+template <typename T>
+T *Form::input(const QString &name, const Caption &caption) {
+    auto *control = new T(m_parent);
+    control->setObjectName(name);
+    control->setAccessibleName(accessibleText(caption.text));
+    if (caption.labelled) {
+        auto *label = new QLabel(caption.text, m_parent);
+        if (!caption.labelName.isEmpty()) label->setObjectName(caption.labelName);
+        label->setBuddy(control);
+    }
+    return control;
+}
+
+QLineEdit *Form::lineEdit(const QString &name, const Caption &caption) { return input<QLineEdit>(name, caption); }
+
+QLineEdit *Form::password(const QString &name, const Caption &caption) {
+    QLineEdit *box = lineEdit(name, caption);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+QComboBox *Form::comboBox(const QString &name, const Caption &caption) { return input<QComboBox>(name, caption); }
+
+QDateEdit *Form::dateEdit(const QString &name, const Caption &caption) {
+    QDateEdit *date = input<QDateEdit>(name, caption);
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    date->setDate(ui::Clock::today());
+    return date;
+}
+
+QListWidget *Form::listBox(const QString &name, const Caption &caption) { return input<QListWidget>(name, caption); }
+
+QTableWidget *Form::table(const QString &name, const Caption &caption, int columns) {
+    QTableWidget *table = input<QTableWidget>(name, caption);
+    table->setColumnCount(columns);
+    return table;
+}
+
+FlexGrid *Form::grid(const QString &name, const Caption &caption) { return input<FlexGrid>(name, caption); }
+
+template <typename T>
+static T *captioned(QWidget *parent, const QString &name, const QString &caption) {
+    auto *control = new T(caption, parent);
+    control->setObjectName(name);
+    control->setAccessibleName(accessibleText(caption));
+    return control;
+}
+
+QPushButton *Form::button(const QString &name, const QString &caption) { return captioned<QPushButton>(m_parent, name, caption); }
+QCheckBox *Form::checkBox(const QString &name, const QString &caption) { return captioned<QCheckBox>(m_parent, name, caption); }
+QRadioButton *Form::option(const QString &name, const QString &caption) { return captioned<QRadioButton>(m_parent, name, caption); }
+QGroupBox *Form::frame(const QString &name, const QString &caption) { return captioned<QGroupBox>(m_parent, name, caption); }
+
+QTabWidget *Form::tabs(const QString &name, const QString &caption) {
+    auto *tabs = new QTabWidget(m_parent);
+    tabs->setObjectName(name);
+    tabs->setAccessibleName(accessibleText(caption));
+    return tabs;
+}
+
+QWidget *Form::tab(QTabWidget *tabs, const QString &caption) {
+    auto *page = new QWidget;
+    page->setAccessibleName(accessibleText(caption));
+    tabs->addTab(page, caption);
+    return page;
+}
+
+QLabel *Form::label(const QString &name, const QString &text, const QString &caption) {
+    auto *label = new QLabel(text, m_parent);
+    label->setObjectName(name);
+    if (!caption.isEmpty()) label->setAccessibleName(accessibleText(caption));
+    return label;
+}
+
+QLabel *Form::captionLabel(const QWidget *control) {
+    if (!control || !control->parentWidget()) return nullptr;
+    for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == control) return label;
+    return nullptr;
+}
+
+void Form::addRow(QFormLayout *layout, QWidget *control) {
+    if (QLabel *label = captionLabel(control)) layout->addRow(label, control);
+    else layout->addRow(control);
+}
+
+QHBoxLayout *Form::buttonRow(std::initializer_list<QWidget *> buttons) {
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget *button : buttons) row->addWidget(button);
+    return row;
+}
+
+void Form::tabOrder(std::initializer_list<QWidget *> controls) {
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+}  // namespace frame
