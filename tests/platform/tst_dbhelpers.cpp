@@ -1,9 +1,10 @@
 // The small helpers of the database layer that need no database: the identifier check
-// that guards every name put into SQL.
+// that guards every name put into SQL, and the least-recently-used cache of statements.
 #include <QtTest>
 
 #include "platform/db/error.h"
 #include "platform/db/identifier.h"
+#include "platform/db/lrucache.h"
 
 class TestDbHelpers : public QObject {
     Q_OBJECT
@@ -57,6 +58,41 @@ private slots:
         const QStringList known{"Valu", "Valu1", "Valu2"};
         if (!spelling.isEmpty()) QCOMPARE(db::checkedIdentifier(name, known), spelling);
         else QVERIFY_THROWS_EXCEPTION(db::Error, db::checkedIdentifier(name, known));
+    }
+
+    // Steps: "+k" inserts k (its value is the key's length), "?k" looks k up.
+    void leastRecentlyUsedGoesFirst_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("pushedOut");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("within the limit") << QStringList{"+a", "+b", "+c"} << QStringList{} << QStringList{"a", "b", "c"};
+        QTest::newRow("oldest insert goes") << QStringList{"+a", "+b", "+c", "+d"} << QStringList{"a"} << QStringList{"b", "c", "d"};
+        QTest::newRow("a look-up keeps it") << QStringList{"+a", "+b", "+c", "?a", "+d"} << QStringList{"b"} << QStringList{"a", "c", "d"};
+        QTest::newRow("a miss changes nothing") << QStringList{"+a", "+b", "+c", "?x", "+d"} << QStringList{"a"} << QStringList{"b", "c", "d"};
+        QTest::newRow("inserted again is new") << QStringList{"+a", "+b", "+c", "+a", "+d", "+e"} << QStringList{"b", "c"}
+                                              << QStringList{"a", "d", "e"};
+    }
+
+    void leastRecentlyUsedGoesFirst() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, pushedOut);
+        QFETCH(QStringList, kept);
+        db::LruCache<QString> cache(3);
+        QStringList out;
+        for (const QString &step : steps) {
+            const QString key = step.mid(1);
+            if (step.front() == u'?') {
+                cache.find(key);
+            } else if (std::optional<QString> gone = cache.insert(key, key)) {
+                if (*gone != key) out << *gone;
+            }
+        }
+        QCOMPARE(out, pushedOut);
+        QCOMPARE(cache.size(), kept.size());
+        for (const QString &key : kept) {
+            const QString *value = cache.find(key);
+            QVERIFY2(value && *value == key, qPrintable(key));
+        }
     }
 };
 
