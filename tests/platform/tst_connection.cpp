@@ -1,6 +1,9 @@
 // The connection layer on both backends: bound values, transactions, lost connections,
-// case-insensitive text, and numbers taken by two desks at once.
+// case-insensitive text, numbers taken by two desks at once, and the statements a connection
+// keeps prepared.
 #include <QtTest>
+
+#include <QRegularExpression>
 
 #include "frame/widgets/guard.h"
 #include "platform/db/connection.h"
@@ -27,6 +30,14 @@ class TestConnection : public QObject {
         db::Schema s;
         declare(s);
         db::applySchema(db::mainConnection(), s);
+    }
+
+    static bool onServer(const db::Connection &c) { return c.backend() == db::Backend::Postgres; }
+
+    // Statements the server holds prepared for this connection (PostgreSQL), those whose
+    // text ends with `ending` or all of them.
+    static int preparedOnServer(db::Connection &c, const QString &ending = {}) {
+        return c.scalar("select count(*) from pg_prepared_statements where statement like ?", {u'%' + ending}).toInt();
     }
 
 private slots:
@@ -133,6 +144,67 @@ private slots:
         QCOMPARE(mine.scalar("select count(distinct No) from Numbered").toInt(), 2);
         QCOMPARE(mine.scalar("select count(*) from Numbered where Who = ?", {QStringLiteral("mine")}).toInt(), 1);
         QCOMPARE(attempts, mine.backend() == db::Backend::Postgres ? 2 : 1);
+    }
+
+    void preparedStatementsAreBounded() {
+        db::Connection &c = db::mainConnection();
+        const int limit = db::Connection::StatementCacheLimit;
+        const QString everyTenth = QStringLiteral("select count(*) from Sample where Name = ?");
+        for (int i = 0; i < limit + 50; ++i) {
+            QCOMPARE(c.scalar(QStringLiteral("select %1 + ?").arg(i), {1}).toInt(), i + 1);
+            if (i % 10 == 0) c.scalar(everyTenth, {QStringLiteral("x")});
+        }
+        QCOMPARE(c.cachedStatementCount(), limit);
+        if (!onServer(c)) return;
+        // The statements pushed out were freed on the server; the one used all along was kept.
+        QCOMPARE(preparedOnServer(c), limit);
+        QCOMPARE(preparedOnServer(c, QStringLiteral("from Sample where Name = $1")), 1);
+        QCOMPARE(preparedOnServer(c, QStringLiteral("select 0 + $1")), 0);
+    }
+
+    void typedSqlRunsUnprepared() {
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Sample (Name) values (?)", {QStringLiteral("b")});
+        c.execute("insert into Sample (Name) values (?)", {QStringLiteral("a")});
+        const int onServerBefore = onServer(c) ? preparedOnServer(c) : 0;
+        const int kept = c.cachedStatementCount();
+        for (int i = 0; i < 3; ++i) {
+            db::Result r = c.queryUnprepared(QStringLiteral("select Name, %1 from Sample order by Name").arg(i));
+            QCOMPARE(r.rows(), (QList<QVariantList>{{QStringLiteral("a"), i}, {QStringLiteral("b"), i}}));
+        }
+        QCOMPARE(c.cachedStatementCount(), kept);
+        if (onServer(c)) QCOMPARE(preparedOnServer(c), onServerBefore);
+        try {
+            c.queryUnprepared(QStringLiteral("select * from NoSuchTable"));
+            QFAIL("typed SQL on a missing table should fail");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Statement);
+            QCOMPARE(e.sql(), QStringLiteral("select * from NoSuchTable"));
+        }
+    }
+
+    // A statement that fails inside a transaction cannot be freed on the server until the
+    // transaction ends; a desk that keeps failing saves must not keep piling them up.
+    void failedStatementsAreFreedAfterRollback() {
+        db::Connection &c = db::mainConnection();
+        if (!onServer(c)) QSKIP("only a server keeps statements prepared for a connection");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Unable to free statement")));
+        c.execute("insert into Numbered (No, Who) values (?, ?)", {1, QStringLiteral("first")});
+        const auto failingSaves = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                db::Transaction tx(c);
+                c.execute("insert into Sample (Name) values (?)", {QStringLiteral("undone")});
+                QVERIFY_THROWS_EXCEPTION(db::Error, c.execute("insert into Numbered (No, Who) values (?, ?)", {1, QStringLiteral("again")}));
+                // The transaction is aborted now: what runs next fails too, before it is prepared.
+                QVERIFY_THROWS_EXCEPTION(db::Error, c.scalar(QStringLiteral("select count(*) from Numbered where No > %1").arg(i)));
+            }
+        };
+        failingSaves(1);
+        const int afterOne = preparedOnServer(c);
+        failingSaves(20);
+        QCOMPARE(preparedOnServer(c), afterOne);
+        QCOMPARE(c.scalar("select count(*) from Sample").toInt(), 0);
+        QCOMPARE(c.scalar("select count(*) from Numbered").toInt(), 1);
     }
 
     void schemaRunTwiceChangesNothing() {

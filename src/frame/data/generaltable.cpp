@@ -1,6 +1,7 @@
 #include "frame/data/generaltable.h"
 
 #include "frame/core/session.h"
+#include "platform/db/identifier.h"
 
 namespace frame {
 
@@ -12,11 +13,7 @@ const QStringList &generalColumns() {
     return columns;
 }
 
-QString checkedColumn(const QString &name) {
-    for (const QString &c : generalColumns())
-        if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
-    throw db::Error(db::ErrorKind::Statement, QStringLiteral("General has no column %1.").arg(name));
-}
+QString checkedColumn(const QString &name) { return db::checkedIdentifier(name, generalColumns()); }
 
 }  // namespace
 

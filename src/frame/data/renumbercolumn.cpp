@@ -1,11 +1,14 @@
 #include "frame/data/renumbercolumn.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/identifier.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
 
 void RenumberColumn(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
+    db::checkedIdentifier(table);
+    db::checkedIdentifier(column);
     db::Connection &c = db::mainConnection();
     const QString rowId = db::dialect::rowIdentity(c.backend());
     const QString where = condition.trimmed().isEmpty() ? QString() : QStringLiteral(" where ") + condition;

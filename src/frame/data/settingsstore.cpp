@@ -1,39 +1,33 @@
 #include "frame/data/settingsstore.h"
 
 #include <QSettings>
-#include <stdexcept>
 
 #include "frame/core/passwords.h"
+#include "platform/db/identifier.h"
 
 namespace frame {
 
 namespace {
 
-const char *checkedColumn(const char *column, std::initializer_list<const char *> allowed) {
-    for (const char *name : allowed)
-        if (qstrcmp(name, column) == 0) return column;
-    throw std::invalid_argument(std::string("unknown settings column ") + column);
-}
-
-const char *infoColumn(const char *column) { return checkedColumn(column, {"Valu", "Valu1", "Valu2", "CHK", "DES"}); }
-const char *optionColumn(const char *column) { return checkedColumn(column, {"Valu1", "Valu2", "Valu3", "Rem2"}); }
+QString infoColumn(const char *column) { return db::checkedIdentifier(QLatin1String(column), {"Valu", "Valu1", "Valu2", "CHK", "DES"}); }
+QString optionColumn(const char *column) { return db::checkedIdentifier(QLatin1String(column), {"Valu1", "Valu2", "Valu3", "Rem2"}); }
 
 }  // namespace
 
 QVariant SettingsStore::info(int sno, const char *column) {
-    return m_db.scalar(QStringLiteral("select %1 from Info where SNO = ?").arg(QLatin1String(infoColumn(column))), {sno});
+    return m_db.scalar(QStringLiteral("select %1 from Info where SNO = ?").arg(infoColumn(column)), {sno});
 }
 
 void SettingsStore::setInfo(int sno, const char *column, const QVariant &value) {
-    m_db.execute(QStringLiteral("update Info set %1 = ? where SNO = ?").arg(QLatin1String(infoColumn(column))), {value, sno});
+    m_db.execute(QStringLiteral("update Info set %1 = ? where SNO = ?").arg(infoColumn(column)), {value, sno});
 }
 
 QVariant SettingsStore::option(int sno, const char *column) {
-    return m_db.scalar(QStringLiteral("select %1 from DefOptions where SNO = ?").arg(QLatin1String(optionColumn(column))), {sno});
+    return m_db.scalar(QStringLiteral("select %1 from DefOptions where SNO = ?").arg(optionColumn(column)), {sno});
 }
 
 void SettingsStore::setOption(int sno, const char *column, const QVariant &value) {
-    m_db.execute(QStringLiteral("update DefOptions set %1 = ? where SNO = ?").arg(QLatin1String(optionColumn(column))), {value, sno});
+    m_db.execute(QStringLiteral("update DefOptions set %1 = ? where SNO = ?").arg(optionColumn(column)), {value, sno});
 }
 
 QString SettingsStore::hospitalName() { return info(1, "Valu").toString(); }

@@ -5,6 +5,7 @@
 
 #include "frame/data/dataaccess.h"
 #include "platform/db/error.h"
+#include "platform/db/identifier.h"
 
 namespace frame {
 
@@ -32,17 +33,10 @@ QString RandomToken(int length) {
     return token;
 }
 
-bool isIdentifier(const QString &name) {
-    if (name.isEmpty() || name.at(0).isDigit()) return false;
-    for (const QChar c : name)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_') return false;
-    return true;
-}
-
 static QString uniqueToken(int length, const QString &column, const QString &firstTable, const QString &secondTable) {
     const QString second = secondTable.trimmed();
-    if (!isIdentifier(firstTable) || (!second.isEmpty() && !isIdentifier(second)))
-        throw std::invalid_argument("token tables must be plain table names");
+    db::checkedIdentifier(firstTable);
+    if (!second.isEmpty()) db::checkedIdentifier(second);
     const QString condition = column + QStringLiteral(" = ?");
     for (int draw = 0; draw < MaxDraws; ++draw) {
         const QString token = RandomToken(length);

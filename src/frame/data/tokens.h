@@ -24,9 +24,6 @@ QString MakeTmpRndt(int length, const QString &firstTable, const QString &second
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString RetryTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
 
-// True for a plain SQL identifier (letters, digits, underscore; not starting with a digit).
-bool isIdentifier(const QString &name);
-
 // Tests: replaces the random draw (empty function restores the system source).
 void setTokenDraw(std::function<QString(int length)> draw);
 

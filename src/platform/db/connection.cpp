@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
@@ -35,7 +36,8 @@ QList<QVariantList> Result::rows() {
 Connection::Connection(const QString &name) : m_name(name) {}
 
 Connection::~Connection() {
-    m_statements.clear();
+    m_statements.takeAll();
+    m_retired.clear();
     if (QCoreApplication::instance() && QSqlDatabase::contains(m_name)) {
         { QSqlDatabase::database(m_name, false).close(); }
         QSqlDatabase::removeDatabase(m_name);
@@ -91,13 +93,23 @@ void Connection::reopen() {
 }
 
 void Connection::close() {
-    m_statements.clear();
+    m_statements.takeAll();
+    m_retired.clear();
     m_depth = 0;
     m_rollbackOnly = false;
     if (QSqlDatabase::contains(m_name)) database().close();
 }
 
-void Connection::clearStatementCache() { m_statements.clear(); }
+void Connection::clearStatementCache() {
+    for (std::shared_ptr<QSqlQuery> &statement : m_statements.takeAll()) retire(std::move(statement));
+}
+
+// A statement the connection no longer keeps. Outside a transaction it goes as soon as no
+// caller reads it; inside one it waits for the transaction to end, since PostgreSQL refuses to
+// free a statement while a failure has the transaction aborted.
+void Connection::retire(std::shared_ptr<QSqlQuery> statement) {
+    if (m_depth > 0) m_retired.append(std::move(statement));
+}
 
 ErrorKind classify(const QSqlError &error, bool connectionOpen, Backend backend) {
     if (!connectionOpen) return ErrorKind::ConnectionLost;
@@ -122,27 +134,36 @@ ErrorKind classify(const QSqlError &error, bool connectionOpen, Backend backend)
 void Connection::fail(const QSqlError &error, const QString &sql) {
     const bool open = isOpen();
     const ErrorKind kind = classify(error, open, m_settings.backend);
-    if (kind == ErrorKind::ConnectionLost) m_statements.clear();
+    if (kind == ErrorKind::ConnectionLost) {
+        m_statements.takeAll();
+        m_retired.clear();
+    }
     if (m_depth > 0) m_rollbackOnly = true;
     QString message = error.databaseText().trimmed();
     if (message.isEmpty()) message = error.text().trimmed();
     throw Error(kind, message, sql);
 }
 
-std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
-    auto it = m_statements.find(sql);
-    // A statement still being read by a caller is not reused; nested use gets its own.
-    const bool busy = it != m_statements.end() && it->use_count() > 1;
-    if (it != m_statements.end() && !busy) {
-        (*it)->finish();
-        return *it;
-    }
-    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
-    auto query = std::make_shared<QSqlQuery>(database());
+static std::shared_ptr<QSqlQuery> newQuery(const QSqlDatabase &database) {
+    auto query = std::make_shared<QSqlQuery>(database);
     query->setForwardOnly(true);
     query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return query;
+}
+
+std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
+    std::shared_ptr<QSqlQuery> *cached = m_statements.find(sql);
+    // A statement still being read by a caller is not reused; nested use gets its own.
+    const bool busy = cached && cached->use_count() > 1;
+    if (cached && !busy) {
+        (*cached)->finish();
+        return *cached;
+    }
+    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
+    std::shared_ptr<QSqlQuery> query = newQuery(database());
     if (!query->prepare(sql)) fail(query->lastError(), sql);
-    if (!busy) m_statements.insert(sql, query);
+    if (!busy)
+        if (std::optional<std::shared_ptr<QSqlQuery>> pushedOut = m_statements.insert(sql, query)) retire(std::move(*pushedOut));
     return query;
 }
 
@@ -151,11 +172,24 @@ std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantLis
     for (int i = 0; i < params.size(); ++i) query->bindValue(i, toBound(m_settings.backend, params.at(i)));
     if (!query->exec()) {
         const QSqlError error = query->lastError();
-        m_statements.remove(sql);
+        // Prepared afresh next time.
+        std::optional<std::shared_ptr<QSqlQuery>> cached = m_statements.take(sql);
+        if (cached && *cached != query) retire(std::move(*cached));
+        query->finish();
+        retire(query);
         fail(error, sql);
     }
     return query;
 }
+
+std::shared_ptr<QSqlQuery> Connection::runUnprepared(const QString &sql) {
+    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
+    std::shared_ptr<QSqlQuery> query = newQuery(database());
+    if (!query->exec(sql)) fail(query->lastError(), sql);
+    return query;
+}
+
+Result Connection::queryUnprepared(const QString &sql) { return Result(runUnprepared(sql)); }
 
 Result Connection::query(const QString &sql, const QVariantList &params) { return Result(run(sql, params)); }
 
@@ -177,11 +211,7 @@ qint64 Connection::insertReturningKey(const QString &insertSql, const QVariantLi
     return key.toLongLong();
 }
 
-void Connection::executeDirect(const QString &sql) {
-    if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
-    QSqlQuery query(database());
-    if (!query.exec(sql)) fail(query.lastError(), sql);
-}
+void Connection::executeDirect(const QString &sql) { runUnprepared(sql)->finish(); }
 
 void Connection::begin() {
     if (m_depth++ > 0) return;
@@ -199,10 +229,10 @@ void Connection::commit() {
     if (--m_depth > 0) return;
     if (m_rollbackOnly) {
         m_rollbackOnly = false;
-        try { executeDirect(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
+        try { endTransaction(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
         throw Error(ErrorKind::Statement, QStringLiteral("The save was undone because one of its steps failed."));
     }
-    executeDirect(QStringLiteral("COMMIT"));
+    endTransaction(QStringLiteral("COMMIT"));
 }
 
 void Connection::rollback() {
@@ -212,8 +242,15 @@ void Connection::rollback() {
         return;
     }
     m_rollbackOnly = false;
-    for (auto &q : m_statements) q->finish();
-    try { executeDirect(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
+    m_statements.forEach([](const std::shared_ptr<QSqlQuery> &q) { q->finish(); });
+    try { endTransaction(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
+}
+
+void Connection::endTransaction(const QString &sql) {
+    // The server frees a statement only outside an aborted transaction: after this one ends,
+    // whether the COMMIT or ROLLBACK itself went through or not.
+    const auto freeRetired = qScopeGuard([this] { m_retired.clear(); });
+    executeDirect(sql);
 }
 
 Connection &mainConnection() {

@@ -6,8 +6,10 @@
 //   while (r.next()) use(r.value(0));
 //   c.execute("update Users set Act = ? where UID = ?", {0, uid});
 //
-// Prepared statements are kept per connection and reused; every value is bound.
-#include <QHash>
+// Prepared statements are kept per connection and reused, the most recently used up to
+// Connection::StatementCacheLimit; every value is bound. SQL typed by a person runs through
+// queryUnprepared, so that a statement run once is not kept.
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,6 +18,7 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
+#include "platform/db/lrucache.h"
 #include "platform/db/statement.h"
 
 namespace db {
@@ -57,6 +60,9 @@ private:
 
 class Connection {
 public:
+    // Prepared statements kept per connection: the program's own statements, with room to spare.
+    static constexpr int StatementCacheLimit = 200;
+
     explicit Connection(const QString &name);
     ~Connection();
     Connection(const Connection &) = delete;
@@ -83,10 +89,13 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &params = {});
     // Runs an INSERT and gives the key the server assigned to keyColumn.
     qint64 insertReturningKey(const QString &insertSql, const QVariantList &params, const QString &keyColumn);
+    // Runs SQL typed by a person (the direct-SQL screen) as it stands: not prepared, not kept.
+    Result queryUnprepared(const QString &sql);
     // Runs a statement without preparing it (DDL, pragmas); no parameters.
     void executeDirect(const QString &sql);
     // Forgets the prepared statements (after the schema changed under them).
     void clearStatementCache();
+    int cachedStatementCount() const { return m_statements.size(); }
 
     // Transactions; use db::Transaction rather than these.
     void begin();
@@ -98,13 +107,19 @@ private:
     friend class Transaction;
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params);
+    std::shared_ptr<QSqlQuery> runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql);
     void applySessionSettings();
+    void retire(std::shared_ptr<QSqlQuery> statement);
+    void endTransaction(const QString &sql);
 
     QString m_name;
     ConnectionSettings m_settings;
     bool m_hasSettings = false;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    LruCache<std::shared_ptr<QSqlQuery>> m_statements{StatementCacheLimit};
+    // Statements dropped while a transaction is open. PostgreSQL refuses to free a statement
+    // in a transaction that a failure aborted, so they are freed when the transaction ends.
+    QList<std::shared_ptr<QSqlQuery>> m_retired;
     int m_depth = 0;
     bool m_rollbackOnly = false;
 };

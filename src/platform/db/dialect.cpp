@@ -44,6 +44,22 @@ QString rowIdentity(Backend backend) {
     return backend == Backend::Postgres ? QStringLiteral("ctid") : QStringLiteral("rowid");
 }
 
+// FNV-1a over the name as the servers compare it (without letter case): the same key in every
+// process and every version of the program, which a seeded qHash is not.
+static qint32 stableKey(const QString &name) {
+    quint32 hash = 2166136261u;
+    for (const char byte : name.toLower().toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    return qint32(hash);
+}
+
+std::optional<Statement> numberingLock(Backend backend, const QString &table, const QString &column) {
+    if (backend != Backend::Postgres) return std::nullopt;
+    return Statement{QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {stableKey(table), stableKey(column)}};
+}
+
 QString asText(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <optional>
+
+#include "platform/db/statement.h"
 
 namespace db {
 
@@ -36,6 +39,11 @@ QString asText(Backend backend, const QString &expr);
 // A column that tells one row of a table from another, for updating rows one by one
 // (SQLite "rowid", PostgreSQL "ctid"); read it and use it within one transaction.
 QString rowIdentity(Backend backend);
+// Run inside a saving transaction before reading the highest number of table.column: a second
+// desk waits there until the first one's transaction ends, then reads past its number.
+// PostgreSQL takes a transaction-scoped advisory lock keyed by the two names; SQLite needs
+// nothing, since BEGIN IMMEDIATE already lets one desk write at a time.
+std::optional<Statement> numberingLock(Backend backend, const QString &table, const QString &column);
 
 }  // namespace dialect
 

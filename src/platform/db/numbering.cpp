@@ -2,14 +2,19 @@
 
 #include <QThread>
 
+#include "platform/db/identifier.h"
 #include "platform/db/transaction.h"
 
 namespace db {
 
 qint64 nextNumber(Connection &connection, const QString &table, const QString &column, const QString &whereSql,
                   const QVariantList &params) {
-    QString sql = QStringLiteral("select max(%1) from %2").arg(column, table);
+    QString sql = QStringLiteral("select max(%1) from %2").arg(checkedIdentifier(column), checkedIdentifier(table));
     if (!whereSql.isEmpty()) sql += QStringLiteral(" where ") + whereSql;
+    // Outside a transaction the lock would end with its own statement: nothing to hold.
+    if (connection.inTransaction())
+        if (const std::optional<Statement> lock = dialect::numberingLock(connection.backend(), table, column))
+            connection.execute(lock->sql, lock->params);
     const QVariant highest = connection.scalar(sql, params);
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }

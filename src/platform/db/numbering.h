@@ -6,8 +6,10 @@
 //       conn.execute("insert into Departments (DepID, DepName) values (?, ?)", {no, name});
 //   });
 //
-// The number is read inside the saving transaction and the column carries a unique index:
-// a desk that loses the race gets a unique violation, and the whole save runs again.
+// The number is read inside the saving transaction, after the dialect's numbering lock
+// (on PostgreSQL a second desk waits there until the first one commits, then reads past its
+// number). The column also carries a unique index: should two desks still meet, the loser
+// gets a unique violation and the whole save runs again.
 #include <functional>
 
 #include "platform/db/connection.h"
@@ -15,6 +17,7 @@
 namespace db {
 
 // MAX(column) + 1 over the rows matching whereSql (bound with params); 1 when there are none.
+// Table and column must be plain names (db::checkedIdentifier).
 qint64 nextNumber(Connection &connection, const QString &table, const QString &column,
                   const QString &whereSql = {}, const QVariantList &params = {});
 

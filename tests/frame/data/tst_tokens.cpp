@@ -93,8 +93,17 @@ private slots:
     }
 
     void refusesWhatItCannotCheck() {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::MakeRndt(20, "Journal; drop table Ledger"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::MakeRndt(20, "Journal", "Ledger x"));
+        // Refused before any statement was built: the error carries no SQL.
+        const auto refusal = [](const std::function<void()> &call) -> QString {
+            try {
+                call();
+            } catch (const db::Error &e) {
+                return e.sql().isEmpty() ? e.message() : QStringLiteral("ran ") + e.sql();
+            }
+            return QStringLiteral("accepted");
+        };
+        QVERIFY(refusal([] { frame::MakeRndt(20, "Journal; drop table Ledger"); }).contains("not a plain"));
+        QVERIFY(refusal([] { frame::MakeRndt(20, "Journal", "Ledger x"); }).contains("not a plain"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::RandomToken(0));
         // A table without the token column is a failure, not a clash-free check.
         QVERIFY_THROWS_EXCEPTION(db::Error, frame::MakeRndt(20, "NoTokens"));

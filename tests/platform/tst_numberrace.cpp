@@ -1,0 +1,127 @@
+// Two desks, each its own process as on two workstations, saving rows back to back through
+// saveWithNumberRetry into one table whose numbers are "highest plus one" under a unique
+// index: every save goes through, no number is taken twice, and no save has to be retried
+// (the numbering lock makes the second desk wait rather than collide).
+//
+// The test program starts itself twice more with "--desk" to be the two desks.
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include "platform/db/numbering.h"
+#include "platform/db/schema.h"
+#include "support/testdb.h"
+
+static constexpr int RowsPerDesk = 1000;
+
+// The connection settings travel as arguments, in this order.
+static QStringList settingsArguments(const db::ConnectionSettings &s) {
+    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
+}
+
+static db::ConnectionSettings settingsFromArguments(const QStringList &a) {
+    db::ConnectionSettings s;
+    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
+    s.sqliteFile = a.at(1);
+    s.host = a.at(2);
+    s.port = a.at(3).toInt();
+    s.database = a.at(4);
+    s.user = a.at(5);
+    return s;
+}
+
+// One desk: says "ready" once connected, starts on a line from the test, then saves its rows
+// and reports "failed F retried R".
+static int runDesk(const QStringList &arguments) {
+    const QString desk = arguments.at(0);
+    db::Connection c(QStringLiteral("desk"));
+    c.open(settingsFromArguments(arguments.mid(1)));
+    QTextStream out(stdout);
+    out << "ready" << Qt::endl;
+    QTextStream(stdin).readLine();
+    int failed = 0;
+    int attempts = 0;
+    for (int i = 0; i < RowsPerDesk; ++i) {
+        try {
+            db::saveWithNumberRetry(c, [&] {
+                ++attempts;
+                const qint64 no = db::nextNumber(c, QStringLiteral("Race"), QStringLiteral("No"));
+                c.execute(QStringLiteral("insert into Race (No, Desk) values (?, ?)"), {no, desk});
+            });
+        } catch (const db::Error &e) {
+            ++failed;
+            qWarning("%s: save %d failed: %s", qPrintable(desk), i + 1, e.what());
+        }
+    }
+    out << "failed " << failed << " retried " << attempts - RowsPerDesk << Qt::endl;
+    return 0;
+}
+
+class TestNumberRace : public QObject {
+    Q_OBJECT
+
+    struct Desk {
+        QString name;
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    };
+
+    static QString readLine(QProcess &p) {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(30000)) return {};
+        return QString::fromUtf8(p.readLine()).trimmed();
+    }
+
+private slots:
+    void twoDesksSaveAtOnce() {
+        const db::ConnectionSettings settings = testdb::fresh(testdb::Empty);
+        db::Schema s;
+        s.table("Race").column("No", db::Type::Integer).notNull().column("Desk", db::Type::Text, 10).uniqueIndex({"No"});
+        db::applySchema(db::mainConnection(), s);
+
+        Desk desks[2] = {{QStringLiteral("first")}, {QStringLiteral("second")}};
+        for (Desk &d : desks) {
+            d.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            d.process->start(QCoreApplication::applicationFilePath(), QStringList{"--desk", d.name} + settingsArguments(settings));
+        }
+        for (Desk &d : desks) QCOMPARE(readLine(*d.process), QStringLiteral("ready"));
+        QElapsedTimer clock;
+        clock.start();
+        for (Desk &d : desks) {
+            d.process->write("go\n");
+            QVERIFY(d.process->waitForBytesWritten(10000));
+        }
+
+        for (Desk &d : desks) {
+            QVERIFY2(d.process->waitForFinished(120000), qPrintable(d.name + QStringLiteral(" did not finish")));
+            QCOMPARE(d.process->exitCode(), 0);
+            const QString report = readLine(*d.process);
+            qInfo("%s desk: %s", qPrintable(d.name), qPrintable(report));
+            QCOMPARE(report, QStringLiteral("failed 0 retried 0"));
+        }
+        qInfo("%d saves on %s in %lld ms", 2 * RowsPerDesk, qPrintable(db::backendName(settings.backend)), clock.elapsed());
+
+        db::Connection &c = db::mainConnection();
+        QCOMPARE(c.scalar("select count(*) from Race").toInt(), 2 * RowsPerDesk);
+        QCOMPARE(c.scalar("select count(distinct No) from Race").toInt(), 2 * RowsPerDesk);
+        QCOMPARE(c.scalar("select min(No) from Race").toInt(), 1);
+        QCOMPARE(c.scalar("select max(No) from Race").toInt(), 2 * RowsPerDesk);
+        for (const Desk &d : desks) QCOMPARE(c.scalar("select count(*) from Race where Desk = ?", {d.name}).toInt(), RowsPerDesk);
+        // Numbers passing from one desk to the other. One handover is the desks saving one after
+        // the other: the race never happened.
+        const int handovers = c.scalar("select count(*) from Race a join Race b on b.No = a.No + 1 where b.Desk <> a.Desk").toInt();
+        qInfo("%d handovers between the desks", handovers);
+        QVERIFY(handovers > 1);
+    }
+};
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--desk")) return runDesk(arguments.mid(2));
+    TestNumberRace test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_numberrace.moc"
