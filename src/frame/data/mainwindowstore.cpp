@@ -51,7 +51,7 @@ int MainWindowStore::expiringBatchCount(const QDate &limit, db::Connection &c) {
 
 int MainWindowStore::departmentCount(db::Connection &c) { return intOrZero(c.scalar(QStringLiteral("select count(*) from Departments"))); }
 
-StatementText MainWindowStore::supplierBalances() {
+db::Statement MainWindowStore::supplierBalances() {
     // Only the lines on the supplier's own account count: a supplier is also a party of
     // other titles (purchases, cash), whose lines are not what the supplier is owed.
     return {QStringLiteral("select Supplier.SID, Supplier.Name, Supplier.Address, sum(AccTransactions.DR) as Debit, "
@@ -62,7 +62,7 @@ StatementText MainWindowStore::supplierBalances() {
             {}};
 }
 
-StatementText MainWindowStore::stockExpiry(const QDate &limit) {
+db::Statement MainWindowStore::stockExpiry(const QDate &limit) {
     return {QStringLiteral("select Company.Name as CmpName, Stock.Code, Stock.Name, BatchExpiry.Batch, BatchExpiry.ExpDate, "
                            "BatchExpiry.Qty + BatchExpiry.Bon as TQty "
                            "from Stock inner join BatchExpiry on Stock.Code = BatchExpiry.Code "

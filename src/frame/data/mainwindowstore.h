@@ -11,9 +11,9 @@
 // convention): a failed read must not look like "no batches" or "no departments".
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 
 namespace frame {
 
@@ -32,11 +32,6 @@ struct GlobalSettings {
     int expiryAlertCount = 0;               // near-expiry main-store batches
 };
 
-struct StatementText {
-    QString sql;
-    QVariantList params;
-};
-
 class MainWindowStore {
 public:
     // Info rows numbered below 1 are removed, so that the first three rows by SNO are the
@@ -52,10 +47,10 @@ public:
 
     // One line per supplier with journal lines on its own account: SID, Name, Address,
     // Debit, Credit, Balance (credits less debits).
-    static StatementText supplierBalances();
+    static db::Statement supplierBalances();
     // Main-store batches with stock expiring on or before the date: CmpName, Code, Name,
     // Batch, ExpDate, TQty (packs and bonus).
-    static StatementText stockExpiry(const QDate &limit);
+    static db::Statement stockExpiry(const QDate &limit);
 };
 
 }  // namespace frame

@@ -12,9 +12,9 @@
 namespace frame {
 
 void ShowSupplierBalances() {
-    report::Layout layout = reports::rptSuppBal();
-    const StatementText s = MainWindowStore::supplierBalances();
-    ShowReport(layout, s.sql, s.params, true, true);
+    const QString date = QLocale::c().toString(ui::Clock::today(), QStringLiteral("dd-MMM-yyyy"));
+    ShowReport({reports::rptSuppBal(), MainWindowStore::supplierBalances(),
+                {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date :    ") + date}}});
 }
 
 QString stockExpiryCaption(const QDate &limit) {
@@ -25,10 +25,7 @@ void ShowStockExpiryReport() {
     Session &s = session();
     s.expiryAlertDays = MainWindowStore::expiryAlertDays();
     const QDate limit = ui::Clock::today().addDays(s.expiryAlertDays);
-    report::Layout layout = reports::rptStockExpiry();
-    layout.control(QStringLiteral("Label14")).caption = stockExpiryCaption(limit);
-    const StatementText st = MainWindowStore::stockExpiry(limit);
-    ShowReport(layout, st.sql, st.params, true, true);
+    ShowReport({reports::rptStockExpiry(), MainWindowStore::stockExpiry(limit), {{QStringLiteral("Label14"), stockExpiryCaption(limit)}}});
 }
 
 }  // namespace frame
