@@ -88,57 +88,86 @@ struct TextPen {
 // Report texts are short single lines: drawn as glyphs straight from the font's character
 // map they need no text layout each, which makes long reports several times faster. Texts
 // the font cannot show alone (other scripts, fallback fonts), wrapped and underlined texts
-// take the full text layout instead; gives false for those.
+// take the full text layout instead.
 //
-// Glyphs stand on whole device dots (a 600 dpi PDF: 0.04 mm, far below what an eye or a
-// printer resolves) and blanks leave a gap without a glyph: a PDF writes every glyph with its
-// own position, and short whole numbers and fewer glyphs keep the file and its writing small.
-static bool drawSimpleText(QPainter &painter, const Primitive &p, double k, TextPen &pen) {
-    if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
-    const GlyphTable *t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
-    if (!t->raw.isValid()) return false;
-    double width = 0;
-    for (const QChar ch : p.text) {
-        const char16_t c = ch.unicode();
-        if (c >= GlyphTable::Size || (c != u' ' && (ch.isSpace() || t->glyph[c] == 0))) return false;
-        width += t->advance[c];
-    }
-    const QRectF box = scaled(p.rect, k);
-    double x = box.left();
-    if (p.align & Qt::AlignRight) x = box.right() - width;
-    else if (p.align & Qt::AlignHCenter) x = box.center().x() - width / 2;
-    double y = box.top() + (box.height() - t->ascent - t->descent) / 2 + t->ascent;
-    if (p.align & Qt::AlignTop) y = box.top() + t->ascent;
-    else if (p.align & Qt::AlignBottom) y = box.bottom() - t->descent;
-    const QPointF origin(std::round(x), std::round(y));
+// Consecutive texts in one font and colour go out as one glyph run: a PDF pays for every run
+// (a graphics state, a font selection, a text object), so a page of detail rows costs a few
+// runs instead of hundreds. On fine devices glyphs stand on whole dots (a 600 dpi PDF:
+// 0.04 mm, far below what an eye or a printer resolves; a screen keeps its fractions) and
+// blanks leave a gap without a glyph: a PDF writes every glyph with its own position, and
+// short whole numbers and fewer glyphs keep the file and its writing small.
+class TextRuns {
+public:
+    static constexpr double FineDotsPerMm = 10;  // 254 dpi
 
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(p.text.size());
-    positions.reserve(p.text.size());
-    double advance = x - origin.x();
-    for (const QChar ch : p.text) {
-        const char16_t c = ch.unicode();
-        if (c != u' ') {
-            glyphs << t->glyph[c];
-            positions << QPointF(std::round(advance), 0);
+    explicit TextRuns(QPainter &painter) : m_painter(painter) {}
+
+    // Draws a text that needs no text layout (at the latest on the next flush); false for
+    // the others, which the caller draws after a flush.
+    bool add(const Primitive &p, double k) {
+        if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
+        const GlyphTable *t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
+        if (!t->raw.isValid()) return false;
+        double width = 0;
+        for (const QChar ch : p.text) {
+            const char16_t c = ch.unicode();
+            if (c >= GlyphTable::Size || (c != u' ' && (ch.isSpace() || t->glyph[c] == 0))) return false;
+            width += t->advance[c];
         }
-        advance += t->advance[c];
+        const QRectF box = scaled(p.rect, k);
+        double x = box.left();
+        if (p.align & Qt::AlignRight) x = box.right() - width;
+        else if (p.align & Qt::AlignHCenter) x = box.center().x() - width / 2;
+        double y = box.top() + (box.height() - t->ascent - t->descent) / 2 + t->ascent;
+        if (p.align & Qt::AlignTop) y = box.top() + t->ascent;
+        else if (p.align & Qt::AlignBottom) y = box.bottom() - t->descent;
+
+        // An overlong text is cut at its box, so it goes out alone under its clip.
+        if (p.clip || t != m_table || p.color != m_colour) flush();
+        m_table = t;
+        m_colour = p.color;
+        const bool onDots = k >= FineDotsPerMm;
+        const double baseline = onDots ? std::round(y) : y;
+        for (const QChar ch : p.text) {
+            const char16_t c = ch.unicode();
+            if (c != u' ') {
+                m_glyphs << t->glyph[c];
+                m_positions << QPointF(onDots ? std::round(x) : x, baseline);
+            }
+            x += t->advance[c];
+        }
+        if (p.clip) {
+            m_painter.save();
+            m_painter.setClipRect(box);
+            flush();
+            m_painter.restore();
+        }
+        return true;
     }
-    if (glyphs.isEmpty()) return true;  // only blanks
-    QGlyphRun run;
-    run.setRawFont(t->raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    pen.apply(painter, p.color);
-    if (p.clip) {
-        painter.save();
-        painter.setClipRect(box);
+
+    // Draws what is gathered; called before anything else is drawn, so that the page keeps
+    // its order.
+    void flush() {
+        if (m_glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(m_table->raw);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        pen.apply(m_painter, m_colour);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        m_glyphs.clear();
+        m_positions.clear();
     }
-    painter.drawGlyphRun(origin, run);
-    if (p.clip) painter.restore();
-    return true;
-}
+
+    TextPen pen;
+
+private:
+    QPainter &m_painter;
+    const GlyphTable *m_table = nullptr;
+    QColor m_colour;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;  // on the device, from the painter's origin
+};
 
 void paintPage(QPainter &painter, const Page &page, double k) {
     painter.save();
@@ -146,16 +175,17 @@ void paintPage(QPainter &painter, const Page &page, double k) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Setting a font or a pen costs every output a state change; most neighbours share theirs.
     const Font *lastFont = nullptr;
-    TextPen textPen;
+    TextRuns texts(painter);
     for (const Primitive &p : page.items) {
+        if (p.kind == Primitive::Kind::Text && texts.add(p, k)) continue;
+        texts.flush();
         switch (p.kind) {
         case Primitive::Kind::Text: {
-            if (drawSimpleText(painter, p, k, textPen)) break;
             if (!lastFont || !(*lastFont == p.font)) {
                 painter.setFont(toQFont(p.font));
                 lastFont = &p.font;
             }
-            textPen.apply(painter, p.color);
+            texts.pen.apply(painter, p.color);
             int flags = int(p.align);
             if (p.wrap) flags |= Qt::TextWordWrap;
             // A clip per text would double the size of a PDF page; only overlong texts need one.
@@ -164,12 +194,12 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             break;
         }
         case Primitive::Kind::Line:
-            textPen.set = false;
+            texts.pen.set = false;
             painter.setPen(QPen(p.color, qMax(1.0, p.pen * k)));
             painter.drawLine(QPointF(p.rect.left() * k, p.rect.top() * k), QPointF(p.rect.right() * k, p.rect.bottom() * k));
             break;
         case Primitive::Kind::Box: {
-            textPen.set = false;
+            texts.pen.set = false;
             painter.setPen(p.pen > 0 ? QPen(p.color, qMax(1.0, p.pen * k)) : QPen(Qt::NoPen));
             painter.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
             if (p.radius > 0) painter.drawRoundedRect(scaled(p.rect, k), p.radius * k, p.radius * k);
@@ -194,7 +224,7 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             if (!p.text.isEmpty()) {
                 painter.setFont(toQFont(p.font));
                 lastFont = &p.font;
-                textPen.apply(painter, p.color);
+                texts.pen.apply(painter, p.color);
                 const QRectF under(p.rect.x(), p.rect.y() + p.rect.height() * 0.72, p.rect.width(), p.rect.height() * 0.28);
                 painter.drawText(scaled(under, k), Qt::AlignHCenter | Qt::AlignVCenter, p.text);
             }
@@ -202,6 +232,7 @@ void paintPage(QPainter &painter, const Page &page, double k) {
         }
         }
     }
+    texts.flush();
     painter.restore();
 }
 
