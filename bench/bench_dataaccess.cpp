@@ -61,7 +61,8 @@ static const char *gridSql = "select Code, Name, Price, Qty from Items where Cod
 
 static void gridHelper(benchmark::State &state) {
     frame::FlexGrid grid;
-    for (auto _ : state) frame::FillGrid(gridSql, &grid, {GridRows});
+    const db::Statement statement{QString::fromLatin1(gridSql), {GridRows}};
+    for (auto _ : state) frame::FillGrid(statement, &grid);
     if (grid.Rows() != GridRows + 1) state.SkipWithError("wrong row count");
 }
 

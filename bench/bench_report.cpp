@@ -16,8 +16,9 @@
 
 namespace {
 
-const QString Statement = QStringLiteral(
-    "select Region, Company, Kind, Name, Qty, Amount from BenchSales order by Region, Company, Kind, Name");
+const db::Statement Sales{QStringLiteral("select Region, Company, Kind, Name, Qty, Amount from BenchSales "
+                                         "order by Region, Company, Kind, Name"),
+                         {}};
 
 QTemporaryDir &folder() {
     static QTemporaryDir dir;
@@ -75,14 +76,14 @@ report::Layout groupedLayout() {
 
 void BM_ReadRows(benchmark::State &state) {
     for (auto _ : state) {
-        report::Table t = frame::queryTable(Statement);
+        report::Table t = frame::queryTable(Sales);
         benchmark::DoNotOptimize(t.rows.size());
     }
 }
 BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
 
 void BM_RenderToPdf(benchmark::State &state) {
-    const report::Table t = frame::queryTable(Statement);
+    const report::Table t = frame::queryTable(Sales);
     const report::Layout layout = groupedLayout();
     int pages = 0;
     for (auto _ : state) {
@@ -118,7 +119,7 @@ int main(int argc, char **argv) {
 
     const report::Layout layout = groupedLayout();
     report::Table rows;
-    const double read = bestOf(3, [&] { rows = frame::queryTable(Statement); });
+    const double read = bestOf(3, [&] { rows = frame::queryTable(Sales); });
     const double render = bestOf(3, [&] { report::writePdf(report::render(layout, rows), folder().filePath("bench.pdf")); });
     const report::Document doc = report::render(layout, rows);
     const double layoutOnly = bestOf(3, [&] { benchmark::DoNotOptimize(report::render(layout, rows).pageCount()); });

@@ -1,5 +1,9 @@
 #include "purchasing/supplierstore.h"
 
+#include <QLocale>
+
+#include "reports/purchasing/rptSuppBal.h"
+
 namespace purchasing {
 
 db::Statement SupplierStore::balances() {
@@ -11,6 +15,11 @@ db::Statement SupplierStore::balances() {
                            "on Supplier.SID = AccTransactions.PerID and Supplier.ACCTID = AccTransactions.AccTID "
                            "group by Supplier.SID, Supplier.Name, Supplier.Contact, Supplier.Address order by Supplier.SID"),
             {}};
+}
+
+reports::ReportRequest SupplierStore::balancesReport(const QDate &today) {
+    const QString date = QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"));
+    return {reports::rptSuppBal(), balances(), {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date :    ") + date}}};
 }
 
 }  // namespace purchasing

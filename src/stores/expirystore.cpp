@@ -1,5 +1,9 @@
 #include "stores/expirystore.h"
 
+#include <QLocale>
+
+#include "reports/stores/rptStockExpiry.h"
+
 namespace stores {
 
 db::Statement ExpiryStore::stockExpiry(const QDate &limit) {
@@ -10,6 +14,12 @@ db::Statement ExpiryStore::stockExpiry(const QDate &limit) {
                            "where BatchExpiry.ExpDate <= ? and BatchExpiry.Qty + BatchExpiry.Bon > 0 "
                            "order by Company.Name, Stock.Name, BatchExpiry.ExpDate"),
             {limit}};
+}
+
+reports::ReportRequest ExpiryStore::stockExpiryReport(const QDate &limit) {
+    const QString caption =
+        QStringLiteral("Company : All   ( Expiry Upto : ") + QLocale::c().toString(limit, QStringLiteral("MMM-yyyy")) + u')';
+    return {reports::rptStockExpiry(), stockExpiry(limit), {{QStringLiteral("Label14"), caption}}};
 }
 
 }  // namespace stores

@@ -341,6 +341,11 @@ private slots:
         QTest::newRow("two decimals, half away from zero") << QVariant(2.675) << "0.00" << "2.68";
         QTest::newRow("negative half") << QVariant(-2.5) << "0" << "-3";
         QTest::newRow("thousands") << QVariant(1234567.891) << "#,##0.00" << "1,234,567.89";
+        QTest::newRow("negative thousands") << QVariant(-1234567) << "#,##0" << "-1,234,567";
+        QTest::newRow("rounding carries into a new group") << QVariant(999.995) << "#,##0.00" << "1,000.00";
+        QTest::newRow("rounds to zero, no sign") << QVariant(-0.004) << "0.00" << "0.00";
+        QTest::newRow("no leading zero") << QVariant(0.5) << "#.00" << ".50";
+        QTest::newRow("beyond whole-number range") << QVariant(1e20) << "#,##0" << "100,000,000,000,000,000,000";
         QTest::newRow("text holding a number") << QVariant("1500") << "#,##0" << "1,500";
         QTest::newRow("text that is no number") << QVariant("n/a") << "0.00" << "n/a";
         QTest::newRow("empty value") << QVariant() << "0.00" << "";

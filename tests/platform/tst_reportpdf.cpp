@@ -208,6 +208,35 @@ private slots:
         QVERIFY(barcode::encode(barcode::Kind::Code39, data + "9").bars != s.bars);
     }
 
+    // An overlong text is cut at its box, on a screen and on a fine device alike, while the
+    // text beside it in the same font still prints whole.
+    void overlongTextIsCutAtItsBox_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("screen") << 96.0;
+        QTest::newRow("printer") << 300.0;
+    }
+    void overlongTextIsCutAtItsBox() {
+        QFETCH(double, dpi);
+        Layout r("rptPdfClip", "Clip", PageSetup::a4());
+        r.detail(6).text("Text1", "Long", {0, 0, 20, 6}).text("Text2", "Short", {60, 0, 40, 6});
+        Table t({"Long", "Short"});
+        t.append({QString(30, u'W'), "WWW"});
+        const Document doc = render(r, t);
+        QVERIFY(doc.items("Text1").first()->clip);
+        const QImage img = pageImage(doc, 0, dpi);
+        // Any ink within a rectangle of the page, in mm (the margins are 10 mm).
+        const auto inked = [&](const QRectF &mm) {
+            const QRect px = QRectF(mm.topLeft() * dpi / 25.4, mm.size() * dpi / 25.4).toAlignedRect();
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x)
+                    if (img.pixelColor(x, y) != Qt::white) return true;
+            return false;
+        };
+        QVERIFY(inked({10, 10, 20, 6}));
+        QVERIFY(!inked({31, 10, 38, 6}));
+        QVERIFY(inked({70, 10, 20, 6}));
+    }
+
     void previewPagesAndZooms() {
         const Document doc = render(a4List(), expiryRows(70));
         PreviewWindow *w = showPreview(doc);

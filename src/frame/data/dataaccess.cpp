@@ -78,14 +78,14 @@ static double roundHalfAwayFromZero(double value) {
     return std::copysign(rounded, value);
 }
 
-static double sumFirstColumn(const QString &statement, const QVariantList &params) {
-    const QList<QVariantList> rows = conn().query(statement, params).rows();
+static double sumFirstColumn(const db::Statement &statement) {
+    const QList<QVariantList> rows = conn().query(statement).rows();
     if (rows.size() == 1) {
         const QVariant v = rows.first().value(0);
         if (v.isNull()) return 0;
         bool ok = false;
         const double d = v.toDouble(&ok);
-        if (!ok) throw db::Error(db::ErrorKind::Statement, QStringLiteral("Type mismatch"), statement);
+        if (!ok) throw db::Error(db::ErrorKind::Statement, QStringLiteral("Type mismatch"), statement.sql);
         return d;
     }
     double sum = 0;
@@ -99,30 +99,32 @@ static double sumFirstColumn(const QString &statement, const QVariantList &param
     return sum;
 }
 
-QString SumColumn(const QString &statement, const QVariantList &params) {
-    const double rounded = roundHalfAwayFromZero(sumFirstColumn(statement, params));
+QString SumColumn(const db::Statement &statement) {
+    const double rounded = roundHalfAwayFromZero(sumFirstColumn(statement));
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
 }
 
-double SumColumnRaw(const QString &statement, const QVariantList &params) { return sumFirstColumn(statement, params); }
+double SumColumnRaw(const db::Statement &statement) { return sumFirstColumn(statement); }
 
-void ReadRow(const QString &statement, int n, const QVariantList &params) {
-    if (n < 1 || n > int(RowBuffer.size())) throw std::invalid_argument("ReadRow reads 1 to 10 fields");
-    RowBuffer.fill(QStringLiteral(" "));
-    db::Result r = conn().query(statement, params);
-    if (!r.next()) return;
+Row ReadRow(const db::Statement &statement, int n) {
+    Row row;
+    if (n < 1 || n > int(row.size())) throw std::invalid_argument("ReadRow reads 1 to 10 fields");
+    row.fill(QStringLiteral(" "));
+    db::Result r = conn().query(statement);
+    if (!r.next()) return row;
     const int fields = std::min(n, r.columnCount());
     for (int i = 0; i < fields; ++i) {
         const QVariant v = r.value(i);
-        if (!v.isNull()) RowBuffer[i] = v;
+        if (!v.isNull()) row[i] = v;
     }
+    return row;
 }
 
 bool RecordExists(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
-    return QueryHasRows(selectSql(column, table, condition), params);
+    return QueryHasRows({selectSql(column, table, condition), params});
 }
 
-bool QueryHasRows(const QString &statement, const QVariantList &params) { return conn().query(statement, params).next(); }
+bool QueryHasRows(const db::Statement &statement) { return conn().query(statement).next(); }
 
 bool Recordset::next() {
     if (!m_result) throw m_error.value_or(db::Error(db::ErrorKind::Statement, QStringLiteral("The recordset is not open.")));
@@ -135,10 +137,10 @@ int Recordset::columnCount() const { return m_result ? m_result->columnCount() :
 QString Recordset::columnName(int column) const { return m_result ? m_result->columnName(column) : QString(); }
 QSqlRecord Recordset::record() const { return m_result ? m_result->record() : QSqlRecord(); }
 
-Recordset OpenRecordset(const QString &statement, const QVariantList &params) {
+Recordset OpenRecordset(const db::Statement &statement) {
     Recordset rs;
     try {
-        rs.m_result.emplace(conn().query(statement, params));
+        rs.m_result.emplace(conn().query(statement));
     } catch (const db::Error &error) {
         rs.m_error = error;
     }

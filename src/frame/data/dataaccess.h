@@ -4,8 +4,14 @@
 //   const QVariant name = frame::LookupValue("Departments", "DepName", "DepID = ?", {depId});
 //   if (frame::CountRecordsOrThrow("PAccount", "UID = ?", {uid}) > 0) refuse();
 //   const qint64 no = frame::NextNumber("Departments", "DepID");
-//   frame::ReadRow("select PName, Age from Patients where PID = ?", 2, {pid});
-//   const QString name = frame::RowBuffer[0].toString();
+//
+// Whole statements come from the owner's store and are passed on as they are:
+//
+//   db::Statement PatientStore::nameAndAge(int pid) {
+//       return {QStringLiteral("select PName, Age from Patients where PID = ?"), {pid}};
+//   }
+//   const frame::Row row = frame::ReadRow(store.nameAndAge(pid), 2);
+//   Text1->setText(row[0].toString());
 //
 // Table and column arguments come from code only (a table, a view or a join; a column may be
 // an expression such as "max(InvNo)"). Conditions carry "?" placeholders and every value is
@@ -22,6 +28,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 
 namespace frame {
 
@@ -53,22 +60,22 @@ QVariant LastValue(const QString &table, const QString &column, const QString &c
 // is not a number raises; with several rows Null and non-numbers count 0. SumColumn gives the
 // total as text rounded to whole units, half away from zero ("2.5" -> "3"); SumColumnRaw the
 // unrounded total.
-QString SumColumn(const QString &statement, const QVariantList &params = {});
-double SumColumnRaw(const QString &statement, const QVariantList &params = {});
+QString SumColumn(const db::Statement &statement);
+double SumColumnRaw(const db::Statement &statement);
 
-// Ten cells written by ReadRow, read by the caller right after the call. A cell holds a value
-// of the row, or a single blank " " standing for no value.
-inline std::array<QVariant, 10> RowBuffer;
+// The ten cells ReadRow gives: a value of the row, or a single blank " " standing for no value.
+using Row = std::array<QVariant, 10>;
 
-// Sets every cell to " ", then cells 0 to n-1 from the first row's first n fields (Null -> " ").
-// n is 1 to 10; fewer fields than n leave the rest at " ".
-void ReadRow(const QString &statement, int n, const QVariantList &params = {});
+// Cells 0 to n-1 from the first row's first n fields (Null -> " "), every other cell " ".
+// n is 1 to 10; fewer fields than n, or no row, leave the rest at " ". Each call gives its own
+// row, so a helper that reads one cannot disturb the row its caller holds.
+Row ReadRow(const db::Statement &statement, int n);
 
 // True when "select <column> from <table> where <condition>" has a row.
 bool RecordExists(const QString &table, const QString &column, const QString &condition,
                   const QVariantList &params = {});
 // True when the statement returns a row.
-bool QueryHasRows(const QString &statement, const QVariantList &params = {});
+bool QueryHasRows(const db::Statement &statement);
 
 // The rows of a statement, opened without raising: when the statement fails the recordset is
 // not open, and the caller's first next() raises the failure (so a failed read never looks like
@@ -88,12 +95,12 @@ public:
     const std::optional<db::Error> &error() const { return m_error; }
 
 private:
-    friend Recordset OpenRecordset(const QString &, const QVariantList &);
+    friend Recordset OpenRecordset(const db::Statement &);
     std::optional<db::Result> m_result;
     std::optional<db::Error> m_error;
 };
 
-Recordset OpenRecordset(const QString &statement, const QVariantList &params = {});
+Recordset OpenRecordset(const db::Statement &statement);
 
 // The text a value shows in grids and list entries; every helper that writes a value into a
 // control uses this one form: dates as yyyy-MM-dd, date-times as yyyy-MM-dd HH:mm:ss, numbers

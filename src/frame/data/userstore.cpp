@@ -141,17 +141,18 @@ void UserStore::setPassword(int userId, const QString &password) {
     m_db.execute(QStringLiteral("update Users set PWD = ? where UID = ?"), {HashPassword(password), userId});
 }
 
-QString UserStore::listUsersStatement(int filter) {
-    QString sql = QStringLiteral("select UID, Name, Address, Contact, Act from Users");
-    if (filter == 1) sql += QStringLiteral(" where Act = 1");
-    else if (filter == 2) sql += QStringLiteral(" where Act = 0");
-    return sql + QStringLiteral(" order by UID");
+db::Statement UserStore::listUsersStatement(int filter) {
+    if (filter == 1 || filter == 2)
+        return {QStringLiteral("select UID, Name, Address, Contact, Act from Users where Act = ? order by UID"), {filter == 1 ? 1 : 0}};
+    return {QStringLiteral("select UID, Name, Address, Contact, Act from Users order by UID"), {}};
 }
 
-QString UserStore::activeUsersStatement() { return QStringLiteral("select UID, Name from Users where Act = 1 order by UID"); }
+db::Statement UserStore::activeUsersStatement() {
+    return {QStringLiteral("select UID, Name from Users where Act = 1 order by UID"), {}};
+}
 
-QString UserStore::consultantsStatement() {
-    return QStringLiteral("select EID, EmpName from Staff where Act = 1 and isConsultant = 1 order by EID");
+db::Statement UserStore::consultantsStatement() {
+    return {QStringLiteral("select EID, EmpName from Staff where Act = 1 and isConsultant = 1 order by EID"), {}};
 }
 
 }  // namespace frame

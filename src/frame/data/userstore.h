@@ -9,6 +9,7 @@
 
 #include "frame/core/rights.h"
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 
 namespace frame {
 
@@ -68,9 +69,9 @@ public:
     void setPassword(int userId, const QString &password);
 
     // Statements for the users screen's grid and lists.
-    static QString listUsersStatement(int filter);  // 1 active, 2 inactive, anything else all
-    static QString activeUsersStatement();           // id and name of every active user
-    static QString consultantsStatement();           // id and name of every active consultant
+    static db::Statement listUsersStatement(int filter);  // 1 active, 2 inactive, anything else all
+    static db::Statement activeUsersStatement();           // id and name of every active user
+    static db::Statement consultantsStatement();           // id and name of every active consultant
 
 private:
     db::Connection &m_db;

@@ -1,13 +1,8 @@
 #include "frame/printing/reportrunner.h"
 
-#include <QFileInfo>
-#include <QImage>
-
-#include "frame/core/session.h"
+#include "reports/frame/letterhead.h"
 
 namespace frame {
-
-QString logoFile() { return session().systemPath + QStringLiteral("Mono/WLKMono.jpg"); }
 
 report::Table readTable(db::Result &result) {
     report::Table t;
@@ -16,32 +11,17 @@ report::Table readTable(db::Result &result) {
     return t;
 }
 
-report::Table queryTable(const QString &sql, const QVariantList &params) {
-    db::Result r = db::mainConnection().query(sql, params);
+report::Table queryTable(const db::Statement &statement) {
+    db::Result r = db::mainConnection().query(statement);
     return readTable(r);
 }
 
-static void putLetterhead(report::Section &section) {
-    section.control(QStringLiteral("LbSC")).caption = session().settings.headerName;
-    section.control(QStringLiteral("LbAdr")).caption = session().settings.headerAddress;
-    section.control(QStringLiteral("LbPh")).caption = session().settings.headerPhone;
-}
-
-// A missing file leaves the image as the layout has it.
-static void putLogo(report::Section &section) {
-    const QString file = logoFile();
-    if (!QFileInfo::exists(file)) return;
-    QImage logo(file);
-    if (logo.isNull()) return;
-    section.control(QStringLiteral("Image1")).image = logo;
-}
-
-void SetReportHeader(report::Layout &layout) { putLetterhead(layout.section(report::sections::ReportHeader)); }
+void SetReportHeader(report::Layout &layout) { reports::fillLetterhead(layout.section(report::sections::ReportHeader)); }
 
 void SetPageHeader(report::Layout &layout) {
     report::Section &s = layout.section(report::sections::PageHeader);
-    putLetterhead(s);
-    putLogo(s);
+    reports::fillLetterhead(s);
+    reports::fillLogo(s);
 }
 
 void BindDetail(report::Layout &layout, const QStringList &columns) {
@@ -57,26 +37,28 @@ void BindDetail(report::Layout &layout, const QStringList &columns) {
     }
 }
 
-report::Document RunReport(report::Layout &layout, const QString &sql, const QVariantList &params, bool heading, bool logo) {
-    if (heading) SetReportHeader(layout);
-    if (logo) putLogo(layout.section(report::sections::ReportHeader));
-    report::Table table = queryTable(sql, params);
+report::Document RunReport(const reports::ReportRequest &request) {
+    report::Layout layout = request.layout;
+    for (auto it = request.captions.cbegin(); it != request.captions.cend(); ++it) layout.control(it.key()).caption = it.value();
+    if (request.heading) SetReportHeader(layout);
+    if (request.logo) reports::fillLogo(layout.section(report::sections::ReportHeader));
+    report::Table table = queryTable(request.statement);
     // From here on a failure leaves the layout's window hidden, not showing an older run.
     report::hidePreview(layout.name());
     BindDetail(layout, table.columns);
     return report::render(layout, report::Data(std::move(table)));
 }
 
-report::Document ShowReport(report::Layout &layout, const QString &sql, const QVariantList &params, bool heading, bool logo) {
-    report::Document doc = RunReport(layout, sql, params, heading, logo);
+report::Document ShowReport(const reports::ReportRequest &request) {
+    report::Document doc = RunReport(request);
     report::showPreview(doc);
     return doc;
 }
 
-report::Data LoadGrouped(const Statement &group, const QList<ChildStatement> &children) {
+report::Data LoadGrouped(const db::Statement &group, const QList<ChildStatement> &children) {
     if (children.size() > 2) throw report::Error(QStringLiteral("A grouped report nests at most three levels"));
-    report::Data data(queryTable(group.sql, group.params));
-    for (const ChildStatement &child : children) data.nest(queryTable(child.sql, child.params), child.relate);
+    report::Data data(queryTable(group));
+    for (const ChildStatement &child : children) data.nest(queryTable(child.statement), child.relate);
     return data;
 }
 

@@ -1,45 +1,43 @@
 #pragma once
-// The report runner: puts the hospital's letterhead into a layout, runs its statement on the
-// main connection, binds the detail text boxes to the statement's columns by position and
-// shows the preview (one window per layout; running it again refreshes that window).
+// The report runner: runs a request's statement on the main connection, puts the hospital's
+// letterhead and the caller's captions into its layout, binds the detail text boxes to the
+// statement's columns by position and shows the preview (one window per layout; running it
+// again refreshes that window). The owner's model builds the request:
 //
-//   report::Layout r = reports::rptStockExpiry();
-//   r.control("Label14").caption = "Company : All   ( Expiry Upto : Mar-2025)";
-//   frame::ShowReport(r, "select ... where ExpDate <= ?", {limit}, true, true);
+//   reports::ReportRequest StoresReports::stockExpiry(const QDate &limit) const {
+//       return {reports::rptStockExpiry(), m_store.stockExpiry(limit),
+//               {{QStringLiteral("Label14"), expiryCaption(limit)}}};
+//   }
+//   frame::ShowReport(reports.stockExpiry(limit));
 //
-// Grouped reports read a group statement and a detail statement and hang the detail rows
-// under their group rows by pairs of columns; group and detail text boxes are bound by name:
+// Grouped reports read a group statement and a detail statement, both from the store, and
+// hang the detail rows under their group rows by pairs of columns; group and detail text
+// boxes are bound by name:
 //
-//   report::Data d = frame::LoadGrouped({groupSql, {from, to}}, {{detailSql, {from, to}, {{"VNo", "VNo"}}}});
+//   report::Data d = frame::LoadGrouped(store.vouchers(from, to), {{store.voucherLines(from, to), {{"VNo", "VNo"}}}});
 //   frame::SetReportHeader(r);
 //   frame::ShowGroupedReport(r, d);
 //
 // Nothing here has a handler of its own: a failing statement (db::Error) or a layout fault
-// (report::Error, e.g. more text boxes than columns) goes to the calling handler's guard.
-#include <QString>
-#include <QVariantList>
+// (report::Error, e.g. more text boxes than columns, a caption for a control the layout lacks)
+// goes to the calling handler's guard.
+#include <QList>
+#include <QStringList>
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "platform/report/report.h"
+#include "reports/frame/reportrequest.h"
 
 namespace frame {
 
-struct Statement {
-    QString sql;
-    QVariantList params;
-};
-
 struct ChildStatement {
-    QString sql;
-    QVariantList params;
+    db::Statement statement;
     report::Relation relate;  // parent column, child column
 };
 
-// The logo of printed reports, under the workstation folder.
-QString logoFile();
-
 // All rows of a statement on the main connection.
-report::Table queryTable(const QString &sql, const QVariantList &params = {});
+report::Table queryTable(const db::Statement &statement);
 report::Table readTable(db::Result &result);
 
 // Letterhead captions of Section4 (no logo).
@@ -50,14 +48,14 @@ void SetPageHeader(report::Layout &layout);
 // are skipped. Throws report::Error when there are more text boxes than columns.
 void BindDetail(report::Layout &layout, const QStringList &columns);
 
-// Letterhead, statement, binding and rendering, without showing anything (receipts print
-// the document directly).
-report::Document RunReport(report::Layout &layout, const QString &sql, const QVariantList &params, bool heading, bool logo);
+// Captions, letterhead, statement, binding and rendering, without showing anything (receipts
+// print the document directly).
+report::Document RunReport(const reports::ReportRequest &request);
 // RunReport, then the layout's preview window.
-report::Document ShowReport(report::Layout &layout, const QString &sql, const QVariantList &params, bool heading, bool logo);
+report::Document ShowReport(const reports::ReportRequest &request);
 
 // A group statement with up to two nested detail statements (three levels).
-report::Data LoadGrouped(const Statement &group, const QList<ChildStatement> &children);
+report::Data LoadGrouped(const db::Statement &group, const QList<ChildStatement> &children);
 report::Document ShowGroupedReport(report::Layout &layout, const report::Data &data);
 
 }  // namespace frame

@@ -15,8 +15,8 @@ namespace frame {
 static constexpr int FirstColumnTwips = 600;
 static constexpr int OtherColumnTwips = 1500;
 
-void FillGrid(const QString &statement, FlexGrid *grid, const QVariantList &params) {
-    Recordset rs = OpenRecordset(statement, params);
+void FillGrid(const db::Statement &statement, FlexGrid *grid) {
+    Recordset rs = OpenRecordset(statement);
     const QSqlRecord record = rs.record();
     const int n = record.count();
     grid->clear();
@@ -67,8 +67,8 @@ static QString entryText(const QVariantList &row, int parts, const QList<QMetaTy
 }
 
 // The entries of a statement, one per row, with the given number of parts each.
-static QStringList entries(const QString &statement, int parts, const QVariantList &params) {
-    db::Result r = db::mainConnection().query(statement, params);
+static QStringList entries(const db::Statement &statement, int parts) {
+    db::Result r = db::mainConnection().query(statement);
     QList<QMetaType> types;
     const QSqlRecord record = r.record();
     for (int i = 0; i < record.count(); ++i) types.append(record.field(i).metaType());
@@ -89,23 +89,22 @@ static void appendAndSelect(QComboBox *combo, QStringList items, bool blankFirst
     combo->setCurrentIndex(0);
 }
 
-void FillCombo(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst, const QVariantList &params) {
-    appendAndSelect(combo, entries(statement, twoColumns ? 2 : 1, params), blankFirst);
+void FillCombo(const db::Statement &statement, QComboBox *combo, bool twoColumns, bool blankFirst) {
+    appendAndSelect(combo, entries(statement, twoColumns ? 2 : 1), blankFirst);
 }
 
-bool FillComboSafe(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst, const QVariantList &params) {
-    return guard([&] { FillCombo(statement, combo, twoColumns, blankFirst, params); });
+bool FillComboSafe(const db::Statement &statement, QComboBox *combo, bool twoColumns, bool blankFirst) {
+    return guard([&] { FillCombo(statement, combo, twoColumns, blankFirst); });
 }
 
-void FillList(const QString &statement, QListWidget *list, bool twoColumns, const QVariantList &params) {
+void FillList(const db::Statement &statement, QListWidget *list, bool twoColumns) {
     list->clear();
-    list->addItems(entries(statement, twoColumns ? 2 : 1, params));
+    list->addItems(entries(statement, twoColumns ? 2 : 1));
 }
 
-void FillComboThreeFields(const QString &statement, QComboBox *combo, bool threeColumns, bool blankFirst,
-                          const QVariantList &params) {
+void FillComboThreeFields(const db::Statement &statement, QComboBox *combo, bool threeColumns, bool blankFirst) {
     combo->clear();
-    appendAndSelect(combo, entries(statement, threeColumns ? 3 : 1, params), blankFirst);
+    appendAndSelect(combo, entries(statement, threeColumns ? 3 : 1), blankFirst);
 }
 
 qint64 ComboCode(const QString &entry) {

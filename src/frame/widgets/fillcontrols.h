@@ -1,10 +1,13 @@
 #pragma once
 // Filling grids, combo boxes and list boxes from a statement, in the layouts the screens read
-// back.
+// back. The statements come from the owner's store; a screen only passes them on:
 //
-//   frame::FillGrid("select Code, Name from Stock where Name like ?", grid, {pattern + '%'});
+//   db::Statement StockStore::itemsNamed(const QString &start) {
+//       return {QStringLiteral("select Code, Name from Stock where Name like ?"), {start + u'%'}};
+//   }
+//   frame::FillGrid(store.itemsNamed(Text1->text()), MSF1);
 //   Combo1->clear();
-//   frame::FillCombo("select DepID, DepName from Departments order by DepID", Combo1, true, false);
+//   frame::FillCombo(DepartmentStore::codesAndNames(), Combo1, true, false);
 //   const qint64 depId = frame::ComboCode(Combo1->currentText());
 //
 // A list entry is the first value, six blanks and the second value ("12      Surgery"), or the
@@ -16,7 +19,8 @@
 // applies the failure convention itself (reopen quietly on a lost connection, else the
 // "Error" box) and tells whether it completed.
 #include <QString>
-#include <QVariant>
+
+#include "platform/db/statement.h"
 
 class QComboBox;
 class QListWidget;
@@ -30,23 +34,20 @@ inline constexpr QLatin1StringView EntrySeparator{"      "};
 
 // Rebuilds the grid from the statement. On a failure the grid is left empty (header row only)
 // and the error is thrown.
-void FillGrid(const QString &statement, FlexGrid *grid, const QVariantList &params = {});
+void FillGrid(const db::Statement &statement, FlexGrid *grid);
 
 // Appends one entry per row, after a blank entry ("  ") when blankFirst is set, then makes entry
 // 0 current. No rows: the combo is left as it was (not even the blank entry is added). The combo
 // is not emptied first; callers that refill it clear it themselves.
-void FillCombo(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst,
-               const QVariantList &params = {});
-bool FillComboSafe(const QString &statement, QComboBox *combo, bool twoColumns, bool blankFirst,
-                   const QVariantList &params = {});
+void FillCombo(const db::Statement &statement, QComboBox *combo, bool twoColumns, bool blankFirst);
+bool FillComboSafe(const db::Statement &statement, QComboBox *combo, bool twoColumns, bool blankFirst);
 
 // Empties the list, then appends one entry per row; no blank entry, nothing selected.
-void FillList(const QString &statement, QListWidget *list, bool twoColumns, const QVariantList &params = {});
+void FillList(const db::Statement &statement, QListWidget *list, bool twoColumns);
 
 // Empties the combo, then as FillCombo with entries of three values (or the first alone).
 // No rows: the combo stays empty with nothing current.
-void FillComboThreeFields(const QString &statement, QComboBox *combo, bool threeColumns, bool blankFirst,
-                          const QVariantList &params = {});
+void FillComboThreeFields(const db::Statement &statement, QComboBox *combo, bool threeColumns, bool blankFirst);
 
 // The code of a list entry: the whole number its left part starts with (leading blanks and a
 // sign allowed, any number of digits); 0 when it starts with no number (the blank entry).

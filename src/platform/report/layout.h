@@ -8,11 +8,7 @@
 //   report::Layout rptStockExpiry() {
 //       using namespace report;
 //       Layout r("rptStockExpiry", "Stock Expiry", PageSetup::a4());
-//       r.reportHeader(30)                                       // Section4
-//           .image("Image1", {0, 0, 22, 22})
-//           .label("LbSC", "HOSPITAL", {25, 0, 165, 8}).size(14).bold().center()
-//           .label("LbAdr", "..", {25, 8, 165, 5}).center()
-//           .label("LbPh", "..", {25, 13, 165, 5}).center()
+//       reports::letterhead(r.reportHeader(30))                  // Section4: LbSC, LbAdr, LbPh, Image1
 //           .label("Label14", "Company : All", {0, 22, 190, 6}).bold();
 //       r.pageHeader(7)                                          // Section2
 //           .label("Label1", "Company", {0, 1, 40, 5}).bold()

@@ -12,6 +12,9 @@
 #include <QRawFont>
 #include <malloc.h>
 
+#include <array>
+#include <cmath>
+#include <deque>
 #include <mutex>
 
 #include "platform/print/printers.h"
@@ -30,80 +33,159 @@ QFont toQFont(const Font &font) {
 
 static QRectF scaled(const QRectF &r, double k) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
 
-// The raw font of a layout font at a device's size; a report uses a handful of them.
-static QRawFont rawFont(const Font &font, double pixelSize) {
-    struct Entry {
-        Font font;
-        double pixelSize;
-        QRawFont raw;
-    };
-    static QList<Entry> cache;
-    for (const Entry &e : cache)
-        if (e.pixelSize == pixelSize && e.font == font) return e.raw;
+// The glyphs and advances of one layout font at one device size, for the characters report
+// texts use (below U+0250). Looked up per character, a text needs no call into the font.
+struct GlyphTable {
+    static constexpr int Size = 0x250;
+    Font font;
+    double pixelSize = 0;
+    QRawFont raw;
+    double ascent = 0, descent = 0;
+    std::array<quint32, Size> glyph{};  // 0: the font has none for that character
+    std::array<double, Size> advance{};
+};
+
+static const GlyphTable *glyphTable(const Font &font, double pixelSize) {
+    // A report uses a handful of fonts and the painter meets them in runs.
+    static std::deque<GlyphTable> cache;
+    static const GlyphTable *last = nullptr;
+    if (last && last->pixelSize == pixelSize && last->font == font) return last;
+    for (const GlyphTable &t : cache)
+        if (t.pixelSize == pixelSize && t.font == font) return last = &t;
     if (cache.size() > 64) cache.clear();
-    QRawFont raw = QRawFont::fromFont(toQFont(font));
-    if (raw.isValid()) raw.setPixelSize(pixelSize);
-    cache.append({font, pixelSize, raw});
-    return raw;
+    GlyphTable &t = cache.emplace_back();
+    t.font = font;
+    t.pixelSize = pixelSize;
+    t.raw = QRawFont::fromFont(toQFont(font));
+    if (t.raw.isValid()) {
+        t.raw.setPixelSize(pixelSize);
+        t.ascent = t.raw.ascent();
+        t.descent = t.raw.descent();
+        std::array<QChar, GlyphTable::Size> chars;
+        for (int ch = 0; ch < GlyphTable::Size; ++ch) chars[ch] = QChar(ch);
+        int count = GlyphTable::Size;
+        if (!t.raw.glyphIndexesForChars(chars.data(), GlyphTable::Size, t.glyph.data(), &count) || count != GlyphTable::Size)
+            t.glyph.fill(0);
+        std::array<QPointF, GlyphTable::Size> advances;
+        t.raw.advancesForGlyphIndexes(t.glyph.data(), advances.data(), GlyphTable::Size, QRawFont::UseDesignMetrics);
+        for (int ch = 0; ch < GlyphTable::Size; ++ch) t.advance[ch] = advances[ch].x();
+    }
+    return last = &t;
 }
+
+// The pen of the texts drawn last, so that a page of texts in one colour sets it once.
+struct TextPen {
+    bool set = false;
+    QColor colour;
+    void apply(QPainter &painter, const QColor &c) {
+        if (set && colour == c) return;
+        painter.setPen(c);
+        colour = c;
+        set = true;
+    }
+};
 
 // Report texts are short single lines: drawn as glyphs straight from the font's character
 // map they need no text layout each, which makes long reports several times faster. Texts
 // the font cannot show alone (other scripts, fallback fonts), wrapped and underlined texts
-// take the full text layout instead; gives false for those.
-static bool drawSimpleText(QPainter &painter, const Primitive &p, double k) {
-    if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
-    for (const QChar ch : p.text)
-        if (ch.unicode() >= 0x250 || (ch.isSpace() && ch != u' ')) return false;
-    const QRawFont raw = rawFont(p.font, p.font.size * 25.4 / 72.0 * k);
-    if (!raw.isValid()) return false;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(p.text);
-    if (glyphs.size() != p.text.size() || glyphs.contains(0u)) return false;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    double width = 0;
-    for (const QPointF &a : advances) {
-        positions << QPointF(width, 0);
-        width += a.x();
+// take the full text layout instead.
+//
+// Consecutive texts in one font and colour go out as one glyph run: a PDF pays for every run
+// (a graphics state, a font selection, a text object), so a page of detail rows costs a few
+// runs instead of hundreds. On fine devices glyphs stand on whole dots (a 600 dpi PDF:
+// 0.04 mm, far below what an eye or a printer resolves; a screen keeps its fractions) and
+// blanks leave a gap without a glyph: a PDF writes every glyph with its own position, and
+// short whole numbers and fewer glyphs keep the file and its writing small.
+class TextRuns {
+public:
+    static constexpr double FineDotsPerMm = 10;  // 254 dpi
+
+    explicit TextRuns(QPainter &painter) : m_painter(painter) {}
+
+    // Draws a text that needs no text layout (at the latest on the next flush); false for
+    // the others, which the caller draws after a flush.
+    bool add(const Primitive &p, double k) {
+        if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
+        const GlyphTable *t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
+        if (!t->raw.isValid()) return false;
+        double width = 0;
+        for (const QChar ch : p.text) {
+            const char16_t c = ch.unicode();
+            if (c >= GlyphTable::Size || (c != u' ' && (ch.isSpace() || t->glyph[c] == 0))) return false;
+            width += t->advance[c];
+        }
+        const QRectF box = scaled(p.rect, k);
+        double x = box.left();
+        if (p.align & Qt::AlignRight) x = box.right() - width;
+        else if (p.align & Qt::AlignHCenter) x = box.center().x() - width / 2;
+        double y = box.top() + (box.height() - t->ascent - t->descent) / 2 + t->ascent;
+        if (p.align & Qt::AlignTop) y = box.top() + t->ascent;
+        else if (p.align & Qt::AlignBottom) y = box.bottom() - t->descent;
+
+        // An overlong text is cut at its box, so it goes out alone under its clip.
+        if (p.clip || t != m_table || p.color != m_colour) flush();
+        m_table = t;
+        m_colour = p.color;
+        const bool onDots = k >= FineDotsPerMm;
+        const double baseline = onDots ? std::round(y) : y;
+        for (const QChar ch : p.text) {
+            const char16_t c = ch.unicode();
+            if (c != u' ') {
+                m_glyphs << t->glyph[c];
+                m_positions << QPointF(onDots ? std::round(x) : x, baseline);
+            }
+            x += t->advance[c];
+        }
+        if (p.clip) {
+            m_painter.save();
+            m_painter.setClipRect(box);
+            flush();
+            m_painter.restore();
+        }
+        return true;
     }
-    const QRectF box = scaled(p.rect, k);
-    double x = box.left();
-    if (p.align & Qt::AlignRight) x = box.right() - width;
-    else if (p.align & Qt::AlignHCenter) x = box.center().x() - width / 2;
-    const double ascent = raw.ascent(), descent = raw.descent();
-    double y = box.top() + (box.height() - ascent - descent) / 2 + ascent;
-    if (p.align & Qt::AlignTop) y = box.top() + ascent;
-    else if (p.align & Qt::AlignBottom) y = box.bottom() - descent;
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.setPen(p.color);
-    if (p.clip) {
-        painter.save();
-        painter.setClipRect(box);
+
+    // Draws what is gathered; called before anything else is drawn, so that the page keeps
+    // its order.
+    void flush() {
+        if (m_glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(m_table->raw);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        pen.apply(m_painter, m_colour);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        m_glyphs.clear();
+        m_positions.clear();
     }
-    painter.drawGlyphRun(QPointF(x, y), run);
-    if (p.clip) painter.restore();
-    return true;
-}
+
+    TextPen pen;
+
+private:
+    QPainter &m_painter;
+    const GlyphTable *m_table = nullptr;
+    QColor m_colour;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;  // on the device, from the painter's origin
+};
 
 void paintPage(QPainter &painter, const Page &page, double k) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // Setting a font costs every output a state change; most neighbours share theirs.
+    // Setting a font or a pen costs every output a state change; most neighbours share theirs.
     const Font *lastFont = nullptr;
+    TextRuns texts(painter);
     for (const Primitive &p : page.items) {
+        if (p.kind == Primitive::Kind::Text && texts.add(p, k)) continue;
+        texts.flush();
         switch (p.kind) {
         case Primitive::Kind::Text: {
-            if (drawSimpleText(painter, p, k)) break;
             if (!lastFont || !(*lastFont == p.font)) {
                 painter.setFont(toQFont(p.font));
                 lastFont = &p.font;
             }
-            painter.setPen(p.color);
+            texts.pen.apply(painter, p.color);
             int flags = int(p.align);
             if (p.wrap) flags |= Qt::TextWordWrap;
             // A clip per text would double the size of a PDF page; only overlong texts need one.
@@ -112,10 +194,12 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             break;
         }
         case Primitive::Kind::Line:
+            texts.pen.set = false;
             painter.setPen(QPen(p.color, qMax(1.0, p.pen * k)));
             painter.drawLine(QPointF(p.rect.left() * k, p.rect.top() * k), QPointF(p.rect.right() * k, p.rect.bottom() * k));
             break;
         case Primitive::Kind::Box: {
+            texts.pen.set = false;
             painter.setPen(p.pen > 0 ? QPen(p.color, qMax(1.0, p.pen * k)) : QPen(Qt::NoPen));
             painter.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
             if (p.radius > 0) painter.drawRoundedRect(scaled(p.rect, k), p.radius * k, p.radius * k);
@@ -140,7 +224,7 @@ void paintPage(QPainter &painter, const Page &page, double k) {
             if (!p.text.isEmpty()) {
                 painter.setFont(toQFont(p.font));
                 lastFont = &p.font;
-                painter.setPen(p.color);
+                texts.pen.apply(painter, p.color);
                 const QRectF under(p.rect.x(), p.rect.y() + p.rect.height() * 0.72, p.rect.width(), p.rect.height() * 0.28);
                 painter.drawText(scaled(under, k), Qt::AlignHCenter | Qt::AlignVCenter, p.text);
             }
@@ -148,6 +232,7 @@ void paintPage(QPainter &painter, const Page &page, double k) {
         }
         }
     }
+    texts.flush();
     painter.restore();
 }
 

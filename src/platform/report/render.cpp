@@ -16,8 +16,6 @@ namespace report {
 
 // --- values ----------------------------------------------------------------------------
 
-static bool looksNumeric(const QString &format) { return format.contains(u'0') || format.contains(u'#'); }
-
 static bool toNumber(const QVariant &value, double *out) {
     switch (value.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
@@ -33,28 +31,76 @@ static bool toNumber(const QVariant &value, double *out) {
     return ok;
 }
 
-static QString formatNumber(double v, const QString &format) {
-    const int dot = int(format.indexOf(u'.'));
-    const QString intPart = dot < 0 ? format : format.left(dot);
-    int decimals = 0;
-    if (dot >= 0)
-        for (int i = dot + 1; i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i) ++decimals;
-    const bool grouping = intPart.contains(u',');
+namespace {
+
+// A format read once: a long report shows the same few formats thousands of times.
+struct Format {
+    enum class Kind { AsStored, Number, Date };
+    Kind kind = Kind::AsStored;
+    int decimals = 0;          // numbers: digits after the point
+    bool grouping = false;     //   thousands separated by commas
+    bool leadingZero = true;   //   "0.50" rather than ".50"
+    QString pattern;           // dates: the pattern in Qt's letters
+};
+
+Format parseFormat(const QString &format) {
+    Format f;
+    if (format.isEmpty()) return f;
+    if (format.contains(u'0') || format.contains(u'#')) {
+        f.kind = Format::Kind::Number;
+        const qsizetype dot = format.indexOf(u'.');
+        const QStringView intPart = dot < 0 ? QStringView(format) : QStringView(format).left(dot);
+        if (dot >= 0)
+            for (qsizetype i = dot + 1; i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i) ++f.decimals;
+        f.grouping = intPart.contains(u',');
+        f.leadingZero = intPart.contains(u'0');
+        return f;
+    }
+    f.kind = Format::Kind::Date;
+    f.pattern = format;
+    // Layouts carried over from the old designer write months as "mmm" and the day half as AM/PM.
+    const bool hasClock = format.contains(u':') || format.contains(u'h', Qt::CaseInsensitive);
+    if (!hasClock) f.pattern.replace(u'm', u'M');
+    else f.pattern.replace(QLatin1String("mmm"), QLatin1String("MMM"));
+    f.pattern.replace(QLatin1String("AM/PM"), QLatin1String("AP"), Qt::CaseInsensitive);
+    return f;
+}
+
+}  // namespace
+
+static QString formatNumber(double v, const Format &f) {
     // Half away from zero, as the documents round; the nudge keeps 2.675 from becoming 2.67.
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::round(v * scale + (v >= 0 ? 1e-7 : -1e-7));
+    const double scaled = std::round(v * std::pow(10.0, f.decimals) + (v >= 0 ? 1e-7 : -1e-7));
     const bool negative = scaled < 0;
-    QString digits = QString::number(std::fabs(scaled), 'f', 0);
-    while (digits.size() <= decimals) digits.prepend(u'0');
-    QString whole = digits.left(digits.size() - decimals);
-    const QString fraction = digits.right(decimals);
-    if (whole == QLatin1String("0") && !intPart.contains(u'0')) whole.clear();
-    if (grouping)
-        for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, u',');
-    QString out = whole;
-    if (decimals > 0) out += u'.' + fraction;
-    if (negative && scaled != 0) out.prepend(u'-');
-    return out;
+    // Written from the right into a buffer: the whole digits, grouped, after the decimals.
+    constexpr int Capacity = 96;
+    if (!(std::fabs(scaled) < 1e18) || f.decimals > 40) {
+        QString digits = QString::number(std::fabs(scaled), 'f', 0);
+        while (digits.size() <= f.decimals) digits.prepend(u'0');
+        QString whole = digits.left(digits.size() - f.decimals);
+        if (whole == QLatin1String("0") && !f.leadingZero) whole.clear();
+        if (f.grouping)
+            for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, u',');
+        QString out = whole;
+        if (f.decimals > 0) out += u'.' + digits.right(f.decimals);
+        if (negative) out.prepend(u'-');
+        return out;
+    }
+    char16_t buffer[Capacity];
+    int at = Capacity;
+    quint64 n = quint64(std::fabs(scaled));
+    for (int i = 0; i < f.decimals; ++i, n /= 10) buffer[--at] = char16_t(u'0' + n % 10);
+    if (f.decimals > 0) buffer[--at] = u'.';
+    if (n == 0) {
+        if (f.leadingZero) buffer[--at] = u'0';
+    } else {
+        for (int group = 0; n > 0; n /= 10, ++group) {
+            if (f.grouping && group > 0 && group % 3 == 0) buffer[--at] = u',';
+            buffer[--at] = char16_t(u'0' + n % 10);
+        }
+    }
+    if (negative) buffer[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buffer + at), Capacity - at);
 }
 
 static QDateTime toDateTime(const QVariant &value, bool *hasDate) {
@@ -80,27 +126,25 @@ static QDateTime toDateTime(const QVariant &value, bool *hasDate) {
     return {};
 }
 
-QString formatValue(const QVariant &value, const QString &format) {
+static QString formatWith(const QVariant &value, const Format &f) {
     if (!value.isValid() || value.isNull()) return {};
-    if (format.isEmpty()) {
+    switch (f.kind) {
+    case Format::Kind::AsStored:
         if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
         return value.toString();
-    }
-    if (looksNumeric(format)) {
+    case Format::Kind::Number: {
         double v = 0;
-        return toNumber(value, &v) ? formatNumber(v, format) : value.toString();
+        return toNumber(value, &v) ? formatNumber(v, f) : value.toString();
+    }
+    case Format::Kind::Date: break;
     }
     bool hasDate = true;
     const QDateTime dt = toDateTime(value, &hasDate);
     if (!dt.isValid()) return value.toString();
-    QString qtFormat = format;
-    // Layouts carried over from the old designer write months as "mmm" and the day half as AM/PM.
-    const bool hasClock = format.contains(u':') || format.contains(u'h', Qt::CaseInsensitive);
-    if (!hasClock) qtFormat.replace(u'm', u'M');
-    else qtFormat.replace(QLatin1String("mmm"), QLatin1String("MMM"));
-    qtFormat.replace(QLatin1String("AM/PM"), QLatin1String("AP"), Qt::CaseInsensitive);
-    return QLocale::c().toString(dt, qtFormat);
+    return QLocale::c().toString(dt, f.pattern);
 }
+
+QString formatValue(const QVariant &value, const QString &format) { return formatWith(value, parseFormat(format)); }
 
 // --- text measurement ------------------------------------------------------------------
 
@@ -233,6 +277,7 @@ private:
     int m_groups = 0;
     Node m_root;
     QHash<const Control *, Binding> m_bind;
+    QHash<const Control *, Format> m_formats;  // controls with a format
     std::vector<std::pair<int, int>> m_needsPageCount;
 
     // Placement state.
@@ -267,6 +312,16 @@ private:
             key += QChar(0x1f);
         }
         return key;
+    }
+
+    // Whether two rows hold the same key, compared as keyOf compares (trimmed, any case)
+    // without building the keys: a break test runs for every row and level.
+    static bool sameKey(const Table &t, int a, int b, const QList<int> &columns) {
+        for (int c : columns) {
+            const QString x = t.rows[a].value(c).toString(), y = t.rows[b].value(c).toString();
+            if (QStringView(x).trimmed().compare(QStringView(y).trimmed(), Qt::CaseInsensitive) != 0) return false;
+        }
+        return true;
     }
 
     void buildNested(Node &parent, const Data &d, const QList<int> &rows) {
@@ -311,12 +366,11 @@ private:
             keyCols << cols;
         }
         std::vector<Node *> open(m_groups, nullptr);
-        std::vector<QString> openKey(m_groups);
+        std::vector<int> openedBy(m_groups, -1);  // the row that opened each level's group
         for (int r = 0; r < t.rowCount(); ++r) {
             int breakAt = m_groups;
             for (int g = 0; g < m_groups; ++g) {
-                const QString k = keyOf(t, r, keyCols[g]);
-                if (!open[g] || k != openKey[g]) {
+                if (!open[g] || !sameKey(t, r, openedBy[g], keyCols[g])) {
                     breakAt = g;
                     break;
                 }
@@ -327,7 +381,7 @@ private:
                 n.record = {&t, r};
                 parent.children.push_back(std::move(n));
                 open[g] = &parent.children.back();
-                openKey[g] = keyOf(t, r, keyCols[g]);
+                openedBy[g] = r;
             }
             Node leaf;
             leaf.record = {&t, r};
@@ -349,6 +403,7 @@ private:
         for (const Section &s : m_layout.sections()) {
             const int depth = depthOf(s);
             for (const Control &c : s.controls()) {
+                if (!c.format.isEmpty()) m_formats.insert(&c, parseFormat(c.format));
                 const bool bound = c.kind == Kind::TextBox || c.kind == Kind::BarCode || c.kind == Kind::Sum;
                 if (!bound || (c.field.isEmpty() && c.column < 0)) continue;
                 // Sums total the detail rows beneath, whatever band holds them.
@@ -365,6 +420,12 @@ private:
                 m_bind.insert(&c, b);
             }
         }
+    }
+
+    QString format(const Control &c, const QVariant &value) const {
+        static const Format asStored;
+        const auto it = m_formats.constFind(&c);
+        return formatWith(value, it == m_formats.constEnd() ? asStored : *it);
     }
 
     QVariant valueOf(const Control &c, const Path &path) const {
@@ -431,10 +492,10 @@ private:
             case Kind::Count: {
                 p.kind = Primitive::Kind::Text;
                 if (c.kind == Kind::Label) p.text = c.caption;
-                else if (c.kind == Kind::TextBox) p.text = m_bind.contains(&c) ? formatValue(valueOf(c, path), c.format) : c.caption;
+                else if (c.kind == Kind::TextBox) p.text = m_bind.contains(&c) ? format(c, valueOf(c, path)) : c.caption;
                 else {
                     const Total t = totals.value(&c);
-                    p.text = c.kind == Kind::Count ? formatValue(t.count, c.format) : formatValue(t.value(), c.format);
+                    p.text = c.kind == Kind::Count ? format(c, t.count) : format(c, t.value());
                 }
                 if (c.wrap) {
                     const double h = textHeight(p.text, c.font, c.rect.width());
@@ -487,7 +548,7 @@ private:
         for (Primitive &p : band.items) {
             p.rect.translate(x, y);
             for (QRectF &b : p.bars) b.translate(x, y);
-            if (p.kind == Primitive::Kind::Text) {
+            if (p.kind == Primitive::Kind::Text && p.text.contains(u'{')) {
                 p.text.replace(QLatin1String("{page}"), QString::number(pageNumber));
                 if (p.text.contains(QLatin1String("{pages}"))) m_needsPageCount.emplace_back(pageIndex, int(m_current->items.size()));
             }

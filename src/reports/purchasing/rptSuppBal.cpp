@@ -1,8 +1,6 @@
 #include "reports/purchasing/rptSuppBal.h"
 
-#include <QLocale>
-
-#include "platform/ui/clock.h"
+#include "reports/frame/letterhead.h"
 
 namespace reports {
 
@@ -13,15 +11,9 @@ report::Layout rptSuppBal() {
     // Columns, left to right: ID, Name, Address, Credit, Debit, Balance.
     constexpr double idX = 0, nameX = 14, addressX = 74, creditX = 124, debitX = 146, balanceX = 168, amountW = 22;
 
-    r.reportHeader(36)  // Section4
-        .image(QStringLiteral("Image1"), {0, 0, 22, 22})
-        .label(QStringLiteral("LbSC"), QString(), {25, 0, 140, 8}).size(14).bold().center()
-        .label(QStringLiteral("LbAdr"), QString(), {25, 8, 140, 5}).center()
-        .label(QStringLiteral("LbPh"), QString(), {25, 13, 140, 5}).center()
+    letterhead(r.reportHeader(36))  // Section4
         .label(QStringLiteral("Label12"), QStringLiteral("SUPPLIER OUSTANDINGS"), {0, 24, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("lblDate"),
-               QStringLiteral("Reporting Date :    ") + QLocale::c().toString(ui::Clock::today(), QStringLiteral("dd-MMM-yyyy")),
-               {0, 31, 190, 5}).right();
+        .label(QStringLiteral("lblDate"), QStringLiteral("Reporting Date :"), {0, 31, 190, 5}).right();
 
     r.pageHeader(8)  // Section2
         .label(QStringLiteral("Label1"), QStringLiteral("ID"), {idX, 1, 14, 5}).bold()

@@ -1,5 +1,7 @@
 #include "reports/stores/rptStockExpiry.h"
 
+#include "reports/frame/letterhead.h"
+
 namespace reports {
 
 report::Layout rptStockExpiry() {
@@ -8,11 +10,7 @@ report::Layout rptStockExpiry() {
 
     constexpr double cmpX = 0, codeX = 42, nameX = 64, batchX = 124, expX = 150, qtyX = 170;
 
-    r.reportHeader(38)  // Section4
-        .image(QStringLiteral("Image1"), {0, 0, 22, 22})
-        .label(QStringLiteral("LbSC"), QString(), {25, 0, 140, 8}).size(14).bold().center()
-        .label(QStringLiteral("LbAdr"), QString(), {25, 8, 140, 5}).center()
-        .label(QStringLiteral("LbPh"), QString(), {25, 13, 140, 5}).center()
+    letterhead(r.reportHeader(38))  // Section4
         .label(QStringLiteral("Label1"), QStringLiteral("STOCK EXPIRY REPORT"), {0, 24, 190, 7}).size(12).bold().center()
         .label(QStringLiteral("Label14"), QStringLiteral("Company : All"), {0, 31, 190, 6}).bold();
 

@@ -34,11 +34,15 @@ static Call raising(F f) {
     };
 }
 
-static QString rowBuffer() {
+static QString cellsOf(const frame::Row &row) {
     QStringList cells;
-    for (const QVariant &cell : frame::RowBuffer) cells << cell.toString();
+    for (const QVariant &cell : row) cells << cell.toString();
     return cells.join(u'|');
 }
+
+// A helper of the kind a handler calls between reading its row and using it: it reads a row
+// of its own.
+static QString nameOfFirstRow() { return frame::ReadRow({"select V from T order by SNO", {}}, 1)[0].toString(); }
 
 class TestDataAccess : public QObject {
     Q_OBJECT
@@ -91,8 +95,8 @@ private slots:
         QTest::newRow("last failing") << abc << Call([] { return shown(frame::LastValue("Tx", "V", "SNO > ?", "SNO", {0})); }) << "0";
 
         // Sums in double precision, rounded half away from zero.
-        const auto sumV = raising([] { return frame::SumColumn("select V from T order by SNO"); });
-        const auto sumM = raising([] { return frame::SumColumn("select M from T order by SNO"); });
+        const auto sumV = raising([] { return frame::SumColumn({"select V from T order by SNO", {}}); });
+        const auto sumM = raising([] { return frame::SumColumn({"select M from T order by SNO", {}}); });
         QTest::newRow("sum mixed") << Rows{{1, "1.5", 0}, {2, QVariant(), 0}, {3, "abc", 0}, {4, "2", 0}} << sumV << "4";
         QTest::newRow("sum one 2.5") << Rows{{1, "2.5", 0}} << sumV << "3";
         QTest::newRow("sum one -2.5") << Rows{{1, "-2.5", 0}} << sumV << "-3";
@@ -102,40 +106,44 @@ private slots:
         QTest::newRow("sum above 2^24") << Rows{{1, "", 16777216}, {2, "", 1}} << sumM << "16777217";
         QTest::newRow("sum exact half") << Rows{{1, "", 1.15}, {2, "", 1.35}} << sumM << "3";
         QTest::newRow("sum raw keeps cents") << Rows{{1, "", 16777216.25}, {2, "", 1}}
-                                             << raising([] { return QString::number(frame::SumColumnRaw("select M from T"), 'f', 2); })
+                                             << raising([] { return QString::number(frame::SumColumnRaw({"select M from T", {}}), 'f', 2); })
                                              << "16777217.25";
-        QTest::newRow("sum bound") << abc << raising([] { return frame::SumColumn("select M from T where V <> ?", {"b"}); }) << "40";
-        QTest::newRow("sum failing") << abc << raising([] { return frame::SumColumn("select M from Tx"); }) << "<raised>";
+        QTest::newRow("sum bound") << abc << raising([] { return frame::SumColumn({"select M from T where V <> ?", {"b"}}); }) << "40";
+        QTest::newRow("sum failing") << abc << raising([] { return frame::SumColumn({"select M from Tx", {}}); }) << "<raised>";
 
         // Existence checks raise on failure.
         QTest::newRow("exists") << abc << raising([] { return QString::number(frame::RecordExists("T", "SNO", "V = ?", {"B"})); }) << "1";
         QTest::newRow("exists not") << abc << raising([] { return QString::number(frame::RecordExists("T", "SNO", "V = ?", {"z"})); }) << "0";
         QTest::newRow("exists failing") << abc << raising([] { return QString::number(frame::RecordExists("Tx", "SNO", "V = ?", {"z"})); }) << "<raised>";
-        QTest::newRow("has rows") << abc << raising([] { return QString::number(frame::QueryHasRows("select SNO from T where SNO = ?", {7})); }) << "1";
-        QTest::newRow("has rows not") << none << raising([] { return QString::number(frame::QueryHasRows("select SNO from T")); }) << "0";
+        QTest::newRow("has rows") << abc << raising([] { return QString::number(frame::QueryHasRows({"select SNO from T where SNO = ?", {7}})); }) << "1";
+        QTest::newRow("has rows not") << none << raising([] { return QString::number(frame::QueryHasRows({"select SNO from T", {}})); }) << "0";
 
         // ReadRow: cells 0..n-1 from the first row, " " for Null and for the rest.
         QTest::newRow("read row") << Rows{{5, QVariant(), 7}}
-                                  << raising([] { frame::ReadRow("select SNO, V, M from T", 2); return rowBuffer(); }) << "5| | | | | | | | | ";
-        QTest::newRow("read row none") << none << raising([] {
-            frame::RowBuffer[3] = 42;
-            frame::ReadRow("select SNO, V, M from T", 3);
-            return rowBuffer();
-        }) << " | | | | | | | | | ";
+                                  << raising([] { return cellsOf(frame::ReadRow({"select SNO, V, M from T", {}}, 2)); }) << "5| | | | | | | | | ";
+        QTest::newRow("read row none") << none << raising([] { return cellsOf(frame::ReadRow({"select SNO, V, M from T", {}}, 3)); })
+                                       << " | | | | | | | | | ";
         QTest::newRow("read row bound") << abc
-                                        << raising([] { frame::ReadRow("select V, SNO from T where SNO = ?", 2, {7}); return rowBuffer(); })
+                                        << raising([] { return cellsOf(frame::ReadRow({"select V, SNO from T where SNO = ?", {7}}, 2)); })
                                         << "c|7| | | | | | | | ";
-        QTest::newRow("read row failing") << abc << raising([] { frame::ReadRow("select V from Tx", 1); return rowBuffer(); }) << "<raised>";
+        QTest::newRow("read row failing") << abc << raising([] { return cellsOf(frame::ReadRow({"select V from Tx", {}}, 1)); }) << "<raised>";
+        // A helper that reads a row of its own between the caller's read and its use leaves the
+        // caller's row as it was (one shared buffer once gave the caller the helper's values).
+        QTest::newRow("read row nested") << abc << raising([] {
+            const frame::Row mine = frame::ReadRow({"select V, SNO from T where SNO = ?", {7}}, 2);
+            const QString theirs = nameOfFirstRow();
+            return theirs + u'/' + cellsOf(mine);
+        }) << "a/c|7| | | | | | | | ";
 
         // OpenRecordset does not raise, but a read of a failed one does.
         QTest::newRow("recordset") << abc << raising([] {
-            frame::Recordset rs = frame::OpenRecordset("select V from T where SNO >= ? order by SNO", {2});
+            frame::Recordset rs = frame::OpenRecordset({"select V from T where SNO >= ? order by SNO", {2}});
             QStringList seen;
             while (rs.next()) seen << rs.value(0).toString();
             return seen.join(u',');
         }) << "b,c";
         QTest::newRow("recordset failing") << abc << raising([] {
-            frame::Recordset rs = frame::OpenRecordset("select V from Tx");
+            frame::Recordset rs = frame::OpenRecordset({"select V from Tx", {}});
             return rs.isOpen() ? QStringLiteral("open") : QString::number(rs.next());
         }) << "<raised>";
     }

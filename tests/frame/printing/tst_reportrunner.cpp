@@ -5,6 +5,7 @@
 #include "frame/printing/reportrunner.h"
 #include "frame/core/session.h"
 #include "platform/db/schema.h"
+#include "reports/frame/letterhead.h"
 #include "support/pdftext.h"
 #include "support/testdb.h"
 
@@ -32,7 +33,11 @@ Layout slip(const QStringList &detailControls) {
     return r;
 }
 
-const QString FourColumns = QStringLiteral("select A, B, C, D from RunnerRows order by A");
+const db::Statement FourColumns{QStringLiteral("select A, B, C, D from RunnerRows order by A"), {}};
+
+reports::ReportRequest request(const Layout &layout, const db::Statement &statement, bool heading, bool logo) {
+    return {layout, statement, {}, heading, logo};
+}
 
 }  // namespace
 
@@ -44,7 +49,7 @@ class TestReportRunner : public QObject {
         QDir().mkpath(m_dir.path() + "/Mono");
         QImage logo(40, 40, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(frame::logoFile(), "JPG"));
+        QVERIFY(logo.save(reports::logoFile(), "JPG"));
     }
 
 private slots:
@@ -60,7 +65,7 @@ private slots:
         session.settings.headerName = "CITY HOSPITAL";
         session.settings.headerAddress = "Main Road";
         session.settings.headerPhone = "0300-1234567";
-        QFile::remove(frame::logoFile());
+        QFile::remove(reports::logoFile());
     }
 
     void bindsByStoredOrder_data() {
@@ -75,8 +80,7 @@ private slots:
     void bindsByStoredOrder() {
         QFETCH(QStringList, detail);
         QFETCH(QStringList, expected);
-        Layout r = slip(detail);
-        const Document doc = frame::RunReport(r, FourColumns, {}, false, false);
+        const Document doc = frame::RunReport(request(slip(detail), FourColumns, false, false));
         for (const QString &e : expected) {
             const QStringList kv = e.split('=');
             QCOMPARE(doc.texts(kv[0]), QStringList{kv[1]});
@@ -91,17 +95,17 @@ private slots:
     }
 
     void moreTextBoxesThanColumnsRaises() {
-        Layout r = slip({"Text1", "Text2", "Text3", "Text4", "Text5"});
-        QVERIFY_THROWS_EXCEPTION(Error, frame::ShowReport(r, FourColumns, {}, true, true));
+        const Layout r = slip({"Text1", "Text2", "Text3", "Text4", "Text5"});
+        QVERIFY_THROWS_EXCEPTION(Error, frame::ShowReport(request(r, FourColumns, true, true)));
         QVERIFY(!previewWindow("rptRunnerTest") || !previewWindow("rptRunnerTest")->isVisible());
     }
 
     void failingStatementRaisesAndKeepsTheWindow() {
-        Layout r = slip({"Text1"});
-        frame::ShowReport(r, FourColumns, {}, false, false);
+        const Layout r = slip({"Text1"});
+        frame::ShowReport(request(r, FourColumns, false, false));
         PreviewWindow *w = previewWindow("rptRunnerTest");
         QVERIFY(w && w->isVisible());
-        QVERIFY_THROWS_EXCEPTION(db::Error, frame::ShowReport(r, "select A from NoSuchTable", {}, false, false));
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::ShowReport(request(r, {"select A from NoSuchTable", {}}, false, false)));
         QVERIFY(w->isVisible());
         QCOMPARE(w->document().texts("Text1"), QStringList{"a"});
     }
@@ -123,8 +127,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, logoPrinted);
         if (logoFile) writeLogo();
-        Layout r = slip({"Text1"});
-        const Document doc = frame::RunReport(r, FourColumns, {}, heading, logo);
+        const Document doc = frame::RunReport(request(slip({"Text1"}), FourColumns, heading, logo));
         QCOMPARE(doc.texts("LbSC"), QStringList{name});
         QCOMPARE(doc.texts("LbAdr"), QStringList{heading ? "Main Road" : "stored address"});
         QCOMPARE(doc.texts("LbPh"), QStringList{heading ? "0300-1234567" : "stored phone"});
@@ -147,14 +150,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Error, frame::SetReportHeader(bare));
     }
 
+    // A layout's letterhead made by the shared helper takes the hospital's details and logo;
+    // the request's captions land on their controls, and a caption for a control the layout
+    // lacks is a layout fault.
+    void captionsAndLetterheadHelper() {
+        writeLogo();
+        Layout r("rptCaptions", "Captions", PageSetup::a4());
+        reports::letterhead(r.reportHeader(30)).label("lblDate", "Reporting Date :", {0, 24, 190, 5});
+        r.detail(5).text("Text1", {0, 0, 20, 5});
+        const Document doc = frame::RunReport({r, FourColumns, {{"lblDate", "Reporting Date :    10-Mar-2025"}}});
+        QCOMPARE(doc.texts("lblDate"), QStringList{"Reporting Date :    10-Mar-2025"});
+        QCOMPARE(doc.texts("LbSC"), QStringList{"CITY HOSPITAL"});
+        QCOMPARE(doc.texts("LbAdr"), QStringList{"Main Road"});
+        QCOMPARE(doc.texts("LbPh"), QStringList{"0300-1234567"});
+        QCOMPARE(doc.items("Image1").size(), 1);
+        QCOMPARE(doc.texts("Text1"), QStringList{"a"});
+        QVERIFY_THROWS_EXCEPTION(Error, frame::RunReport({r, FourColumns, {{"lblNoSuch", "x"}}}));
+    }
+
     void rerunRefreshesTheOpenWindow() {
-        Layout r = slip({"Text1"});
-        frame::ShowReport(r, "select A from RunnerRows where A = ?", {"a"}, true, false);
+        frame::ShowReport(request(slip({"Text1"}), {"select A from RunnerRows where A = ?", {"a"}}, true, false));
         PreviewWindow *first = previewWindow("rptRunnerTest");
         QVERIFY(first && first->isVisible());
         db::mainConnection().execute("insert into RunnerRows (A, B, C, D) values (?, ?, ?, ?)", {"z", "y", "x", "w"});
-        Layout again = slip({"Text1"});
-        frame::ShowReport(again, "select A from RunnerRows where A = ?", {"z"}, true, false);
+        frame::ShowReport(request(slip({"Text1"}), {"select A from RunnerRows where A = ?", {"z"}}, true, false));
         QCOMPARE(previewWindow("rptRunnerTest"), first);
         QCOMPARE(first->document().texts("Text1"), QStringList{"z"});
     }
@@ -179,7 +198,7 @@ private slots:
         r.groupFooter("Section7", 5).sum("Function1", "Amt", {80, 0, 20, 5}).format("0.00");
         r.reportFooter(6).sum("Function2", "Amt", {80, 0, 20, 6}).format("#,##0.00");
         const Data d = frame::LoadGrouped({"select HID, Title from RunnerHeads where HID >= ? order by HID", {1}},
-                                          {{"select HID, Title, Amt from RunnerLines order by Amt", {}, {{"HID", "HID"}}}});
+                                          {{{"select HID, Title, Amt from RunnerLines order by Amt", {}}, {{"HID", "HID"}}}});
         frame::SetReportHeader(r);
         const Document doc = frame::ShowGroupedReport(r, d);
         QCOMPARE(doc.texts("LbSC"), QStringList{"CITY HOSPITAL"});

@@ -31,7 +31,7 @@ private slots:
         frame::FlexGrid grid;
         grid.setRows(5);
         grid.setTextMatrix(3, 1, "old");
-        frame::FillGrid("select DepID, DepName, Fee from Dep", &grid);
+        frame::FillGrid({"select DepID, DepName, Fee from Dep", {}}, &grid);
         QCOMPARE(grid.Rows(), 1);
         QCOMPARE(grid.Cols(), 4);
         QCOMPARE(grid.TextMatrix(0, 0), "S.NO");
@@ -44,7 +44,7 @@ private slots:
         insertDepartments({{12, "Surgery"}, {3, "Eye"}});
         db::mainConnection().execute("insert into Dep (DepID, DepName, Fee) values (?, ?, ?)", {20, QVariant(), QVariant()});
         frame::FlexGrid grid;
-        frame::FillGrid("select DepID, DepName, Fee from Dep where DepID > ? order by DepID", &grid, {1});
+        frame::FillGrid({"select DepID, DepName, Fee from Dep where DepID > ? order by DepID", {1}}, &grid);
         QCOMPARE(grid.Rows(), 4);
         QCOMPARE(grid.Cols(), 4);
         const QStringList expected[] = {{"1", "3", "Eye", "300"}, {"2", "12", "Surgery", "1200"}, {"3", "20", "0", "0"}};
@@ -61,9 +61,9 @@ private slots:
     void gridFailureEmptiesAndRaises() {
         insertDepartments({{1, "A"}});
         frame::FlexGrid grid;
-        frame::FillGrid("select DepID, DepName from Dep", &grid);
+        frame::FillGrid({"select DepID, DepName from Dep", {}}, &grid);
         QCOMPARE(grid.Rows(), 2);
-        QVERIFY_THROWS_EXCEPTION(db::Error, frame::FillGrid("select Nothing from Dep", &grid));
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::FillGrid({"select Nothing from Dep", {}}, &grid));
         QCOMPARE(grid.Rows(), 1);
         QCOMPARE(grid.TextMatrix(0, 1), QString());
     }
@@ -84,7 +84,7 @@ private slots:
         QComboBox combo;
         combo.addItem("kept");
         combo.setCurrentIndex(0);
-        frame::FillCombo("select DepID, DepName from Dep order by DepID", &combo, twoColumns, blankFirst);
+        frame::FillCombo({"select DepID, DepName from Dep order by DepID", {}}, &combo, twoColumns, blankFirst);
         QStringList got;
         for (int i = 1; i < combo.count(); ++i) got << combo.itemText(i);
         QCOMPARE(combo.itemText(0), "kept");  // not emptied first
@@ -96,13 +96,13 @@ private slots:
         QComboBox combo;
         combo.addItems({"a", "b"});
         combo.setCurrentIndex(1);
-        frame::FillCombo("select DepID, DepName from Dep", &combo, true, true);
+        frame::FillCombo({"select DepID, DepName from Dep", {}}, &combo, true, true);
         QCOMPARE(combo.count(), 2);
         QCOMPARE(combo.currentIndex(), 1);
 
         insertDepartments({{1, "A"}, {2, "B"}, {3, "C"}});
         QComboBox fresh;
-        frame::FillCombo("select DepID, DepName from Dep order by DepID", &fresh, true, true);
+        frame::FillCombo({"select DepID, DepName from Dep order by DepID", {}}, &fresh, true, true);
         QCOMPARE(fresh.count(), 4);
         QCOMPARE(fresh.currentIndex(), 0);
         QCOMPARE(fresh.currentText(), "  ");
@@ -112,19 +112,19 @@ private slots:
         insertDepartments({{7, "Lab"}});
         QListWidget list;
         list.addItems({"old", "older"});
-        frame::FillList("select DepID, DepName from Dep", &list, true);
+        frame::FillList({"select DepID, DepName from Dep", {}}, &list, true);
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), "7      Lab");
         QVERIFY(list.selectedItems().isEmpty());
 
         QComboBox combo;
         combo.addItems({"old"});
-        frame::FillComboThreeFields("select DepID, DepName, Fee from Dep where DepID = ?", &combo, true, false, {7});
+        frame::FillComboThreeFields({"select DepID, DepName, Fee from Dep where DepID = ?", {7}}, &combo, true, false);
         QCOMPARE(combo.count(), 1);
         QCOMPARE(combo.itemText(0), "7      Lab      700");
         QCOMPARE(frame::ComboCode(combo.currentText()), 7);
 
-        frame::FillComboThreeFields("select DepID, DepName, Fee from Dep where DepID = ?", &combo, true, true, {99});
+        frame::FillComboThreeFields({"select DepID, DepName, Fee from Dep where DepID = ?", {99}}, &combo, true, true);
         QCOMPARE(combo.count(), 0);
         QCOMPARE(combo.currentIndex(), -1);
     }
@@ -134,7 +134,7 @@ private slots:
         for (const auto &[id, rate] : QList<QPair<int, double>>{{1, 12.5}, {2, 3}, {3, -0.75}, {4, 1234.05}})
             c.execute("insert into Dep (DepID, DepName, Rate) values (?, ?, ?)", {id, QString("D%1").arg(id), rate});
         QListWidget list;
-        frame::FillList("select DepID, Rate from Dep order by DepID", &list, true);
+        frame::FillList({"select DepID, Rate from Dep order by DepID", {}}, &list, true);
         QStringList got;
         for (int i = 0; i < list.count(); ++i) got << list.item(i)->text();
         QCOMPARE(got, (QStringList{"1      12.5", "2      3", "3      -0.75", "4      1234.05"}));
@@ -143,7 +143,7 @@ private slots:
     void safeComboReportsFailures() {
         testsupport::ScriptedUi ui;
         QComboBox combo;
-        QVERIFY(!frame::FillComboSafe("select Missing from Dep", &combo, true, false));
+        QVERIFY(!frame::FillComboSafe({"select Missing from Dep", {}}, &combo, true, false));
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages.first().title, "Error");
         QCOMPARE(ui.messages.first().icon, ui::Icon::Critical);
@@ -151,9 +151,9 @@ private slots:
         // A lost connection is reopened quietly; the next fill works.
         insertDepartments({{1, "A"}});
         testdb::killMainConnection();
-        QVERIFY(!frame::FillComboSafe("select DepID, DepName from Dep", &combo, true, false));
+        QVERIFY(!frame::FillComboSafe({"select DepID, DepName from Dep", {}}, &combo, true, false));
         QCOMPARE(ui.messages.size(), 1);
-        QVERIFY(frame::FillComboSafe("select DepID, DepName from Dep", &combo, true, false));
+        QVERIFY(frame::FillComboSafe({"select DepID, DepName from Dep", {}}, &combo, true, false));
         QCOMPARE(combo.itemText(0), "1      A");
     }
 

@@ -1,0 +1,44 @@
+#include "reports/frame/letterhead.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include "frame/core/localfiles.h"
+#include "frame/core/session.h"
+
+namespace reports {
+
+namespace {
+const QString Name = QStringLiteral("LbSC");
+const QString Address = QStringLiteral("LbAdr");
+const QString Phone = QStringLiteral("LbPh");
+const QString Logo = QStringLiteral("Image1");
+}  // namespace
+
+report::Section &letterhead(report::Section &section, double top, double width) {
+    // The lines keep clear of the logo on both sides, so that they centre on the page.
+    const double x = LetterheadHeight + 3, lines = width - 2 * x;
+    return section.image(Logo, {0, top, LetterheadHeight, LetterheadHeight})
+        .label(Name, QString(), {x, top, lines, 8}).size(14).bold().center()
+        .label(Address, QString(), {x, top + 8, lines, 5}).center()
+        .label(Phone, QString(), {x, top + 13, lines, 5}).center();
+}
+
+QString logoFile() { return frame::localFilePath(frame::localfile::Logo); }
+
+void fillLetterhead(report::Section &section) {
+    const frame::GlobalSettings &s = frame::session().settings;
+    section.control(Name).caption = s.headerName;
+    section.control(Address).caption = s.headerAddress;
+    section.control(Phone).caption = s.headerPhone;
+}
+
+void fillLogo(report::Section &section) {
+    const QString file = logoFile();
+    if (!QFileInfo::exists(file)) return;
+    QImage logo(file);
+    if (logo.isNull()) return;
+    section.control(Logo).image = logo;
+}
+
+}  // namespace reports
