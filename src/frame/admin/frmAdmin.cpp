@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -184,13 +186,27 @@ void frmAdmin::buildRightsTab(QWidget *page) {
     userRow->addStretch();
 
     SST2 = form.tabs("SST2", QStringLiteral("User Rights"));
-    for (const SectionDef &section : sectionTable()) buildSectionTab(section.section, Form::tab(SST2, QLatin1String(section.tabCaption)));
+    // Twelve tab captions do not fit one row at the screen's normal size: the sections are
+    // chosen from a list beside the flags, which shows every caption whole.
+    lstSections = form.listBox("lstSections", Caption::unlabelled(QStringLiteral("Sections")));
+    for (const SectionDef &section : sectionTable()) {
+        buildSectionTab(section.section, Form::tab(SST2, QLatin1String(section.tabCaption)));
+        lstSections->addItem(QLatin1String(section.tabCaption));
+    }
+    SST2->tabBar()->hide();
+    lstSections->setCurrentRow(0);
+    lstSections->setMaximumWidth(lstSections->sizeHintForColumn(0) + 2 * lstSections->frameWidth() + 8);
+    connect(lstSections, &QListWidget::currentRowChanged, SST2, &QTabWidget::setCurrentIndex);
+    connect(SST2, &QTabWidget::currentChanged, lstSections, [this](int index) { lstSections->setCurrentRow(index); });
     Command8 = form.button("Command8", QStringLiteral("Save"));
     QHBoxLayout *actions = Form::buttonRow({Command8});
 
+    auto *sections = new QHBoxLayout;
+    sections->addWidget(lstSections);
+    sections->addWidget(SST2, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(Frame3);
-    layout->addWidget(SST2, 1);
+    layout->addLayout(sections, 1);
     layout->addLayout(actions);
 }
 
@@ -306,6 +322,8 @@ int frmAdmin::usersFilter() const { return Option1->isChecked() ? 1 : Option2->i
 
 void frmAdmin::ClearAll() {
     ClearTextBoxes(this);
+    // A new user may log in once saved, so the form proposes an active one.
+    Check1->setChecked(true);
     m_loadedId = 0;
     Text6->setPlaceholderText(QString());
     m_proposedId = UserStore().nextUserId();

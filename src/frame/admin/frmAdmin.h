@@ -10,6 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QListWidget;
 class QTabWidget;
 class QLabel;
 
@@ -87,6 +88,7 @@ private:
     QComboBox *Combo1;
     QLabel *Label7;
     QTabWidget *SST2;
+    QListWidget *lstSections;
     QComboBox *Combo2 = nullptr;
     QGroupBox *Frame16 = nullptr;
     QRadioButton *Option4 = nullptr;

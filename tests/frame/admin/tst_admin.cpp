@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -254,6 +255,64 @@ private slots:
         QCOMPARE(db::mainConnection().scalar("select count(*) from Users").toInt(), 2);
         QCOMPARE(db::mainConnection().scalar("select Contact from Users where UID = 1").toString(), QStringLiteral("042-111"));
         QVERIFY(frame::UserStore().verifyPassword(1, "pw1"));
+    }
+
+    // A user saved as the form proposes him is active and may log in; only an unticked box
+    // saves an inactive one. The rights list offers active users only.
+    void newUserIsActiveUnlessUnticked_data() {
+        QTest::addColumn<bool>("untick");
+        QTest::addColumn<bool>("afterClear");
+        QTest::newRow("as the form opens") << false << false;
+        QTest::newRow("after Clear") << false << true;
+        QTest::newRow("box unticked") << true << false;
+    }
+    void newUserIsActiveUnlessUnticked() {
+        QFETCH(bool, untick);
+        QFETCH(bool, afterClear);
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(0);
+        QCheckBox *active = child<QCheckBox>(admin, "Check1");
+        if (afterClear) {
+            active->setChecked(false);
+            click(admin, "Command4");
+        }
+        QVERIFY(active->isChecked());
+        QCOMPARE(active->text(), QStringLiteral("Is Active? (Yes)"));
+        if (untick) active->setChecked(false);
+        type(admin, "Text3", "amina");
+        type(admin, "Text6", "pw1");
+        click(admin, "Command3");
+        QCOMPARE(db::mainConnection().scalar("select Act from Users where UID = 1").toInt(), untick ? 0 : 1);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(2);
+        QCOMPARE(child<QComboBox>(admin, "Combo1")->findText("amina", Qt::MatchEndsWith) >= 0, !untick);
+    }
+
+    // Every section of the rights editor can be read and chosen whole at the screen's size.
+    void everyRightsSectionCaptionReadsWhole() {
+        testdb::fresh();
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QTabWidget>(admin, "SST")->setCurrentIndex(2);
+        auto *sections = child<QListWidget>(admin, "lstSections");
+        QTabWidget *tabs = child<QTabWidget>(admin, "SST2");
+        QCOMPARE(sections->count(), 12);
+        QCOMPARE(sections->item(10)->text(), QStringLiteral("11-Master Records"));
+        QCOMPARE(sections->item(11)->text(), QStringLiteral("12-Other"));
+        const QFontMetrics metrics(sections->font());
+        for (int row = 0; row < sections->count(); ++row) {
+            const QRect shown = sections->visualItemRect(sections->item(row));
+            QVERIFY2(sections->viewport()->rect().contains(shown), qPrintable(sections->item(row)->text()));
+            QVERIFY2(metrics.horizontalAdvance(sections->item(row)->text()) <= shown.width(), qPrintable(sections->item(row)->text()));
+            QCOMPARE(sections->item(row)->text(), tabs->tabText(row));
+        }
+        sections->setCurrentRow(10);
+        QCOMPARE(tabs->currentIndex(), 10);
+        tabs->setCurrentIndex(3);
+        QCOMPARE(sections->currentRow(), 3);
     }
 
     void rightsAreSavedAndShownPerUser() {

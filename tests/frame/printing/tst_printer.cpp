@@ -4,11 +4,15 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "frame/printing/frmPrinter.h"
 #include "frame/core/modules.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/screenopen.h"
 #include "frame/printing/printerqueue.h"
 #include "frame/core/session.h"
 #include "platform/print/printers.h"
@@ -116,6 +120,25 @@ private slots:
         QCOMPARE(screen.findChild<QPushButton *>("Command4")->text(), QStringLiteral("Add >>"));
         QCOMPARE(screen.findChild<QPushButton *>("Command5")->text(), QStringLiteral("<< Remove"));
         QCOMPARE(screen.findChild<QPushButton *>("Command6")->text(), QStringLiteral("Set Selected as Default"));
+    }
+
+    // "Close" unloads the whole screen: no empty window stays behind in the main window, and
+    // opening it again shows one.
+    void closeLeavesNoPrinterWindow() {
+        frame::frmMD &main = m_ws->openMainWindow();
+        const auto printerWindows = [&main] {
+            int count = 0;
+            for (QMdiSubWindow *w : main.mdiArea()->subWindowList())
+                if (!w->widget() || w->widget()->objectName() == QLatin1String("frmPrinter")) ++count;
+            return count;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QWidget *screen = frame::openScreen("frmPrinter");
+            QVERIFY(screen);
+            QCOMPARE(printerWindows(), 1);
+            screen->findChild<QPushButton *>("Command7")->click();
+            QTRY_COMPARE(printerWindows(), 0);
+        }
     }
 
     void addRefusesADuplicateButNotForAnotherUser() {
