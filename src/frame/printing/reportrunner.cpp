@@ -59,7 +59,9 @@ void BindDetail(report::Layout &layout, const QStringList &columns) {
 
 report::Document RunReport(report::Layout &layout, const QString &sql, const QVariantList &params, bool heading, bool logo) {
     if (heading) SetReportHeader(layout);
-    if (logo) putLogo(layout.section(report::sections::ReportHeader));
+    // The file first: a layout without a report header prints without a logo.
+    if (logo && QFileInfo::exists(logoFile()))
+        if (report::Section *header = layout.findSection(report::sections::ReportHeader)) putLogo(*header);
     report::Table table = queryTable(sql, params);
     // From here on a failure leaves the layout's window hidden, not showing an older run.
     report::hidePreview(layout.name());
