@@ -96,6 +96,34 @@ private slots:
         }
     }
 
+    // The update adds back the fixed rows the program relies on and nobody changes (the fixed
+    // titles among them), never one that users may change or remove (a title's attachment to
+    // a section, an issue point, the default supplier, a settings row).
+    void removedFixedRowsComeBackOnlyWhereTheUpdateAddsThem() {
+        testdb::fresh();
+        db::Connection &c = db::mainConnection();
+        const db::Schema schema = frame::Modules::instance().schema();
+        QSet<QString> writtenOnce;
+        for (const db::SeedRow &seed : schema.seeds()) {
+            QStringList conditions;
+            QVariantList values;
+            for (const auto &[column, value] : seed.values) {
+                if (!hasName(seed.keyColumns, column)) continue;
+                conditions << column + QStringLiteral(" = ?");
+                values << value;
+            }
+            const QString where = seed.table + QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+            c.execute(QStringLiteral("delete from ") + where, values);
+            frame::createOrUpgradeDatabase(c);
+            const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
+            QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
+            if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+        }
+        for (const char *table : {"Account_Sections", "IssuePoints", "Supplier", "Info", "DefOptions", "AccPeriod"})
+            QVERIFY2(writtenOnce.contains(QLatin1String(table)), table);
+        QVERIFY(!writtenOnce.contains(QStringLiteral("AccTitles")));
+    }
+
     void deskWithLaterSessionGetsNoSecondFirstSession() {
         testdb::fresh();
         db::Connection &c = db::mainConnection();
