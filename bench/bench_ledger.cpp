@@ -29,6 +29,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "benchdb.h"
 #include "support/allmodules.h"
 
 namespace {
@@ -44,17 +45,8 @@ constexpr int OtherMovementLines = 1000000;
 constexpr int Items = 2000;
 constexpr int PostedPairs = 5000;             // per posting-rate measurement, deleted after
 
-bool havePostgres() { return !qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty(); }
-
-db::ConnectionSettings postgres(const QString &database) {
-    db::ConnectionSettings s;
-    s.backend = db::Backend::Postgres;
-    s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
-    s.port = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
-    s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
-    s.database = database;
-    return s;
-}
+using bench::havePostgres;
+using bench::postgres;
 
 QString dataFolder() {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
