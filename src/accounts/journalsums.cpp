@@ -26,7 +26,9 @@ public:
     void lines(const QDate &from, const QDate &to, bool subtract) {
         if (to < from) return;
         const QString sign = subtract ? QStringLiteral("-") : QString();
-        m_parts << QStringLiteral("select AccTID, %1%2 as d, %1%3 as c, %1 1 as n from AccTransactions where TrDate >= ? and TrDate <= ?%4")
+        // Added up here, so that only one row per title goes on into the union.
+        m_parts << QStringLiteral("select AccTID, %1sum(%2) as d, %1sum(%3) as c, %1count(*) as n from AccTransactions "
+                                  "where TrDate >= ? and TrDate <= ?%4 group by AccTID")
                        .arg(sign, centsSql(QStringLiteral("DR")), centsSql(QStringLiteral("CR")), titleCondition());
         m_params << from << to;
         addTitle();
