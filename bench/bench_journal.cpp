@@ -17,6 +17,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "benchdb.h"
 #include "support/allmodules.h"
 
 namespace {
@@ -25,17 +26,8 @@ constexpr int Pairs = 100000;
 constexpr int PairsPerSave = 1000;       // one transaction per thousand pairs, for both paths
 constexpr int StatementLines = 1000000;
 
-bool havePostgres() { return !qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty(); }
-
-db::ConnectionSettings postgres(const QString &database) {
-    db::ConnectionSettings s;
-    s.backend = db::Backend::Postgres;
-    s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
-    s.port = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
-    s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
-    s.database = database;
-    return s;
-}
+using bench::havePostgres;
+using bench::postgres;
 
 QTemporaryDir &tempDir() {
     static QTemporaryDir dir;

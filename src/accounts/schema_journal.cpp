@@ -1,5 +1,7 @@
 #include "accounts/schemas.h"
 
+#include "accounts/monthtotals.h"
+
 #include "frame/data/columnwidths.h"
 #include "frame/ledger/accountids.h"
 
@@ -96,8 +98,10 @@ void declareChart(db::Schema &s) {
                                            {frame::ChargeTitlesSection, frame::SpecialDiagnosticsAccount},
                                            {frame::SpecialDiagnosticsSection, frame::XRayAccount},
                                            {frame::SpecialDiagnosticsSection, frame::SpecialDiagnosticsAccount}};
+    // The chart screen attaches and detaches titles: a new database starts with these, and a
+    // detached one stays detached.
     for (const auto &[section, title] : attachments)
-        s.seed("Account_Sections", {"SecID", "ActNo"}, {{"SecID", section}, {"ActNo", title}});
+        s.seed("Account_Sections", {"SecID", "ActNo"}, {{"SecID", section}, {"ActNo", title}}, db::Seed::WithNewTable);
 
     s.view("QAccTitles",
            "select h.AccHID, h.HeadName, t.AccTID, t.account_title, t.account_type, t.DefVal as Defval, t.isFix "
@@ -109,9 +113,10 @@ void declareChart(db::Schema &s) {
 }
 
 void declareJournal(db::Schema &s) {
-    // One row per journal line. The indexes serve the readers: balances per title and party
-    // (and the statements, which read the amounts straight from the first index), the lines
-    // of a voucher or a charge line, a visit's lines, date ranges, session totals, documents.
+    // One row per journal line. The indexes serve the readers: balances per title and party,
+    // a title's lines in a date range in ledger order with their amounts (the part-months of
+    // the balances read nothing else), the lines of a voucher or a charge line, a visit's
+    // lines, date ranges, session totals, documents.
     s.table("AccTransactions")
         .identity("TrID")
         .column("Acc_pID", Type::Integer)
@@ -134,6 +139,7 @@ void declareJournal(db::Schema &s) {
         .column("LabNo", Type::Integer).defaultValue(0)
         .column("InvNo", Type::Integer).defaultValue(0)
         .index({"AccTID", "PerID", "DR", "CR"})
+        .index({"AccTID", "TrDate", "TrID", "DR", "CR"})
         .index({"RNDT"})
         .index({"TmpRNDT", "AccTID"})
         .index({"PRNo", "LOC"})
@@ -148,6 +154,8 @@ void declareJournal(db::Schema &s) {
            "from AccTransactions a inner join AccTitles t on t.AccTID = a.AccTID "
            "inner join AccHeads h on h.AccHID = t.AccHID "
            "left join Users u on u.UID = a.UID");
+
+    declareMonthTotals(s);
 }
 
 void declareStatements(db::Schema &s) {

@@ -12,10 +12,11 @@ namespace width = frame::width;
 // A supplier's bill or reference number.
 constexpr int ReferenceLength = 50;
 
-// Prices and amounts are money; percentages and pack counts keep their typed fractions;
-// the unit cost keeps four places because it spreads a price over bought and bonus packs.
+// Prices and amounts are money; percentages keep their typed fractions; packs are whole
+// (a fraction of a pack is typed as loose units), so that an item's packs always equal the
+// sum of its batches'; the unit cost keeps four places because it spreads a price over
+// bought and bonus packs.
 constexpr int PercentPrecision = 9, PercentScale = 3;
-constexpr int PacksPrecision = 18, PacksScale = 3;
 constexpr int CostPrecision = 18, CostScale = 4;
 
 // A card or return header: the number comes from the database, the token ties the
@@ -47,8 +48,8 @@ void documentLines(db::TableBuilder t) {
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Stax", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
-        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
-        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Qty", Type::Integer)
+        .column("Bon", Type::Integer)
         .column("Net", Type::Money)
         .column("Crd", Type::Integer)
         .index({"Crd"})
@@ -66,15 +67,15 @@ void workLines(db::TableBuilder t) {
         .column("ExpDate", Type::Date)
         .column("Retail", Type::Money)
         .column("Cdisc", Type::Numeric, PercentPrecision, PercentScale)
-        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
-        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Qty", Type::Integer)
+        .column("Bon", Type::Integer)
         .column("TP", Type::Money)
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Stax", Type::Money)
         .column("Net", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
         .column("PCost", Type::Numeric, CostPrecision, CostScale)
-        .column("Pqty", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Pqty", Type::Integer)
         .column("compN", Type::Text, width::ComputerName)
         .column("UID", Type::Integer)
         .column("SID", Type::Integer)
@@ -90,7 +91,8 @@ void workLines(db::TableBuilder t) {
 
 // The tables this subsystem owns, with their fixed rows.
 void declareTables(db::Schema &schema) {
-    // Suppliers; code 0 is the default supplier every fresh database starts with.
+    // Suppliers; code 0 is the default supplier every fresh database starts with (the
+    // particulars screen may change or delete it, and ensures it again on its own command).
     schema.table("Supplier")
         .column("SID", Type::Integer).notNull()
         .column("Name", Type::Text, width::Name)
@@ -102,7 +104,8 @@ void declareTables(db::Schema &schema) {
         .index({"Name"});
     schema.seed("Supplier", {"SID"},
                 {{"SID", 0}, {"Name", QStringLiteral("General")}, {"Address", QStringLiteral("Local")},
-                 {"Contact", QStringLiteral("000")}, {"Balance", 0}, {"ACCTID", 104}});
+                 {"Contact", QStringLiteral("000")}, {"Balance", 0}, {"ACCTID", 104}},
+                db::Seed::WithNewTable);
 
     // Purchase cards: one header per saved card and its lines.
     documentHeader(schema.table("PurchM"));
@@ -130,8 +133,8 @@ void declareTables(db::Schema &schema) {
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Stax", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
-        .column("Qty", Type::Numeric, PacksPrecision, PacksScale)
-        .column("Bon", Type::Numeric, PacksPrecision, PacksScale)
+        .column("Qty", Type::Integer)
+        .column("Bon", Type::Integer)
         .column("Net", Type::Money)
         .column("Expiry", Type::Date)
         .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)

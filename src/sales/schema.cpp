@@ -11,8 +11,8 @@ namespace width = frame::width;
 
 constexpr int RemarksLength = 100;
 
-// Prices and amounts are money; percentages, pack counts and loose units keep their
-// typed fractions; the cost per pack and an unrounded discount keep four places.
+// Prices and amounts are money; percentages keep their typed fractions; packs and loose
+// units are whole numbers; the cost per pack and an unrounded discount keep four places.
 constexpr int PercentPrecision = 9, PercentScale = 3;
 constexpr int QuantityPrecision = 18, QuantityScale = 3;
 constexpr int ExactPrecision = 18, ExactScale = 4;
@@ -48,8 +48,8 @@ void documentLines(db::TableBuilder t) {
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("STP", Type::Money)
-        .column("Qty", Type::Numeric, QuantityPrecision, QuantityScale)
-        .column("Units", Type::Numeric, QuantityPrecision, QuantityScale)
+        .column("Qty", Type::Integer)
+        .column("Units", Type::Integer)
         .column("Stax", Type::Money)
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Net", Type::Money)
@@ -72,8 +72,8 @@ void workLines(db::TableBuilder t) {
         .column("Batch", Type::Text, width::Batch)
         .column("STP", Type::Money)
         .column("TP", Type::Money)
-        .column("Qty", Type::Numeric, QuantityPrecision, QuantityScale)
-        .column("Units", Type::Numeric, QuantityPrecision, QuantityScale)
+        .column("Qty", Type::Integer)
+        .column("Units", Type::Integer)
         .column("Pack", Type::Integer)
         .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
         .column("Stax", Type::Money)

@@ -1,6 +1,8 @@
 #include "stores/module.h"
 
 #include "frame/core/modules.h"
+#include "frame/ledger/recalc.h"
+#include "stores/netquantity.h"
 #include "stores/schema.h"
 
 namespace stores {
@@ -11,6 +13,7 @@ void registerSchema() {
         declareStockViews(schema);
         declareExpiryViews(schema);
     });
+    frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }
 
 }  // namespace stores

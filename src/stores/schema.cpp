@@ -112,15 +112,16 @@ void declareMasters(db::Schema &s) {
         .primaryKey({"ID"})
         .index({"Name"});
 
-    // Points stock is issued to; the program relies on the first three.
+    // Points stock is issued to; the program relies on the first three. The particulars screen
+    // edits and deletes points, so a new database starts with them and nothing re-adds them.
     s.table("IssuePoints")
         .column("IssID", Type::Integer).notNull()
         .column("IssName", Type::Text, width::Name)
         .column("Remarks", Type::Text, 200)
         .primaryKey({"IssID"});
-    s.seed("IssuePoints", {"IssID"}, {{"IssID", 1}, {"IssName", QStringLiteral("Pharmacy")}});
-    s.seed("IssuePoints", {"IssID"}, {{"IssID", 2}, {"IssName", QStringLiteral("Laboratory")}});
-    s.seed("IssuePoints", {"IssID"}, {{"IssID", 3}, {"IssName", QStringLiteral("Lab Collection")}});
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 1}, {"IssName", QStringLiteral("Pharmacy")}}, db::Seed::WithNewTable);
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 2}, {"IssName", QStringLiteral("Laboratory")}}, db::Seed::WithNewTable);
+    s.seed("IssuePoints", {"IssID"}, {{"IssID", 3}, {"IssName", QStringLiteral("Lab Collection")}}, db::Seed::WithNewTable);
 
     // Names of stock units.
     s.table("StockUnits")

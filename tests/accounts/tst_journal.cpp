@@ -1,13 +1,18 @@
 // The chart of accounts with its fixed titles, the journal's views, and the statement tables
 // refilled from the journal.
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "accounts/balsheet.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
 #include "support/testdb.h"
 
 namespace {
@@ -44,6 +49,21 @@ QMap<QString, QString> balanceRows() {
 }
 
 db::Money total(const QString &sql) { return db::Money::fromVariant(conn().scalar(sql)); }
+
+// Waits until another connection is held up by a lock of this database (PostgreSQL shows it;
+// SQLite does not, so there a moment is given instead).
+void waitForABlockedDesk() {
+    if (testdb::backend() == db::Backend::Sqlite) {
+        QThread::msleep(300);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (conn().scalar("select count(*) from pg_locks where not granted").toInt() == 0) {
+        QVERIFY2(timer.elapsed() < 10000, "the second desk never waited");
+        QThread::msleep(20);
+    }
+}
 
 }  // namespace
 
@@ -171,6 +191,121 @@ private slots:
         QCOMPARE(expense, db::Money::fromCents(125050));
         QCOMPARE(expense - revenue, db::Money::fromCents(25050));
         QCOMPARE(total("select cr from BalanceSheet where account_title = 'Net Profit / Loss'"), db::Money::fromCents(-25050));
+    }
+
+    // Desk 1 refills inside a save that is not committed yet; desk 2 refills at the same time
+    // and must wait, then replace desk 1's rows rather than add to them.
+    void twoDesksRefillingAtOnceLeaveOneRefill() {
+        addTitle(200, frame::CapitalHead, "Owner's Capital");
+        post(frame::CashAccount, 200, "5000.00");
+        post(frame::CashAccount, frame::SalesAccount, "1200.50");
+        post(frame::PurchasesAccount, frame::CashAccount, "700.25");
+        accounts::BalSheet();
+        const QMap<QString, QString> income = incomeRows(), balance = balanceRows();
+        QCOMPARE(income.size(), 2);
+        QCOMPARE(balance.size(), 3);
+
+        db::Connection desk1(QStringLiteral("desk1"));
+        testdb::open(desk1);
+        db::Transaction save(desk1);
+        accounts::BalSheet(desk1);
+
+        const db::ConnectionSettings settings = testdb::current();
+        std::atomic<bool> finished{false};
+        QString failure;
+        std::thread desk2([&] {
+            try {
+                db::Connection c(QStringLiteral("desk2"));
+                c.open(settings);
+                accounts::BalSheet(c);
+            } catch (const db::Error &e) {
+                failure = e.message();
+            }
+            finished = true;
+        });
+        waitForABlockedDesk();
+        const bool desk2WaitedForDesk1 = !finished;
+        save.commit();
+        desk2.join();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(desk2WaitedForDesk1);
+        QCOMPARE(incomeRows(), income);
+        QCOMPARE(balanceRows(), balance);
+    }
+
+    // The chart screen detaches titles from sections; the login's database update adds back
+    // the fixed titles only, never an attachment.
+    void detachedTitleStaysDetachedAfterLogin() {
+        conn().execute("delete from Account_Sections where SecID = ? and ActNo = ?", {frame::SpecialDiagnosticsSection, frame::XRayAccount});
+        conn().execute("delete from AccTitles where AccTID in (?, ?)", {frame::MedicalServicesAccount, frame::TreatmentServicesAccount});
+        frame::runDatabaseUpdate(conn());
+        QCOMPARE(conn().scalar("select count(*) from Account_Sections where SecID = ? and ActNo = ?",
+                               {frame::SpecialDiagnosticsSection, frame::XRayAccount}).toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from QAcc_Sections where SecID = ?", {frame::SpecialDiagnosticsSection}).toInt(), 1);
+        QCOMPARE(conn().scalar("select count(*) from AccTitles where AccTID in (?, ?) and isFix = 1",
+                               {frame::MedicalServicesAccount, frame::TreatmentServicesAccount}).toInt(), 2);
+    }
+
+    // Lines written by a direct insert may leave the empty side Null: it counts 0.
+    void nullSideCountsZero_data() {
+        QTest::addColumn<QString>("debit");   // "null" for Null
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("cash");    // the cash title's balance sheet figure
+        QTest::newRow("credit Null") << "250.40" << "null" << "250.40";
+        QTest::newRow("debit Null") << "null" << "90.10" << "-90.10";
+        QTest::newRow("both Null") << "null" << "null" << "0.00";
+    }
+    void nullSideCountsZero() {
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, cash);
+        post(frame::CashAccount, frame::SalesAccount, "100.00");
+        post(frame::SalesAccount, frame::CashAccount, "100.00");
+        auto amount = [](const QString &a) { return a == "null" ? QVariant(QMetaType(QMetaType::Double)) : db::Money::fromString(a).toVariant(); };
+        conn().execute("insert into AccTransactions (Acc_pID, AccTID, RefID, LOC, TrDate, DR, CR) values (1, ?, 0, 0, ?, ?, ?)",
+                       {frame::CashAccount, QDate(2024, 5, 17), amount(debit), amount(credit)});
+        accounts::BalSheet();
+        const QVariant figure = conn().scalar("select dr from BalanceSheet where account_title = 'Cash'");
+        QVERIFY(!figure.isNull());
+        QCOMPARE(db::Money::fromVariant(figure).toString(), cash);
+        const QString balance = QStringLiteral("select %1 from AccTransactions where AccTID = ?")
+                                    .arg(db::dialect::moneySum(conn().backend(), "DR", "CR"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar(balance, {frame::CashAccount})).toString(), cash);
+    }
+
+    // Amounts that binary fractions cannot hold: the sums and the filters on them are exact.
+    void moneySumsAreExact_data() {
+        QTest::addColumn<QStringList>("cashAmounts");  // signed: debit when positive
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("+0.10 +0.20 -0.30") << QStringList{"0.10", "0.20", "-0.30"} << "0.00";
+        QTest::newRow("ten times 0.10 less 1") << (QStringList(10, "0.10") << "-1.00") << "0.00";
+        QTest::newRow("large and small") << QStringList{"9999999999.99", "0.01", "-10000000000.00"} << "0.00";
+        QTest::newRow("a cent left") << QStringList{"0.10", "0.20", "-0.29"} << "0.01";
+    }
+    void moneySumsAreExact() {
+        QFETCH(QStringList, cashAmounts);
+        QFETCH(QString, balance);
+        for (const QString &a : cashAmounts) {
+            const db::Money m = db::Money::fromString(a);
+            if (m >= db::Money()) post(frame::CashAccount, frame::SalesAccount, a);
+            else post(frame::SalesAccount, frame::CashAccount, (-m).toString());
+        }
+        const db::Backend b = conn().backend();
+        const QString sum = db::dialect::moneySum(b, "DR", "CR");
+        QCOMPARE(db::Money::fromVariant(conn().scalar(QStringLiteral("select %1 from AccTransactions where AccTID = ?").arg(sum),
+                                                      {frame::CashAccount})).toString(), balance);
+        // "balance <> 0": a settled title is not listed.
+        const QString unsettled = QStringLiteral("select count(*) from (select AccTID from AccTransactions group by AccTID having %1 <> 0) t").arg(sum);
+        QCOMPARE(conn().scalar(unsettled).toInt(), balance == "0.00" ? 0 : 2);
+        // A sum compared with a bound amount.
+        db::Money debits;
+        for (const QString &a : cashAmounts)
+            if (db::Money::fromString(a) > db::Money()) debits += db::Money::fromString(a);
+        const QString sameDebits = QStringLiteral("select count(*) from (select AccTID from AccTransactions where AccTID = ? group by AccTID having %1 = ?) t")
+                                       .arg(db::dialect::moneyRounded(b, "sum(DR)"));
+        QCOMPARE(conn().scalar(sameDebits, {frame::CashAccount, debits.toVariant()}).toInt(), 1);
+        accounts::BalSheet();
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select dr from BalanceSheet where account_title = 'Cash'")).toString(), balance);
     }
 
     void emptyJournalEmptiesTheStatements() {

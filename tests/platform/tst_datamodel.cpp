@@ -29,6 +29,18 @@ bool hasName(const QStringList &names, const QString &name) {
     return false;
 }
 
+// "Table where key = ? and ..." of a fixed row, with the key's values.
+QPair<QString, QVariantList> rowOf(const db::SeedRow &seed) {
+    QStringList conditions;
+    QVariantList values;
+    for (const auto &[column, value] : seed.values) {
+        if (!hasName(seed.keyColumns, column)) continue;
+        conditions << column + QStringLiteral(" = ?");
+        values << value;
+    }
+    return {seed.table + QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")), values};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Family)
@@ -78,15 +90,8 @@ private slots:
         const db::Schema schema = frame::Modules::instance().schema();
         QVERIFY(!schema.seeds().isEmpty());
         for (const db::SeedRow &seed : schema.seeds()) {
-            QStringList conditions;
-            QVariantList values;
-            for (const auto &[column, value] : seed.values) {
-                if (!hasName(seed.keyColumns, column)) continue;
-                conditions << column + QStringLiteral(" = ?");
-                values << value;
-            }
-            const qint64 n = c.scalar(QStringLiteral("select count(*) from %1 where %2").arg(seed.table, conditions.join(QStringLiteral(" and "))), values)
-                                 .toLongLong();
+            const auto [where, values] = rowOf(seed);
+            const qint64 n = c.scalar(QStringLiteral("select count(*) from ") + where, values).toLongLong();
             QVERIFY2(n == 1, qPrintable(QStringLiteral("%1 (%2): %3 rows").arg(seed.table, seed.keyColumns.join(u',')).arg(n)));
         }
         // Each desk starts with session 1 open, and no other session.
@@ -94,6 +99,27 @@ private slots:
             QCOMPARE(c.scalar("select count(*) from AccSessions where SecID = ?", {desk}).toInt(), 1);
             QCOMPARE(c.scalar("select SnID from AccSessions where SecID = ? and Act = 1", {desk}).toInt(), 1);
         }
+    }
+
+    // The update adds back the fixed rows the program relies on and nobody changes (the fixed
+    // titles among them), never one that users may change or remove (a title's attachment to
+    // a section, an issue point, the default supplier, a settings row).
+    void removedFixedRowsComeBackOnlyWhereTheUpdateAddsThem() {
+        testdb::fresh();
+        db::Connection &c = db::mainConnection();
+        const db::Schema schema = frame::Modules::instance().schema();
+        QSet<QString> writtenOnce;
+        for (const db::SeedRow &seed : schema.seeds()) {
+            const auto [where, values] = rowOf(seed);
+            c.execute(QStringLiteral("delete from ") + where, values);
+            frame::createOrUpgradeDatabase(c);
+            const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
+            QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
+            if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+        }
+        for (const char *table : {"Account_Sections", "IssuePoints", "Supplier", "Info", "DefOptions", "AccPeriod"})
+            QVERIFY2(writtenOnce.contains(QLatin1String(table)), table);
+        QVERIFY(!writtenOnce.contains(QStringLiteral("AccTitles")));
     }
 
     void deskWithLaterSessionGetsNoSecondFirstSession() {

@@ -1,6 +1,7 @@
 #include "frame/data/generaltable.h"
 
 #include "frame/core/session.h"
+#include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 
 namespace frame {
@@ -96,7 +97,7 @@ db::Result GeneralTable::readSums(const QStringList &groupBy, const QStringList 
     QStringList sums;
     for (const QString &c : summed) {
         const QString column = checkedColumn(c);
-        sums << QStringLiteral("sum(%1) as %1").arg(column);
+        sums << QStringLiteral("%1 as %2").arg(db::dialect::moneySum(m_connection.backend(), column), column);
     }
     const QString groups = columnsChecked(groupBy);
     return m_connection.query(QStringLiteral("select %1, %2 from General where %3 group by %1 order by %1").arg(groups, sums.join(QStringLiteral(", ")), m_condition),

@@ -33,13 +33,15 @@ public:
     int clear();
     // One row; the owner's key columns are stamped on it.
     void append(const GeneralValues &values);
-    // One insert from a query whose columns are, in order, the given General columns.
+    // One insert from a query whose columns are, in order, the given General columns. The query
+    // is a subquery: a bound number in its select list needs a type (db::dialect::moneyParameter()).
     int appendFromQuery(const QStringList &columns, const QString &select, const QVariantList &params = {});
     // Writes named columns of the owner's row with the given SNO.
     int complete(int sno, const GeneralValues &values);
     // The owner's rows, the given columns, in the given order (columns of the table).
     db::Result read(const QStringList &columns, const QStringList &orderBy = {QStringLiteral("SNO")});
-    // The owner's rows grouped by some columns with the sums of others, in group order.
+    // The owner's rows grouped by some columns with the exact sums of others (Null as 0; read
+    // them through db::Money), in group order.
     db::Result readSums(const QStringList &groupBy, const QStringList &summed);
 
     static const QString TestDetailsKind;  // "3092"

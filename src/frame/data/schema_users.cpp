@@ -43,7 +43,7 @@ void declareInfo(db::Schema &schema) {
     auto info = [&](int sno, const Values &values) {
         Values row{{"SNO", sno}};
         row += values;
-        schema.seed("Info", {"SNO"}, row);
+        schema.seed("Info", {"SNO"}, row, db::Seed::WithNewTable);  // the program creates no settings rows
     };
     // Row 1's Valu1 (the administrator password) stays empty: the users-and-rights screen sets
     // it from the configured default the first time it opens.
@@ -78,7 +78,7 @@ void declareDefOptions(db::Schema &schema) {
     auto option = [&](int sno, const QVariant &valu1, const QVariant &valu2, const QVariant &rem2) {
         Values row{{"SNO", sno}, {"Valu1", valu1}, {"Valu2", valu2}, {"Rem2", rem2}};
         if (sno == 1) row.append({"Valu3", 90});  // days ahead of the expiry alert
-        schema.seed("DefOptions", {"SNO"}, row);
+        schema.seed("DefOptions", {"SNO"}, row, db::Seed::WithNewTable);
     };
     option(1, 1, null, null);  // normal-size slip
     option(2, null, null, null);
@@ -105,7 +105,8 @@ void declareAccPeriod(db::Schema &schema) {
         .primaryKey({"ACC_PID"});
     // A new database starts in period 1, the calendar year it was created in.
     const int year = ui::Clock::today().year();
-    schema.seed("AccPeriod", {"ACC_PID"}, {{"ACC_PID", 1}, {"Stat", 1}, {"PFrom", QDate(year, 1, 1)}, {"Pto", QDate(year, 12, 31)}});
+    schema.seed("AccPeriod", {"ACC_PID"}, {{"ACC_PID", 1}, {"Stat", 1}, {"PFrom", QDate(year, 1, 1)}, {"Pto", QDate(year, 12, 31)}},
+                db::Seed::WithNewTable);
 }
 
 }  // namespace

@@ -55,9 +55,29 @@ void insertLine(const TransactionParams &p, db::Connection &c) {
     c.execute(insertSql(), params);
 }
 
-// Rewrites the lines matching the key; appends the line when none does. Lines that the key
-// finds more than once (written before the key was kept unique) are folded into the first,
-// so that the journal holds exactly one.
+// The placeholders that stand for "no token" or "no PR number" on many lines at once: a key
+// made of one of them would find unrelated postings.
+bool isPlaceholder(const QString &value) {
+    const QString v = value.trimmed();
+    return v.isEmpty() || v.count(u'.') == v.size() || v.count(u'0') == v.size();
+}
+
+void refusePlaceholder(const QString &value, const QString &what, const QString &purpose) {
+    if (isPlaceholder(value))
+        throw db::Error(db::ErrorKind::Statement, QStringLiteral("No %1 given for the lines to %2.").arg(what, purpose));
+}
+
+// The keys of the two rewrite procedures; the placeholders are refused before anything is written.
+void refuseTokenPlaceholder(const TransactionParams &p) { refusePlaceholder(p.TmpRND, QStringLiteral("line token"), QStringLiteral("rewrite")); }
+void refuseVisitPlaceholder(const TransactionParams &p) { refusePlaceholder(p.PRN, QStringLiteral("PR number"), QStringLiteral("rewrite")); }
+
+int voidLines(const QString &condition, const QVariantList &params, db::Connection &c) {
+    return c.execute(QStringLiteral("update AccTransactions set DR = 0, CR = 0, Description = ? where ") + condition,
+                     QVariantList{VoidedChargeNarration} + params);
+}
+
+// Rewrites the lines matching the key; appends the line when none does. A real key finding
+// more than one line (lines written twice by direct inserts) keeps the first and folds the others into it.
 void upsertLine(const TransactionParams &p, const QString &key, const QVariantList &keyParams, const QString &extraSet,
                 const QVariantList &extraParams, db::Connection &c) {
     QStringList assignments;
@@ -76,12 +96,21 @@ void upsertLine(const TransactionParams &p, const QString &key, const QVariantLi
 }
 
 void updateByLineToken(const TransactionParams &p, db::Connection &c) {
+    refuseTokenPlaceholder(p);
     upsertLine(p, QStringLiteral("TmpRNDT = ? and AccTID = ?"), {p.TmpRND, p.AccTD}, {}, {}, c);
 }
 
 void updateByVisitLine(const TransactionParams &p, db::Connection &c) {
+    refuseVisitPlaceholder(p);
     upsertLine(p, QStringLiteral("PRNo = ? and LOC = ? and RSNO = ? and AccTID = ?"), {p.PRN, p.LC, p.RSN, p.AccTD},
                QStringLiteral("TmpRNDT = ?"), {p.TmpRND}, c);
+}
+
+// A line token names one charge line and so one pair: lines of the token under other titles
+// (the charge saved before under another test or head) are voided with the rewrite.
+void voidTokenLinesUnderOtherTitles(const TransactionPair &pair, db::Connection &c) {
+    voidLines(QStringLiteral("TmpRNDT in (?, ?) and AccTID <> ? and AccTID <> ?"),
+              {pair.debit.TmpRND, pair.credit.TmpRND, pair.debit.AccTD, pair.credit.AccTD}, c);
 }
 
 void checkBalanced(const TransactionPair &pair) {
@@ -91,8 +120,10 @@ void checkBalanced(const TransactionPair &pair) {
                         .arg(pair.debit.DrM.toString(), pair.debit.CrM.toString(), pair.credit.DrM.toString(), pair.credit.CrM.toString()));
 }
 
-template <typename WriteLine>
-void writePair(const TransactionPair &pair, db::Connection &c, WriteLine write) {
+using WriteLine = void (*)(const TransactionParams &, db::Connection &);
+using FinishPair = void (*)(const TransactionPair &, db::Connection &);
+
+void writePair(const TransactionPair &pair, db::Connection &c, WriteLine write, FinishPair finish = nullptr) {
     checkBalanced(pair);
     db::Transaction tx(c);
     // One clock reading for both lines: they share date and time.
@@ -105,20 +136,8 @@ void writePair(const TransactionPair &pair, db::Connection &c, WriteLine write) 
     }
     write(first, c);
     write(second, c);
+    if (finish) finish(pair, c);
     tx.commit();
-}
-
-// The placeholders that stand for "no token" or "no PR number" on many lines at once: voiding
-// by one of them would wipe unrelated postings.
-void refusePlaceholder(const QString &value, const char *what) {
-    const QString v = value.trimmed();
-    if (v.isEmpty() || v.count(u'.') == v.size() || v.count(u'0') == v.size())
-        throw db::Error(db::ErrorKind::Statement, QStringLiteral("No %1 given for the lines to void.").arg(QLatin1String(what)));
-}
-
-int voidLines(const QString &condition, const QVariantList &params, db::Connection &c) {
-    return c.execute(QStringLiteral("update AccTransactions set DR = 0, CR = 0, Description = ? where ") + condition,
-                     QVariantList{VoidedChargeNarration} + params);
 }
 
 }  // namespace
@@ -162,17 +181,25 @@ void UpdatePatTransactions(const TransactionParams &line, db::Connection &connec
 
 void AddTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, insertLine); }
 
-void UpdateTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, updateByLineToken); }
+void UpdateTransactions(const TransactionPair &pair, db::Connection &connection) {
+    refuseTokenPlaceholder(pair.debit);
+    refuseTokenPlaceholder(pair.credit);
+    writePair(pair, connection, updateByLineToken, voidTokenLinesUnderOtherTitles);
+}
 
-void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, updateByVisitLine); }
+void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection) {
+    refuseVisitPlaceholder(pair.debit);
+    refuseVisitPlaceholder(pair.credit);
+    writePair(pair, connection, updateByVisitLine);
+}
 
 int VoidReceptionCharge(const QString &lineToken, db::Connection &connection) {
-    refusePlaceholder(lineToken, "line token");
+    refusePlaceholder(lineToken, QStringLiteral("line token"), QStringLiteral("void"));
     return voidLines(QStringLiteral("TmpRNDT = ?"), {lineToken}, connection);
 }
 
 int VoidReceptionCharges(const QString &prNo, int loc, int labNo, db::Connection &connection) {
-    refusePlaceholder(prNo, "PR number");
+    refusePlaceholder(prNo, QStringLiteral("PR number"), QStringLiteral("void"));
     if (labNo != 0) return voidLines(QStringLiteral("PRNo = ? and LOC = ? and LabNo = ?"), {prNo, loc, labNo}, connection);
     return voidLines(QStringLiteral("PRNo = ? and LOC = ?"), {prNo, loc}, connection);
 }

@@ -69,15 +69,19 @@ TransactionPair makePair(const TransactionParams &shared, int debitTitle, int cr
 // Appends one line.
 void AddTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 // Afterwards exactly one line carries this line token (TmpRND) and title (AccTD), with all
-// the other values of the call: rewritten when present, appended when not.
+// the other values of the call: rewritten when present, appended when not. A placeholder
+// token ("..", "...", empty) names no charge line and is refused before anything is written.
 void UpdateTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 // Afterwards exactly one line carries this PR number, location, serial (RSN) and title:
-// the consultation lines of a visit, whose line token is a placeholder.
+// the consultation lines of a visit, whose line token is a placeholder. A placeholder PR
+// number ("0", "00", "000", empty) names no visit and is refused before anything is written.
 void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 
 // The same for a pair, both lines in one transaction. A pair whose sides do not balance
 // (DR of the debit line equal to CR of the credit line, the other sides 0) is refused
-// before anything is written.
+// before anything is written. A pair written by its line token is the token's only pair:
+// lines of the token under any other title (the charge as saved before under another test
+// or head) are voided in the same transaction, as a removed charge is.
 void AddTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 void UpdateTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());

@@ -1,27 +1,27 @@
 #include "frame/ledger/recalc.h"
 
 #include "frame/ledger/accountids.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
 
-QString centsSum(const QString &moneyExpression) {
-    // Each amount is turned into whole cents before it is added, so the total is exact even
-    // where the server keeps the amounts as binary fractions.
-    return QStringLiteral("sum(cast(round((%1) * 100) as bigint))").arg(moneyExpression);
+namespace {
+
+NetQuantityCount &netQuantityCount() {
+    static NetQuantityCount count;
+    return count;
 }
 
-db::Money moneyFromCents(const QVariant &cents) {
-    if (cents.isNull() || !cents.isValid()) return {};
-    bool ok = false;
-    const qint64 whole = cents.toString().toLongLong(&ok);
-    return db::Money::fromCents(ok ? whole : qRound64(cents.toDouble()));
-}
+}  // namespace
+
+void setNetQuantityCount(NetQuantityCount count) { netQuantityCount() = std::move(count); }
 
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
     db::Transaction tx(connection);
-    const db::Money balance = moneyFromCents(connection.scalar(
-        QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?").arg(centsSum(QStringLiteral("CR - DR"))),
+    const db::Money balance = db::Money::fromVariant(connection.scalar(
+        QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?")
+            .arg(db::dialect::moneySum(connection.backend(), QStringLiteral("CR"), QStringLiteral("DR"))),
         {PayableAccount, supplierId}));
     connection.execute(QStringLiteral("update Supplier set Balance = ? where SID = ?"), {balance.toVariant(), supplierId});
     tx.commit();
@@ -62,7 +62,9 @@ int RecalcStockQty(const QString &code, db::Connection &connection) {
     db::Transaction tx(connection);
     int quantity = 0, bonus = 0;
     {
-        db::Result r = connection.query(QStringLiteral("select NetQty, NetBon from QryNetQty where Code = ?"), {code});
+        const NetQuantityCount &count = netQuantityCount();
+        db::Result r = connection.query(count.item ? count.item(code)
+                                                   : db::Statement{QStringLiteral("select NetQty, NetBon from QryNetQty where Code = ?"), {code}});
         if (r.next()) {
             quantity = packs(r.value(0));
             bonus = packs(r.value(1));
@@ -77,7 +79,10 @@ int RecalcBatchStockQty(const QString &code, const QString &batch, db::Connectio
     db::Transaction tx(connection);
     int quantity = 0, bonus = 0;
     {
-        db::Result r = connection.query(QStringLiteral("select NetQty, NetBon from QB1NetQty where Code = ? and Batch = ?"), {code, batch});
+        const NetQuantityCount &count = netQuantityCount();
+        db::Result r = connection.query(
+            count.batch ? count.batch(code, batch)
+                        : db::Statement{QStringLiteral("select NetQty, NetBon from QB1NetQty where Code = ? and Batch = ?"), {code, batch}});
         if (r.next()) {
             quantity = packs(r.value(0));
             bonus = packs(r.value(1));

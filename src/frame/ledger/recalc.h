@@ -6,6 +6,7 @@
 //   frame::RecalcSalaryBalance(eid);
 //   const int packs = frame::RecalcStockQty(code);
 #include <QString>
+#include <functional>
 
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -21,14 +22,18 @@ db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection = db:
 void RecalcSalaryBalance(int employeeId, db::Connection &connection = db::mainConnection());
 
 // Writes the item's main-store paid and bonus packs (Stock.Qty, Stock.Bonus) from the stock
-// documents, as QryNetQty counts them (0 and 0 when the view has no row); gives their sum.
+// documents, as QryNetQty counts them (0 and 0 without documents); gives their sum.
 int RecalcStockQty(const QString &code, db::Connection &connection = db::mainConnection());
 // The same for one batch (BatchExpiry.Qty, BatchExpiry.Bon) from QB1NetQty.
 int RecalcBatchStockQty(const QString &code, const QString &batch, db::Connection &connection = db::mainConnection());
 
-// An exact SQL sum of a money expression, in cents (whole numbers on both servers).
-QString centsSum(const QString &moneyExpression);
-// A cents sum as the database handed it back (Null counts 0).
-db::Money moneyFromCents(const QVariant &cents);
+// How the stores count an item's main-store packs from their documents: statements giving
+// one row (NetQty, NetBon) for an item, or for one batch of it. The stores register them with
+// their schema; until they do, the views QryNetQty and QB1NetQty are read.
+struct NetQuantityCount {
+    std::function<db::Statement(const QString &code)> item;
+    std::function<db::Statement(const QString &code, const QString &batch)> batch;
+};
+void setNetQuantityCount(NetQuantityCount count);
 
 }  // namespace frame

@@ -1,5 +1,7 @@
 #include "frame/printing/reportrunner.h"
 
+#include <QFileInfo>
+
 #include "reports/frame/letterhead.h"
 
 namespace frame {
@@ -41,7 +43,9 @@ report::Document RunReport(const reports::ReportRequest &request) {
     report::Layout layout = request.layout;
     for (auto it = request.captions.cbegin(); it != request.captions.cend(); ++it) layout.control(it.key()).caption = it.value();
     if (request.heading) SetReportHeader(layout);
-    if (request.logo) reports::fillLogo(layout.section(report::sections::ReportHeader));
+    // The file first: a layout without a report header prints without a logo.
+    if (request.logo && QFileInfo::exists(reports::logoFile()))
+        if (report::Section *header = layout.findSection(report::sections::ReportHeader)) reports::fillLogo(*header);
     report::Table table = queryTable(request.statement);
     // From here on a failure leaves the layout's window hidden, not showing an older run.
     report::hidePreview(layout.name());

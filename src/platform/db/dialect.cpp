@@ -64,6 +64,27 @@ QString asText(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
 }
 
+QString moneySum(Backend backend, const QString &column, const QString &lessColumn) {
+    auto sumOf = [backend](const QString &c) {
+        return backend == Backend::Sqlite ? QStringLiteral("coalesce(sum(CAST(round((%1) * 100) AS INTEGER)), 0)").arg(c)
+                                          : QStringLiteral("coalesce(sum(%1), 0)").arg(c);
+    };
+    QString sum = sumOf(column);
+    if (!lessColumn.isEmpty()) sum = QStringLiteral("(%1 - %2)").arg(sum, sumOf(lessColumn));
+    return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(sum) : sum;
+}
+
+QString moneyRounded(Backend backend, const QString &expression) {
+    return backend == Backend::Sqlite ? QStringLiteral("round(%1, 2)").arg(expression) : u'(' + expression + u')';
+}
+
+QString moneyParameter() { return QStringLiteral("CAST(? AS NUMERIC(18,2))"); }
+
+QString lockForWriting(Backend backend, const QStringList &tables) {
+    if (backend == Backend::Sqlite) return {};
+    return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tables.join(QStringLiteral(", ")));
+}
+
 }  // namespace dialect
 
 QDate toDate(const QVariant &value) {

@@ -45,6 +45,22 @@ QString rowIdentity(Backend backend);
 // nothing, since BEGIN IMMEDIATE already lets one desk write at a time.
 std::optional<Statement> numberingLock(Backend backend, const QString &table, const QString &column);
 
+// The sum of a money column, less the sum of another when one is given, exact to the cent with
+// Null counted as 0 (0 over no rows). SQLite keeps NUMERIC amounts as binary fractions, so
+// there each amount is taken in whole cents before it is added: exact whatever the number of
+// lines, for amounts up to 10^13. Read the result through db::Money.
+QString moneySum(Backend backend, const QString &column, const QString &lessColumn = {});
+// A money expression rounded to the cent, for comparing or filtering in SQL
+// ("balance <> 0", "sum(DR) = ?"): round(x, 2) on SQLite; PostgreSQL's numeric is exact.
+QString moneyRounded(Backend backend, const QString &expression);
+// A bound money value where the server cannot tell its type from the statement (the select
+// list of a subquery, a union or a distinct): a plain "?" there is taken as text.
+QString moneyParameter();
+// Makes other writers of the tables wait until this transaction ends, while readers go on, so
+// that a refill is never interleaved with another. Empty on SQLite, whose write transaction
+// already excludes every other writer.
+QString lockForWriting(Backend backend, const QStringList &tables);
+
 }  // namespace dialect
 
 // Values as the program reads them, whatever the backend handed back.

@@ -50,7 +50,14 @@ Money Money::fromVariant(const QVariant &value) {
     }
 }
 
-QVariant Money::toVariant() const { return toString(2); }
+QVariant Money::toVariant() const {
+    // A number, so that both servers compare it with a sum or an expression as a number
+    // (SQLite orders any text after every number). Up to 10^13 units the nearest double
+    // prints back as the exact cents; beyond that the exact text goes instead.
+    constexpr std::int64_t exactAsDouble = 1'000'000'000'000'000;
+    if (m_cents > -exactAsDouble && m_cents < exactAsDouble) return double(m_cents) / 100.0;
+    return toString(2);
+}
 
 QString Money::toString(int decimals) const {
     if (decimals <= 0) {

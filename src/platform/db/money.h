@@ -1,6 +1,7 @@
 #pragma once
 // Money as whole hundredths in an integer: every amount the program computes is exact.
 // Columns are NUMERIC(18,2); read them with Money::fromVariant, bind them with toVariant().
+// Sums and comparisons of money inside SQL go through dialect::moneySum and dialect::moneyRounded.
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
 
     constexpr std::int64_t cents() const { return m_cents; }
     double toDouble() const { return double(m_cents) / 100.0; }
-    QVariant toVariant() const;          // exact decimal text, bound into NUMERIC columns
+    QVariant toVariant() const;          // a number, bound into NUMERIC columns and compared as one
     QString toString(int decimals = 2) const;  // "1234.50"; with 0 decimals rounded half away from zero
     // Rounded to whole currency units, half away from zero (document totals).
     Money roundedToUnits() const;

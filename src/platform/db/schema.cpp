@@ -68,9 +68,11 @@ void Schema::view(const QString &name, const QString &sql) {
 
 void Schema::view(const QString &name, std::function<QString(Backend)> sql) { m_views.append({name, std::move(sql)}); }
 
-void Schema::seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values) {
-    m_seeds.append({table, keyColumns, values});
+void Schema::seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values, Seed when) {
+    m_seeds.append({table, keyColumns, values, when});
 }
+
+void Schema::triggers(const QString &table, std::function<TriggerSet(Backend)> declare) { m_triggers.append({table, std::move(declare)}); }
 
 const TableDef *Schema::findTable(const QString &name) const {
     for (const TableDef &t : m_tables)
@@ -157,6 +159,15 @@ QStringList existingColumns(Connection &connection, const QString &table) {
     return names;
 }
 
+QStringList existingTriggers(Connection &connection) {
+    QStringList names;
+    Result r = connection.backend() == Backend::Sqlite
+                   ? connection.query(QStringLiteral("select name from sqlite_master where type = 'trigger'"))
+                   : connection.query(QStringLiteral("select tgname from pg_trigger where not tgisinternal"));
+    while (r.next()) names << r.value(0).toString();
+    return names;
+}
+
 void resyncIdentity(Connection &connection, const QString &table, const QString &column) {
     if (connection.backend() != Backend::Postgres) return;  // SQLite's AUTOINCREMENT follows inserted keys
     connection.scalar(QStringLiteral("select setval(pg_get_serial_sequence(lower(?), lower(?)), "
@@ -207,7 +218,23 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
         }
         connection.clearStatementCache();
 
+        const QStringList triggers = existingTriggers(connection);
+        for (const TriggerDef &def : schema.triggerSets()) {
+            const TriggerSet set = def.declare(backend);
+            bool complete = true;
+            for (const QString &name : set.names) complete = complete && containsName(triggers, name);
+            if (complete) continue;
+            for (const QString &name : set.names)
+                connection.executeDirect(backend == Backend::Postgres ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, def.table)
+                                                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+            for (const QString &sql : set.create) connection.executeDirect(sql);
+            for (const QString &sql : set.catchUp) connection.executeDirect(sql);
+            report.createdTriggers << set.names;
+        }
+
         for (const SeedRow &seed : schema.seeds()) {
+            // Rows that users may change or remove are written with their table only.
+            if (seed.when == Seed::WithNewTable && !containsName(report.createdTables, seed.table)) continue;
             QStringList conditions;
             QVariantList keyValues;
             for (const QString &key : seed.keyColumns) {

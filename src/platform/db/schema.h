@@ -10,10 +10,13 @@
 //           .uniqueIndex({"DepName"});
 //       s.seed("Departments", {"DepID"}, {{"DepID", 1}, {"DepName", "General"}});
 //       s.view("QDepartments", "select DepID, DepName from Departments");
+//       s.triggers("Departments", [](db::Backend b) { return db::TriggerSet{names, create(b), catchUp(b)}; });
 //   }
 //
 // db::applySchema() then creates what is missing, adds missing columns, (re)creates the
-// views and inserts missing fixed rows, in one transaction; running it twice changes nothing.
+// views, creates missing triggers and inserts missing fixed rows, in one transaction; running
+// it twice changes nothing. A fixed row that users may change or remove is declared
+// Seed::WithNewTable: it is written when its table is created and never again.
 // Every text column compares case-insensitively (SQLite NOCASE, PostgreSQL citext).
 #include <QList>
 #include <QString>
@@ -68,10 +71,30 @@ struct ViewDef {
     std::function<QString(Backend)> sql;
 };
 
+// When a fixed row is written: whenever it is missing (rows the program relies on and users
+// cannot change), or only with its new table (rows users may change or remove).
+enum class Seed { WheneverMissing, WithNewTable };
+
 struct SeedRow {
     QString table;
     QStringList keyColumns;                       // the row counts as present when these match
     QList<QPair<QString, QVariant>> values;
+    Seed when = Seed::WheneverMissing;
+};
+
+// Triggers that keep something in step with a table, as a backend declares them. When any of
+// the named triggers is missing, all are dropped and created again by the create statements
+// (on PostgreSQL the trigger functions first), then the catch-up statements bring what they
+// keep up to date with the table.
+struct TriggerSet {
+    QStringList names;
+    QStringList create;
+    QStringList catchUp;
+};
+
+struct TriggerDef {
+    QString table;
+    std::function<TriggerSet(Backend)> declare;
 };
 
 class TableBuilder {
@@ -94,17 +117,21 @@ public:
     TableBuilder table(const QString &name);
     void view(const QString &name, const QString &sql);
     void view(const QString &name, std::function<QString(Backend)> sql);
-    void seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values);
+    void seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values,
+              Seed when = Seed::WheneverMissing);
+    void triggers(const QString &table, std::function<TriggerSet(Backend)> declare);
 
     const QList<TableDef> &tables() const { return m_tables; }
     const QList<ViewDef> &views() const { return m_views; }
     const QList<SeedRow> &seeds() const { return m_seeds; }
+    const QList<TriggerDef> &triggerSets() const { return m_triggers; }
     const TableDef *findTable(const QString &name) const;
 
 private:
     QList<TableDef> m_tables;
     QList<ViewDef> m_views;
     QList<SeedRow> m_seeds;
+    QList<TriggerDef> m_triggers;
 };
 
 // The SQL type of a column on a backend (also used by tests and the upkeep).
@@ -114,6 +141,7 @@ struct SchemaReport {
     QStringList createdTables;
     QStringList addedColumns;  // "Table.Column"
     int insertedSeeds = 0;
+    QStringList createdTriggers;
 };
 
 // Brings the database up to the declared schema; one transaction.
@@ -122,6 +150,7 @@ SchemaReport applySchema(Connection &connection, const Schema &schema);
 // Tables and columns as the server has them (names as the server reports them).
 QStringList existingTables(Connection &connection);
 QStringList existingColumns(Connection &connection, const QString &table);
+QStringList existingTriggers(Connection &connection);
 
 // After explicit keys were inserted into an identity column, the next assigned key
 // must continue above them (PostgreSQL sequences do not follow inserted values).

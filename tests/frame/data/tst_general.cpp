@@ -5,6 +5,7 @@
 #include "frame/data/generaltable.h"
 #include "frame/core/session.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/money.h"
 #include "support/testdb.h"
 
@@ -107,6 +108,33 @@ private slots:
         QVERIFY(r.next());
         QCOMPARE(r.value(0).toString(), QStringLiteral("Urea"));
         QVERIFY(!r.next());
+    }
+
+    // Amounts bound into a query's select list, summed exactly: the statements' totals.
+    void amountsFromAQueryAreSummedExactly() {
+        frame::GeneralTable statement;
+        const QString money = db::dialect::moneyParameter();
+        const int written = statement.appendFromQuery(
+            {"A1", "A2", "B2"},
+            QStringLiteral("select ?, %1, %1 union all select ?, %1, %1 union all select ?, %1, null").arg(money),
+            {"Cash", db::Money::fromCents(10).toVariant(), db::Money().toVariant(), "Cash", db::Money::fromCents(20).toVariant(),
+             db::Money().toVariant(), "Cash", db::Money::fromCents(-30).toVariant()});
+        QCOMPARE(written, 3);
+        // Inserted straight from bound values as well (no subquery around them).
+        db::mainConnection().execute("insert into General (CompN, A1, A2, B2) select ?, ?, ?, ?",
+                                     {QStringLiteral("DESK-A"), "Bank", db::Money::fromCents(1).toVariant(), db::Money::fromCents(1).toVariant()});
+        db::Result r = statement.readSums({"A1"}, {"A2", "B2"});
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toString(), QStringLiteral("Bank"));
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toString(), QStringLiteral("Cash"));
+        QCOMPARE(db::Money::fromVariant(r.value(1)), db::Money());
+        QVERIFY(!r.value(2).isNull());
+        QCOMPARE(db::Money::fromVariant(r.value(2)), db::Money());
+        // A filter on the exact sum drops the settled group.
+        const QString unsettled = QStringLiteral("select count(*) from (select A1 from General where CompN = ? group by A1 having %1 <> 0) g")
+                                      .arg(db::dialect::moneySum(db::mainConnection().backend(), "A2", "B2"));
+        QCOMPARE(db::mainConnection().scalar(unsettled, {QStringLiteral("DESK-A")}).toInt(), 0);
     }
 
     void unknownColumnIsRefused() {

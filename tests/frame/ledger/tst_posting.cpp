@@ -6,6 +6,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
 #include "support/testdb.h"
@@ -295,6 +296,89 @@ private slots:
         QCOMPARE(lineCount("Description = ?", {frame::VoidedChargeNarration}), 2);
         QCOMPARE(frame::VoidReceptionCharges(QStringLiteral("202405-00123"), frame::Loc::OpdLaboratory), 4);
         QCOMPARE(lineCount("DR + CR > 0 and LOC = ?", {frame::Loc::OpdOtherCharges}), 2);
+    }
+
+    // Vouchers carry the placeholder token ".." and PR number "00": a rewrite keyed by one of
+    // them would rewrite (and fold away) every voucher line, so it is refused untouched.
+    void rewriteRefusesPlaceholderKeys_data() {
+        QTest::addColumn<Procedure>("procedure");
+        QTest::addColumn<bool>("pair");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("prNo");
+        QTest::newRow("charge pair, two dots") << Procedure::Update << true << ".." << "202405-00123";
+        QTest::newRow("charge pair, three dots") << Procedure::Update << true << "..." << "202405-00123";
+        QTest::newRow("charge line, empty token") << Procedure::Update << false << "" << "202405-00123";
+        QTest::newRow("visit pair, PR number 00") << Procedure::UpdatePat << true << "..." << "00";
+        QTest::newRow("visit pair, PR number 000") << Procedure::UpdatePat << true << "..." << "000";
+        QTest::newRow("visit line, PR number 0") << Procedure::UpdatePat << false << "..." << "0";
+    }
+    void rewriteRefusesPlaceholderKeys() {
+        QFETCH(Procedure, procedure);
+        QFETCH(bool, pair);
+        QFETCH(QString, token);
+        QFETCH(QString, prNo);
+        // Two general vouchers, as the voucher screen posts them.
+        for (const char *amount : {"1000.00", "2000.00"}) {
+            TransactionParams v;
+            v.AccPr = 1;
+            v.RND = QStringLiteral("VOUCHER%1").arg(QLatin1String(amount));
+            v.LC = frame::Loc::GeneralVoucher;
+            frame::AddTransactions(frame::makePair(v, frame::CashAccount, 200, db::Money::fromString(QLatin1String(amount))));
+        }
+        TransactionParams p = chargeLine(token, 0, prNo);
+        p.LC = procedure == Procedure::UpdatePat ? frame::Loc::GeneralVoucher : frame::Loc::OpdLaboratory;
+        const TransactionPair charge = frame::makePair(p, frame::CashAccount, frame::LabTestsAccount, db::Money::fromUnits(50));
+        if (pair) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, post(procedure, charge));
+        } else if (procedure == Procedure::Update) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, frame::UpdateTransactions(charge.debit));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(db::Error, frame::UpdatePatTransactions(charge.debit));
+        }
+        QVERIFY(!db::mainConnection().inTransaction());
+        const QList<Line> lines = linesOf("1 = 1", {});
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0].dr, db::Money::fromUnits(1000));
+        QCOMPARE(lines[1].cr, db::Money::fromUnits(1000));
+        QCOMPARE(lines[2].dr, db::Money::fromUnits(2000));
+        QCOMPARE(lines[3].cr, db::Money::fromUnits(2000));
+        QCOMPARE(lineCount("AccTID = ?", {frame::LabTestsAccount}), 0);
+    }
+
+    // A charge line keeps its token when its test or head changes: its old title's line is
+    // voided, so the journal holds one balanced pair for the charge.
+    void chargeSavedUnderAnotherTitle_data() {
+        QTest::addColumn<int>("debitBefore");
+        QTest::addColumn<int>("creditBefore");
+        QTest::addColumn<int>("debitAfter");
+        QTest::addColumn<int>("creditAfter");
+        QTest::addColumn<int>("voided");
+        QTest::newRow("another test's title") << frame::CashAccount << frame::LabTestsAccount << frame::CashAccount << frame::XRayAccount << 1;
+        QTest::newRow("another debit title") << frame::CashAccount << frame::LabTestsAccount << frame::ReceivableAccount << frame::LabTestsAccount << 1;
+        QTest::newRow("both titles") << frame::CashAccount << frame::LabTestsAccount << frame::ReceivableAccount << frame::XRayAccount << 2;
+        QTest::newRow("titles swapped") << frame::CashAccount << frame::LabTestsAccount << frame::LabTestsAccount << frame::CashAccount << 0;
+    }
+    void chargeSavedUnderAnotherTitle() {
+        QFETCH(int, debitBefore);
+        QFETCH(int, creditBefore);
+        QFETCH(int, debitAfter);
+        QFETCH(int, creditAfter);
+        QFETCH(int, voided);
+        // Another charge of the visit under the old title stays as it is.
+        frame::UpdateTransactions(frame::makePair(chargeLine(QStringLiteral("LINETOKEN000009"), 2), debitBefore, creditBefore, db::Money::fromUnits(70)));
+        frame::UpdateTransactions(frame::makePair(chargeLine(QStringLiteral("LINETOKEN000001"), 1), debitBefore, creditBefore, db::Money::fromUnits(300)));
+        frame::UpdateTransactions(frame::makePair(chargeLine(QStringLiteral("LINETOKEN000001"), 1), debitAfter, creditAfter, db::Money::fromUnits(300)));
+
+        const QString token = QStringLiteral("LINETOKEN000001");
+        QCOMPARE(lineCount("TmpRNDT = ? and Description = ? and DR = 0 and CR = 0", {token, frame::VoidedChargeNarration}), voided);
+        QCOMPARE(lineCount("TmpRNDT = ? and DR + CR > 0", {token}), 2);
+        QCOMPARE(lineCount("TmpRNDT = ? and AccTID = ? and DR = 300", {token, debitAfter}), 1);
+        QCOMPARE(lineCount("TmpRNDT = ? and AccTID = ? and CR = 300", {token, creditAfter}), 1);
+        const QString sums = QStringLiteral("select %1 from AccTransactions where TmpRNDT = ?");
+        db::Connection &c = db::mainConnection();
+        QCOMPARE(db::Money::fromVariant(c.scalar(sums.arg(db::dialect::moneySum(c.backend(), "DR")), {token})), db::Money::fromUnits(300));
+        QCOMPARE(db::Money::fromVariant(c.scalar(sums.arg(db::dialect::moneySum(c.backend(), "CR")), {token})), db::Money::fromUnits(300));
+        QCOMPARE(lineCount("TmpRNDT = ? and DR + CR = 70", {QStringLiteral("LINETOKEN000009")}), 2);
     }
 
     void voidRefusesPlaceholders_data() {

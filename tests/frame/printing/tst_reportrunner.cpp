@@ -134,6 +134,16 @@ private slots:
         QCOMPARE(doc.items("Image1").size(), logoPrinted ? 1 : 0);
     }
 
+    // With the logo option on, a layout without a report header prints, without a logo.
+    void logoOptionOnALayoutWithoutReportHeader() {
+        writeLogo();
+        Layout r("rptNoHeader", "No header", PageSetup::a4());
+        r.detail(5).text("Text1", {0, 0, 20, 5});
+        const Document doc = frame::RunReport(request(r, FourColumns, false, true));
+        QCOMPARE(doc.texts("Text1"), QStringList{"a"});
+        QCOMPARE(doc.items("Image1").size(), 0);
+    }
+
     void letterheadNamesIgnoreCase() {
         writeLogo();
         Layout r("rptCase", "Case", PageSetup::a4());

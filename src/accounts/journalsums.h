@@ -1,0 +1,46 @@
+#pragma once
+// Balances and totals of titles over a range of dates, read from the monthly totals for the
+// whole months and from the journal lines only for the part-month at each end (and of each
+// part-month only its shorter side: a balance up to the 25th reads the month's total less the
+// lines after the 25th). Ten years of journal cost a few thousand totals rows and at most half
+// a month of lines per end.
+//
+//   const db::Money opening = accounts::openingBalance(frame::CashAccount, from);
+//   frame::FillGrid(accounts::titleLedger(frame::CashAccount, from, to), MSF);
+//   ShowReport({layout, accounts::trialBalance(from, to)});
+//
+// A date left invalid leaves that end of the range open; with both open the whole journal
+// counts, lines without a date included.
+#include <QDate>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace accounts {
+
+struct TitleSums {
+    db::Money debit;
+    db::Money credit;
+    qint64 lines = 0;
+    db::Money balance() const { return debit - credit; }
+};
+
+// One row per title with lines in the range: AccTID, DrCents, CrCents, Lines (whole cents).
+// With a title, that title only.
+db::Statement titleSumsStatement(const QDate &from, const QDate &to, int title = 0);
+
+TitleSums titleSums(int title, const QDate &from, const QDate &to, db::Connection &connection = db::mainConnection());
+// Debits less credits of the title's lines dated up to and including the day.
+db::Money closingBalance(int title, const QDate &upTo, db::Connection &connection = db::mainConnection());
+// Debits less credits of the title's lines dated before the day.
+db::Money openingBalance(int title, const QDate &from, db::Connection &connection = db::mainConnection());
+
+// The trial balance of a range: AccTID, account_title, Dr1, Cr1 (gross debits and credits),
+// one row per title with lines in the range, by title number.
+db::Statement trialBalance(const QDate &from, const QDate &to);
+
+// A title's lines in a range, by date and line number: TrID, TrDate, TrTime, Description,
+// DR, CR, UID, Name (the posting user). firstLines > 0 gives only that many.
+db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines = 0);
+
+}  // namespace accounts
