@@ -3,7 +3,6 @@
 #include <QDate>
 #include <algorithm>
 
-#include "frame/core/modules.h"
 #include "platform/db/error.h"
 
 namespace frame {
@@ -23,7 +22,7 @@ QList<Registered> &jobs() {
 }
 
 LoginStep &databaseUpdate() {
-    static LoginStep step = [](db::Connection &connection) { createOrUpgradeDatabase(connection); };
+    static LoginStep step;
     return step;
 }
 
