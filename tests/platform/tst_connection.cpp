@@ -1,6 +1,6 @@
 // The connection layer on both backends: bound values, transactions, lost connections,
 // case-insensitive text, and numbers taken by two desks at once.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/widgets/guard.h"
 #include "platform/db/connection.h"

@@ -1,6 +1,6 @@
 // The printer queue on both backends, against a scripted list of installed printers:
 // adding, removing and renumbering, choosing the current printer, F6 and the ports rule.
-#include <QtTest>
+#include <QTest>
 
 #include <QListWidget>
 #include <QPushButton>
