@@ -36,6 +36,7 @@ endfunction()
 # A test or benchmark links what its includes ask for: the database fixtures on the model
 # libraries alone, unless it includes a screen, the shell or the screen fixtures, in which case
 # the full fixtures with every screen; and the Qt modules whose headers it names itself.
+# Changing a test's file configures again, so that its includes are read anew.
 set(WELKARA_SCREEN_INCLUDES
   "^#include \"(support/screen\\.h|support/allmodules\\.h|frame/(shell|admin|widgets|printing)/|[a-z]+/screens/)")
 # Platform headers that show a window (the report preview) need Qt Widgets, not the screens.
