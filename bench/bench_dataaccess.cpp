@@ -1,6 +1,7 @@
 // What the read helpers cost over a bare prepared query doing the same work on the same data:
 // LookupValue (one value by key) and FillGrid (200 rows of 4 columns into the grid), on the
-// embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on PostgreSQL.
+// embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on PostgreSQL (each a fresh
+// empty test database).
 // Prints helper/bare ratios of the medians at the end; the helpers should stay at or under 1.2.
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 
@@ -18,6 +18,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "support/testdb.h"
 
 static constexpr int ItemCount = 2000;
 static constexpr int GridRows = 200;
@@ -124,12 +125,6 @@ public:
     }
 };
 
-struct Backend {
-    const char *name;
-    std::function<bool()> open;
-    std::function<void()> close;
-};
-
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
@@ -142,57 +137,17 @@ int main(int argc, char **argv) {
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
 
-    QTemporaryDir dir;
-    const QString pgHost = qEnvironmentVariable("WELKARA_TEST_PGHOST");
-    const int pgPort = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
-    const QString pgDatabase = QStringLiteral("wk_bench_%1").arg(QCoreApplication::applicationPid());
-    auto pgSettings = [&](const QString &database) {
-        db::ConnectionSettings s;
-        s.backend = db::Backend::Postgres;
-        s.host = pgHost;
-        s.port = pgPort;
-        s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
-        s.database = database;
-        return s;
-    };
-
-    const std::vector<Backend> backends{
-        {"sqlite",
-         [&] {
-             db::ConnectionSettings s;
-             s.sqliteFile = dir.filePath("bench.sqlite");
-             db::mainConnection().open(s);
-             return true;
-         },
-         [] { db::mainConnection().close(); }},
-        {"postgres",
-         [&] {
-             if (pgHost.isEmpty() || pgPort == 0) {
-                 std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-                 return false;
-             }
-             db::Connection admin("bench-admin");
-             admin.open(pgSettings("postgres"));
-             admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase));
-             db::mainConnection().open(pgSettings(pgDatabase));
-             db::mainConnection().executeDirect("CREATE EXTENSION IF NOT EXISTS citext");
-             return true;
-         },
-         [&] {
-             db::mainConnection().close();
-             db::Connection admin("bench-admin");
-             admin.open(pgSettings("postgres"));
-             admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase));
-         }},
-    };
-
     std::vector<std::string> ran;
     RatioReporter reporter;
-    for (const Backend &backend : backends) {
+    for (const auto &[backend, name] : {std::pair{db::Backend::Sqlite, "sqlite"}, std::pair{db::Backend::Postgres, "postgres"}}) {
+        if (!testdb::available(backend)) {
+            std::printf("%s skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n", name);
+            continue;
+        }
         try {
-            if (!backend.open()) continue;
+            testdb::fresh(backend, testdb::Empty);
             fillItems(db::mainConnection());
-            const std::string b = backend.name;
+            const std::string b = name;
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark((b + "/LookupValue/helper").c_str(), lookupHelper);
             benchmark::RegisterBenchmark((b + "/LookupValue/bare").c_str(), lookupBare);
@@ -200,9 +155,8 @@ int main(int argc, char **argv) {
             benchmark::RegisterBenchmark((b + "/FillGrid/bare").c_str(), gridBare)->Unit(benchmark::kMicrosecond);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
-            backend.close();
         } catch (const db::Error &e) {
-            std::printf("%s skipped: %s\n", backend.name, qPrintable(e.message()));
+            std::printf("%s skipped: %s\n", name, qPrintable(e.message()));
         }
     }
 

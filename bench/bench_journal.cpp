@@ -7,64 +7,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <chrono>
 
 #include "accounts/balsheet.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/core/modules.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
-#include "benchdb.h"
-#include "support/allmodules.h"
+#include "support/testdb.h"
 
 namespace {
 
 constexpr int Pairs = 100000;
 constexpr int PairsPerSave = 1000;       // one transaction per thousand pairs, for both paths
 constexpr int StatementLines = 1000000;
-
-using bench::havePostgres;
-using bench::postgres;
-
-QTemporaryDir &tempDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A new database with the whole schema, opened as the main connection.
-void freshDatabase(db::Backend backend) {
-    static int counter = 0;
-    testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    const QString name = QStringLiteral("wk_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = tempDir().filePath(name + QStringLiteral(".sqlite"));
-        c.open(s);
-    } else {
-        {
-            db::Connection admin(QStringLiteral("bench-admin"));
-            admin.open(postgres(QStringLiteral("postgres")));
-            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
-        }
-        c.open(postgres(name));
-    }
-    frame::createOrUpgradeDatabase(c);
-}
-
-void dropDatabase(db::Backend backend) {
-    if (backend != db::Backend::Postgres) return;
-    const QString name = db::mainConnection().settings().database;
-    db::mainConnection().close();
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(postgres(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-}
 
 // The i-th pair of a day's takings: a cash sale, with the values a desk would pass.
 frame::TransactionPair pairNo(int i) {
@@ -97,13 +54,13 @@ void bareInsert(db::Connection &c, const frame::TransactionPair &pair) {
 template <typename Write>
 void runPairs(benchmark::State &state, Write write) {
     const auto backend = db::Backend(state.range(0));
-    if (backend == db::Backend::Postgres && !havePostgres()) {
+    if (!testdb::available(backend)) {
         state.SkipWithError("no PostgreSQL server configured");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        freshDatabase(backend);
+        testdb::fresh(backend);  // whole schema; dropped when the next is made and at exit
         QList<frame::TransactionPair> pairs;
         pairs.reserve(Pairs);
         for (int i = 0; i < Pairs; ++i) pairs.append(pairNo(i));
@@ -121,7 +78,6 @@ void runPairs(benchmark::State &state, Write write) {
         state.PauseTiming();
         const qint64 lines = c.scalar(QStringLiteral("select count(*) from AccTransactions")).toLongLong();
         if (lines != 2 * Pairs) state.SkipWithError("wrong number of lines");
-        dropDatabase(backend);
         state.ResumeTiming();
     }
 }
@@ -158,11 +114,11 @@ void fillJournal(db::Connection &c, int lines) {
 
 void BM_BalSheet(benchmark::State &state) {
     const auto backend = db::Backend(state.range(0));
-    if (backend == db::Backend::Postgres && !havePostgres()) {
+    if (!testdb::available(backend)) {
         state.SkipWithError("no PostgreSQL server configured");
         return;
     }
-    freshDatabase(backend);
+    testdb::fresh(backend);  // whole schema; dropped when the next is made and at exit
     db::Connection &c = db::mainConnection();
     fillJournal(c, StatementLines);
     if (backend == db::Backend::Postgres) c.executeDirect(QStringLiteral("VACUUM ANALYZE AccTransactions"));
@@ -178,7 +134,6 @@ void BM_BalSheet(benchmark::State &state) {
     const double assets = c.scalar(QStringLiteral("select sum(dr) from BalanceSheet where AccHID = 1")).toDouble();
     const double claims = c.scalar(QStringLiteral("select sum(cr) from BalanceSheet where AccHID in (2, 3)")).toDouble();
     if (qAbs(assets - claims) > 0.004) state.SkipWithError("the balance sheet does not balance");
-    dropDatabase(backend);
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+# Libraries of the program compile in unity batches: most of a file's compile time goes to the
+# Qt and project headers it includes, and a batch parses them once for several files. Turn it
+# off (-DWELKARA_UNITY_BUILD=OFF) to see that every file includes what it uses on its own.
+option(WELKARA_UNITY_BUILD "Compile each library in batches of files" ON)
+set(WELKARA_UNITY_BATCH_SIZE 12 CACHE STRING "Files per unity batch")
+
 # welkara_library(<target> <folder> [RECURSE] [QT <module>...] [PRIVATE_QT <module>...] [DEPS <target>...])
 # A folder's sources are picked up by glob, so adding a screen or a layout needs no edit here.
 # QT names the Qt modules the folder's headers expose; PRIVATE_QT those only its sources use,
@@ -17,4 +23,46 @@ function(welkara_library target folder)
   list(TRANSFORM ARG_QT PREPEND Qt6::)
   list(TRANSFORM ARG_PRIVATE_QT PREPEND Qt6::)
   target_link_libraries(${target} PUBLIC ${ARG_QT} ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_QT})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${WELKARA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${WELKARA_UNITY_BATCH_SIZE})
+endfunction()
+
+# Tests and their fixtures compile at -O1: they run once per build, and optimising them
+# costs more than it saves. The program and its libraries stay as the build type says.
+function(welkara_test_code target)
+  target_compile_options(${target} PRIVATE -O1)
+endfunction()
+
+# welkara_test_links(<target> <source>)
+# A test or benchmark links what its includes ask for: the database fixtures on the model
+# libraries alone, unless it includes a screen, the shell or the screen fixtures, in which case
+# the full fixtures with every screen; and the Qt modules whose headers it names itself.
+# Changing a test's file configures again, so that its includes are read anew.
+set(WELKARA_SCREEN_INCLUDES
+  "^#include \"(support/screen\\.h|support/allmodules\\.h|frame/(shell|admin|widgets|printing)/|[a-z]+/screens/)")
+# Platform headers that show a window (the report preview) need Qt Widgets, not the screens.
+set(WELKARA_WINDOW_INCLUDES "^#include \"platform/report/(report|preview)\\.h\"")
+function(welkara_test_links target source)
+  file(STRINGS ${source} includes REGEX "^#include [<\"]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  set(support welkara_testsupport_db)
+  set(qt "")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "${WELKARA_SCREEN_INCLUDES}")
+      set(support welkara_testsupport)
+    elseif(line MATCHES "${WELKARA_WINDOW_INCLUDES}")
+      list(APPEND qt Qt6::Widgets)
+    elseif(line MATCHES "^#include <(Q[A-Za-z]+)>")
+      set(header ${CMAKE_MATCH_1})
+      foreach(module Gui Widgets PrintSupport Charts)
+        get_target_property(dirs Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+        foreach(dir IN LISTS dirs)
+          if(dir MATCHES "/Qt${module}$" AND EXISTS ${dir}/${header})
+            list(APPEND qt Qt6::${module})
+          endif()
+        endforeach()
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES qt)
+  target_link_libraries(${target} PRIVATE ${support} ${qt})
 endfunction()

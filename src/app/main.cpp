@@ -1,36 +1,20 @@
 #include <QApplication>
 
-#include "accounts/module.h"
 #include "accounts/screens/module.h"
-#include "reception/module.h"
 #include "reception/screens/module.h"
-#include "inpatient/module.h"
 #include "inpatient/screens/module.h"
-#include "laboratory/module.h"
 #include "laboratory/screens/module.h"
-#include "stores/module.h"
 #include "stores/screens/module.h"
-#include "purchasing/module.h"
 #include "purchasing/screens/module.h"
-#include "sales/module.h"
 #include "sales/screens/module.h"
-#include "staff/module.h"
 #include "staff/screens/module.h"
-#include "frame/data/module.h"
 #include "frame/shell/app.h"
 #include "frame/shell/module.h"
+#include "upkeep/upkeep.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    frame::registerSchema();
-    accounts::registerSchema();
-    reception::registerSchema();
-    inpatient::registerSchema();
-    laboratory::registerSchema();
-    stores::registerSchema();
-    purchasing::registerSchema();
-    sales::registerSchema();
-    staff::registerSchema();
+    upkeep::install();
     frame::registerScreens();
     accounts::registerScreens();
     reception::registerScreens();

@@ -1,6 +1,7 @@
 #include "inpatient/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace inpatient {
 
@@ -73,7 +74,7 @@ void declareStays(db::Schema &s) {
         .primaryKey({"PRNO", "SNO"});
 
     // Work lines of the admission desk, per workstation; only ever emptied.
-    s.table("TempAdminAcc")
+    frame::ownedByDesk(s.table("TempAdminAcc")
         .column("PRNO", Type::Text, width::PrNumber)
         .column("ACTNo", Type::Integer)
         .column("Code", Type::Text, 20)
@@ -81,9 +82,7 @@ void declareStays(db::Schema &s) {
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("TSNO", Type::Integer)
-        .column("CompN", Type::Text, width::ComputerName)
-        .index({"CompN"});
+        .column("TSNO", Type::Integer));
 }
 
 void declareSehatCard(db::Schema &s) {

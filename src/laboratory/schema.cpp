@@ -1,6 +1,7 @@
 #include "laboratory/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace laboratory {
 
@@ -146,18 +147,16 @@ void declareConsumption(db::Schema &s) {
         .index({"Code", "Batch"});
 
     // Lines of the consumption voucher being typed, per user and workstation.
-    s.table("TempCons")
+    frame::ownedByUserAndDesk(s.table("TempCons")
         .column("sno", Type::Integer)
         .column("code", Type::Text, width::ItemCode)
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
         .column("Units", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName)
-        .column("UID", Type::Integer)
         .column("IssID", Type::Integer)
-        .column("CSNo", Type::Integer)
-        .index({"UID", "compN", "sno"});
+        .column("CSNo", Type::Integer),
+        {"sno"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "purchasing/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace purchasing {
 
@@ -12,11 +13,10 @@ namespace width = frame::width;
 // A supplier's bill or reference number.
 constexpr int ReferenceLength = 50;
 
-// Prices and amounts are money; percentages keep their typed fractions; packs are whole
-// (a fraction of a pack is typed as loose units), so that an item's packs always equal the
-// sum of its batches'; the unit cost keeps four places because it spreads a price over
+// Prices and amounts are money; percentages (width::Percent*) keep their typed fractions; packs
+// are whole (a fraction of a pack is typed as loose units), so that an item's packs always equal
+// the sum of its batches'; the unit cost keeps four places because it spreads a price over
 // bought and bonus packs.
-constexpr int PercentPrecision = 9, PercentScale = 3;
 constexpr int CostPrecision = 18, CostScale = 4;
 
 // A card or return header: the number comes from the database, the token ties the
@@ -43,9 +43,9 @@ void documentLines(db::TableBuilder t) {
         .column("Batch", Type::Text, width::Batch)
         .column("Expiry", Type::Date)
         .column("Retail", Type::Money)
-        .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("CDisc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("TP", Type::Money)
-        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Stax", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
         .column("Qty", Type::Integer)
@@ -60,31 +60,29 @@ void documentLines(db::TableBuilder t) {
 // The lines of a card or return still being typed, one set per user and workstation,
 // kept only so that an interrupted document can be restored.
 void workLines(db::TableBuilder t) {
-    t.column("sno", Type::Integer)
+    frame::ownedByUserAndDesk(t.column("sno", Type::Integer)
         .column("code", Type::Text, width::ItemCode)
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("ExpDate", Type::Date)
         .column("Retail", Type::Money)
-        .column("Cdisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Cdisc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Qty", Type::Integer)
         .column("Bon", Type::Integer)
         .column("TP", Type::Money)
-        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Stax", Type::Money)
         .column("Net", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
         .column("PCost", Type::Numeric, CostPrecision, CostScale)
         .column("Pqty", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName)
-        .column("UID", Type::Integer)
         .column("SID", Type::Integer)
         .column("CRD", Type::Integer)
         .column("BLT", Type::Integer)
         .column("PRCH", Type::Text, ReferenceLength)
         .column("TRP", Type::Text, 10)
-        .column("dat", Type::Date)
-        .index({"UID", "compN", "sno"});
+        .column("dat", Type::Date),
+        {"sno"});
 }
 
 }  // namespace
@@ -130,14 +128,14 @@ void declareTables(db::Schema &schema) {
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("TP", Type::Money)
-        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Stax", Type::Money)
         .column("Cost", Type::Numeric, CostPrecision, CostScale)
         .column("Qty", Type::Integer)
         .column("Bon", Type::Integer)
         .column("Net", Type::Money)
         .column("Expiry", Type::Date)
-        .column("CDisc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("CDisc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Retail", Type::Money)
         .index({"Crd"});
 }

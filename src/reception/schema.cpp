@@ -1,6 +1,7 @@
 #include "reception/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace reception {
 
@@ -117,22 +118,20 @@ void declareLedger(db::Schema &s) {
 
 void declareWorkTables(db::Schema &s) {
     // The consultation lines of the visit on a workstation's reception screen.
-    s.table("TempAcc")
+    frame::ownedByDesk(s.table("TempAcc")
         .column("PRNO", Type::Text, width::PrNumber)
         .column("ACTNo", Type::Integer)
         .column("AccTitle", Type::Text, width::Name)
-        .column("CompN", Type::Text, width::ComputerName)
         .column("SecID", Type::Integer)
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
         .column("Details", Type::Text, width::Name)
         .column("AccTID", Type::Integer)
-        .column("SnID", Type::Integer)
-        .index({"CompN"});
+        .column("SnID", Type::Integer));
 
     // The laboratory lines of one order being edited at a reception or admission desk.
-    s.table("TempLabAcc")
+    frame::ownedByDesk(s.table("TempLabAcc")
         .column("SNO", Type::Integer)
         .column("PRNO", Type::Text, width::PrNumber)
         .column("ActNO", Type::Integer)
@@ -142,17 +141,15 @@ void declareWorkTables(db::Schema &s) {
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, width::ComputerName)
         .column("TSNO", Type::Integer)
         .column("SnID", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
         .column("TmpRNDT", Type::Text, width::Token)
         .column("Btch", Type::Integer)
-        .column("InvNo", Type::Integer)
-        .index({"CompN", "PRNO"});
+        .column("InvNo", Type::Integer), {"PRNO"});
 
     // The special-diagnostic lines of the visit or admission on a workstation.
-    s.table("TempExtraLabAcc")
+    frame::ownedByDesk(s.table("TempExtraLabAcc")
         .column("SNO", Type::Integer)
         .column("SvSNO", Type::Integer)
         .column("PRNO", Type::Text, width::PrNumber)
@@ -164,13 +161,11 @@ void declareWorkTables(db::Schema &s) {
         .column("Price", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, width::ComputerName)
         .column("SnID", Type::Integer)
-        .column("Prints", Type::Integer).defaultValue(0)
-        .index({"CompN", "PRNO"});
+        .column("Prints", Type::Integer).defaultValue(0), {"PRNO"});
 
     // The other out-patient charge lines of the visit on a workstation.
-    s.table("TempOPDExp")
+    frame::ownedByDesk(s.table("TempOPDExp")
         .column("SNO", Type::Integer)
         .column("Dat", Type::Date)
         .column("PRNO", Type::Text, width::PrNumber)
@@ -181,11 +176,9 @@ void declareWorkTables(db::Schema &s) {
         .column("Amount", Type::Money)
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
-        .column("CompN", Type::Text, width::ComputerName)
         .column("OPRNDT", Type::Text, width::Token)
         .column("SnID", Type::Integer)
-        .column("Prints", Type::Integer).defaultValue(0)
-        .index({"CompN", "PRNO"});
+        .column("Prints", Type::Integer).defaultValue(0), {"PRNO"});
 }
 
 void declareMasters(db::Schema &s) {

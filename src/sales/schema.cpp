@@ -1,6 +1,7 @@
 #include "sales/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace sales {
 
@@ -11,9 +12,8 @@ namespace width = frame::width;
 
 constexpr int RemarksLength = 100;
 
-// Prices and amounts are money; percentages keep their typed fractions; packs and loose
-// units are whole numbers; the cost per pack and an unrounded discount keep four places.
-constexpr int PercentPrecision = 9, PercentScale = 3;
+// Prices and amounts are money; percentages (width::Percent*) keep their typed fractions; packs
+// and loose units are whole numbers; the cost per pack and an unrounded discount keep four places.
 constexpr int QuantityPrecision = 18, QuantityScale = 3;
 constexpr int ExactPrecision = 18, ExactScale = 4;
 
@@ -51,7 +51,7 @@ void documentLines(db::TableBuilder t) {
         .column("Qty", Type::Integer)
         .column("Units", Type::Integer)
         .column("Stax", Type::Money)
-        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Net", Type::Money)
         .column("Pack", Type::Integer)
         .column("InvNo", Type::Integer)
@@ -66,7 +66,7 @@ void documentLines(db::TableBuilder t) {
 // The lines of an invoice or return still being typed, one set per user and workstation,
 // kept only so that an interrupted document can be restored.
 void workLines(db::TableBuilder t) {
-    t.column("sno", Type::Integer)
+    frame::ownedByUserAndDesk(t.column("sno", Type::Integer)
         .column("code", Type::Text, width::ItemCode)
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
@@ -75,15 +75,13 @@ void workLines(db::TableBuilder t) {
         .column("Qty", Type::Integer)
         .column("Units", Type::Integer)
         .column("Pack", Type::Integer)
-        .column("Disc", Type::Numeric, PercentPrecision, PercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Stax", Type::Money)
         .column("Net", Type::Money)
         .column("Cost", Type::Numeric, ExactPrecision, ExactScale)
         .column("Profit", Type::Money)
-        .column("UID", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName)
-        .column("PID", Type::Integer)
-        .index({"UID", "compN", "sno"});
+        .column("PID", Type::Integer),
+        {"sno"});
 }
 
 }  // namespace

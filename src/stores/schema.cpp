@@ -1,6 +1,7 @@
 #include "stores/schema.h"
 
 #include "frame/data/columnwidths.h"
+#include "frame/data/schema_owner.h"
 
 namespace stores {
 
@@ -8,11 +9,6 @@ namespace {
 
 using db::Type;
 namespace width = frame::width;
-
-
-// Percentages keep fractions (12.5 %); they are never money.
-constexpr int kPercentPrecision = 9;
-constexpr int kPercentScale = 4;
 
 void declareItems(db::Schema &s) {
     // The main-store item master. Quantities are written only by the rebuild procedures;
@@ -22,9 +18,9 @@ void declareItems(db::Schema &s) {
         .column("Code", Type::Text, width::ItemCode).notNull()
         .column("Name", Type::Text, width::Name)
         .column("Retail", Type::Money)
-        .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("CDisc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("TP", Type::Money)
-        .column("Disc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Cost", Type::Money)
         .column("Stax", Type::Money)
         .column("OpQty", Type::Integer).defaultValue(0)
@@ -66,9 +62,9 @@ void declareItems(db::Schema &s) {
         .column("Code", Type::Text, width::ItemCode).notNull()
         .column("Name", Type::Text, width::Name)
         .column("Retail", Type::Money)
-        .column("CDisc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("CDisc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("TP", Type::Money)
-        .column("Disc", Type::Numeric, kPercentPrecision, kPercentScale)
+        .column("Disc", Type::Numeric, width::PercentPrecision, width::PercentScale)
         .column("Cost", Type::Money)
         .column("Stax", Type::Money)
         .column("OpQty", Type::Integer).defaultValue(0)
@@ -157,17 +153,15 @@ void declarePointVoucher(db::Schema &s, const PointVoucher &v) {
         .primaryKey({v.number, "sno"})
         .index({"Code", "Batch"});
 
-    s.table(v.workLines)
+    frame::ownedByUserAndDesk(s.table(v.workLines)
         .column("sno", Type::Integer).notNull()
         .column("code", Type::Text, width::ItemCode)
         .column("Name", Type::Text, width::Name)
         .column("Batch", Type::Text, width::Batch)
         .column("Qty", Type::Integer)
-        .column("compN", Type::Text, width::ComputerName).notNull()
-        .column("UID", Type::Integer).notNull()
         .column("IssID", Type::Integer)
-        .column(v.number, Type::Integer)
-        .primaryKey({"UID", "compN", "sno"});
+        .column(v.number, Type::Integer),
+        {"sno"}, frame::OwnerKey::PrimaryKey);
 }
 
 void declareIssues(db::Schema &s) {

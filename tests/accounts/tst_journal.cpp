@@ -1,6 +1,6 @@
 // The chart of accounts with its fixed titles, the journal's views, and the statement tables
 // refilled from the journal.
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <thread>
 

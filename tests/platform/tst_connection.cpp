@@ -1,7 +1,7 @@
 // The connection layer on both backends: bound values, transactions, lost connections,
 // case-insensitive text, numbers taken by two desks at once, and the statements a connection
 // keeps prepared.
-#include <QtTest>
+#include <QTest>
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 // The banded engine on its rendered document: page breaks, repeated page headers, groups,
 // totals, page numbers, receipts that grow with their lines, label stock and value formats.
-#include <QtTest>
+#include <QTest>
 
 #include "platform/report/report.h"
 

@@ -1,6 +1,6 @@
 // What reaches paper: one PDF per family of layouts (A4, thermal roll, labels) read back as
 // text, copies on the PDF printer, the printer path, bar codes and the preview window.
-#include <QtTest>
+#include <QTest>
 
 #include <QPrinter>
 

@@ -1,25 +1,13 @@
 // The pharmacy tables as the counter relies on them, on both backends: the default supplier,
-// the numbers and tokens that must never repeat, sale times, and one salary row per month.
-#include <QtTest>
+// the numbers and tokens that must never repeat, and sale times.
+#include <QTest>
 
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/error.h"
 #include "support/testdb.h"
 
 namespace {
-
-// Runs the insert and reports whether a unique index refused it; any other failure fails the test.
-bool refusedAsDuplicate(const QString &sql, const QVariantList &values) {
-    try {
-        db::mainConnection().execute(sql, values);
-    } catch (const db::Error &e) {
-        if (e.isUniqueViolation()) return true;
-        throw;
-    }
-    return false;
-}
 
 const QString InvoiceInsert = QStringLiteral("insert into %1 (InvNo, RNDT, dat, PID, PRNO) values (?, ?, ?, ?, ?)");
 
@@ -65,8 +53,8 @@ private slots:
         const QDate today(2025, 3, 14);
 
         c.execute(insert, {1, QStringLiteral("K7QW2M9XR4T8B1C5D6E3"), today, 15, QStringLiteral("202503-100000")});
-        QVERIFY(!refusedAsDuplicate(insert, {3, QStringLiteral("A1B2C3D4E5F6G7H8J9K0"), today, 15, QStringLiteral("202503-100000")}));
-        QVERIFY(refusedAsDuplicate(insert, {secondNumber, secondToken, today, 16, QStringLiteral("202503-100001")}));
+        QVERIFY(!testdb::refusedAsDuplicate(insert, {3, QStringLiteral("A1B2C3D4E5F6G7H8J9K0"), today, 15, QStringLiteral("202503-100000")}));
+        QVERIFY(testdb::refusedAsDuplicate(insert, {secondNumber, secondToken, today, 16, QStringLiteral("202503-100001")}));
         QCOMPARE(c.scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 2);
     }
 
@@ -81,31 +69,6 @@ private slots:
         // The two columns are one type: they compare with each other and with a bound time.
         QCOMPARE(c.scalar("select count(*) from InvM m inner join InvR r on r.InvTime = m.InvTime").toInt(), 1);
         QCOMPARE(c.scalar("select count(*) from InvR where InvTime < ?", {QTime(10, 0)}).toInt(), 1);
-    }
-
-    void oneSalaryRowPerEmployeeAndMonth_data() {
-        QTest::addColumn<int>("eid");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("serial");
-        QTest::addColumn<bool>("refused");
-
-        QTest::newRow("same employee, same month") << 1 << "Oct-2015" << 2 << true;
-        QTest::newRow("same month written in capitals") << 1 << "OCT-2015" << 2 << true;
-        QTest::newRow("same employee's serial again") << 1 << "Nov-2015" << 1 << true;
-        QTest::newRow("same employee, next month") << 1 << "Nov-2015" << 2 << false;
-        QTest::newRow("other employee, same month") << 2 << "Oct-2015" << 1 << false;
-    }
-
-    void oneSalaryRowPerEmployeeAndMonth() {
-        QFETCH(int, eid);
-        QFETCH(QString, month);
-        QFETCH(int, serial);
-        QFETCH(bool, refused);
-        const QString insert = QStringLiteral("insert into MonthSalary (SNO, EID, Mont, Total) values (?, ?, ?, ?)");
-        db::mainConnection().execute(insert, {1, 1, QStringLiteral("Oct-2015"), 25000});
-
-        QCOMPARE(refusedAsDuplicate(insert, {serial, eid, month, 26000}), refused);
-        QCOMPARE(db::mainConnection().scalar("select count(*) from MonthSalary").toInt(), refused ? 1 : 2);
     }
 };
 

@@ -1,11 +1,10 @@
 // The stock tables as the rest of the program relies on them: the fixed issue points,
 // the keys that keep one row per item, batch and point, and stock values read back exactly.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/error.h"
 #include "platform/db/money.h"
 #include "support/testdb.h"
 
@@ -60,16 +59,8 @@ private slots:
         QFETCH(QVariantList, first);
         QFETCH(QVariantList, second);
         QFETCH(bool, refused);
-        db::Connection &c = db::mainConnection();
-        c.execute(insert, first);
-        bool wasRefused = false;
-        try {
-            c.execute(insert, second);
-        } catch (const db::Error &e) {
-            QVERIFY2(e.isUniqueViolation(), qPrintable(e.message()));
-            wasRefused = true;
-        }
-        QCOMPARE(wasRefused, refused);
+        db::mainConnection().execute(insert, first);
+        QCOMPARE(testdb::refusedAsDuplicate(insert, second), refused);
     }
 
     void stockRoundTrip() {

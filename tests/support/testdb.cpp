@@ -7,7 +7,8 @@
 #include <QUuid>
 
 #include "frame/core/modules.h"
-#include "support/allmodules.h"
+#include "platform/db/error.h"
+#include "support/allschemas.h"
 
 namespace testdb {
 
@@ -16,6 +17,11 @@ static db::ConnectionSettings g_current;
 db::Backend backend() {
     const QByteArray name = qgetenv("WELKARA_TEST_BACKEND");
     return name == "postgres" ? db::Backend::Postgres : db::Backend::Sqlite;
+}
+
+bool available(db::Backend backend) {
+    return backend == db::Backend::Sqlite ||
+           (!qEnvironmentVariableIsEmpty("WELKARA_TEST_PGHOST") && qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT") != 0);
 }
 
 static QTemporaryDir &tempDir() {
@@ -40,13 +46,13 @@ static QString uniqueName(const char *prefix) {
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++counter);
 }
 
-// A template of the whole schema, built once per test program, copied for each test case.
-static QString templateName(Contents contents) {
-    static QString built[2];
-    QString &name = built[contents];
+// A template of the whole schema, built once per test program and backend, copied for each test case.
+static QString templateName(db::Backend backend, Contents contents) {
+    static QString built[2][2];
+    QString &name = built[backend == db::Backend::Postgres][contents];
     if (!name.isEmpty()) return name;
-    testsupport::registerAllModules();
-    if (backend() == db::Backend::Sqlite) {
+    testsupport::registerAllSchemas();
+    if (backend == db::Backend::Sqlite) {
         name = tempDir().filePath(contents == WholeSchema ? QStringLiteral("template-schema.sqlite") : QStringLiteral("template-empty.sqlite"));
         db::Connection c(QStringLiteral("testdb-template"));
         db::ConnectionSettings s;
@@ -76,7 +82,7 @@ static QStringList &createdDatabases() {
 }
 
 static void dropCreatedDatabases() {
-    if (backend() != db::Backend::Postgres || createdDatabases().isEmpty()) return;
+    if (createdDatabases().isEmpty()) return;
     db::mainConnection().close();
     try {
         db::Connection admin(QStringLiteral("testdb-cleanup"));
@@ -86,10 +92,12 @@ static void dropCreatedDatabases() {
     }
 }
 
-db::ConnectionSettings fresh(Contents contents) {
+db::ConnectionSettings fresh(Contents contents) { return fresh(backend(), contents); }
+
+db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
     db::mainConnection().close();
-    const QString tpl = templateName(contents);
-    if (backend() == db::Backend::Sqlite) {
+    const QString tpl = templateName(backend, contents);
+    if (backend == db::Backend::Sqlite) {
         g_current = {};
         g_current.sqliteFile = tempDir().filePath(uniqueName("case") + QStringLiteral(".sqlite"));
         QFile::copy(tpl, g_current.sqliteFile);
@@ -99,8 +107,8 @@ db::ConnectionSettings fresh(Contents contents) {
         if (!cleanupRegistered) {
             cleanupRegistered = true;
             qAddPostRoutine(dropCreatedDatabases);
-            createdDatabases() << tpl;
         }
+        if (!createdDatabases().contains(tpl)) createdDatabases() << tpl;
         const QString name = uniqueName("wk_case");
         {
             db::Connection admin(QStringLiteral("testdb-admin"));
@@ -124,7 +132,7 @@ void open(db::Connection &connection) { connection.open(g_current); }
 
 void killMainConnection() {
     db::Connection &main = db::mainConnection();
-    if (backend() == db::Backend::Postgres) {
+    if (g_current.backend == db::Backend::Postgres) {
         const qint64 pid = main.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
         db::Connection admin(QStringLiteral("testdb-killer"));
         admin.open(postgresServer(QStringLiteral("postgres")));
@@ -132,6 +140,16 @@ void killMainConnection() {
     } else {
         main.database().close();
     }
+}
+
+bool refusedAsDuplicate(const QString &sql, const QVariantList &values) {
+    try {
+        db::mainConnection().execute(sql, values);
+    } catch (const db::Error &e) {
+        if (e.isUniqueViolation()) return true;
+        throw;
+    }
+    return false;
 }
 
 }  // namespace testdb

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/core/modules.h"
 #include "platform/db/error.h"
 
 namespace frame {
@@ -24,7 +23,7 @@ QList<Registered> &jobs() {
 }
 
 LoginStep &databaseUpdate() {
-    static LoginStep step = [](db::Connection &connection) { createOrUpgradeDatabase(connection); };
+    static LoginStep step;
     return step;
 }
 

@@ -29,7 +29,7 @@ bool claimDailyRun(db::Connection &connection, const QDate &today);
 bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serverInstall);
 
 // The database update the login runs once the user is accepted (also the administrator's
-// entry): creates or upgrades the schema unless a later part installs a fuller one.
+// entry); none until the upkeep installs it (upkeep::install()).
 // Setting a step gives back the one it replaced (a test puts it back when done).
 using LoginStep = std::function<void(db::Connection &)>;
 LoginStep setDatabaseUpdate(LoginStep step);

@@ -1,3 +1,4 @@
+#include "frame/data/schema_owner.h"
 #include "frame/data/schemas.h"
 #include "platform/ui/clock.h"
 
@@ -44,9 +45,7 @@ void declareFrameTables(db::Schema &schema) {
 
     // Work tables that only the data clearing touches (it empties them); they carry the
     // per-workstation key of every work table.
-    schema.table("TempLabTest").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
-    schema.table("TempSupp").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
-    schema.table("TempTestAcc").column("UID", Type::Integer).column("CompN", Type::Text, 50).index({"CompN"});
+    for (const char *table : {"TempLabTest", "TempSupp", "TempTestAcc"}) ownedByUserAndDesk(schema.table(QLatin1String(table)));
 }
 
 }  // namespace frame

@@ -1,3 +1,4 @@
+#include "frame/data/schema_owner.h"
 #include "frame/data/schemas.h"
 
 namespace frame {
@@ -12,11 +13,9 @@ void declareStatementTables(db::Schema &schema) {
     t.column("A2", db::Type::Money)
         .column("B2", db::Type::Money)
         .column("Des", db::Type::Text)
-        .column("Typ", db::Type::Text, 255)
-        .column("CompN", db::Type::Text, 64)
-        .column("UID", db::Type::Integer)
-        .index({"CompN", "SNO"})
-        .index({"UID", "Typ"});
+        .column("Typ", db::Type::Text, 255);
+    ownedByDesk(t, {"SNO"});
+    t.column("UID", db::Type::Integer).index({"UID", "Typ"});
 }
 
 }  // namespace frame

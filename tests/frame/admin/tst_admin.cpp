@@ -1,6 +1,6 @@
 // The administrator's road through the windows, step by step: the entry on the login window,
 // unlocking, the administrator password, users, their rights, and the refusals on the way.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // Base64 of UTF-16LE text, and passwords stored as hashes with the older Base64 form upgraded.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/passwords.h"
 

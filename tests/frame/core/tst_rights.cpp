@@ -1,5 +1,5 @@
 // The rights matrix: the one table of named flags, and loading a user's rows by section.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"

@@ -1,5 +1,5 @@
 // Age text, renumbering a work table's column, temporary files and renaming files in a folder.
-#include <QtTest>
+#include <QTest>
 
 #include <QTemporaryDir>
 

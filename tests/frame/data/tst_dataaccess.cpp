@@ -1,6 +1,6 @@
 // The read helpers on both backends: what each gives on rows, on no rows, on a Null value and on
 // a failing statement, with every value bound.
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "frame/data/dataaccess.h"

@@ -1,6 +1,6 @@
 // The statement work table: each workstation (or, for test details, each user) clears,
 // fills, completes and reads only its own rows.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/data/generaltable.h"
 #include "frame/core/session.h"

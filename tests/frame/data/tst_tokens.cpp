@@ -1,5 +1,5 @@
 // Voucher and line tokens: shape, randomness, and the redraw when a token is already stored.
-#include <QtTest>
+#include <QTest>
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 // Journal posting: pairs that always balance and never stay one-sided, the rewrite of a
 // reception charge's lines, the visit-line key of consultation charges, and the void.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"

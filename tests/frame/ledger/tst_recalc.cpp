@@ -1,6 +1,6 @@
 // Stored figures recomputed from their sources: supplier balances from the journal, the
 // running balance of salary months, and main-store packs from the stock documents.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"

@@ -1,7 +1,7 @@
 // The printer queue on both backends, against a scripted list of installed printers:
 // adding, removing and renumbering, choosing the current printer, F6, the ports rule and the
 // names of the PDF printer's files.
-#include <QtTest>
+#include <QTest>
 
 #include <QListWidget>
 #include <QMdiArea>

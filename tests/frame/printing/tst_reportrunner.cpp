@@ -1,6 +1,6 @@
 // The report runner on both backends: binding by stored order, the letterhead and logo,
 // failures that reach the caller, the refresh of an open preview and grouped reports.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/printing/reportrunner.h"
 #include "frame/core/session.h"

@@ -1,7 +1,7 @@
 // The launcher on both backends: the global settings its load reads into the session, the
 // toolbar's expiry alert and report (the stores' action), the supplier balances report of the
 // Accounts menu (the purchasing's action) and F6 through the printer queue.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QToolBar>

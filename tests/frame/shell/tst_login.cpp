@@ -1,6 +1,6 @@
 // Start-up and login through the windows: the workstation files, the login checks, the
 // rights of the signed-in user, the once-a-day jobs and the change of password.
-#include <QtTest>
+#include <QTest>
 
 #include <QApplication>
 #include <QBuffer>

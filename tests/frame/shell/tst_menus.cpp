@@ -2,13 +2,15 @@
 // toolbar button, drop-down entry and launcher button can be used, and what a click on it
 // does (opens which screen and how, refuses with which text, or does nothing); log off;
 // how a screen opened by name is presented.
-#include <QtTest>
+#include <QTest>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 

@@ -1,11 +1,12 @@
 // Key filters and the entry fields' conventions, driven by typed keys as a person would.
-#include <QtTest>
+#include <QTest>
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 // Grids, combo boxes and list boxes filled from statements on both backends, in the layouts
 // the screens read back.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,14 +1,17 @@
-// The whole data model on both backends: created in one step on an empty database,
-// unchanged by a second run, upgraded in place, values kept intact, fixed rows once.
+// The whole data model on both backends, as the upkeep assembles it from the frame and every
+// subsystem: installed as the login's database update, created in one step on an empty
+// database, unchanged by a second run, upgraded in place, values kept intact, fixed rows once.
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
+#include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
 #include "platform/ui/clock.h"
 #include "support/testdb.h"
+#include "upkeep/upkeep.h"
 
 namespace {
 
@@ -70,6 +73,23 @@ private slots:
         QVERIFY(report.insertedSeeds > 0);
         if (c.backend() == db::Backend::Sqlite)
             QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
+    void installedUpdateCreatesTheWholeSchema() {
+        testdb::fresh(testdb::Empty);
+        db::Connection &c = db::mainConnection();
+        frame::setDatabaseUpdate({});
+        frame::runDatabaseUpdate(c);
+        QCOMPARE(db::existingTables(c), QStringList());  // the frame alone knows no tables
+
+        upkeep::install();
+        frame::runDatabaseUpdate(c);
+        const QStringList present = db::existingTables(c);
+        const db::Schema schema = frame::Modules::instance().schema();
+        for (const db::TableDef &t : schema.tables()) QVERIFY2(hasName(present, t.name), qPrintable(t.name));
+        // One table of the frame and of each subsystem: a part the upkeep leaves out is missed here.
+        for (const char *table : {"Users", "AccTransactions", "Patients", "SehatCard", "TempCons", "Stock", "TempPurch", "InvM", "MonthSalary"})
+            QVERIFY2(hasName(present, QLatin1String(table)), table);
     }
 
     void secondRunChangesNothing() {
@@ -261,12 +281,7 @@ private slots:
         const QString insert = QStringLiteral("insert into %1 (PRNO) values (?)").arg(table);
         c.execute(insert, {prNumber});
         QCOMPARE(c.scalar(QStringLiteral("select PRNO from %1").arg(table)).toString(), prNumber);
-        try {
-            c.execute(insert, {sameNumber});
-            QFAIL("a second row with the same PR number was accepted");
-        } catch (const db::Error &e) {
-            QVERIFY2(e.isUniqueViolation(), qPrintable(e.message()));
-        }
+        QVERIFY2(testdb::refusedAsDuplicate(insert, {sameNumber}), "a second row with the same PR number was accepted");
         c.execute(insert, {prNumber.left(7) + QStringLiteral("99999")});
         QCOMPARE(c.scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 2);
     }
