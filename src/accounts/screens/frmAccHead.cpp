@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "accounts/screens/heading.h"
 #include "accounts/screens/sectionaccountstab.h"
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
@@ -49,12 +50,7 @@ frmAccHead::frmAccHead(QWidget *parent) : Screen(QStringLiteral("frmAccHead"), Q
     FrmMn->setObjectName(QStringLiteral("FrmMn"));
     frame::Form form(FrmMn);
 
-    auto *heading = form.label("Label1", QStringLiteral("ACCOUNT HEADS"));
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    QLabel *heading = screenHeading(form, QStringLiteral("Label1"), QStringLiteral("ACCOUNT HEADS"));
 
     SST = form.tabs("SST", QStringLiteral("Account Heads"));
     QWidget *headsPage = frame::Form::tab(SST, QStringLiteral("Main Heads"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounts/screens/heading.h"
 #include "accounts/screens/pricelisteditor.h"
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
@@ -29,12 +30,7 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     Frame1->setObjectName(QStringLiteral("Frame1"));
     frame::Form form(Frame1);
 
-    auto *heading = form.label("Label5", QStringLiteral("Manage Revenue Sub Accounts"));
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    QLabel *heading = screenHeading(form, QStringLiteral("Label5"), QStringLiteral("Manage Revenue Sub Accounts"));
 
     Combo1 = form.comboBox("Combo1", QStringLiteral("Acc. Title:"));
     Text1 = form.lineEdit("Text1", QStringLiteral("Exp. ID:"));

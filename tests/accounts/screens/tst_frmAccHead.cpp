@@ -14,6 +14,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "accounts/screens/chartfixtures.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -23,9 +24,10 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::type;
 
-namespace {
+using chartfixtures::choose;
+using chartfixtures::conn;
 
-db::Connection &conn() { return db::mainConnection(); }
+namespace {
 
 const QList<Right> AllRights{Right::AccountsView, Right::AccountsSave, Right::AccountsEdit, Right::AccountsDelete,
                              Right::AccountsDefaultPrices};
@@ -49,11 +51,6 @@ int rowWith(frame::FlexGrid *grid, int column, const QString &text) {
     for (int r = 1; r < grid->Rows(); ++r)
         if (grid->TextMatrix(r, column) == text) return r;
     return 0;
-}
-
-void choose(QComboBox *combo, qint64 code) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) combo->setCurrentIndex(i);
 }
 
 }  // namespace

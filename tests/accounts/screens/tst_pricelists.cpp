@@ -14,9 +14,11 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "accounts/screens/chartfixtures.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -26,9 +28,10 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::type;
 
-namespace {
+using chartfixtures::choose;
+using chartfixtures::conn;
 
-db::Connection &conn() { return db::mainConnection(); }
+namespace {
 
 const QList<Right> AllRights{Right::AccountsView, Right::AccountsSave, Right::AccountsEdit, Right::AccountsDelete, Right::AccountsReport};
 
@@ -39,11 +42,6 @@ void addItem(const QString &table, int title, int number, const QString &name, i
 
 int items(const QString &table, const QString &condition = QStringLiteral("1 = 1")) {
     return conn().scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).toInt();
-}
-
-void choose(QComboBox *combo, qint64 code) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) combo->setCurrentIndex(i);
 }
 
 const report::Document *previewed(const QString &layout) {
@@ -107,7 +105,7 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");
         click(w.get(), "cmdSave");  // the second Save stays on the item
         QCOMPARE(items("SubAccounts", "AccTID = 123"), 1);
-        QCOMPARE(conn().scalar("select Amount from SubAccounts where AccTID = 123 and SNO = 21").toInt(), 450);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Amount from SubAccounts where AccTID = 123 and SNO = 21")).toString(), QStringLiteral("450.00"));
         QCOMPARE(w->GRDS->Rows(), 2);
     }
 
