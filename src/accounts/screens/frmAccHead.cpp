@@ -166,6 +166,7 @@ void frmAccHead::fillHeads(QComboBox *combo) {
 void frmAccHead::ListTitles() {
     m_store.zeroNullDefaults();
     frame::FillGrid(ChartStore::titlesOfHead(int(frame::ComboCode(Combo3->currentText()))), MSTTL);
+    MSTTL->setColWidth(TitleName, 3500);
 }
 
 void frmAccHead::ClearAll() {

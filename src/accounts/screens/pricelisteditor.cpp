@@ -27,7 +27,10 @@ PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &contro
                                  std::function<int()> title)
     : m_store(list), m_c(controls), m_rules(rules), m_title(std::move(title)) {}
 
-void PriceListEditor::list() { frame::FillGrid(m_store.items(title()), m_c.grid); }
+void PriceListEditor::list() {
+    frame::FillGrid(m_store.items(title()), m_c.grid);
+    m_c.grid->setColWidth(ItemName, 4500);
+}
 
 void PriceListEditor::loadSelected() {
     if (!hasRight(Right::AccountsEdit)) return;

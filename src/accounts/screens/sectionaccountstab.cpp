@@ -109,10 +109,14 @@ void SectionAccountsTab::ListSection() {
     frame::FillGrid(ChartStore::attachedTitles(section()), MSAd);
     MSAd->setColumnHidden(0, true);
     MSAd->setColumnHidden(1, true);
+    MSAd->setColWidth(AttachedTitleColumn + 1, 2600);
     listUnattached();
 }
 
-void SectionAccountsTab::listUnattached() { frame::FillGrid(ChartStore::unattachedTitles(section(), Text4->text()), MSDp); }
+void SectionAccountsTab::listUnattached() {
+    frame::FillGrid(ChartStore::unattachedTitles(section(), Text4->text()), MSDp);
+    MSDp->setColWidth(UnattachedTitleColumn + 1, 2600);
+}
 
 void SectionAccountsTab::WB1_Click() {
     const qint64 title = currentTitle(MSDp, UnattachedTitleColumn);
