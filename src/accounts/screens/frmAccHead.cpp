@@ -14,7 +14,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "accounts/screens/heading.h"
+#include "accounts/screens/screenparts.h"
 #include "accounts/screens/sectionaccountstab.h"
 #include "frame/core/rights.h"
 #include "frame/ledger/accountids.h"
@@ -94,9 +94,7 @@ frmAccHead::frmAccHead(QWidget *parent) : Screen(QStringLiteral("frmAccHead"), Q
 void frmAccHead::buildTitlesTab(QWidget *page) {
     frame::Form form(page);
     Combo3 = form.comboBox("Combo3", frame::Caption::unlabelled(QStringLiteral("Main Head")));
-    MSTTL = form.grid("MSTTL", frame::Caption::unlabelled(QStringLiteral("Account Titles")));
-    MSTTL->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSTTL->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSTTL = listGrid(form, "MSTTL", QStringLiteral("Account Titles"));
     auto *hint = new QLabel(QStringLiteral("Double Click any record to Edit or Delete"), page);
     Combo1 = form.comboBox("Combo1", QStringLiteral("Main Head:"));
     Text1 = form.lineEdit("Text1", QStringLiteral("Sub Head:"));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/screens/pricelisteditor.h"
+#include "accounts/screens/screenparts.h"
 #include "frame/core/rights.h"
 #include "frame/data/dataaccess.h"
 #include "frame/ledger/accountids.h"
@@ -106,9 +107,7 @@ void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabSpec &spec) {
     tab.charges = form.lineEdit(text(spec.charges), QStringLiteral("Charges:"));
     tab.charges->setMaximumWidth(120);
     tab.editable = form.checkBox(text(spec.check), QStringLiteral("Value Editable"));
-    tab.grid = form.grid(text(spec.grid), frame::Caption::unlabelled(QStringLiteral("Double Click the record you want to edit")));
-    tab.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tab.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tab.grid = listGrid(form, text(spec.grid), QStringLiteral("Double Click the record you want to edit"));
     auto *hint = new QLabel(QStringLiteral("Double Click the record you want to edit"), page);
     tab.save = form.button(text(spec.save), QStringLiteral("Save"));
     tab.del = form.button(text(spec.del), QStringLiteral("Delete"));

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "accounts/screens/heading.h"
+#include "accounts/screens/screenparts.h"
 #include "accounts/screens/pricelisteditor.h"
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
@@ -38,9 +38,7 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     Text3 = form.lineEdit("Text3", QStringLiteral("Charges:"));
     Text1->setMaximumWidth(100);
     Text3->setMaximumWidth(120);
-    GRDS = form.grid("GRDS", frame::Caption::unlabelled(QStringLiteral("Double Click the record you want to edit")));
-    GRDS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GRDS->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GRDS = listGrid(form, "GRDS", QStringLiteral("Double Click the record you want to edit"));
     auto *hint = new QLabel(QStringLiteral("Double Click the record you want to edit"), Frame1);
     cmdSave = form.button("cmdSave", QStringLiteral("Save"));
     cmdDel = form.button("cmdDel", QStringLiteral("Delete"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounts/screens/screenparts.h"
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -41,12 +42,8 @@ SectionAccountsTab::SectionAccountsTab(QWidget *parent) : QWidget(parent) {
     QGroupBox *attachment = form.frame("Frame2", QStringLiteral("Accounts Attachement"));
     frame::Form inside = form.within(attachment);
     Text4 = inside.lineEdit("Text4", QStringLiteral("Search Title:"));
-    MSDp = inside.grid("MSDp", frame::Caption::unlabelled(QStringLiteral("Accounts")));
-    MSAd = inside.grid("MSAd", frame::Caption::unlabelled(QStringLiteral("Accounts applied to this Section")));
-    for (frame::FlexGrid *grid : {MSDp, MSAd}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
+    MSDp = listGrid(inside, QStringLiteral("MSDp"), QStringLiteral("Accounts"));
+    MSAd = listGrid(inside, QStringLiteral("MSAd"), QStringLiteral("Accounts applied to this Section"));
     WB1 = inside.button("WB1", QStringLiteral(">"));
     WB2 = inside.button("WB2", QStringLiteral("<"));
     WB3 = inside.button("WB3", QStringLiteral("<<"));
