@@ -48,11 +48,13 @@ bool PriceListStore::inUse(int title, qint64 number) {
         // visit's treatment package in PHistory.TrtSNo. (The journal's RSNO holds the charge
         // line's serial, not the item.)
         sql = QStringLiteral("select case when exists (select 1 from PAccount where LOC = ? and ActNo = ? and SNO2 = ?) "
-                             "or exists (select 1 from PAccount where LOC = ? and ActNo = ? and CODE = ?) "
-                             "or (? = ? and exists (select 1 from PHistory where TrtSNo = ?)) then 1 else 0 end");
-        params = {frame::Loc::OpdOtherCharges, frame::OtherChargesHead, number,
-                  frame::Loc::Admission,       title,                   QString::number(number),
-                  title,                       frame::TreatmentServicesAccount, number};
+                             "or exists (select 1 from PAccount where LOC = ? and ActNo = ? and CODE = ?)");
+        params = {frame::Loc::OpdOtherCharges, frame::OtherChargesHead, number, frame::Loc::Admission, title, QString::number(number)};
+        if (title == frame::TreatmentServicesAccount) {
+            sql += QStringLiteral(" or exists (select 1 from PHistory where TrtSNo = ?)");
+            params << number;
+        }
+        sql += QStringLiteral(" then 1 else 0 end");
     }
     return m_db.scalar(sql, params).toInt() != 0;
 }
