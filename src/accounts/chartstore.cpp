@@ -1,0 +1,139 @@
+#include "accounts/chartstore.h"
+
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+
+namespace accounts {
+
+namespace {
+
+// Every place a title number is kept: a title named by any of them keeps its row, or the
+// charges and lines booked to it would lose their title (the patient statement drops a
+// ledger row whose title is gone). Seven placeholders, all the title's number.
+const QString namedElsewhere = QStringLiteral(
+    "(exists (select 1 from AccTransactions where AccTID = ?) or exists (select 1 from PAccount where ActNo = ?) "
+    "or exists (select 1 from SubAccounts where AccTID = ?) or exists (select 1 from GenExpenses where AccTID = ?) "
+    "or exists (select 1 from TMain where AccTID = ?) or exists (select 1 from Bank where AccTID = ?) "
+    "or exists (select 1 from ExpHead where AccTID = ?))");
+
+QVariantList sevenTimes(qint64 number) { return QVariantList(7, number); }
+
+QString trimmed(const QString &text) { return text.trimmed(); }
+
+}  // namespace
+
+db::Statement ChartStore::allHeads() { return {QStringLiteral("select * from AccHeads order by AccHID"), {}}; }
+
+db::Statement ChartStore::heads() { return {QStringLiteral("select AccHID, HeadName from AccHeads order by AccHID"), {}}; }
+
+db::Statement ChartStore::sections() { return {QStringLiteral("select SecID, SectionName from Sections order by SecID"), {}}; }
+
+db::Statement ChartStore::titlesOfHead(int head) {
+    return {QStringLiteral("select AccHID, HeadName, AccTID, account_title, account_type, Defval, isFix from QAccTitles "
+                           "where AccHID = ? order by AccHID, AccTID"),
+            {head}};
+}
+
+db::Statement ChartStore::attachedTitles(int section) {
+    return {QStringLiteral("select a.SecID, a.ActNo, t.account_title, t.DefVal from Account_Sections a "
+                           "inner join AccTitles t on t.AccTID = a.ActNo where a.SecID = ? order by t.AccTID"),
+            {section}};
+}
+
+db::Statement ChartStore::unattachedTitles(int section, const QString &search) {
+    QString sql = QStringLiteral("select AccHID, HeadName, AccTID, account_title from QAccTitles "
+                                 "where AccTID not in (select ActNo from Account_Sections where SecID = ?)");
+    QVariantList params{section};
+    if (!search.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and account_title like ?");
+        params << search.trimmed() + u'%';
+    }
+    sql += QStringLiteral(" order by AccHID, account_title");
+    return {sql, params};
+}
+
+void ChartStore::zeroNullDefaults() { m_db.execute(QStringLiteral("update AccTitles set DefVal = 0 where DefVal is null")); }
+
+qint64 ChartStore::nextTitleNumber() { return db::nextNumber(m_db, QStringLiteral("AccTitles"), QStringLiteral("AccTID")); }
+
+std::optional<StoredTitle> ChartStore::title(qint64 number) {
+    db::Result r = m_db.query(QStringLiteral("select AccTID, AccHID, account_title, account_type, DefVal, isFix from AccTitles where AccTID = ?"),
+                              {number});
+    if (!r.next()) return std::nullopt;
+    return StoredTitle{r.value(0).toLongLong(), r.value(1).toInt(),      r.value(2).toString(),
+                       r.value(3).toString(),   db::Money::fromVariant(r.value(4)), r.value(5).toInt() != 0};
+}
+
+TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights) {
+    TitleSaveResult result{TitleSaveOutcome::Created, entry.number};
+    db::saveWithNumberRetry(m_db, [&] {
+        std::optional<StoredTitle> existing;
+        if (newNumber)
+            result.number = nextTitleNumber();
+        else
+            existing = title(entry.number);
+        if (!existing) {
+            const db::Money value = rights.defaultPrices ? entry.defaultValue : db::Money();
+            m_db.execute(QStringLiteral("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, DefVal) "
+                                        "values (?, ?, ?, ?, 0, ?)"),
+                         {result.number, entry.head, trimmed(entry.name), trimmed(entry.type), value.toVariant()});
+            result.outcome = TitleSaveOutcome::Created;
+            return;
+        }
+        if (!rights.edit) {
+            result.outcome = TitleSaveOutcome::EditRefused;
+            return;
+        }
+        result.outcome = TitleSaveOutcome::Updated;
+        const db::Money value = rights.defaultPrices ? entry.defaultValue : existing->defaultValue;
+        if (existing->builtIn)
+            m_db.execute(QStringLiteral("update AccTitles set DefVal = ? where AccTID = ?"), {value.toVariant(), result.number});
+        else
+            m_db.execute(QStringLiteral("update AccTitles set account_title = ?, account_type = ?, DefVal = ? where AccTID = ?"),
+                         {trimmed(entry.name), trimmed(entry.type), value.toVariant(), result.number});
+    });
+    return result;
+}
+
+TitleDeletion ChartStore::deletionCheck(qint64 number) {
+    const std::optional<StoredTitle> t = title(number);
+    if (!t) return TitleDeletion::Missing;
+    if (t->builtIn) return TitleDeletion::BuiltIn;
+    const QVariant used = m_db.scalar(QStringLiteral("select case when ") + namedElsewhere + QStringLiteral(" then 1 else 0 end"),
+                                      sevenTimes(number));
+    return used.toInt() ? TitleDeletion::InUse : TitleDeletion::Free;
+}
+
+bool ChartStore::deleteTitle(qint64 number) {
+    // The conditions are checked again by the delete itself, so a line booked by another desk
+    // since the check keeps the title.
+    QVariantList params{number};
+    params << sevenTimes(number);
+    db::Transaction tx(m_db);
+    const int rows = m_db.execute(QStringLiteral("delete from AccTitles where AccTID = ? and isFix = 0 and not ") + namedElsewhere, params);
+    tx.commit();
+    return rows > 0;
+}
+
+void ChartStore::attach(int section, qint64 title) {
+    m_db.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) values (?, ?) on conflict do nothing"), {section, title});
+}
+
+void ChartStore::attachAll(int section, const QString &search) {
+    const db::Statement listed = unattachedTitles(section, search);
+    QVariantList params{section};
+    params << listed.params;
+    db::Transaction tx(m_db);
+    m_db.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) select ?, AccTID from (") + listed.sql +
+                     QStringLiteral(") listed where true on conflict do nothing"),
+                 params);
+    tx.commit();
+}
+
+void ChartStore::detach(int section, qint64 title) {
+    m_db.execute(QStringLiteral("delete from Account_Sections where SecID = ? and ActNo = ?"), {section, title});
+}
+
+void ChartStore::detachAll(int section) { m_db.execute(QStringLiteral("delete from Account_Sections where SecID = ?"), {section}); }
+
+}  // namespace accounts

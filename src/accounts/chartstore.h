@@ -1,0 +1,93 @@
+#pragma once
+// The chart of accounts as the chart screen keeps it: heads, titles, program sections and the
+// titles attached to them.
+//
+//   frame::FillGrid(accounts::ChartStore::titlesOfHead(head), MSTTL);
+//   const auto saved = accounts::ChartStore::saveTitle(entry, /*newNumber=*/true, rights);
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+
+namespace accounts {
+
+struct TitleEntry {
+    qint64 number = 0;  // AccTID; ignored when a new number is taken
+    int head = 0;       // AccHID, used only when the title is new
+    QString name;
+    QString type;
+    db::Money defaultValue;
+};
+
+struct StoredTitle {
+    qint64 number = 0;
+    int head = 0;
+    QString name;
+    QString type;
+    db::Money defaultValue;
+    bool builtIn = false;  // isFix
+};
+
+// The rights a save depends on.
+struct TitleRights {
+    bool edit = false;           // RightAccountsEdit: change an existing title
+    bool defaultPrices = false;  // RightAccountsDefaultPrices: change a default value
+};
+
+enum class TitleSaveOutcome { Created, Updated, EditRefused };
+struct TitleSaveResult {
+    TitleSaveOutcome outcome;
+    qint64 number;  // the title written (or refused)
+};
+
+enum class TitleDeletion { Missing, BuiltIn, InUse, Free };
+
+class ChartStore {
+public:
+    explicit ChartStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
+
+    // Every column of every head (the heads grid).
+    static db::Statement allHeads();
+    // AccHID, HeadName of every head, in number order.
+    static db::Statement heads();
+    // SecID, SectionName of every section.
+    static db::Statement sections();
+    // AccHID, HeadName, AccTID, account_title, account_type, Defval, isFix of one head's titles.
+    static db::Statement titlesOfHead(int head);
+    // SecID, ActNo, account_title, DefVal of the titles attached to a section, by number.
+    static db::Statement attachedTitles(int section);
+    // AccHID, HeadName, AccTID, account_title of the titles not attached to the section whose
+    // name begins with the search text (every title when it is blank).
+    static db::Statement unattachedTitles(int section, const QString &search);
+
+    // A Null default value reads 0 from here on.
+    void zeroNullDefaults();
+    qint64 nextTitleNumber();
+    std::optional<StoredTitle> title(qint64 number);
+
+    // Creates a title (a fresh number taken inside the save when newNumber is set, else the
+    // entry's number if no title has it) or updates the title the entry's number names.
+    // Updating needs the edit right; a built-in title keeps its name, type and head, and any
+    // title keeps its default value without the default-prices right. One transaction.
+    TitleSaveResult saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights);
+
+    // Why a title may not be deleted: it is missing, built in, or named by the journal, the
+    // patient ledger, a price list, the test catalogue, a bank or an expense head.
+    TitleDeletion deletionCheck(qint64 number);
+    // Deletes a free title; false when it is no longer free. Its section attachments stay.
+    bool deleteTitle(qint64 number);
+
+    // Attaches a title to a section; an existing pair is left as it is.
+    void attach(int section, qint64 title);
+    // Attaches every title unattachedTitles(section, search) lists, in one transaction.
+    void attachAll(int section, const QString &search);
+    void detach(int section, qint64 title);
+    void detachAll(int section);
+
+private:
+    db::Connection &m_db;
+};
+
+}  // namespace accounts

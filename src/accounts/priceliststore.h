@@ -1,0 +1,63 @@
+#pragma once
+// The two price lists: the sub-account items of the X-ray and special-diagnostic titles
+// (SubAccounts) and the general charges of admission, surgery, gynaecology, out-patient
+// charges and treatment packages (GenExpenses). Both number their items across the whole
+// table, so an item number names an item without its title.
+//
+//   accounts::PriceListStore list(accounts::PriceList::GeneralCharges);
+//   frame::FillGrid(list.items(frame::SurgeryChargesAccount), GRDS2);
+//   const qint64 saved = list.save(item, /*newNumber=*/!editing);
+#include <QDate>
+#include <QString>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+#include "reports/frame/rptTestPriceGroup.h"
+
+namespace accounts {
+
+enum class PriceList { SubAccounts, GeneralCharges };
+
+struct PriceItem {
+    int title = 0;       // AccTID
+    qint64 number = 0;   // SNO; ignored when a new number is taken
+    QString name;
+    db::Money amount;
+    bool editable = false;  // EDT, general charges only
+};
+
+class PriceListStore {
+public:
+    explicit PriceListStore(PriceList list, db::Connection &connection = db::mainConnection()) : m_list(list), m_db(connection) {}
+
+    // AccTID, SNO, ExpName, Amount (and Edt for general charges) of a title's items by number.
+    db::Statement items(int title) const;
+    // AccTID, account_title of the titles of the sub-account list (123, 124).
+    static db::Statement subAccountTitles();
+    // AccTID, Account_Title of one title.
+    static db::Statement titleName(int title);
+
+    qint64 nextNumber();
+    bool exists(int title, qint64 number);
+    // Whether a charge names the item (see the .cpp for where each list is charged).
+    bool inUse(int title, qint64 number);
+    // Writes the item under a fresh number taken inside the save (newNumber) or under its own
+    // number, adding it when no such item exists; gives the number written.
+    qint64 save(const PriceItem &item, bool newNumber);
+    void remove(int title, qint64 number);
+
+    // rptGenExp of one title's items, its Label6 set to the caption, dated the day given.
+    reports::ReportRequest report(int title, const QString &caption, const QDate &today) const;
+    // The sub-account list grouped by title: items named "Nil" left out, numbered from 1 per
+    // title in name order, dated the day given.
+    static reports::PriceList groupedSubAccounts(const QDate &today);
+
+private:
+    QString table() const;
+    PriceList m_list;
+    db::Connection &m_db;
+};
+
+}  // namespace accounts

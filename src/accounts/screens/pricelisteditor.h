@@ -1,0 +1,63 @@
+#pragma once
+// The editing of one price list shown on a screen: the item boxes, the item grid and what
+// Save, Delete and a double-click on the grid do. The sub-account screen has one, the
+// general-charge screen one per tab; each screen owns its controls and says where its
+// differences lie.
+#include <QString>
+#include <functional>
+
+#include "accounts/priceliststore.h"
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace accounts {
+
+struct PriceListControls {
+    QLineEdit *id = nullptr;
+    QLineEdit *name = nullptr;
+    QLineEdit *charges = nullptr;
+    QCheckBox *editable = nullptr;  // "Value Editable"; none on the sub-account screen
+    frame::FlexGrid *grid = nullptr;
+    QWidget *titleFocus = nullptr;    // where a missing title sends the focus
+    QWidget *missingFocus = nullptr;  // where Delete of a missing item sends the focus
+};
+
+struct PriceListRules {
+    QString nameMissingTitle;        // the title of "Enter the ... please" for a blank name
+    QString nameMissingText;
+    bool zeroPriceAllowed = false;   // treatment packages may cost nothing
+};
+
+class PriceListEditor {
+public:
+    PriceListEditor(PriceList list, const PriceListControls &controls, const PriceListRules &rules, std::function<int()> title);
+
+    int title() const { return m_title(); }
+    bool editing() const { return m_editing; }
+    void endEditing() { m_editing = false; }
+    PriceListStore &store() { return m_store; }
+
+    // The title's items into the grid.
+    void list();
+    // The grid's current item into the boxes (with the edit right); the list is then editing it.
+    void loadSelected();
+    void save();
+    void remove();
+
+private:
+    bool checked();
+
+    PriceListStore m_store;
+    PriceListControls m_c;
+    PriceListRules m_rules;
+    std::function<int()> m_title;
+    bool m_editing = false;
+};
+
+}  // namespace accounts

@@ -1,0 +1,29 @@
+#pragma once
+// Pieces the accounts screens build alike.
+#include <QLabel>
+
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+
+namespace accounts {
+
+// The large centred heading at the top of an accounts screen.
+inline QLabel *screenHeading(frame::Form &form, const QString &name, const QString &text) {
+    QLabel *heading = form.label(name, text);
+    QFont big = heading->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+// A grid that lists rows to choose from: whole rows selected, nothing typed into it.
+inline frame::FlexGrid *listGrid(frame::Form &form, const QString &name, const QString &caption) {
+    frame::FlexGrid *grid = form.grid(name, frame::Caption::unlabelled(caption));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+}  // namespace accounts

@@ -1,0 +1,266 @@
+// The chart-of-accounts screen driven by its control names: titles saved, edited and
+// deleted under the user's rights, and titles attached to program sections.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "accounts/chartstore.h"
+#include "accounts/screens/frmAccHead.h"
+#include "accounts/screens/sectionaccountstab.h"
+#include "frame/ledger/accountids.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "accounts/screens/chartfixtures.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+using chartfixtures::choose;
+using chartfixtures::conn;
+
+namespace {
+
+const QList<Right> AllRights{Right::AccountsView, Right::AccountsSave, Right::AccountsEdit, Right::AccountsDelete,
+                             Right::AccountsDefaultPrices};
+
+void addTitle(int id, const QString &name, int head = frame::RevenueHead) {
+    conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, DefVal) values (?, ?, ?, '.', 0, 5)",
+                   {id, head, name});
+}
+
+QVariantList titleRow(qint64 id) {
+    db::Result r = conn().query("select AccHID, account_title, account_type, DefVal, isFix from AccTitles where AccTID = ?", {id});
+    if (!r.next()) return {};
+    return {r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), db::Money::fromVariant(r.value(3)).toString(),
+            r.value(4).toInt()};
+}
+
+int attachedCount(int section) { return conn().scalar("select count(*) from Account_Sections where SecID = ?", {section}).toInt(); }
+
+// The grid row whose column holds the text; 0 when none.
+int rowWith(frame::FlexGrid *grid, int column, const QString &text) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, column) == text) return r;
+    return 0;
+}
+
+}  // namespace
+
+class TestFrmAccHead : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<accounts::frmAccHead> open(const QList<Right> &rights = AllRights) {
+        m_ws->actAs(7, rights);
+        return std::make_unique<accounts::frmAccHead>();
+    }
+
+    // Loads a title of the head through the grid, as a double-click does.
+    static void editFromGrid(accounts::frmAccHead *w, int head, qint64 title) {
+        choose(w->Combo3, head);
+        const int row = rowWith(w->MSTTL, 3, QString::number(title));
+        QVERIFY(row > 0);
+        w->MSTTL->setRow(row);
+        click(w, "WBEdt");
+    }
+
+    void save(accounts::frmAccHead *w) {
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w, "Command1");
+    }
+
+private Q_SLOTS:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void newTitleTakesNextNumberUnderRevenue() {
+        auto w = open();
+        const qint64 next = conn().scalar("select max(AccTID) + 1 from AccTitles").toLongLong();
+        QCOMPARE(w->Text2->text(), QString::number(next));
+        QCOMPARE(frame::ComboCode(w->Combo1->currentText()), qint64(frame::RevenueHead));
+        type(w.get(), "Text1", "Physiotherapy");
+        save(w.get());
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save?"));
+        QCOMPARE(titleRow(next), (QVariantList{frame::RevenueHead, "Physiotherapy", ".", "0.00", 0}));
+        // A second Save updates the same title, even without the edit right.
+        m_ws->actAs(7, {Right::AccountsSave});
+        type(w.get(), "Text1", "Physiotherapy Unit");
+        save(w.get());
+        QCOMPARE(titleRow(next).value(1).toString(), QStringLiteral("Physiotherapy Unit"));
+        QCOMPARE(conn().scalar("select count(*) from AccTitles where AccTID > ?", {next}).toInt(), 0);
+    }
+
+    void twoDesksSavingANewTitleGiveTwoTitles() {
+        auto first = open();
+        auto second = std::make_unique<accounts::frmAccHead>();
+        QCOMPARE(first->Text2->text(), second->Text2->text());
+        const qint64 offered = first->Text2->text().toLongLong();
+        type(first.get(), "Text1", "Dental");
+        type(second.get(), "Text1", "Dialysis");
+        save(first.get());
+        save(second.get());
+        QCOMPARE(titleRow(offered).value(1).toString(), QStringLiteral("Dental"));
+        QCOMPARE(titleRow(offered + 1).value(1).toString(), QStringLiteral("Dialysis"));
+        QCOMPARE(second->Text2->text(), QString::number(offered + 1));
+    }
+
+    void twoConnectionsTakeTwoNumbers() {
+        db::Connection other(QStringLiteral("second desk"));
+        testdb::open(other);
+        accounts::ChartStore a, b(other);
+        const accounts::TitleRights rights{false, true};
+        const auto first = a.saveTitle({0, frame::RevenueHead, "Dental", ".", db::Money::fromUnits(10)}, true, rights);
+        const auto second = b.saveTitle({0, frame::RevenueHead, "Dialysis", ".", db::Money::fromUnits(20)}, true, rights);
+        QCOMPARE(second.number, first.number + 1);
+        QCOMPARE(titleRow(first.number).value(3).toString(), QStringLiteral("10.00"));
+        QCOMPARE(titleRow(second.number).value(3).toString(), QStringLiteral("20.00"));
+    }
+
+    void typedExistingNumberIsAnEdit() {
+        addTitle(300, "Ambulance", frame::ExpensesHead);
+        auto w = open({Right::AccountsSave, Right::AccountsDefaultPrices});
+        type(w.get(), "Text2", "300");
+        type(w.get(), "Text1", "Renamed");
+        type(w.get(), "Text3", "X");
+        type(w.get(), "Text5", "80");
+        save(w.get());
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
+        QCOMPARE(titleRow(300), (QVariantList{frame::ExpensesHead, "Ambulance", ".", "5.00", 0}));
+
+        m_ws->actAs(7, AllRights);
+        save(w.get());
+        // Name, type and default change; the head (Combo1 shows revenue) and isFix stay.
+        QCOMPARE(titleRow(300), (QVariantList{frame::ExpensesHead, "Renamed", "X", "80.00", 0}));
+    }
+
+    void builtInTitleChangesOnlyItsDefault_data() {
+        QTest::addColumn<bool>("throughGrid");
+        QTest::newRow("loaded from the grid") << true;
+        QTest::newRow("number typed") << false;
+    }
+    void builtInTitleChangesOnlyItsDefault() {
+        QFETCH(bool, throughGrid);
+        auto w = open();
+        const QVariantList before = titleRow(frame::XRayAccount);
+        if (throughGrid) {
+            editFromGrid(w.get(), frame::RevenueHead, frame::XRayAccount);
+            QVERIFY(!w->Text1->isEnabled());
+            QVERIFY(!w->Combo1->isEnabled());
+            QVERIFY(!w->Command2->isEnabled());
+            QVERIFY(w->Text5->isEnabled());
+            w->Text1->setText(QStringLiteral("Other name"));  // as if the box had been left enabled
+        } else {
+            type(w.get(), "Text2", QString::number(frame::XRayAccount));
+            type(w.get(), "Text1", "Other name");
+        }
+        type(w.get(), "Text5", "350");
+        save(w.get());
+        QVariantList expected = before;
+        expected[3] = QStringLiteral("350.00");
+        QCOMPARE(titleRow(frame::XRayAccount), expected);
+
+        // Clear after editing a built-in title makes the boxes usable again.
+        click(w.get(), "Command3");
+        QVERIFY(w->Text1->isEnabled() && w->Text3->isEnabled() && w->Combo1->isEnabled() && w->Command2->isEnabled());
+        QVERIFY(w->Text1->text().isEmpty());
+    }
+
+    void deleteRefusesOrDeletes_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("setup");  // a statement naming title 300, or empty
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("no such title") << "999" << "" << "Account record is not present." << false;
+        QTest::newRow("journal line") << "300" << "insert into AccTransactions (AccTID, DR, CR) values (300, 5, 0)"
+                                      << "This account title is in use. cannot delete it." << false;
+        QTest::newRow("patient ledger") << "300" << "insert into PAccount (PRNO, LOC, ActNo, Amount) values ('P1', 4, 300, 50)"
+                                        << "This account title is in use. cannot delete it." << false;
+        QTest::newRow("price-list item") << "300" << "insert into GenExpenses (AccTID, SNO, ExpName, Amount) values (300, 1, 'Bed', 10)"
+                                         << "This account title is in use. cannot delete it." << false;
+        QTest::newRow("test catalogue") << "300" << "insert into TMain (CODE, NAME, AccTID) values ('CBC', 'Blood count', 300)"
+                                        << "This account title is in use. cannot delete it." << false;
+        QTest::newRow("built in") << QString::number(frame::XRayAccount) << ""
+                                  << "This account title is built in. cannot delete it." << false;
+        QTest::newRow("free title") << "300" << "" << "" << true;
+    }
+    void deleteRefusesOrDeletes() {
+        QFETCH(QString, number);
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QFETCH(bool, deleted);
+        addTitle(300, "Ambulance");
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (6, 300)");
+        if (!setup.isEmpty()) conn().execute(setup);
+        auto w = open();
+        const bool existed = !titleRow(number.toLongLong()).isEmpty();
+        type(w.get(), "Text2", number);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        if (deleted) QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to delete this account Title?"));
+        else QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(titleRow(number.toLongLong()).isEmpty(), deleted || !existed);
+        QCOMPARE(attachedCount(6), 1);  // the attachment stays either way
+    }
+
+    void nullDefaultReadsZeroAfterListing() {
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, DefVal) values (301, 4, 'Nulls', '.', 0, null)");
+        auto w = open();
+        QCOMPARE(titleRow(301).value(3).toString(), QStringLiteral("0.00"));
+        choose(w->Combo3, frame::RevenueHead);
+        QVERIFY(rowWith(w->MSTTL, 3, "301") > 0);
+        QCOMPARE(w->MSTTL->TextMatrix(rowWith(w->MSTTL, 3, "301"), 6), QStringLiteral("0"));
+    }
+
+    void attachingTwiceAddsNothing() {
+        auto w = open();
+        accounts::SectionAccountsTab *tab = w->sectionTab;
+        choose(tab->Combo2, frame::ExpensesLedgerSection);
+        QCOMPARE(tab->MSAd->Rows(), 1);
+        const int all = conn().scalar("select count(*) from AccTitles").toInt();
+        QCOMPARE(tab->MSDp->Rows() - 1, all);  // a section without titles lists every title
+        tab->MSDp->setRow(rowWith(tab->MSDp, 3, QString::number(frame::CashAccount)));
+        click(w.get(), "WB1");
+        QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
+        accounts::ChartStore().attach(frame::ExpensesLedgerSection, frame::CashAccount);
+        QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
+        QCOMPARE(tab->MSAd->TextMatrix(1, 3), QStringLiteral("Cash"));
+    }
+
+    void moveAllAttachesOnlyTheListed() {
+        addTitle(300, "Sa'ad Clinic");
+        addTitle(301, "Salon");
+        addTitle(302, "Canteen");
+        auto w = open();
+        accounts::SectionAccountsTab *tab = w->sectionTab;
+        choose(tab->Combo2, frame::BankLedgerSection);
+        type(w.get(), "Text4", "sa'");
+        QCOMPARE(tab->MSDp->Rows(), 2);
+        QCOMPARE(tab->MSDp->TextMatrix(1, 4), QStringLiteral("Sa'ad Clinic"));
+        type(w.get(), "Text4", "sa");
+        const int listed = tab->MSDp->Rows() - 1;
+        QVERIFY(listed >= 3);  // Sa'ad Clinic, Salon, Salary Payable, ...
+        click(w.get(), "WB4");
+        QCOMPARE(attachedCount(frame::BankLedgerSection), listed);
+        QCOMPARE(conn().scalar("select count(*) from Account_Sections where SecID = ? and ActNo = 302", {frame::BankLedgerSection}).toInt(), 0);
+        QCOMPARE(tab->MSDp->Rows(), 1);
+        click(w.get(), "WB3");
+        QCOMPARE(attachedCount(frame::BankLedgerSection), 0);
+    }
+};
+
+QTEST_MAIN(TestFrmAccHead)
+#include "tst_frmAccHead.moc"

@@ -1,0 +1,249 @@
+// The two price-list screens driven by their control names: numbering across a whole list,
+// the price rules, the in-use refusals, and the printed lists.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "accounts/screens/frmGenExp.h"
+#include "accounts/screens/frmSubAcc.h"
+#include "frame/ledger/accountids.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/report/painter.h"
+#include "platform/report/preview.h"
+#include "support/pdftext.h"
+#include "accounts/screens/chartfixtures.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+using chartfixtures::choose;
+using chartfixtures::conn;
+
+namespace {
+
+const QList<Right> AllRights{Right::AccountsView, Right::AccountsSave, Right::AccountsEdit, Right::AccountsDelete, Right::AccountsReport};
+
+void addItem(const QString &table, int title, int number, const QString &name, int amount) {
+    conn().execute(QStringLiteral("insert into %1 (AccTID, SNO, ExpName, Amount) values (?, ?, ?, ?)").arg(table),
+                   {title, number, name, amount});
+}
+
+int items(const QString &table, const QString &condition = QStringLiteral("1 = 1")) {
+    return conn().scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).toInt();
+}
+
+const report::Document *previewed(const QString &layout) {
+    report::PreviewWindow *w = report::previewWindow(layout);
+    return w && w->isVisible() ? &w->document() : nullptr;
+}
+
+// Tab index and the names of its boxes on the general-charge screen.
+struct Tab {
+    int index;
+    const char *id, *name, *charges, *save, *del, *rep;
+};
+const Tab Admission{0, "Text1", "Text2", "Text3", "cmdSave", "cmdDel", "cmdRep"};
+const Tab Surgery{1, "Text6", "Text5", "Text4", "cmdSave2", "cmdDel2", "cmdRep2"};
+const Tab Gynea{2, "Text11", "Text14", "Text15", "cmdSave3", "cmdDel3", "cmdRep3"};
+const Tab Opd{3, "Text18", "Text17", "Text16", "cmdSave4", "cmdDel4", "cmdRep4"};
+const Tab Treatments{4, "Text23", "Text24", "Text25", "cmdSave5", "cmdDel5", "cmdRep5"};
+
+QString box(QWidget *w, const char *name) { return child<QLineEdit>(w, QString::fromLatin1(name))->text(); }
+
+}  // namespace
+
+class TestPriceLists : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    template <typename T>
+    std::unique_ptr<T> open() {
+        m_ws->actAs(7, AllRights);
+        return std::make_unique<T>();
+    }
+
+    void fill(QWidget *w, const Tab &tab, const QString &name, const QString &charges) {
+        child<QTabWidget>(w, "SST")->setCurrentIndex(tab.index);
+        type(w, tab.name, name);
+        type(w, tab.charges, charges);
+    }
+
+private Q_SLOTS:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        for (const char *layout : {"rptGenExp", "rptTestPriceGroup"}) report::hidePreview(QLatin1String(layout));
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void subAccountNumbersRunAcrossTitles() {
+        for (int i = 1; i <= 20; ++i) addItem("SubAccounts", frame::SpecialDiagnosticsAccount, i, QStringLiteral("Scan %1").arg(i), 100);
+        auto w = open<accounts::frmSubAcc>();
+        choose(w->Combo1, frame::XRayAccount);
+        QCOMPARE(w->Text1->text(), QStringLiteral("21"));
+        type(w.get(), "Text2", "Chest PA");
+        type(w.get(), "Text3", "0");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter the Box please"));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Amount"));
+        QCOMPARE(items("SubAccounts"), 20);
+
+        type(w.get(), "Text3", "450");
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdSave");  // the second Save stays on the item
+        QCOMPARE(items("SubAccounts", "AccTID = 123"), 1);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Amount from SubAccounts where AccTID = 123 and SNO = 21")).toString(), QStringLiteral("450.00"));
+        QCOMPARE(w->GRDS->Rows(), 2);
+    }
+
+    void subAccountInUse_data() {
+        QTest::addColumn<QString>("charge");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("journal credit, voided") << "insert into AccTransactions (AccTID, PerID, DR, CR, LOC) values (123, 5, 0, 0, 3)" << false;
+        QTest::newRow("patient ledger") << "insert into PAccount (PRNO, LOC, ActNo, RefNO, Amount) values ('P1', 3, 123, 5, 300)" << false;
+        QTest::newRow("another item charged") << "insert into PAccount (PRNO, LOC, ActNo, RefNO, Amount) values ('P1', 3, 123, 6, 300)" << true;
+    }
+    void subAccountInUse() {
+        QFETCH(QString, charge);
+        QFETCH(bool, deleted);
+        addItem("SubAccounts", frame::XRayAccount, 5, "Chest PA", 300);
+        conn().execute(charge);
+        auto w = open<accounts::frmSubAcc>();
+        choose(w->Combo1, frame::XRayAccount);
+        w->GRDS->setRow(1);
+        emit w->GRDS->cellDoubleClicked(0, 1);
+        QCOMPARE(w->Text1->text(), QStringLiteral("5"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDel");
+        QCOMPARE(items("SubAccounts"), deleted ? 0 : 1);
+        if (!deleted) {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."));
+            QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Exp Head"));
+        } else {
+            QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected Exp Head?"));
+        }
+    }
+
+    void subAccountReports() {
+        addItem("SubAccounts", frame::XRayAccount, 1, "Skull", 500);
+        addItem("SubAccounts", frame::XRayAccount, 2, "Nil", 0);
+        addItem("SubAccounts", frame::XRayAccount, 3, "Ankle", 400);
+        addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 4, "Ultrasound", 900);
+        addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 5, "ECG", 300);
+        auto w = open<accounts::frmSubAcc>();
+        choose(w->Combo1, frame::XRayAccount);
+        click(w.get(), "cmdRep");
+        const report::Document *single = previewed("rptGenExp");
+        QVERIFY(single);
+        QCOMPARE(single->texts("Text2"), (QStringList{"Skull", "Nil", "Ankle"}));
+        QCOMPARE(single->texts("Label6"), QStringList{"Acc Head : " + w->Combo1->currentText()});
+        QCOMPARE(single->texts("lblDate"), QStringList{"Date: 05-Mar-2024"});
+
+        click(w.get(), "WB1");
+        const report::Document *grouped = previewed("rptTestPriceGroup");
+        QVERIFY(grouped);
+        QCOMPARE(grouped->texts("txtHeading"), (QStringList{"X-RAY", "Special Diagnostics"}));
+        QCOMPARE(grouped->texts("txtName"), (QStringList{"Ankle", "Skull", "ECG", "Ultrasound"}));
+        QCOMPARE(grouped->texts("txtSNO"), (QStringList{"1", "2", "1", "2"}));
+        QCOMPARE(grouped->texts("txtPrice"), (QStringList{"400", "500", "300", "900"}));
+
+        const QString pdf = m_ws->folder() + "pricelist.pdf";
+        report::writePdf(*grouped, pdf);
+        const QString printed = testsupport::pdfText(pdf);
+        QVERIFY2(printed.contains("PRICE LIST") && printed.contains("Ultrasound") && !printed.contains("Nil"), qPrintable(printed));
+    }
+
+    void generalChargeNumbers() {
+        addItem("GenExpenses", frame::GeneralChargesAccount, 7, "Bed", 100);
+        auto w = open<accounts::frmGenExp>();
+        for (const Tab &tab : {Admission, Surgery, Gynea, Opd, Treatments}) QCOMPARE(box(w.get(), tab.id), QStringLiteral("8"));
+        fill(w.get(), Surgery, "Appendix", "20000");
+        click(w.get(), Surgery.save);
+        fill(w.get(), Gynea, "Delivery", "15000");
+        click(w.get(), Gynea.save);
+        QCOMPARE(box(w.get(), Surgery.id), QStringLiteral("8"));
+        QCOMPARE(box(w.get(), Gynea.id), QStringLiteral("9"));
+        QCOMPARE(items("GenExpenses", "AccTID = 117 and SNO = 8 and ExpName = 'Appendix'"), 1);
+        QCOMPARE(items("GenExpenses", "AccTID = 128 and SNO = 9"), 1);
+        click(w.get(), Gynea.save);  // the tab is on its item now
+        QCOMPARE(items("GenExpenses"), 3);
+    }
+
+    void generalChargePrices_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("charges");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("treatment package of 0") << 4 << "0" << "";
+        QTest::newRow("treatment package blank") << 4 << "" << "Enter amount in the Box please";
+        QTest::newRow("admission charge of 0") << 0 << "0" << "Enter the Box please";
+        QTest::newRow("admission charge") << 0 << "250" << "";
+    }
+    void generalChargePrices() {
+        QFETCH(int, tab);
+        QFETCH(QString, charges);
+        QFETCH(QString, message);
+        const Tab t = QList<Tab>{Admission, Surgery, Gynea, Opd, Treatments}[tab];
+        auto w = open<accounts::frmGenExp>();
+        fill(w.get(), t, "Item", charges);
+        click(w.get(), t.save);
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(items("GenExpenses"), message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty()) QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Amount"));
+    }
+
+    void generalChargeInUse_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QString>("charge");  // names item 5
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("reception charge") << 3 << 119 << "insert into PAccount (PRNO, LOC, ActNo, SNO2, Amount) values ('P1', 17, 119, 5, 50)" << false;
+        QTest::newRow("admission charge") << 0 << 127 << "insert into PAccount (PRNO, LOC, ActNo, CODE, Amount) values ('P1', 6, 127, '5', 50)" << false;
+        QTest::newRow("treatment package") << 4 << 150 << "insert into PHistory (PRNO, TrtSNo) values ('P1', 5)" << false;
+        QTest::newRow("a line's serial only") << 3 << 119 << "insert into AccTransactions (AccTID, RSNO, DR, CR, LOC) values (119, 5, 50, 0, 17)" << true;
+    }
+    void generalChargeInUse() {
+        QFETCH(int, tab);
+        QFETCH(int, title);
+        QFETCH(QString, charge);
+        QFETCH(bool, deleted);
+        addItem("GenExpenses", title, 5, "Dressing", 50);
+        conn().execute(charge);
+        const Tab t = QList<Tab>{Admission, Surgery, Gynea, Opd, Treatments}[tab];
+        auto w = open<accounts::frmGenExp>();
+        child<QTabWidget>(w.get(), "SST")->setCurrentIndex(t.index);
+        type(w.get(), t.id, "5");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), t.del);
+        QCOMPARE(items("GenExpenses"), deleted ? 0 : 1);
+        if (!deleted) QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."));
+    }
+
+    void generalChargeReports() {
+        addItem("GenExpenses", frame::GeneralChargesAccount, 1, "Bed", 100);
+        addItem("GenExpenses", frame::SurgeryChargesAccount, 2, "Appendix", 20000);
+        auto w = open<accounts::frmGenExp>();
+        click(w.get(), Admission.rep);
+        QVERIFY(!previewed("rptGenExp"));
+        click(w.get(), Surgery.rep);
+        const report::Document *doc = previewed("rptGenExp");
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Label6"), QStringList{"Acc Head : Surgery Charges"});
+        QCOMPARE(doc->texts("Text2"), QStringList{"Appendix"});
+    }
+};
+
+QTEST_MAIN(TestPriceLists)
+#include "tst_pricelists.moc"
