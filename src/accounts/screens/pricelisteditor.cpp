@@ -17,7 +17,9 @@ using frame::hasRight;
 namespace {
 
 // Columns of the item grid after the hidden counter.
-enum ItemColumn { TitleNo = 1, ItemNo, ItemName, Price, Editable };
+struct ItemColumn {
+    enum { TitleNo = 1, ItemNo, ItemName, Price, Editable };
+};
 
 const QString AmountTitle = QStringLiteral("Amount");
 
@@ -29,17 +31,17 @@ PriceListEditor::PriceListEditor(PriceList list, const PriceListControls &contro
 
 void PriceListEditor::list() {
     frame::FillGrid(m_store.items(title()), m_c.grid);
-    m_c.grid->setColWidth(ItemName, 4500);
+    m_c.grid->setColWidth(ItemColumn::ItemName, 4500);
 }
 
 void PriceListEditor::loadSelected() {
     if (!hasRight(Right::AccountsEdit)) return;
     const int row = m_c.grid->Row();
     if (row < 1 || row >= m_c.grid->Rows()) return;
-    m_c.id->setText(m_c.grid->TextMatrix(row, ItemNo));
-    m_c.name->setText(m_c.grid->TextMatrix(row, ItemName));
-    m_c.charges->setText(m_c.grid->TextMatrix(row, Price));
-    if (m_c.editable) m_c.editable->setChecked(m_c.grid->TextMatrix(row, Editable).toInt() == 1);
+    m_c.id->setText(m_c.grid->TextMatrix(row, ItemColumn::ItemNo));
+    m_c.name->setText(m_c.grid->TextMatrix(row, ItemColumn::ItemName));
+    m_c.charges->setText(m_c.grid->TextMatrix(row, ItemColumn::Price));
+    if (m_c.editable) m_c.editable->setChecked(m_c.grid->TextMatrix(row, ItemColumn::Editable).toInt() == 1);
     m_editing = true;
 }
 
