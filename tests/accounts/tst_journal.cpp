@@ -14,6 +14,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "support/testdb.h"
+#include "upkeep/upkeep.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ private slots:
     void detachedTitleStaysDetachedAfterLogin() {
         conn().execute("delete from Account_Sections where SecID = ? and ActNo = ?", {frame::SpecialDiagnosticsSection, frame::XRayAccount});
         conn().execute("delete from AccTitles where AccTID in (?, ?)", {frame::MedicalServicesAccount, frame::TreatmentServicesAccount});
+        upkeep::install();  // the update the program's login runs
         frame::runDatabaseUpdate(conn());
         QCOMPARE(conn().scalar("select count(*) from Account_Sections where SecID = ? and ActNo = ?",
                                {frame::SpecialDiagnosticsSection, frame::XRayAccount}).toInt(), 0);

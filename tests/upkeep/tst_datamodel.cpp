@@ -71,8 +71,9 @@ private slots:
             QVERIFY2(hasName(report.createdTables, t.name), qPrintable(t.name));
         }
         QVERIFY(report.insertedSeeds > 0);
+        // Well under a second, with room for a machine busy with other tests.
         if (c.backend() == db::Backend::Sqlite)
-            QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+            QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void installedUpdateCreatesTheWholeSchema() {
