@@ -9,6 +9,7 @@ void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("accounts"), [](db::Schema &schema) {
         declareJournalTables(schema);
         declareLedgerTables(schema);
+        declareBankSectionTitle(schema);
     });
 }
 

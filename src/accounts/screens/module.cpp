@@ -1,11 +1,13 @@
 #include "accounts/screens/module.h"
 
+#include "accounts/screens/ledgerscreens.h"
 #include "accounts/screens/recoveryconfirmation.h"
 #include "frame/core/modules.h"
 
 namespace accounts {
 
 void registerScreens() {
+    registerLedgerScreens();
     frame::Modules::instance().addAction(QStringLiteral("RecoveryConfirmation"), [](const QVariantList &arguments) {
         RecoveryConfirmation(frame::OpenOptions::from(arguments));
     });
