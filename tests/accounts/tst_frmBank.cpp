@@ -17,6 +17,9 @@
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
+#include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -92,6 +95,26 @@ private slots:
         frame::session().computerName = QStringLiteral("DESK1");
     }
     void cleanup() { m_ws.reset(); }
+
+    void theEntriesOpenTheScreens_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("menu: general voucher") << "mnuJV" << "frmJV";
+        QTest::newRow("menu: bank accounts") << "mnuBank" << "frmBank";
+        QTest::newRow("menu: expenses") << "mnuExpense" << "frmExpenses";
+        QTest::newRow("launcher: expenses") << "WanButton12" << "frmExpenses";
+    }
+    void theEntriesOpenTheScreens() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        testsupport::registerAllModules();
+        testsupport::seedUser(3, "amina", everything);
+        m_ws->actAs(3, everything);
+        frame::runCommand(command);
+        QWidget *opened = m_ws->main()->childScreen(screen);
+        QVERIFY2(opened, qPrintable(m_ws->ui.lastMessage()));
+        QVERIFY(opened->findChild<QWidget *>(QStringLiteral("lv_tr")));
+    }
 
     void bankMasterRefusals() {
         auto bank = open<accounts::frmBank>();
