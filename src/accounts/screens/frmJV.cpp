@@ -69,10 +69,6 @@ void frmJV::buildVoucherTab(QWidget *page) {
     CmdSave = form.button("CmdSave", QStringLiteral("Save"));
     cmd_Reset = form.button("cmd_Reset", QStringLiteral("Reset"));
     CmdClose = form.button("CmdClose", QStringLiteral("Close"));
-    for (QLineEdit *amount : {txtdr, txtcr}) {
-        amount->setText(QStringLiteral("0"));
-        amount->setAlignment(Qt::AlignRight);
-    }
     entry = new frame::VoucherEntry(frmMn, {.explanation = txt_exp, .debit = txtdr, .credit = txtcr, .add = cmd_Add});
 
     auto *fields = new QFormLayout;

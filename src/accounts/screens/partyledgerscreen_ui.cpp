@@ -108,10 +108,6 @@ QWidget *PartyLedgerScreen::buildVoucherTab() {
     Text6 = form.lineEdit("Text6", "Details:");
     txtDR = form.lineEdit("txtDR", "Debit:");
     txtCR = form.lineEdit("txtCR", "Credit:");
-    for (QLineEdit *amount : {txtDR, txtCR}) {
-        amount->setText(QStringLiteral("0"));
-        amount->setAlignment(Qt::AlignRight);
-    }
     cmd_add = form.button("cmd_add", QStringLiteral("Add"));
     cmd_Remove = form.button("cmd_Remove", QStringLiteral("Remove"));
     cmd_clear = form.button("cmd_clear", QStringLiteral("Clear"));

@@ -16,19 +16,25 @@ db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
     db::Transaction tx(connection);
     GeneralTable general(computer, connection);
     general.clear();
+    // Read whole before writing: a server connection drops an open result at the next statement.
+    struct Line {
+        QVariant date, details, user;
+        db::Money debit, credit;
+    };
+    QList<Line> read;
     db::Result rows = connection.query(lines);
+    while (rows.next())
+        read << Line{rows.value(1), rows.value(2), rows.value(5), db::Money::fromVariant(rows.value(3)), db::Money::fromVariant(rows.value(4))};
     db::Money balance;
     int sno = 0;
-    while (rows.next()) {
-        const db::Money debit = db::Money::fromVariant(rows.value(3));
-        const db::Money credit = db::Money::fromVariant(rows.value(4));
-        balance = (balance + debit - credit).roundedToUnits();
+    for (const Line &line : read) {
+        balance = (balance + line.debit - line.credit).roundedToUnits();
         general.append({{QStringLiteral("SNO"), ++sno},
-                        {QStringLiteral("Dat"), rows.value(1)},
-                        {QStringLiteral("Details"), rows.value(2)},
-                        {QStringLiteral("A2"), debit.toVariant()},
-                        {QStringLiteral("B2"), credit.toVariant()},
-                        {QStringLiteral("A1"), rows.value(5)},
+                        {QStringLiteral("Dat"), line.date},
+                        {QStringLiteral("Details"), line.details},
+                        {QStringLiteral("A2"), line.debit.toVariant()},
+                        {QStringLiteral("B2"), line.credit.toVariant()},
+                        {QStringLiteral("A1"), line.user},
                         {QStringLiteral("C1"), runningBalanceText(balance)}});
     }
     tx.commit();

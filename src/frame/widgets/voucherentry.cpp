@@ -63,6 +63,10 @@ VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(
     layout->addWidget(lv_tr);
     layout->addLayout(totals);
 
+    for (QLineEdit *amount : {m_controls.debit, m_controls.credit}) {
+        amount->setText(QStringLiteral("0"));
+        amount->setAlignment(Qt::AlignRight);
+    }
     connect(lv_tr, &QTableWidget::itemSelectionChanged, this, &VoucherEntry::RememberSelectedRow);
     connect(m_controls.debit, &QLineEdit::textChanged, this, [this] {
         if (m_resetting) return;
