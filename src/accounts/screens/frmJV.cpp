@@ -151,11 +151,8 @@ void frmJV::cmd_Add_Click() {
         return;
     }
     if (!entry->amountsAccepted()) return;
-    const QString text = Combo2->currentText();
-    const qint64 account = frame::ComboCode(text);
-    const QString title = text.mid(text.indexOf(frame::EntrySeparator) + frame::EntrySeparator.size());
     const QString explanation = txt_exp->text().trimmed().isEmpty() ? QStringLiteral("-") : txt_exp->text();
-    entry->addLine(int(account), title, 0, explanation);
+    entry->addLine(int(frame::ComboCode(Combo2->currentText())), frame::entryTitle(Combo2->currentText()), 0, explanation);
 }
 
 void frmJV::CmdSave_Click() {

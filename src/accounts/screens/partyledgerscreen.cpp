@@ -205,8 +205,7 @@ void PartyLedgerScreen::cmd_add_Click() {
     if (partyLine) {
         entry->addLine(Text12->text().trimmed().toInt(), Text13->text(), frame::ComboCode(Combo1->currentText()), Text6->text());
     } else {
-        const QString text = Combo5->currentText();
-        entry->addLine(int(frame::ComboCode(text)), text.mid(text.indexOf(frame::EntrySeparator) + frame::EntrySeparator.size()), 0, Text6->text());
+        entry->addLine(int(frame::ComboCode(Combo5->currentText())), frame::entryTitle(Combo5->currentText()), 0, Text6->text());
     }
 }
 

@@ -28,6 +28,8 @@ const QString accountsTitle = QStringLiteral("Accounts");
 
 }  // namespace
 
+QString entryTitle(const QString &entry) { return entry.mid(entry.indexOf(EntrySeparator) + EntrySeparator.size()).trimmed(); }
+
 QString voucherAmountText(db::Money amount) {
     static const QLocale grouped(QLocale::English, QLocale::UnitedStates);
     return grouped.toString(amount.toDouble(), 'f', 2);

@@ -83,6 +83,9 @@ private:
     std::function<bool()> m_addGate;
 };
 
+// The title of a sub-account entry: what follows its code ("107      Cash" -> "Cash").
+QString entryTitle(const QString &entry);
+
 // "#,##0.00": 1,234.50
 QString voucherAmountText(db::Money amount);
 
