@@ -10,6 +10,7 @@ void registerSchema() {
         declareJournalTables(schema);
         declareLedgerTables(schema);
         declarePriceListViews(schema);
+        declareBankSectionTitle(schema);
     });
 }
 

@@ -144,6 +144,7 @@ void declareJournal(db::Schema &s) {
         .index({"TmpRNDT", "AccTID"})
         .index({"PRNo", "LOC"})
         .index({"TrDate"})
+        .index({"LOC", "TrDate"})
         .index({"SnID", "LOC"})
         .index({"InvNo", "LOC"});
 

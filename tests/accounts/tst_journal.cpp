@@ -131,7 +131,9 @@ private slots:
         QList<int> ids;
         while (r.next()) ids << r.value(0).toInt();
         QCOMPARE(ids, (QList<int>{frame::XRayAccount, frame::SpecialDiagnosticsAccount}));
-        QCOMPARE(conn().scalar("select count(*) from QAcc_Sections where SecID = ?", {frame::BankLedgerSection}).toInt(), 0);
+        // The bank ledger's section has its title from the start; the expenses ledger's has none.
+        QCOMPARE(conn().scalar("select AccTID from QAcc_Sections where SecID = ?", {frame::BankLedgerSection}).toInt(), frame::BankAccount);
+        QCOMPARE(conn().scalar("select count(*) from QAcc_Sections where SecID = ?", {frame::ExpensesLedgerSection}).toInt(), 0);
         QVERIFY_THROWS_EXCEPTION(db::Error, conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)",
                                                            {frame::SpecialDiagnosticsSection, frame::XRayAccount}));
     }

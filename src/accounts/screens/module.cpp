@@ -1,6 +1,7 @@
 #include "accounts/screens/module.h"
 
 #include "accounts/screens/chartscreens.h"
+#include "accounts/screens/ledgerscreens.h"
 #include "accounts/screens/recoveryconfirmation.h"
 #include "frame/core/modules.h"
 
@@ -8,6 +9,7 @@ namespace accounts {
 
 void registerScreens() {
     registerChartScreens();
+    registerLedgerScreens();
     frame::Modules::instance().addAction(QStringLiteral("RecoveryConfirmation"), [](const QVariantList &arguments) {
         RecoveryConfirmation(frame::OpenOptions::from(arguments));
     });

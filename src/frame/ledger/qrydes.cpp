@@ -1,0 +1,44 @@
+#include "frame/ledger/qrydes.h"
+
+#include "frame/core/session.h"
+#include "frame/data/generaltable.h"
+#include "platform/db/transaction.h"
+
+namespace frame {
+
+QString runningBalanceText(db::Money balance) {
+    const QString text = balance.toString(0);
+    return balance <= db::Money() ? u'[' + text + u']' : text;
+}
+
+db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
+    const QString computer = session().computerName;
+    db::Transaction tx(connection);
+    GeneralTable general(computer, connection);
+    general.clear();
+    // Read whole before writing: a server connection drops an open result at the next statement.
+    struct Line {
+        QVariant date, details, user;
+        db::Money debit, credit;
+    };
+    QList<Line> read;
+    db::Result rows = connection.query(lines);
+    while (rows.next())
+        read << Line{rows.value(1), rows.value(2), rows.value(5), db::Money::fromVariant(rows.value(3)), db::Money::fromVariant(rows.value(4))};
+    db::Money balance;
+    int sno = 0;
+    for (const Line &line : read) {
+        balance = (balance + line.debit - line.credit).roundedToUnits();
+        general.append({{QStringLiteral("SNO"), ++sno},
+                        {QStringLiteral("Dat"), line.date},
+                        {QStringLiteral("Details"), line.details},
+                        {QStringLiteral("A2"), line.debit.toVariant()},
+                        {QStringLiteral("B2"), line.credit.toVariant()},
+                        {QStringLiteral("A1"), line.user},
+                        {QStringLiteral("C1"), runningBalanceText(balance)}});
+    }
+    tx.commit();
+    return {QStringLiteral("select SNO, Dat, Details, A2, B2, C1, A1 from General where CompN = ? order by SNO"), {computer}};
+}
+
+}  // namespace frame

@@ -1,0 +1,25 @@
+#pragma once
+// Posting a voucher typed on the general voucher or a ledger screen: a fresh voucher token and
+// one journal line per voucher line, in list order, all in one transaction. A failure leaves
+// nothing, so the screen keeps its lines for another try.
+//
+//   const QString token = frame::postVoucher(lines, {.location = frame::Loc::BankLedger});
+//
+// Every line carries the session's period and user, the token, the location, today's date and
+// the time now, "00" as PR number and ".." as line token; RefID, session and document 0.
+#include <QString>
+
+#include "frame/data/voucherline.h"
+#include "platform/db/connection.h"
+
+namespace frame {
+
+struct VoucherPosting {
+    int location = 0;
+    bool partyAsSerial = false;   // supplier vouchers carry the party in RSNO as well
+};
+
+// Gives the token the voucher was saved under.
+QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection = db::mainConnection());
+
+}  // namespace frame

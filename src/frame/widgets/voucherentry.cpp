@@ -1,0 +1,203 @@
+#include "frame/widgets/voucherentry.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/form.h"
+#include "platform/ui/ui.h"
+
+namespace frame {
+
+namespace {
+
+db::Money amountOf(const QLineEdit *box) {
+    bool ok = false;
+    const db::Money m = db::Money::fromString(box->text().trimmed().remove(u','), &ok);
+    return ok ? m : db::Money();
+}
+
+const QString accountsTitle = QStringLiteral("Accounts");
+
+}  // namespace
+
+QString entryTitle(const QString &entry) { return entry.mid(entry.indexOf(EntrySeparator) + EntrySeparator.size()).trimmed(); }
+
+QString voucherAmountText(db::Money amount) {
+    static const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    return grouped.toString(amount.toDouble(), 'f', 2);
+}
+
+VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(parent), m_controls(controls) {
+    Form form(this);
+    QStringList captions{QStringLiteral("S No"), QStringLiteral("Account No."), QStringLiteral("Account Title")};
+    if (controls.partyColumn) captions << QStringLiteral("BID");
+    captions << QStringLiteral("Explanation") << QStringLiteral("Debit (Rs.)") << QStringLiteral("Credit (Rs.)");
+    lv_tr = form.table(QStringLiteral("lv_tr"), Caption::unlabelled(QStringLiteral("Voucher lines")), int(captions.size()));
+    lv_tr->setHorizontalHeaderLabels(captions);
+    lv_tr->verticalHeader()->hide();
+    lv_tr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_tr->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_tr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_tr->horizontalHeader()->setSectionResizeMode(int(captions.size()) - 3, QHeaderView::Stretch);
+    lbl_dr = form.label(QStringLiteral("lbl_dr"), QStringLiteral("0"), QStringLiteral("Total debit"));
+    lbl_cr = form.label(QStringLiteral("lbl_cr"), QStringLiteral("0"), QStringLiteral("Total credit"));
+    for (QLabel *l : {lbl_dr, lbl_cr}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(110);
+        l->setFrameShape(QFrame::StyledPanel);
+    }
+
+    auto *totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    totals->addWidget(lbl_dr);
+    totals->addWidget(lbl_cr);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lv_tr);
+    layout->addLayout(totals);
+
+    for (QLineEdit *amount : {m_controls.debit, m_controls.credit}) {
+        amount->setText(QStringLiteral("0"));
+        amount->setAlignment(Qt::AlignRight);
+    }
+    connect(lv_tr, &QTableWidget::itemSelectionChanged, this, &VoucherEntry::RememberSelectedRow);
+    connect(m_controls.debit, &QLineEdit::textChanged, this, [this] {
+        if (m_resetting) return;
+        m_resetting = true;
+        m_controls.credit->setText(QStringLiteral("0"));
+        m_resetting = false;
+        changed();
+    });
+    connect(m_controls.credit, &QLineEdit::textChanged, this, [this] {
+        if (m_resetting) return;
+        m_resetting = true;
+        m_controls.debit->setText(QStringLiteral("0"));
+        m_resetting = false;
+        changed();
+    });
+    if (m_controls.explanationEnablesAdd) connect(m_controls.explanation, &QLineEdit::textChanged, this, &VoucherEntry::changed);
+}
+
+void VoucherEntry::changed() {
+    if (m_controls.add) m_controls.add->setEnabled(!m_addGate || m_addGate());
+}
+
+db::Money VoucherEntry::debit() const { return amountOf(m_controls.debit); }
+db::Money VoucherEntry::credit() const { return amountOf(m_controls.credit); }
+
+bool VoucherEntry::amountsAccepted() {
+    const bool debitSet = !debit().isZero(), creditSet = !credit().isZero();
+    if (debitSet != creditSet) return true;
+    ui::message(debitSet ? QStringLiteral("Please enter either in Debit or in Credit") : QStringLiteral("Please enter valid values of Debit and Credit"),
+                accountsTitle, ui::Icon::Warning);
+    m_controls.debit->setFocus();
+    return false;
+}
+
+void VoucherEntry::addLine(int account, const QString &title, qint64 party, const QString &explanation) {
+    const VoucherLine line{account, title.trimmed(), party, explanation, debit(), credit()};
+    m_lines << line;
+    const int row = lv_tr->rowCount();
+    lv_tr->insertRow(row);
+    QStringList cells{QString(), QString::number(account), line.title};
+    if (m_controls.partyColumn) cells << QString::number(party);
+    cells << explanation << m_controls.debit->text() << m_controls.credit->text();
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells[c]);
+        if (c >= cells.size() - 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lv_tr->setItem(row, c, item);
+    }
+    renumber();
+    showTotals();
+    if (m_controls.add) m_controls.add->setEnabled(false);
+}
+
+bool VoucherEntry::saveAccepted() {
+    db::Money debits, credits;
+    for (const VoucherLine &l : m_lines) {
+        debits += l.debit;
+        credits += l.credit;
+    }
+    if (debits != credits) {
+        ui::message(QStringLiteral("Transaction is invalid. Credit is not equal to debit. Please re-check."), QStringLiteral("Invalid"), ui::Icon::Critical);
+    } else if (m_lines.isEmpty()) {
+        ui::message(QStringLiteral("Please enter some transaction to save."), QStringLiteral("No record"), ui::Icon::Critical);
+    } else {
+        return true;
+    }
+    m_controls.explanation->setFocus();
+    return false;
+}
+
+void VoucherEntry::RememberSelectedRow() {
+    const QList<QTableWidgetItem *> selected = lv_tr->selectedItems();
+    if (!selected.isEmpty()) m_selected = selected.first()->row();
+}
+
+void VoucherEntry::RemoveLedgerLine() {
+    if (m_lines.isEmpty()) return;
+    const int row = m_selected >= 0 && m_selected < m_lines.size() ? m_selected : lv_tr->currentRow();
+    if (row < 0 || row >= m_lines.size()) return;
+    m_lines.removeAt(row);
+    lv_tr->removeRow(row);
+    m_selected = -1;
+    renumber();
+    showTotals();
+}
+
+void VoucherEntry::clearDetails() {
+    m_controls.explanation->clear();
+    m_resetting = true;
+    m_controls.debit->setText(QStringLiteral("0"));
+    m_controls.credit->setText(QStringLiteral("0"));
+    m_resetting = false;
+}
+
+void VoucherEntry::clearLines() {
+    clearDetails();
+    m_lines.clear();
+    lv_tr->setRowCount(0);
+    m_selected = -1;
+    showTotals();
+}
+
+void VoucherEntry::renumber() {
+    for (int row = 0; row < lv_tr->rowCount(); ++row) lv_tr->item(row, 0)->setText(QString::number(row + 1) + u'.');
+}
+
+void VoucherEntry::showTotals() {
+    db::Money debits, credits;
+    for (const VoucherLine &l : m_lines) {
+        debits += l.debit;
+        credits += l.credit;
+    }
+    lbl_dr->setText(voucherAmountText(debits));
+    lbl_cr->setText(voucherAmountText(credits));
+}
+
+void FillSubAccounts(QComboBox *mainHead, QComboBox *subAccount, const std::function<db::Statement(qint64 head)> &titlesOfHead) {
+    subAccount->clear();
+    FillCombo(titlesOfHead(ComboCode(mainHead->currentText())), subAccount, true, false);
+}
+
+void SetEntryMode(bool partyEntry, const QList<QWidget *> &partyControls, const QList<QWidget *> &againstControls) {
+    auto enable = [](const QList<QWidget *> &controls, bool on) {
+        for (QWidget *w : controls) {
+            w->setEnabled(on);
+            if (QLabel *caption = Form::captionLabel(w)) caption->setEnabled(on);
+        }
+    };
+    enable(partyControls, partyEntry);
+    enable(againstControls, !partyEntry);
+}
+
+}  // namespace frame

@@ -1,0 +1,246 @@
+// The bank and expenses ledgers driven by control name: the master's refusals and numbers,
+// the vouchers' journal lines, the delete tests, and the printed statement.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "accounts/screens/frmBank.h"
+#include "accounts/screens/frmExpenses.h"
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/widgets/voucherentry.h"
+#include "platform/db/connection.h"
+#include "platform/report/preview.h"
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QList<Right> everything{Right::AccountsView, Right::AccountsSave, Right::AccountsEdit, Right::AccountsDelete, Right::AccountsReport};
+
+void selectParty(QWidget *screen, const char *list, qint64 number) {
+    auto *combo = child<QComboBox>(screen, QString::fromLatin1(list));
+    combo->setCurrentIndex(combo->findText(QString::number(number) + QStringLiteral("      "), Qt::MatchStartsWith));
+}
+
+void chooseAgainst(QWidget *screen, int head, int title) {
+    click(screen, "Option5");
+    auto *heads = child<QComboBox>(screen, "Combo4");
+    heads->setCurrentIndex(heads->findText(QString::number(head), Qt::MatchStartsWith));
+    auto *titles = child<QComboBox>(screen, "Combo5");
+    titles->setCurrentIndex(titles->findText(QString::number(title), Qt::MatchStartsWith));
+}
+
+void amounts(QWidget *screen, const QString &debit, const QString &credit) {
+    if (debit != QLatin1String("0")) type(screen, "txtDR", debit);
+    else type(screen, "txtCR", credit);
+}
+
+QList<QVariantList> journal() {
+    QList<QVariantList> rows;
+    db::Result r = conn().query("select AccTID, PerID, LOC, RNDT, DR, CR from AccTransactions order by TrID");
+    while (r.next())
+        rows << QVariantList{r.value(0).toInt(), r.value(1).toLongLong(), r.value(2).toInt(), r.value(3).toString(),
+                             db::Money::fromVariant(r.value(4)).toString(), db::Money::fromVariant(r.value(5)).toString()};
+    return rows;
+}
+
+}  // namespace
+
+class TestLedgerScreens : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    template <typename T>
+    std::unique_ptr<T> open(const QList<Right> &rights = everything) {
+        testsupport::seedUser(3, "amina", rights);
+        m_ws->actAs(3, rights);
+        auto screen = std::make_unique<T>();
+        m_ws->ui.clear();
+        return screen;
+    }
+
+    // A bank saved through the master tab.
+    static void saveBank(QWidget *bank, const QString &name) {
+        type(bank, "Text2", name);
+        type(bank, "Text3", "1234");
+        type(bank, "Text4", "Hospital");
+        type(bank, "Text11", "555");
+        click(bank, "Command1");
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        frame::session().computerName = QStringLiteral("DESK1");
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void theEntriesOpenTheScreens_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("menu: general voucher") << "mnuJV" << "frmJV";
+        QTest::newRow("menu: bank accounts") << "mnuBank" << "frmBank";
+        QTest::newRow("menu: expenses") << "mnuExpense" << "frmExpenses";
+        QTest::newRow("launcher: expenses") << "WanButton12" << "frmExpenses";
+    }
+    void theEntriesOpenTheScreens() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        testsupport::registerAllModules();
+        testsupport::seedUser(3, "amina", everything);
+        m_ws->actAs(3, everything);
+        frame::runCommand(command);
+        QWidget *opened = m_ws->main()->childScreen(screen);
+        QVERIFY2(opened, qPrintable(m_ws->ui.lastMessage()));
+        QVERIFY(opened->findChild<QWidget *>(QStringLiteral("lv_tr")));
+    }
+
+    void bankMasterRefusals() {
+        auto bank = open<accounts::frmBank>();
+        const QStringList boxes{"Text1", "Text2", "Text3", "Text4", "Text11"};
+        const QList<QPair<QString, QString>> refusals{{"Enter the Box please", "SNO"},
+                                                      {"Enter the Box please", "Name"},
+                                                      {"Enter the Box please", "Ac/No"},
+                                                      {"Enter the by Name please", "By Name?"},
+                                                      {"Enter the Box please", "Contact"}};
+        for (const QString &box : boxes) child<QLineEdit>(bank.get(), box)->clear();
+        for (int i = 0; i < boxes.size(); ++i) {
+            click(bank.get(), "Command1");
+            QCOMPARE(m_ws->ui.lastMessage(), refusals[i].first);
+            QCOMPARE(m_ws->ui.messages.last().title, refusals[i].second);
+            child<QLineEdit>(bank.get(), boxes[i])->setText("1");
+        }
+        click(bank.get(), "Command1");
+        QCOMPARE(conn().scalar("select count(*) from Bank").toInt(), 1);
+
+        child<QLineEdit>(bank.get(), "Text12")->clear();
+        click(bank.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account head is not available. Please enter correct account head."));
+    }
+
+    void aTypedExistingCodeNeedsTheEditRight() {
+        auto bank = open<accounts::frmBank>({Right::AccountsView, Right::AccountsSave});
+        saveBank(bank.get(), "City");
+        click(bank.get(), "Command2");
+        type(bank.get(), "Text1", "1");
+        saveBank(bank.get(), "Renamed");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("You do not have the rights to edit in this Section."));
+        QCOMPARE(conn().scalar("select Name from Bank where BSNO = 1").toString(), QStringLiteral("City"));
+    }
+
+    void addWithNothingLeavesTheDefaultDetails() {
+        auto bank = open<accounts::frmBank>();
+        saveBank(bank.get(), "City");
+        selectParty(bank.get(), "Combo1", 1);
+        click(bank.get(), "Option4");
+        type(bank.get(), "txtDR", "0");
+        click(bank.get(), "cmd_add");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please enter valid values of Debit and Credit"));
+        QCOMPARE(child<QLineEdit>(bank.get(), "Text6")->text(), QStringLiteral("Bank Account Credited  (1      City )"));
+    }
+
+    void aBankVoucherAndItsStatement() {
+        auto bank = open<accounts::frmBank>();
+        saveBank(bank.get(), "City");
+        selectParty(bank.get(), "Combo1", 1);
+        click(bank.get(), "Option4");
+        amounts(bank.get(), "500", "0");
+        click(bank.get(), "cmd_add");
+        chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
+        amounts(bank.get(), "0", "500");
+        click(bank.get(), "cmd_add");
+        click(bank.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        const QList<QVariantList> lines = journal();
+        QCOMPARE(lines.size(), 2);
+        const QString token = lines[0][3].toString();
+        QCOMPARE(lines[0], (QVariantList{frame::BankAccount, qint64(1), frame::Loc::BankLedger, token, "500.00", "0.00"}));
+        QCOMPARE(lines[1], (QVariantList{frame::CashAccount, qint64(0), frame::Loc::BankLedger, token, "0.00", "500.00"}));
+        QCOMPARE(child<QLabel>(bank.get(), "Label8")->text(), QStringLiteral("500"));
+
+        child<QTabWidget>(bank.get(), "SST")->setCurrentIndex(3);
+        selectParty(bank.get(), "Combo3", 1);
+        click(bank.get(), "Command13");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptBankStat"));
+        QVERIFY(preview);
+        const report::Document &printed = preview->document();
+        const QStringList page = printed.pageTexts(0);
+        for (const char *heading : {"BANK ACCOUNT DETAILS", "NBR", "Date", "Details", "Dr", "Cr", "Balance", "User", "Bank : 1      City"})
+            QVERIFY2(page.contains(QString::fromLatin1(heading)), heading);
+        QCOMPARE(printed.texts("Text6"), QStringList{"500"});
+    }
+
+    void aBankWithLinesIsNotDeleted() {
+        auto bank = open<accounts::frmBank>();
+        saveBank(bank.get(), "City");
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, DR, CR) values (?, 1, 1, 10, 0)", {frame::BankAccount});
+        type(bank.get(), "Text1", "1");
+        click(bank.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Bank Can not be deleted. Some records are attached to the Bank."));
+        type(bank.get(), "Text1", "x");
+        click(bank.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter a valid Bank  please"));
+        QCOMPARE(conn().scalar("select count(*) from Bank").toInt(), 1);
+    }
+
+    void anExpenseHeadWithoutANumberTakesTheNext() {
+        auto expenses = open<accounts::frmExpenses>();
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
+        click(expenses.get(), "Command2");
+        child<QLineEdit>(expenses.get(), "Text12")->setText(QString::number(frame::SalaryExpenseAccount));
+        child<QLineEdit>(expenses.get(), "Text13")->setText("Salary Expense");
+        for (const char *name : {"Fuel", "Rent"}) {
+            child<QLineEdit>(expenses.get(), "Text1")->clear();
+            type(expenses.get(), "Text2", QString::fromLatin1(name));
+            click(expenses.get(), "Command1");
+        }
+        QCOMPARE(conn().scalar("select HName from ExpHead where EHD = 2").toString(), QStringLiteral("Rent"));
+    }
+
+    void anExpenseVoucherPostsOnceEvenAfterClear() {
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
+        conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
+        auto expenses = open<accounts::frmExpenses>();
+        selectParty(expenses.get(), "Combo1", 4);
+        click(expenses.get(), "Option4");
+        amounts(expenses.get(), "300", "0");
+        click(expenses.get(), "cmd_add");
+        chooseAgainst(expenses.get(), frame::AssetsHead, frame::CashAccount);
+        amounts(expenses.get(), "0", "300");
+        click(expenses.get(), "cmd_add");
+        click(expenses.get(), "CmdSave");
+        const QList<QVariantList> lines = journal();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].mid(0, 3), (QVariantList{frame::SalaryExpenseAccount, qint64(4), frame::Loc::ExpensesLedger}));
+        QCOMPARE(lines[1].mid(0, 3), (QVariantList{frame::CashAccount, qint64(0), frame::Loc::ExpensesLedger}));
+
+        click(expenses.get(), "Command2");   // Clear on the heads tab
+        QVERIFY(!child<QPushButton>(expenses.get(), "CmdSave")->isEnabled());
+        click(expenses.get(), "cmd_Reset");
+        QVERIFY(child<QPushButton>(expenses.get(), "CmdSave")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestLedgerScreens)
+#include "tst_frmBank.moc"

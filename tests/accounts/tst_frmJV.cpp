@@ -1,0 +1,183 @@
+// The general voucher driven by control name: Add's refusals, the Save refusals, a saved
+// voucher's journal lines, and no voucher twice.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "accounts/screens/frmJV.h"
+#include "frame/ledger/accountids.h"
+#include "frame/widgets/voucherentry.h"
+#include "platform/db/connection.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+// Chooses the title by its number in the main-head and sub-account lists.
+void choose(QWidget *jv, int head, int title) {
+    auto *heads = child<QComboBox>(jv, "Combo1");
+    heads->setCurrentIndex(heads->findText(QString::number(head), Qt::MatchStartsWith));
+    auto *titles = child<QComboBox>(jv, "Combo2");
+    titles->setCurrentIndex(titles->findText(QString::number(title), Qt::MatchStartsWith));
+}
+
+void addLine(QWidget *jv, int head, int title, const QString &explanation, const QString &debit, const QString &credit) {
+    choose(jv, head, title);
+    type(jv, "txt_exp", explanation);
+    type(jv, "txtdr", debit);
+    type(jv, "txtcr", credit);   // typing the credit resets the debit: type the one that counts last
+    if (credit == QLatin1String("0")) type(jv, "txtdr", debit);
+    click(jv, "cmd_Add");
+}
+
+int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
+
+}  // namespace
+
+class TestFrmJV : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+    std::unique_ptr<accounts::frmJV> m_jv;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        testsupport::seedUser(3, "amina", {Right::AccountsView, Right::AccountsSave, Right::AccountsReport});
+        m_ws->actAs(3, {Right::AccountsView, Right::AccountsSave, Right::AccountsReport});
+        m_jv = std::make_unique<accounts::frmJV>();
+        m_ws->ui.clear();
+    }
+    void cleanup() {
+        m_jv.reset();
+        m_ws.reset();
+    }
+
+    void addRefusals_data() {
+        QTest::addColumn<bool>("titleChosen");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no title") << false << "10" << "0" << "Please select the appropriate account" << "Dorvane.....";
+        QTest::newRow("both nought") << true << "0" << "0" << "Please enter valid values of Debit and Credit" << "Accounts";
+        QTest::newRow("both empty") << true << "" << "" << "Please enter valid values of Debit and Credit" << "Accounts";
+    }
+    void addRefusals() {
+        QFETCH(bool, titleChosen);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        if (titleChosen) choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
+        else child<QComboBox>(m_jv.get(), "Combo2")->setCurrentIndex(-1);
+        child<QLineEdit>(m_jv.get(), "txtdr")->setText(debit);
+        child<QLineEdit>(m_jv.get(), "txtcr")->setText(credit);
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(m_ws->ui.lastMessage(), text);
+        QCOMPARE(m_ws->ui.messages.last().title, title);
+        QCOMPARE(m_jv->entry->lineCount(), 0);
+    }
+
+    void bothAmountsAreRefused() {
+        // The boxes reset each other when typed; a line holding both can only come from code.
+        choose(m_jv.get(), frame::AssetsHead, frame::CashAccount);
+        auto *debit = child<QLineEdit>(m_jv.get(), "txtdr");
+        const QSignalBlocker quiet(debit);
+        debit->setText("5");
+        child<QLineEdit>(m_jv.get(), "txtcr")->blockSignals(true);
+        child<QLineEdit>(m_jv.get(), "txtcr")->setText("5");
+        click(m_jv.get(), "cmd_Add");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please enter either in Debit or in Credit"));
+    }
+
+    void linesAreNumberedAndAnEmptyExplanationIsADash() {
+        addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "", "100", "0");
+        addLine(m_jv.get(), frame::RevenueHead, frame::SalesAccount, "sold", "0", "60");
+        addLine(m_jv.get(), frame::RevenueHead, frame::SalesAccount, "sold more", "0", "40");
+        auto *lines = child<QTableWidget>(m_jv.get(), "lv_tr");
+        QCOMPARE(lines->item(0, 3)->text(), QStringLiteral("-"));
+        lines->selectRow(1);
+        click(m_jv.get(), "cmd_Remove");
+        QCOMPARE(lines->rowCount(), 2);
+        QCOMPARE(lines->item(1, 0)->text(), QStringLiteral("2."));
+        QCOMPARE(lines->item(1, 3)->text(), QStringLiteral("sold more"));
+        QCOMPARE(child<QLabel>(m_jv.get(), "lbl_dr")->text(), QStringLiteral("100.00"));
+        QCOMPARE(child<QLabel>(m_jv.get(), "lbl_cr")->text(), QStringLiteral("40.00"));
+    }
+
+    void saveRefusals_data() {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unbalanced by a cent") << "99.99" << "Transaction is invalid. Credit is not equal to debit. Please re-check.";
+        QTest::newRow("no lines") << "" << "Please enter some transaction to save.";
+    }
+    void saveRefusals() {
+        QFETCH(QString, credit);
+        QFETCH(QString, text);
+        if (!credit.isEmpty()) {
+            addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "in", "100", "0");
+            addLine(m_jv.get(), frame::RevenueHead, frame::SalesAccount, "out", "0", credit);
+        }
+        click(m_jv.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), text);
+        QCOMPARE(journalLines(), 0);
+    }
+
+    void aSavedVoucherPostsItsLinesOnce() {
+        child<QDateEdit>(m_jv.get(), "DT1")->setDate(QDate(2020, 1, 1));   // shown only
+        addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "the owner's cash", "250.50", "0");
+        addLine(m_jv.get(), frame::RevenueHead, frame::SalesAccount, "", "0", "250.50");
+        click(m_jv.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QVERIFY(!child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
+        QCOMPARE(m_jv->entry->lineCount(), 2);   // kept until Reset
+
+        db::Result r = conn().query("select AccTID, LOC, RNDT, RefID, PerID, PRNo, TmpRNDT, SnID, TrDate, Description, DR, CR, UID "
+                                    "from AccTransactions order by TrID");
+        QStringList tokens;
+        const QList<QPair<int, QString>> expected{{frame::CashAccount, "the owner's cash"}, {frame::SalesAccount, "-"}};
+        for (const auto &[account, text] : expected) {
+            QVERIFY(r.next());
+            QCOMPARE(r.value(0).toInt(), account);
+            QCOMPARE(r.value(1).toInt(), 0);
+            tokens << r.value(2).toString();
+            QCOMPARE(r.value(3).toInt(), 0);
+            QCOMPARE(r.value(4).toLongLong(), 0);
+            QCOMPARE(r.value(5).toString(), QStringLiteral("00"));
+            QCOMPARE(r.value(6).toString(), QStringLiteral(".."));
+            QCOMPARE(r.value(7).toInt(), 0);
+            QCOMPARE(r.value(8).toDate(), testsupport::Workstation::defaultMoment().date());
+            QCOMPARE(r.value(9).toString(), text);
+            QCOMPARE(r.value(12).toInt(), 3);
+        }
+        QVERIFY(!r.next());
+        QCOMPARE(tokens[0].size(), 20);
+        QCOMPARE(tokens[0], tokens[1]);
+        QCOMPARE(child<QLabel>(m_jv.get(), "LbRndt")->text(), tokens[0]);
+        QCOMPARE(child<QTableWidget>(m_jv.get(), "MSTrD")->rowCount(), 2);
+
+        click(m_jv.get(), "cmd_Reset");
+        QVERIFY(child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
+        QCOMPARE(m_jv->entry->lineCount(), 0);
+        QCOMPARE(journalLines(), 2);
+    }
+};
+
+QTEST_MAIN(TestFrmJV)
+#include "tst_frmJV.moc"

@@ -1,0 +1,138 @@
+// The bank and expense ledgers' model: the section titles, party numbers taken in the save,
+// the delete tests, and the listings and statements over their journal lines.
+#include <QtTest>
+
+#include "accounts/partyledgerstore.h"
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "platform/db/connection.h"
+#include "platform/ui/clock.h"
+#include "support/testdb.h"
+
+using accounts::StatementQuery;
+using accounts::TypeFilter;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+db::Money money(const char *text) { return db::Money::fromString(QString::fromLatin1(text)); }
+const QDate day(2024, 3, 5);
+
+void postLine(int account, qint64 party, int loc, const char *debit, const char *credit, const QDate &date = day) {
+    conn().execute("insert into AccTransactions (AccTID, PerID, LOC, TrDate, Description, DR, CR, UID) values (?, ?, ?, ?, 'x', ?, ?, 1)",
+                   {account, party, loc, date, money(debit).toVariant(), money(credit).toVariant()});
+}
+
+QStringList column(const db::Statement &statement, int col) {
+    QStringList values;
+    db::Result r = conn().query(statement);
+    while (r.next()) values << r.value(col).toString();
+    return values;
+}
+
+}  // namespace
+
+class TestLedgerStores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testdb::fresh();
+        frame::session().computerName = QStringLiteral("DESK1");
+    }
+
+    void theBankSectionCarriesTitle130() {
+        const accounts::SectionAccount bank = accounts::BankStore().sectionAccount();
+        QCOMPARE(bank.id, QString::number(frame::BankAccount));
+        QCOMPARE(bank.title, QStringLiteral("Bank"));
+        QCOMPARE(accounts::ExpenseHeadStore().sectionAccount().id, QStringLiteral(" "));
+    }
+
+    void twoDesksSavingNewBanksGetTwoBanks() {
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        accounts::BankStore first, other(second);
+        QCOMPARE(first.nextPartyNumber(), other.nextPartyNumber());   // both show 1
+        QCOMPARE(first.saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}), 1);
+        QCOMPARE(other.saveParty(0, frame::BankAccount, {"Union", "22", "Hospital", "556"}), 2);
+        QCOMPARE(column(first.parties(), 1), (QStringList{"City", "Union"}));
+    }
+
+    void aKnownNumberIsRewritten() {
+        accounts::ExpenseHeadStore heads;
+        QCOMPARE(heads.saveParty(0, 200, {"Fuel"}), 1);
+        QCOMPARE(heads.saveParty(1, 200, {"Fuel and oil"}), 1);
+        QCOMPARE(column(heads.parties(), 1), QStringList{"Fuel and oil"});
+    }
+
+    void partiesWithLinesAreKept_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<int>("loc");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("bank line on 130") << true << frame::BankAccount << frame::Loc::BankLedger << true;
+        QTest::newRow("bank named on another title") << true << frame::CashAccount << frame::Loc::BankLedger << false;
+        QTest::newRow("head on any title of an expense line") << false << 999 << frame::Loc::ExpensesLedger << true;
+        QTest::newRow("head named outside the expense ledger") << false << 999 << frame::Loc::GeneralVoucher << false;
+    }
+    void partiesWithLinesAreKept() {
+        QFETCH(bool, bank);
+        QFETCH(int, account);
+        QFETCH(int, loc);
+        QFETCH(bool, kept);
+        std::unique_ptr<accounts::PartyLedgerStore> store;
+        if (bank) store = std::make_unique<accounts::BankStore>();
+        else store = std::make_unique<accounts::ExpenseHeadStore>();
+        const qint64 party = bank ? store->saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}) : store->saveParty(0, 999, {"Fuel"});
+        postLine(account, party, loc, "10", "0");
+        QCOMPARE(store->partyHasLines(party), kept);
+    }
+
+    void statementFilters_data() {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("all") << qint64(0) << int(TypeFilter::All) << QStringList{"[-1500]", "[-500]", "[-200]"};
+        QTest::newRow("deposits") << qint64(0) << int(TypeFilter::Debits) << QStringList{"1000", "1300"};
+        QTest::newRow("withdrawals") << qint64(0) << int(TypeFilter::Credits) << QStringList{"[-1500]"};
+        QTest::newRow("one bank") << qint64(2) << int(TypeFilter::All) << QStringList{"300"};
+    }
+    void statementFilters() {
+        QFETCH(qint64, party);
+        QFETCH(int, type);
+        QFETCH(QStringList, balances);
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "1500");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "1000", "0");
+        postLine(frame::CashAccount, 0, frame::Loc::BankLedger, "0", "1000");   // the against line: not on 130
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "300", "0");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "999", "0", day.addYears(-1));   // outside the period
+        const StatementQuery query{day.addDays(-3), day, party, QString(), TypeFilter(type)};
+        accounts::BankStore bank;
+        const reports::ReportRequest report = bank.statementReport(query, day);
+        QCOMPARE(column(report.statement, 5), balances);
+        QCOMPARE(column(bank.statementList(query), 0).size(), balances.size());
+    }
+
+    void theExpenseStatementReturnsToNoughtAfterEachVoucher() {
+        accounts::ExpenseHeadStore heads;
+        const int expense = frame::SalaryExpenseAccount;
+        for (const char *amount : {"300", "120"})
+            heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}});
+        const QDate today = ui::Clock::today();   // the voucher's date
+        const StatementQuery all{today, today, 0, QString(), TypeFilter::All};
+        QCOMPARE(column(heads.statementReport(all, today).statement, 5), (QStringList{"300", "[0]", "120", "[0]"}));
+        const StatementQuery one{today, today, 1, QStringLiteral("1      Fuel"), TypeFilter::All};
+        const reports::ReportRequest report = heads.statementReport(one, today);
+        QCOMPARE(column(report.statement, 2), (QStringList{"fuel", "fuel"}));
+        QCOMPARE(report.captions.value("Label11"), QStringLiteral("ExpHead : 1      Fuel"));
+        const QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(report.captions.value("Label15"), QStringLiteral("From : %1   To :%1,   Type : All Type Transactions").arg(date));
+        const accounts::LineTotals totals = heads.detailTotals(today, today, 0);
+        QCOMPARE(totals.debit, QStringLiteral("420"));
+        QCOMPARE(totals.credit, QStringLiteral("420"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLedgerStores)
+#include "tst_ledgerstores.moc"

@@ -1,0 +1,129 @@
+// A voucher posted in one piece, and the statement built in the work table with its running
+// balance.
+#include <QtTest>
+
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/qrydes.h"
+#include "frame/ledger/voucherposting.h"
+#include "platform/db/connection.h"
+#include "platform/ui/clock.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+db::Money money(const char *text) { return db::Money::fromString(QString::fromLatin1(text)); }
+
+frame::VoucherLine line(int account, qint64 party, const QString &text, const char *debit, const char *credit) {
+    return {account, QString(), party, text, money(debit), money(credit)};
+}
+
+int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
+
+// Makes every insert of a journal line with this narration fail.
+void failOn(const QString &narration) {
+    if (testdb::backend() == db::Backend::Sqlite) {
+        conn().executeDirect(QStringLiteral("create trigger failing before insert on AccTransactions when new.Description = '%1' "
+                                            "begin select raise(abort, 'injected'); end")
+                                 .arg(narration));
+    } else {
+        conn().executeDirect(QStringLiteral("create function failing() returns trigger as $$ begin if new.Description = '%1' then "
+                                            "raise exception 'injected'; end if; return new; end $$ language plpgsql")
+                                 .arg(narration));
+        conn().executeDirect("create trigger failing before insert on AccTransactions for each row execute function failing()");
+    }
+}
+
+}  // namespace
+
+class TestVoucherPosting : public QObject {
+    Q_OBJECT
+
+
+private slots:
+    void init() {
+        testdb::fresh();
+        frame::session().computerName = QStringLiteral("DESK1");
+        frame::session().userId = 4;
+    }
+
+    void aVoucherIsOneTokenAndItsLinesInOrder() {
+        const QString token = frame::postVoucher({line(frame::BankAccount, 3, "it's the bank", "500", "0"),
+                                                  line(frame::CashAccount, 0, "cash", "0", "500")},
+                                                 {.location = frame::Loc::BankLedger});
+        QCOMPARE(token.size(), 20);
+        db::Result r = conn().query("select AccTID, PerID, RNDT, LOC, Description, DR, CR, RefID, RSNO, UID, SnID, PRNo, TmpRNDT, TrDate "
+                                    "from AccTransactions order by TrID");
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toInt(), frame::BankAccount);
+        QCOMPARE(r.value(1).toLongLong(), 3);
+        QCOMPARE(r.value(2).toString(), token);
+        QCOMPARE(r.value(3).toInt(), frame::Loc::BankLedger);
+        QCOMPARE(r.value(4).toString(), QStringLiteral("it's the bank"));
+        QCOMPARE(db::Money::fromVariant(r.value(5)), money("500"));
+        QCOMPARE(db::Money::fromVariant(r.value(6)), db::Money());
+        QCOMPARE(r.value(7).toInt(), 0);
+        QCOMPARE(r.value(8).toInt(), 0);
+        QCOMPARE(r.value(9).toInt(), 4);
+        QCOMPARE(r.value(10).toInt(), 0);
+        QCOMPARE(r.value(11).toString(), QStringLiteral("00"));
+        QCOMPARE(r.value(12).toString(), QStringLiteral(".."));
+        QCOMPARE(r.value(13).toDate(), ui::Clock::today());
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toInt(), frame::CashAccount);
+        QCOMPARE(r.value(1).toLongLong(), 0);
+        QCOMPARE(r.value(2).toString(), token);
+        QCOMPARE(db::Money::fromVariant(r.value(6)), money("500"));
+        QVERIFY(!r.next());
+    }
+
+    void aFailingLineLeavesNoLine() {
+        failOn("third");
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::postVoucher({line(frame::CashAccount, 0, "first", "100", "0"),
+                                                                line(frame::SalesAccount, 0, "second", "0", "50"),
+                                                                line(frame::SalesAccount, 0, "third", "0", "50")},
+                                                               {.location = frame::Loc::GeneralVoucher}));
+        QCOMPARE(journalLines(), 0);
+    }
+
+    void runningBalanceTexts_data() {
+        QTest::addColumn<QStringList>("amounts");   // "+debit" or "-credit" per line
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("a first credit") << QStringList{"-1500", "+500"} << QStringList{"[-1500]", "[-1000]"};
+        QTest::newRow("half a unit away from zero") << QStringList{"+2.50"} << QStringList{"3"};
+        QTest::newRow("a negative half away from zero") << QStringList{"-2.50"} << QStringList{"[-3]"};
+        QTest::newRow("balanced ends on nought") << QStringList{"+700", "-300", "-400"} << QStringList{"700", "400", "[0]"};
+    }
+    void runningBalanceTexts() {
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, balances);
+        frame::VoucherLines lines;
+        for (const QString &a : amounts) {
+            const db::Money m = db::Money::fromString(a.mid(1));
+            lines << frame::VoucherLine{frame::BankAccount, {}, 1, a, a.startsWith(u'+') ? m : db::Money(), a.startsWith(u'-') ? m : db::Money()};
+        }
+        frame::postVoucher(lines, {.location = frame::Loc::BankLedger});
+        const db::Statement rows = frame::QryDes({"select TrID, TrDate, Description, DR, CR, UID from AccTransactions order by TrID", {}});
+        db::Result r = conn().query(rows);
+        QStringList shown;
+        int sno = 0;
+        while (r.next()) {
+            QCOMPARE(r.value(0).toInt(), ++sno);
+            shown << r.value(5).toString();
+        }
+        QCOMPARE(shown, balances);
+    }
+
+    void aStatementReplacesOnlyThisComputersRows() {
+        conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK1')");
+        conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK2')");
+        frame::QryDes({"select TrID, TrDate, Description, DR, CR, UID from AccTransactions order by TrID", {}});
+        QCOMPARE(conn().scalar("select count(*) from General where CompN = 'DESK1'").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from General where CompN = 'DESK2'").toInt(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVoucherPosting)
+#include "tst_voucherposting.moc"
