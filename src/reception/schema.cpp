@@ -129,6 +129,7 @@ void declareWorkTables(db::Schema &s) {
         .column("Details", Type::Text, width::Name)
         .column("AccTID", Type::Integer)
         .column("SnID", Type::Integer)
+        .column("SNO", Type::Integer)  // the line's place: saved lines in ledger order, new ones after
         .index({"CompN"});
 
     // The laboratory lines of one order being edited at a reception or admission desk.
@@ -149,6 +150,7 @@ void declareWorkTables(db::Schema &s) {
         .column("TmpRNDT", Type::Text, width::Token)
         .column("Btch", Type::Integer)
         .column("InvNo", Type::Integer)
+        .column("Desk", Type::Integer).defaultValue(1)  // 1 reception, 2 admission: one workstation runs both
         .index({"CompN", "PRNO"});
 
     // The special-diagnostic lines of the visit or admission on a workstation.
@@ -167,6 +169,7 @@ void declareWorkTables(db::Schema &s) {
         .column("CompN", Type::Text, width::ComputerName)
         .column("SnID", Type::Integer)
         .column("Prints", Type::Integer).defaultValue(0)
+        .column("Desk", Type::Integer).defaultValue(1)  // 1 reception, 2 admission
         .index({"CompN", "PRNO"});
 
     // The other out-patient charge lines of the visit on a workstation.
