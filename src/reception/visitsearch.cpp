@@ -4,8 +4,9 @@ namespace reception {
 
 namespace {
 
-// The first text after every text starting with prefix, for a range on the PR number's
-// unique index (a LIKE on a case-insensitive column cannot use it on every server).
+// The first text after every text starting with prefix: a prefix search as a range, which
+// the name and PR number indexes serve on both servers (a LIKE on a case-insensitive column
+// cannot use a btree index on PostgreSQL). The columns compare without case, so the range does too.
 QString pastPrefix(const QString &prefix) {
     QString end = prefix;
     end[end.size() - 1] = QChar(end.at(end.size() - 1).unicode() + 1);
@@ -26,7 +27,11 @@ db::Statement visitSearch(const VisitSearch &s) {
         sql += QLatin1String(" and ") + QLatin1String(condition);
         params << value;
     };
-    if (!s.name.trimmed().isEmpty()) add("p.PName like ?", s.name.trimmed() + u'%');
+    if (!s.name.trimmed().isEmpty()) {
+        const QString prefix = s.name.trimmed();
+        add("p.PName >= ?", prefix);
+        add("p.PName < ?", pastPrefix(prefix));
+    }
     if (!s.contact.trimmed().isEmpty()) add("p.PContactNo like ?", u'%' + s.contact.trimmed() + u'%');
     if (!s.address.trimmed().isEmpty()) add("p.Address like ?", u'%' + s.address.trimmed() + u'%');
     if (!s.prNo.trimmed().isEmpty()) {
