@@ -10,6 +10,7 @@
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmDepartment.h"
@@ -94,6 +95,21 @@ private slots:
         // A second save of the loaded visit writes its lines again, not twice.
         click(w.get(), "CmdSave");
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {v.prNo}), 4);
+    }
+
+    void theMenuNamesOpenTheScreens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("registration") << "frmPatient";
+        QTest::newRow("departments") << "frmDepartment";
+    }
+    void theMenuNamesOpenTheScreens() {
+        QFETCH(QString, name);
+        ws->actAs(7, AllReception);
+        QWidget *screen = frame::openScreen(name);
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), name);
+        screen->close();
+        delete screen;
     }
 
     void aMissingNameStopsTheSave() {
