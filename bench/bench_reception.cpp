@@ -152,7 +152,7 @@ void BM_ChargeTabSave(benchmark::State &state) {
         reception::ChargeLines lines;
         for (int k = 0; k < 3; ++k)
             lines.add({frame::RandomToken(20), 119, QStringLiteral("Dressing"), {}, db::Money::fromUnits(100 + k)});
-        reception::ChargeTab tab{frame::Loc::OpdOtherCharges, pr, reception::partyNumber(pr), frame::RandomToken(20)};
+        reception::ChargeTab tab{frame::Loc::OpdOtherCharges, pr, frame::RandomToken(20)};
         benchmark::DoNotOptimize(reception::saveChargeTab(tab, lines));
     }
 }

@@ -6,6 +6,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
+#include "reception/chargeposting.h"
 #include "reception/visitsave.h"
 
 namespace reception {
@@ -75,15 +76,8 @@ MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::C
                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                       inserted);
         }
-        frame::TransactionParams shared = frame::TransactionParams::fromSession();
-        shared.PrD = tab.party;
-        shared.RND = tab.voucherToken;
-        shared.LC = tab.loc;
-        shared.Dsc = tab.narration ? tab.narration(line) : line.details;
-        shared.RSN = serial;
-        shared.SND = session;
-        shared.PRN = tab.prNo;
-        shared.TmpRND = line.token;
+        frame::TransactionParams shared = chargeLineParams(tab.loc, tab.prNo, tab.voucherToken,
+                                                           tab.narration ? tab.narration(line) : line.details, serial, session, line.token);
         shared.LbN = tab.labNo;
         frame::UpdateTransactions(frame::makePair(shared, frame::CashAccount, line.head, line.net()), c);
     }

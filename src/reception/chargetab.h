@@ -5,7 +5,7 @@
 //
 //   reception::ChargeLines lines(reception::ledgerChargeLines(prNo, frame::Loc::OpdOtherCharges));
 //   lines.add(line);  lines.setDiscount(token, discount);  lines.remove(token);
-//   reception::ChargeTab tab{frame::Loc::OpdOtherCharges, prNo, reception::partyNumber(prNo), voucherToken};
+//   reception::ChargeTab tab{frame::Loc::OpdOtherCharges, prNo, voucherToken};
 //   tab.narration = [&](const reception::ChargeLine &l) { return l.details + "(PRNo: " + prNo + ")"; };
 //   if (auto refusal = reception::saveChargeTab(tab, lines)) show(*refusal);
 #include <QDate>
@@ -60,7 +60,6 @@ private:
 struct ChargeTab {
     int loc = 0;
     QString prNo;
-    qint64 party = 0;
     QString voucherToken;
     std::function<QString(const ChargeLine &)> narration;
     int labNo = 0;          // the laboratory order of laboratory lines

@@ -10,6 +10,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "reception/chargeposting.h"
 #include "reception/visitnumbers.h"
 
 namespace reception {
@@ -105,15 +106,9 @@ void writeConsultation(db::Connection &c, const SavedVisit &visit, const VisitDe
         const int head = ledger[serial - 1].head;
         if (!sessionOfHead.contains(head)) continue;
         const ConsultationLine &line = *std::find_if(lines.begin(), lines.end(), [&](const auto &l) { return l.head == head; });
-        frame::TransactionParams shared = frame::TransactionParams::fromSession();
-        shared.PrD = partyNumber(visit.prNo);
-        shared.RND = token;
-        shared.LC = frame::Loc::OpdConsultation;
-        shared.Dsc = line.title + QStringLiteral("(PRNo: ") + visit.prNo + u')';
-        shared.RSN = serial;
-        shared.SND = sessionOfHead.value(head);
-        shared.PRN = visit.prNo;
-        shared.TmpRND = QStringLiteral("...");
+        const frame::TransactionParams shared =
+            chargeLineParams(frame::Loc::OpdConsultation, visit.prNo, token, line.title + QStringLiteral("(PRNo: ") + visit.prNo + u')',
+                             serial, sessionOfHead.value(head), QStringLiteral("..."));
         frame::UpdatePatTransactions(frame::makePair(shared, frame::CashAccount, head, line.net()), c);
     }
 }

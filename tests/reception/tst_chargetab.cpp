@@ -33,7 +33,7 @@ ChargeLine line(const QString &token, int price) {
 }
 
 reception::ChargeTab tab() {
-    reception::ChargeTab t{frame::Loc::OpdOtherCharges, Pr, reception::partyNumber(Pr), QStringLiteral("VOUCHER0000000000001")};
+    reception::ChargeTab t{frame::Loc::OpdOtherCharges, Pr, QStringLiteral("VOUCHER0000000000001")};
     t.narration = [](const ChargeLine &l) { return l.details + QStringLiteral("(PRNo: ") + Pr + u')'; };
     return t;
 }
