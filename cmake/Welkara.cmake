@@ -38,7 +38,7 @@ endfunction()
 # the full fixtures with every screen; and the Qt modules whose headers it names itself.
 # Changing a test's file configures again, so that its includes are read anew.
 set(WELKARA_SCREEN_INCLUDES
-  "^#include \"(support/screen\\.h|support/allmodules\\.h|frame/(shell|admin|widgets|printing)/|[a-z]+/screens/)")
+  "^#include \"(support/screen\\.h|support/workstation\\.h|support/allmodules\\.h|frame/(shell|admin|widgets|printing)/|[a-z]+/screens/)")
 # Platform headers that show a window (the report preview) need Qt Widgets, not the screens.
 set(WELKARA_WINDOW_INCLUDES "^#include \"platform/report/(report|preview)\\.h\"")
 function(welkara_test_links target source)

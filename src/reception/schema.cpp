@@ -128,7 +128,8 @@ void declareWorkTables(db::Schema &s) {
         .column("Net", Type::Money)
         .column("Details", Type::Text, width::Name)
         .column("AccTID", Type::Integer)
-        .column("SnID", Type::Integer));
+        .column("SnID", Type::Integer)
+        .column("SNO", Type::Integer));  // the line's place: saved lines in ledger order, new ones after
 
     // The laboratory lines of one order being edited at a reception or admission desk.
     frame::ownedByDesk(s.table("TempLabAcc")
@@ -146,7 +147,8 @@ void declareWorkTables(db::Schema &s) {
         .column("Prints", Type::Integer).defaultValue(0)
         .column("TmpRNDT", Type::Text, width::Token)
         .column("Btch", Type::Integer)
-        .column("InvNo", Type::Integer), {"PRNO"});
+        .column("InvNo", Type::Integer)
+        .column("Desk", Type::Integer).defaultValue(1), {"PRNO"});  // 1 reception, 2 admission: one workstation runs both
 
     // The special-diagnostic lines of the visit or admission on a workstation.
     frame::ownedByDesk(s.table("TempExtraLabAcc")
@@ -162,7 +164,8 @@ void declareWorkTables(db::Schema &s) {
         .column("Disc", Type::Money)
         .column("Net", Type::Money)
         .column("SnID", Type::Integer)
-        .column("Prints", Type::Integer).defaultValue(0), {"PRNO"});
+        .column("Prints", Type::Integer).defaultValue(0)
+        .column("Desk", Type::Integer).defaultValue(1), {"PRNO"});  // 1 reception, 2 admission
 
     // The other out-patient charge lines of the visit on a workstation.
     frame::ownedByDesk(s.table("TempOPDExp")

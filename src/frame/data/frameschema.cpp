@@ -10,6 +10,7 @@ void registerSchema() {
         declarePrinterTables(schema);
         declareFrameTables(schema);
         declareStatementTables(schema);
+        declareVisitViews(schema);
     });
 }
 

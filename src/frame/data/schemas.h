@@ -7,5 +7,6 @@ void declareUserTables(db::Schema &schema);
 void declarePrinterTables(db::Schema &schema);
 void declareFrameTables(db::Schema &schema);
 void declareStatementTables(db::Schema &schema);
+void declareVisitViews(db::Schema &schema);
 
 }  // namespace frame

@@ -1,7 +1,14 @@
 #include "reception/screens/module.h"
 
+#include "frame/widgets/screen.h"
+#include "reception/screens/frmDepartment.h"
+#include "reception/screens/frmPatient.h"
+
 namespace reception {
 
-void registerScreens() {}
+void registerScreens() {
+    frame::registerScreen<frmPatient>(QStringLiteral("frmPatient"));
+    frame::registerScreen<frmDepartment>(QStringLiteral("frmDepartment"));
+}
 
 }  // namespace reception

@@ -1,0 +1,175 @@
+// Reception speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits with their
+// ledger lines and 20,000,000 journal lines (WELKARA_BENCH_PATIENTS scales all three). Looks
+// a visit up by PR number through QPatientRecord and a patient by number, searches by name
+// and by part of a PR number, saves a new visit and a charge tab. One backend per run:
+//
+//   WELKARA_TEST_BACKEND=sqlite bench_reception
+//   . /tmp/wkpg/env.sh; WELKARA_TEST_BACKEND=postgres bench_reception
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "frame/core/session.h"
+#include "frame/data/tokens.h"
+#include "frame/ledger/locationcodes.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "reception/chargetab.h"
+#include "reception/visitnumbers.h"
+#include "reception/visitsave.h"
+#include "reception/visitsearch.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
+
+namespace {
+
+qint64 patients() {
+    const qint64 n = qEnvironmentVariableIntValue("WELKARA_BENCH_PATIENTS");
+    return n > 0 ? n : 1000000;
+}
+
+db::Connection &conn() { return db::mainConnection(); }
+bool postgres() { return conn().backend() == db::Backend::Postgres; }
+
+// The numbers 1..count as rows of a column n.
+QString series() {
+    return postgres() ? QStringLiteral("generate_series(1, ?) as s(n)")
+                      : QStringLiteral("(with recursive s(n) as (select 1 union all select n + 1 from s where n < ?) select n from s) s");
+}
+
+// Visit v of 36 months (2021-2023): month v % 36, serial v / 36 + 1.
+QString prNumber(const QString &v) {
+    const QString m = QStringLiteral("(%1 % 36)").arg(v);
+    if (postgres())
+        return QStringLiteral("cast(2021 + %1 / 12 as text) || lpad(cast(%1 % 12 + 1 as text), 2, '0') || '-' || "
+                              "lpad(cast(%2 / 36 + 1 as text), 5, '0')").arg(m, v);
+    // Built by concatenation: the printf pattern's own "%0..." would read as placeholders.
+    return QStringLiteral("printf('%04d%02d-%05d', 2021 + ") + m + QStringLiteral(" / 12, ") + m + QStringLiteral(" % 12 + 1, ") + v +
+           QStringLiteral(" / 36 + 1)");
+}
+
+void generate() {
+    testsupport::registerAllModules();
+    testdb::fresh();
+    frame::session().computerName = QStringLiteral("BENCH");
+    frame::session().userId = 1;
+    const qint64 p = patients(), visits = 3 * p, lines = 20 * p;
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(conn());
+    conn().execute(QStringLiteral("insert into Departments (DepID, DepName) values (1, 'Medicine')"));
+    conn().execute(QStringLiteral("insert into Staff (EmpName, isConsultant, CFee, DepID) values ('Dr Bench', 1, 500, 1)"));
+    conn().execute(QStringLiteral("insert into Patients (PName, Gender, Address, PContactNo, CNIC, RDate) "
+                                  "select 'Khan' || (n % 10000) || '-' || n, 'Male', 'Street ' || (n % 1000), '0300' || n, "
+                                  "'00000-0000000-0', ? from ") + series(),
+                   {QDate(2021, 1, 1), p});
+    conn().execute(QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, PID, RgDate, EID, DepID, admitted, admType) "
+                                  "select substr('JanFebMarAprMayJunJulAugSepOctNovDec', (n % 36) % 12 * 3 + 1, 3) || '-' || "
+                                  "cast(2021 + (n % 36) / 12 as text), n / 36 + 1, %1, n % ? + 1, ?, 1, 1, 0, 0 from ")
+                           .arg(prNumber(QStringLiteral("n"))) + series(),
+                   {p, QDate(2022, 6, 1), visits});
+    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, SnID) "
+                                  "select PRNO, 4, 113, 'Doctor Fee', 500, 500, 500, SNO, 1 from PHistory"));
+    conn().execute(QStringLiteral("insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, Description, DR, CR, "
+                                  "RSNO, UID, PRNo, SnID, TmpRNDT) select 1, 107 + (n % 2) * 6, 113, n, 'R' || (n / 2), 4, ?, "
+                                  "'Doctor Fee', (1 - n % 2) * 500, (n % 2) * 500, 1, 1, %1, 1, '...' from (select n, n % ? as v from ")
+                           .arg(prNumber(QStringLiteral("v"))) + series() + QStringLiteral(") q"),
+                   {QDate(2022, 6, 1), visits, lines});
+    tx.commit();
+    if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
+    qInfo("generated %lld patients, %lld visits, %lld journal lines in %.0f s", p, visits, lines, t.elapsed() / 1000.0);
+}
+
+void ensureData() {
+    static bool done = false;
+    if (!done) generate();
+    done = true;
+}
+
+void readAll(const db::Statement &s) {
+    db::Result r = conn().query(s);
+    while (r.next()) benchmark::DoNotOptimize(r.value(0));
+}
+
+void BM_VisitByPrNumber(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString pr = reception::prNumber(QDate(2021 + i % 3, 1 + i % 12, 1), 1 + (i * 7919) % 80000);
+        readAll({QStringLiteral("select * from QPatientRecord where PRNo = ?"), {pr}});
+        ++i;
+    }
+}
+
+void BM_PatientByNumber(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) readAll({QStringLiteral("select * from Patients where PID = ?"), {1 + (++i * 7919) % patients()}});
+}
+
+void BM_NameSearch(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::VisitSearch s;
+        s.name = QStringLiteral("Khan%1-").arg(++i % 10000);  // about 100 patients, their visits
+        readAll(reception::visitSearch(s));
+    }
+}
+
+void BM_PrNumberPartSearch(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::VisitSearch s;
+        s.prNo = QStringLiteral("2022%1-0%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(100 + ++i % 700);
+        readAll(reception::visitSearch(s));
+    }
+}
+
+void BM_NewVisit(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::PatientDetails p{QStringLiteral("Bench %1").arg(++i), QStringLiteral("Male")};
+        reception::VisitDetails v;
+        v.date = QDate::currentDate();
+        v.time = QTime::currentTime();
+        v.consultant = 1;
+        v.department = 1;
+        const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, 1},
+                                                          {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(500), {}, 1}};
+        benchmark::DoNotOptimize(reception::saveNewVisit(p, v, lines, frame::RandomToken(20)));
+    }
+}
+
+void BM_ChargeTabSave(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        const QString pr = reception::prNumber(QDate(2022, 3, 1), 1 + ++i % 80000);
+        reception::ChargeLines lines;
+        for (int k = 0; k < 3; ++k)
+            lines.add({frame::RandomToken(20), 119, QStringLiteral("Dressing"), {}, db::Money::fromUnits(100 + k)});
+        reception::ChargeTab tab{frame::Loc::OpdOtherCharges, pr, frame::RandomToken(20)};
+        benchmark::DoNotOptimize(reception::saveChargeTab(tab, lines));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrNumberPartSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeTabSave)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

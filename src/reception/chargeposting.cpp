@@ -1,0 +1,21 @@
+#include "reception/chargeposting.h"
+
+#include "reception/visitnumbers.h"
+
+namespace reception {
+
+frame::TransactionParams chargeLineParams(int loc, const QString &prNo, const QString &voucherToken, const QString &narration,
+                                          int serial, int session, const QString &lineToken) {
+    frame::TransactionParams p = frame::TransactionParams::fromSession();
+    p.PrD = partyNumber(prNo);
+    p.RND = voucherToken;
+    p.LC = loc;
+    p.Dsc = narration;
+    p.RSN = serial;
+    p.SND = session;
+    p.PRN = prNo;
+    p.TmpRND = lineToken;
+    return p;
+}
+
+}  // namespace reception

@@ -1,0 +1,43 @@
+#pragma once
+// The departments a visit is registered to and consultants belong to.
+#include <QDate>
+#include <QString>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reception/refusal.h"
+#include "reports/frame/reportrequest.h"
+
+namespace reception {
+
+class DepartmentStore {
+public:
+    explicit DepartmentStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // DepID, DepName in number order (the grid, the department box and the printed list).
+    static db::Statement codesAndNames();
+    // The printed list, dated by the caller; the letterhead as the hospital's setting says.
+    static reports::ReportRequest departmentsReport(const QDate &today, bool heading);
+    qint64 expectedNumber();
+
+    // depId 0 takes the next number in the save; an existing number is renamed only when
+    // mayRename. Gives the number saved, or the refusal.
+    struct SaveResult {
+        MaybeRefusal refusal;
+        qint64 depId = 0;
+    };
+    SaveResult save(qint64 depId, const QString &name, bool mayRename);
+    // Refused while staff, visits or consultant assignments use the department.
+    MaybeRefusal remove(qint64 depId);
+    MaybeRefusal inUse(qint64 depId);
+
+    // The consultants of a department: EID, EmpName, CFee in number order.
+    static db::Statement consultantsOf(qint64 depId);
+    db::Money consultantFee(qint64 eid);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace reception

@@ -1,0 +1,145 @@
+#include "reception/screens/frmDepartment.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace reception {
+
+using frame::Right;
+
+frmDepartment::frmDepartment(QWidget *parent)
+    : Screen(QStringLiteral("frmDepartment"), QStringLiteral("Departments"), parent, Qt::Window) {
+    frame::Form form(this);
+    QGroupBox *box = form.frame("Frame1", QString());
+    frame::Form inBox = form.within(box);
+    Text1 = inBox.lineEdit("Text1", "Department ID:");
+    Text2 = inBox.lineEdit("Text2", "Department Name:");
+    WanButton1 = inBox.button("WanButton1", "Save");
+    WanButton2 = inBox.button("WanButton2", "Clear");
+    auto *fields = new QFormLayout;
+    frame::Form::addRow(fields, Text1);
+    frame::Form::addRow(fields, Text2);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->addLayout(fields);
+    boxLayout->addLayout(frame::Form::buttonRow({WanButton1, WanButton2}));
+
+    MSD = form.grid("MSD", frame::Caption::unlabelled("Departments"));
+    WanButton6 = form.button("WanButton6", "Edit");
+    WanButton3 = form.button("WanButton3", "Delete");
+    WanButton4 = form.button("WanButton4", "Print");
+    WanButton5 = form.button("WanButton5", "Close");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addWidget(MSD, 1);
+    layout->addLayout(frame::Form::buttonRow({WanButton6, WanButton3, WanButton4, WanButton5}));
+    resize(660, 595);  // 9870 by 8925 twips
+
+    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+                                        {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = WanButton1}});
+    connect(WanButton1, &QPushButton::clicked, this, &frmDepartment::WanButton1_Click);
+    connect(WanButton2, &QPushButton::clicked, this, &frmDepartment::WanButton2_Click);
+    connect(WanButton3, &QPushButton::clicked, this, &frmDepartment::WanButton3_Click);
+    connect(WanButton4, &QPushButton::clicked, this, &frmDepartment::WanButton4_Click);
+    connect(WanButton5, &QPushButton::clicked, this, &frmDepartment::WanButton5_Click);
+    connect(WanButton6, &QPushButton::clicked, this, &frmDepartment::WanButton6_Click);
+
+    frame::guardLoad([this] {
+        ClearAll();
+        FillDepartmentGrid();
+    });
+}
+
+void frmDepartment::ClearAll() {
+    Text1->clear();
+    Text2->clear();
+    Text1->setText(QString::number(m_store.expectedNumber()));
+    WanButton1->setEnabled(frame::hasRight(Right::MasterRecordsSave));
+    WanButton3->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
+    WanButton6->setEnabled(frame::hasRight(Right::MasterRecordsEdit));
+    WanButton4->setEnabled(frame::hasRight(Right::MasterRecordsReport));
+}
+
+void frmDepartment::FillDepartmentGrid() {
+    frame::FillGrid(DepartmentStore::codesAndNames(), MSD);
+    MSD->setColWidth(1, 1000);
+    MSD->setColWidth(2, 7240);
+}
+
+void frmDepartment::WanButton1_Click() {
+    frame::guard([this] {
+        const auto result = m_store.save(Text1->text().trimmed().toLongLong(), Text2->text(),
+                                         frame::hasRight(Right::MasterRecordsEdit));
+        if (result.refusal) {
+            ui::message(result.refusal->text, result.refusal->title, ui::Icon::Warning);
+            if (Text2->text().trimmed().isEmpty()) Text2->setFocus();
+            return;
+        }
+        Text1->setText(QString::number(result.depId));
+        FillDepartmentGrid();
+    });
+}
+
+void frmDepartment::WanButton2_Click() {
+    frame::guard([this] { ClearAll(); });
+}
+
+qint64 frmDepartment::selectedDepartment(QString *name) const {
+    const int row = MSD->Row();
+    if (row < 1 || row >= MSD->Rows()) return 0;
+    if (name) *name = MSD->TextMatrix(row, 2);
+    return MSD->TextMatrix(row, 1).toLongLong();
+}
+
+void frmDepartment::WanButton6_Click() {
+    QString name;
+    const qint64 depId = selectedDepartment(&name);
+    if (depId == 0) return;
+    Text1->setText(QString::number(depId));
+    Text2->setText(name);
+}
+
+void frmDepartment::WanButton3_Click() {
+    const qint64 depId = selectedDepartment();
+    if (depId == 0) return;
+    frame::guard([&] {
+        if (const MaybeRefusal used = m_store.inUse(depId)) {
+            ui::message(used->text, used->title, ui::Icon::Critical);
+            return;
+        }
+        if (ui::question(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+                         ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        if (const MaybeRefusal refusal = m_store.remove(depId)) {
+            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            return;
+        }
+        FillDepartmentGrid();
+    });
+}
+
+void frmDepartment::WanButton4_Click() {
+    closeScreen();
+    frame::guard([] {
+        frame::ShowReport(DepartmentStore::departmentsReport(ui::Clock::today(), frame::session().settings.printHeadingReports));
+    });
+}
+
+void frmDepartment::WanButton5_Click() { closeScreen(); }
+
+}  // namespace reception

@@ -1,0 +1,419 @@
+#include "reception/screens/frmPatient.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/ledger/opensession.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/guard.h"
+#include "frame/widgets/screenopen.h"
+#include "frame/widgets/ticker.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "reception/screens/chargegrid.h"
+#include "reception/visitnumbers.h"
+#include "reception/visitsave.h"
+
+namespace reception {
+
+using frame::hasRight;
+using frame::Right;
+
+namespace {
+const QStringList Genders = {QStringLiteral("Male"), QStringLiteral("Female")};
+const QStringList BloodGroups = {QStringLiteral(" "),      QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
+                                 QStringLiteral("B+ive"),  QStringLiteral("B-ive"),  QStringLiteral("AB+ive"),
+                                 QStringLiteral("AB-ive"), QStringLiteral("O+ive"),  QStringLiteral("O-ive")};
+QString timeText(const QTime &t) { return t.toString(QStringLiteral("hh:mm:ss AP")); }
+}  // namespace
+
+frmPatient::frmPatient(QWidget *parent)
+    : Screen(QStringLiteral("frmPatient"), QStringLiteral("Registration Form"), parent),
+      m_work(frame::session().computerName) {
+    buildControls();
+    connectHandlers();
+    Form_Load();
+    Timer1->start();
+}
+
+void frmPatient::Form_Load() {
+    frame::guardLoad([this] {
+        ClearAll();
+        m_pointer = m_newest.sno + 1;
+        LoadAccount(0, 0);
+        Combo5_Click();
+        const ReceiptSize size = m_patients.receiptSize();
+        Option1->setChecked(size == ReceiptSize::Normal);
+        Option2->setChecked(size == ReceiptSize::Small);
+        SST->setCurrentIndex(0);
+    });
+}
+
+void frmPatient::showTokens() {
+    LbRNDT1->setText(m_tokens.consultation);
+    LbRNDT2->setText(m_tokens.laboratory);
+    LbRndt3->setText(m_tokens.diagnostics);
+}
+
+void frmPatient::ClearAll() {
+    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->clear();
+    for (QComboBox *box : {Combo1, Combo3}) {
+        box->clear();
+        box->addItems(Genders);
+        box->setCurrentIndex(0);
+    }
+    Combo2->clear();
+    Combo2->addItems(BloodGroups);
+    Combo2->setCurrentIndex(0);
+    const QDateTime now = ui::Clock::now();
+    DT1->setDate(now.date());
+    Text15->setText(timeText(now.time()));
+    m_labOrder = 0;
+    Text22->setText(QString::number(m_patients.expectedLaboratoryNumber()));
+    m_tokens = MakeVisitVoucherTokens();
+    showTokens();
+    m_isNew = true;
+    m_readOnly = false;
+    m_saved = {};
+    m_newest = m_patients.newestVisit();
+    Text1->setText(QString::number(m_patients.expectedPatientNumber()));
+    m_work.clear();
+    m_prNo = expectedVisitNumber(DT1->date()).prNo;
+    Text2->setText(m_prNo);
+    frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
+    DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    Combo4->clear();
+    frame::FillCombo(DepartmentStore::codesAndNames(), Combo4, true, false);
+    Combo4_Click();
+    applyRightsAfterClear();
+    EnableChargeEntry(false);
+}
+
+void frmPatient::applyRightsAfterClear() {
+    const bool save = hasRight(Right::ReceptionSave);
+    CmdSave->setEnabled(save);
+    Combo4->setEnabled(save);
+    Combo5->setEnabled(save);
+    CmdDelete->setEnabled(hasRight(Right::ReceptionDelete));
+    CmdPrint->setEnabled(hasRight(Right::ReceptionReport));
+    WanButton1->setEnabled(hasRight(Right::ReceptionReport));
+    for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->setEnabled(hasRight(Right::ReceptionMasterRecords));
+}
+
+void frmPatient::applyRightsAfterLoad() {
+    const bool save = !m_readOnly && hasRight(Right::ReceptionSave);
+    CmdSave->setEnabled(save);
+    CmdDelete->setEnabled(!m_readOnly && hasRight(Right::ReceptionDelete));
+    const QList<ConsultationLine> lines = m_work.consultationLines(m_prNo);
+    const int firstSession = lines.isEmpty() ? 1 : lines.first().session;
+    const bool boxes = save && firstSession == frame::session().settings.receptionSession;
+    Combo4->setEnabled(boxes);
+    Combo5->setEnabled(boxes);
+    DGAcc->setEditingAllowed(!m_readOnly && hasRight(Right::ReceptionDiscount));
+}
+
+void frmPatient::EnableChargeEntry(bool on) {
+    // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
+    DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
+}
+
+void frmPatient::LoadAccount(int mode, int labNo) {
+    const VisitTokens loaded = m_work.LoadAccount(mode, m_prNo, labNo);
+    if (mode != 0) {
+        m_labOrder = labNo;
+        Text22->setText(QString::number(labNo));
+        m_tokens = loaded;
+        showTokens();
+    }
+    BindChargeGrid();
+}
+
+void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
+
+void frmPatient::CmdClear_Click() {
+    frame::guard([this] {
+        ClearAll();
+        m_pointer = m_newest.sno + 1;
+        LoadAccount(0, 0);
+        Combo5_Click();
+        WB7->setEnabled(true);
+        Text3->setFocus();
+    });
+}
+
+void frmPatient::Text1_KeyPress(int keyAscii) {
+    frame::guardField(Text1, [&] {
+        if (keyAscii != 13) {
+            LoadAccount(0, 0);
+            return;
+        }
+        const QString typed = Text1->text().trimmed();
+        if (typed.isEmpty()) return;
+        ClearAll();
+        Text1->setText(typed);
+        const std::optional<PatientDetails> p = m_patients.patient(typed.toLongLong());
+        if (!p) return;
+        Text3->setText(p->name);
+        Combo1->setCurrentText(p->gender);
+        Combo2->setCurrentText(p->bloodGroup);
+        Text6->setText(p->contact);
+        Text7->setText(p->address);
+        Text8->setText(p->remarks);
+        Text35->setText(p->cnic);
+        LoadAccount(0, 0);
+        Combo5_Click();
+    });
+}
+
+void frmPatient::Text35_Change() {
+    const QString t = Text35->text().trimmed();
+    if (t.size() == 5 || t.size() == 13) {
+        Text35->setText(t + u'-');
+        Text35->setCursorPosition(t.size() + 1);
+    }
+}
+
+void frmPatient::Combo4_Click() {
+    frame::guard([this] {
+        frame::FillComboThreeFields(DepartmentStore::consultantsOf(frame::ComboCode(Combo4->currentText())), Combo5, true, false);
+        if (Combo5->count() > 0) Combo5->setCurrentIndex(0);
+        Combo5_Click();
+    });
+}
+
+void frmPatient::Combo5_Click() {
+    frame::guard([this] {
+        // The fee comes from the consultant's row: the entry's text would cut a long fee short.
+        if (Combo5->count() > 0) m_work.applyConsultantFee(m_prNo, m_departments.consultantFee(frame::ComboCode(Combo5->currentText())));
+        BindChargeGrid();
+    });
+}
+
+void frmPatient::selectEntryWithCode(QComboBox *combo, qint64 code) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmPatient::showVisit(const VisitRecord &r) {
+    Text3->setText(r.patient.name);
+    Combo1->setCurrentText(r.patient.gender);
+    Text7->setText(r.patient.address);
+    Text6->setText(r.patient.contact);
+    Combo2->setCurrentText(r.patient.bloodGroup);
+    Text8->setText(r.patient.remarks);
+    Text35->setText(r.patient.cnic);
+    Text2->setText(r.saved.prNo);
+    Text1->setText(QString::number(r.saved.pid));
+    Text20->setText(r.visit.referredBy);
+    selectEntryWithCode(Combo4, r.visit.department);
+    frame::FillComboThreeFields(DepartmentStore::consultantsOf(r.visit.department), Combo5, true, false);
+    selectEntryWithCode(Combo5, r.visit.consultant);
+    Text21->setText(r.visit.bp);
+    Text5->setText(r.visit.weight);
+    Text4->setText(r.visit.age);
+    DT1->setDate(r.visit.date);
+    Text15->setText(timeText(r.visit.time));
+    Text9->setText(r.visit.attendantName);
+    Combo3->setCurrentText(r.visit.attendantGender);
+    Text10->setText(r.visit.attendantAge);
+    Text11->setText(r.visit.attendantContact);
+    Text12->setText(r.visit.attendantRelation);
+    txtPh->setPlainText(r.history);
+    txtLP->setPlainText(r.tests);
+    txtPresc->setPlainText(r.medicine);
+}
+
+void frmPatient::LoadRecord(const QVariantList &arguments) {
+    qint64 sno = arguments.value(0).toLongLong();
+    frame::guard([&] { LoadRecord(sno, arguments.value(1, 1).toInt()); });
+}
+
+void frmPatient::LoadRecord(qint64 &sno, int direction) {
+    std::optional<VisitRecord> record = m_patients.outPatientVisit(sno);
+    while (!record) {
+        EnableChargeEntry(false);
+        if (direction != 0 && sno < m_newest.sno)
+            ++sno;
+        else if (direction == 0 && sno >= 2)
+            --sno;
+        else
+            return;
+        record = m_patients.outPatientVisit(sno);
+    }
+    m_isNew = false;
+    m_newest = m_patients.newestVisit();
+    m_readOnly = record->visit.date != ui::Clock::today() || record->visit.date != m_newest.date;
+    showVisit(*record);
+    m_saved = record->saved;
+    m_prNo = record->saved.prNo;
+    const int order = m_patients.newestLaboratoryOrder(m_prNo);
+    LoadAccount(2, order ? order : m_patients.expectedLaboratoryNumber());
+    EnableChargeEntry(true);
+    m_pointer = record->saved.sno;
+    m_bedLocation = m_patients.bedLocation(record->saved.pid);
+    applyRightsAfterLoad();
+}
+
+void frmPatient::WB7_Click() {
+    frame::guard([this] {
+        m_pointer = qMax<qint64>(1, m_pointer - 1);
+        LoadRecord(m_pointer, 0);
+        WB7->setEnabled(m_pointer > 1);
+        WB8->setEnabled(true);
+    });
+}
+
+void frmPatient::WB8_Click() {
+    frame::guard([this] {
+        m_pointer = qMin(m_newest.sno, m_pointer + 1);
+        LoadRecord(m_pointer, 1);
+        WB8->setEnabled(m_pointer < m_newest.sno);
+        WB7->setEnabled(true);
+    });
+}
+
+void frmPatient::CmdRef_Click() {
+    frame::guard([this] { LoadAccount(m_isNew ? 0 : 2, m_labOrder); });
+}
+
+PatientDetails frmPatient::typedPatient() const {
+    return {Text3->text(), Combo1->currentText(), Text7->text(), Text6->text(), Combo2->currentText(), Text8->text(), Text35->text()};
+}
+
+VisitDetails frmPatient::typedVisit() const {
+    VisitDetails v;
+    v.date = DT1->date();
+    v.time = ui::Clock::now().time();
+    v.consultant = int(frame::ComboCode(Combo5->currentText()));
+    v.department = int(frame::ComboCode(Combo4->currentText()));
+    v.referredBy = Text20->text();
+    v.bp = Text21->text();
+    v.weight = Text5->text();
+    v.age = Text4->text();
+    v.remarks = Text8->text();
+    v.attendantName = Text9->text();
+    v.attendantRelation = Text12->text();
+    v.attendantGender = Combo3->currentText();
+    v.attendantAge = Text10->text();
+    v.attendantContact = Text11->text();
+    return v;
+}
+
+bool frmPatient::ValidateVisit() {
+    if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_patients.expectedPatientNumber()));
+    if (m_prNo.isEmpty() || m_isNew) {
+        m_prNo = expectedVisitNumber(DT1->date()).prNo;
+        Text2->setText(m_prNo);
+    }
+    if (Text3->text().trimmed().isEmpty()) {
+        ui::message(QStringLiteral("Enter Patient Name Please."), QStringLiteral("Name"), ui::Icon::Warning);
+        Text3->setFocus();
+        return false;
+    }
+    for (QLineEdit *box : {Text4, Text5, Text7, Text8, Text9, Text10, Text12, Text20, Text21})
+        if (box->text().trimmed().isEmpty()) box->setText(BlankText);
+    for (QLineEdit *box : {Text6, Text11})
+        if (box->text().trimmed().isEmpty()) box->setText(BlankContact);
+    if (Text35->text().trimmed().isEmpty()) Text35->setText(BlankCnic);
+    if (Combo4->currentText().trimmed().isEmpty()) {
+        ui::message(QStringLiteral("Select a department please."), QStringLiteral("Department"), ui::Icon::Warning);
+        Combo4->setFocus();
+        return false;
+    }
+    if (Combo5->currentText().trimmed().isEmpty()) {
+        ui::message(QStringLiteral("Select a consultant please."), QStringLiteral("Consulantt"), ui::Icon::Warning);
+        Combo5->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmPatient::CmdSave_Click() {
+    frame::guard([this] {
+        DGAcc->commitPending();
+        if (!ValidateVisit()) return;
+        const QList<ConsultationLine> lines = m_work.consultationLines(m_prNo);
+        VisitSaveResult result;
+        if (m_isNew) {
+            if (ui::question(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"), ui::Buttons::YesNo,
+                             ui::Icon::Question) != ui::Answer::Yes)
+                return;
+            m_tokens = MakeVisitVoucherTokens();
+            result = saveNewVisit(typedPatient(), typedVisit(), lines, m_tokens.consultation);
+        } else {
+            result = saveVisit(m_saved, typedPatient(), typedVisit(), lines, m_tokens.consultation);
+        }
+        if (result.refusal) {
+            ui::message(result.refusal->text, result.refusal->title, ui::Icon::Critical);
+            return;
+        }
+        m_saved = result.visit;
+        m_prNo = m_saved.prNo;
+        m_isNew = false;
+        m_pointer = m_saved.sno;
+        showTokens();
+        Text1->setText(QString::number(m_saved.pid));
+        Text2->setText(m_prNo);
+        // The work lines now come from the ledger, under the number the visit was given.
+        m_work.LoadAccount(2, m_prNo, m_labOrder);
+        BindChargeGrid();
+        m_newest = m_patients.newestVisit();
+        EnableChargeEntry(true);
+    });
+}
+
+void frmPatient::CmdDelete_Click() {
+    frame::guard([this] {
+        if (m_isNew || m_readOnly) return;  // only a loaded, saved visit of today
+        if (ui::question(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+                         ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        if (const MaybeRefusal refusal = deleteVisit(m_saved)) {
+            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            return;
+        }
+        m_newest = m_patients.newestVisit();
+        m_work.clear();
+        m_isNew = true;
+        m_saved = {};
+        BindChargeGrid();
+    });
+}
+
+void frmPatient::CmdSearch_Click() {
+    frame::OpenOptions o;
+    o.modal = true;
+    frame::openScreen(QStringLiteral("frmPSearch"), o, {SearchCallerRegistration, SearchModeEditing});
+}
+
+void frmPatient::WanButton5_Click() {
+    frame::OpenOptions o;
+    o.modal = true;
+    frame::openScreen(QStringLiteral("frmPSearch"), o, {SearchCallerRegistration, SearchModeNewEntry});
+}
+
+void frmPatient::Option1_Click() {
+    frame::guard([this] { m_patients.setReceiptSize(ReceiptSize::Normal); });
+}
+
+void frmPatient::Option2_Click() {
+    frame::guard([this] { m_patients.setReceiptSize(ReceiptSize::Small); });
+}
+
+void frmPatient::Timer1_Timer() {
+    if (ui::Clock::now().time().minute() == 0) DT1->setDate(ui::Clock::today());
+}
+
+}  // namespace reception

@@ -1,0 +1,109 @@
+#pragma once
+// The reception desk: registers a patient and an out-patient visit, shows a visit of the day
+// for correction, keeps its consultation charges and browses the visits.
+#include "frame/widgets/screen.h"
+#include "reception/departmentstore.h"
+#include "reception/patientstore.h"
+#include "reception/workaccount.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace frame {
+class Ticker;
+}
+
+namespace reception {
+
+class ChargeGrid;
+
+// Who opened the patient search and what for (frmPSearch reads them from its arguments).
+inline constexpr int SearchCallerRegistration = 1;
+inline constexpr int SearchModeNewEntry = 1;
+inline constexpr int SearchModeEditing = 2;
+
+class frmPatient : public frame::Screen {
+    Q_OBJECT
+public:
+    explicit frmPatient(QWidget *parent = nullptr);
+
+    // Arguments: a visit number (SNO), optionally a direction (0 backwards).
+    void LoadRecord(const QVariantList &arguments) override;
+    void LoadRecord(qint64 &sno, int direction);
+    void LoadAccount(int mode, int labNo);
+    void Text1_KeyPress(int keyAscii);
+    void ClearAll();
+    bool ValidateVisit();
+    void EnableChargeEntry(bool on);
+    void BindChargeGrid();
+
+    void Form_Load();
+    void CmdSave_Click();
+    void CmdClear_Click();
+    void CmdDelete_Click();
+    void CmdRef_Click();
+    void CmdSearch_Click();
+    void WanButton5_Click();
+    void WB7_Click();
+    void WB8_Click();
+    void Combo4_Click();
+    void Combo5_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Text35_Change();
+    void Timer1_Timer();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void applyRightsAfterClear();
+    void applyRightsAfterLoad();
+    void showTokens();
+    void showVisit(const VisitRecord &record);
+    PatientDetails typedPatient() const;
+    VisitDetails typedVisit() const;
+    void selectEntryWithCode(QComboBox *combo, qint64 code);
+    QString currentPrNo() const { return m_prNo; }
+
+    PatientStore m_patients;
+    DepartmentStore m_departments;
+    WorkAccount m_work;
+
+    QString m_prNo;
+    SavedVisit m_saved;
+    bool m_isNew = true;
+    bool m_readOnly = false;
+    qint64 m_pointer = 0;
+    NewestVisit m_newest;
+    VisitTokens m_tokens;
+    int m_labOrder = 0;
+    QString m_bedLocation;
+
+public:
+    // Controls, by their names on the screen.
+    QGroupBox *Frame5 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
+              *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text15 = nullptr, *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr, *Text35 = nullptr;
+    QDateEdit *DT1 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
+    QTabWidget *SST = nullptr;
+    ChargeGrid *DGAcc = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QPushButton *WanButton1 = nullptr;
+    QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
+    QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,
+                *CmdSearch = nullptr, *WanButton5 = nullptr, *CmdRef = nullptr, *WB7 = nullptr, *WB8 = nullptr;
+    QLabel *LbRNDT1 = nullptr, *LbRNDT2 = nullptr, *LbRndt3 = nullptr;
+    frame::Ticker *Timer1 = nullptr;
+};
+
+}  // namespace reception

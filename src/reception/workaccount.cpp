@@ -1,0 +1,155 @@
+#include "reception/workaccount.h"
+
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/opensession.h"
+#include "platform/db/transaction.h"
+
+namespace reception {
+
+namespace {
+
+const QString Journal = QStringLiteral("AccTransactions");
+const QString Ledger = QStringLiteral("PAccount");
+
+QString drawDifferent(const QString &from) {
+    QString token = frame::MakeRndt(20, Journal, Ledger);
+    while (token == from) token = frame::MakeRndt(20, Journal, Ledger);
+    return token;
+}
+
+QString savedToken(db::Connection &c, const QString &prNo, int loc) {
+    const QVariant token = c.scalar(QStringLiteral("select RNDT from AccTransactions where PRNo = ? and LOC = ? order by TrID"),
+                                    {prNo, loc});
+    return token.isValid() && !token.isNull() ? token.toString() : QString();
+}
+
+}  // namespace
+
+VisitTokens MakeVisitVoucherTokens() {
+    VisitTokens t;
+    t.consultation = frame::MakeRndt(20, Journal, Ledger);
+    t.laboratory = drawDifferent(t.consultation);
+    t.diagnostics = drawDifferent(t.laboratory);
+    return t;
+}
+
+WorkAccount::WorkAccount(QString computerName, db::Connection &connection)
+    : m_computer(std::move(computerName)), m_connection(connection) {}
+
+void WorkAccount::clear() {
+    m_connection.execute(QStringLiteral("delete from TempAcc where CompN = ?"), {m_computer});
+    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+}
+
+VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+    clear();
+    VisitTokens tokens;
+    if (mode == 0) {
+        const int session = frame::openSession(frame::CashDesk::Reception, c);
+        c.execute(QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTID, AccTitle, Details, CompN, SecID, Price, Disc, Net, SnID, SNO) "
+                                 "select cast(? as varchar(20)), t.AccTID, t.AccTID, t.account_title, t.account_title, cast(? as varchar(50)), 4, "
+                                 "t.DefVal, 0, t.DefVal, cast(? as integer), t.AccTID "
+                                 "from Account_Sections s inner join AccTitles t on t.AccTID = s.ActNo where s.SecID = ?"),
+                  {prNo, m_computer, session, frame::StandardChargesSection});
+        tx.commit();
+        return tokens;
+    }
+
+    tokens.consultation = savedToken(c, prNo, frame::Loc::OpdConsultation);
+    tokens.laboratory = savedToken(c, prNo, frame::Loc::OpdLaboratory);
+    tokens.diagnostics = savedToken(c, prNo, frame::Loc::OpdSpecialDiagnostics);
+    if (tokens.consultation.isEmpty()) tokens.consultation = frame::MakeRndt(20, Journal, Ledger);
+    if (tokens.laboratory.isEmpty()) tokens.laboratory = drawDifferent(tokens.consultation);
+    if (tokens.diagnostics.isEmpty()) tokens.diagnostics = drawDifferent(tokens.laboratory);
+
+    c.execute(QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTID, AccTitle, Details, CompN, SecID, Price, Disc, Net, SnID, SNO) "
+                             "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
+                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
+              {m_computer, prNo, frame::Loc::OpdConsultation});
+
+    int line = 0;
+    db::Result diagnostics = c.query(
+        QStringLiteral("select a.SNO, a.RefNO, a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
+                       "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
+                       "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
+                       "where a.PRNO = ? and a.LOC = ? order by a.SNO"),
+        {prNo, frame::Loc::OpdSpecialDiagnostics});
+    for (const QVariantList &r : diagnostics.rows()) {
+        QVariantList values = {++line, prNo, m_computer, ReceptionDesk};
+        values.append(r);
+        c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
+                                 "Price, Disc, Net, SnID, Prints) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  values);
+    }
+
+    line = 0;
+    db::Result tests = c.query(
+        QStringLiteral("select a.ActNo, a.CODE, a.Details, a.Amount, a.Disc, a.AmountIn, m.SNO, a.SnID, a.Prints, a.TmpRNDT "
+                       "from PAccount a left join TMain m on m.CODE = a.CODE "
+                       "where a.PRNO = ? and a.LOC = ? and a.LabNO = ? order by a.SNO"),
+        {prNo, frame::Loc::OpdLaboratory, labNo});
+    for (const QVariantList &r : tests.rows()) {
+        QVariantList values = {++line, prNo, m_computer, ReceptionDesk};
+        values.append(r);
+        c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
+                                 "SnID, Prints, TmpRNDT, SecID, Btch) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
+                  values);
+    }
+    tx.commit();
+    return tokens;
+}
+
+void WorkAccount::applyConsultantFee(const QString &prNo, db::Money fee) {
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+    const int session = frame::openSession(frame::CashDesk::Reception, c);
+    const QVariant present = c.scalar(QStringLiteral("select count(*) from TempAcc where CompN = ? and ACTNo = ?"),
+                                      {m_computer, frame::DoctorFeeHead});
+    if (present.toInt() == 0 && fee > db::Money()) {
+        const QVariant last = c.scalar(QStringLiteral("select max(SNO) from TempAcc where CompN = ?"), {m_computer});
+        c.execute(QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTitle, Details, SecID, Price, Disc, Net, CompN, AccTID, SnID, SNO) "
+                                 "values (?, ?, 'Doctor Fee', 'Doctor Fee', 4, ?, 0, ?, ?, ?, ?, ?)"),
+                  {prNo, frame::DoctorFeeHead, fee.toVariant(), fee.toVariant(), m_computer, frame::DoctorFeeHead, session,
+                   qMax<qint64>(last.toLongLong(), 1000000) + 1});
+    }
+    c.execute(QStringLiteral("update TempAcc set Price = ?, Net = ? - Disc where CompN = ? and PRNO = ? and ACTNo = ? and SnID = ?"),
+              {fee.toVariant(), fee.toVariant(), m_computer, prNo, frame::DoctorFeeHead, session});
+    tx.commit();
+}
+
+bool WorkAccount::setDiscount(const QString &prNo, int head, db::Money discount) {
+    const QVariant price = m_connection.scalar(
+        QStringLiteral("select Price from TempAcc where CompN = ? and PRNO = ? and ACTNo = ?"), {m_computer, prNo, head});
+    if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
+    m_connection.execute(QStringLiteral("update TempAcc set Disc = ?, Net = Price - ? where CompN = ? and PRNO = ? and ACTNo = ?"),
+                         {discount.toVariant(), discount.toVariant(), m_computer, prNo, head});
+    return true;
+}
+
+db::Statement WorkAccount::consultationGrid(const QString &prNo) const {
+    return {QStringLiteral("select ACTNo, AccTitle, Price, Disc, Net, SnID from TempAcc where PRNO = ? and SecID = 4 and CompN = ? "
+                           "order by SNO"),
+            {prNo, m_computer}};
+}
+
+QList<ConsultationLine> WorkAccount::consultationLines(const QString &prNo) {
+    QList<ConsultationLine> lines;
+    db::Result r = m_connection.query(consultationGrid(prNo));
+    while (r.next())
+        lines.append({r.value(0).toInt(), r.value(1).toString(), db::Money::fromVariant(r.value(2)),
+                      db::Money::fromVariant(r.value(3)), r.value(5).toInt()});
+    return lines;
+}
+
+db::Money WorkAccount::consultationTotal(const QString &prNo) {
+    db::Money total;
+    for (const ConsultationLine &line : consultationLines(prNo)) total += line.net();
+    return total;
+}
+
+}  // namespace reception

@@ -1,0 +1,186 @@
+// The registration and department screens driven by their control names: a visit registered
+// as a new user would, the rights and read-only rules, the discount refusal, departments.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <optional>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/connection.h"
+#include "reception/screens/chargegrid.h"
+#include "reception/screens/frmDepartment.h"
+#include "reception/screens/frmPatient.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+const QList<Right> AllReception = {Right::ReceptionView, Right::ReceptionSave, Right::ReceptionEdit, Right::ReceptionDelete,
+                                   Right::ReceptionReport, Right::ReceptionDiscount};
+
+void seedDesk() {
+    conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine'), (2, 'Surgery')");
+    conn().execute("insert into Staff (EmpName, isConsultant, CFee, DepID) values ('Dr Rahim', 1, 800, 1), ('Dr Saba', 1, 123456, 2)");
+    conn().execute("insert into DepReg (EID, DepID) values (1, 1), (2, 2)");
+    conn().execute("update AccTitles set DefVal = 50 where AccTID = ?", {frame::MedicalServicesAccount});
+    conn().execute("insert into Account_Sections (SecID, ActNo) values (1, ?)", {frame::MedicalServicesAccount});
+}
+
+}  // namespace
+
+class TestRegistration : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+    std::unique_ptr<reception::frmPatient> openPatient(const QList<Right> &rights) {
+        ws->actAs(7, rights);
+        auto screen = std::make_unique<reception::frmPatient>();
+        screen->resize(1200, 760);
+        screen->show();
+        return screen;
+    }
+
+    reception::SavedVisit registerVisit(reception::frmPatient *w, const QString &name) {
+        type(w, "Text3", name);
+        type(w, "Text4", "34");
+        type(w, "Text35", "3520212345671");
+        click(w, "CmdSave");
+        return {conn().scalar("select max(PID) from Patients").toLongLong(), conn().scalar("select max(SNO) from PHistory").toLongLong(),
+                conn().scalar("select PRNO from PHistory order by SNO desc limit 1").toString()};
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+        frame::session().computerName = "DESK-A";
+        seedDesk();
+    }
+    void cleanup() { ws.reset(); }
+
+    void aNewUserRegistersAVisit() {
+        auto w = openPatient(AllReception);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), QString("202403-00001"));
+        QCOMPARE(child<QComboBox>(w.get(), "Combo5")->currentText().trimmed().left(1), QString("1"));
+        // The registration line and the consultant's fee.
+        QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString());
+        type(w.get(), "Text35", "3520212345671");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text35")->text(), QString("35202-1234567-1"));
+
+        const reception::SavedVisit v = registerVisit(w.get(), "Amina Bibi");
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to save this record?"));
+        QCOMPARE(v.prNo, QString("202403-00001"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 4", {v.prNo}), 2);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {v.prNo}), 4);
+        QCOMPARE(conn().scalar("select CNIC from Patients where PID = ?", {v.pid}).toString(), QString("35202-1234567-1"));
+        QCOMPARE(conn().scalar("select Age from PHistory where SNO = ?", {v.sno}).toString(), QString("34"));
+        QCOMPARE(conn().scalar("select Address from Patients where PID = ?", {v.pid}).toString(), QString(".."));
+
+        w->grab().save(QDir::temp().filePath("frmPatient.png"));
+        // A second save of the loaded visit writes its lines again, not twice.
+        click(w.get(), "CmdSave");
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {v.prNo}), 4);
+    }
+
+    void theMenuNamesOpenTheScreens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("registration") << "frmPatient";
+        QTest::newRow("departments") << "frmDepartment";
+    }
+    void theMenuNamesOpenTheScreens() {
+        QFETCH(QString, name);
+        ws->actAs(7, AllReception);
+        QWidget *screen = frame::openScreen(name);
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), name);
+        screen->close();
+        delete screen;
+    }
+
+    void aMissingNameStopsTheSave() {
+        auto w = openPatient(AllReception);
+        click(w.get(), "CmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QString("Enter Patient Name Please."));
+        QCOMPARE(count("select count(*) from PHistory"), 0);
+    }
+
+    void rights_data() {
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::addColumn<bool>("yesterday");
+        QTest::addColumn<QString>("enabled");  // CmdSave, CmdDelete, CmdPrint, Combo4 after a load
+        QTest::newRow("all rights, today") << AllReception << false << "1111";
+        QTest::newRow("view only, today") << QList<Right>{Right::ReceptionView} << false << "0000";
+        QTest::newRow("all rights, yesterday") << AllReception << true << "0010";
+    }
+    void rights() {
+        QFETCH(QList<Right>, rights);
+        QFETCH(bool, yesterday);
+        QFETCH(QString, enabled);
+        reception::SavedVisit v;
+        {
+            auto w = openPatient(AllReception);
+            v = registerVisit(w.get(), "Ali");
+        }
+        if (yesterday) conn().execute("update PHistory set RgDate = ? where SNO = ?", {QDate(2024, 3, 4), v.sno});
+        auto w = openPatient(rights);
+        w->LoadRecord(QVariantList{v.sno});
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("Ali"));
+        QString got;
+        for (const char *name : {"CmdSave", "CmdDelete", "CmdPrint", "Combo4"})
+            got += child<QWidget>(w.get(), name)->isEnabled() ? u'1' : u'0';
+        QCOMPARE(got, enabled);
+    }
+
+    void anExcessDiscountIsRefused() {
+        auto w = openPatient(AllReception);
+        auto *grid = child<reception::ChargeGrid>(w.get(), "DGAcc");
+        registerVisit(w.get(), "Ali");
+        QVERIFY(grid->editingAllowed());
+        grid->setFocus();
+        grid->setCurrentCell(0, 3);
+        QTest::keyClicks(grid, "9999");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(ws->ui.lastMessage(), QString("Extra Large Discount."));
+        QCOMPARE(grid->value(0, 3), QString("0.00"));
+        grid->setCurrentCell(0, 3);
+        QTest::keyClicks(grid, "x20");  // letters are dropped
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->value(0, 4), QString("30.00"));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("830"));
+    }
+
+    void departments() {
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text(), QString("3"));
+        type(&w, "Text2", "Eye");
+        click(&w, "WanButton1");
+        QCOMPARE(conn().scalar("select DepName from Departments where DepID = 3").toString(), QString("Eye"));
+        auto *grid = child<frame::FlexGrid>(&w, "MSD");
+        QCOMPARE(grid->Rows(), 4);
+        grid->setRow(1);  // Medicine: its consultant is assigned to it
+        click(&w, "WanButton3");
+        QCOMPARE(ws->ui.lastMessage(), QString("There are some records attached to this department. Cannot be deleted."));
+        grid->setRow(3);
+        click(&w, "WanButton3");
+        QCOMPARE(count("select count(*) from Departments"), 2);
+    }
+};
+
+QTEST_MAIN(TestRegistration)
+#include "tst_registration.moc"

@@ -1,0 +1,362 @@
+// Visits at the reception: numbers, the rows a save writes, one transaction per save, two desks
+// at once, the work lines, the consultant's fee, departments.
+#include <QtTest>
+
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "platform/db/connection.h"
+#include "reception/departmentstore.h"
+#include "reception/visitnumbers.h"
+#include "reception/visitsave.h"
+#include "reception/visitsearch.h"
+#include "reception/workaccount.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using db::Money;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+const QDate Today = testsupport::Workstation::defaultMoment().date();  // 2024-03-05
+
+void seedConsultant(int eid, int dep, const QString &fee) {
+    conn().execute("insert into Departments (DepID, DepName) values (?, ?)", {dep, QStringLiteral("Dep %1").arg(dep)});
+    conn().execute("insert into Staff (EmpName, isConsultant, CFee, DepID) values (?, 1, ?, ?)",
+                   {QStringLiteral("Dr %1").arg(eid), Money::fromString(fee).toVariant(), dep});
+    conn().execute("insert into DepReg (EID, DepID) values (?, ?)", {eid, dep});
+}
+
+reception::VisitDetails visitOn(const QDate &date) {
+    reception::VisitDetails v;
+    v.date = date;
+    v.time = QTime(9, 30);
+    v.consultant = 1;
+    v.department = 1;
+    return v;
+}
+
+reception::PatientDetails patientNamed(const QString &name) {
+    reception::PatientDetails p;
+    p.name = name;
+    p.gender = "Male";
+    p.bloodGroup = " ";
+    return p;
+}
+
+QList<reception::ConsultationLine> twoHeads(const QString &discount = "100") {
+    return {{frame::MedicalServicesAccount, "Registration", Money::fromUnits(50), Money(), 1},
+            {frame::DoctorFeeHead, "Doctor Fee", Money::fromUnits(500), Money::fromString(discount), 1}};
+}
+
+QString title(int id) { return conn().scalar("select account_title from AccTitles where AccTID = ?", {id}).toString(); }
+
+// Journal lines of a PR number as "title|DR|CR|RSNO|PerID|Description".
+QStringList journal(const QString &prNo) {
+    QStringList lines;
+    db::Result r = conn().query("select AccTID, DR, CR, RSNO, PerID, Description, SnID from AccTransactions where PRNo = ? "
+                                "order by RSNO, AccTID",
+                                {prNo});
+    while (r.next())
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(r.value(0).toInt())
+                     .arg(Money::fromVariant(r.value(1)).toString(), Money::fromVariant(r.value(2)).toString())
+                     .arg(r.value(3).toInt())
+                     .arg(r.value(4).toLongLong())
+                     .arg(r.value(5).toString())
+                     .arg(r.value(6).toInt());
+    return lines;
+}
+
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+}  // namespace
+
+class TestVisits : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+        frame::session().computerName = "DESK-A";
+        frame::session().userId = 7;
+        seedConsultant(1, 1, "500");
+    }
+    void cleanup() {
+        reception::setAfterLedgerHook({});
+        ws.reset();
+    }
+
+    void prNumbers_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<qint64>("serial");
+        QTest::addColumn<QString>("prNo");
+        QTest::addColumn<QString>("mont");
+        QTest::addColumn<qint64>("party");
+        QTest::newRow("first of a month") << QDate(2016, 1, 31) << 1LL << "201601-00001" << "Jan-2016" << 201601LL * 10 + 1;
+        QTest::newRow("serial 12") << QDate(2024, 3, 5) << 12LL << "202403-00012" << "Mar-2024" << 20240312LL;
+        QTest::newRow("serial 120") << QDate(2024, 3, 5) << 120LL << "202403-00120" << "Mar-2024" << 202403120LL;
+        QTest::newRow("serial 100000") << QDate(2024, 12, 1) << 100000LL << "202412-100000" << "Dec-2024" << 202412100000LL;
+    }
+    void prNumbers() {
+        QFETCH(QDate, date);
+        QFETCH(qint64, serial);
+        QFETCH(QString, prNo);
+        QFETCH(QString, mont);
+        QFETCH(qint64, party);
+        QCOMPARE(reception::prNumber(date, serial), prNo);
+        QCOMPARE(reception::monthKey(date), mont);
+        QCOMPARE(reception::partyNumber(prNo), party);
+    }
+
+    void serialRestartsPerMonth_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("prNo");
+        QTest::newRow("first of a new month") << QDate(2024, 3, 5) << "202403-00001";
+        QTest::newRow("an earlier month") << QDate(2024, 2, 10) << "202402-00008";
+    }
+    void serialRestartsPerMonth() {
+        QFETCH(QDate, date);
+        QFETCH(QString, prNo);
+        conn().execute("insert into PHistory (Mont, MSNO, PRNO, RgDate) values ('Feb-2024', 7, '202402-00007', ?)", {QDate(2024, 2, 9)});
+        QCOMPARE(reception::expectedVisitNumber(date).prNo, prNo);
+        const reception::VisitSaveResult r =
+            reception::saveNewVisit(patientNamed("Ali"), visitOn(date), twoHeads(), frame::RandomToken(20));
+        QVERIFY(!r.refusal);
+        QCOMPARE(r.visit.prNo, prNo);
+        QCOMPARE(conn().scalar("select Mont from PHistory where SNO = ?", {r.visit.sno}).toString(), reception::monthKey(date));
+    }
+
+    void newVisitWritesItsRows() {
+        reception::PatientDetails p = patientNamed("  Amina  ");
+        const reception::VisitSaveResult r = reception::saveNewVisit(p, visitOn(Today), twoHeads(), "TOKENCONSULT00000001");
+        QVERIFY(!r.refusal);
+        QCOMPARE(r.visit.prNo, QString("202403-00001"));
+
+        db::Result patient = conn().query("select PName, Address, PContactNo, Remarks, CNIC, RDate from Patients where PID = ?", {r.visit.pid});
+        QVERIFY(patient.next());
+        QCOMPARE(patient.value(0).toString(), QString("Amina"));
+        QCOMPARE(patient.value(1).toString(), QString(".."));
+        QCOMPARE(patient.value(2).toString(), QString("000"));
+        QCOMPARE(patient.value(3).toString(), QString(".."));
+        QCOMPARE(patient.value(4).toString(), QString("00000-0000000-0"));
+        db::Result visit = conn().query("select PRNO, Mont, MSNO, Age, AttContactNo, OPDEmerg, admitted, admType, TrtName, EID, DepID, PID "
+                                        "from PHistory where SNO = ?", {r.visit.sno});
+        QVERIFY(visit.next());
+        QCOMPARE(visit.value(1).toString(), QString("Mar-2024"));
+        QCOMPARE(visit.value(2).toInt(), 1);
+        QCOMPARE(visit.value(3).toString(), QString(".."));
+        QCOMPARE(visit.value(4).toString(), QString("000"));
+        QCOMPARE(visit.value(5).toInt() + visit.value(6).toInt() + visit.value(7).toInt(), 0);
+        QCOMPARE(visit.value(8).toString(), QString(".."));
+        QCOMPARE(visit.value(11).toLongLong(), r.visit.pid);
+
+        const QString pr = r.visit.prNo;
+        const auto checkRows = [&](const QString &discount) {
+            QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 4", {pr}), 2);
+            QCOMPARE(Money::fromVariant(conn().scalar("select AmountIn from PAccount where PRNO = ? and ActNo = 113", {pr})),
+                     Money::fromUnits(500) - Money::fromString(discount));
+            QCOMPARE(count("select count(*) from PAccount where PRNO = ? and (CompN <> 'DESK-A' or UID <> 7 or SnID <> 1 or CODE <> 'OPD')", {pr}), 0);
+            const QString net = (Money::fromUnits(500) - Money::fromString(discount)).toString();
+            const QString reg = "Registration(PRNo: 202403-00001)";
+            const QString fee = "Doctor Fee(PRNo: 202403-00001)";
+            QCOMPARE(journal(pr), QStringList({"100|0.00|50.00|1|2024031|" + reg + "|1", "107|50.00|0.00|1|2024031|" + reg + "|1",
+                                               "107|" + net + "|0.00|2|2024031|" + fee + "|1",
+                                               "113|0.00|" + net + "|2|2024031|" + fee + "|1"}));
+        };
+        checkRows("100");
+
+        QVERIFY(!reception::saveVisit(r.visit, p, visitOn(Today), twoHeads("40"), "TOKENCONSULT00000001").refusal);
+        checkRows("40");
+        QCOMPARE(count("select count(*) from Patients"), 1);
+    }
+
+    void aFailureAfterTheLedgerLeavesNothing() {
+        reception::setAfterLedgerHook([] { throw db::Error(db::ErrorKind::Statement, "injected"); });
+        QVERIFY_THROWS_EXCEPTION(db::Error, reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20)));
+        for (const char *table : {"Patients", "PHistory", "PAccount", "AccTransactions"})
+            QCOMPARE(count(QStringLiteral("select count(*) from %1").arg(table)), 0);
+    }
+
+    void aSaveWithoutAnOpenSessionIsRefused() {
+        conn().execute("update AccSessions set Act = 0 where SecID = 1");
+        const reception::VisitSaveResult r =
+            reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        QVERIFY(r.refusal);
+        QCOMPARE(r.refusal->text, reception::NoSessionText);
+        QCOMPARE(count("select count(*) from PHistory"), 0);
+    }
+
+    void twoDesksSaveVisitsOfOneMonthAtOnce() {
+        constexpr int PerDesk = 15;
+        const auto desk = [](const QString &name, QStringList *prNumbers) {
+            db::Connection c(name);
+            testdb::open(c);
+            for (int i = 0; i < PerDesk; ++i) {
+                const auto r = reception::saveNewVisit(patientNamed(name), visitOn(Today), twoHeads(),
+                                                       name.left(1) + QStringLiteral("%1").arg(i, 19, 10, QLatin1Char('0')), c);
+                prNumbers->append(r.visit.prNo);
+            }
+        };
+        QStringList a, b;
+        std::thread first(desk, QStringLiteral("A"), &a);
+        std::thread second(desk, QStringLiteral("B"), &b);
+        first.join();
+        second.join();
+        QSet<QString> all(a.begin(), a.end());
+        all.unite(QSet<QString>(b.begin(), b.end()));
+        QCOMPARE(all.size(), 2 * PerDesk);
+        for (const QString &pr : a + b) {
+            QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {pr}), 2);
+            QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and PerID = ?", {pr, reception::partyNumber(pr)}), 4);
+            // Every row of a visit was written by the desk that made it.
+            QCOMPARE(count("select count(*) from PHistory h inner join Patients p on p.PID = h.PID "
+                           "inner join AccTransactions t on t.PRNo = h.PRNO where h.PRNO = ? and substr(t.RNDT, 1, 1) <> p.PName", {pr}), 0);
+        }
+    }
+
+    void deleteVisit_data() {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("deletable") << "" << "";
+        QTest::newRow("closed session") << "session" << "Cannot delete record of previous session.";
+        QTest::newRow("result entered") << "result" << "The test result is already entered. Cannot be deleted.";
+        QTest::newRow("admission") << "admission" << "Admission Section patient cannot be deleted in this section.";
+    }
+    void deleteVisit() {
+        QFETCH(QString, block);
+        QFETCH(QString, refusal);
+        const auto other = reception::saveNewVisit(patientNamed("Other"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        if (block == "session") conn().execute("update PAccount set SnID = 0 where PRNO = ?", {r.visit.prNo});
+        if (block == "admission") conn().execute("update PHistory set OPDEmerg = 1 where SNO = ?", {r.visit.sno});
+        if (block == "result") {
+            const qint64 inv = conn().insertReturningKey("insert into Lab (PRNO) values (?)", {r.visit.prNo}, "InvNo");
+            conn().execute("insert into LabTest (InvNo, SNO, Result) values (?, 1, 'positive')", {inv});
+        }
+        const reception::MaybeRefusal result = reception::deleteVisit(r.visit);
+        QCOMPARE(result ? result->text : QString(), refusal);
+        const int left = refusal.isEmpty() ? 0 : 1;
+        QCOMPARE(count("select count(*) from PHistory where SNO = ?", {r.visit.sno}), left);
+        QCOMPARE(count("select count(*) from Patients where PID = ?", {r.visit.pid}), left);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {r.visit.prNo}), 2 * left);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and DR = 0 and CR = 0 and Description = ?",
+                       {r.visit.prNo, "Transaction Deleted while updating Receiption Record"}), 4 * (1 - left));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {other.visit.prNo}), 2);
+    }
+
+    void loadAccountReadsOneLaboratoryOrder() {
+        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        for (int order : {5, 6})
+            conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT, RNDT) "
+                           "values (?, 3, 120, 'CBC', 'CBC', 300, 300, ?, 1, ?, 'LABTOKEN')",
+                           {r.visit.prNo, order, QStringLiteral("T%1").arg(order)});
+        reception::WorkAccount work("DESK-A");
+        work.LoadAccount(2, r.visit.prNo, 6);
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and PRNO = ?", {r.visit.prNo}), 1);
+        QCOMPARE(conn().scalar("select TmpRNDT from TempLabAcc where CompN = 'DESK-A'").toString(), QString("T6"));
+        QCOMPARE(work.consultationLines(r.visit.prNo).size(), 2);
+        QCOMPARE(work.consultationTotal(r.visit.prNo), Money::fromUnits(450));
+        // Another desk's admission lines on this workstation survive the reception's reload.
+        conn().execute("insert into TempLabAcc (CompN, PRNO, Desk) values ('DESK-A', 'ADM', 2)");
+        work.LoadAccount(2, r.visit.prNo, 5);
+        QCOMPARE(count("select count(*) from TempLabAcc where Desk = 2"), 1);
+        QCOMPARE(conn().scalar("select TmpRNDT from TempLabAcc where Desk = 1").toString(), QString("T5"));
+    }
+
+    void consultantFee_data() {
+        QTest::addColumn<QString>("fees");  // fees chosen one after the other
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("fee 0 adds no line") << "0" << 0 << "";
+        QTest::newRow("a change reprices") << "500,700" << 1 << "700.00";
+        QTest::newRow("six digits charged whole") << "123456" << 1 << "123456.00";
+    }
+    void consultantFee() {
+        QFETCH(QString, fees);
+        QFETCH(int, lines);
+        QFETCH(QString, price);
+        reception::WorkAccount work("DESK-A");
+        for (const QString &fee : fees.split(',')) {
+            conn().execute("update Staff set CFee = ? where EID = 1", {Money::fromString(fee).toVariant()});
+            work.applyConsultantFee("202403-00001", reception::DepartmentStore().consultantFee(1));
+        }
+        const QList<reception::ConsultationLine> got = work.consultationLines("202403-00001");
+        QCOMPARE(got.size(), lines);
+        if (lines) QCOMPARE(got.first().price.toString(), price);
+        if (lines) {
+            QVERIFY(!work.setDiscount("202403-00001", frame::DoctorFeeHead, got.first().price + Money::fromCents(1)));
+            QVERIFY(work.setDiscount("202403-00001", frame::DoctorFeeHead, got.first().price));
+            QCOMPARE(work.consultationTotal("202403-00001"), Money());
+        }
+    }
+
+    void departmentRules() {
+        reception::DepartmentStore store;
+        QCOMPARE(store.save(0, "  ", true).refusal->text, QString("Enter Departments Name Please."));
+        const auto added = store.save(0, "Surgery", false);
+        QCOMPARE(added.depId, 2);
+        QVERIFY(store.save(2, "Renamed", false).refusal);
+        QVERIFY(!store.save(2, "Renamed", true).refusal);
+        QCOMPARE(conn().scalar("select DepName from Departments where DepID = 2").toString(), QString("Renamed"));
+        QCOMPARE(store.remove(1)->title, QString("Records"));  // its consultant's rows
+        conn().execute("insert into PHistory (PRNO, DepID) values ('X', 2)");
+        QVERIFY(store.remove(2));
+        conn().execute("delete from PHistory");
+        QVERIFY(!store.remove(2));
+        QCOMPARE(count("select count(*) from Departments where DepID = 2"), 0);
+    }
+
+    void visitSearch_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("names");  // newest first
+        QTest::newRow("start of name, any case") << "name" << "am" << QStringList{"Ameer", "Amina"};
+        QTest::newRow("no such name") << "name" << "zz" << QStringList{};
+        QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"Bilal"};
+        QTest::newRow("start of PR number") << "prNo" << "202403-0000" << QStringList{"Bilal", "Ameer", "Amina"};
+        QTest::newRow("whole PR number") << "prNo" << "202403-00002" << QStringList{"Ameer"};
+        QTest::newRow("another month") << "prNo" << "202402" << QStringList{};
+        QTest::newRow("admitted") << "state" << "1" << QStringList{};
+        QTest::newRow("out-patients") << "state" << "0" << QStringList{"Bilal", "Ameer", "Amina"};
+        QTest::newRow("limit") << "limit" << "1" << QStringList{"Bilal"};
+    }
+    void visitSearch() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QStringList, names);
+        for (const char *name : {"Amina", "Ameer", "Bilal"}) {
+            reception::PatientDetails p = patientNamed(name);
+            p.contact = QString(name) == "Bilal" ? "0300-1144556" : "0321-000";
+            QVERIFY(!reception::saveNewVisit(p, visitOn(Today), twoHeads(), frame::RandomToken(20)).refusal);
+        }
+        reception::VisitSearch s;
+        if (field == "name") s.name = value;
+        if (field == "contact") s.contact = value;
+        if (field == "prNo") s.prNo = value;
+        if (field == "state") s.state = reception::VisitState(value.toInt());
+        if (field == "limit") s.limit = value.toInt();
+        QStringList got;
+        db::Result r = conn().query(reception::visitSearch(s));
+        while (r.next()) got << r.value("PName").toString();
+        QCOMPARE(got, names);
+    }
+
+    void visitViewShowsConsultantsWithoutDesignation() {
+        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        db::Result row = conn().query("select * from QPatientRecord where PRNo = ?", {r.visit.prNo});
+        QVERIFY(row.next());
+        QCOMPARE(row.columnCount(), 53);
+        QCOMPARE(row.value("HRemarks").toString(), QString(".."));
+        QCOMPARE(row.value("DepName").toString(), QString("Dep 1"));
+    }
+};
+
+QTEST_MAIN(TestVisits)
+#include "tst_visits.moc"
