@@ -10,12 +10,15 @@
 #include "frame/widgets/mainwindowhooks.h"
 #include "platform/print/printers.h"
 #include "platform/ui/clock.h"
+#include "support/allmodules.h"
 #include "support/testdb.h"
 
 namespace testsupport {
 
 Workstation::Workstation(const QDateTime &now)
     : m_savedSession(frame::session()), m_savedClock(ui::Clock::isFixed() ? ui::Clock::now() : QDateTime()) {
+    // A workstation runs the whole program: every schema, screen and command is there.
+    registerAllModules();
     ui::Clock::fix(now);
     frame::session() = frame::Session{};
     frame::session().systemPath = folder();

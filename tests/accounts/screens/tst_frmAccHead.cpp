@@ -253,8 +253,9 @@ private Q_SLOTS:
         type(w.get(), "Text4", "sa");
         const int listed = tab->MSDp->Rows() - 1;
         QVERIFY(listed >= 3);  // Sa'ad Clinic, Salon, Salary Payable, ...
+        const int attachedBefore = attachedCount(frame::BankLedgerSection);  // the bank title of a new database
         click(w.get(), "WB4");
-        QCOMPARE(attachedCount(frame::BankLedgerSection), listed);
+        QCOMPARE(attachedCount(frame::BankLedgerSection), attachedBefore + listed);
         QCOMPARE(conn().scalar("select count(*) from Account_Sections where SecID = ? and ActNo = 302", {frame::BankLedgerSection}).toInt(), 0);
         QCOMPARE(tab->MSDp->Rows(), 1);
         click(w.get(), "WB3");
