@@ -15,6 +15,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "benchdb.h"
 #include "support/testdb.h"
 
 namespace {
@@ -23,23 +24,7 @@ constexpr int Pairs = 100000;
 constexpr int PairsPerSave = 1000;       // one transaction per thousand pairs, for both paths
 constexpr int StatementLines = 1000000;
 
-// The i-th pair of a day's takings: a cash sale, with the values a desk would pass.
-frame::TransactionPair pairNo(int i) {
-    frame::TransactionParams p;
-    p.AccPr = 1;
-    p.PrD = 1000 + i % 5000;
-    p.RND = QStringLiteral("B%1").arg(i, 19, 10, QChar(u'0'));
-    p.LC = frame::Loc::Sale;
-    p.TrD = QDate(2024, 1, 1).addDays(i % 365);
-    p.TrTm = QTime(8, 0).addSecs(i % 36000);
-    p.Dsc = QStringLiteral("Cash Debited for Sale of goods Inv # %1").arg(i);
-    p.RSN = p.PrD;
-    p.UD = 1;
-    p.SND = 1 + i / 500;
-    p.Inv = i + 1;
-    p.PRN = QStringLiteral("202401-%1").arg(i % 100000, 5, 10, QChar(u'0'));
-    return frame::makePair(p, frame::CashAccount, frame::SalesAccount, db::Money::fromCents(100 + i % 900000));
-}
+frame::TransactionPair pairNo(int i) { return bench::cashSalePair(i, u'B', QDate(2024, 1, 1), 365, 500); }
 
 // The same two rows as plain inserts, without the posting layer.
 void bareInsert(db::Connection &c, const frame::TransactionPair &pair) {

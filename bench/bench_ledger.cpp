@@ -327,22 +327,7 @@ void BM_BalSheet(benchmark::State &state) {
     timed(state, [] { accounts::BalSheet(); });
 }
 
-frame::TransactionPair pairNo(int i) {
-    frame::TransactionParams p;
-    p.AccPr = 1;
-    p.PrD = 1000 + i % 5000;
-    p.RND = QStringLiteral("P%1").arg(i, 19, 10, QChar(u'0'));
-    p.LC = frame::Loc::Sale;
-    p.TrD = QDate(2024, 12, 1).addDays(i % 30);
-    p.TrTm = QTime(8, 0).addSecs(i % 36000);
-    p.Dsc = QStringLiteral("Cash Debited for Sale of goods Inv # %1").arg(i);
-    p.RSN = int(p.PrD);
-    p.UD = 1;
-    p.SND = 1;
-    p.Inv = i + 1;
-    p.PRN = QStringLiteral("202412-%1").arg(i % 100000, 5, 10, QChar(u'0'));
-    return frame::makePair(p, frame::CashAccount, frame::SalesAccount, db::Money::fromCents(100 + i % 900000));
-}
+frame::TransactionPair pairNo(int i) { return bench::cashSalePair(i, u'P', QDate(2024, 12, 1), 30, 0); }
 
 // Pairs posted into the loaded journal as desks post them, each in its own save, then deleted
 // again so that the load stays as it is. Without triggers: dropped for the run, back after it.

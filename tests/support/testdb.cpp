@@ -29,7 +29,7 @@ static QTemporaryDir &tempDir() {
     return dir;
 }
 
-static db::ConnectionSettings postgresServer(const QString &database) {
+db::ConnectionSettings serverSettings(const QString &database) {
     db::ConnectionSettings s;
     s.backend = db::Backend::Postgres;
     s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
@@ -65,11 +65,11 @@ static QString templateName(db::Backend backend, Contents contents) {
         name = uniqueName(contents == WholeSchema ? "wk_tpl" : "wk_tple");
         {
             db::Connection admin(QStringLiteral("testdb-admin"));
-            admin.open(postgresServer(QStringLiteral("postgres")));
+            admin.open(serverSettings(QStringLiteral("postgres")));
             admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
         }
         db::Connection c(QStringLiteral("testdb-template"));
-        c.open(postgresServer(name));
+        c.open(serverSettings(name));
         c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
         if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
     }
@@ -86,7 +86,7 @@ static void dropCreatedDatabases() {
     db::mainConnection().close();
     try {
         db::Connection admin(QStringLiteral("testdb-cleanup"));
-        admin.open(postgresServer(QStringLiteral("postgres")));
+        admin.open(serverSettings(QStringLiteral("postgres")));
         for (const QString &name : createdDatabases()) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
     } catch (...) {
     }
@@ -112,7 +112,7 @@ db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
         const QString name = uniqueName("wk_case");
         {
             db::Connection admin(QStringLiteral("testdb-admin"));
-            admin.open(postgresServer(QStringLiteral("postgres")));
+            admin.open(serverSettings(QStringLiteral("postgres")));
             // Earlier cases of this program are no longer needed; keep the server small.
             for (const QString &old : createdDatabases())
                 if (old != tpl && old.startsWith(QLatin1String("wk_case"))) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(old));
@@ -120,7 +120,7 @@ db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
             admin.executeDirect(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, tpl));
         }
         createdDatabases() << name;
-        g_current = postgresServer(name);
+        g_current = serverSettings(name);
     }
     db::mainConnection().open(g_current);
     return g_current;
@@ -135,7 +135,7 @@ void killMainConnection() {
     if (g_current.backend == db::Backend::Postgres) {
         const qint64 pid = main.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
         db::Connection admin(QStringLiteral("testdb-killer"));
-        admin.open(postgresServer(QStringLiteral("postgres")));
+        admin.open(serverSettings(QStringLiteral("postgres")));
         admin.scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
     } else {
         main.database().close();

@@ -23,6 +23,8 @@ bool available(db::Backend backend);
 // Opens db::mainConnection() on a new database and returns its settings.
 db::ConnectionSettings fresh(Contents contents = WholeSchema);
 db::ConnectionSettings fresh(db::Backend backend, Contents contents = WholeSchema);
+// The settings of a database on the test PostgreSQL server (stops the run when none is set).
+db::ConnectionSettings serverSettings(const QString &database);
 // Settings of the database the last fresh() made.
 db::ConnectionSettings current();
 // Opens another connection on the current database.
