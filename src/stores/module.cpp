@@ -10,6 +10,7 @@ void registerSchema() {
         declareTables(schema);
         declareStockViews(schema);
         declareExpiryViews(schema);
+        declarePointBatchView(schema);
     });
 }
 
