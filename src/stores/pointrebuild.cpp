@@ -1,6 +1,5 @@
 #include "stores/pointrebuild.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include "platform/db/transaction.h"
@@ -31,9 +30,7 @@ constexpr Source sources[] = {
 // A whole number of packs or units as the database sums it (Null counts 0).
 qint64 whole(const QVariant &value) { return value.isNull() ? 0 : qRound64(value.toDouble()); }
 
-QString rowKey(const QString &code, const QString &batch) { return code.toCaseFolded() + u'\n' + batch.toCaseFolded(); }
-
-// A point row with its opening and what it holds now.
+// A point row with its opening, what it holds now and the signed sums of its lines.
 struct PointRow {
     QString code;
     QString batch;
@@ -41,14 +38,24 @@ struct PointRow {
     int pack = 1;
     QVariant qty;
     QVariant units;
+    PointQuantity moved;
 };
 
+// The rows the lines name, each with its lines summed, in one statement: the sums are grouped
+// per item (and batch) and joined to the rows, so one item and a whole point read alike.
 QList<PointRow> pointRows(const PointLines &lines, db::Connection &c) {
-    QString sql = lines.perBatch
-                      ? QStringLiteral("select b.Code, b.Batch, b.OpQty, b.OpUnit, s.Pack, b.Qty, b.Units from BatchExpIssued b "
-                                       "left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code where b.IssID = ?")
-                      : QStringLiteral("select b.Code, '' as Batch, b.OpQty, b.OpUnit, b.Pack, b.Qty, b.Units from StockIssued b where b.IssID = ?");
-    QVariantList params{lines.point};
+    const db::Statement movements = pointMovements(lines);
+    const QString keys = lines.perBatch ? QStringLiteral("Code, Batch") : QStringLiteral("Code");
+    QString sql = QStringLiteral("select b.Code, %1, b.OpQty, b.OpUnit, %2, b.Qty, b.Units, t.q, t.u from %3 "
+                                 "left join (select %4, sum(q) as q, sum(u) as u from (%5) l group by %4) t on t.Code = b.Code%6 "
+                                 "where b.IssID = ?")
+                      .arg(lines.perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"),
+                           lines.perBatch ? QStringLiteral("s.Pack") : QStringLiteral("b.Pack"),
+                           lines.perBatch ? QStringLiteral("BatchExpIssued b left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code")
+                                          : QStringLiteral("StockIssued b"),
+                           keys, movements.sql, lines.perBatch ? QStringLiteral(" and t.Batch = b.Batch") : QString());
+    QVariantList params = movements.params;
+    params << lines.point;
     if (lines.code) {
         sql += QStringLiteral(" and b.Code = ?");
         params << *lines.code;
@@ -61,24 +68,8 @@ QList<PointRow> pointRows(const PointLines &lines, db::Connection &c) {
     db::Result r = c.query(sql, params);
     while (r.next())
         rows.append({r.value(0).toString(), r.value(1).toString(), {whole(r.value(2)), whole(r.value(3))}, effectivePack(r.value(4)), r.value(5),
-                     r.value(6)});
+                     r.value(6), {whole(r.value(7)), whole(r.value(8))}});
     return rows;
-}
-
-// The signed sums of the lines per item (and batch).
-QHash<QString, PointQuantity> lineSums(const PointLines &lines, db::Connection &c) {
-    const db::Statement movements = pointMovements(lines);
-    const QString keys = lines.perBatch ? QStringLiteral("Code, Batch") : QStringLiteral("Code");
-    QHash<QString, PointQuantity> sums;
-    db::Result r = c.query(QStringLiteral("select %1, sum(q), sum(u) from (%2) t group by %1").arg(keys, movements.sql), movements.params);
-    const int batch = lines.perBatch ? 1 : -1;
-    const int first = lines.perBatch ? 2 : 1;
-    while (r.next()) {
-        PointQuantity &sum = sums[rowKey(r.value(0).toString(), batch < 0 ? QString() : r.value(batch).toString())];
-        sum.packs += whole(r.value(first));
-        sum.units += whole(r.value(first + 1));
-    }
-    return sums;
 }
 
 }  // namespace
@@ -118,12 +109,10 @@ void rebuildPointRows(const PointLines &lines, db::Connection &connection) {
     db::Transaction tx(connection);
     const QList<PointRow> rows = pointRows(lines, connection);
     if (!rows.isEmpty()) {
-        const QHash<QString, PointQuantity> sums = lineSums(lines, connection);
         const QString update = lines.perBatch ? QStringLiteral("update BatchExpIssued set Qty = ?, Units = ? where IssID = ? and Code = ? and Batch = ?")
                                               : QStringLiteral("update StockIssued set Qty = ?, Units = ? where IssID = ? and Code = ?");
         for (const PointRow &row : rows) {
-            const PointQuantity moved = sums.value(rowKey(row.code, row.batch));
-            const PointQuantity now = borrowPacks(row.opening.packs + moved.packs, row.opening.units + moved.units, row.pack);
+            const PointQuantity now = borrowPacks(row.opening.packs + row.moved.packs, row.opening.units + row.moved.units, row.pack);
             if (!row.qty.isNull() && !row.units.isNull() && whole(row.qty) == now.packs && whole(row.units) == now.units) continue;
             QVariantList params{QVariant::fromValue<qlonglong>(now.packs), QVariant::fromValue<qlonglong>(now.units), lines.point, row.code};
             if (lines.perBatch) params << row.batch;
