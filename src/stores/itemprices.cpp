@@ -21,6 +21,8 @@ QString priceText(double price) {
     return QString::number(std::copysign(thousandths / 1000, price), 'f', 3);
 }
 
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
 double boxNumber(const QString &text) {
     static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const QRegularExpressionMatch m = leading.match(text);

@@ -17,6 +17,8 @@ double costPrice(double tradePrice, double extraDiscount);       // TP x (1 - Di
 std::optional<double> retailFromTradePrice(double tradePrice, double companyDiscount);
 // "0.000", halves away from zero.
 QString priceText(double price);
+// A box left empty (blanks count as empty).
+bool isBlank(const QString &text);
 // The number a box holds: its leading number ("12.5" -> 12.5), 0 when it holds none.
 double boxNumber(const QString &text);
 // The amount a price box holds, exact to the cent; 0 when it holds none.

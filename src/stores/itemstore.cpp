@@ -6,14 +6,11 @@
 #include "stores/itemprices.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
+#include "stores/stockvalue.h"
 
 namespace stores {
 
 namespace {
-
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
-
-int whole(const QVariant &value) { return value.isNull() ? 0 : value.toInt(); }
 
 ItemRefusal codeTaken(const QString &code) {
     return {ItemField::Code, QStringLiteral("Item Code %1 already exists. Press Enter in Item Code to load it.").arg(code), QStringLiteral("Code")};
@@ -36,7 +33,7 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
                               {code.trimmed()});
     if (!r.next()) return std::nullopt;
     StockItem item;
-    item.sno = whole(r.value(0));
+    item.sno = int(wholeCount(r.value(0)));
     item.code = r.value(1).toString();
     item.name = r.value(2).isNull() ? QStringLiteral("...") : r.value(2).toString();
     item.packing = r.value(3).isNull() ? QStringLiteral(" ") : r.value(3).toString();
@@ -46,10 +43,10 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
     item.extraDiscount = r.value(7).toDouble();
     item.cost = db::Money::fromVariant(r.value(8));
     item.salesTax = db::Money::fromVariant(r.value(9));
-    item.company = whole(r.value(10));
+    item.company = int(wholeCount(r.value(10)));
     item.companyName = r.value(11).toString();
-    item.companySerial = whole(r.value(12));
-    item.productType = whole(r.value(13));
+    item.companySerial = int(wholeCount(r.value(12)));
+    item.productType = int(wholeCount(r.value(13)));
     return item;
 }
 

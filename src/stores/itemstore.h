@@ -18,8 +18,8 @@
 namespace stores {
 
 struct ItemListFilter {
-    std::optional<int> company;  // none: every company
-    QString name;                // a part of the name, matched literally; empty: every name
+    std::optional<int> company{};  // none: every company
+    QString name{};                // a part of the name, matched literally; empty: every name
     ProductType type = ProductType::All;
 };
 
@@ -65,9 +65,9 @@ enum class ValueBasis { Cost, TradePrice, Retail };
 enum class QtyComparison { GreaterThan, LessThan, EqualTo, NotEqualTo, MinimumQuantity };
 struct StockReportChoice {
     ValueBasis basis = ValueBasis::Retail;
-    std::optional<int> company;  // "Company" ticked
-    QString companyEntry;        // the company list's entry, for the caption
-    std::optional<QtyComparison> comparison;  // "Quantity" ticked
+    std::optional<int> company{};  // "Company" ticked
+    QString companyEntry{};        // the company list's entry, for the caption
+    std::optional<QtyComparison> comparison{};  // "Quantity" ticked
     qint64 quantity = 0;         // the number typed beside it
     ProductType type = ProductType::All;
 };

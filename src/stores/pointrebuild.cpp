@@ -27,9 +27,6 @@ constexpr Source sources[] = {
     {"InvoiceR", nullptr, nullptr, "", true},
 };
 
-// A whole number of packs or units as the database sums it (Null counts 0).
-qint64 whole(const QVariant &value) { return value.isNull() ? 0 : qRound64(value.toDouble()); }
-
 // A point row with its opening, what it holds now and the signed sums of its lines.
 struct PointRow {
     QString code;
@@ -67,8 +64,8 @@ QList<PointRow> pointRows(const PointLines &lines, db::Connection &c) {
     QList<PointRow> rows;
     db::Result r = c.query(sql, params);
     while (r.next())
-        rows.append({r.value(0).toString(), r.value(1).toString(), {whole(r.value(2)), whole(r.value(3))}, effectivePack(r.value(4)), r.value(5),
-                     r.value(6), {whole(r.value(7)), whole(r.value(8))}});
+        rows.append({r.value(0).toString(), r.value(1).toString(), {wholeCount(r.value(2)), wholeCount(r.value(3))}, effectivePack(r.value(4)), r.value(5),
+                     r.value(6), {wholeCount(r.value(7)), wholeCount(r.value(8))}});
     return rows;
 }
 
@@ -113,7 +110,7 @@ void rebuildPointRows(const PointLines &lines, db::Connection &connection) {
                                               : QStringLiteral("update StockIssued set Qty = ?, Units = ? where IssID = ? and Code = ?");
         for (const PointRow &row : rows) {
             const PointQuantity now = borrowPacks(row.opening.packs + row.moved.packs, row.opening.units + row.moved.units, row.pack);
-            if (!row.qty.isNull() && !row.units.isNull() && whole(row.qty) == now.packs && whole(row.units) == now.units) continue;
+            if (!row.qty.isNull() && !row.units.isNull() && wholeCount(row.qty) == now.packs && wholeCount(row.units) == now.units) continue;
             QVariantList params{QVariant::fromValue<qlonglong>(now.packs), QVariant::fromValue<qlonglong>(now.units), lines.point, row.code};
             if (lines.perBatch) params << row.batch;
             connection.execute(update, params);

@@ -3,16 +3,9 @@
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
 #include "stores/quantityrefresh.h"
+#include "stores/stockvalue.h"
 
 namespace stores {
-
-namespace {
-
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
-
-qint64 whole(const QVariant &value) { return value.isNull() ? 0 : qRound64(value.toDouble()); }
-
-}  // namespace
 
 QList<PointEntry> allowedPoints(const frame::RightFlags &rights) {
     using frame::Right;
@@ -44,10 +37,10 @@ std::optional<PointItem> PointStockStore::loadItem(int point, const QString &cod
     item.cost = db::Money::fromVariant(r.value(4));
     item.salesTax = db::Money::fromVariant(r.value(5));
     item.location = r.value(6).isNull() ? QStringLiteral("..") : r.value(6).toString();
-    item.minQty = whole(r.value(7));
-    item.qty = whole(r.value(8));
-    item.pack = r.value(9).isNull() ? 1 : int(whole(r.value(9)));
-    item.productType = int(whole(r.value(10)));
+    item.minQty = wholeCount(r.value(7));
+    item.qty = wholeCount(r.value(8));
+    item.pack = r.value(9).isNull() ? 1 : int(wholeCount(r.value(9)));
+    item.productType = int(wholeCount(r.value(10)));
     return item;
 }
 
@@ -78,7 +71,7 @@ std::optional<PointRefusal> PointStockStore::saveItem(const PointItemEdit &e) {
     if (!storedPack.isValid())
         return PointRefusal{PointField::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
     // Loose units already sold were counted with the stored pack: changing it would recount them.
-    const int pack = packLocked(code) ? int(whole(storedPack)) : packFromText(e.pack);
+    const int pack = packLocked(code) ? int(wholeCount(storedPack)) : packFromText(e.pack);
     m_db.execute(QStringLiteral("update StockIssued set Pack = ?, Retail = ?, MinQty = ?, Location = ? where IssID = ? and Code = ?"),
                  {pack, boxMoney(e.retail).toVariant(), qRound64(boxNumber(e.minQty)), isBlank(e.location) ? QStringLiteral("..") : e.location, e.point, code});
     tx.commit();

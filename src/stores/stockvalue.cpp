@@ -4,9 +4,11 @@
 
 namespace stores {
 
+qint64 wholeCount(const QVariant &value) { return value.isNull() ? 0 : qRound64(value.toDouble()); }
+
 int effectivePack(const QVariant &pack) {
-    const int units = pack.isNull() ? 0 : int(qRound64(pack.toDouble()));
-    return units < 1 ? 1 : units;
+    const qint64 units = wholeCount(pack);
+    return units < 1 ? 1 : int(units);
 }
 
 QString effectivePackSql(const QString &packColumn) {

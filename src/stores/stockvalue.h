@@ -9,6 +9,10 @@
 
 namespace stores {
 
+// A count of packs or units as the database hands it back (a sum may come as a decimal or as
+// text), as a whole number; Null counts 0.
+qint64 wholeCount(const QVariant &value);
+
 // Units in a pack as every count and value takes it: a Pack that is Null or below 1 counts
 // as 1, so nothing divides by zero and a mistyped pack never multiplies stock away.
 int effectivePack(const QVariant &pack);

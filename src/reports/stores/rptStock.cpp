@@ -1,5 +1,7 @@
 #include "reports/stores/rptStock.h"
 
+#include "reports/stores/stockheading.h"
+
 namespace reports {
 
 report::Layout rptStock() {
@@ -9,13 +11,7 @@ report::Layout rptStock() {
     constexpr double codeX = 0, nameX = 20, retailX = 80, tpX = 98, discX = 116, costX = 132, qtyX = 150, netX = 166;
     constexpr double priceW = 17, qtyW = 15, netW = 24;
 
-    r.reportHeader(38)  // Section4
-        .image(QStringLiteral("Image1"), {0, 0, 22, 22})
-        .label(QStringLiteral("LbSC"), QString(), {25, 0, 140, 8}).size(14).bold().center()
-        .label(QStringLiteral("LbAdr"), QString(), {25, 8, 140, 5}).center()
-        .label(QStringLiteral("LbPh"), QString(), {25, 13, 140, 5}).center()
-        .label(QStringLiteral("Label1"), QStringLiteral("STOCK REPORT"), {0, 24, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("Label14"), QString(), {0, 31, 190, 6}).bold();
+    addStockHeading(r, QStringLiteral("STOCK REPORT"));
 
     r.pageHeader(8)  // Section2
         .label(QStringLiteral("Label2"), QStringLiteral("Code"), {codeX, 1, 20, 5}).bold()
@@ -38,8 +34,7 @@ report::Layout rptStock() {
         .text(QStringLiteral("Text7"), {qtyX, 0, qtyW, 5}).format(QStringLiteral("#,##0")).right()
         .text(QStringLiteral("Text8"), {netX, 0, netW, 5}).format(QStringLiteral("#,##0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

@@ -1,5 +1,7 @@
 #include "reports/stores/rptStockIssued.h"
 
+#include "reports/stores/stockheading.h"
+
 namespace reports {
 
 report::Layout rptStockIssued() {
@@ -9,13 +11,7 @@ report::Layout rptStockIssued() {
     constexpr double codeX = 0, nameX = 18, retailX = 70, tpX = 86, costX = 102, packX = 118, qtyX = 131, unitsX = 146, netX = 162;
     constexpr double priceW = 16, countW = 13, qtyW = 15, netW = 28;
 
-    r.reportHeader(38)  // Section4
-        .image(QStringLiteral("Image1"), {0, 0, 22, 22})
-        .label(QStringLiteral("LbSC"), QString(), {25, 0, 140, 8}).size(14).bold().center()
-        .label(QStringLiteral("LbAdr"), QString(), {25, 8, 140, 5}).center()
-        .label(QStringLiteral("LbPh"), QString(), {25, 13, 140, 5}).center()
-        .label(QStringLiteral("Label1"), QStringLiteral("STOCK REPORT"), {0, 24, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("Label14"), QString(), {0, 31, 190, 6}).bold();
+    addStockHeading(r, QStringLiteral("STOCK REPORT"));
 
     r.pageHeader(8)  // Section2
         .label(QStringLiteral("Label2"), QStringLiteral("Code"), {codeX, 1, 18, 5}).bold()
@@ -40,8 +36,7 @@ report::Layout rptStockIssued() {
         .text(QStringLiteral("Text8"), {unitsX, 0, qtyW, 5}).format(QStringLiteral("#,##0")).right()
         .text(QStringLiteral("Text9"), {netX, 0, netW, 5}).format(QStringLiteral("#,##0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

@@ -1,5 +1,7 @@
 #include "reports/stores/rptStockOrder.h"
 
+#include "reports/stores/stockheading.h"
+
 namespace reports {
 
 report::Layout rptStockOrder() {
@@ -8,13 +10,7 @@ report::Layout rptStockOrder() {
 
     constexpr double codeX = 0, nameX = 25, qtyX = 130, orderX = 160, qtyW = 28;
 
-    r.reportHeader(38)  // Section4
-        .image(QStringLiteral("Image1"), {0, 0, 22, 22})
-        .label(QStringLiteral("LbSC"), QString(), {25, 0, 140, 8}).size(14).bold().center()
-        .label(QStringLiteral("LbAdr"), QString(), {25, 8, 140, 5}).center()
-        .label(QStringLiteral("LbPh"), QString(), {25, 13, 140, 5}).center()
-        .label(QStringLiteral("Label1"), QStringLiteral("STOCK ORDER"), {0, 24, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("Label14"), QString(), {0, 31, 190, 6}).bold();
+    addStockHeading(r, QStringLiteral("STOCK ORDER"));
 
     r.pageHeader(8)  // Section2
         .label(QStringLiteral("Label2"), QStringLiteral("Code"), {codeX, 1, 25, 5}).bold()
@@ -29,8 +25,7 @@ report::Layout rptStockOrder() {
         .text(QStringLiteral("Text3"), {qtyX, 0, qtyW, 5}).format(QStringLiteral("#,##0")).right()
         .text(QStringLiteral("Text4"), {orderX, 0, 30, 5}).format(QStringLiteral("#,##0")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)
