@@ -3,7 +3,8 @@
 // generated here on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
 // PostgreSQL. Prints each rebuild's time for one item inside a document's transaction
 // (target at most 1 ms: a 50-line purchase runs a hundred of them in its 100 ms), the item
-// card's load by code (at most 20 ms) and "Refresh Quantity" over every item.
+// card's load by code (at most 20 ms), each over a day's 1,000 items and over all 100,000,
+// and "Refresh Quantity" over every item.
 //
 //   bench_stock                          SQLite only
 //   . /tmp/wkpg/env.sh; bench_stock      also PostgreSQL
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr int Items = 100000;
+constexpr int DayItems = 1000;
 constexpr int LinesPerDocument = 10;
 
 // The movement lines: table, its header, how many lines, and how a line's values are made
@@ -145,10 +148,11 @@ void close(db::Backend backend) {
     admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
 }
 
-// Items visited in a scattered order, so that no run reads what the previous one cached.
-QString nextCode() {
+// Items visited in a scattered order among the first `span` items: all 100,000 (nearly every
+// call reads pages no earlier call read) or a day's 1,000 (the pages stay cached).
+QString nextCode(int span) {
     static int k = 0;
-    k = (k + 7919) % Items;
+    k = (k + 7919) % span;
     return QStringLiteral("I%1").arg(k + 1);
 }
 
@@ -156,7 +160,7 @@ QString nextCode() {
 template <typename Call>
 void inDocument(benchmark::State &state, Call call) {
     db::Transaction document(db::mainConnection());
-    for (auto _ : state) call(nextCode());
+    for (auto _ : state) call(nextCode(int(state.range(0))));
     document.commit();
 }
 
@@ -175,7 +179,7 @@ void BM_ChkQtyIssueBatch(benchmark::State &state) {
 void BM_LoadItem(benchmark::State &state) {
     stores::ItemStore store;
     for (auto _ : state)
-        if (!store.loadItem(nextCode())) state.SkipWithError("item not found");
+        if (!store.loadItem(nextCode(int(state.range(0))))) state.SkipWithError("item not found");
 }
 
 template <typename Call>
@@ -235,7 +239,7 @@ int main(int argc, char **argv) {
             for (const Target &t : targets) {
                 auto *registered = benchmark::RegisterBenchmark((b + "/" + t.name).c_str(), t.run);
                 if (t.once) registered->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-                else registered->Unit(benchmark::kMicrosecond);
+                else registered->Arg(DayItems)->Arg(Items)->Unit(benchmark::kMicrosecond);
             }
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
@@ -245,13 +249,19 @@ int main(int argc, char **argv) {
         }
     }
 
-    std::printf("\n%-9s %-18s %10s %10s\n", "backend", "what", "ms", "target");
+    std::printf("\n%-9s %-18s %12s %12s %8s\n", "backend", "what", "ms (1,000)", "ms (100,000)", "target");
     for (const std::string &b : ran)
         for (const Target &t : targets) {
-            const auto it = reporter.ms.find(b + "/" + t.name + (t.once ? "/iterations:1/manual_time" : ""));
-            if (it == reporter.ms.end()) continue;
-            if (t.targetMs > 0) std::printf("%-9s %-18s %10.3f %8.0f %s\n", b.c_str(), t.name, it->second, t.targetMs, it->second <= t.targetMs ? "ok" : "SLOW");
-            else std::printf("%-9s %-18s %10.0f %10s\n", b.c_str(), t.name, it->second, "-");
+            if (t.once) {
+                const auto it = reporter.ms.find(b + "/" + t.name + "/iterations:1/manual_time");
+                if (it != reporter.ms.end()) std::printf("%-9s %-18s %25.0f %8s\n", b.c_str(), t.name, it->second, "-");
+                continue;
+            }
+            const auto day = reporter.ms.find(b + "/" + t.name + "/" + std::to_string(DayItems));
+            const auto all = reporter.ms.find(b + "/" + t.name + "/" + std::to_string(Items));
+            if (day == reporter.ms.end() || all == reporter.ms.end()) continue;
+            std::printf("%-9s %-18s %12.3f %12.3f %8.0f %s\n", b.c_str(), t.name, day->second, all->second, t.targetMs,
+                        std::max(day->second, all->second) <= t.targetMs ? "ok" : "SLOW");
         }
     benchmark::Shutdown();
     return 0;
