@@ -12,6 +12,7 @@ void registerSchema() {
         declareTables(schema);
         declareStockViews(schema);
         declareExpiryViews(schema);
+        declarePointBatchView(schema);
     });
     frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }

@@ -34,6 +34,7 @@ void declareItems(db::Schema &s) {
         .column("ReqQty", Type::Integer)
         .column("GID", Type::Integer)
         .column("PType", Type::Integer)
+        .column("UnID", Type::Integer)
         .uniqueIndex({"Code"})
         .index({"Name"})
         .index({"cmp"})
@@ -78,6 +79,12 @@ void declareItems(db::Schema &s) {
         .column("Pack", Type::Integer).defaultValue(1)
         .column("GID", Type::Integer)
         .column("PType", Type::Integer)
+        // Read by the sale screens: STP and Batch with the item's row, UnID its stock unit,
+        // ISNA 0 for the items the generic-group list offers.
+        .column("STP", Type::Money)
+        .column("Batch", Type::Text, width::Batch)
+        .column("ISNA", Type::Integer).defaultValue(0)
+        .column("UnID", Type::Integer)
         .uniqueIndex({"IssID", "Code"})
         .index({"Code"})
         .index({"Name"})

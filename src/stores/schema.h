@@ -6,5 +6,6 @@ namespace stores {
 void declareTables(db::Schema &schema);
 void declareStockViews(db::Schema &schema);
 void declareExpiryViews(db::Schema &schema);
+void declarePointBatchView(db::Schema &schema);
 
 }  // namespace stores

@@ -7,7 +7,9 @@ QString backendName(Backend backend) { return backend == Backend::Sqlite ? QStri
 namespace dialect {
 
 QString divide(const QString &numerator, const QString &denominator) {
-    return QStringLiteral("(CAST(%1 AS NUMERIC) / NULLIF(%2, 0))").arg(numerator, denominator);
+    // SQLite keeps CAST(5 AS NUMERIC) an integer and 5 / 10 would still give 0: the product
+    // with 1.0 makes it a real there and stays an exact numeric on PostgreSQL.
+    return QStringLiteral("(CAST(%1 AS NUMERIC) * 1.0 / NULLIF(%2, 0))").arg(numerator, denominator);
 }
 
 static QString order(const QString &expr, bool descending, const char *nulls) {

@@ -18,7 +18,7 @@ QString backendName(Backend backend);
 
 namespace dialect {
 
-// CAST(a AS NUMERIC) / NULLIF(b, 0): integer division would silently drop loose units.
+// a / b on numeric operands, Null when b is 0: integer division would silently drop loose units.
 QString divide(const QString &numerator, const QString &denominator);
 // "expr ASC NULLS FIRST" and friends; SQLite 3.30+ and PostgreSQL both accept it.
 QString orderNullsFirst(const QString &expr, bool descending = false);

@@ -1,0 +1,11 @@
+#pragma once
+// What the stock lists print around their columns: the letterhead, the title (Label1), the
+// caption the caller sets (Label14) and the page numbers.
+#include "platform/report/layout.h"
+
+namespace reports {
+
+void addStockHeading(report::Layout &layout, const QString &title);
+void addPageNumbers(report::Layout &layout);
+
+}  // namespace reports

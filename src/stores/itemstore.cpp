@@ -1,0 +1,164 @@
+#include "stores/itemstore.h"
+
+#include "frame/data/settingsstore.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "stores/itemprices.h"
+#include "stores/quantityprocs.h"
+#include "stores/quantityrefresh.h"
+#include "stores/stockvalue.h"
+
+namespace stores {
+
+namespace {
+
+ItemRefusal codeTaken(const QString &code) {
+    return {ItemField::Code, QStringLiteral("Item Code %1 already exists. Press Enter in Item Code to load it.").arg(code), QStringLiteral("Code")};
+}
+
+}  // namespace
+
+void ItemStore::fillMissingQuantities() {
+    db::Transaction tx(m_db);
+    m_db.execute(QStringLiteral("update Stock set MinQty = 0 where MinQty is null"));
+    m_db.execute(QStringLiteral("update Stock set Bonus = 0 where Bonus is null"));
+    m_db.execute(QStringLiteral("update Stock set ReqQty = 0 where ReqQty is null"));
+    tx.commit();
+}
+
+std::optional<StockItem> ItemStore::loadItem(const QString &code) {
+    db::Result r = m_db.query(QStringLiteral("select s.SNO, s.Code, s.Name, s.Packing, s.Retail, s.CDisc, s.TP, s.Disc, s.Cost, s.Stax, "
+                                             "s.cmp, c.Name, s.CmpSNO, s.PType from Stock s left join Company c on c.ID = s.cmp "
+                                             "where s.Code = ?"),
+                              {code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    StockItem item;
+    item.sno = int(wholeCount(r.value(0)));
+    item.code = r.value(1).toString();
+    item.name = r.value(2).isNull() ? QStringLiteral("...") : r.value(2).toString();
+    item.packing = r.value(3).isNull() ? QStringLiteral(" ") : r.value(3).toString();
+    item.retail = db::Money::fromVariant(r.value(4));
+    item.companyDiscount = r.value(5).toDouble();
+    item.tradePrice = db::Money::fromVariant(r.value(6));
+    item.extraDiscount = r.value(7).toDouble();
+    item.cost = db::Money::fromVariant(r.value(8));
+    item.salesTax = db::Money::fromVariant(r.value(9));
+    item.company = int(wholeCount(r.value(10)));
+    item.companyName = r.value(11).toString();
+    item.companySerial = int(wholeCount(r.value(12)));
+    item.productType = int(wholeCount(r.value(13)));
+    return item;
+}
+
+NextCode ItemStore::nextCode(bool numericSerial) {
+    NextCode next;
+    next.sno = db::nextNumber(m_db, QStringLiteral("Stock"), QStringLiteral("SNO"));
+    next.lastCode = m_db.scalar(QStringLiteral("select Code from Stock where SNO = ?"), {next.sno - 1}).toString();
+    if (numericSerial) next.proposed = QString::number(qint64(boxNumber(next.lastCode)) + 1);
+    return next;
+}
+
+int ItemStore::companySerial(int company) {
+    return int(db::nextNumber(m_db, QStringLiteral("Stock"), QStringLiteral("CmpSNO"), QStringLiteral("cmp = ?"), {company}));
+}
+
+bool ItemStore::numericSerial() { return frame::SettingsStore(m_db).info(9, "Valu2").toString().trimmed() == QLatin1String("1"); }
+
+void ItemStore::setNumericSerial(bool ticked) { frame::SettingsStore(m_db).setInfo(9, "Valu2", ticked ? QStringLiteral("1") : QStringLiteral("0")); }
+
+std::optional<ItemRefusal> ItemStore::itemRefusal(const StockItemEdit &e) {
+    if (!e.company) return ItemRefusal{ItemField::Company, QStringLiteral("Enter company please"), QStringLiteral("Company")};
+    if (isBlank(e.code)) return ItemRefusal{ItemField::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
+    if (isBlank(e.name)) return ItemRefusal{ItemField::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
+    if (isBlank(e.tradePrice)) return ItemRefusal{ItemField::TradePrice, QStringLiteral("Enter Trade Price please"), QStringLiteral("TP")};
+    if (isBlank(e.cost)) return ItemRefusal{ItemField::Cost, QStringLiteral("Enter Cost Price please"), QStringLiteral("Cost")};
+    return std::nullopt;
+}
+
+StockItemEdit ItemStore::withDefaults(const StockItemEdit &edit) {
+    StockItemEdit e = edit;
+    if (isBlank(e.packing)) e.packing = QStringLiteral("1x1");
+    if (isBlank(e.extraDiscount)) e.extraDiscount = QStringLiteral("0");
+    for (QString *price : {&e.retail, &e.tradePrice, &e.cost, &e.salesTax}) *price = priceText(boxNumber(*price));
+    return e;
+}
+
+std::optional<ItemRefusal> ItemStore::saveItem(const StockItemEdit &typed, const QString &loadedCode) {
+    if (auto refusal = itemRefusal(typed)) return refusal;
+    const StockItemEdit e = withDefaults(typed);
+    const QString code = e.code.trimmed();
+    const bool editingLoaded = !loadedCode.trimmed().isEmpty() && code.compare(loadedCode.trimmed(), Qt::CaseInsensitive) == 0;
+    const db::Money retail = boxMoney(e.retail), salesTax = boxMoney(e.salesTax);
+    const QString name = e.name.trimmed();
+    try {
+        db::Transaction tx(m_db);
+        const bool exists = m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code}).toInt() > 0;
+        if (exists && !editingLoaded) return codeTaken(code);
+        if (!exists)
+            m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
+        m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
+                                    "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),
+                     {name, e.packing, retail.toVariant(), boxNumber(e.companyDiscount), boxMoney(e.tradePrice).toVariant(),
+                      boxNumber(e.extraDiscount), boxMoney(e.cost).toVariant(), salesTax.toVariant(), e.companySerial, *e.company,
+                      e.type == ProductType::General ? 1 : 2, code});
+        UpdateQty({.ITC = code}, m_db);
+        m_db.execute(QStringLiteral("update StockIssued set Name = ?, Retail = ?, Stax = ? where Code = ?"),
+                     {name, retail.toVariant(), salesTax.toVariant(), code});
+        tx.commit();
+    } catch (const db::Error &error) {
+        // Another desk saved the same new code between our look-up and our insert.
+        if (error.isUniqueViolation()) return codeTaken(code);
+        throw;
+    }
+    return std::nullopt;
+}
+
+std::optional<ItemRefusal> ItemStore::deleteRefusal(const QString &code) {
+    const bool used = m_db.scalar(QStringLiteral("select case when exists (select 1 from Invoice where Code = ?) "
+                                                 "or exists (select 1 from InvoiceR where Code = ?) "
+                                                 "or exists (select 1 from Purchase where CODE = ?) "
+                                                 "or exists (select 1 from PReturn where CODE = ?) then 1 else 0 end"),
+                                  {code, code, code, code})
+                          .toInt() != 0;
+    if (!used) return std::nullopt;
+    return ItemRefusal{ItemField::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"),
+                       QStringLiteral("Can not Delete")};
+}
+
+std::optional<ItemRefusal> ItemStore::deleteItem(const QString &code) {
+    db::Transaction tx(m_db);
+    if (auto refusal = deleteRefusal(code)) return refusal;
+    m_db.execute(QStringLiteral("delete from Stock where Code = ?"), {code});
+    tx.commit();
+    return std::nullopt;
+}
+
+void ItemStore::refreshQuantities() { refreshMainStoreQuantities(m_db); }
+
+void ItemStore::setMinimum(int sno, MinimumColumn column, qint64 value) {
+    const QString sql = column == MinimumColumn::MinQty ? QStringLiteral("update Stock set MinQty = ? where SNO = ?")
+                                                        : QStringLiteral("update Stock set ReqQty = ? where SNO = ?");
+    m_db.execute(sql, {QVariant::fromValue<qlonglong>(value), sno});
+}
+
+void ItemStore::setExpiryAlertDays(int days) { m_db.execute(QStringLiteral("update DefOptions set Valu3 = ? where SNO = 1"), {days}); }
+
+void ItemStore::refreshPointsOfExpiringItems(const QDate &cutoff, std::optional<int> company) {
+    const db::Statement batches = expiringBatches(cutoff, company);
+    const QString items = QStringLiteral("select Stock.Code ") + batches.sql;
+    db::Transaction tx(m_db);
+    QList<QtyParams> points, pointBatches;
+    {
+        db::Result r = m_db.query(QStringLiteral("select IssID, Code from StockIssued where Code in (%1)").arg(items), batches.params);
+        while (r.next()) points.append({.ITC = r.value(1).toString(), .Isid = r.value(0).toInt()});
+    }
+    {
+        db::Result r = m_db.query(QStringLiteral("select IssID, Code, Batch from BatchExpIssued where Code in (%1)").arg(items), batches.params);
+        while (r.next()) pointBatches.append({.ITC = r.value(1).toString(), .Isid = r.value(0).toInt(), .BTC = r.value(2).toString()});
+    }
+    for (const QtyParams &p : points) ChkQtyIssue(p, m_db);
+    for (const QtyParams &p : pointBatches) ChkQtyIssueBatch(p, m_db);
+    tx.commit();
+}
+
+}  // namespace stores

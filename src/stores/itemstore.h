@@ -1,0 +1,137 @@
+#pragma once
+// The main-store item master behind the main item card: the statements of its lists, grids and
+// reports, and every write it makes.
+//
+//   stores::ItemStore items;
+//   frame::FillGrid(stores::ItemStore::itemList({.company = 3, .name = typed}), MSF1);
+//   if (auto refusal = items.saveItem(edit, loadedCode)) { ui::critical(refusal->text, refusal->title); focus(refusal->field); }
+//
+// Writes throw db::Error on a failed statement; refusals come back as values.
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "stores/storetypes.h"
+
+namespace stores {
+
+struct ItemListFilter {
+    std::optional<int> company{};  // none: every company
+    QString name{};                // a part of the name, matched literally; empty: every name
+    ProductType type = ProductType::All;
+};
+
+// One item as the card shows it.
+struct StockItem {
+    int sno = 0;
+    QString code;
+    QString name;            // "..." when Null
+    QString packing;         // a blank when Null
+    db::Money retail;
+    double companyDiscount = 0;  // CDisc
+    db::Money tradePrice;
+    double extraDiscount = 0;    // Disc, 0 when Null
+    db::Money cost;
+    db::Money salesTax;
+    int company = 0;         // cmp
+    QString companyName;
+    int companySerial = 0;   // CmpSNO as stored
+    int productType = 1;     // 1 general, anything else Sehat Card
+};
+
+// The card's boxes as typed when "&Save" is pressed.
+struct StockItemEdit {
+    QString code, name, packing, retail, companyDiscount, tradePrice, extraDiscount, cost, salesTax;
+    std::optional<int> company;  // none: no company chosen
+    int companySerial = 0;
+    ProductType type = ProductType::General;
+};
+
+enum class ItemField { Company, Code, Name, TradePrice, Cost };
+using ItemRefusal = Refusal<ItemField>;
+
+// The row number the card shows, the last item's code and the code it proposes (empty unless
+// the numeric serial is ticked).
+struct NextCode {
+    qint64 sno = 1;
+    QString lastCode;
+    QString proposed;
+};
+
+// The "Stock Reporting" tab's choices.
+enum class ValueBasis { Cost, TradePrice, Retail };
+enum class QtyComparison { GreaterThan, LessThan, EqualTo, NotEqualTo, MinimumQuantity };
+struct StockReportChoice {
+    ValueBasis basis = ValueBasis::Retail;
+    std::optional<int> company{};  // "Company" ticked
+    QString companyEntry{};        // the company list's entry, for the caption
+    std::optional<QtyComparison> comparison{};  // "Quantity" ticked
+    qint64 quantity = 0;         // the number typed beside it
+    ProductType type = ProductType::All;
+};
+
+class ItemStore {
+public:
+    explicit ItemStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
+
+    // Minimum, bonus and required quantities left Null become 0 (when the card opens).
+    void fillMissingQuantities();
+    std::optional<StockItem> loadItem(const QString &code);
+    NextCode nextCode(bool numericSerial);
+    // Highest serial of the company's items plus one, 1 for a company without items.
+    int companySerial(int company);
+    // "Load Item Code as Numeric Serial", kept in Info row 9.
+    bool numericSerial();
+    void setNumericSerial(bool ticked);
+
+    // CHK: the first box that keeps the item from being saved, in the card's order.
+    static std::optional<ItemRefusal> itemRefusal(const StockItemEdit &edit);
+    // The boxes as CHK leaves them: packing "1x1", extra discount and sales tax "0" when empty,
+    // the four prices as "0.000".
+    static StockItemEdit withDefaults(const StockItemEdit &edit);
+    // Saves the row, rebuilds its main-store quantity and copies name, retail and sales tax to
+    // the item's point rows, in one transaction. loadedCode is the code of the item the card
+    // loaded (empty when it shows a new one): a new item whose code another item already has is
+    // refused and nothing is written, also when another desk saved that code a moment before.
+    std::optional<ItemRefusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
+    // Why the item cannot be deleted (a sale, sale-return, purchase or purchase-return line).
+    std::optional<ItemRefusal> deleteRefusal(const QString &code);
+    // Deletes the item unless refused; its batches and point rows stay.
+    std::optional<ItemRefusal> deleteItem(const QString &code);
+    // "Refresh Quantity": every item's and batch's main-store packs.
+    void refreshQuantities();
+    // One typed cell of the minimum-quantity grid.
+    void setMinimum(int sno, MinimumColumn column, qint64 value);
+    // The days of the expiry alert (DefOptions row 1).
+    void setExpiryAlertDays(int days);
+    // Rebuilds, before the short-expiry report, the point rows and point batches of the items
+    // with main-store batches in stock that expire before the cut-off.
+    void refreshPointsOfExpiringItems(const QDate &cutoff, std::optional<int> company);
+
+    static db::Statement itemList(const ItemListFilter &filter);
+    // SNO, Code, Name, PQty, MinQty, ReqQty of the company's items.
+    static db::Statement minQtyGrid(const QString &name, int company);
+
+    // The list tab's "Report", the minimum-quantity tab's two reports and the reporting tab's.
+    static ReportQuery listReport(ProductType type);
+    static ReportQuery minQtyReport();
+    static ReportQuery orderToCompany(int company, const QString &companyEntry);
+    static ReportQuery stockReport(const StockReportChoice &choice);
+    // The comparison list of the reporting tab, in QtyComparison order.
+    static QStringList quantityComparisons();
+
+    // The short-expiry cut-off: the chosen date moved back by today's day of month less one.
+    static QDate expiryCutoff(const QDate &chosen, const QDate &today);
+    // rptStockExpiry of the main-store batches in stock expiring before the cut-off.
+    static ReportQuery expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen);
+
+private:
+    // "from ... where ..." of the main-store batches in stock expiring before the cut-off.
+    static db::Statement expiringBatches(const QDate &cutoff, std::optional<int> company);
+
+    db::Connection &m_db;
+};
+
+}  // namespace stores

@@ -1,0 +1,148 @@
+// The statements of the main item card's lists, grids and reports.
+#include <QLocale>
+
+#include "platform/db/like.h"
+#include "stores/itemstore.h"
+
+namespace stores {
+
+namespace {
+
+// rptStock binds its detail by position; its footer adds the columns named TQty (the seventh,
+// under "Quantity") and Net (the eighth), so every statement it prints names them so.
+const QString stockLayout = QStringLiteral("rptStock");
+
+}  // namespace
+
+db::Statement ItemStore::itemList(const ItemListFilter &filter) {
+    db::Statement s{QStringLiteral("select SNO, Code, Name, Retail, Cost, CDisc, TP, Disc, Stax, cmp, OpQty, Qty + Bonus as TQty from Stock where 1 = 1"), {}};
+    if (filter.company) {
+        s.sql += QStringLiteral(" and cmp = ?");
+        s.params << *filter.company;
+    }
+    if (!filter.name.isEmpty()) {
+        s.sql += QStringLiteral(" and ") + db::likeCondition(QStringLiteral("Name"));
+        s.params << db::likeContains(filter.name);
+    }
+    addProductType(s, filter.type, QStringLiteral("PType"));
+    s.sql += QStringLiteral(" order by Name");
+    return s;
+}
+
+db::Statement ItemStore::minQtyGrid(const QString &name, int company) {
+    db::Statement s{QStringLiteral("select SNO, Code, Name, Qty + Bonus as PQty, MinQty, ReqQty from Stock where cmp = ?"), {company}};
+    if (!name.isEmpty()) {
+        s.sql += QStringLiteral(" and ") + db::likeCondition(QStringLiteral("Name"));
+        s.params << db::likeContains(name);
+    }
+    s.sql += QStringLiteral(" order by SNO");
+    return s;
+}
+
+ReportQuery ItemStore::listReport(ProductType type) {
+    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, Qty + Bonus as TQty, Cost * Qty as Net from Stock where 1 = 1"), {}};
+    addProductType(s, type, QStringLiteral("PType"));
+    s.sql += QStringLiteral(" order by Name");
+    const QString caption = type == ProductType::SehatCard ? QStringLiteral("Type : Sehat Card")
+                            : type == ProductType::General ? QStringLiteral("Type : General")
+                                                           : QStringLiteral("Type : All");
+    return {stockLayout, s, {{QStringLiteral("Label14"), caption}}};
+}
+
+ReportQuery ItemStore::minQtyReport() {
+    return {stockLayout,
+            {QStringLiteral("select Code, Name, Retail, TP, Qty, Cost, MinQty as TQty, Cost * Qty as Net from Stock "
+                            "where Qty + Bonus <= MinQty order by Name"),
+             {}},
+            {{QStringLiteral("Label14"), QStringLiteral("All Items , Minimum Quantity List")},
+             {QStringLiteral("Label6"), QStringLiteral("Qty")},
+             {QStringLiteral("Label8"), QStringLiteral("MinQty")}}};
+}
+
+ReportQuery ItemStore::orderToCompany(int company, const QString &companyEntry) {
+    return {QStringLiteral("rptStockOrder"),
+            {QStringLiteral("select Code, Name, MinQty, ReqQty - (Qty + Bonus) as RQty from Stock "
+                            "where Qty + Bonus <= MinQty and cmp = ? order by Name"),
+             {company}},
+            {{QStringLiteral("Label1"), QStringLiteral("STOCK ORDER")},
+             {QStringLiteral("Label14"), QStringLiteral("Company: ") + companyEntry},
+             {QStringLiteral("Label4"), QStringLiteral("MinQty")}}};
+}
+
+QStringList ItemStore::quantityComparisons() {
+    return {QStringLiteral("Greater than"), QStringLiteral("Less than"), QStringLiteral("Equal to"), QStringLiteral("Not Equal to"),
+            QStringLiteral("Minimum Quantity")};
+}
+
+ReportQuery ItemStore::stockReport(const StockReportChoice &choice) {
+    // Only these operators ever reach the statement; the number is bound.
+    struct Comparison {
+        QtyComparison kind;
+        const char *sql;
+        const char *caption;
+        bool takesNumber;
+    };
+    static const Comparison comparisons[] = {
+        {QtyComparison::GreaterThan, " and Qty > ?", " and Qty>", true},
+        {QtyComparison::LessThan, " and Qty < ?", " and Qty<", true},
+        {QtyComparison::EqualTo, " and Qty = ?", " and Qty=", true},
+        {QtyComparison::NotEqualTo, " and Qty <> ?", " and Qty<>", true},
+        {QtyComparison::MinimumQuantity, " and Qty <= MinQty", " and Qty<=Minqty", false},
+    };
+    const char *price = choice.basis == ValueBasis::Cost ? "Cost" : choice.basis == ValueBasis::TradePrice ? "TP" : "Retail";
+    const char *basisWords = choice.basis == ValueBasis::Cost         ? " Based on Cost Price"
+                             : choice.basis == ValueBasis::TradePrice ? " Based on Trade Price"
+                                                                      : " Based on Retail Price";
+
+    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, Qty as TQty, %1 * Qty as Net from Stock where 1 = 1").arg(QLatin1String(price)), {}};
+    QString caption;
+    if (choice.company) {
+        s.sql += QStringLiteral(" and cmp = ?");
+        s.params << *choice.company;
+        caption = QStringLiteral("Company : ") + choice.companyEntry;
+    }
+    if (choice.comparison) {
+        for (const Comparison &c : comparisons) {
+            if (c.kind != *choice.comparison) continue;
+            s.sql += QLatin1String(c.sql);
+            caption += QLatin1String(c.caption);
+            if (c.takesNumber) {
+                s.params << QVariant::fromValue<qlonglong>(choice.quantity);
+                caption += QString::number(choice.quantity);
+            }
+        }
+    }
+    caption += QLatin1String(basisWords);
+    addProductType(s, choice.type, QStringLiteral("PType"));
+    caption += choice.type == ProductType::General     ? QStringLiteral(",  Type: (General Items ) ")
+               : choice.type == ProductType::SehatCard ? QStringLiteral(",  Type: (Sehat Card Items Only) ")
+                                                       : QStringLiteral(",  Type: (All Items) ");
+    s.sql += QStringLiteral(" order by Name");
+    return {stockLayout, s, {{QStringLiteral("Label14"), caption}}};
+}
+
+QDate ItemStore::expiryCutoff(const QDate &chosen, const QDate &today) { return chosen.addDays(-(today.day() - 1)); }
+
+db::Statement ItemStore::expiringBatches(const QDate &cutoff, std::optional<int> company) {
+    db::Statement s{QStringLiteral("from Stock inner join BatchExpiry on Stock.Code = BatchExpiry.Code "
+                                   "inner join Company on Stock.cmp = Company.ID "
+                                   "where BatchExpiry.ExpDate < ? and BatchExpiry.Qty + BatchExpiry.Bon > 0"),
+                    {cutoff}};
+    if (company) {
+        s.sql += QStringLiteral(" and Stock.cmp = ?");
+        s.params << *company;
+    }
+    return s;
+}
+
+ReportQuery ItemStore::expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen) {
+    const db::Statement batches = expiringBatches(cutoff, company);
+    const db::Statement s{QStringLiteral("select Company.Name as CmpName, Stock.Code, Stock.Name, BatchExpiry.Batch, BatchExpiry.ExpDate, "
+                                         "BatchExpiry.Qty + BatchExpiry.Bon as TQty %1 order by Company.Name, Stock.Name, BatchExpiry.ExpDate")
+                              .arg(batches.sql),
+                          batches.params};
+    const QString month = QLocale::c().toString(chosen, QStringLiteral("MMM-yyyy"));
+    return {QStringLiteral("rptStockExpiry"), s, {{QStringLiteral("Label14"), companyName + QStringLiteral("   ( Expiry Upto : ") + month + u')'}}};
+}
+
+}  // namespace stores

@@ -1,0 +1,98 @@
+#include "stores/pointstockstore.h"
+
+#include "platform/db/transaction.h"
+#include "stores/itemprices.h"
+#include "stores/quantityrefresh.h"
+#include "stores/stockvalue.h"
+
+namespace stores {
+
+QList<PointEntry> allowedPoints(const frame::RightFlags &rights) {
+    using frame::Right;
+    QList<PointEntry> points;
+    if (rights.has(Right::PharmacySave) && rights.has(Right::PharmacyEdit)) points.append({1, QStringLiteral("1     Pharmacy")});
+    if (rights.has(Right::LaboratoryEdit) && rights.has(Right::LaboratoryDelete)) points.append({2, QStringLiteral("2     Laboratory")});
+    if (rights.has(Right::LabCollectionSave) && rights.has(Right::LabCollectionEdit)) points.append({3, QStringLiteral("3     Lab Collection")});
+    return points;
+}
+
+void PointStockStore::fillMissingQuantities() {
+    db::Transaction tx(m_db);
+    m_db.execute(QStringLiteral("update StockIssued set ReqQty = 0 where ReqQty is null"));
+    m_db.execute(QStringLiteral("update StockIssued set MinQty = 0 where MinQty is null"));
+    tx.commit();
+}
+
+std::optional<PointItem> PointStockStore::loadItem(int point, const QString &code) {
+    db::Result r = m_db.query(QStringLiteral("select Code, Name, Packing, Retail, Cost, Stax, Location, MinQty, Qty, Pack, PType "
+                                             "from StockIssued where IssID = ? and Code = ?"),
+                              {point, code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    PointItem item;
+    item.point = point;
+    item.code = r.value(0).toString();
+    item.name = r.value(1).isNull() ? QStringLiteral("Null") : r.value(1).toString();
+    item.packing = r.value(2).isNull() ? QStringLiteral(" ") : r.value(2).toString();
+    item.retail = db::Money::fromVariant(r.value(3));
+    item.cost = db::Money::fromVariant(r.value(4));
+    item.salesTax = db::Money::fromVariant(r.value(5));
+    item.location = r.value(6).isNull() ? QStringLiteral("..") : r.value(6).toString();
+    item.minQty = wholeCount(r.value(7));
+    item.qty = wholeCount(r.value(8));
+    item.pack = r.value(9).isNull() ? 1 : int(wholeCount(r.value(9)));
+    item.productType = int(wholeCount(r.value(10)));
+    return item;
+}
+
+bool PointStockStore::packLocked(const QString &code) {
+    const QVariant sold = m_db.scalar(QStringLiteral("select sum(Units) from Invoice where Code = ?"), {code.trimmed()});
+    const QVariant returned = m_db.scalar(QStringLiteral("select sum(Units) from InvoiceR where Code = ?"), {code.trimmed()});
+    return sold.toDouble() > 0 || returned.toDouble() > 0;
+}
+
+int PointStockStore::packFromText(const QString &text) {
+    const double units = boxNumber(text);
+    return units < 1 ? 1 : int(units);
+}
+
+std::optional<PointRefusal> PointStockStore::itemRefusal(const PointItemEdit &e) {
+    if (isBlank(e.code)) return PointRefusal{PointField::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
+    if (isBlank(e.name)) return PointRefusal{PointField::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
+    if (boxNumber(e.retail) == 0)
+        return PointRefusal{PointField::Retail, QStringLiteral("Enter Item Retail price please"), QStringLiteral("Retail")};
+    return std::nullopt;
+}
+
+std::optional<PointRefusal> PointStockStore::saveItem(const PointItemEdit &e) {
+    if (auto refusal = itemRefusal(e)) return refusal;
+    const QString code = e.code.trimmed();
+    db::Transaction tx(m_db);
+    const QVariant storedPack = m_db.scalar(QStringLiteral("select coalesce(Pack, 1) from StockIssued where IssID = ? and Code = ?"), {e.point, code});
+    if (!storedPack.isValid())
+        return PointRefusal{PointField::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
+    // Loose units already sold were counted with the stored pack: changing it would recount them.
+    const int pack = packLocked(code) ? int(wholeCount(storedPack)) : packFromText(e.pack);
+    m_db.execute(QStringLiteral("update StockIssued set Pack = ?, Retail = ?, MinQty = ?, Location = ? where IssID = ? and Code = ?"),
+                 {pack, boxMoney(e.retail).toVariant(), qRound64(boxNumber(e.minQty)), isBlank(e.location) ? QStringLiteral("..") : e.location, e.point, code});
+    tx.commit();
+    return std::nullopt;
+}
+
+void PointStockStore::refreshQuantities(int point) { refreshPointQuantities(point, m_db); }
+
+void PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost) {
+    db::Transaction tx(m_db);
+    m_db.execute(QStringLiteral("update Stock set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
+    m_db.execute(QStringLiteral("update StockIssued set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
+    m_db.execute(QStringLiteral("update BatchExpiry set Retail = ?, Cost = ? where Code = ? and Batch = ?"),
+                 {retail.toVariant(), cost.toVariant(), code, batch});
+    tx.commit();
+}
+
+void PointStockStore::setMinimum(int sno, MinimumColumn column, qint64 value) {
+    const QString sql = column == MinimumColumn::MinQty ? QStringLiteral("update StockIssued set MinQty = ? where SNO = ?")
+                                                        : QStringLiteral("update StockIssued set ReqQty = ? where SNO = ?");
+    m_db.execute(sql, {QVariant::fromValue<qlonglong>(value), sno});
+}
+
+}  // namespace stores

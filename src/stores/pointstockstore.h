@@ -1,0 +1,97 @@
+#pragma once
+// What the issue points keep per item (StockIssued), behind the issue-point item card: the
+// statements of its lists, grids and reports, and every write it makes. The card never creates
+// a point row; rows come from the first issue of the item to the point.
+//
+//   stores::PointStockStore points;
+//   for (const stores::PointEntry &p : stores::allowedPoints(session().rightFlags)) Combo1->addItem(p.entry);
+//   if (auto refusal = points.saveItem(edit)) { ui::critical(refusal->text, refusal->title); focus(refusal->field); }
+//
+// Writes throw db::Error on a failed statement; refusals come back as values.
+#include <QList>
+#include <optional>
+
+#include "frame/core/rights.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "stores/storetypes.h"
+
+namespace stores {
+
+// A point the user may work on, with its list entry ("1     Pharmacy").
+struct PointEntry {
+    int point = 0;
+    QString entry;
+    bool operator==(const PointEntry &) const = default;
+};
+
+// Pharmacy with the pharmacy's save and edit rights, Laboratory with the laboratory's edit and
+// delete rights, Lab Collection with the collection point's save and edit rights; in that order.
+QList<PointEntry> allowedPoints(const frame::RightFlags &rights);
+
+// An item's row at one point as the card shows it.
+struct PointItem {
+    int point = 0;
+    QString code;
+    QString name;        // "Null" when Null
+    QString packing;     // a blank when Null
+    db::Money retail;
+    db::Money cost;
+    db::Money salesTax;
+    QString location;    // ".." when Null
+    qint64 minQty = 0;
+    qint64 qty = 0;
+    int pack = 1;        // as stored (a Null shows as 1)
+    int productType = 1; // 1 general, anything else Sehat Card
+};
+
+// The first tab's boxes as typed when "&Save" is pressed.
+struct PointItemEdit {
+    int point = 0;
+    QString code, name, retail, location, minQty, pack;
+};
+
+enum class PointField { Code, Name, Retail };
+using PointRefusal = Refusal<PointField>;
+
+class PointStockStore {
+public:
+    explicit PointStockStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
+
+    // Minimum and required quantities left Null become 0 (when the card opens).
+    void fillMissingQuantities();
+    // The item's row at the point.
+    std::optional<PointItem> loadItem(int point, const QString &code);
+    // The units per pack stay as they are once the item was sold or taken back in loose units.
+    bool packLocked(const QString &code);
+    // The units per pack a box gives: empty, "0" or anything below 1 is 1.
+    static int packFromText(const QString &text);
+
+    // CHK: the first box that keeps the row from being saved.
+    static std::optional<PointRefusal> itemRefusal(const PointItemEdit &edit);
+    // Writes units per pack, retail, minimum quantity and location to the item's row at the
+    // point; refused when the point holds no row of the item. A locked pack keeps its value.
+    std::optional<PointRefusal> saveItem(const PointItemEdit &edit);
+    // "Refresh Quantity": every item and batch held at the point.
+    void refreshQuantities(int point);
+    // "Batch Wise Prices": the item's prices in the main store and at every point, and the batch's.
+    void saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost);
+    // One typed cell of the minimum-quantity grid.
+    void setMinimum(int sno, MinimumColumn column, qint64 value);
+
+    static db::Statement itemList(int point, const QString &name, ProductType type);
+    // SNO, Code, Name, Qty, MinQty, ReqQty, Location, cmp of the company's items at the point.
+    static db::Statement minQtyGrid(int point, const QString &name, int company);
+    // Point, code, name, batch, packs, units, retail and cost of every point batch in stock.
+    static db::Statement batchPrices(const QString &name);
+
+    // The list tab's "Report" and the minimum-quantity tab's two reports.
+    static ReportQuery stockReport(int point, const QString &pointName, ProductType type);
+    static ReportQuery minQtyReport(int point, const QString &pointEntry, int company, const QString &companyEntry);
+    static ReportQuery orderToStore(int point, int company, const QString &companyEntry);
+
+private:
+    db::Connection &m_db;
+};
+
+}  // namespace stores

@@ -1,0 +1,51 @@
+#pragma once
+// The four stock rebuilds. A stock document writes only its own lines and then rebuilds the
+// quantities those lines change, on its own transaction, so that the lines and the quantities
+// stay or go together:
+//
+//   db::Transaction save(conn);
+//   ... the issue's header and lines ...
+//   stores::UpdateQty({.ITC = code}, conn);                                  // Stock.Qty, Bonus
+//   stores::UpdateBatchQtyM({.ITC = code, .BTC = batch}, conn);              // BatchExpiry.Qty, Bon
+//   stores::ChkQtyIssue({.ITC = code, .Isid = point}, conn);                 // StockIssued.Qty, Units
+//   stores::ChkQtyIssueBatch({.ITC = code, .Isid = point, .BTC = batch}, conn);  // BatchExpIssued.Qty, Units
+//   save.commit();
+//
+// Each reads only the named item's (and batch's) lines. An item, batch or point without its
+// row is left alone: nothing is written and nothing is raised. Failures throw db::Error.
+#include <QString>
+
+#include "platform/db/connection.h"
+
+namespace stores {
+
+// The named parameters of the rebuilds; each uses those its procedure names.
+struct QtyParams {
+    QString ITC{};  // @ITC: item code
+    int Isid = 0;   // @Isid: issue point
+    QString BTC{};  // @BTC: batch
+};
+
+// Main store: opening packs, plus purchases, less purchase returns, less issues to every point,
+// plus issue returns from them; paid and bonus packs kept apart.
+void UpdateQty(const QtyParams &params, db::Connection &connection = db::mainConnection());
+void UpdateBatchQtyM(const QtyParams &params, db::Connection &connection = db::mainConnection());
+
+// A point: opening packs and units, plus issues to it, less returns from it, less its
+// consumption, and at the sale counter less sales and plus sale returns; then whole packs
+// are borrowed for negative loose units (see borrowPacks).
+void ChkQtyIssue(const QtyParams &params, db::Connection &connection = db::mainConnection());
+void ChkQtyIssueBatch(const QtyParams &params, db::Connection &connection = db::mainConnection());
+
+struct PointQuantity {
+    qint64 packs = 0;
+    qint64 units = 0;
+    bool operator==(const PointQuantity &) const = default;
+};
+
+// Negative loose units borrow whole packs until 0 <= units < pack (5 packs and -3 units with
+// 10 to a pack are 4 and 7); units that are not negative stay as they are, even a pack or more.
+// A pack below 1 counts as 1.
+PointQuantity borrowPacks(qint64 packs, qint64 units, int pack);
+
+}  // namespace stores

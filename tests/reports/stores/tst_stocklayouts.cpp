@@ -1,0 +1,134 @@
+// The stock layouts as the item cards print them: each one's rows, captions and totals on the
+// rendered document, and the point stock report printed to PDF and read back.
+#include <QtTest>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "reports/stores/rptStock.h"
+#include "reports/stores/rptStockIssued.h"
+#include "reports/stores/rptStockOrder.h"
+#include "stores/itemstore.h"
+#include "stores/pointstockstore.h"
+#include "support/pdftext.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+
+using namespace stocktest;
+
+namespace {
+
+report::Document run(report::Layout layout, const stores::ReportQuery &query) {
+    if (layout.name() != query.layout) throw std::runtime_error("the store named another layout");
+    for (const auto &[control, caption] : query.captions) layout.control(control).caption = caption;
+    return frame::RunReport(layout, query.statement.sql, query.statement.params, true, false);
+}
+
+// Two items at the pharmacy, loose units valued as a fraction of a pack.
+void pharmacyStock() {
+    company(7, "Getz Pharma");
+    item("AMX", "Amoxil", 7);
+    item("PAN", "Panadol", 7);
+    pointRow(1, "AMX", 10, 0, 0, "Amoxil");
+    pointRow(1, "PAN", 10, 0, 0, "Panadol");
+    pointRow(2, "PAN", 10, 0, 0, "Panadol");
+    conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20, Retail = 25, TP = 22, ReqQty = 8 where IssID = 1 and Code = 'AMX'");
+    conn().execute("update StockIssued set Qty = 2, Units = 5, Cost = 40, Retail = 50, TP = 45, ReqQty = 2 where IssID = 1 and Code = 'PAN'");
+}
+
+}  // namespace
+
+class TestStockLayouts : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { frame::session().headerName = QStringLiteral("CITY HOSPITAL"); }
+    void cleanupTestCase() { frame::session().headerName.clear(); }
+    void init() { testdb::fresh(); }
+
+    void pointStock() {
+        pharmacyStock();
+        const report::Document doc =
+            run(reports::rptStockIssued(), stores::PointStockStore::stockReport(1, QStringLiteral("Pharmacy"), stores::ProductType::All));
+        QCOMPARE(doc.texts("LbSC"), QStringList{"CITY HOSPITAL"});
+        QCOMPARE(doc.texts("Label14"), QStringList{"Section : Pharmacy, (Type : All)"});
+        QCOMPARE(doc.texts("Text1"), (QStringList{"AMX", "PAN"}));
+        QCOMPARE(doc.texts("Text6"), (QStringList{"10", "10"}));
+        QCOMPARE(doc.texts("Text7"), (QStringList{"3", "2"}));
+        QCOMPARE(doc.texts("Text8"), (QStringList{"5", "5"}));
+        QCOMPARE(doc.texts("Text9"), (QStringList{"70.00", "100.00"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"20"});
+        QCOMPARE(doc.texts("Function2"), QStringList{"5"});
+        QCOMPARE(doc.texts("Function3"), QStringList{"10"});
+        QCOMPARE(doc.texts("Function4"), QStringList{"170.00"});
+    }
+
+    void pointStockOnPaper() {
+        pharmacyStock();
+        const report::Document doc =
+            run(reports::rptStockIssued(), stores::PointStockStore::stockReport(1, QStringLiteral("Pharmacy"), stores::ProductType::General));
+        const QString file = m_dir.filePath("pointstock.pdf");
+        report::writePdf(doc, file);
+        const QString text = testsupport::pdfText(file);
+        QVERIFY2(text.contains("Section : Pharmacy, (Type : General)"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("AMX\\s+Amoxil\\s+25.00\\s+22.00\\s+20.00\\s+10\\s+3\\s+5\\s+70.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Total :\\s+20\\s+5\\s+10\\s+170.00")), qPrintable(text));
+        QVERIFY(text.contains("Page 1 of 1"));
+    }
+
+    void mainStoreList() {
+        company(7, "Getz Pharma");
+        item("AMX", "Amoxil", 7);
+        item("PAN", "Panadol", 7);
+        conn().execute("update Stock set Qty = 10, Bonus = 2, Retail = 12, TP = 10, Disc = 5, Cost = 9.5, MinQty = 15 where Code = 'AMX'");
+        conn().execute("update Stock set Qty = 4, Bonus = 0, Retail = 3, TP = 2.5, Disc = 0, Cost = 2.25, MinQty = 1 where Code = 'PAN'");
+
+        report::Document doc = run(reports::rptStock(), stores::ItemStore::listReport(stores::ProductType::All));
+        QCOMPARE(doc.texts("Label14"), QStringList{"Type : All"});
+        QCOMPARE(doc.texts("Label6"), QStringList{"Disc"});
+        QCOMPARE(doc.texts("Text2"), (QStringList{"Amoxil", "Panadol"}));
+        QCOMPARE(doc.texts("Text7"), (QStringList{"12", "4"}));  // with the bonus packs
+        QCOMPARE(doc.texts("Text8"), (QStringList{"95.00", "9.00"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"16"});
+        QCOMPARE(doc.texts("Function2"), QStringList{"104.00"});
+
+        doc = run(reports::rptStock(), stores::ItemStore::minQtyReport());
+        QCOMPARE(doc.texts("Label14"), QStringList{"All Items , Minimum Quantity List"});
+        QCOMPARE(doc.texts("Label6"), QStringList{"Qty"});
+        QCOMPARE(doc.texts("Label8"), QStringList{"MinQty"});
+        QCOMPARE(doc.texts("Text1"), QStringList{"AMX"});
+        QCOMPARE(doc.texts("Text5"), QStringList{"10.00"});
+        QCOMPARE(doc.texts("Function1"), QStringList{"15"});
+    }
+
+    void orders() {
+        pharmacyStock();
+        conn().execute("update Stock set Qty = 3, Bonus = 1, MinQty = 5, ReqQty = 20 where Code = 'AMX'");
+        conn().execute("update Stock set Qty = 5 where Code = 'PAN'");  // above its minimum
+        report::Document doc = run(reports::rptStockOrder(), stores::ItemStore::orderToCompany(7, "7      Getz Pharma"));
+        QCOMPARE(doc.texts("Label1"), QStringList{"STOCK ORDER"});
+        QCOMPARE(doc.texts("Label14"), QStringList{"Company: 7      Getz Pharma"});
+        QCOMPARE(doc.texts("Label4"), QStringList{"MinQty"});
+        QCOMPARE(doc.texts("Text1"), QStringList{"AMX"});
+        QCOMPARE(doc.texts("Text3"), QStringList{"5"});
+        QCOMPARE(doc.texts("Text4"), QStringList{"16"});
+        QCOMPARE(doc.texts("Function1"), QStringList{"16"});
+
+        // At the pharmacy: Amoxil (3 of 8) and Panadol (2 of 2) are due; point 2's row is not.
+        doc = run(reports::rptStockOrder(), stores::PointStockStore::orderToStore(1, 7, "Getz Pharma      7"));
+        QCOMPARE(doc.texts("Label1"), QStringList{"STOCK ORDER (to Main Store)"});
+        QCOMPARE(doc.texts("Label14"), QStringList{"Company : Getz Pharma      7"});
+        QCOMPARE(doc.texts("Label4"), QStringList{"Qty"});
+        QCOMPARE(doc.texts("Text1"), (QStringList{"AMX", "PAN"}));
+        QCOMPARE(doc.texts("Text4"), (QStringList{"5", "0"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"5"});
+
+        doc = run(reports::rptStock(), stores::PointStockStore::minQtyReport(1, "1     Pharmacy", 7, "Getz Pharma      7"));
+        QCOMPARE(doc.texts("Label14"), QStringList{"1     Pharmacy , Company : Getz Pharma      7"});
+        QCOMPARE(doc.texts("Label8"), QStringList{"Min Qty"});
+        QCOMPARE(doc.texts("Function2"), QStringList{"170.00"});
+    }
+};
+
+QTEST_MAIN(TestStockLayouts)
+#include "tst_stocklayouts.moc"
