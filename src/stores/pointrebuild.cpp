@@ -11,7 +11,7 @@ namespace stores {
 namespace {
 
 // A kind of document line and how it moves a point's stock.
-struct Source {
+struct PointSource {
     const char *lines;
     const char *header;     // the voucher that names the point; nullptr for sales (point 1)
     const char *number;     // the column that joins lines to their voucher
@@ -19,7 +19,7 @@ struct Source {
     bool hasUnits;          // issues and issue returns carry packs only
 };
 
-constexpr Source sources[] = {
+constexpr PointSource sources[] = {
     {"IssueDet", "IssueM", "IssNo", "", false},
     {"IssRetDet", "IssRM", "IRNo", "-", false},
     {"ConsumeDet", "ConsM", "CSNo", "-", true},
@@ -74,7 +74,7 @@ QList<PointRow> pointRows(const PointLines &lines, db::Connection &c) {
 db::Statement pointMovements(const PointLines &lines) {
     QStringList branches;
     QVariantList params;
-    for (const Source &s : sources) {
+    for (const PointSource &s : sources) {
         if (!s.header && lines.point != SaleCounterPoint) continue;
         const QString sign = QLatin1String(s.sign);
         const QString units = s.hasUnits ? sign + QStringLiteral("coalesce(d.Units, 0)") : QStringLiteral("0");

@@ -20,7 +20,7 @@ namespace {
 report::Document run(report::Layout layout, const stores::ReportQuery &query) {
     if (layout.name() != query.layout) throw std::runtime_error("the store named another layout");
     for (const auto &[control, caption] : query.captions) layout.control(control).caption = caption;
-    return frame::RunReport(layout, query.statement.sql, query.statement.params, true, false);
+    return frame::RunReport({layout, query.statement, {}, true, false});
 }
 
 // Two items at the pharmacy, loose units valued as a fraction of a pack.
@@ -42,8 +42,8 @@ class TestStockLayouts : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { frame::session().headerName = QStringLiteral("CITY HOSPITAL"); }
-    void cleanupTestCase() { frame::session().headerName.clear(); }
+    void initTestCase() { frame::session().settings.headerName = QStringLiteral("CITY HOSPITAL"); }
+    void cleanupTestCase() { frame::session().settings.headerName.clear(); }
     void init() { testdb::fresh(); }
 
     void pointStock() {
