@@ -24,6 +24,7 @@
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
 #include "support/allmodules.h"
+#include "support/testdb.h"
 
 namespace {
 
@@ -72,15 +73,7 @@ const Movement movements[] = {
      400000},
 };
 
-db::ConnectionSettings postgres(const QString &database) {
-    db::ConnectionSettings s;
-    s.backend = db::Backend::Postgres;
-    s.host = qEnvironmentVariable("WELKARA_TEST_PGHOST");
-    s.port = qEnvironmentVariableIntValue("WELKARA_TEST_PGPORT");
-    s.user = qEnvironmentVariable("WELKARA_TEST_PGUSER");
-    s.database = database;
-    return s;
-}
+db::ConnectionSettings postgres(const QString &database) { return testdb::serverSettings(database); }
 
 QString databaseName() { return QStringLiteral("wk_bench_stock_%1").arg(QCoreApplication::applicationPid()); }
 
