@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include <QComboBox>
-#include <QDir>
 #include <optional>
 
 #include "frame/core/rights.h"
@@ -91,7 +90,6 @@ private slots:
         QCOMPARE(conn().scalar("select Age from PHistory where SNO = ?", {v.sno}).toString(), QString("34"));
         QCOMPARE(conn().scalar("select Address from Patients where PID = ?", {v.pid}).toString(), QString(".."));
 
-        w->grab().save(QDir::temp().filePath("frmPatient.png"));
         // A second save of the loaded visit writes its lines again, not twice.
         click(w.get(), "CmdSave");
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {v.prNo}), 4);
