@@ -13,6 +13,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "reports/frame/reportrequest.h"
 #include "stores/storetypes.h"
 
 namespace stores {
@@ -115,17 +116,17 @@ public:
     static db::Statement minQtyGrid(const QString &name, int company);
 
     // The list tab's "Report", the minimum-quantity tab's two reports and the reporting tab's.
-    static ReportQuery listReport(ProductType type);
-    static ReportQuery minQtyReport();
-    static ReportQuery orderToCompany(int company, const QString &companyEntry);
-    static ReportQuery stockReport(const StockReportChoice &choice);
+    static reports::ReportRequest listReport(ProductType type);
+    static reports::ReportRequest minQtyReport();
+    static reports::ReportRequest orderToCompany(int company, const QString &companyEntry);
+    static reports::ReportRequest stockReport(const StockReportChoice &choice);
     // The comparison list of the reporting tab, in QtyComparison order.
     static QStringList quantityComparisons();
 
     // The short-expiry cut-off: the chosen date moved back by today's day of month less one.
     static QDate expiryCutoff(const QDate &chosen, const QDate &today);
     // rptStockExpiry of the main-store batches in stock expiring before the cut-off.
-    static ReportQuery expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen);
+    static reports::ReportRequest expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen);
 
 private:
     // "from ... where ..." of the main-store batches in stock expiring before the cut-off.

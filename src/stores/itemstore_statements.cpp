@@ -3,6 +3,9 @@
 
 #include "platform/db/like.h"
 #include "stores/itemstore.h"
+#include "reports/stores/rptStock.h"
+#include "reports/stores/rptStockExpiry.h"
+#include "reports/stores/rptStockOrder.h"
 
 namespace stores {
 
@@ -10,7 +13,6 @@ namespace {
 
 // rptStock binds its detail by position; its footer adds the columns named TQty (the seventh,
 // under "Quantity") and Net (the eighth), so every statement it prints names them so.
-const QString stockLayout = QStringLiteral("rptStock");
 
 }  // namespace
 
@@ -39,18 +41,18 @@ db::Statement ItemStore::minQtyGrid(const QString &name, int company) {
     return s;
 }
 
-ReportQuery ItemStore::listReport(ProductType type) {
+reports::ReportRequest ItemStore::listReport(ProductType type) {
     db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, Qty + Bonus as TQty, Cost * Qty as Net from Stock where 1 = 1"), {}};
     addProductType(s, type, QStringLiteral("PType"));
     s.sql += QStringLiteral(" order by Name");
     const QString caption = type == ProductType::SehatCard ? QStringLiteral("Type : Sehat Card")
                             : type == ProductType::General ? QStringLiteral("Type : General")
                                                            : QStringLiteral("Type : All");
-    return {stockLayout, s, {{QStringLiteral("Label14"), caption}}};
+    return {reports::rptStock(), s, {{QStringLiteral("Label14"), caption}}};
 }
 
-ReportQuery ItemStore::minQtyReport() {
-    return {stockLayout,
+reports::ReportRequest ItemStore::minQtyReport() {
+    return {reports::rptStock(),
             {QStringLiteral("select Code, Name, Retail, TP, Qty, Cost, MinQty as TQty, Cost * Qty as Net from Stock "
                             "where Qty + Bonus <= MinQty order by Name"),
              {}},
@@ -59,8 +61,8 @@ ReportQuery ItemStore::minQtyReport() {
              {QStringLiteral("Label8"), QStringLiteral("MinQty")}}};
 }
 
-ReportQuery ItemStore::orderToCompany(int company, const QString &companyEntry) {
-    return {QStringLiteral("rptStockOrder"),
+reports::ReportRequest ItemStore::orderToCompany(int company, const QString &companyEntry) {
+    return {reports::rptStockOrder(),
             {QStringLiteral("select Code, Name, MinQty, ReqQty - (Qty + Bonus) as RQty from Stock "
                             "where Qty + Bonus <= MinQty and cmp = ? order by Name"),
              {company}},
@@ -74,7 +76,7 @@ QStringList ItemStore::quantityComparisons() {
             QStringLiteral("Minimum Quantity")};
 }
 
-ReportQuery ItemStore::stockReport(const StockReportChoice &choice) {
+reports::ReportRequest ItemStore::stockReport(const StockReportChoice &choice) {
     // Only these operators ever reach the statement; the number is bound.
     struct Comparison {
         QtyComparison kind;
@@ -118,7 +120,7 @@ ReportQuery ItemStore::stockReport(const StockReportChoice &choice) {
                : choice.type == ProductType::SehatCard ? QStringLiteral(",  Type: (Sehat Card Items Only) ")
                                                        : QStringLiteral(",  Type: (All Items) ");
     s.sql += QStringLiteral(" order by Name");
-    return {stockLayout, s, {{QStringLiteral("Label14"), caption}}};
+    return {reports::rptStock(), s, {{QStringLiteral("Label14"), caption}}};
 }
 
 QDate ItemStore::expiryCutoff(const QDate &chosen, const QDate &today) { return chosen.addDays(-(today.day() - 1)); }
@@ -135,14 +137,14 @@ db::Statement ItemStore::expiringBatches(const QDate &cutoff, std::optional<int>
     return s;
 }
 
-ReportQuery ItemStore::expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen) {
+reports::ReportRequest ItemStore::expiryReport(const QDate &cutoff, std::optional<int> company, const QString &companyName, const QDate &chosen) {
     const db::Statement batches = expiringBatches(cutoff, company);
     const db::Statement s{QStringLiteral("select Company.Name as CmpName, Stock.Code, Stock.Name, BatchExpiry.Batch, BatchExpiry.ExpDate, "
                                          "BatchExpiry.Qty + BatchExpiry.Bon as TQty %1 order by Company.Name, Stock.Name, BatchExpiry.ExpDate")
                               .arg(batches.sql),
                           batches.params};
     const QString month = QLocale::c().toString(chosen, QStringLiteral("MMM-yyyy"));
-    return {QStringLiteral("rptStockExpiry"), s, {{QStringLiteral("Label14"), companyName + QStringLiteral("   ( Expiry Upto : ") + month + u')'}}};
+    return {reports::rptStockExpiry(), s, {{QStringLiteral("Label14"), companyName + QStringLiteral("   ( Expiry Upto : ") + month + u')'}}};
 }
 
 }  // namespace stores

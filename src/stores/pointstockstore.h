@@ -14,6 +14,7 @@
 #include "frame/core/rights.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "reports/frame/reportrequest.h"
 #include "stores/storetypes.h"
 
 namespace stores {
@@ -86,9 +87,9 @@ public:
     static db::Statement batchPrices(const QString &name);
 
     // The list tab's "Report" and the minimum-quantity tab's two reports.
-    static ReportQuery stockReport(int point, const QString &pointName, ProductType type);
-    static ReportQuery minQtyReport(int point, const QString &pointEntry, int company, const QString &companyEntry);
-    static ReportQuery orderToStore(int point, int company, const QString &companyEntry);
+    static reports::ReportRequest stockReport(int point, const QString &pointName, ProductType type);
+    static reports::ReportRequest minQtyReport(int point, const QString &pointEntry, int company, const QString &companyEntry);
+    static reports::ReportRequest orderToStore(int point, int company, const QString &companyEntry);
 
 private:
     db::Connection &m_db;

@@ -1,6 +1,9 @@
 // The statements of the issue-point item card's lists, grids and reports.
 #include "platform/db/like.h"
 #include "stores/pointstockstore.h"
+#include "reports/stores/rptStock.h"
+#include "reports/stores/rptStockIssued.h"
+#include "reports/stores/rptStockOrder.h"
 #include "stores/stockvalue.h"
 
 namespace stores {
@@ -43,7 +46,7 @@ db::Statement PointStockStore::batchPrices(const QString &name) {
             {db::likePrefix(name)}};
 }
 
-ReportQuery PointStockStore::stockReport(int point, const QString &pointName, ProductType type) {
+reports::ReportRequest PointStockStore::stockReport(int point, const QString &pointName, ProductType type) {
     db::Statement s{QStringLiteral("select s.Code, s.Name, s.Retail, s.TP, s.Cost, %1 as Pack, s.Qty, s.Units, %2 as Net "
                                    "from StockIssued s where s.IssID = ?")
                         .arg(effectivePackSql(QStringLiteral("s.Pack")), pointStockValue(QStringLiteral("s"))),
@@ -53,12 +56,12 @@ ReportQuery PointStockStore::stockReport(int point, const QString &pointName, Pr
     const QString typeWords = type == ProductType::SehatCard ? QStringLiteral(", (Type : Sehat Card)")
                               : type == ProductType::General ? QStringLiteral(", (Type : General)")
                                                              : QStringLiteral(", (Type : All)");
-    return {QStringLiteral("rptStockIssued"), s, {{QStringLiteral("Label14"), QStringLiteral("Section : ") + pointName + typeWords}}};
+    return {reports::rptStockIssued(), s, {{QStringLiteral("Label14"), QStringLiteral("Section : ") + pointName + typeWords}}};
 }
 
-ReportQuery PointStockStore::minQtyReport(int point, const QString &pointEntry, int company, const QString &companyEntry) {
+reports::ReportRequest PointStockStore::minQtyReport(int point, const QString &pointEntry, int company, const QString &companyEntry) {
     // Printed on the main store's layout, which totals the columns named TQty and Net.
-    return {QStringLiteral("rptStock"),
+    return {reports::rptStock(),
             {QStringLiteral("select s.Code, s.Name, s.Retail, s.TP, s.Qty, s.Cost, s.MinQty as TQty, %1 as Net "
                             "from StockIssued s inner join Stock on s.Code = Stock.Code where Stock.cmp = ? and s.IssID = ? order by s.Name")
                  .arg(pointStockValue(QStringLiteral("s"))),
@@ -68,8 +71,8 @@ ReportQuery PointStockStore::minQtyReport(int point, const QString &pointEntry, 
              {QStringLiteral("Label8"), QStringLiteral("Min Qty")}}};
 }
 
-ReportQuery PointStockStore::orderToStore(int point, int company, const QString &companyEntry) {
-    return {QStringLiteral("rptStockOrder"),
+reports::ReportRequest PointStockStore::orderToStore(int point, int company, const QString &companyEntry) {
+    return {reports::rptStockOrder(),
             {QStringLiteral("select s.Code, s.Name, s.Qty, s.ReqQty - s.Qty as RQty from StockIssued s inner join Stock on s.Code = Stock.Code "
                             "where Stock.cmp = ? and s.Qty <= s.ReqQty and s.IssID = ? order by s.Name"),
              {company, point}},

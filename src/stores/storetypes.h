@@ -31,12 +31,4 @@ struct Refusal {
 // The columns of the minimum-quantity grids that take typed numbers.
 enum class MinimumColumn { MinQty, ReqQty };
 
-// A printed report: the layout, its statement, and the captions of its labels (control name,
-// text) that the caller sets before running it.
-struct ReportQuery {
-    QString layout;
-    db::Statement statement;
-    QList<QPair<QString, QString>> captions;
-};
-
 }  // namespace stores

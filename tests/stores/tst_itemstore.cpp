@@ -340,9 +340,9 @@ private slots:
         conn().execute("update Stock set Qty = 4, MinQty = 6, PType = 2 where Code = 'A'");
         conn().execute("update Stock set Qty = 5, MinQty = 1 where Code = 'B'");
         conn().execute("update Stock set Qty = 9, Retail = 2, TP = 1.5, Cost = 1.25 where Code = 'C'");
-        const stores::ReportQuery report = ItemStore::stockReport(choice);
-        QCOMPARE(report.layout, QStringLiteral("rptStock"));
-        QCOMPARE(report.captions, (QList<QPair<QString, QString>>{{"Label14", caption}}));
+        const reports::ReportRequest report = ItemStore::stockReport(choice);
+        QCOMPARE(report.layout.name(), QStringLiteral("rptStock"));
+        QCOMPARE(report.captions, (QMap<QString, QString>{{"Label14", caption}}));
         QCOMPARE(codes(report.statement), items);
         if (choice.basis == stores::ValueBasis::Cost) {
             db::Result r = conn().query(report.statement);
@@ -386,9 +386,9 @@ private slots:
         QCOMPARE(intAt("select Qty from StockIssued where Code = 'A'"), 4);
         QCOMPARE(intAt("select Qty from BatchExpIssued where Code = 'A'"), 4);
         QCOMPARE(intAt("select Qty from StockIssued where Code = 'B'"), 0);  // expires on the cut-off: not in the report
-        const stores::ReportQuery report = ItemStore::expiryReport(cutoff, std::nullopt, "All", QDate(2026, 3, 15));
+        const reports::ReportRequest report = ItemStore::expiryReport(cutoff, std::nullopt, "All", QDate(2026, 3, 15));
         QCOMPARE(codes(report.statement), QStringList{"A"});
-        QCOMPARE(report.captions.value(0).second, QStringLiteral("All   ( Expiry Upto : Mar-2026)"));
+        QCOMPARE(report.captions.value("Label14"), QStringLiteral("All   ( Expiry Upto : Mar-2026)"));
         QCOMPARE(codes(ItemStore::expiryReport(cutoff, 8, "Abbott", QDate(2026, 3, 15)).statement), QStringList{});
     }
 

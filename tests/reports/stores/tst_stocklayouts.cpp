@@ -17,10 +17,12 @@ using namespace stocktest;
 
 namespace {
 
-report::Document run(report::Layout layout, const stores::ReportQuery &query) {
-    if (layout.name() != query.layout) throw std::runtime_error("the store named another layout");
-    for (const auto &[control, caption] : query.captions) layout.control(control).caption = caption;
-    return frame::RunReport({layout, query.statement, {}, true, false});
+// The store's request as the report runner prints it, the layout checked against the one
+// the test expects.
+report::Document run(const report::Layout &expected, reports::ReportRequest request) {
+    if (request.layout.name() != expected.name()) throw std::runtime_error("the store named another layout");
+    request.logo = false;
+    return frame::RunReport(request);
 }
 
 // Two items at the pharmacy, loose units valued as a fraction of a pack.
