@@ -28,7 +28,7 @@ using frame::hasRight;
 
 // One tab of the screen: its caption, its title, the names of its controls and where it
 // differs from the others.
-struct ChargeTabSpec {
+struct ChargeTabDef {
     const char *caption;
     int title;
     const char *titleNo, *titleName, *id, *name, *charges, *check, *grid;
@@ -41,7 +41,7 @@ struct ChargeTabSpec {
 
 namespace {
 
-constexpr ChargeTabSpec chargeTabs[frmGenExp::TabCount] = {
+constexpr ChargeTabDef chargeTabs[frmGenExp::TabCount] = {
     {"Patient Admission", frame::GeneralChargesAccount, "Text12", "Text13", "Text1", "Text2", "Text3", "Check1", "GRDS",
      "cmdSave", "cmdDel", "cmdRep", "CmdClr", "cmdClose", nullptr, false, false, false},
     {"Surgery Charges", frame::SurgeryChargesAccount, "Text7", "Text8", "Text6", "Text5", "Text4", "Check2", "GRDS2",
@@ -92,28 +92,28 @@ frmGenExp::frmGenExp(QWidget *parent) : Screen(QStringLiteral("frmGenExp"), QStr
 
 frmGenExp::~frmGenExp() = default;
 
-void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabSpec &spec) {
-    QWidget *page = frame::Form::tab(SST, text(spec.caption));
+void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabDef &def) {
+    QWidget *page = frame::Form::tab(SST, text(def.caption));
     frame::Form form(page);
-    tab.spec = &spec;
-    tab.titleNo = form.lineEdit(text(spec.titleNo), QStringLiteral("Acc. Title:"));
-    tab.titleName = form.lineEdit(text(spec.titleName), frame::Caption::unlabelled(QStringLiteral("Title Name")));
+    tab.def = &def;
+    tab.titleNo = form.lineEdit(text(def.titleNo), QStringLiteral("Acc. Title:"));
+    tab.titleName = form.lineEdit(text(def.titleName), frame::Caption::unlabelled(QStringLiteral("Title Name")));
     tab.titleNo->setReadOnly(true);
     tab.titleName->setReadOnly(true);
     tab.titleNo->setMaximumWidth(80);
-    tab.id = form.lineEdit(text(spec.id), QStringLiteral("Exp. ID:"));
+    tab.id = form.lineEdit(text(def.id), QStringLiteral("Exp. ID:"));
     tab.id->setMaximumWidth(100);
-    tab.name = form.lineEdit(text(spec.name), QStringLiteral("Expense Name:"));
-    tab.charges = form.lineEdit(text(spec.charges), QStringLiteral("Charges:"));
+    tab.name = form.lineEdit(text(def.name), QStringLiteral("Expense Name:"));
+    tab.charges = form.lineEdit(text(def.charges), QStringLiteral("Charges:"));
     tab.charges->setMaximumWidth(120);
-    tab.editable = form.checkBox(text(spec.check), QStringLiteral("Value Editable"));
-    tab.grid = listGrid(form, text(spec.grid), QStringLiteral("Double Click the record you want to edit"));
+    tab.editable = form.checkBox(text(def.check), QStringLiteral("Value Editable"));
+    tab.grid = listGrid(form, text(def.grid), QStringLiteral("Double Click the record you want to edit"));
     auto *hint = new QLabel(QStringLiteral("Double Click the record you want to edit"), page);
-    tab.save = form.button(text(spec.save), QStringLiteral("Save"));
-    tab.del = form.button(text(spec.del), QStringLiteral("Delete"));
-    tab.report = form.button(text(spec.report), QStringLiteral("Report"));
-    tab.clear = form.button(text(spec.clear), QStringLiteral("Clear"));
-    tab.close = form.button(text(spec.close), QStringLiteral("Close"));
+    tab.save = form.button(text(def.save), QStringLiteral("Save"));
+    tab.del = form.button(text(def.del), QStringLiteral("Delete"));
+    tab.report = form.button(text(def.report), QStringLiteral("Report"));
+    tab.clear = form.button(text(def.clear), QStringLiteral("Clear"));
+    tab.close = form.button(text(def.close), QStringLiteral("Close"));
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(tab.titleNo);
@@ -131,9 +131,9 @@ void frmGenExp::buildTab(ChargeTab &tab, const ChargeTabSpec &spec) {
     QLineEdit *titleNo = tab.titleNo;
     tab.editor = std::make_unique<PriceListEditor>(
         PriceList::GeneralCharges,
-        PriceListControls{tab.id, tab.name, tab.charges, tab.editable, tab.grid, spec.titleMissingFocusesName ? tab.name : tab.titleNo,
-                          spec.idBoxFirst ? tab.id : tab.name},
-        PriceListRules{QStringLiteral("Exp Name"), QStringLiteral("Enter the Box please"), spec.zeroPriceAllowed},
+        PriceListControls{tab.id, tab.name, tab.charges, tab.editable, tab.grid, def.titleMissingFocusesName ? tab.name : tab.titleNo,
+                          def.idBoxFirst ? tab.id : tab.name},
+        PriceListRules{QStringLiteral("Exp Name"), QStringLiteral("Enter the Box please"), def.zeroPriceAllowed},
         [titleNo] { return titleNo->text().toInt(); });
 }
 
@@ -158,7 +158,7 @@ void frmGenExp::ClearAll() {
     frame::ClearTextBoxes(this);
     const QString next = QString::number(m_tabs[0].editor->store().nextNumber());
     for (ChargeTab &tab : m_tabs) {
-        const frame::Row title = frame::ReadRow(PriceListStore::titleName(tab.spec->title), 2);
+        const frame::Row title = frame::ReadRow(PriceListStore::titleName(tab.def->title), 2);
         tab.titleNo->setText(title[0].toString().trimmed());
         tab.titleName->setText(title[1].toString().trimmed());
         tab.charges->setText(QStringLiteral("0"));
@@ -180,14 +180,14 @@ void frmGenExp::LoadItem(int tab) { m_tabs[tab].editor->loadSelected(); }
 
 void frmGenExp::Report(int tab) {
     const ChargeTab &t = m_tabs[tab];
-    if (!t.spec->reportCaption || !hasRight(Right::AccountsReport)) return;
-    frame::guard([&] { frame::ShowReport(t.editor->store().report(t.spec->title, text(t.spec->reportCaption), ui::Clock::today())); });
+    if (!t.def->reportCaption || !hasRight(Right::AccountsReport)) return;
+    frame::guard([&] { frame::ShowReport(t.editor->store().report(t.def->title, text(t.def->reportCaption), ui::Clock::today())); });
 }
 
 void frmGenExp::Clear(int tab) {
     frame::guard([&] { ClearAll(); });
     const ChargeTab &t = m_tabs[tab];
-    (t.spec->idBoxFirst ? t.id : t.name)->setFocus();
+    (t.def->idBoxFirst ? t.id : t.name)->setFocus();
 }
 
 }  // namespace accounts

@@ -19,10 +19,10 @@ class FlexGrid;
 namespace accounts {
 
 class PriceListEditor;
-struct ChargeTabSpec;
+struct ChargeTabDef;
 
 struct ChargeTab {
-    const ChargeTabSpec *spec = nullptr;
+    const ChargeTabDef *def = nullptr;
     QLineEdit *titleNo = nullptr;
     QLineEdit *titleName = nullptr;
     QLineEdit *id = nullptr;
@@ -78,7 +78,7 @@ public:
     void GRDS5_DblClick() { LoadItem(4); }
 
 private:
-    void buildTab(ChargeTab &tab, const ChargeTabSpec &spec);
+    void buildTab(ChargeTab &tab, const ChargeTabDef &def);
     void connectTab(ChargeTab &tab, void (frmGenExp::*save)(), void (frmGenExp::*del)(), void (frmGenExp::*report)(),
                     void (frmGenExp::*clear)(), void (frmGenExp::*load)());
     void Form_Load();

@@ -1,6 +1,6 @@
 #pragma once
 // The "From"/"To" pair of dates that report screens ask for, both today (by the clock
-// service) when the screen opens. The date edits carry the screen's specified names.
+// service) when the screen opens. The date edits carry the names the screen gives them.
 //
 //   auto *range = new frame::DateRangeBox(this, "DTPicker1", "DTPicker2");
 //   ShowReport(layout, store.salesBetween(range->from(), range->to()));

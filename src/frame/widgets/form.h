@@ -1,5 +1,5 @@
 #pragma once
-// Makes a screen's controls the one way: each with its specified objectName, its caption
+// Makes a screen's controls the one way: each with its objectName, its caption
 // (a label tied to it as buddy, or the control's own text) and the caption as accessible
 // name, so that tests, screen readers and keyboard users find it by what the screen calls it.
 //

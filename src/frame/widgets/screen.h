@@ -1,5 +1,5 @@
 #pragma once
-// The base of every screen: its specified name and caption, the close of its window, the
+// The base of every screen: its name and caption, the close of its window, the
 // arguments it is opened with, and its registration by name.
 //
 //   class frmPatient : public frame::Screen {
