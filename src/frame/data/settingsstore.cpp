@@ -85,9 +85,16 @@ int SettingsStore::ensureUsersGridFilter() {
 
 void SettingsStore::setUsersGridFilter(int filter) { setOption(4, "Valu1", filter); }
 
-QString defaultAdministratorPassword(const QString &systemPath) {
+// A value of the workstation's administration settings file.
+static QString adminSetting(const QString &systemPath, const QString &key, const QString &fallback) {
     QSettings settings(systemPath + QStringLiteral("WLK/Admin.ini"), QSettings::IniFormat);
-    return settings.value(QStringLiteral("admin/defaultPassword"), QStringLiteral("Tesna")).toString();
+    return settings.value(QStringLiteral("admin/") + key, fallback).toString();
 }
+
+QString defaultAdministratorPassword(const QString &systemPath) {
+    return adminSetting(systemPath, QStringLiteral("defaultPassword"), QStringLiteral("Tesna"));
+}
+
+QString companyShiftCode(const QString &systemPath) { return adminSetting(systemPath, QStringLiteral("companyShiftCode"), QStringLiteral("978")); }
 
 }  // namespace frame

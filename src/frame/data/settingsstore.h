@@ -55,5 +55,8 @@ private:
 // The administrator password a database starts with until the administrator changes it: the
 // workstation setting "WLK/Admin.ini" [admin] defaultPassword, "Tesna" when never written.
 QString defaultAdministratorPassword(const QString &systemPath);
+// The code that unlocks copying every company into the suppliers (the particulars screen):
+// the workstation setting "WLK/Admin.ini" [admin] companyShiftCode, "978" when never written.
+QString companyShiftCode(const QString &systemPath);
 
 }  // namespace frame

@@ -285,6 +285,7 @@ QList<Command> buildTable() {
     t << entry("mnuPharmacy", "mnuSaleRep", "Sale Reports").needs({R::PharmacyStockReport}).opens("frmSale");
     t << entry("mnuPharmacy", "nuStockPos", "Stock Positions").opens("frmStockReport");
     t << entry("mnuPharmacy", "mnuBCPr", "Bar Code Printing").needs({R::PharmacyStockReport}).opens("frmBC");
+    t << entry("mnuPharmacy", "mnuGeneric", "Generics").needs({R::StoreMasterData}).opens("frmGeneric");
 
     // "Reports": entries without a command yet.
     t << top("mnuReports", "Reports").enabledBy({R::OtherView});

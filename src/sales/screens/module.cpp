@@ -1,7 +1,10 @@
 #include "sales/screens/module.h"
 
+#include "frame/widgets/screen.h"
+#include "sales/screens/frmGeneric.h"
+
 namespace sales {
 
-void registerScreens() {}
+void registerScreens() { frame::registerScreen<frmGeneric>(QStringLiteral("frmGeneric")); }
 
 }  // namespace sales

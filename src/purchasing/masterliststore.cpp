@@ -1,0 +1,310 @@
+#include "purchasing/masterliststore.h"
+
+#include <QSet>
+#include <limits>
+
+#include "frame/ledger/accountids.h"
+#include "platform/db/like.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reports/purchasing/rptCompany.h"
+#include "reports/purchasing/rptIssuePoint.h"
+#include "reports/purchasing/rptSupp.h"
+
+namespace purchasing {
+
+namespace {
+
+// Where each list is kept and how the desk names it in its messages.
+struct ListTable {
+    QString table, key, name;
+    QString noun;                 // "Company Code 5 is already in use."
+    MasterRefusal codeRefusal;    // the tab's message for a code that is not a whole number
+    QString inUseText;
+    QString deleteText;
+    // Counts that refuse a delete, in the order they run; each binds the code once.
+    QStringList references;
+};
+
+const ListTable &tableOf(MasterList list) {
+    static const ListTable company{
+        QStringLiteral("Company"), QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Company Code"),
+        {MasterField::Code, QStringLiteral("Company Code is invalid"), QStringLiteral("Code")},
+        QStringLiteral("There are some records attached to the company. Can not delete"),
+        QStringLiteral("Are you sure to delete the company?"),
+        {QStringLiteral("select count(*) from Invoice inner join Stock on Invoice.Code = Stock.Code where Stock.cmp = ?"),
+         QStringLiteral("select count(*) from PReturn inner join Stock on PReturn.CODE = Stock.Code where Stock.cmp = ?"),
+         QStringLiteral("select count(*) from Purchase inner join Stock on Purchase.CODE = Stock.Code where Stock.cmp = ?"),
+         QStringLiteral("select count(*) from Stock where cmp = ?")}};
+    static const ListTable supplier{
+        QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Name"), QStringLiteral("Supplier Code"),
+        {MasterField::Code, QStringLiteral("Supplier Code is invalid"), QStringLiteral("Code")},
+        QStringLiteral("There are some account records attached to the Supplier. Can not delete"),
+        QStringLiteral("Are you sure to delete the Supplier?"),
+        {QStringLiteral("select count(*) from PRetM where SID = ?"), QStringLiteral("select count(*) from PurchM where SID = ?"),
+         QStringLiteral("select count(*) from AccTransactions where AccTID = %1 and PerID = ?").arg(frame::PayableAccount)}};
+    static const ListTable issuePoint{
+        QStringLiteral("IssuePoints"), QStringLiteral("IssID"), QStringLiteral("IssName"), QStringLiteral("Issue Point ID"),
+        {MasterField::Code, QStringLiteral("Issue Point ID is invalid"), QStringLiteral("ID")},
+        QStringLiteral("There are some records attached to the IssuePoint. Can not delete"),
+        QStringLiteral("Are you sure to delete the IssuePoint?"),
+        {QStringLiteral("select count(*) from IssueM where IssID = ?"), QStringLiteral("select count(*) from StockIssued where IssID = ?")}};
+    static const ListTable stockUnit{
+        QStringLiteral("StockUnits"), QStringLiteral("UnID"), QStringLiteral("UnitName"), QStringLiteral("Unit ID"),
+        {MasterField::Code, QStringLiteral("Unit ID is invalid"), QStringLiteral("ID")},
+        QStringLiteral("There are some records attached to the Stock Unit. Can not delete"),
+        QStringLiteral("Are you sure to delete the Stock Unit?"),
+        {QStringLiteral("select count(*) from Stock where UnID = ?"), QStringLiteral("select count(*) from StockIssued where UnID = ?")}};
+    switch (list) {
+    case MasterList::Company: return company;
+    case MasterList::Supplier: return supplier;
+    case MasterList::IssuePoint: return issuePoint;
+    case MasterList::StockUnit: return stockUnit;
+    }
+    return company;
+}
+
+QString dated(const QDate &today) { return QStringLiteral("Date: ") + today.toString(QStringLiteral("dd-MMM-yyyy")); }
+
+reports::ReportRequest listReport(report::Layout layout, const QString &sql, const QDate &today) {
+    return {std::move(layout), {sql, {}}, {{QStringLiteral("lblDate"), dated(today)}}};
+}
+
+// An optional box's stored value when left empty.
+QString orDefault(const QString &typed, const QString &fallback) { return typed.trimmed().isEmpty() ? fallback : typed.trimmed(); }
+
+}  // namespace
+
+std::optional<qint64> wholeCode(const QString &text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
+    bool ok = false;
+    const qint64 code = t.toLongLong(&ok);
+    // Codes are whole-number columns: nothing that would not fit one reaches the database.
+    if (!ok || code > std::numeric_limits<qint32>::max()) return std::nullopt;
+    return code;
+}
+
+db::Statement MasterListStore::companies(const QString &search, bool orderByName) {
+    db::Statement s{QStringLiteral("select ID, Name, coalesce(ShtName, '') as SHTName, coalesce(Address, '') as Address, "
+                                   "coalesce(Contact, '') as Contact from Company"),
+                    {}};
+    if (!search.isEmpty()) {
+        s.sql += QStringLiteral(" where ") + db::likeCondition(QStringLiteral("Name"));
+        s.params << db::likePrefix(search);
+    }
+    s.sql += orderByName ? QStringLiteral(" order by Name, ID") : QStringLiteral(" order by ID");
+    return s;
+}
+
+db::Statement MasterListStore::suppliers(const QString &search) {
+    db::Statement s{QStringLiteral("select SID, Name, coalesce(Address, '') as Address, coalesce(Contact, '') as Contact, Balance "
+                                   "from Supplier"),
+                    {}};
+    if (!search.trimmed().isEmpty()) {
+        s.sql += QStringLiteral(" where ") + db::likeCondition(QStringLiteral("Name"));
+        s.params << db::likePrefix(search.trimmed());
+    }
+    s.sql += QStringLiteral(" order by SID");
+    return s;
+}
+
+db::Statement MasterListStore::issuePoints() {
+    return {QStringLiteral("select IssID, IssName, coalesce(Remarks, '') as Remarks from IssuePoints order by IssID"), {}};
+}
+
+db::Statement MasterListStore::stockUnits() { return {QStringLiteral("select UnID, UnitName from StockUnits order by UnID"), {}}; }
+
+reports::ReportRequest MasterListStore::companiesReport(const QDate &today) {
+    return listReport(reports::rptCompany(), QStringLiteral("select ID, Name, Address, Contact, ShtName from Company order by ID"), today);
+}
+
+reports::ReportRequest MasterListStore::suppliersReport(const QDate &today) {
+    return listReport(reports::rptSupp(), QStringLiteral("select SID, Name, Address, Contact, Balance from Supplier order by SID"), today);
+}
+
+reports::ReportRequest MasterListStore::issuePointsReport(const QDate &today) {
+    return listReport(reports::rptIssuePoint(), QStringLiteral("select IssID, IssName, Remarks from IssuePoints order by IssID"), today);
+}
+
+qint64 MasterListStore::nextCode(MasterList list) {
+    const ListTable &t = tableOf(list);
+    return db::nextNumber(m_connection, t.table, t.key);
+}
+
+MasterRefusal MasterListStore::codeRefusal(MasterList list) { return tableOf(list).codeRefusal; }
+
+std::optional<MasterRefusal> MasterListStore::validate(MasterList list, const MasterRecord &record) {
+    auto empty = [](const QString &text) { return text.trimmed().isEmpty(); };
+    const MasterRefusal codeRefusal = tableOf(list).codeRefusal;
+    const bool codeValid = wholeCode(record.code).has_value();
+    switch (list) {
+    case MasterList::Company:
+        if (!codeValid) return codeRefusal;
+        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Company name is invalid"), QStringLiteral("Name")};
+        break;
+    case MasterList::Supplier:
+        if (empty(record.account))
+            return MasterRefusal{MasterField::Account, QStringLiteral("Account Code is invalid"), QStringLiteral("Account")};
+        if (!codeValid) return codeRefusal;
+        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Supplier name is invalid"), QStringLiteral("Name")};
+        if (empty(record.address))
+            return MasterRefusal{MasterField::Address, QStringLiteral("Supplier Address is invalid"), QStringLiteral("Address")};
+        break;
+    case MasterList::IssuePoint:
+        if (!codeValid) return codeRefusal;
+        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Issue Point name is invalid"), QStringLiteral("Name")};
+        break;
+    case MasterList::StockUnit:
+        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Unit name is invalid"), QStringLiteral("Name")};
+        if (!empty(record.code) && !codeValid) return codeRefusal;
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ExistingRow> MasterListStore::existing(MasterList list, qint64 code) {
+    const ListTable &t = tableOf(list);
+    QString detail = QStringLiteral("''");
+    if (list == MasterList::Company) detail = QStringLiteral("Address");
+    if (list == MasterList::IssuePoint) detail = QStringLiteral("Remarks");
+    db::Result r = m_connection.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(t.name, detail, t.table, t.key), {code});
+    if (!r.next()) return std::nullopt;
+    return ExistingRow{r.value(0).toString(), r.value(1).toString()};
+}
+
+Question MasterListStore::replaceQuestion(MasterList list, const ExistingRow &row) {
+    const QString name = row.name.toUpper();
+    switch (list) {
+    case MasterList::Company:
+        return {QStringLiteral("Company exists with the name ") + name + u' ' + row.detail + QStringLiteral(". Do you want to replace?"),
+                QStringLiteral("Company Exists")};
+    case MasterList::Supplier:
+        return {QStringLiteral("Supplier exists with the name ") + name + QStringLiteral(". Do you want to replace?"),
+                QStringLiteral("Supplier Exists")};
+    case MasterList::IssuePoint:
+        return {QStringLiteral("Issue Point exists with the name ") + name + u' ' + row.detail + QStringLiteral(". Do you want to replace?"),
+                QStringLiteral("Issue Point Exists")};
+    case MasterList::StockUnit:
+        return {QStringLiteral("Stock Unit exists with the name ") + name + QStringLiteral(". Do you want to replace?"), QStringLiteral("Unit")};
+    }
+    return {};
+}
+
+namespace {
+
+// The update of a row the user chose to replace: its texts only (a supplier's balance and
+// account stay); 0 rows when it is gone.
+int updateRow(db::Connection &c, MasterList list, qint64 code, const MasterRecord &r) {
+    switch (list) {
+    case MasterList::Company:
+        return c.execute(QStringLiteral("update Company set Name = ?, Address = ?, Contact = ?, SHtName = ? where ID = ?"),
+                         {r.name.trimmed(), orDefault(r.address, QStringLiteral(" ")), orDefault(r.contact, QStringLiteral("00")),
+                          r.shortName.trimmed(), code});
+    case MasterList::Supplier:
+        return c.execute(QStringLiteral("update Supplier set Name = ?, Address = ?, Contact = ? where SID = ?"),
+                         {r.name.trimmed(), r.address.trimmed(), orDefault(r.contact, QStringLiteral(" ")), code});
+    case MasterList::IssuePoint:
+        return c.execute(QStringLiteral("update IssuePoints set IssName = ?, Remarks = ? where IssID = ?"),
+                         {r.name.trimmed(), orDefault(r.address, QStringLiteral("...")), code});
+    case MasterList::StockUnit:
+        return c.execute(QStringLiteral("update StockUnits set UnitName = ? where UnID = ?"), {r.name.trimmed(), code});
+    }
+    return 0;
+}
+
+void insertRow(db::Connection &c, MasterList list, qint64 code, const MasterRecord &r) {
+    switch (list) {
+    case MasterList::Company:
+        c.execute(QStringLiteral("insert into Company (ID, Name, Address, Contact, SHtName) values (?, ?, ?, ?, ?)"),
+                  {code, r.name.trimmed(), orDefault(r.address, QStringLiteral(" ")), orDefault(r.contact, QStringLiteral("00")),
+                   r.shortName.trimmed()});
+        return;
+    case MasterList::Supplier:
+        c.execute(QStringLiteral("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (?, ?, ?, ?, 0, ?)"),
+                  {code, r.name.trimmed(), r.address.trimmed(), orDefault(r.contact, QStringLiteral(" ")), frame::PayableAccount});
+        return;
+    case MasterList::IssuePoint:
+        c.execute(QStringLiteral("insert into IssuePoints (IssID, IssName, Remarks) values (?, ?, ?)"),
+                  {code, r.name.trimmed(), orDefault(r.address, QStringLiteral("..."))});
+        return;
+    case MasterList::StockUnit:
+        c.execute(QStringLiteral("insert into StockUnits (UnID, UnitName) values (?, ?)"), {code, r.name.trimmed()});
+        return;
+    }
+}
+
+}  // namespace
+
+MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterRecord &record, Write write) {
+    if (auto refusal = validate(list, record)) return {refusal, 0};
+    const ListTable &t = tableOf(list);
+    const std::optional<qint64> typed = wholeCode(record.code);
+    SaveResult result;
+    // A unique violation (another desk inserted the code between our look and our insert)
+    // runs the save again, which then finds the row and refuses.
+    db::saveWithNumberRetry(m_connection, [&] {
+        result = {};
+        result.code = typed ? *typed : db::nextNumber(m_connection, t.table, t.key);
+        if (write == Write::Replace && updateRow(m_connection, list, result.code, record) > 0) return;
+        if (write == Write::Insert &&
+            m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(t.table, t.key), {result.code}).toInt() > 0) {
+            result.refusal = MasterRefusal{MasterField::Code,
+                                           t.noun + u' ' + QString::number(result.code) +
+                                               QStringLiteral(" is already in use (saved from another desk meanwhile). Nothing was saved."),
+                                           t.codeRefusal.title};
+            return;
+        }
+        insertRow(m_connection, list, result.code, record);
+    });
+    return result;
+}
+
+std::optional<MasterRefusal> MasterListStore::inUse(MasterList list, qint64 code) {
+    const ListTable &t = tableOf(list);
+    // A count that fails throws: a check that could not run must block the delete.
+    for (const QString &sql : t.references)
+        if (m_connection.scalar(sql, {code}).toLongLong() > 0)
+            return MasterRefusal{MasterField::Code, t.inUseText, QStringLiteral("Delete")};
+    return std::nullopt;
+}
+
+Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
+
+std::optional<MasterRefusal> MasterListStore::remove(MasterList list, qint64 code) {
+    const ListTable &t = tableOf(list);
+    db::Transaction tx(m_connection);
+    if (auto used = inUse(list, code)) return used;
+    m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.key), {code});
+    tx.commit();
+    return std::nullopt;
+}
+
+int MasterListStore::ShiftCompaniesToSuppliers() {
+    int copied = 0;
+    db::saveWithNumberRetry(m_connection, [&] {
+        copied = 0;
+        // The supplier numbering lock is taken first, so a second desk's copy waits for ours.
+        qint64 n = db::nextNumber(m_connection, QStringLiteral("Supplier"), QStringLiteral("SID")) - 1;
+        QSet<QString> supplierNames;
+        for (const QVariantList &row : m_connection.query(QStringLiteral("select Name from Supplier order by SID")).rows())
+            supplierNames.insert(row.value(0).toString().trimmed().toUpper());
+        const QList<QVariantList> companies =
+            m_connection.query(QStringLiteral("select Name, Address, Contact from Company order by ID")).rows();
+        for (const QVariantList &company : companies) {
+            if (supplierNames.contains(company.value(0).toString().trimmed().toUpper())) continue;
+            m_connection.execute(QStringLiteral("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (?, ?, ?, ?, 0, ?)"),
+                                 {++n, company.value(0), company.value(1), company.value(2), frame::PayableAccount});
+            ++copied;
+        }
+        if (m_connection.scalar(QStringLiteral("select count(*) from Supplier where SID = 0")).toInt() == 0)
+            m_connection.execute(QStringLiteral("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) "
+                                                "values (0, 'General', 'Local', '000', 0, ?)"),
+                                 {frame::PayableAccount});
+    });
+    return copied;
+}
+
+}  // namespace purchasing

@@ -1,0 +1,107 @@
+#pragma once
+// The pharmacy's four small master lists (companies, suppliers, issue points, stock units):
+// their grids, the saves with their checks, the deletes with their reference checks, the
+// printed lists, and the copy of every company into the suppliers.
+//
+//   purchasing::MasterListStore store;
+//   if (auto refusal = store.validate(MasterList::Supplier, record)) { show(*refusal); return; }
+//   if (auto row = store.existing(MasterList::Supplier, code))          // ask, then:
+//       store.save(MasterList::Supplier, record, MasterListStore::Write::Replace);
+//
+// Every value is bound; a code is a whole number checked before any statement runs.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+#include "stores/storetypes.h"
+
+namespace purchasing {
+
+enum class MasterList { Company, Supplier, IssuePoint, StockUnit };
+
+// The boxes of a tab a refusal sends the focus back to.
+enum class MasterField { Account, Code, Name, Address };
+using MasterRefusal = stores::Refusal<MasterField>;
+
+// What a tab's boxes hold when it saves; the boxes a list does not have stay empty.
+struct MasterRecord {
+    QString code;
+    QString name;
+    QString shortName;  // company
+    QString address;    // company and supplier; the remarks of an issue point
+    QString contact;    // company and supplier
+    QString account;    // supplier: the fixed ledger account shown beside it
+};
+
+// A row found under a code: its name and the detail its replace question quotes.
+struct ExistingRow {
+    QString name;
+    QString detail;  // company: address; issue point: remarks
+};
+
+// A question for the user: text and title.
+struct Question {
+    QString text;
+    QString title;
+};
+
+class MasterListStore {
+public:
+    explicit MasterListStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The grids. Companies by name or by code, those whose name starts with the search text;
+    // suppliers by code, those whose name starts with it; an empty search lists all.
+    static db::Statement companies(const QString &search, bool orderByName);
+    static db::Statement suppliers(const QString &search);
+    static db::Statement issuePoints();
+    static db::Statement stockUnits();
+
+    // The printed lists, dated by the caller.
+    static reports::ReportRequest companiesReport(const QDate &today);
+    static reports::ReportRequest suppliersReport(const QDate &today);
+    static reports::ReportRequest issuePointsReport(const QDate &today);
+
+    // The highest code of the list plus one (1 on an empty list).
+    qint64 nextCode(MasterList list);
+
+    // The tab's checks in their order; the first that fails. An empty stock-unit code passes:
+    // the save numbers it.
+    static std::optional<MasterRefusal> validate(MasterList list, const MasterRecord &record);
+    // The tab's message for a code that is not a whole number.
+    static MasterRefusal codeRefusal(MasterList list);
+    // The row stored under a valid code, if any.
+    std::optional<ExistingRow> existing(MasterList list, qint64 code);
+    static Question replaceQuestion(MasterList list, const ExistingRow &row);
+
+    // Insert refuses a code another desk took meanwhile instead of overwriting its row;
+    // Replace updates the row (and inserts it again when it was deleted meanwhile).
+    enum class Write { Insert, Replace };
+    struct SaveResult {
+        std::optional<MasterRefusal> refusal;
+        qint64 code = 0;  // the code saved (a stock unit saved without one gets the next)
+    };
+    // One transaction; the optional boxes take their defaults.
+    SaveResult save(MasterList list, const MasterRecord &record, Write write);
+
+    // The refusal when other records use the row, checked in the order the desk expects.
+    std::optional<MasterRefusal> inUse(MasterList list, qint64 code);
+    static Question deleteQuestion(MasterList list);
+    // The checks again and the delete, in one transaction.
+    std::optional<MasterRefusal> remove(MasterList list, qint64 code);
+
+    // Copies every company whose name (in capitals) no supplier has, numbered on after the
+    // highest supplier code in company order, and ensures the default supplier 0 "General";
+    // every row written on the payable account. One transaction; gives the companies copied.
+    int ShiftCompaniesToSuppliers();
+
+private:
+    db::Connection &m_connection;
+};
+
+// A code box's text as a whole number of at least 0; nothing when it is not one.
+std::optional<qint64> wholeCode(const QString &text);
+
+}  // namespace purchasing

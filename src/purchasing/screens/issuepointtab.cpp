@@ -1,0 +1,71 @@
+#include "purchasing/screens/issuepointtab.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+
+namespace purchasing {
+
+IssuePointTab::IssuePointTab(QWidget *parent) : MasterTab(MasterList::IssuePoint, parent) {
+    setObjectName(QStringLiteral("IssuePointTab"));
+    frame::Form form(this);
+    QGroupBox *entry = form.frame("Frame7", QStringLiteral("Add Issue Point"));
+    frame::Form inEntry = form.within(entry);
+    Text12 = inEntry.lineEdit("Text12", "Code");
+    Command12 = makeNextCodeButton(inEntry, QStringLiteral("Command12"));
+    Text11 = inEntry.lineEdit("Text11", "Name");
+    Text25 = inEntry.lineEdit("Text25", "Remarsk");
+    auto *fields = new QFormLayout(entry);
+    auto *codeRow = new QHBoxLayout;
+    codeRow->addWidget(Text12, 1);
+    codeRow->addWidget(Command12);
+    fields->addRow(frame::Form::captionLabel(Text12), codeRow);
+    frame::Form::addRow(fields, Text11);
+    frame::Form::addRow(fields, Text25);
+
+    QGroupBox *list = form.frame("Frame8", QStringLiteral("Search List"));
+    frame::Form inList = form.within(list);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(makeGrid(inList, QStringLiteral("MSM"), QStringLiteral("Issue Points")), 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(entry);
+    layout->addWidget(list, 1);
+}
+
+void IssuePointTab::ListIssuePoints() { fillGrid(MasterListStore::issuePoints(), {800, 3700, 3500}); }
+
+MasterRecord IssuePointTab::record() const {
+    MasterRecord r;
+    r.code = Text12->text();
+    r.name = Text11->text();
+    r.address = Text25->text();
+    return r;
+}
+
+QLineEdit *IssuePointTab::box(MasterField field) const {
+    switch (field) {
+    case MasterField::Code: return Text12;
+    case MasterField::Name: return Text11;
+    case MasterField::Address: return Text25;
+    case MasterField::Account: return nullptr;
+    }
+    return nullptr;
+}
+
+void IssuePointTab::loadRow(int row) {
+    // The grid: IssID, IssName, Remarks.
+    Text12->setText(cell(row, 1));
+    Text11->setText(cell(row, 2));
+    Text25->setText(cell(row, 3));
+    Text11->setFocus();
+}
+
+}  // namespace purchasing

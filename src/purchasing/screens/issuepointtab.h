@@ -1,0 +1,26 @@
+#pragma once
+// The "Issue Points" tab of the particulars screen: the point boxes and the list of points.
+#include "purchasing/screens/mastertab.h"
+
+namespace purchasing {
+
+class IssuePointTab : public MasterTab {
+    Q_OBJECT
+public:
+    explicit IssuePointTab(QWidget *parent = nullptr);
+
+    void ListIssuePoints();
+    void fill() override { ListIssuePoints(); }
+    MasterRecord record() const override;
+    QLineEdit *box(MasterField field) const override;
+
+    QLineEdit *Text12 = nullptr;  // code
+    QLineEdit *Text11 = nullptr;  // name
+    QLineEdit *Text25 = nullptr;  // remarks
+    QPushButton *Command12 = nullptr;
+
+protected:
+    void loadRow(int row) override;
+};
+
+}  // namespace purchasing

@@ -1,0 +1,32 @@
+#pragma once
+// The "&Supplier" tab of the particulars screen: the supplier boxes beside the fixed payable
+// account, and the supplier list with its search.
+#include "purchasing/screens/mastertab.h"
+
+namespace purchasing {
+
+class SupplierTab : public MasterTab {
+    Q_OBJECT
+public:
+    explicit SupplierTab(QWidget *parent = nullptr);
+
+    // The suppliers whose name starts with the search box's text.
+    void ListSuppliers();
+    void fill() override { ListSuppliers(); }
+    MasterRecord record() const override;
+    QLineEdit *box(MasterField field) const override;
+
+    QLineEdit *Text1 = nullptr;   // "104"
+    QLineEdit *Text2 = nullptr;   // "Account Payable"
+    QLineEdit *Text7 = nullptr;   // code
+    QLineEdit *Text8 = nullptr;   // name
+    QLineEdit *Text13 = nullptr;  // address
+    QLineEdit *Text14 = nullptr;  // contact
+    QLineEdit *Text3 = nullptr;   // search
+    QPushButton *Command5 = nullptr;
+
+protected:
+    void loadRow(int row) override;
+};
+
+}  // namespace purchasing

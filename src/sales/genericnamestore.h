@@ -1,0 +1,61 @@
+#pragma once
+// The generic names (a drug's generic name or product formula) and the items given one:
+// the lists of the generics screen, its save, delete and assignment.
+//
+//   sales::GenericNameStore store;
+//   const qint64 gid = store.save(std::nullopt, "Paracetamol");   // a new name, numbered in the save
+//   store.assign("PAN500", gid);
+//   frame::FillGrid(sales::GenericNameStore::itemsOf(gid), MSGL);
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+
+namespace sales {
+
+enum class ItemSearchBy { Code, Name };
+
+struct GenericRefusal {
+    QString text;
+    QString title;
+};
+
+class GenericNameStore {
+public:
+    // The most items the assignment list shows at once.
+    static constexpr int ItemListLimit = 500;
+
+    explicit GenericNameStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // GID, GName of the names that hold the search anywhere (all when it is blank), by name.
+    static db::Statement names(const QString &search);
+    // The number a new name would take now (the save takes its own).
+    qint64 proposedNumber();
+    // Renames the entry loaded from the list (loadedGid), or adds a new one numbered inside the
+    // save; gives the number saved. A loaded entry deleted meanwhile is added again under a new number.
+    qint64 save(std::optional<qint64> loadedGid, const QString &name);
+    // Refused while an item has the name.
+    std::optional<GenericRefusal> inUse(qint64 gid);
+    // The check again and the delete, in one transaction.
+    std::optional<GenericRefusal> remove(qint64 gid);
+
+    // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
+    // the item whose code is the text, by name those whose name holds it. Items without any
+    // generic name are among them.
+    static db::Statement itemsOutside(qint64 gid, ItemSearchBy by, const QString &text);
+    // Code, Name of the items with the generic name, by name.
+    static db::Statement itemsOf(qint64 gid);
+    // Code, Name, GID, GName, Company of the items that have a generic name and a company: those
+    // whose code or name holds the text (itemsWithGenerics) or whose generic name holds it.
+    static db::Statement itemsWithGenerics(ItemSearchBy by, const QString &text);
+    static db::Statement itemsOfGenericName(const QString &text);
+
+    // Gives the item the generic name (moving it from any other).
+    void assign(const QString &code, qint64 gid);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace sales

@@ -1,0 +1,116 @@
+#include "sales/screens/genericnamestab.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
+#include "sales/screens/genericgrids.h"
+
+namespace sales {
+
+GenericNamesTab::GenericNamesTab(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("GenericNamesTab"));
+    frame::Form form(this);
+    QGroupBox *entry = form.frame("Frame1", QStringLiteral("Add Generic Name /Product Formula"));
+    frame::Form inEntry = form.within(entry);
+    Text1 = inEntry.lineEdit("Text1", "GID #");
+    Text1->setReadOnly(true);
+    Text2 = inEntry.lineEdit("Text2", "Generic Name");
+    Command1 = inEntry.button("Command1", QStringLiteral("Save"));
+    Command2 = inEntry.button("Command2", QStringLiteral("Clear"));
+    Command3 = inEntry.button("Command3", QStringLiteral("Delete"));
+    auto *fields = new QFormLayout;
+    frame::Form::addRow(fields, Text1);
+    frame::Form::addRow(fields, Text2);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(fields);
+    entryLayout->addLayout(frame::Form::buttonRow({Command1, Command2, Command3}));
+
+    Text3 = form.lineEdit("Text3", "Search:");
+    MSGn = listGrid(form, QStringLiteral("MSGn"), QStringLiteral("Generic names"));
+    auto *searchRow = new QFormLayout;
+    frame::Form::addRow(searchRow, Text3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(entry);
+    layout->addLayout(searchRow);
+    layout->addWidget(MSGn, 1);
+
+    connect(Command1, &QPushButton::clicked, this, &GenericNamesTab::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &GenericNamesTab::clearRequested);
+    connect(Command3, &QPushButton::clicked, this, &GenericNamesTab::Command3_Click);
+    connect(MSGn, &QTableWidget::cellDoubleClicked, this, &GenericNamesTab::MSGn_DblClick);
+    connect(Text3, &QLineEdit::textChanged, this, [this] { frame::guard([this] { LoadGridGn(Text3->text()); }); });
+}
+
+void GenericNamesTab::LoadGridGn(const QString &search) {
+    frame::FillGrid(GenericNameStore::names(search), MSGn);
+    MSGn->setColWidth(1, 800);
+    MSGn->setColWidth(2, 6000);
+}
+
+void GenericNamesTab::proposeNumber() {
+    m_loaded.reset();
+    Text1->setText(QString::number(m_store.proposedNumber()));
+}
+
+void GenericNamesTab::Command1_Click() {
+    if (Text1->text().trimmed().isEmpty()) {
+        ui::message(QStringLiteral("Enter Code Please"), QStringLiteral("Code"), ui::Icon::Critical);
+        Command3->setFocus();
+        return;
+    }
+    if (Text2->text().trimmed().isEmpty()) {
+        ui::message(QStringLiteral("Enter Name Please"), QStringLiteral("Name"), ui::Icon::Critical);
+        Text2->setFocus();
+        return;
+    }
+    frame::guard([this] {
+        // A proposed number is only a guess: the save numbers a new name itself, so two desks
+        // adding names at once get two numbers instead of one overwriting the other.
+        m_loaded = m_store.save(m_loaded, Text2->text());
+        Text1->setText(QString::number(*m_loaded));
+        LoadGridGn(Text3->text());
+        emit namesChanged();
+        Command2->setFocus();
+    });
+}
+
+void GenericNamesTab::Command3_Click() {
+    bool ok = false;
+    const qint64 gid = Text1->text().trimmed().toLongLong(&ok);
+    if (!ok) return;
+    frame::guard([&] {
+        if (auto used = m_store.inUse(gid)) {
+            ui::message(used->text, used->title, ui::Icon::Critical);
+            return;
+        }
+        if (ui::question(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+                         ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        if (auto used = m_store.remove(gid)) {
+            ui::message(used->text, used->title, ui::Icon::Critical);
+            return;
+        }
+        m_loaded.reset();
+        LoadGridGn(Text3->text());
+        emit namesChanged();
+    });
+}
+
+void GenericNamesTab::MSGn_DblClick() {
+    const int row = MSGn->Row();
+    if (row < 1 || row >= MSGn->Rows()) return;
+    m_loaded = MSGn->TextMatrix(row, 1).toLongLong();
+    Text1->setText(MSGn->TextMatrix(row, 1));
+    Text2->setText(MSGn->TextMatrix(row, 2));
+}
+
+}  // namespace sales

@@ -1,0 +1,432 @@
+// The particulars screen driven by control name: each tab's save with its defaults, checks and
+// replace question, the deletes with their reference checks, the rights, the copy of the
+// companies into the suppliers, and two desks saving the same proposed code.
+#include <QTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+
+#include "frame/core/session.h"
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "purchasing/masterliststore.h"
+#include "purchasing/screens/frmAdd.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QList<Right> everything{Right::StoreMasterData, Right::StoreSave, Right::StoreEdit, Right::StoreDelete, Right::StoreReport};
+
+// A row's columns joined by "|", or "none".
+QString stored(const QString &sql) {
+    db::Result r = conn().query(sql);
+    if (!r.next()) return QStringLiteral("none");
+    QStringList cells;
+    for (int i = 0; i < r.columnCount(); ++i) cells << r.value(i).toString();
+    return cells.join(u'|');
+}
+
+// What every case starts from besides the fixed rows: a company, a supplier with a balance and
+// a stock unit.
+void baseRows() {
+    conn().execute("insert into Company (ID, Name, Address, Contact, ShtName) values (3, 'Getz Pharma', 'Karachi', '021', 'GTZ')");
+    conn().execute("insert into Supplier (SID, Name, Address, Contact, Balance, ACCTID) values (7, 'Getz Traders', 'Old Address', '111', 250, 104)");
+    conn().execute("insert into StockUnits (UnID, UnitName) values (1, 'Box')");
+}
+
+// "box=text" pairs put into the boxes as pasted (the key filters see typing only).
+void fill(QWidget *screen, const QStringList &typed) {
+    for (const QString &pair : typed) {
+        const qsizetype eq = pair.indexOf(u'=');
+        QLineEdit *box = child<QLineEdit>(screen, pair.left(eq));
+        QVERIFY(box);
+        box->setText(pair.mid(eq + 1));
+    }
+}
+
+ui::Answer answerOf(const QString &word) { return word == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes; }
+
+}  // namespace
+
+class TestMasterLists : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<purchasing::frmAdd> open(const QList<Right> &rights = everything) {
+        testsupport::seedUser(3, "amina", rights);
+        m_ws->actAs(3, rights);
+        auto screen = std::make_unique<purchasing::frmAdd>();
+        m_ws->ui.clear();
+        return screen;
+    }
+
+    static void showTab(QWidget *screen, int tab) { child<QTabWidget>(screen, "SST")->setCurrentIndex(tab); }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        baseRows();
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void theEntriesOpenTheScreens_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("menu: add particulars") << "mnuAdd" << "frmAdd";
+        QTest::newRow("toolbar: add") << "M13" << "frmAdd";
+        QTest::newRow("drop-down: add particular") << "S1" << "frmAdd";
+        QTest::newRow("menu: generics") << "mnuGeneric" << "frmGeneric";
+    }
+    void theEntriesOpenTheScreens() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        testsupport::registerAllModules();
+        testsupport::seedUser(3, "amina", {Right::MasterRecordsView, Right::MedicineView, Right::StoreMasterData});
+        m_ws->actAs(3, {Right::MasterRecordsView, Right::MedicineView, Right::StoreMasterData});
+        frame::runCommand(command);
+        QVERIFY2(m_ws->main()->childScreen(screen), qPrintable(m_ws->ui.lastMessage()));
+
+        // Without the master-data right: the standard refusal, nothing opened.
+        m_ws->actAs(3, {Right::MasterRecordsView, Right::MedicineView});
+        m_ws->ui.clear();
+        frame::runCommand(command);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("User Rights"));
+    }
+
+    void saves_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("row");
+
+        const QString company = "select Name, Address, Contact, ShtName from Company where ID = %1";
+        const QString supplier = "select Name, Address, Contact, cast(Balance as integer), ACCTID from Supplier where SID = %1";
+        const QString point = "select IssName, Remarks from IssuePoints where IssID = %1";
+        const QString companies = "select count(*) from Company";
+        const QString suppliers = "select count(*) from Supplier";
+
+        // Defaults of the optional boxes (the one blank is stored as text compares it: empty).
+        QTest::newRow("company: blank address and contact")
+            << 0 << QStringList{"cText1=10", "cText2=Abbott ", "Text24=ABT"} << "" << "" << "Record Saved " << "Saved"
+            << company.arg(10) << "Abbott||00|ABT";
+        QTest::newRow("supplier: blank contact, balance 0 on 104")
+            << 1 << QStringList{"Text7=8", "Text8=Medi Traders", "Text13=Lahore"} << "" << "" << "Record Saved " << "Saved"
+            << supplier.arg(8) << "Medi Traders|Lahore||0|104";
+        QTest::newRow("issue point: blank remarks") << 2 << QStringList{"Text12=4", "Text11=Ward"} << "" << "" << "Record Saved "
+                                                    << "Save" << point.arg(4) << "Ward|...";
+        QTest::newRow("stock unit: blank code takes the next") << 3 << QStringList{"Text21=", "Text22=Strip"} << "" << ""
+                                                               << "Record Saved " << "Save"
+                                                               << "select UnID, UnitName from StockUnits where UnID = 2" << "2|Strip";
+        QTest::newRow("supplier: an apostrophe in the name")
+            << 1 << QStringList{"Text7=9", "Text8=D'Souza & Sons", "Text13=Saddar's Road"} << "" << "" << "Record Saved " << "Saved"
+            << supplier.arg(9) << "D'Souza & Sons|Saddar's Road||0|104";
+
+        // The checks, first failure first.
+        QTest::newRow("company: empty code") << 0 << QStringList{"cText1=", "cText2="} << "" << "" << "Company Code is invalid" << "Code"
+                                             << companies << "1";
+        QTest::newRow("company: code not a number") << 0 << QStringList{"cText1=1 or 1=1", "cText2=X"} << "" << ""
+                                                    << "Company Code is invalid" << "Code" << companies << "1";
+        QTest::newRow("company: empty name") << 0 << QStringList{"cText1=11", "cText2= "} << "" << "" << "Company name is invalid" << "Name"
+                                             << companies << "1";
+        QTest::newRow("supplier: account first") << 1 << QStringList{"Text1=", "Text7=", "Text8=", "Text13="} << "" << ""
+                                                 << "Account Code is invalid" << "Account" << suppliers << "2";
+        QTest::newRow("supplier: code") << 1 << QStringList{"Text7=", "Text8=", "Text13="} << "" << "" << "Supplier Code is invalid"
+                                        << "Code" << suppliers << "2";
+        QTest::newRow("supplier: name") << 1 << QStringList{"Text7=8", "Text8=", "Text13="} << "" << "" << "Supplier name is invalid"
+                                        << "Name" << suppliers << "2";
+        QTest::newRow("supplier: address") << 1 << QStringList{"Text7=8", "Text8=A", "Text13="} << "" << ""
+                                           << "Supplier Address is invalid" << "Address" << suppliers << "2";
+        QTest::newRow("issue point: code") << 2 << QStringList{"Text12=", "Text11="} << "" << "" << "Issue Point ID is invalid" << "ID"
+                                           << "select count(*) from IssuePoints" << "3";
+        QTest::newRow("issue point: name") << 2 << QStringList{"Text12=4", "Text11="} << "" << "" << "Issue Point name is invalid"
+                                           << "Name" << "select count(*) from IssuePoints" << "3";
+        QTest::newRow("stock unit: name") << 3 << QStringList{"Text21=", "Text22="} << "" << "" << "Unit name is invalid" << "Name"
+                                          << "select count(*) from StockUnits" << "1";
+
+        // An existing code: only Yes replaces, and a supplier's balance and account stay.
+        const QString supplierQuestion = "Supplier exists with the name GETZ TRADERS. Do you want to replace?";
+        const QStringList newSupplier{"Text7=7", "Text8=Getz Distribution", "Text13=New Road", "Text14=222"};
+        QTest::newRow("supplier: replace answered No") << 1 << newSupplier << "No" << supplierQuestion << "" << "" << supplier.arg(7)
+                                                       << "Getz Traders|Old Address|111|250|104";
+        QTest::newRow("supplier: replace answered Yes") << 1 << newSupplier << "Yes" << supplierQuestion << "Record Saved " << "Saved"
+                                                        << supplier.arg(7) << "Getz Distribution|New Road|222|250|104";
+        QTest::newRow("company: replace answered Yes")
+            << 0 << QStringList{"cText1=3", "cText2=Getz", "Text24=G", "Text9=Lahore", "Text10=042"} << "Yes"
+            << "Company exists with the name GETZ PHARMA Karachi. Do you want to replace?" << "Record Saved " << "Saved" << company.arg(3)
+            << "Getz|Lahore|042|G";
+        QTest::newRow("stock unit: replace answered No") << 3 << QStringList{"Text21=1", "Text22=Carton"} << "No"
+                                                         << "Stock Unit exists with the name BOX. Do you want to replace?" << "" << ""
+                                                         << "select UnitName from StockUnits where UnID = 1" << "Box";
+    }
+    void saves() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, query);
+        QFETCH(QString, row);
+
+        auto screen = open();
+        showTab(screen.get(), tab);
+        fill(screen.get(), typed);
+        m_ws->ui.clear();
+        if (!answer.isEmpty()) m_ws->ui.answers << answerOf(answer);
+        click(screen.get(), "cCommand1");
+
+        QCOMPARE(m_ws->ui.questions.isEmpty() ? QString() : m_ws->ui.questions.last().text, question);
+        if (!question.isEmpty()) QCOMPARE(m_ws->ui.questions.last().icon, ui::Icon::Information);
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(m_ws->ui.messages.last().title, title);
+            QCOMPARE(m_ws->ui.messages.last().icon, message.startsWith("Record") ? ui::Icon::Information : ui::Icon::Critical);
+        }
+        QCOMPARE(stored(query), row);
+    }
+
+    void savedStockUnitShowsItsNumberAndTheList() {
+        auto screen = open();
+        showTab(screen.get(), 3);
+        fill(screen.get(), {"Text21=", "Text22=Strip"});
+        click(screen.get(), "cCommand1");
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text21")->text(), QStringLiteral("2"));
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSSR");
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(grid->TextMatrix(2, 2), QStringLiteral("Strip"));
+    }
+
+    void deletes_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reference");  // a statement that makes the row used
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("remaining");  // counts the row afterwards
+
+        QTest::newRow("company with only items") << 0 << "3" << "insert into Stock (Code, Name, cmp) values ('A1', 'Amoxil', 3)"
+                                                 << "There are some records attached to the company. Can not delete" << ""
+                                                 << "select count(*) from Company where ID = 3";
+        QTest::newRow("company without items") << 0 << "3" << "insert into Stock (Code, Name, cmp) values ('A1', 'Amoxil', 4)" << ""
+                                               << "Are you sure to delete the company?" << "select count(*) from Company where ID = 3";
+        QTest::newRow("supplier with one journal line on 104")
+            << 1 << "7" << "insert into AccTransactions (AccTID, PerID, DR, CR) values (104, 7, 0, 10)"
+            << "There are some account records attached to the Supplier. Can not delete" << ""
+            << "select count(*) from Supplier where SID = 7";
+        QTest::newRow("supplier with a line on another account only")
+            << 1 << "7" << "insert into AccTransactions (AccTID, PerID, DR, CR) values (107, 7, 10, 0)" << ""
+            << "Are you sure to delete the Supplier?" << "select count(*) from Supplier where SID = 7";
+        QTest::newRow("supplier with a purchase") << 1 << "7" << "insert into PurchM (RNDT, SID) values ('T1', 7)"
+                                                  << "There are some account records attached to the Supplier. Can not delete" << ""
+                                                  << "select count(*) from Supplier where SID = 7";
+        QTest::newRow("point with stock") << 2 << "2" << "insert into StockIssued (IssID, Code, Name) values (2, 'A1', 'Amoxil')"
+                                          << "There are some records attached to the IssuePoint. Can not delete" << ""
+                                          << "select count(*) from IssuePoints where IssID = 2";
+        QTest::newRow("point unused") << 2 << "2" << "" << "" << "Are you sure to delete the IssuePoint?"
+                                      << "select count(*) from IssuePoints where IssID = 2";
+        QTest::newRow("unit used by an item") << 3 << "1" << "insert into Stock (Code, Name, cmp, UnID) values ('A1', 'Amoxil', 4, 1)"
+                                              << "There are some records attached to the Stock Unit. Can not delete" << ""
+                                              << "select count(*) from StockUnits where UnID = 1";
+        QTest::newRow("unit used at a point") << 3 << "1"
+                                              << "insert into StockIssued (IssID, Code, Name, UnID) values (1, 'A1', 'Amoxil', 1)"
+                                              << "There are some records attached to the Stock Unit. Can not delete" << ""
+                                              << "select count(*) from StockUnits where UnID = 1";
+        QTest::newRow("unit unused") << 3 << "1" << "" << "" << "Are you sure to delete the Stock Unit?"
+                                     << "select count(*) from StockUnits where UnID = 1";
+    }
+    void deletes() {
+        QFETCH(int, tab);
+        QFETCH(QString, code);
+        QFETCH(QString, reference);
+        QFETCH(QString, refusal);
+        QFETCH(QString, question);
+        QFETCH(QString, remaining);
+        if (!reference.isEmpty()) conn().execute(reference);
+
+        auto screen = open();
+        showTab(screen.get(), tab);
+        const QString box = QStringList{"cText1", "Text7", "Text12", "Text21"}.at(tab);
+        child<QLineEdit>(screen.get(), box)->setText(code);
+
+        if (!refusal.isEmpty()) {
+            click(screen.get(), "cCommand2");
+            QVERIFY(m_ws->ui.questions.isEmpty());
+            QCOMPARE(m_ws->ui.lastMessage(), refusal);
+            QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Delete"));
+            QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+            QCOMPARE(conn().scalar(remaining).toInt(), 1);
+            return;
+        }
+        // No keeps the row; Yes deletes it.
+        m_ws->ui.answers << ui::Answer::No;
+        click(screen.get(), "cCommand2");
+        QCOMPARE(m_ws->ui.questions.last().text, question);
+        QCOMPARE(m_ws->ui.questions.last().icon, ui::Icon::Warning);
+        QCOMPARE(conn().scalar(remaining).toInt(), 1);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(screen.get(), "cCommand2");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Deleted"));
+        QCOMPARE(conn().scalar(remaining).toInt(), 0);
+    }
+
+    void aFailingCheckBlocksTheDelete() {
+        auto screen = open();
+        showTab(screen.get(), 3);
+        child<QLineEdit>(screen.get(), "Text21")->setText("1");
+        // The second check cannot run: it must not read as "nothing uses the unit".
+        conn().executeDirect("alter table StockIssued rename column UnID to UnIDx");
+        click(screen.get(), "cCommand2");
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Error"));
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(conn().scalar("select count(*) from StockUnits where UnID = 1").toInt(), 1);
+    }
+
+    void aDoubleClickNeedsTheEditRight_data() {
+        QTest::addColumn<bool>("mayEdit");
+        QTest::newRow("with the edit right") << true;
+        QTest::newRow("without it") << false;
+    }
+    void aDoubleClickNeedsTheEditRight() {
+        QFETCH(bool, mayEdit);
+        auto screen = open(mayEdit ? everything : QList<Right>{Right::StoreMasterData, Right::StoreSave});
+        showTab(screen.get(), 1);
+        auto *grid = child<frame::FlexGrid>(screen.get(), "PMSC");
+        QCOMPARE(grid->TextMatrix(2, 2), QStringLiteral("Getz Traders"));
+        grid->setCurrentCell(1, 2);
+        emit grid->cellDoubleClicked(1, 2);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text7")->text(), mayEdit ? QStringLiteral("7") : QStringLiteral("8"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text13")->text(), mayEdit ? QStringLiteral("Old Address") : QString());
+    }
+
+    void theButtonsFollowTheRightsFromOpening() {
+        auto screen = open({Right::StoreMasterData, Right::StoreSave});
+        QVERIFY(child<QPushButton>(screen.get(), "cCommand1")->isEnabled());
+        QVERIFY(!child<QPushButton>(screen.get(), "cCommand2")->isEnabled());
+        QVERIFY(!child<QPushButton>(screen.get(), "Command13")->isEnabled());
+        screen = open({Right::StoreMasterData, Right::StoreDelete, Right::StoreReport});
+        QVERIFY(!child<QPushButton>(screen.get(), "cCommand1")->isEnabled());
+        QVERIFY(child<QPushButton>(screen.get(), "cCommand2")->isEnabled());
+        QVERIFY(child<QPushButton>(screen.get(), "Command13")->isEnabled());
+    }
+
+    void openingProposesTheNextCodes() {
+        auto screen = open();
+        QCOMPARE(child<QLineEdit>(screen.get(), "cText1")->text(), QStringLiteral("4"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text7")->text(), QStringLiteral("8"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text12")->text(), QStringLiteral("4"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text21")->text(), QStringLiteral("2"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("104"));
+        click(screen.get(), "cCommand3");
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("104"));
+        QCOMPARE(child<QLineEdit>(screen.get(), "cText2")->text(), QString());
+    }
+
+    void theSearchesMatchTheStartOfTheNameLiterally() {
+        conn().execute("insert into Supplier (SID, Name, Address) values (8, '50% Traders', 'X'), (9, '500 Traders', 'Y')");
+        auto screen = open();
+        showTab(screen.get(), 1);
+        child<QLineEdit>(screen.get(), "Text3")->setText("50%");
+        auto *grid = child<frame::FlexGrid>(screen.get(), "PMSC");
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 2), QStringLiteral("50% Traders"));
+        child<QLineEdit>(screen.get(), "cText4")->setText("getz");
+        QCOMPARE(child<frame::FlexGrid>(screen.get(), "cMSC")->Rows(), 2);
+    }
+
+    void printOnTheStockUnitsTabIsNotAvailable() {
+        auto screen = open();
+        showTab(screen.get(), 3);
+        click(screen.get(), "Command13");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Sorry, Print is not available."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Report"));
+    }
+
+    void theShiftNeedsItsCode_data() {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("cancelled") << std::optional<QString>();
+        QTest::newRow("the default text") << std::optional<QString>("000");
+        QTest::newRow("the code with a blank") << std::optional<QString>("978 ");
+    }
+    void theShiftNeedsItsCode() {
+        QFETCH(std::optional<QString>, answer);
+        conn().execute("delete from Supplier where SID = 0");
+        auto screen = open();
+        m_ws->ui.inputs << answer;
+        click(screen.get(), "Command3");
+        QCOMPARE(conn().scalar("select count(*) from Supplier").toInt(), 1);
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+
+    void theShiftCopiesEachCompanyOnce() {
+        conn().execute("delete from Supplier where SID = 0");
+        conn().execute("insert into Company (ID, Name, Address, Contact) values (5, 'Abbott', 'Lahore', '042'), (4, 'getz traders', 'X', 'Y')");
+        auto screen = open();
+        for (int run = 0; run < 2; ++run) {
+            m_ws->ui.inputs << std::optional<QString>("978");
+            click(screen.get(), "Command3");
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record shifted."));
+            QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Shifting"));
+        }
+        // Company 3 then 5 after the highest code 7; company 4's name is already a supplier's.
+        QCOMPARE(stored("select SID, Name, Address, Contact, cast(Balance as integer), ACCTID from Supplier where SID = 8"),
+                 QStringLiteral("8|Getz Pharma|Karachi|021|0|104"));
+        QCOMPARE(stored("select SID, Name, ACCTID from Supplier where SID = 9"), QStringLiteral("9|Abbott|104"));
+        QCOMPARE(stored("select Name, Address, Contact, ACCTID from Supplier where SID = 0"), QStringLiteral("General|Local|000|104"));
+        QCOMPARE(conn().scalar("select count(*) from Supplier").toInt(), 4);
+        QCOMPARE(child<frame::FlexGrid>(screen.get(), "PMSC")->Rows(), 5);
+    }
+
+    void theShiftCodeIsAWorkstationSetting() {
+        QSettings settings(m_ws->folder() + "WLK/Admin.ini", QSettings::IniFormat);
+        settings.setValue("admin/companyShiftCode", "4711");
+        settings.sync();
+        auto screen = open();
+        m_ws->ui.inputs << std::optional<QString>("978");
+        click(screen.get(), "Command3");
+        QCOMPARE(conn().scalar("select count(*) from Supplier").toInt(), 2);
+        m_ws->ui.inputs << std::optional<QString>("4711");
+        click(screen.get(), "Command3");
+        QCOMPARE(conn().scalar("select count(*) from Supplier").toInt(), 3);
+    }
+
+    // Two desks both proposed code 8: the second save is refused and names the code; the
+    // first desk's supplier stays as it saved it.
+    void twoDesksSavingTheSameProposedCode() {
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        purchasing::MasterListStore first, other(second);
+        QCOMPARE(first.nextCode(purchasing::MasterList::Supplier), other.nextCode(purchasing::MasterList::Supplier));
+        purchasing::MasterRecord a{"8", "Alpha Traders", {}, "Lahore", {}, "104"};
+        purchasing::MasterRecord b{"8", "Beta Traders", {}, "Quetta", {}, "104"};
+        QVERIFY(!first.save(purchasing::MasterList::Supplier, a, purchasing::MasterListStore::Write::Insert).refusal);
+        const auto result = other.save(purchasing::MasterList::Supplier, b, purchasing::MasterListStore::Write::Insert);
+        QVERIFY(result.refusal);
+        QVERIFY2(result.refusal->text.contains(" 8 "), qPrintable(result.refusal->text));
+        QCOMPARE(stored("select count(*) from Supplier where SID = 8"), QStringLiteral("1"));
+        QCOMPARE(stored("select Name from Supplier where SID = 8"), QStringLiteral("Alpha Traders"));
+    }
+};
+
+QTEST_MAIN(TestMasterLists)
+#include "tst_masterlists.moc"

@@ -1,0 +1,238 @@
+// The generics screen and its store: numbering a new name inside the save (also with two
+// desks), renaming, the delete refusal, the name and item searches and giving an item a name.
+#include <QTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "sales/genericnamestore.h"
+#include "sales/screens/frmGeneric.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using testsupport::child;
+using testsupport::click;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+void generic(int gid, const QString &name) { conn().execute("insert into GenericNames (GID, GName) values (?, ?)", {gid, name}); }
+
+void item(const QString &code, const QString &name, const QVariant &gid, int cmp = 1) {
+    conn().execute("insert into Stock (Code, Name, GID, cmp) values (?, ?, ?, ?)",
+                   {code, name, gid.isValid() ? gid : QVariant(QMetaType::fromType<int>()), cmp});
+}
+
+QStringList column(const frame::FlexGrid *grid, int col) {
+    QStringList cells;
+    for (int r = 1; r < grid->Rows(); ++r) cells << grid->TextMatrix(r, col);
+    return cells;
+}
+
+}  // namespace
+
+class TestGenerics : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<sales::frmGeneric> open() {
+        testsupport::seedUser(3, "amina", {frame::Right::StoreMasterData});
+        m_ws->actAs(3, {frame::Right::StoreMasterData});
+        auto screen = std::make_unique<sales::frmGeneric>();
+        m_ws->ui.clear();
+        return screen;
+    }
+
+    static void chooseGeneric(QWidget *screen, int gid) {
+        auto *combo = child<QComboBox>(screen, "Combo1");
+        combo->setCurrentIndex(combo->findText(QString::number(gid) + QStringLiteral("      "), Qt::MatchStartsWith));
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        conn().execute("insert into Company (ID, Name) values (1, 'Getz Pharma')");
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void newNamesAreNumberedInsideTheSave() {
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        sales::GenericNameStore first, other(second);
+        QCOMPARE(first.proposedNumber(), 1);
+        QCOMPARE(other.proposedNumber(), 1);
+        QCOMPARE(first.save(std::nullopt, "Paracetamol "), 1);
+        QCOMPARE(other.save(std::nullopt, "Ibuprofen"), 2);
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 1").toString(), QStringLiteral("Paracetamol"));
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 2").toString(), QStringLiteral("Ibuprofen"));
+    }
+
+    // The screen proposed 2, another desk took it meanwhile: this save adds 3, the other's stays.
+    void aProposedNumberNeverRenamesAnotherDesksName() {
+        generic(1, "Paracetamol");
+        auto screen = open();
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("2"));
+        generic(2, "Ibuprofen");
+        child<QLineEdit>(screen.get(), "Text2")->setText("Diclofenac");
+        click(screen.get(), "Command1");
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("3"));
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 2").toString(), QStringLiteral("Ibuprofen"));
+        QCOMPARE(conn().scalar("select GName from GenericNames where GID = 3").toString(), QStringLiteral("Diclofenac"));
+        // Saved again, the same entry is renamed rather than added twice.
+        child<QLineEdit>(screen.get(), "Text2")->setText("Diclofenac Sodium");
+        click(screen.get(), "Command1");
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 3);
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->count(), 3);
+    }
+
+    void aRenameCarriesItsItems() {
+        generic(1, "Paracetamol");
+        item("P1", "Panadol", 1);
+        item("P2", "Calpol", 1);
+        auto screen = open();
+        auto *names = child<frame::FlexGrid>(screen.get(), "MSGn");
+        names->setCurrentCell(0, 1);
+        emit names->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), QStringLiteral("1"));
+        child<QLineEdit>(screen.get(), "Text2")->setText("Acetaminophen");
+        click(screen.get(), "Command1");
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 1);
+        QCOMPARE(conn().scalar("select count(*) from Stock inner join GenericNames on Stock.GID = GenericNames.GID "
+                               "where GName = 'Acetaminophen'")
+                     .toInt(),
+                 2);
+        QCOMPARE(column(names, 2), QStringList{"Acetaminophen"});
+    }
+
+    void theSaveChecks_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no number") << "" << "Paracetamol" << "Enter Code Please" << "Code";
+        QTest::newRow("no name") << "1" << "  " << "Enter Name Please" << "Name";
+    }
+    void theSaveChecks() {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        auto screen = open();
+        child<QLineEdit>(screen.get(), "Text1")->setText(number);
+        child<QLineEdit>(screen.get(), "Text2")->setText(name);
+        click(screen.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.last().title, title);
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 0);
+    }
+
+    void aNameInUseIsNotDeleted_data() {
+        QTest::addColumn<bool>("used");
+        QTest::newRow("used by an item") << true;
+        QTest::newRow("unused") << false;
+    }
+    void aNameInUseIsNotDeleted() {
+        QFETCH(bool, used);
+        generic(1, "Paracetamol");
+        if (used) item("P1", "Panadol", 1);
+        auto screen = open();
+        child<QLineEdit>(screen.get(), "Text1")->setText("1");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(screen.get(), "Command3");
+        if (used) {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Some items are using this generic name. Can not delete this."));
+            QVERIFY(m_ws->ui.questions.isEmpty());
+        } else {
+            QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Are you sure to delete this generic name?"));
+        }
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), used ? 1 : 0);
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->count(), used ? 1 : 0);
+    }
+
+    void theNameSearchNeedsThreeCharacters() {
+        generic(1, "Paracetamol");
+        generic(2, "Ibuprofen");
+        generic(3, "Paroxetine");
+        auto screen = open();
+        auto *combo = child<QComboBox>(screen.get(), "Combo1");
+        QCOMPARE(combo->count(), 3);
+        child<QLineEdit>(screen.get(), "Text4")->setText("pa");
+        QCOMPARE(combo->count(), 3);
+        child<QLineEdit>(screen.get(), "Text4")->setText("par");
+        QCOMPARE(combo->count(), 2);  // emptied before it is refilled
+        QCOMPARE(combo->currentText(), QStringLiteral("1      Paracetamol"));
+    }
+
+    void theCodeSearchesCompareText() {
+        generic(1, "Paracetamol");
+        generic(2, "Ibuprofen");
+        item("A100", "Brufen", 2);
+        item("100", "Other", QVariant());
+        auto screen = open();
+        chooseGeneric(screen.get(), 1);
+        child<QRadioButton>(screen.get(), "Option1")->setChecked(true);
+        child<QLineEdit>(screen.get(), "Text5")->setText("A100");
+        auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
+        QCOMPARE(column(found, 1), QStringList{"A100"});
+        QCOMPARE(child<QLabel>(screen.get(), "Label11")->text(), QStringLiteral("Records : 1"));
+
+        child<QRadioButton>(screen.get(), "Option3")->setChecked(true);
+        child<QLineEdit>(screen.get(), "Text6")->setText("A10");
+        auto *withGenerics = child<frame::FlexGrid>(screen.get(), "MSP1");
+        QCOMPARE(column(withGenerics, 1), QStringList{"A100"});  // "100" has no generic name
+        QCOMPARE(column(withGenerics, 4), QStringList{"Ibuprofen"});
+        QCOMPARE(column(withGenerics, 5), QStringList{"Getz Pharma"});
+        QCOMPARE(withGenerics->ColWidth(3), 0);
+        QCOMPARE(child<QLabel>(screen.get(), "Label9")->text(), QStringLiteral("Total : 1"));
+
+        // A click on the row looks up every item of its generic name.
+        withGenerics->setCurrentCell(0, 1);
+        emit withGenerics->cellClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text7")->text(), QStringLiteral("Ibuprofen"));
+        QCOMPARE(column(child<frame::FlexGrid>(screen.get(), "MSP2"), 2), QStringList{"Brufen"});
+    }
+
+    void assigningMovesTheItem() {
+        generic(1, "Paracetamol");
+        generic(2, "Ibuprofen");
+        item("P1", "Panadol", 2);
+        item("P2", "Panadol Extra", QVariant());
+        auto screen = open();
+        chooseGeneric(screen.get(), 1);
+        child<QLineEdit>(screen.get(), "Text5")->setText("panadol");
+        auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
+        QCOMPARE(column(found, 1), (QStringList{"P1", "P2"}));  // one from another name, one without any
+        found->setCurrentCell(0, 1);
+        click(screen.get(), "Command5");
+        QCOMPARE(conn().scalar("select GID from Stock where Code = 'P1'").toInt(), 1);
+        QCOMPARE(found->TextMatrix(1, 3), QStringLiteral("1"));
+        QCOMPARE(column(child<frame::FlexGrid>(screen.get(), "MSGL"), 1), QStringList{"P1"});
+    }
+
+    void theItemListStopsAtFiveHundred() {
+        generic(1, "Paracetamol");
+        {
+            db::Transaction tx;
+            for (int i = 0; i < 510; ++i) item(QStringLiteral("X%1").arg(i), QStringLiteral("Tablet %1").arg(i, 3, 10, QChar(u'0')), QVariant());
+            tx.commit();
+        }
+        const QList<QVariantList> rows = conn().query(sales::GenericNameStore::itemsOutside(1, sales::ItemSearchBy::Name, "tablet")).rows();
+        QCOMPARE(rows.size(), 500);
+        QCOMPARE(rows.first().value(1).toString(), QStringLiteral("Tablet 000"));
+        QCOMPARE(rows.last().value(1).toString(), QStringLiteral("Tablet 499"));
+    }
+};
+
+QTEST_MAIN(TestGenerics)
+#include "tst_generics.moc"
