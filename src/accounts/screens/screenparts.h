@@ -19,11 +19,6 @@ inline QLabel *screenHeading(frame::Form &form, const QString &name, const QStri
 }
 
 // A grid that lists rows to choose from: whole rows selected, nothing typed into it.
-inline frame::FlexGrid *listGrid(frame::Form &form, const QString &name, const QString &caption) {
-    frame::FlexGrid *grid = form.grid(name, frame::Caption::unlabelled(caption));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return grid;
-}
+inline frame::FlexGrid *listGrid(frame::Form &form, const QString &name, const QString &caption) { return form.listGrid(name, caption); }
 
 }  // namespace accounts

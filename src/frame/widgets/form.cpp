@@ -70,6 +70,13 @@ QTableWidget *Form::table(const QString &name, const Caption &caption, int colum
 
 FlexGrid *Form::grid(const QString &name, const Caption &caption) { return input<FlexGrid>(name, caption); }
 
+FlexGrid *Form::listGrid(const QString &name, const QString &caption) {
+    FlexGrid *list = grid(name, Caption::unlabelled(caption));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return list;
+}
+
 template <typename T>
 static T *captioned(QWidget *parent, const QString &name, const QString &caption) {
     auto *control = new T(caption, parent);

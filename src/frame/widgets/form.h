@@ -66,6 +66,9 @@ public:
     QListWidget *listBox(const QString &name, const Caption &caption);
     QTableWidget *table(const QString &name, const Caption &caption, int columns);
     FlexGrid *grid(const QString &name, const Caption &caption);
+    // A grid of rows to pick from: whole rows selected, nothing typed into it; the caption is
+    // its accessible name only.
+    FlexGrid *listGrid(const QString &name, const QString &caption);
 
     // Controls that carry their caption as their own text.
     QPushButton *button(const QString &name, const QString &caption);

@@ -28,6 +28,7 @@ CompanyTab::CompanyTab(QWidget *parent) : MasterTab(MasterList::Company, parent)
     Text10 = inEntry.lineEdit("Text10", "Contact Number");
     Command3 = inEntry.button("Command3", QStringLiteral(">>"));
     Command3->setAccessibleName(QStringLiteral("Shift companies to suppliers"));
+    Command3->setMaximumWidth(Command3->sizeHint().width());
     auto *fields = new QFormLayout;
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(cText1, 1);

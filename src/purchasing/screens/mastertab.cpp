@@ -16,9 +16,7 @@ MasterTab::MasterTab(MasterList list, QWidget *parent) : QWidget(parent), m_list
 void MasterTab::proposeNextCode() { box(MasterField::Code)->setText(QString::number(m_store.nextCode(m_list))); }
 
 frame::FlexGrid *MasterTab::makeGrid(frame::Form &form, const QString &name, const QString &caption) {
-    m_grid = form.grid(name, frame::Caption::unlabelled(caption));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid = form.listGrid(name, caption);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &MasterTab::gridDoubleClicked);
     return m_grid;
 }
@@ -26,6 +24,7 @@ frame::FlexGrid *MasterTab::makeGrid(frame::Form &form, const QString &name, con
 QPushButton *MasterTab::makeNextCodeButton(frame::Form &form, const QString &name) {
     QPushButton *button = form.button(name, QStringLiteral(">>"));
     button->setAccessibleName(QStringLiteral("Next code"));
+    button->setMaximumWidth(button->sizeHint().width());
     connect(button, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
             proposeNextCode();

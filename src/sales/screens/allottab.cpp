@@ -25,14 +25,14 @@ AllotTab::AllotTab(QWidget *parent) : QWidget(parent) {
     Combo1 = form.comboBox("Combo1", "G.Name:");
     Combo1->setEditable(false);  // a name is chosen from the list, never typed
     Text4 = form.lineEdit("Text4", "Search:");
-    MSGL = listGrid(form, QStringLiteral("MSGL"), QStringLiteral("Items of the generic name"));
+    MSGL = form.listGrid(QStringLiteral("MSGL"), QStringLiteral("Items of the generic name"));
     QGroupBox *searchBy = form.frame("Frame2", QStringLiteral("Search by:"));
     frame::Form inSearchBy = form.within(searchBy);
     Option1 = inSearchBy.option("Option1", QStringLiteral("Code"));
     Option2 = inSearchBy.option("Option2", QStringLiteral("Item Name"));
     Option2->setChecked(true);
     Text5 = form.lineEdit("Text5", frame::Caption::unlabelled(QStringLiteral("Item search")));
-    MSPrd = listGrid(form, QStringLiteral("MSPrd"), QStringLiteral("Items"));
+    MSPrd = form.listGrid(QStringLiteral("MSPrd"), QStringLiteral("Items"));
     Label11 = form.label("Label11", QStringLiteral("Records: 0"));
     Command5 = form.button("Command5", QStringLiteral("Add"));
 

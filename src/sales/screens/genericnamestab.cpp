@@ -11,7 +11,6 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/ui.h"
-#include "sales/screens/genericgrids.h"
 
 namespace sales {
 
@@ -34,7 +33,7 @@ GenericNamesTab::GenericNamesTab(QWidget *parent) : QWidget(parent) {
     entryLayout->addLayout(frame::Form::buttonRow({Command1, Command2, Command3}));
 
     Text3 = form.lineEdit("Text3", "Search:");
-    MSGn = listGrid(form, QStringLiteral("MSGn"), QStringLiteral("Generic names"));
+    MSGn = form.listGrid(QStringLiteral("MSGn"), QStringLiteral("Generic names"));
     auto *searchRow = new QFormLayout;
     frame::Form::addRow(searchRow, Text3);
 

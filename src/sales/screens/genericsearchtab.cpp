@@ -44,7 +44,7 @@ GenericSearchTab::GenericSearchTab(QWidget *parent) : QWidget(parent) {
     Option3 = inItems.option("Option3", QStringLiteral("Code"));
     Option4 = inItems.option("Option4", QStringLiteral("Name"));
     Option4->setChecked(true);
-    MSP1 = listGrid(inItems, QStringLiteral("MSP1"), QStringLiteral("Items found"));
+    MSP1 = inItems.listGrid(QStringLiteral("MSP1"), QStringLiteral("Items found"));
     Label9 = inItems.label("Label9", QStringLiteral("Total : 0"));
     auto *itemsRow = new QHBoxLayout;
     itemsRow->addWidget(Text6, 1);
@@ -56,7 +56,7 @@ GenericSearchTab::GenericSearchTab(QWidget *parent) : QWidget(parent) {
     itemsLayout->addWidget(Label9);
 
     Text7 = form.lineEdit("Text7", "Formula /G.Name Search");
-    MSP2 = listGrid(form, QStringLiteral("MSP2"), QStringLiteral("Items of the generic name"));
+    MSP2 = form.listGrid(QStringLiteral("MSP2"), QStringLiteral("Items of the generic name"));
     Label10 = form.label("Label10", QStringLiteral("Total : 0"));
     auto *nameRow = new QFormLayout;
     frame::Form::addRow(nameRow, Text7);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "frame/widgets/daterangebox.h"
+#include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "platform/ui/clock.h"
 
@@ -45,6 +46,7 @@ private slots:
         QPushButton *ok = form.button("Command1", QStringLiteral("&OK"));
         QCheckBox *remember = form.checkBox("Check1", QStringLiteral("Remember my Name"));
         QDateEdit *date = form.dateEdit("DTPicker1", QStringLiteral("Date:"));
+        frame::FlexGrid *list = form.listGrid("MSGn", QStringLiteral("Generic names"));
 
         QCOMPARE(screen.findChild<QLineEdit *>("Text2"), name);
         QCOMPARE(name->accessibleName(), QStringLiteral("User Name"));
@@ -63,6 +65,10 @@ private slots:
         QCOMPARE(ok->accessibleName(), QStringLiteral("OK"));
         QCOMPARE(remember->text(), QStringLiteral("Remember my Name"));
         QCOMPARE(date->date(), QDate(2024, 3, 5));
+        QCOMPARE(screen.findChild<frame::FlexGrid *>("MSGn"), list);
+        QCOMPARE(list->accessibleName(), QStringLiteral("Generic names"));
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
         // Three captions made as labels, none for the unlabelled box or the captioned controls.
         QCOMPARE(screen.findChildren<QLabel *>().size(), 3);
 
