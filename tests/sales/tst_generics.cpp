@@ -172,6 +172,11 @@ private slots:
         child<QLineEdit>(screen.get(), "Text4")->setText("par");
         QCOMPARE(combo->count(), 2);  // emptied before it is refilled
         QCOMPARE(combo->currentText(), QStringLiteral("1      Paracetamol"));
+        // A key typed into the list chooses nothing (without the filter "3" would choose Paroxetine).
+        QTest::keyClicks(combo, "3");
+        QCOMPARE(combo->currentText(), QStringLiteral("1      Paracetamol"));
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("3      Paroxetine"));
     }
 
     void theCodeSearchesCompareText() {

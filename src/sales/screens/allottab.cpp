@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,11 +20,28 @@
 
 namespace sales {
 
+namespace {
+
+// Drops the characters typed into a pick list, so that a letter never jumps to another entry;
+// the arrow keys and the mouse still choose.
+class DropTypedCharacters : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+};
+
+}  // namespace
+
 AllotTab::AllotTab(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AllotTab"));
     frame::Form form(this);
     Combo1 = form.comboBox("Combo1", "G.Name:");
     Combo1->setEditable(false);  // a name is chosen from the list, never typed
+    Combo1->installEventFilter(new DropTypedCharacters(Combo1));
     Text4 = form.lineEdit("Text4", "Search:");
     MSGL = form.listGrid(QStringLiteral("MSGL"), QStringLiteral("Items of the generic name"));
     QGroupBox *searchBy = form.frame("Frame2", QStringLiteral("Search by:"));
