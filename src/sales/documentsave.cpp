@@ -6,7 +6,10 @@
 
 #include "frame/core/session.h"
 #include "frame/ledger/opensession.h"
+#include "frame/ledger/accountids.h"
 #include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/clock.h"
 #include "sales/lineamount.h"
 #include "sales/patientkind.h"
 #include "stores/pointrebuild.h"
@@ -18,6 +21,17 @@ namespace sales {
 namespace {
 
 std::function<void()> afterLinesHook;
+
+QString itemKey(const QString &code) { return code.trimmed().toUpper(); }
+
+// The pharmacy's row of an item, read and locked for the rest of the save.
+struct CounterItem {
+    QString code;
+    QString name;
+    int kind = 0;  // PType
+    int pack = 1;  // below 1 counts as 1
+};
+using CounterItems = QHash<QString, CounterItem>;  // by itemKey
 
 
 LineQuantity quantityOf(const SaleLine &line, const CounterItems &items) {
@@ -53,14 +67,6 @@ QString placeholders(int n) {
     return marks.join(QStringLiteral(", "));
 }
 
-}  // namespace
-
-void setAfterLinesHook(std::function<void()> hook) { afterLinesHook = std::move(hook); }
-void runAfterLinesHook() {
-    if (afterLinesHook) afterLinesHook();
-}
-
-QString itemKey(const QString &code) { return code.trimmed().toUpper(); }
 
 std::optional<SaveRefusal> checkTypedDocument(const SaleDocument &document) {
     if (document.pid <= 0) return SaveRefusal{QStringLiteral("Enter Patients Code Please"), QStringLiteral("Patients")};
@@ -192,6 +198,93 @@ std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const
 void deleteWorkLines(const DocumentTables &tables, db::Connection &c) {
     const frame::Session &s = frame::session();
     c.execute(QStringLiteral("delete from %1 where CompN = ? and UID = ?").arg(QLatin1String(tables.workLines)), {s.computerName, s.userId});
+}
+
+std::optional<SaveRefusal> checkBatchesHeld(const SaleDocument &document, db::Connection &c) {
+    for (const SaleLine &line : document.lines)
+        if (c.scalar(QStringLiteral("select count(*) from BatchExpIssued where IssID = ? and Code = ? and Batch = ?"),
+                     {stores::SaleCounterPoint, line.code.trimmed(), line.batch.trimmed()})
+                .toInt() == 0)
+            return SaveRefusal{QStringLiteral("%1 (%2), batch %3: ").arg(line.name, line.code.trimmed(), line.batch.trimmed()) +
+                                   QStringLiteral("Item with given batch does not exist in record. Please correct Batch."),
+                               QStringLiteral("Batch ??")};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void setAfterLinesHook(std::function<void()> hook) { afterLinesHook = std::move(hook); }
+
+void insertLedgerRow(const SaleDocument &document, const QString &token, qint64 number, const LedgerRow &row, db::Connection &c) {
+    const frame::Session &s = frame::session();
+    c.execute(QStringLiteral("insert into PAccount (PRNO, ActNo, Details, RNDT, dat, Amount, Disc, AmountIn, AmtRec, CompN, UID, LOC, RefNO) "
+                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {document.prNo.trimmed(), frame::SalesAccount, row.details, token, saveDay(), row.amount.toVariant(), row.disc.toVariant(),
+               row.amountIn.toVariant(), row.amtRec.toVariant(), s.computerName, s.userId, row.loc, number});
+}
+
+frame::TransactionParams journalLine(const SaleDocument &document, const QString &token, qint64 number, int loc, int session) {
+    frame::TransactionParams line = frame::TransactionParams::fromSession();
+    line.PrD = document.pid;
+    line.RSN = int(document.pid);
+    line.RND = token;
+    line.LC = loc;
+    line.SND = session;
+    line.Inv = int(number);
+    line.PRN = document.prNo.trimmed();
+    line.TmpRND = QStringLiteral("..");
+    return line;
+}
+
+QString remarksText(const SaleDocument &document) {
+    const QString remarks = document.remarks.trimmed();
+    return remarks.isEmpty() ? QStringLiteral("...") : remarks;
+}
+
+QDate saveDay() { return ui::Clock::today(); }
+
+QTime saveTime() {
+    const QTime now = ui::Clock::now().time();
+    return QTime(now.hour(), now.minute(), now.second());
+}
+
+SaveResult saveDocument(const SaleDocument &document, const QString &token, const DocumentRules &rules, db::Connection &c) {
+    SaveResult result;
+    if (document.lines.isEmpty()) return result;
+    if ((result.refusal = checkTypedDocument(document))) return result;
+
+    db::Transaction tx(c);
+    int kind = 0;
+    if ((result.refusal = checkPatient(document, &kind, c))) return result;
+    if ((result.refusal = readSession(&result.session, c))) return result;
+    CounterItems items;
+    if ((result.refusal = lockCounterItems(document, kind, rules.kindMustMatch, &items, c))) return result;
+    if (rules.batchMustBeHeld && (result.refusal = checkBatchesHeld(document, c))) return result;
+
+    // A Sehat Card patient takes no discount.
+    SaleDocument saved = document;
+    if (kind == SehatCardKind) saved.discount = {};
+    const db::Money net = linesNet(saved, items);
+    if (const auto refusal = discountRefusal(net, saved.discount)) {
+        result.refusal = SaveRefusal{*refusal, DiscountTitle};
+        return result;
+    }
+    const InvoiceTotals totals = invoiceTotals(net, saved.discount);
+
+    const qint64 number = rules.insertHeader(saved, kind, totals, c);
+    insertLines(rules.tables, saved, items, token, number, c);
+    if (afterLinesHook) afterLinesHook();
+    recountCounterStock(saved, c);
+    if (rules.limitedByStock && (result.refusal = checkCounterStock(saved, items, c))) return result;
+    rules.post(saved, number, kind, result.session, totals, c);
+    deleteWorkLines(rules.tables, c);
+    tx.commit();
+
+    result.saved = true;
+    result.number = number;
+    result.patientKind = kind;
+    result.totals = totals;
+    return result;
 }
 
 }  // namespace sales

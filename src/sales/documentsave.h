@@ -1,17 +1,20 @@
 #pragma once
-// The steps a sale and a sale return save alike, each on the caller's transaction. Each step
-// that can refuse gives its refusal; the caller then returns without committing, so nothing
-// of the save remains.
-#include <QHash>
+// One save for a sale and a sale return: the patient, the session, the sold or returned items
+// locked at the pharmacy, the lines with their exact nets, the recount of the pharmacy's stock,
+// the header, the ledger row and the journal pair, the work lines cleared. All in one
+// transaction: a refusal or a failure leaves nothing.
+#include <QDate>
 #include <QString>
-#include <optional>
+#include <QTime>
+#include <functional>
 
+#include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "sales/saledocument.h"
 
 namespace sales {
 
-// The tables and codes that tell a sale from a return.
+// The tables that tell a sale from a return.
 struct DocumentTables {
     const char *header;     // InvM, InvR
     const char *lines;      // Invoice, InvoiceR
@@ -21,48 +24,37 @@ struct DocumentTables {
 inline constexpr DocumentTables SaleTables{"InvM", "Invoice", "TempInv"};
 inline constexpr DocumentTables ReturnTables{"InvR", "InvoiceR", "TempInvR"};
 
-// The pharmacy's row of an item, read and locked for the rest of the save.
-struct CounterItem {
-    QString code;
-    QString name;
-    int kind = 0;  // PType
-    int pack = 1;  // effective: below 1 counts as 1
+// How a sale and a return differ in their save.
+struct DocumentRules {
+    DocumentTables tables;
+    bool limitedByStock = false;   // a sale may not drive the pharmacy's stock below zero
+    bool kindMustMatch = false;    // the items must be of the patient's item kind
+    bool batchMustBeHeld = false;  // the pharmacy must have held each line's batch
+    // Writes the header and gives its number.
+    std::function<qint64(const SaleDocument &, int kind, const InvoiceTotals &, db::Connection &)> insertHeader;
+    // Writes the ledger row and the journal pair.
+    std::function<void(const SaleDocument &, qint64 number, int kind, int session, const InvoiceTotals &, db::Connection &)> post;
 };
-using CounterItems = QHash<QString, CounterItem>;  // by upper-case code
 
-QString itemKey(const QString &code);
+SaveResult saveDocument(const SaleDocument &document, const QString &token, const DocumentRules &rules, db::Connection &c);
 
-// Refusals that need no database: no patient code, a line without quantity or with loose
-// units of a pack or more, a negative count.
-std::optional<SaveRefusal> checkTypedDocument(const SaleDocument &document);
+// The document's row in the patient ledger (account 108, no cash session).
+struct LedgerRow {
+    QString details;
+    int loc = 0;
+    db::Money amount, disc, amountIn, amtRec;
+};
+void insertLedgerRow(const SaleDocument &document, const QString &token, qint64 number, const LedgerRow &row, db::Connection &c);
 
-// The patient exists and the PR number is one of the patient's visits; gives the visit's kind.
-std::optional<SaveRefusal> checkPatient(const SaleDocument &document, int *kind, db::Connection &c);
+// What both journal lines of the document share: the patient as party and serial, the token,
+// the location, the session, the number and the PR number.
+frame::TransactionParams journalLine(const SaleDocument &document, const QString &token, qint64 number, int loc, int session);
 
-// Locks the pharmacy rows of the document's items in code order and checks that each exists
-// and, when kindMustMatch, is of the item kind the patient may be sold.
-std::optional<SaveRefusal> lockCounterItems(const SaleDocument &document, int patientKind, bool kindMustMatch,
-                                            CounterItems *items, db::Connection &c);
+// The remarks as stored: "..." for none.
+QString remarksText(const SaleDocument &document);
 
-// The open reception session, read in the save; a refusal when none is open.
-std::optional<SaveRefusal> readSession(int *session, db::Connection &c);
-
-// The lines' summed net, each worked out with the item's pack at the pharmacy.
-db::Money linesNet(const SaleDocument &document, const CounterItems &items);
-
-// The lines in typing order (SNO 1 for the first typed), with their exact nets and profits.
-void insertLines(const DocumentTables &tables, const SaleDocument &document, const CounterItems &items,
-                 const QString &token, qint64 number, db::Connection &c);
-
-// Recounts the pharmacy's stock of every item and batch of the document.
-void recountCounterStock(const SaleDocument &document, db::Connection &c);
-
-// After the recount: a refusal naming the first item or batch the document drove below zero.
-std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const CounterItems &items, db::Connection &c);
-
-void deleteWorkLines(const DocumentTables &tables, db::Connection &c);
-
-// The hook of setAfterLinesHook, when set.
-void runAfterLinesHook();
+// The day and time a document is saved at, as its header stores them.
+QDate saveDay();
+QTime saveTime();
 
 }  // namespace sales
