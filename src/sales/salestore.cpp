@@ -3,6 +3,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "stores/pointrebuild.h"
+#include "stores/quantityprocs.h"
 #include "stores/stockvalue.h"
 
 namespace sales {
@@ -126,6 +127,11 @@ db::Statement SaleStore::counterBatches(const QString &code) const {
     return {QStringLiteral("select b.Batch, b.Qty, b.Units, e.ExpDate from BatchExpIssued b left join BatchExpiry e on e.Code = b.Code and e.Batch = b.Batch "
                            "where b.Code = ? and b.IssID = ? and coalesce(b.Qty, 0) + coalesce(b.Units, 0) <> 0 order by b.SNO"),
             {code.trimmed(), stores::SaleCounterPoint}};
+}
+
+void SaleStore::refreshCounterStock(const QString &code, const QString &batch) const {
+    if (batch.trimmed().isEmpty()) stores::ChkQtyIssue({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint}, c);
+    else stores::ChkQtyIssueBatch({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint, .BTC = batch.trimmed()}, c);
 }
 
 qint64 SaleStore::expectedInvoiceNumber() const {

@@ -85,6 +85,10 @@ public:
     // Batch, Qty, Units, ExpDate.
     db::Statement counterBatches(const QString &code) const;
 
+    // Brings the pharmacy's stock of an item (and of one of its batches) up to date from the
+    // documents before it is read, as the recount procedures do.
+    void refreshCounterStock(const QString &code, const QString &batch = {}) const;
+
     // The next invoice number the save is expected to get.
     qint64 expectedInvoiceNumber() const;
     // The profit of a day's sales less its returns, in whole units.
