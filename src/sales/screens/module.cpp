@@ -1,7 +1,10 @@
 #include "sales/screens/module.h"
 
+#include "frame/widgets/screen.h"
+#include "sales/screens/frmInv.h"
+
 namespace sales {
 
-void registerScreens() {}
+void registerScreens() { frame::registerScreen<frmInv>(QStringLiteral("frmInv")); }
 
 }  // namespace sales
