@@ -67,6 +67,37 @@ db::Statement SaleStore::itemSearch(const QString &typed, int itemKind) const {
             {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
 }
 
+db::Statement SaleStore::returnItemPick(const QString &typed, int itemKind) const {
+    return {itemColumns(QStringLiteral("''")) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
+                QStringLiteral(") and IssID = ? and PType = ? order by Name"),
+            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::returnItemSearch(const QString &typed, int itemKind) const {
+    return {QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location from StockIssued where (Code = ? or ")
+                    .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack"))) +
+                db::likeCondition(QStringLiteral("Name")) + QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name"),
+            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::heldBatches(const QString &code) const {
+    return {QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? order by SNO desc"), {code.trimmed(), stores::SaleCounterPoint}};
+}
+
+std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
+    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc from InvM where InvNo = ?"), {invNo});
+    if (!r.next()) return std::nullopt;
+    SavedSale sale;
+    sale.pid = r.value(0).toLongLong();
+    sale.prNo = r.value(1).toString();
+    sale.discountType = r.value(2).toInt();
+    sale.discount = QString::number(r.value(3).toDouble());
+    sale.lines = {QStringLiteral("select SNO, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP from Invoice "
+                                 "where InvNo = ? order by SNO"),
+                  {invNo}};
+    return sale;
+}
+
 db::Statement SaleStore::genericGroup(const QString &code) const {
     // The group is the item's own in the master (Stock.GID is what the generic-names screen writes).
     return {itemColumns(QStringLiteral("''")) +
@@ -136,6 +167,10 @@ void SaleStore::refreshCounterStock(const QString &code, const QString &batch) c
 
 qint64 SaleStore::expectedInvoiceNumber() const {
     return c.scalar(QStringLiteral("select coalesce(max(InvNo), 0) + 1 from InvM")).toLongLong();
+}
+
+qint64 SaleStore::expectedReturnNumber() const {
+    return c.scalar(QStringLiteral("select coalesce(max(InvNo), 0) + 1 from InvR")).toLongLong();
 }
 
 db::Money SaleStore::dayProfit(const QDate &day) const {

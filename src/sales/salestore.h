@@ -41,6 +41,26 @@ public:
     // with it, never "NIL". Columns: Code, Name, Retail, Cost, Stax, Quantity ("packs(units)"),
     // Pack, Location, ordered by name.
     db::Statement itemSearch(const QString &typed, int itemKind) const;
+    // The sale return's lists: the pick by code or name start (items named "NIL" included, as
+    // the return takes back whatever was sold) and the search list, whose Quantity column is
+    // the stock in loose units (QtyUnits).
+    db::Statement returnItemPick(const QString &typed, int itemKind) const;
+    db::Statement returnItemSearch(const QString &typed, int itemKind) const;
+    // Every batch the pharmacy has held of an item, stock or not, newest first.
+    db::Statement heldBatches(const QString &code) const;
+
+    // A saved sale invoice as a return starts from it: its patient, visit, discount, and its
+    // lines in line order in the columns of the work lines (sno, code, Name, Batch, STP, Qty,
+    // Units, Stax, Disc, Net, Cost, Profit, TP); none when there is no such invoice.
+    struct SavedSale {
+        qint64 pid = 0;
+        QString prNo;
+        int discountType = 1;
+        QString discount;
+        db::Statement lines;
+    };
+    std::optional<SavedSale> savedSale(qint64 invNo) const;
+
     // The items of the generic group of an item (any point, any kind), in the same columns with
     // Quantity left empty.
     db::Statement genericGroup(const QString &code) const;
@@ -89,8 +109,9 @@ public:
     // documents before it is read, as the recount procedures do.
     void refreshCounterStock(const QString &code, const QString &batch = {}) const;
 
-    // The next invoice number the save is expected to get.
+    // The next invoice (or return) number the save is expected to get.
     qint64 expectedInvoiceNumber() const;
+    qint64 expectedReturnNumber() const;
     // The profit of a day's sales less its returns, in whole units.
     db::Money dayProfit(const QDate &day) const;
 

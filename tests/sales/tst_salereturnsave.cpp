@@ -35,9 +35,7 @@ private slots:
     void init() {
         testdb::fresh();
         ws.emplace();
-        frame::session().computerName = "DESK-A";
-        frame::session().userId = 7;
-        frame::session().settings.accountPeriod = 3;
+        signInAtCounter();
         cash = patient("Amina");
         visit(cash, "202403-00001", OutPatient);
         card = patient("Bilal");
@@ -101,15 +99,8 @@ private slots:
         QCOMPARE(moneyAt("select AmountIn from PAccount"), "-" + net);
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
-        QStringList journal;
-        db::Result j = conn().query("select AccTID, RefID, DR, CR, Description, LOC, SnID, PerID, RSNO, InvNo from AccTransactions order by TrID");
-        while (j.next())
-            journal << QStringLiteral("%1>%2 %3/%4 %5 loc%6 s%7 p%8 r%9 i%10")
-                           .arg(j.value(0).toInt()).arg(j.value(1).toInt())
-                           .arg(Money::fromVariant(j.value(2)).toString(), Money::fromVariant(j.value(3)).toString(), j.value(4).toString())
-                           .arg(j.value(5).toInt()).arg(j.value(6).toInt()).arg(j.value(7).toLongLong()).arg(j.value(8).toLongLong())
-                           .arg(j.value(9).toInt());
-        const QString tail = QStringLiteral(" loc12 s1 p%1 r%1 i1").arg(d.pid);
+        const QStringList journal = journalLines();
+        const QString tail = QStringLiteral(" loc12 s1 RETURN00000000000001 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo);
         QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 0.00/%2 ").arg(party).arg(net) + creditText + tail,
                                        QStringLiteral("108>%1 %2/0.00 ").arg(party).arg(net) + debitText + tail}));
 

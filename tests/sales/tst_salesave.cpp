@@ -52,9 +52,7 @@ private slots:
     void init() {
         testdb::fresh();
         ws.emplace();
-        frame::session().computerName = "DESK-A";
-        frame::session().userId = 7;
-        frame::session().settings.accountPeriod = 3;
+        signInAtCounter();
         p.cash = patient("Amina");
         visit(p.cash, PrCash, OutPatient);
         p.card = patient("Bilal");
@@ -200,16 +198,7 @@ private slots:
         QCOMPARE(moneyAt("select AmountIn from PAccount"), net);
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
-        QStringList journal;
-        db::Result j = conn().query("select AccTID, RefID, DR, CR, Description, LOC, SnID, RNDT, PerID, RSNO, InvNo, PRNo, Acc_pID, UID "
-                                    "from AccTransactions order by TrID");
-        while (j.next())
-            journal << QStringLiteral("%1>%2 %3/%4 %5 loc%6 s%7 %8 p%9 r%10 i%11 %12 a%13 u%14")
-                           .arg(j.value(0).toInt()).arg(j.value(1).toInt())
-                           .arg(Money::fromVariant(j.value(2)).toString(), Money::fromVariant(j.value(3)).toString(), j.value(4).toString())
-                           .arg(j.value(5).toInt()).arg(j.value(6).toInt()).arg(j.value(7).toString())
-                           .arg(j.value(8).toLongLong()).arg(j.value(9).toLongLong()).arg(j.value(10).toInt()).arg(j.value(11).toString())
-                           .arg(j.value(12).toInt()).arg(j.value(13).toInt());
+        const QStringList journal = journalLines();
         const QString tail = QStringLiteral(" loc11 s1 TOKEN000000000000001 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo);
         QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 %2/0.00 ").arg(debitAccount).arg(net) + debitText.arg(1) + tail,
                                        QStringLiteral("108>%1 0.00/%2 ").arg(debitAccount).arg(net) + creditText.arg(1) + tail}));

@@ -8,7 +8,9 @@
 //   saletest::counterBatch("A1", "B1", 2, 5);              // 2 packs and 5 units at the pharmacy
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
+#include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "sales/saledocument.h"
@@ -19,6 +21,13 @@ namespace saletest {
 enum AdmType { OutPatient = 0, GeneralAdmission = 1, SehatCard = 2 };
 
 inline db::Connection &conn() { return db::mainConnection(); }
+
+// The counter's session: user 7 at DESK-A, account period 3.
+inline void signInAtCounter() {
+    frame::session().computerName = QStringLiteral("DESK-A");
+    frame::session().userId = 7;
+    frame::session().settings.accountPeriod = 3;
+}
 
 inline qint64 patient(const QString &name, const QString &address = QStringLiteral("Mall Road")) {
     return conn().insertReturningKey("insert into Patients (PName, Gender, Address) values (?, 'Female', ?)", {name, address}, "PID");
@@ -65,6 +74,22 @@ inline sales::SaleLine line(const QString &code, const QString &batch, int packs
     l.cost = db::Money::fromString(cost);
     l.tradePrice = db::Money::fromString(retail);
     return l;
+}
+
+// The journal lines in the order written, each as
+// "AccTID>RefID DR/CR Description locLOC sSnID RNDT pPerID rRSNO iInvNo PRNo aAcc_pID uUID".
+inline QStringList journalLines() {
+    QStringList lines;
+    db::Result j = conn().query("select AccTID, RefID, DR, CR, Description, LOC, SnID, RNDT, PerID, RSNO, InvNo, PRNo, Acc_pID, UID "
+                                "from AccTransactions order by TrID");
+    while (j.next())
+        lines << QStringLiteral("%1>%2 %3/%4 %5 loc%6 s%7 %8 p%9 r%10 i%11 %12 a%13 u%14")
+                     .arg(j.value(0).toInt()).arg(j.value(1).toInt())
+                     .arg(db::Money::fromVariant(j.value(2)).toString(), db::Money::fromVariant(j.value(3)).toString(), j.value(4).toString())
+                     .arg(j.value(5).toInt()).arg(j.value(6).toInt()).arg(j.value(7).toString())
+                     .arg(j.value(8).toLongLong()).arg(j.value(9).toLongLong()).arg(j.value(10).toInt()).arg(j.value(11).toString())
+                     .arg(j.value(12).toInt()).arg(j.value(13).toInt());
+    return lines;
 }
 
 inline int intAt(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -23,9 +24,12 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "frame/widgets/ticker.h"
 #include "reports/frame/rptInvTherm1.h"
+#include "reports/frame/rptInvThermSR.h"
 #include "sales/patientkind.h"
 #include "sales/saleinvoice.h"
+#include "sales/salereturn.h"
 #include "sales/screens/salelines.h"
 
 namespace sales {
@@ -42,9 +46,14 @@ void colourStatus(QLabel *label, const QString &text, bool saved) {
 
 }  // namespace
 
-frmInv::frmInv(QWidget *parent) : frame::Screen(QStringLiteral("frmInv"), QStringLiteral("Invoice Section"), parent) {
+frmInv::frmInv(QWidget *parent) : frmInv(Counter::Sale, parent) {}
+
+frmInv::frmInv(Counter counter, QWidget *parent)
+    : frame::Screen(counter == Counter::Sale ? QStringLiteral("frmInv") : QStringLiteral("frmInvR"),
+                    counter == Counter::Sale ? QStringLiteral("Invoice Section") : QStringLiteral("Invoice Return"), parent),
+      m_counter(counter) {
     buildControls();
-    m_lines = new SaleLines(this,
+    m_lines = new SaleLines(counter, this,
                             {.grid = MSF, .lineNo = txtSno, .code = txtCode, .name = txtName,
                              .boxes = {{txtBatch, ColBatch}, {txtSTP, ColRetail}, {txtQty, ColPacks}, {txtUnit, ColUnits}, {txtStax, ColTax}, {txtDisc, ColDisc}},
                              .searchFrame = Frame4, .searchText = Text6, .searchResult = DGp2, .save = Command2, .clear = Command5,
@@ -55,6 +64,7 @@ frmInv::frmInv(QWidget *parent) : frame::Screen(QStringLiteral("frmInv"), QStrin
                              .markNotSaved = [this] { markSaved(false); },
                              .recalcTotal = [this] { RecalcTotal(); },
                              .showItemInfo = [this](const QString &code) { ShowItemInfo(code); }});
+    m_lines->setBatchList(List1);
     connectHandlers();
     frame::guardLoad([this] { Form_Load(); });
 }
@@ -63,7 +73,7 @@ bool frmInv::isClean() const { return m_lines->saved(); }
 
 void frmInv::connectHandlers() {
     frame::applyFieldConventions(this, {{.field = Text9, .filter = frame::KeyFilter::TextSafe},
-                                        {.field = Text10, .filter = frame::KeyFilter::Decimal, .next = Text13},
+                                        {.field = Text10, .filter = frame::KeyFilter::Decimal, .next = isReturn() ? txtCode : Text13},
                                         {.field = Text13, .filter = frame::KeyFilter::Decimal},
                                         {.field = txtBatch}, {.field = txtQty, .filter = frame::KeyFilter::DigitsOnly},
                                         {.field = txtUnit, .filter = frame::KeyFilter::DigitsOnly}, {.field = txtDisc}});
@@ -87,6 +97,16 @@ void frmInv::connectHandlers() {
     // Installed after the grid's own filters, so these keys are the screen's first.
     for (QObject *o : std::initializer_list<QObject *>{Text1, Text15, DG, txtCode, txtBatch, txtQty, txtUnit, txtSTP, txtDisc, Text13, SB1})
         o->installEventFilter(this);
+    if (List1) List1->installEventFilter(this);
+    if (Timer3) connect(Timer3, &frame::Ticker::timeout, this, [this] { Timer3_Timer(); });
+}
+
+// The return's entry time follows the clock until the return is saved, and so holds the
+// time the save stores.
+void frmInv::Timer3_Timer() {
+    const QString now = ui::Clock::now().toString(QStringLiteral("HH:mm:ss"));
+    LbTime->setText(now);
+    if (!isClean() || m_lines->lineCounter() == 1) Text14->setText(now);
 }
 
 void frmInv::Form_Load() {
@@ -99,6 +119,10 @@ void frmInv::Form_Load() {
     Option2->setEnabled(discount);
     Text10->setReadOnly(!discount);
     LbDate->setText(ui::Clock::today().toString(QStringLiteral("MMM dd,yyyy")));
+    if (Timer3) {
+        Timer3_Timer();
+        Timer3->start();
+    }
 }
 
 void frmInv::ClearAll() {
@@ -115,14 +139,14 @@ void frmInv::ClearAll() {
     Check1->setEnabled(true);
     Image2->hide();
     Text5->setText(ui::Clock::today().toString(QStringLiteral("dd-MMM-yyyy")));
-    Label9->setText(frame::MakeRndt(20, QStringLiteral("InvM"), QStringLiteral("AccTransactions")));
+    Label9->setText(frame::MakeRndt(20, isReturn() ? QStringLiteral("InvR") : QStringLiteral("InvM"), QStringLiteral("AccTransactions")));
     SetGrid();
     Label2->setText(QStringLiteral("Total : (Rs)"));
     Text2->setReadOnly(false);
     Text9->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0.00"));
     Command2->setEnabled(frame::hasRight(frame::Right::PharmacySave));
-    Text4->setText(QString::number(m_store.expectedInvoiceNumber()));
+    Text4->setText(QString::number(isReturn() ? m_store.expectedReturnNumber() : m_store.expectedInvoiceNumber()));
     Text4->setReadOnly(true);
     m_lines->setSaved(true);
     markSaved(true);
@@ -156,13 +180,13 @@ void frmInv::Text1_Enter() {
     }
 }
 
-void frmInv::loadPatient(qint64 pid) {
+void frmInv::loadPatient(qint64 pid, const QString &prNo) {
     const std::optional<SaleStore::Patient> p = m_store.patient(pid);
     if (!p) return;
     Text1->setText(QString::number(p->pid));
     Text2->setText(p->name);
     Text12->setText(p->address);
-    Text15->setText(m_store.latestPrNo(p->pid));
+    Text15->setText(prNo.isEmpty() ? m_store.latestPrNo(p->pid) : prNo);
     ApplyPatientKind(Text15->text());
     Text2->setReadOnly(true);
     Frame2->hide();
@@ -235,9 +259,13 @@ void frmInv::recomputeNet() {
     Text13_Change();
 }
 
-void frmInv::ShowInvoiceProfit() { showStatusPanel(SB1, 7, (m_profitTotal - currentTotals().discountAmount()).toString()); }
+void frmInv::ShowInvoiceProfit() {
+    // The return shows its lines' profit as it stands; the sale its profit less the discount.
+    showStatusPanel(SB1, 7, (isReturn() ? m_profitTotal : m_profitTotal - currentTotals().discountAmount()).toString());
+}
 
 void frmInv::Text13_Change() {
+    if (isReturn()) return;
     const db::Money received = db::Money::fromString(Text13->text());
     const db::Money net = currentTotals().net;
     if (received > db::Money() && net > db::Money()) Text11->setText((received - net).roundedToUnits().toString(0));
@@ -281,8 +309,10 @@ void frmInv::ShowItemInfo(const QString &code) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
     if (!item) return;
     showStatusPanel(SB1, 3, QStringLiteral("Qty : %1(%2)").arg(item->packs).arg(item->units));
-    const QString markup = item->cost.isZero() ? QStringLiteral("-")
-                                                : QString::number(double((item->retail - item->cost).cents()) * 100.0 / double(item->cost.cents()), 'f', 1);
+    // The sale shows the mark-up on cost; the return the margin on the trade price.
+    const db::Money base = isReturn() ? item->tradePrice : item->cost;
+    const db::Money over = isReturn() ? item->tradePrice - item->cost : item->retail - item->cost;
+    const QString markup = base.isZero() ? QStringLiteral("-") : QString::number(double(over.cents()) * 100.0 / double(base.cents()), 'f', 1);
     showStatusPanel(SB1, 4, QStringLiteral("Disc : %1 (%2)").arg(item->discount).arg(markup));
     showStatusPanel(SB1, 5, QStringLiteral("Packing:    %1").arg(item->pack));
     showStatusPanel(SB1, 1, QStringLiteral("Cst : %1").arg(item->cost.toString()));
@@ -340,8 +370,8 @@ void frmInv::Command2_Click() {
         const SaleLines::GridLine g = m_lines->gridLine(row);
         d.lines << SaleLine{g.code, g.name, g.batch, g.retail, g.packs, g.units, g.tax, g.disc, g.cost, g.tradePrice};
     }
-    const QString token = frame::MakeRndt(20, QStringLiteral("InvM"), QStringLiteral("AccTransactions"));
-    const SaveResult r = SaveSaleInvoice(d, token);
+    const QString token = frame::MakeRndt(20, isReturn() ? QStringLiteral("InvR") : QStringLiteral("InvM"), QStringLiteral("AccTransactions"));
+    const SaveResult r = isReturn() ? SaveSaleReturn(d, QTime::fromString(Text14->text(), QStringLiteral("HH:mm:ss")), token) : SaveSaleInvoice(d, token);
     if (r.refusal) {
         ui::message(r.refusal->text, r.refusal->title, ui::Icon::Critical);
         if (r.refusal->title == QLatin1String("Patients")) Text1->setFocus(Qt::OtherFocusReason);
@@ -356,14 +386,18 @@ void frmInv::Command2_Click() {
     markSaved(true);
     showStatusPanel(SB1, 7, m_store.dayProfit(ui::Clock::today()).toString());
     Command2->setEnabled(false);
+    if (Timer3) Timer3->stop();
 }
 
 void frmInv::Command3_Click() {
     const int number = Text4->text().trimmed().toInt();
-    // A reprint of another invoice takes that invoice's own patient kind.
-    const int kind = frame::ReceiptStore().visitKind(frame::ReceiptDocument::Sale, number);
-    frame::PrintSaleReceipt(reports::rptInvTherm1(), frame::receiptLines(frame::ReceiptDocument::Sale, number, kind != SehatCardKind),
-                            frame::receiptLines(frame::ReceiptDocument::Sale, number, true), true, number, kind);
+    const frame::ReceiptDocument document = isReturn() ? frame::ReceiptDocument::Return : frame::ReceiptDocument::Sale;
+    // A reprint of another document takes that document's own patient kind.
+    const int kind = frame::ReceiptStore().visitKind(document, number);
+    const db::Statement customer = frame::receiptLines(document, number, kind != SehatCardKind);
+    const db::Statement office = frame::receiptLines(document, number, true);
+    if (isReturn()) frame::PrintReturnReceipt(reports::rptInvThermSR(), customer, office, true, number, kind);
+    else frame::PrintSaleReceipt(reports::rptInvTherm1(), customer, office, true, number, kind);
 }
 
 void frmInv::Command11_Click() {
@@ -390,12 +424,15 @@ void frmInv::Command11_Click() {
 }
 
 void frmInv::Command5_Click() {
-    if (!isClean() && ui::question(QStringLiteral("The invoice is not saved. Do you want to refresh?")) != ui::Answer::Yes) {
+    const QString question = isReturn() ? QStringLiteral("The InvoiceR is not saved. Do you want to refresh?")
+                                        : QStringLiteral("The invoice is not saved. Do you want to refresh?");
+    if (!isClean() && ui::question(question) != ui::Answer::Yes) {
         txtCode->setFocus(Qt::OtherFocusReason);
         return;
     }
     ClearAll();
     m_lines->workRows()->removeAll();
+    if (Timer3) Timer3->start();
     Text8->clear();
     if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
     Check1->setChecked(false);
@@ -467,7 +504,16 @@ bool frmInv::eventFilter(QObject *watched, QEvent *event) {
     }
     const bool functionKeyBox = watched == Text1 || watched == txtCode || watched == txtQty || watched == txtUnit || watched == txtSTP ||
                                 watched == txtDisc;
-    if (functionKeyBox && key == Qt::Key_F7 && (watched == Text1 || watched == txtCode)) {
+    if (watched == List1) {
+        if (enter && List1->currentItem()) m_lines->batchPicked(List1->currentItem()->text());
+        else if (key == Qt::Key_Escape) m_lines->batchPicked(txtBatch->text());
+        return enter || key == Qt::Key_Escape;
+    }
+    if (isReturn() && watched == txtCode && key == Qt::Key_Delete && (static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier)) {
+        frame::guard([this] { m_lines->deleteLineWithCode(txtCode->text(), QStringLiteral("Do you want to delete this item from the InvoiceR?")); });
+        return true;
+    }
+    if (!isReturn() && functionKeyBox && key == Qt::Key_F7 && (watched == Text1 || watched == txtCode)) {
         if (Check1->isEnabled()) Check1->setChecked(!Check1->isChecked());
         return true;
     }

@@ -6,8 +6,10 @@
 #include "frame/widgets/screen.h"
 #include "sales/invoicetotals.h"
 #include "sales/salestore.h"
+#include "sales/screens/salelines.h"
 
 class QCheckBox;
+class QListWidget;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,11 +20,10 @@ class QStatusBar;
 
 namespace frame {
 class FlexGrid;
+class Ticker;
 }
 
 namespace sales {
-
-class SaleLines;
 
 class frmInv : public frame::Screen {
     Q_OBJECT
@@ -52,7 +53,17 @@ public:
     bool isClean() const;
 
 protected:
+    // The sale return is this screen's twin (frmInvR): the same controls, keys and handlers,
+    // with the differences of a return.
+    frmInv(Counter counter, QWidget *parent);
+    bool isReturn() const { return m_counter == Counter::Return; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Timer3_Timer();
+    void loadPatient(qint64 pid, const QString &prNo = {});
+    void markSaved(bool saved);
+    void recomputeNet();
+    SaleLines *lines() const { return m_lines; }
+    SaleStore &store() { return m_store; }
 
 private:
     void buildControls();
@@ -64,15 +75,13 @@ private:
     void ShowInvoiceProfit();
     void RecalcTotal();
     void ShowItemInfo(const QString &code);
-    void recomputeNet();
-    void loadPatient(qint64 pid);
-    void markSaved(bool saved);
     void showStatusPanel(QStatusBar *bar, int panel, const QString &text);
     void clearStatusBars();
     bool handleFunctionKey(int key);
     InvoiceDiscount typedDiscount() const;
     InvoiceTotals currentTotals() const;
 
+    Counter m_counter;
     SaleStore m_store;
     SaleLines *m_lines = nullptr;
     int m_kind = 1;
@@ -86,6 +95,11 @@ public:
     QLineEdit *txtSno, *txtCode, *txtName, *txtBatch, *txtSTP, *txtQty, *txtUnit, *txtStax, *txtDisc, *txtNet;
     QPushButton *Image3, *Command2, *Command3, *Command11, *Command5, *Command1;
     QCheckBox *Check1;
+    // The return's own: its entry time, the clock, the batch list and the timer that keeps them.
+    QLineEdit *Text14 = nullptr;
+    QLabel *LbTime = nullptr;
+    QListWidget *List1 = nullptr;
+    frame::Ticker *Timer3 = nullptr;
     QComboBox *Combo1;
     QRadioButton *Option1, *Option2;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame66;

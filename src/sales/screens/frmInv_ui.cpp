@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -13,6 +14,7 @@
 
 #include "frame/widgets/form.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/ticker.h"
 #include "sales/screens/frmInv.h"
 
 namespace sales {
@@ -43,7 +45,7 @@ void addLabelled(QGridLayout *grid, int row, int col, QWidget *control) {
 void frmInv::buildControls() {
     frame::Form form(this);
     LbTitle = form.label("LbTitle", QStringLiteral("Pharmacy"));
-    LbSec = form.label("LbSec", QStringLiteral("Sale Invoice"));
+    LbSec = form.label("LbSec", isReturn() ? QStringLiteral("Sale Return") : QStringLiteral("Sale Invoice"));
     QFont heading = LbTitle->font();
     heading.setBold(true);
     heading.setPointSize(heading.pointSize() + 4);
@@ -61,7 +63,7 @@ void frmInv::buildControls() {
     Text15 = h.lineEdit("Text15", "PRNo:");
     Text15->setReadOnly(true);
     Text9 = h.lineEdit("Text9", "Remarks:");
-    Text4 = h.lineEdit("Text4", "Inv. No:");
+    Text4 = h.lineEdit("Text4", isReturn() ? "InvR. No:" : "Inv. No:");
     Text5 = h.lineEdit("Text5", "Date:");
     Text5->setReadOnly(true);
     Text7 = h.lineEdit("Text7", "Acc. Title:");
@@ -90,6 +92,16 @@ void frmInv::buildControls() {
     header->addWidget(Image2, 3, 2);
     header->addWidget(Check1, 3, 3, 1, 2);
     header->addWidget(Label9, 3, 5, 1, 2);
+    if (isReturn()) {
+        Text14 = h.lineEdit("Text14", {"Time:", "Label10"});
+        Text14->setReadOnly(true);
+        LbTime = h.label("LbTime", QString(), QStringLiteral("Current time"));
+        addLabelled(header, 4, 0, Text14);
+        header->addWidget(LbTime, 4, 2);
+        Timer3 = new frame::Ticker(QStringLiteral("Timer3"), 1000, this);
+        // A return records no free-bill doctor.
+        Check1->hide();
+    }
 
     Frame6 = form.frame("Frame6", QString());
     frame::Form f6 = form.within(Frame6);
@@ -117,6 +129,11 @@ void frmInv::buildControls() {
 
     Frame5 = form.frame("Frame5", QString());
     buildEntryRow(Frame5);
+    if (isReturn()) {
+        List1 = form.within(Frame5).listBox("List1", frame::Caption::unlabelled("Batches"));
+        List1->hide();
+        static_cast<QGridLayout *>(Frame5->layout())->addWidget(List1, 2, 3, 1, 2);
+    }
     MSF = form.grid("MSF", frame::Caption::unlabelled("Invoice lines"));
     MSF->setToolTip(QStringLiteral("Edit Item (Double Click), Delete Item (Select Item and Delete)"));
 
@@ -151,6 +168,7 @@ void frmInv::buildControls() {
     page->addLayout(titles);
     page->addWidget(Frame1);
     page->addWidget(Frame6);
+    Frame6->setVisible(false);
     page->addWidget(Frame5);
     page->addLayout(middle, 1);
     page->addWidget(Frame3);
@@ -214,6 +232,11 @@ void frmInv::buildTotals(QWidget *frame3) {
     for (QLineEdit *box : {Text13, Text11}) {
         row->addWidget(frame::Form::captionLabel(box));
         row->addWidget(box);
+        // A return records no amount received and no change.
+        if (isReturn()) {
+            box->hide();
+            frame::Form::captionLabel(box)->hide();
+        }
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include "frame/widgets/screen.h"
 #include "sales/screens/frmInv.h"
+#include "sales/screens/frmInvR.h"
 
 namespace sales {
 
-void registerScreens() { frame::registerScreen<frmInv>(QStringLiteral("frmInv")); }
+void registerScreens() {
+    frame::registerScreen<frmInv>(QStringLiteral("frmInv"));
+    frame::registerScreen<frmInvR>(QStringLiteral("frmInvR"));
+}
 
 }  // namespace sales

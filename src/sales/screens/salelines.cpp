@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+
+#include "frame/data/dataaccess.h"
 
 #include "frame/widgets/flexgrid.h"
 #include "platform/ui/ui.h"
@@ -16,22 +19,27 @@ QString money(db::Money m) { return m.toString(); }
 db::Money moneyIn(const QString &text) { return db::Money::fromString(text.trimmed()); }
 int wholeIn(const QString &text) { return text.trimmed().toInt(); }
 
-constexpr int NetWidth = 1700, NarrowNetWidth = 1500, GridRows = 16;
+constexpr int SaleNetWidth = 1700, ReturnNetWidth = 1650, NarrowNetWidth = 1500, GridRows = 16;
 
 }  // namespace
 
-frame::ItemEntryDescription SaleLines::description(SaleStore &store, const std::function<int()> &kind) {
+frame::ItemEntryDescription SaleLines::description(Counter counter, SaleStore &store, const std::function<int()> &kind) {
+    const bool sale = counter == Counter::Sale;
     frame::ItemEntryDescription d;
     d.columns = {{"S.No", 800, frame::AlignTopCentre}, {"Code", 1200}, {"Item Name", 4440, frame::AlignTopLeft},
                  {"Batch", 1110, frame::AlignTopLeft}, {"Retail", 1200}, {"Pack Qty", 1200}, {"Unit Qty", 1100},
-                 {"S.Tax", 1000}, {"Disc", 1000}, {"Net Amount", NetWidth}, {"Cost", 0}, {"Profit", 0}, {"TP", 0}};
+                 {"S.Tax", 1000}, {"Disc", 1000}, {"Net Amount", sale ? SaleNetWidth : ReturnNetWidth}, {"Cost", 0}, {"Profit", 0}, {"TP", 0}};
     d.batchColumn = ColBatch;
     d.minimumRows = GridRows;
-    d.itemQuery = [&store, kind](const QString &typed) { return store.itemSearch(typed, itemKindFor(kind())); };
-    d.searchQuery = d.itemQuery;
+    d.searchQuery = [&store, kind, sale](const QString &typed) {
+        return sale ? store.itemSearch(typed, itemKindFor(kind())) : store.returnItemSearch(typed, itemKindFor(kind()));
+    };
+    d.itemQuery = [&store, kind, sale](const QString &typed) {
+        return sale ? store.itemSearch(typed, itemKindFor(kind())) : store.returnItemPick(typed, itemKindFor(kind()));
+    };
     d.sameGroupQuery = [&store](const QString &code) { return store.genericGroup(code); };
     d.nameTable = QStringLiteral("StockIssued");
-    d.workTable = QStringLiteral("TempInv");
+    d.workTable = sale ? QStringLiteral("TempInv") : QStringLiteral("TempInvR");
     using frame::WorkValue;
     d.workColumns = {{ColCode, "code"},  {ColName, "Name"}, {ColBatch, "Batch"}, {ColRetail, "STP", WorkValue::Decimal},
                      {ColPacks, "Qty", WorkValue::Whole}, {ColUnits, "Units", WorkValue::Whole}, {ColTax, "Stax", WorkValue::Decimal},
@@ -40,8 +48,10 @@ frame::ItemEntryDescription SaleLines::description(SaleStore &store, const std::
     return d;
 }
 
-SaleLines::SaleLines(QWidget *screen, const frame::ItemEntryControls &controls, const SaleEntryBoxes &boxes, SaleLinesScreen hooks)
-    : frame::ItemEntryGrid(screen, description(m_store, hooks.patientKind), controls), m_boxes(boxes), m_hooks(std::move(hooks)) {
+SaleLines::SaleLines(Counter counter, QWidget *screen, const frame::ItemEntryControls &controls, const SaleEntryBoxes &boxes,
+                     SaleLinesScreen hooks)
+    : frame::ItemEntryGrid(screen, description(counter, m_store, hooks.patientKind), controls), m_counter(counter), m_boxes(boxes),
+      m_hooks(std::move(hooks)) {
     for (QLineEdit *box : {m_boxes.retail, m_boxes.packs, m_boxes.units, m_boxes.disc})
         connect(box, &QLineEdit::textChanged, this, &SaleLines::showRunningNet);
 }
@@ -70,7 +80,8 @@ bool SaleLines::takeItem(const QString &code, bool keepLineValues) {
     m_limit = item->inUnits();
     if (!keepLineValues) {
         m_tradePrice = item->tradePrice;
-        const std::optional<SaleStore::Batch> batch = m_store.defaultBatch(item->code);
+        // The sale takes the batch with the most stock, the return the earliest with any.
+        const std::optional<SaleStore::Batch> batch = isReturn() ? m_store.earliestBatch(item->code) : m_store.defaultBatch(item->code);
         m_boxes.batch->setText(batch ? batch->batch : QString());
         m_boxes.batchUnits->setText(batch ? QString::number(batch->inUnits) : QString());
         const SaleStore::BatchPrices prices = m_store.batchPrices(item->code, m_boxes.batch->text());
@@ -85,16 +96,48 @@ bool SaleLines::takeItem(const QString &code, bool keepLineValues) {
 
 void SaleLines::itemChosen(const frame::ItemPick &item) { takeItem(item.code, false); }
 
+bool SaleLines::refuseBatchNeverHeld(const QString &code, const QString &batch) {
+    if (m_store.counterBatch(code, batch)) return false;
+    ui::message(QStringLiteral("Item with given batch does not exist in record. Please correct Batch."), QStringLiteral("Batch ??"),
+                ui::Icon::Critical);
+    m_boxes.batch->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SaleLines::batchPicked(const QString &batch) {
+    m_boxes.batch->setText(batch);
+    if (m_batchList) {
+        m_batchList->clear();
+        m_batchList->hide();
+    }
+    m_boxes.batch->setFocus(Qt::OtherFocusReason);
+}
+
 void SaleLines::batchEntered() {
     const QString code = controls().code->text().trimmed();
     const QString batch = m_boxes.batch->text().trimmed();
-    if (code.isEmpty() || batch.isEmpty()) return;
+    if (code.isEmpty()) return;
+    if (batch.isEmpty()) {
+        if (!isReturn() || !m_batchList) return;
+        // A return may bring back a batch sold out long ago: every batch the pharmacy held.
+        m_batchList->clear();
+        frame::Recordset held = frame::OpenRecordset(m_store.heldBatches(code));
+        while (held.next()) m_batchList->addItem(held.value(0).toString());
+        if (m_batchList->count() == 1) batchPicked(m_batchList->item(0)->text());
+        else if (m_batchList->count() > 1) {
+            m_batchList->setCurrentRow(0);
+            m_batchList->show();
+            m_batchList->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
     m_store.refreshCounterStock(code, batch);
     if (!editing() && LineExists(code, batch)) {
         ui::message(QStringLiteral("This Item with this batch is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
         m_boxes.batch->selectAll();
         return;
     }
+    if (isReturn() && refuseBatchNeverHeld(code, batch)) return;
     const std::optional<SaleStore::Batch> held = m_store.counterBatch(code, batch);
     m_boxes.batchUnits->setText(held ? QString::number(held->inUnits) : QStringLiteral("0"));
     // A typed batch brings its own price and cost, so the profit and the loss question are the batch's.
@@ -111,7 +154,7 @@ void SaleLines::packsEntered() {
         ui::message(packs.error, QStringLiteral("Quantity"), ui::Icon::Critical);
         return;
     }
-    if (m_limit < qint64(packs.value) * m_pack + wholeIn(m_boxes.units->text())) {
+    if (!isReturn() && m_limit < qint64(packs.value) * m_pack + wholeIn(m_boxes.units->text())) {
         ui::message(QStringLiteral("There are only %1 Items in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         return;
@@ -142,7 +185,7 @@ void SaleLines::unitsEntered() {
         m_boxes.packs->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_limit < qint64(packs) * m_pack + units.value) {
+    if (!isReturn() && m_limit < qint64(packs) * m_pack + units.value) {
         ui::message(QStringLiteral("There are only %1 Units in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         return;
@@ -154,7 +197,7 @@ bool SaleLines::lineAccepted() {
     if (m_boxes.disc->text().trimmed().isEmpty()) m_boxes.disc->setText(QStringLiteral("0"));
     const QString code = controls().code->text().trimmed();
     const QString batch = m_boxes.batch->text().trimmed();
-    if (!m_store.counterItem(code)) {
+    if (!isReturn() && !m_store.counterItem(code)) {
         ui::message(QStringLiteral("Item with code : %1 does not exist").arg(code), QStringLiteral("No Item found"), ui::Icon::Critical);
         controls().code->setFocus(Qt::OtherFocusReason);
         return false;
@@ -187,16 +230,17 @@ bool SaleLines::lineAccepted() {
         m_boxes.units->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    if (isReturn() && refuseBatchNeverHeld(code, batch)) return false;
     const qint64 wanted = qint64(packs.value) * m_pack + units.value;
     const std::optional<SaleStore::Batch> held = m_store.counterBatch(code, batch);
     const qint64 q = held ? held->packs : 0, u = held ? held->units : 0;
-    if (wanted > u + q * m_pack) {
+    if (!isReturn() && wanted > u + q * m_pack) {
         ui::message(QStringLiteral("The given Batch of item has Qty : %1 and Units : %2. Please re-verify and try again.").arg(q).arg(u),
                     QStringLiteral("Less Qty"), ui::Icon::Critical);
         m_boxes.packs->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (wanted > m_limit) {
+    if (!isReturn() && wanted > m_limit) {
         ui::message(QStringLiteral("There are only %1 Units in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         m_boxes.packs->setFocus(Qt::OtherFocusReason);
@@ -245,11 +289,22 @@ void SaleLines::lineLoaded(int row) {
     takeItem(cell(row, ColCode), true);
 }
 
+void SaleLines::rewriteWorkLines() {
+    workRows()->removeAll();
+    for (int row = lineCount(); row >= 1; --row) {
+        QVariantMap values = frame::ItemEntryGrid::workValues(row);
+        const std::optional<SaleStore::Item> item = m_store.counterItem(cell(row, ColCode));
+        values.insert(QStringLiteral("Pack"), item ? item->pack : 1);
+        workRows()->insert(cell(row, ColSno).trimmed().toInt(), values);
+    }
+    workRows()->setAll({{QStringLiteral("PID"), m_hooks.patientCode()}});
+}
+
 void SaleLines::showItemInformation(const QString &code) { m_hooks.showItemInfo(code); }
 
 void SaleLines::linesChanged() {
     frame::FlexGrid *grid = controls().grid;
-    grid->setColWidth(ColNet, grid->Rows() > GridRows ? NarrowNetWidth : NetWidth);
+    grid->setColWidth(ColNet, grid->Rows() > GridRows ? NarrowNetWidth : isReturn() ? ReturnNetWidth : SaleNetWidth);
     m_hooks.recalcTotal();
 }
 

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QStatusBar;
 
 namespace sales {
@@ -33,10 +34,22 @@ struct SaleEntryBoxes {
     QLabel *batchUnits;  // Label13
 };
 
+// The sale, or its twin the sale return: a return is limited by no stock, picks the earliest
+// batch with stock, lists every batch ever held for a blank batch and refuses one never held.
+enum class Counter { Sale, Return };
+
 class SaleLines : public frame::ItemEntryGrid {
     Q_OBJECT
 public:
-    SaleLines(QWidget *screen, const frame::ItemEntryControls &controls, const SaleEntryBoxes &boxes, SaleLinesScreen hooks);
+    SaleLines(Counter counter, QWidget *screen, const frame::ItemEntryControls &controls, const SaleEntryBoxes &boxes,
+              SaleLinesScreen hooks);
+
+    // The return's batch list (List1): shown for a blank batch.
+    void setBatchList(QListWidget *list) { m_batchList = list; }
+    // A batch picked from the list.
+    void batchPicked(const QString &batch);
+    // Every grid line's work row written anew (a sale loaded for return).
+    void rewriteWorkLines();
 
     // Enter in the batch, packs and loose-units boxes.
     void batchEntered();
@@ -72,12 +85,16 @@ protected:
     void linesChanged() override;
 
 private:
-    static frame::ItemEntryDescription description(SaleStore &store, const std::function<int()> &kind);
+    static frame::ItemEntryDescription description(Counter counter, SaleStore &store, const std::function<int()> &kind);
+    bool isReturn() const { return m_counter == Counter::Return; }
+    bool refuseBatchNeverHeld(const QString &code, const QString &batch);
     bool takeItem(const QString &code, bool keepLineValues);
     db::Money lineNet() const;
 
+    Counter m_counter;
     SaleStore m_store;
     SaleEntryBoxes m_boxes;
+    QListWidget *m_batchList = nullptr;
     SaleLinesScreen m_hooks;
     int m_pack = 1;
     db::Money m_cost;
