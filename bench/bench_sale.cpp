@@ -2,7 +2,7 @@
 // sale lines over them (500,000 invoices), generated on the embedded database and, when
 // WELKARA_TEST_PGHOST/PGPORT are set, on PostgreSQL. Prints the time of one 20-line sale saved
 // whole: header, lines, the items and batches locked and recounted at the pharmacy, the ledger
-// row and the journal pair (target at most 50 ms).
+// row and the journal pair, and of a 20-line return saved the same way (target at most 50 ms each).
 //
 //   bench_sale                          SQLite only
 //   scripts/bench bench_sale            also PostgreSQL
@@ -21,6 +21,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "sales/saleinvoice.h"
+#include "sales/salereturn.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
 
@@ -128,6 +129,13 @@ sales::SaleDocument nextSale() {
     return d;
 }
 
+void BM_SaveReturn(benchmark::State &state) {
+    for (auto _ : state) {
+        const sales::SaveResult r = sales::SaveSaleReturn(nextSale(), {}, frame::RandomToken(20));
+        if (!r.saved) state.SkipWithError(r.refusal ? qPrintable(r.refusal->text) : "not saved");
+    }
+}
+
 void BM_SaveSale(benchmark::State &state) {
     for (auto _ : state) {
         const sales::SaveResult r = sales::SaveSaleInvoice(nextSale(), frame::RandomToken(20));
@@ -166,6 +174,7 @@ int main(int argc, char **argv) {
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark((b + "/SaveSale20").c_str(), BM_SaveSale)->Iterations(200)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/SaveReturn20").c_str(), BM_SaveReturn)->Iterations(200)->Unit(benchmark::kMillisecond);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
             close(backend);
@@ -174,10 +183,11 @@ int main(int argc, char **argv) {
         }
     }
     std::printf("\n%-9s %-12s %10s %8s\n", "backend", "what", "ms", "target");
-    for (const std::string &b : ran) {
-        const auto it = reporter.ms.find(b + "/SaveSale20/iterations:200");
-        if (it != reporter.ms.end()) std::printf("%-9s %-12s %10.2f %8d %s\n", b.c_str(), "SaveSale20", it->second, 50, it->second <= 50 ? "ok" : "SLOW");
-    }
+    for (const std::string &b : ran)
+        for (const char *what : {"SaveSale20", "SaveReturn20"}) {
+            const auto it = reporter.ms.find(b + "/" + what + "/iterations:200");
+            if (it != reporter.ms.end()) std::printf("%-9s %-12s %10.2f %8d %s\n", b.c_str(), what, it->second, 50, it->second <= 50 ? "ok" : "SLOW");
+        }
     benchmark::Shutdown();
     return 0;
 }

@@ -159,11 +159,11 @@ void frmInv::buildControls() {
     titles->addStretch();
     titles->addWidget(LbDate);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(MSF, 3);
+    middle->addWidget(MSF, 1);
     auto *side = new QVBoxLayout;
     side->addWidget(Frame2);
     side->addWidget(Frame4);
-    middle->addLayout(side, 2);
+    middle->addLayout(side);
     auto *page = new QVBoxLayout(this);
     page->addLayout(titles);
     page->addWidget(Frame1);
