@@ -95,7 +95,8 @@ void frmInv::connectHandlers() {
         txtBatch->setCursorPosition(at);
     });
     // Installed after the grid's own filters, so these keys are the screen's first.
-    for (QObject *o : std::initializer_list<QObject *>{Text1, Text15, DG, txtCode, txtBatch, txtQty, txtUnit, txtSTP, txtDisc, Text13, SB1})
+    for (QObject *o : std::initializer_list<QObject *>{Text1, Text2, Text12, Text15, DG, txtCode, txtBatch, txtQty, txtUnit, txtSTP, txtStax, txtDisc,
+                                                       Text13, SB1})
         o->installEventFilter(this);
     if (List1) List1->installEventFilter(this);
     if (Timer3) connect(Timer3, &frame::Ticker::timeout, this, [this] { Timer3_Timer(); });
@@ -521,6 +522,11 @@ bool frmInv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1 && enter) return frame::guardField(Text1, [this] { Text1_Enter(); }), true;
     if (watched == txtDisc && !enter) Text1->setReadOnly(true);
     if (watched == txtCode && key == Qt::Key_Up) return Text1->setFocus(Qt::OtherFocusReason), true;
+    if (watched == Text2 && key == Qt::Key_Left) return Text1->setFocus(Qt::OtherFocusReason), true;
+    if (watched == Text12 && key == Qt::Key_Up) return Text2->setFocus(Qt::OtherFocusReason), true;
+    if (watched == Text12 && enter) return Text9->setFocus(Qt::OtherFocusReason), true;
+    if (watched == txtSTP && enter) return txtQty->setFocus(Qt::OtherFocusReason), true;
+    if (watched == txtStax && enter) return txtDisc->setFocus(Qt::OtherFocusReason), true;
     if (watched == txtBatch && enter) return frame::guardField(txtBatch, [this] { if (Command2->isEnabled()) m_lines->batchEntered(); }), true;
     if (watched == txtQty && enter) return frame::guardField(txtQty, [this] { m_lines->packsEntered(); }), true;
     if (watched == txtUnit && enter) return frame::guardField(txtUnit, [this] { m_lines->unitsEntered(); }), true;

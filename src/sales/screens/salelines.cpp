@@ -304,6 +304,10 @@ void SaleLines::showItemInformation(const QString &code) { m_hooks.showItemInfo(
 
 void SaleLines::linesChanged() {
     frame::FlexGrid *grid = controls().grid;
+    // Restored and loaded lines come as stored numbers; every amount shows with two places.
+    for (int row = 1; row <= lineCount() && row < grid->Rows(); ++row)
+        for (int col : {ColRetail, ColTax, ColDisc, ColNet, ColCost, ColTP})
+            if (!cell(row, col).isEmpty()) setCell(row, col, col == ColDisc ? QString::number(cell(row, col).toDouble(), 'f', 2) : money(moneyIn(cell(row, col))));
     grid->setColWidth(ColNet, grid->Rows() > GridRows ? NarrowNetWidth : isReturn() ? ReturnNetWidth : SaleNetWidth);
     m_hooks.recalcTotal();
 }

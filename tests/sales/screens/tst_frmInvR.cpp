@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(w->Text10->text(), QString("10"));
         QCOMPARE(w->MSF->TextMatrix(2, sales::ColBatch), QString("B3"));  // the sale's first line at the bottom
         QCOMPARE(w->MSF->TextMatrix(1, sales::ColBatch), QString("B2"));
-        QCOMPARE(db::Money::fromString(w->MSF->TextMatrix(1, sales::ColRetail)).toString(), QString("120.00"));
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColRetail), QString("120.00"));
         QCOMPARE(w->Label6->text(), QString("Not saved"));
         QVERIFY(w->Command2->isEnabled());
         QCOMPARE(intAt("select count(*) from TempInvR where PID = ?", {cash}), 2);
