@@ -21,6 +21,7 @@
 #include "sales/screens/salelines.h"
 #include "support/pdftext.h"
 #include "support/salefixtures.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -47,21 +48,11 @@ class TestFrmInv : public QObject {
         w = std::make_unique<sales::frmInv>();
         w->show();
     }
-    void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
-    void enter(const QString &name) { enter(child<QWidget>(w.get(), name)); }
-    void typeEnter(const QString &name, const QString &text) {
-        testsupport::type(w.get(), name, text);
-        enter(name);
-    }
+    void enter(const QString &name) { salescreen::enter(w.get(), name); }
+    void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(w.get(), name, text); }
     void pickPatient(qint64 pid) { typeEnter("Text1", QString::number(pid)); }
-    // Code, then the default batch or the one given, packs, units, and Enter in the discount box.
     void typeLine(const QString &code, int packs, int units, const QString &batch = {}) {
-        typeEnter("txtCode", code);
-        if (!batch.isEmpty()) testsupport::type(w.get(), "txtBatch", batch);
-        enter("txtBatch");
-        typeEnter("txtQty", QString::number(packs));
-        if (!w->txtUnit->isReadOnly()) typeEnter("txtUnit", QString::number(units));
-        enter("txtDisc");
+        salescreen::typeLine(w.get(), code, packs, units, batch);
     }
     QString panel(const char *bar, int n) {
         return w->findChild<QLabel *>(QStringLiteral("%1Panel%2").arg(QLatin1String(bar)).arg(n))->text();
@@ -98,7 +89,7 @@ private slots:
         pickPatient(cash);
         QCOMPARE(w->Text2->text(), QString("Amina"));
         QCOMPARE(w->Text15->text(), QString("202403-00001"));
-        typeLine("A1", 1, 5);                    // the 142.50 line less its 10 % discount: (100 + 5) x 1.5
+        typeLine("A1", 1, 5);                    // (100 + 5 tax) x 1.5 packs
         QCOMPARE(w->MSF->TextMatrix(1, sales::ColNet), QString("157.50"));
         typeLine("C1", 2, 0);
         QCOMPARE(ws->ui.questions.size(), 1);   // profit 0 on Gamma: the loss question, answered Yes

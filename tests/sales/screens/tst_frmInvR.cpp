@@ -18,6 +18,7 @@
 #include "sales/screens/frmInvR.h"
 #include "sales/screens/salelines.h"
 #include "support/salefixtures.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -38,18 +39,10 @@ class TestFrmInvR : public QObject {
         w = std::make_unique<sales::frmInvR>();
         w->show();
     }
-    void enter(const QString &name) { QTest::keyClick(child<QWidget>(w.get(), name), Qt::Key_Return); }
-    void typeEnter(const QString &name, const QString &text) {
-        testsupport::type(w.get(), name, text);
-        enter(name);
-    }
+    void enter(const QString &name) { salescreen::enter(w.get(), name); }
+    void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(w.get(), name, text); }
     void typeLine(const QString &code, int packs, int units, const QString &batch = {}) {
-        typeEnter("txtCode", code);
-        if (!batch.isEmpty()) testsupport::type(w.get(), "txtBatch", batch);
-        enter("txtBatch");
-        typeEnter("txtQty", QString::number(packs));
-        if (!w->txtUnit->isReadOnly()) typeEnter("txtUnit", QString::number(units));
-        enter("txtDisc");
+        salescreen::typeLine(w.get(), code, packs, units, batch);
     }
 
 private slots:
