@@ -6,7 +6,10 @@
 namespace sales {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("sales"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("sales"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareViews(schema);
+    });
 }
 
 }  // namespace sales

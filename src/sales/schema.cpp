@@ -60,7 +60,8 @@ void documentLines(db::TableBuilder t) {
         .column("Profit", Type::Money)
         .index({"InvNo"})
         .index({"RNDT"})
-        .index({"Code", "Batch"});
+        // Covers the pharmacy's recount of an item or batch, which sums these lines at every sale.
+        .index({"Code", "Batch", "Qty", "Units"});
 }
 
 // The lines of an invoice or return still being typed, one set per user and workstation,

@@ -4,5 +4,6 @@
 namespace sales {
 
 void declareTables(db::Schema &schema);
+void declareViews(db::Schema &schema);
 
 }  // namespace sales

@@ -11,6 +11,7 @@ void registerSchema() {
         declareFrameTables(schema);
         declareStatementTables(schema);
         declareVisitViews(schema);
+        declareReceiptViews(schema);
     });
 }
 

@@ -8,5 +8,6 @@ void declarePrinterTables(db::Schema &schema);
 void declareFrameTables(db::Schema &schema);
 void declareStatementTables(db::Schema &schema);
 void declareVisitViews(db::Schema &schema);
+void declareReceiptViews(db::Schema &schema);
 
 }  // namespace frame

@@ -87,6 +87,8 @@ QString lockForWriting(Backend backend, const QStringList &tables) {
     return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tables.join(QStringLiteral(", ")));
 }
 
+QString lockingRead(Backend backend) { return backend == Backend::Sqlite ? QString() : QStringLiteral(" for update"); }
+
 }  // namespace dialect
 
 QDate toDate(const QVariant &value) {

@@ -24,6 +24,13 @@ report::Section &letterhead(report::Section &section, double top, double width) 
         .label(Phone, QString(), {x, top + 13, lines, 5}).center();
 }
 
+report::Section &receiptLetterhead(report::Section &section, double width) {
+    return section.image(Logo, {0, 0, 0, 0})
+        .label(Name, QString(), {0, 0, width, 6}).size(11).bold().center()
+        .label(Address, QString(), {0, 6, width, 4}).size(7.5).center()
+        .label(Phone, QString(), {0, 10, width, 4}).size(7.5).center();
+}
+
 QString logoFile() { return frame::localFilePath(frame::localfile::Logo); }
 
 void fillLetterhead(report::Section &section) {

@@ -19,6 +19,10 @@ inline constexpr double LetterheadHeight = 22;
 // `top`; gives the section back so that the layout's declarations chain on.
 report::Section &letterhead(report::Section &section, double top = 0, double width = 190);
 
+// The same three lines stacked across a narrow receipt, with the logo's Image1 kept empty
+// (receipts print no picture); gives the section back like letterhead().
+report::Section &receiptLetterhead(report::Section &section, double width);
+
 // The logo of printed reports, under the workstation folder.
 QString logoFile();
 

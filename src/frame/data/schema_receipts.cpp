@@ -1,0 +1,43 @@
+#include "frame/data/schemas.h"
+
+#include "platform/db/dialect.h"
+
+namespace frame {
+
+namespace {
+
+// The lines' nets of each sale invoice, summed once per invoice before any join, so that a
+// patient with several visits never counts a line twice.
+QString invoiceLineNets(db::Backend backend) {
+    return QStringLiteral("select InvNo, %1 as LinesNet from Invoice group by InvNo").arg(db::dialect::moneySum(backend, QStringLiteral("Net")));
+}
+
+}  // namespace
+
+void declareReceiptViews(db::Schema &schema) {
+    // One row per sale invoice, with its totals, the user who saved it and the consultant and
+    // department of the visit the invoice was made for (its own PR number). Outer joins keep an
+    // invoice whose visit, patient or user row is gone: its receipt still prints.
+    schema.view("InvLog", [](db::Backend backend) {
+        return QStringLiteral(
+                   "select m.InvNo, m.dat as Dat, m.RefNO as RefNo, p.PID, p.PName, p.Address, p.PContactNo, m.CompN, m.Total, "
+                   "m.DiscType, m.Disc, m.DiscAmount, coalesce(l.LinesNet, 0) - coalesce(m.DiscAmount, 0) as Net1, m.InvTime, m.Rec, "
+                   "m.Returned, m.UID, m.InvTime as TM, m.PRNO, u.Name as UserName, v.EID, v.EmpName, v.DepID, v.DepName "
+                   "from InvM m "
+                   "left join Patients p on p.PID = m.PID "
+                   "left join Users u on u.UID = m.UID "
+                   "left join QPatientRecord v on v.PRNo = m.PRNO "
+                   "left join (%1) l on l.InvNo = m.InvNo")
+            .arg(invoiceLineNets(backend));
+    });
+    // One row per sale return, as the return receipt prints it; Net is the amount the return
+    // saved (its lines less its discount).
+    schema.view("InvRlog",
+                "select r.InvNo, r.PID, p.PName, p.Address, r.dat, r.InvTime, r.CompN, u.Name as UserName, r.DiscAmount, "
+                "r.Net, r.PRNO, r.UID "
+                "from InvR r "
+                "left join Patients p on p.PID = r.PID "
+                "left join Users u on u.UID = r.UID");
+}
+
+}  // namespace frame

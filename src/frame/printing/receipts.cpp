@@ -1,0 +1,80 @@
+#include "frame/printing/receipts.h"
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "platform/report/report.h"
+
+namespace frame {
+
+namespace {
+
+const QStringList DiscountBlock{QStringLiteral("Label9"), QStringLiteral("Label18"), QStringLiteral("Label35"), QStringLiteral("Label36"),
+                                QStringLiteral("Line4")};
+
+QString amountText(db::Money amount) { return amount.toString(2); }
+
+// The sale receipt names the user who saved the invoice, the return receipt the one printing
+// it; both add the printing user's id.
+QString userCaption(ReceiptDocument document, const ReceiptHeader &header) {
+    const Session &s = session();
+    const QString name = document == ReceiptDocument::Sale ? header.userName : s.userName;
+    return name + QStringLiteral(" / ") + QString::number(s.userId);
+}
+
+// Without a view row the labels keep what the layout has: a receipt never shows another
+// document's patient.
+void fillCaptions(ReceiptDocument document, const ReceiptHeader &h, int number, int visitKind, QMap<QString, QString> &captions) {
+    if (!h.found) return;
+    const bool sale = document == ReceiptDocument::Sale;
+    captions[QStringLiteral("Label7")] = sale ? h.patientName + u'-' + QString::number(h.pid) : h.patientName;
+    captions[QStringLiteral("Label25")] = h.address;
+    captions[QStringLiteral("Label14")] = QString::number(number);
+    captions[QStringLiteral("Label15")] = h.date.toString(QStringLiteral("dd-MMM-yy")) + u'/' + h.time.toString(QStringLiteral("hh:mm:ss AP"));
+    captions[QStringLiteral("Label8")] = h.computer;
+    captions[QStringLiteral("Label16")] = userCaption(document, h);
+    captions[QStringLiteral("Label18")] = amountText(h.discount);
+    db::Money balance;
+    if (visitKind == visitkind::Admitted) balance = sale ? ReceiptStore().saleLinesInUnits(number) - h.discount : h.net;
+    captions[QStringLiteral("Label36")] = amountText(balance);
+}
+
+void printPasses(reports::ReportRequest request, const db::Statement &customerCopy, const db::Statement &officeCopy,
+                 const ReceiptOptions &options) {
+    const int passCopies[2] = {1, options.copies - 1};
+    const db::Statement *statements[2] = {&customerCopy, &officeCopy};
+    for (int pass = 0; pass < 2; ++pass) {
+        if (options.direct && passCopies[pass] < 1) continue;
+        request.statement = *statements[pass];
+        const report::Document doc = RunReport(request);
+        if (options.direct) report::printDocument(doc, {}, passCopies[pass]);
+        else report::showPreview(doc);
+    }
+}
+
+}  // namespace
+
+reports::ReportRequest receiptRequest(ReceiptDocument document, const report::Layout &layout, bool heading, int number, int visitKind, int *pid) {
+    const ReceiptHeader h = ReceiptStore().header(document, number);
+    if (pid) *pid = h.found ? h.pid : 0;
+    reports::ReportRequest request{layout, {}, {}, heading, false};
+    fillCaptions(document, h, number, visitKind, request.captions);
+    request.layout.control(QStringLiteral("Label2")).visible = visitKind == visitkind::SehatCard;
+    for (const QString &name : DiscountBlock) request.layout.control(name).visible = visitKind == visitkind::Admitted;
+    return request;
+}
+
+int PrintSaleReceipt(const report::Layout &layout, const db::Statement &customerCopy, const db::Statement &officeCopy, bool heading, int invNo,
+                     int visitKind) {
+    int pid = 0;
+    const reports::ReportRequest request = receiptRequest(ReceiptDocument::Sale, layout, heading, invNo, visitKind, &pid);
+    printPasses(request, customerCopy, officeCopy, ReceiptStore().options(ReceiptDocument::Sale));
+    return pid;
+}
+
+void PrintReturnReceipt(const report::Layout &layout, const db::Statement &customerCopy, const db::Statement &officeCopy, bool heading,
+                        int returnNo, int visitKind) {
+    const reports::ReportRequest request = receiptRequest(ReceiptDocument::Return, layout, heading, returnNo, visitKind);
+    printPasses(request, customerCopy, officeCopy, ReceiptStore().options(ReceiptDocument::Return));
+}
+
+}  // namespace frame

@@ -1,0 +1,15 @@
+#include "reports/frame/rptInvThermSR.h"
+
+#include "reports/frame/thermalreceipt.h"
+
+namespace reports {
+
+report::Layout rptInvThermSR() {
+    report::Layout r = thermalReceipt({QStringLiteral("rptInvThermSR"), QStringLiteral("Sale Return"), QStringLiteral("Customer :"), QStringLiteral("Pack")});
+    const report::Control &balance = r.control(QStringLiteral("Label35"));
+    r.section(report::sections::ReportFooter)
+        .label(QStringLiteral("Label27"), QStringLiteral("="), {balance.rect.right() - 2, balance.rect.top(), 2, balance.rect.height()}).size(8).bold();
+    return r;
+}
+
+}  // namespace reports

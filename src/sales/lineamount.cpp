@@ -1,0 +1,42 @@
+#include "sales/lineamount.h"
+
+#include <cmath>
+
+namespace sales {
+
+namespace {
+
+constexpr qint64 Whole = 1'000'000;  // 100 % in ten-thousandths of a percent
+
+int effective(int pack) { return pack < 1 ? 1 : pack; }
+
+// numerator / denominator in cents, half away from zero; denominator > 0.
+db::Money divided(__int128 numerator, __int128 denominator) {
+    const bool negative = numerator < 0;
+    const __int128 a = negative ? -numerator : numerator;
+    const __int128 q = (2 * a + denominator) / (2 * denominator);
+    return db::Money::fromCents(static_cast<std::int64_t>(negative ? -q : q));
+}
+
+// Price per pack after the line discount, times Whole: exact.
+__int128 discountedTimesWhole(db::Money retail, double discountPercent) {
+    return __int128(retail.cents()) * (Whole - discountBasisPoints(discountPercent));
+}
+
+}  // namespace
+
+qint64 LineQuantity::inUnits() const { return qint64(packs) * effective(pack) + units; }
+
+qint64 discountBasisPoints(double percent) { return std::llround(percent * 10'000.0); }
+
+db::Money lineNet(db::Money retail, double discountPercent, db::Money tax, const LineQuantity &quantity) {
+    const __int128 perPack = discountedTimesWhole(retail, discountPercent) + __int128(tax.cents()) * Whole;
+    return divided(perPack * quantity.inUnits(), __int128(Whole) * effective(quantity.pack));
+}
+
+db::Money lineProfit(db::Money retail, double discountPercent, db::Money cost, const LineQuantity &quantity) {
+    const __int128 perPack = discountedTimesWhole(retail, discountPercent) - __int128(cost.cents()) * Whole;
+    return divided(perPack * quantity.inUnits(), __int128(Whole) * effective(quantity.pack));
+}
+
+}  // namespace sales

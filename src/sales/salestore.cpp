@@ -1,0 +1,182 @@
+#include "sales/salestore.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/like.h"
+#include "stores/pointrebuild.h"
+#include "stores/quantityprocs.h"
+#include "stores/stockvalue.h"
+
+namespace sales {
+
+namespace {
+
+
+// The columns of the item search list, whichever query fills it.
+QString itemColumns(const QString &quantity) {
+    return QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as Quantity, Pack, Location from StockIssued ").arg(quantity);
+}
+
+std::optional<SaleStore::Batch> batchOf(db::Result &r) {
+    if (!r.next()) return std::nullopt;
+    return SaleStore::Batch{r.value(0).toString(), stores::wholeCount(r.value(1)), stores::wholeCount(r.value(2)), stores::wholeCount(r.value(3))};
+}
+
+}  // namespace
+
+db::Statement SaleStore::patientSearch(const QString &typed) const {
+    const QString text = typed.trimmed();
+    bool isNumber = false;
+    const qint64 pid = text.toLongLong(&isNumber);
+    // Visits without a department or doctor (admissions) are found too.
+    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
+                           "h.PRNO, p.Address from PHistory h inner join Patients p on p.PID = h.PID "
+                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where p.PID = ? or ") +
+                db::likeCondition(QStringLiteral("p.PName")) + QStringLiteral(" order by h.SNO desc, p.PName desc"),
+            {isNumber ? pid : 0, db::likePrefix(text)}};
+}
+
+std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {
+    db::Result r = c.query(QStringLiteral("select PID, PName, Address from Patients where PID = ?"), {pid});
+    if (!r.next()) return std::nullopt;
+    return Patient{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()};
+}
+
+QString SaleStore::latestPrNo(qint64 pid) const {
+    return c.scalar(QStringLiteral("select PRNO from PHistory where PID = ? order by SNO desc limit 1"), {pid}).toString();
+}
+
+qint64 SaleStore::patientOfPrNo(const QString &prNo) const {
+    return c.scalar(QStringLiteral("select PID from PHistory where PRNO = ?"), {prNo.trimmed()}).toLongLong();
+}
+
+db::Statement SaleStore::freeDoctors(const QString &filter) const {
+    db::Statement s{QStringLiteral("select EID, EmpName from Staff where isConsultant = 1 and act = 1"), {}};
+    if (!filter.trimmed().isEmpty()) {
+        s.sql += QStringLiteral(" and ") + db::likeCondition(QStringLiteral("EmpName"));
+        s.params << db::likePrefix(filter.trimmed());
+    }
+    s.sql += QStringLiteral(" order by EmpName");
+    return s;
+}
+
+db::Statement SaleStore::itemSearch(const QString &typed, int itemKind) const {
+    const QString quantity = db::dialect::concat({db::dialect::asText(c.backend(), QStringLiteral("coalesce(Qty, 0)")), QStringLiteral("'('"),
+                                                  db::dialect::asText(c.backend(), QStringLiteral("coalesce(Units, 0)")), QStringLiteral("')'")});
+    return {itemColumns(quantity) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
+                QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name"),
+            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::returnItemPick(const QString &typed, int itemKind) const {
+    return {itemColumns(QStringLiteral("''")) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
+                QStringLiteral(") and IssID = ? and PType = ? order by Name"),
+            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::returnItemSearch(const QString &typed, int itemKind) const {
+    return {QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location from StockIssued where (Code = ? or ")
+                    .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack"))) +
+                db::likeCondition(QStringLiteral("Name")) + QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name"),
+            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::heldBatches(const QString &code) const {
+    return {QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? order by SNO desc"), {code.trimmed(), stores::SaleCounterPoint}};
+}
+
+std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
+    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc from InvM where InvNo = ?"), {invNo});
+    if (!r.next()) return std::nullopt;
+    SavedSale sale;
+    sale.pid = r.value(0).toLongLong();
+    sale.prNo = r.value(1).toString();
+    sale.discountType = r.value(2).toInt();
+    sale.discount = QString::number(r.value(3).toDouble());
+    sale.lines = {QStringLiteral("select SNO, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP from Invoice "
+                                 "where InvNo = ? order by SNO"),
+                  {invNo}};
+    return sale;
+}
+
+db::Statement SaleStore::genericGroup(const QString &code) const {
+    // The group is the item's own in the master (Stock.GID is what the generic-names screen writes).
+    return {itemColumns(QStringLiteral("''")) +
+                QStringLiteral("where ISNA = 0 and GID = (select GID from Stock where Code = ?) order by Name"),
+            {code.trimmed()}};
+}
+
+std::optional<SaleStore::Item> SaleStore::counterItem(const QString &code) const {
+    db::Result r = c.query(QStringLiteral("select Code, Name, Retail, Cost, Stax, TP, Disc, Pack, Qty, Units from StockIssued "
+                                          "where Code = ? and IssID = ?"),
+                           {code.trimmed(), stores::SaleCounterPoint});
+    if (!r.next()) return std::nullopt;
+    Item item;
+    item.code = r.value(0).toString();
+    item.name = r.value(1).toString();
+    item.retail = db::Money::fromVariant(r.value(2));
+    item.cost = db::Money::fromVariant(r.value(3));
+    item.tax = db::Money::fromVariant(r.value(4));
+    item.tradePrice = db::Money::fromVariant(r.value(5));
+    item.discount = r.value(6).toDouble();
+    item.pack = stores::effectivePack(r.value(7));
+    item.packs = stores::wholeCount(r.value(8));
+    item.units = stores::wholeCount(r.value(9));
+    return item;
+}
+
+QString SaleStore::itemName(const QString &code) const {
+    return c.scalar(QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {code.trimmed()}).toString();
+}
+
+std::optional<SaleStore::Batch> SaleStore::defaultBatch(const QString &code) const {
+    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 "
+                                          "order by TUnits desc, SNO"),
+                           {code.trimmed(), stores::SaleCounterPoint});
+    return batchOf(r);
+}
+
+std::optional<SaleStore::Batch> SaleStore::earliestBatch(const QString &code) const {
+    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and IssID = ? and TUnits > 0 "
+                                          "order by SNO"),
+                           {code.trimmed(), stores::SaleCounterPoint});
+    return batchOf(r);
+}
+
+std::optional<SaleStore::Batch> SaleStore::counterBatch(const QString &code, const QString &batch) const {
+    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and Batch = ? and IssID = ?"),
+                           {code.trimmed(), batch.trimmed(), stores::SaleCounterPoint});
+    return batchOf(r);
+}
+
+SaleStore::BatchPrices SaleStore::batchPrices(const QString &code, const QString &batch) const {
+    db::Result r = c.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {code.trimmed(), batch.trimmed()});
+    if (!r.next()) return {};
+    return {db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
+}
+
+db::Statement SaleStore::counterBatches(const QString &code) const {
+    return {QStringLiteral("select b.Batch, b.Qty, b.Units, e.ExpDate from BatchExpIssued b left join BatchExpiry e on e.Code = b.Code and e.Batch = b.Batch "
+                           "where b.Code = ? and b.IssID = ? and coalesce(b.Qty, 0) + coalesce(b.Units, 0) <> 0 order by b.SNO"),
+            {code.trimmed(), stores::SaleCounterPoint}};
+}
+
+void SaleStore::refreshCounterStock(const QString &code, const QString &batch) const {
+    if (batch.trimmed().isEmpty()) stores::ChkQtyIssue({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint}, c);
+    else stores::ChkQtyIssueBatch({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint, .BTC = batch.trimmed()}, c);
+}
+
+qint64 SaleStore::expectedInvoiceNumber() const {
+    return c.scalar(QStringLiteral("select coalesce(max(InvNo), 0) + 1 from InvM")).toLongLong();
+}
+
+qint64 SaleStore::expectedReturnNumber() const {
+    return c.scalar(QStringLiteral("select coalesce(max(InvNo), 0) + 1 from InvR")).toLongLong();
+}
+
+db::Money SaleStore::dayProfit(const QDate &day) const {
+    const QVariant sum = c.scalar(QStringLiteral("select %1 from SaleAndReturn where dat = ?").arg(db::dialect::moneySum(c.backend(), QStringLiteral("Profit"))),
+                                  {day});
+    return db::Money::fromVariant(sum).roundedToUnits();
+}
+
+}  // namespace sales

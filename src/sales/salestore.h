@@ -1,0 +1,122 @@
+#pragma once
+// What the sale and sale-return screens read: the patient search, the pharmacy's items and
+// batches, the free-bill doctors, the figures of the status bars, the expected number and the
+// receipts' statements. Every typed value is bound; items come from the pharmacy (issue point 1).
+//
+//   frame::FillGrid(sales::SaleStore().patientSearch(Text1->text()), DG);
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+
+namespace sales {
+
+class SaleStore {
+public:
+    explicit SaleStore(db::Connection &connection = db::mainConnection()) : c(connection) {}
+
+    // One row per visit of the patients whose code is the typed number, or whose name starts
+    // with the typed text; newest visit first. Columns: PID, Patient Name, Gender, Age, OPD,
+    // Doctor, PRNO, Address.
+    db::Statement patientSearch(const QString &typed) const;
+    // The patient's name and address; none when there is no such patient.
+    struct Patient {
+        qint64 pid = 0;
+        QString name;
+        QString address;
+    };
+    std::optional<Patient> patient(qint64 pid) const;
+    // The PR number of the patient's latest visit (empty when none).
+    QString latestPrNo(qint64 pid) const;
+    // The patient of a PR number (0 when none).
+    qint64 patientOfPrNo(const QString &prNo) const;
+
+    // Active consultants, "EID, EmpName", whose name starts with the filter.
+    db::Statement freeDoctors(const QString &filter) const;
+
+    // The pharmacy's items of an item kind whose code is the typed text or whose name starts
+    // with it, never "NIL". Columns: Code, Name, Retail, Cost, Stax, Quantity ("packs(units)"),
+    // Pack, Location, ordered by name.
+    db::Statement itemSearch(const QString &typed, int itemKind) const;
+    // The sale return's lists: the pick by code or name start (items named "NIL" included, as
+    // the return takes back whatever was sold) and the search list, whose Quantity column is
+    // the stock in loose units (QtyUnits).
+    db::Statement returnItemPick(const QString &typed, int itemKind) const;
+    db::Statement returnItemSearch(const QString &typed, int itemKind) const;
+    // Every batch the pharmacy has held of an item, stock or not, newest first.
+    db::Statement heldBatches(const QString &code) const;
+
+    // A saved sale invoice as a return starts from it: its patient, visit, discount, and its
+    // lines in line order in the columns of the work lines (sno, code, Name, Batch, STP, Qty,
+    // Units, Stax, Disc, Net, Cost, Profit, TP); none when there is no such invoice.
+    struct SavedSale {
+        qint64 pid = 0;
+        QString prNo;
+        int discountType = 1;
+        QString discount;
+        db::Statement lines;
+    };
+    std::optional<SavedSale> savedSale(qint64 invNo) const;
+
+    // The items of the generic group of an item (any point, any kind), in the same columns with
+    // Quantity left empty.
+    db::Statement genericGroup(const QString &code) const;
+
+    struct Item {
+        QString code;
+        QString name;
+        db::Money retail;
+        db::Money cost;
+        db::Money tax;
+        db::Money tradePrice;
+        double discount = 0;
+        int pack = 1;  // below 1 counts as 1
+        qint64 packs = 0;
+        qint64 units = 0;
+        qint64 inUnits() const { return packs * pack + units; }
+    };
+    // The pharmacy's row of an item; none when the pharmacy does not hold it.
+    std::optional<Item> counterItem(const QString &code) const;
+    // The name of the first row of the code at any point (empty when none).
+    QString itemName(const QString &code) const;
+
+    struct Batch {
+        QString batch;
+        qint64 packs = 0;
+        qint64 units = 0;
+        qint64 inUnits = 0;
+    };
+    // The pharmacy's batch of the item with the most units in stock; none when no batch has stock.
+    std::optional<Batch> defaultBatch(const QString &code) const;
+    // The earliest batch of the item with stock at the pharmacy.
+    std::optional<Batch> earliestBatch(const QString &code) const;
+    // A batch's stock at the pharmacy; none when the pharmacy never held it.
+    std::optional<Batch> counterBatch(const QString &code, const QString &batch) const;
+    // The main store's retail price and cost of a batch (0 when the batch is unknown).
+    struct BatchPrices {
+        db::Money retail;
+        db::Money cost;
+    };
+    BatchPrices batchPrices(const QString &code, const QString &batch) const;
+    // The batches of the item the pharmacy holds stock of, in their order, with their expiry:
+    // Batch, Qty, Units, ExpDate.
+    db::Statement counterBatches(const QString &code) const;
+
+    // Brings the pharmacy's stock of an item (and of one of its batches) up to date from the
+    // documents before it is read, as the recount procedures do.
+    void refreshCounterStock(const QString &code, const QString &batch = {}) const;
+
+    // The next invoice (or return) number the save is expected to get.
+    qint64 expectedInvoiceNumber() const;
+    qint64 expectedReturnNumber() const;
+    // The profit of a day's sales less its returns, in whole units.
+    db::Money dayProfit(const QDate &day) const;
+
+private:
+    db::Connection &c;
+};
+
+}  // namespace sales

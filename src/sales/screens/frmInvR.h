@@ -1,0 +1,19 @@
+#pragma once
+// "Invoice Return": the sale invoice screen's twin for the items a patient brings back. A
+// return is typed, or loaded from a saved sale (LoadInvForRet, called by the invoice viewer)
+// and then edited; it keeps that sale's PR number, patient kind, prices and discount.
+#include "sales/screens/frmInv.h"
+
+namespace sales {
+
+class frmInvR : public frmInv {
+    Q_OBJECT
+public:
+    explicit frmInvR(QWidget *parent = nullptr);
+
+    // Arguments: the sale invoice number to load.
+    void LoadRecord(const QVariantList &arguments) override;
+    void LoadInvForRet(qint64 invNo);
+};
+
+}  // namespace sales

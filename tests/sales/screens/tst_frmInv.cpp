@@ -1,0 +1,245 @@
+// The sale counter driven by its control names on both backends: a sale typed, saved and
+// printed; the line limits and their messages; the discount and the Sehat Card patient; the
+// restore; the status bar's guard.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "frame/core/session.h"
+#include "frame/data/settingsstore.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/print/printers.h"
+#include "platform/report/preview.h"
+#include "sales/screens/frmInv.h"
+#include "sales/screens/salelines.h"
+#include "support/pdftext.h"
+#include "support/salefixtures.h"
+#include "support/salescreen.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using namespace saletest;
+using testsupport::child;
+
+namespace {
+
+const QList<frame::Right> CounterRights{frame::Right::PharmacySave, frame::Right::PharmacyReport, frame::Right::PharmacyDiscount};
+
+}  // namespace
+
+class TestFrmInv : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+    std::unique_ptr<sales::frmInv> w;
+    qint64 cash = 0, card = 0;
+
+    void open(const QList<frame::Right> &rights = CounterRights) {
+        ws->actAs(7, rights);
+        frame::session().computerName = "DESK-A";
+        w = std::make_unique<sales::frmInv>();
+        w->show();
+    }
+    void enter(const QString &name) { salescreen::enter(w.get(), name); }
+    void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(w.get(), name, text); }
+    void pickPatient(qint64 pid) { typeEnter("Text1", QString::number(pid)); }
+    void typeLine(const QString &code, int packs, int units, const QString &batch = {}) {
+        salescreen::typeLine(w.get(), code, packs, units, batch);
+    }
+    QString panel(const char *bar, int n) {
+        return w->findChild<QLabel *>(QStringLiteral("%1Panel%2").arg(QLatin1String(bar)).arg(n))->text();
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+        testsupport::seedUser(7, "amina");
+        cash = patient("Amina", "Mall Road");
+        visit(cash, "202403-00001", OutPatient);
+        card = patient("Bilal");
+        visit(card, "202403-00002", SehatCard);
+        counterItem("A1", "Alpha", 10, 1, "100", "80", "5");
+        counterBatch("A1", "B1", 1, 5, "100", "80");
+        counterBatch("A1", "B2", 1, 0, "100", "80");
+        counterItem("C1", "Gamma", 1, 1, "50", "50");
+        counterBatch("C1", "G1", 3, 0, "50", "50");
+        counterItem("S1", "Card stock", 10, 2);
+        counterBatch("S1", "K1", 5, 0);
+    }
+    void cleanup() {
+        w.reset();
+        report::hidePreview("rptInvTherm1");
+        ws.reset();
+    }
+
+    void saleTypedSavedAndPrinted() {
+        frame::SettingsStore().setOption(5, "Valu1", 1);
+        frame::SettingsStore().setOption(8, "Valu2", "1");
+        open();
+        QCOMPARE(w->windowTitle(), QString("Invoice Section"));
+        pickPatient(cash);
+        QCOMPARE(w->Text2->text(), QString("Amina"));
+        QCOMPARE(w->Text15->text(), QString("202403-00001"));
+        typeLine("A1", 1, 5);                    // (100 + 5 tax) x 1.5 packs
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColNet), QString("157.50"));
+        typeLine("C1", 2, 0);
+        QCOMPARE(ws->ui.questions.size(), 1);   // profit 0 on Gamma: the loss question, answered Yes
+        QVERIFY(ws->ui.questions.first().text.startsWith("There is loss of Rs: 0.00"));
+        QCOMPARE(w->Label3->text(), QString("258.00"));
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColCode), QString("C1"));
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString("2"));
+        QCOMPARE(w->Label6->text(), QString("Not Saved"));
+
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(w->Label6->text(), QString("Saved"));
+        QVERIFY(!w->Command2->isEnabled());
+        QCOMPARE(w->Text4->text(), QString::number(intAt("select InvNo from InvM")));
+        QCOMPARE(intAt("select count(*) from Invoice where SNO = 1 and Code = 'A1'") + intAt("select count(*) from Invoice where SNO = 2 and Code = 'C1'"), 2);
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 11"), QString("258.00"));
+        QCOMPARE(panel("SB1", 7), QString("30.00"));  // the day's profit: (100 - 80) x 1.5 + 0
+        QCOMPARE(intAt("select count(*) from TempInv"), 0);
+
+        QTest::keyClick(w->Text1, Qt::Key_F5);
+        QCOMPARE(ws->ui.lastMessage(), QString("Invoice is already saved."));
+
+        testsupport::click(w.get(), "Command3");
+        const QStringList printed = QDir(print::pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(printed.size(), 1);
+        const QString text = testsupport::pdfText(QDir(print::pdfFolder()).filePath(printed.first()));
+        QVERIFY2(text.contains("Alpha") && text.contains("Gamma") && text.contains("Amina"), qPrintable(text));
+        QVERIFY(!text.contains("SC "));
+    }
+
+    void lineRefusals_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<int>("packs");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("batch to its last unit and one more") << "A1" << "B1" << 1 << 6
+                                                             << "The given Batch of item has Qty : 1 and Units : 5. Please re-verify and try again." << "Less Qty";
+        QTest::newRow("item limit on packs") << "A1" << "" << 3 << 0 << "There are only 25 Items in this item. Can not proceed." << "Less Quantity";
+        QTest::newRow("loose units not below the pack") << "A1" << "" << 0 << 10 << "Loose units should be less than packing of 10" << "Units??";
+        QTest::newRow("nothing to sell") << "A1" << "" << 0 << 0 << "Enter Quantity Please" << "Quantity";
+    }
+    void lineRefusals() {
+        QFETCH(QString, code);
+        QFETCH(QString, batch);
+        QFETCH(int, packs);
+        QFETCH(int, units);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        open();
+        pickPatient(cash);
+        typeLine(code, packs, units, batch);
+        QVERIFY(!ws->ui.messages.isEmpty());
+        QCOMPARE(ws->ui.messages.first().text, message);
+        QCOMPARE(ws->ui.messages.first().title, title);
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString());
+        QCOMPARE(intAt("select count(*) from TempInv"), 0);
+    }
+
+    void sameItemAndBatchTwiceAndTheLossDeclined() {
+        open();
+        pickPatient(cash);
+        typeLine("A1", 0, 1);
+        typeLine("A1", 0, 1);
+        QCOMPARE(ws->ui.lastMessage(), QString("This Item with this batch is already entered."));
+        ws->ui.answers << ui::Answer::No;
+        typeLine("C1", 1, 0);
+        QVERIFY(ws->ui.questions.last().text.startsWith("There is loss of Rs: 0.00"));
+        QCOMPARE(w->MSF->TextMatrix(2, sales::ColSno), QString());  // only the first line stands
+        QCOMPARE(intAt("select count(*) from TempInv where PID = ?", {cash}), 1);
+    }
+
+    void discount_data() {
+        QTest::addColumn<bool>("percentage");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("amount, not rounded") << false << "7.25" << "150.75" << "49";
+        QTest::newRow("percentage, rounded") << true << "5" << "150" << "50";
+    }
+    void discount() {
+        QFETCH(bool, percentage);
+        QFETCH(QString, discount);
+        QFETCH(QString, net);
+        QFETCH(QString, change);
+        open();
+        pickPatient(cash);
+        typeLine("A1", 1, 5);  // 157.50, total 158
+        if (percentage) w->Option2->click();
+        testsupport::type(w.get(), "Text10", discount);
+        QCOMPARE(w->Label16->text(), net);
+        testsupport::type(w.get(), "Text13", "200");
+        QCOMPARE(w->Text11->text(), change);  // in whole units
+        testsupport::type(w.get(), "Text13", "100");
+        QCOMPARE(w->Text11->text().toInt(), 100 - qRound(net.toDouble()));  // short: a negative change
+        testsupport::type(w.get(), "Text10", "159");
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(ws->ui.lastMessage(), percentage ? QString("The discount cannot be more than 100 %.") : QString("The discount cannot be more than the total (158.00)."));
+        QCOMPARE(intAt("select count(*) from InvM"), 0);
+    }
+
+    void sehatCardPatient() {
+        open();
+        pickPatient(card);
+        QVERIFY2(!w->Image2->isHidden(), qPrintable(w->Text15->text()));
+        QVERIFY(!w->Option1->isEnabled() && w->Text10->isReadOnly() && w->Text13->isReadOnly());
+        QVERIFY(!w->Check1->isEnabled());
+        typeEnter("txtCode", "A1");  // general stock is not offered
+        QCOMPARE(w->txtName->text(), QString());
+        typeLine("S1", 1, 0);
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(intAt("select count(*) from AccTransactions where AccTID = 106 and DR > 0"), 1);
+        QCOMPARE(moneyAt("select AmtRec from PAccount"), QString("0.00"));
+    }
+
+    void restore() {
+        open();
+        testsupport::click(w.get(), "Command11");
+        QVERIFY(ws->ui.questions.isEmpty());  // a clean screen does not ask
+        QCOMPARE(ws->ui.lastMessage(), QString("Record does not exist"));
+
+        pickPatient(cash);
+        typeLine("A1", 0, 1);
+        typeLine("C1", 1, 0);
+        typeLine("S1", 1, 0);  // not offered to a cash patient: no line
+        w.reset();
+        open();
+        testsupport::click(w.get(), "Command11");
+        QCOMPARE(w->Text1->text(), QString::number(cash));
+        QCOMPARE(w->MSF->TextMatrix(2, sales::ColCode), QString("A1"));
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColCode), QString("C1"));
+        QCOMPARE(w->txtSno->text(), QString("3"));
+        QCOMPARE(w->Label6->text(), QString("Not saved"));
+        // The bottom line deleted, then the remaining one edited: the work row follows its number.
+        w->MSF->setRow(2);
+        QTest::keyClick(w->MSF, Qt::Key_Delete);
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString("1"));
+        QCOMPARE(intAt("select sno from TempInv where code = 'C1'"), 1);
+    }
+
+    void statusBarNeedsTheStaffPaymentsRight() {
+        open();
+        QTest::mouseClick(w->SB1, Qt::LeftButton);  // hides the profit panels
+        QVERIFY(ws->ui.messages.isEmpty());
+        QTest::mouseClick(w->SB1, Qt::LeftButton);
+        QCOMPARE(ws->ui.lastMessage(), QString("Permission not granted."));
+        QCOMPARE(ws->ui.messages.last().title, QString("User Rights"));
+    }
+};
+
+QTEST_MAIN(TestFrmInv)
+#include "tst_frmInv.moc"
