@@ -27,7 +27,7 @@ constexpr int BatchCodeColumn = 2, BatchNameColumn = 3, BatchNoColumn = 4, Batch
 BatchPricesTab::BatchPricesTab(QWidget *parent) : QWidget(parent) {
     frame::Form form(this);
     txtBatchSearch = form.lineEdit(QStringLiteral("txtBatchSearch"), "Item Name:");
-    grdBatch = form.grid(QStringLiteral("grdBatch"), QStringLiteral("Batches"));
+    grdBatch = form.grid(QStringLiteral("grdBatch"), frame::Caption::unlabelled(QStringLiteral("Batches")));
     lblBCode = form.label(QStringLiteral("lblBCode"), QString(), QStringLiteral("Item Code:"));
     lblBName = form.label(QStringLiteral("lblBName"), QString(), QStringLiteral("Item Name:"));
     lblBatch = form.label(QStringLiteral("lblBatch"), QString(), QStringLiteral("Batch #"));

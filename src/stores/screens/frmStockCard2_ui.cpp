@@ -65,7 +65,7 @@ void frmStockCard2::buildControls() {
     optListGeneral = listTypes.general;
     optListSehatCard = listTypes.sehatCard;
     imgListSehatCard = listTypes.marker;
-    grdList = l.grid(QStringLiteral("grdList"), QStringLiteral("Stock Items"));
+    grdList = l.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
     lblFiltered = l.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
     cmdListReport = l.button(QStringLiteral("cmdListReport"), QStringLiteral("Report"));
     cmdRefresh = l.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity"));

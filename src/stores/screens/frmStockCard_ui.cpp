@@ -100,7 +100,7 @@ void frmStockCard::buildControls() {
     optListGeneral = listTypes.general;
     optListSehatCard = listTypes.sehatCard;
     imgListSehatCard = listTypes.marker;
-    grdList = l.grid(QStringLiteral("grdList"), QStringLiteral("Stock Items"));
+    grdList = l.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
     lblFiltered = l.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
     cmdDelete = l.button(QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
     cmdRefresh = l.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity"));
