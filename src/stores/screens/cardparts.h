@@ -3,12 +3,17 @@
 // company-list readers and the column widths of their grids.
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "stores/storetypes.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QWidget;
 
 namespace frame {
@@ -39,5 +44,26 @@ std::optional<int> companyOfNameEntry(const QString &entry);
 QString companyNameOf(const QString &entry);
 
 void setColumnWidths(frame::FlexGrid *grid, const QList<int> &twips);
+
+// The list tab of both cards: a list that narrows the items (company or point), the name
+// search, the type options with "All", the grid, "Filtered Items : n" and the tab's buttons.
+struct ItemListTab {
+    QComboBox *filter = nullptr;
+    QLineEdit *search = nullptr;
+    TypeOptions types;
+    frame::FlexGrid *grid = nullptr;
+    QLabel *filtered = nullptr;
+    QList<QPushButton *> buttons;
+    // Runs the reload (under the failure guard) when the filter list, the search text or the
+    // chosen type changes.
+    void whenChanged(QObject *context, const std::function<void()> &reload) const;
+};
+// buttons: objectName and caption of each, left to right.
+ItemListTab addItemListTab(QTabWidget *tabs, const QString &caption, const QString &filterName, const QString &filterCaption,
+                           const QList<QPair<QString, QString>> &buttons);
+
+// Up and Down move to the previous and next box of the card's entry order; true when the key
+// was one of them (the caller swallows it).
+bool walkEntryBoxes(const QList<QLineEdit *> &order, QObject *watched, int key);
 
 }  // namespace stores

@@ -45,7 +45,7 @@ void frmStockCard::SetUp() {
         cboListCompany->addItem(QStringLiteral("    "));
         cboListCompany->setCurrentIndex(cboListCompany->count() - 1);
     }
-    minimumTab->fillCompanies();
+    minimumTab->fillCompanies(companiesById());
     reportingTab->fillCompanies();
     expiryTab->fillCompanies();
     m_store.fillMissingQuantities();
@@ -303,13 +303,7 @@ bool frmStockCard::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     // Up and Down walk the entry boxes in the card's order.
-    const QList<QLineEdit *> order{txtCode, txtName, txtPacking, txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax};
-    const int at = order.indexOf(qobject_cast<QLineEdit *>(watched));
-    if (at >= 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        const int to = at + (key == Qt::Key_Down ? 1 : -1);
-        if (to >= 0 && to < order.size()) order[to]->setFocus();
-        return true;
-    }
+    if (walkEntryBoxes({txtCode, txtName, txtPacking, txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax}, watched, key)) return true;
     return frame::Screen::eventFilter(watched, event);
 }
 

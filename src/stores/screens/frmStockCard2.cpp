@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/ui.h"
+#include "stores/companylists.h"
 #include "stores/itemprices.h"
 #include "stores/screens/batchpricestab.h"
 #include "stores/screens/cardparts.h"
@@ -39,7 +40,7 @@ void frmStockCard2::Form_Load() { frame::guardLoad([this] { SetUp(); }); }
 
 void frmStockCard2::SetUp() {
     m_store.fillMissingQuantities();
-    minimumTab->fillCompanies();
+    minimumTab->fillCompanies(companiesByName());
     {
         const QSignalBlocker quietCard(cboPoint), quietList(cboListPoint);
         cboPoint->clear();
@@ -198,13 +199,8 @@ bool frmStockCard2::eventFilter(QObject *watched, QEvent *event) {
         cboPoint_Enter();
         return true;
     }
-    const QList<QLineEdit *> order{txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty, txtQty, txtPack};
-    const int at = order.indexOf(qobject_cast<QLineEdit *>(watched));
-    if (at >= 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        const int to = at + (key == Qt::Key_Down ? 1 : -1);
-        if (to >= 0 && to < order.size()) order[to]->setFocus();
+    if (walkEntryBoxes({txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty, txtQty, txtPack}, watched, key))
         return true;
-    }
     return frame::Screen::eventFilter(watched, event);
 }
 

@@ -54,31 +54,20 @@ void frmStockCard2::buildControls() {
     specPage->addStretch();
     specPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
-    QWidget *list = frame::Form::tab(SSTab1, QStringLiteral("List of Stock Items "));
-    frame::Form l = form.within(list);
-    cboListPoint = l.comboBox(QStringLiteral("cboListPoint"), "Issue Point :");
-    txtListSearch = l.lineEdit(QStringLiteral("txtListSearch"), "Item Name:");
-    const TypeOptions listTypes = makeTypeOptions(l, QStringLiteral("fraListType"), QStringLiteral("Product Type"),
-                                                  {QStringLiteral("optListAll"), QStringLiteral("optListGeneral"), QStringLiteral("optListSehatCard")},
-                                                  QStringLiteral("imgListSehatCard"));
-    optListAll = listTypes.all;
-    optListGeneral = listTypes.general;
-    optListSehatCard = listTypes.sehatCard;
-    imgListSehatCard = listTypes.marker;
-    grdList = l.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
-    lblFiltered = l.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
-    cmdListReport = l.button(QStringLiteral("cmdListReport"), QStringLiteral("Report"));
-    cmdRefresh = l.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity"));
-    auto *filters = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(frame::Form::captionLabel(cboListPoint)), static_cast<QWidget *>(cboListPoint),
-                       static_cast<QWidget *>(frame::Form::captionLabel(txtListSearch)), static_cast<QWidget *>(txtListSearch), listTypes.box})
-        filters->addWidget(w);
-    auto *listPage = new QVBoxLayout(list);
-    listPage->addLayout(filters);
-    listPage->addWidget(grdList, 1);
-    auto *listButtons = frame::Form::buttonRow({cmdListReport, cmdRefresh});
-    listButtons->insertWidget(0, lblFiltered);
-    listPage->addLayout(listButtons);
+    const ItemListTab list = addItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
+                                            {{QStringLiteral("cmdListReport"), QStringLiteral("Report")},
+                                             {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")}});
+    cboListPoint = list.filter;
+    txtListSearch = list.search;
+    optListAll = list.types.all;
+    optListGeneral = list.types.general;
+    optListSehatCard = list.types.sehatCard;
+    imgListSehatCard = list.types.marker;
+    grdList = list.grid;
+    lblFiltered = list.filtered;
+    cmdListReport = list.buttons[0];
+    cmdRefresh = list.buttons[1];
+    list.whenChanged(this, [this] { LoadItemList(); });
 
     minimumTab = new PointMinimumTab(SSTab1, cboPoint, cboListPoint);
     SSTab1->addTab(minimumTab, QStringLiteral("Minimum Qunatity / Location"));
@@ -119,13 +108,6 @@ void frmStockCard2::wireControls() {
     connect(cmdListReport, &QPushButton::clicked, this, &frmStockCard2::cmdListReport_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStockCard2::cmdRefresh_Click);
     connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmStockCard2::grdList_DblClick);
-    const auto reloadList = [this] { frame::guard([this] { LoadItemList(); }); };
-    connect(cboListPoint, &QComboBox::currentIndexChanged, this, reloadList);
-    connect(txtListSearch, &QLineEdit::textChanged, this, reloadList);
-    for (QRadioButton *o : {optListAll, optListGeneral, optListSehatCard})
-        connect(o, &QRadioButton::toggled, this, [reloadList](bool on) {
-            if (on) reloadList();
-        });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) frame::guard([this] { minimumTab->FillMinQtyGrid(); });
     });

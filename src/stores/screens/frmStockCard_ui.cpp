@@ -89,33 +89,22 @@ void frmStockCard::buildControls() {
     entryPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
     // "&List of Stock Items"
-    QWidget *list = frame::Form::tab(SSTab1, QStringLiteral("&List of Stock Items"));
-    frame::Form l = form.within(list);
-    cboListCompany = l.comboBox(QStringLiteral("cboListCompany"), "Company:");
-    txtListSearch = l.lineEdit(QStringLiteral("txtListSearch"), "Item Name:");
-    const TypeOptions listTypes = makeTypeOptions(l, QStringLiteral("fraListType"), QStringLiteral("Product Type"),
-                                                  {QStringLiteral("optListAll"), QStringLiteral("optListGeneral"), QStringLiteral("optListSehatCard")},
-                                                  QStringLiteral("imgListSehatCard"));
-    optListAll = listTypes.all;
-    optListGeneral = listTypes.general;
-    optListSehatCard = listTypes.sehatCard;
-    imgListSehatCard = listTypes.marker;
-    grdList = l.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
-    lblFiltered = l.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
-    cmdDelete = l.button(QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
-    cmdRefresh = l.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity"));
-    cmdListReport = l.button(QStringLiteral("cmdListReport"), QStringLiteral("Report"));
-    auto *filters = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(frame::Form::captionLabel(cboListCompany)), static_cast<QWidget *>(cboListCompany),
-                       static_cast<QWidget *>(frame::Form::captionLabel(txtListSearch)), static_cast<QWidget *>(txtListSearch),
-                       listTypes.box})
-        filters->addWidget(w);
-    auto *listPage = new QVBoxLayout(list);
-    listPage->addLayout(filters);
-    listPage->addWidget(grdList, 1);
-    auto *listButtons = frame::Form::buttonRow({cmdDelete, cmdRefresh, cmdListReport});
-    listButtons->insertWidget(0, lblFiltered);
-    listPage->addLayout(listButtons);
+    const ItemListTab list = addItemListTab(SSTab1, QStringLiteral("&List of Stock Items"), QStringLiteral("cboListCompany"), "Company:",
+                                            {{QStringLiteral("cmdDelete"), QStringLiteral("Delete")},
+                                             {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")},
+                                             {QStringLiteral("cmdListReport"), QStringLiteral("Report")}});
+    cboListCompany = list.filter;
+    txtListSearch = list.search;
+    optListAll = list.types.all;
+    optListGeneral = list.types.general;
+    optListSehatCard = list.types.sehatCard;
+    imgListSehatCard = list.types.marker;
+    grdList = list.grid;
+    lblFiltered = list.filtered;
+    cmdDelete = list.buttons[0];
+    cmdRefresh = list.buttons[1];
+    list.whenChanged(this, [this] { LoadItemList(); });
+    cmdListReport = list.buttons[2];
 
     minimumTab = new StockMinimumTab(SSTab1);
     SSTab1->addTab(minimumTab, QStringLiteral(" Minimum Qunatity"));
@@ -164,13 +153,6 @@ void frmStockCard::wireControls() {
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStockCard::cmdRefresh_Click);
     connect(cmdListReport, &QPushButton::clicked, this, &frmStockCard::cmdListReport_Click);
     connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmStockCard::grdList_DblClick);
-    const auto reloadList = [this] { frame::guard([this] { LoadItemList(); }); };
-    connect(cboListCompany, &QComboBox::currentIndexChanged, this, reloadList);
-    connect(txtListSearch, &QLineEdit::textChanged, this, reloadList);
-    for (QRadioButton *o : {optListAll, optListGeneral, optListSehatCard})
-        connect(o, &QRadioButton::toggled, this, [reloadList](bool on) {
-            if (on) reloadList();
-        });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) {
             const QSignalBlocker quiet(minimumTab->txtMinSearch);

@@ -1,35 +1,24 @@
 #pragma once
-// The point card's "Minimum Qunatity / Location" tab: the company's items at a point with their
-// minimum and required quantities, typed into the grid with the pharmacy's edit right, and the
-// shortage and order-to-store reports. The grid follows the point of the card's first tab, the
-// reports that of its list tab, as the card always has.
-#include <QWidget>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+// The point card's "Minimum Qunatity / Location" tab: the company's items at a point, typed into
+// with the pharmacy's edit right, and the shortage list and the order to the main store. The
+// grid follows the point of the card's first tab, the reports that of its list tab, as the card
+// always has.
+#include "stores/screens/minimumtab.h"
 
 namespace stores {
 
-class MinimumGrid;
-
-class PointMinimumTab : public QWidget {
+class PointMinimumTab : public MinimumTab {
     Q_OBJECT
 public:
     // The point lists of the card's first and second tabs.
     PointMinimumTab(QWidget *parent, QComboBox *cardPoint, QComboBox *listPoint);
 
-    void FillMinQtyGrid();
-    void fillCompanies();
-    void applyRights();
+    void cmdMinReport_Click() override;
+    void cmdOrder_Click() override;
 
-    QComboBox *cboMinCompany = nullptr;
-    QLineEdit *txtMinSearch = nullptr;
-    MinimumGrid *grdMin = nullptr;
-    QPushButton *cmdMinReport = nullptr, *cmdOrder = nullptr;
-
-    void cmdMinReport_Click();
-    void cmdOrder_Click();
+protected:
+    db::Statement gridStatement(const QString &name, const QString &companyEntry) const override;
+    QList<int> columnWidths() const override;
 
 private:
     QComboBox *m_cardPoint;

@@ -1,34 +1,21 @@
 #pragma once
-// The main card's " Minimum Qunatity" tab: the company's items with their minimum and required
-// quantities, typed into the grid with the store's edit right, and the shortage and order
-// reports.
-#include <QWidget>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+// The main card's " Minimum Qunatity" tab: the main store's items of a company, typed into with
+// the store's edit right, and the shortage list and the order to the company.
+#include "stores/screens/minimumtab.h"
 
 namespace stores {
 
-class MinimumGrid;
-
-class StockMinimumTab : public QWidget {
+class StockMinimumTab : public MinimumTab {
     Q_OBJECT
 public:
     explicit StockMinimumTab(QWidget *parent);
 
-    void FillMinQtyGrid();
-    // Searches, company list and reports with the report right; typing with the edit right.
-    void applyRights();
-    void fillCompanies();
+    void cmdMinReport_Click() override;
+    void cmdOrder_Click() override;
 
-    QComboBox *cboMinCompany = nullptr;
-    QLineEdit *txtMinSearch = nullptr;
-    MinimumGrid *grdMin = nullptr;
-    QPushButton *cmdMinReport = nullptr, *cmdOrder = nullptr;
-
-    void cmdMinReport_Click();
-    void cmdOrder_Click();
+protected:
+    db::Statement gridStatement(const QString &name, const QString &companyEntry) const override;
+    QList<int> columnWidths() const override;
 };
 
 }  // namespace stores

@@ -20,6 +20,7 @@
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/shortexpirytab.h"
+#include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -72,11 +73,7 @@ class TestFrmStockCard : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<frmStockCard> open(const QList<Right> &rights = AllRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<frmStockCard>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        return w;
+        return cardtest::openCard<frmStockCard>(*m_ws, rights);
     }
 
 private Q_SLOTS:

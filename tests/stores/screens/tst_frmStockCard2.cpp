@@ -19,6 +19,7 @@
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/minimumgrid.h"
 #include "stores/screens/pointminimumtab.h"
+#include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -64,11 +65,7 @@ class TestFrmStockCard2 : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<frmStockCard2> open(const QList<Right> &rights = AllPoints) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<frmStockCard2>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        return w;
+        return cardtest::openCard<frmStockCard2>(*m_ws, rights);
     }
 
 private Q_SLOTS:
