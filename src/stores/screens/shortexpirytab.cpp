@@ -72,6 +72,7 @@ void ShortExpiryTab::showAlertDays() {
 void ShortExpiryTab::applyRights() { cmdExpiryReport->setEnabled(frame::hasRight(frame::Right::StoreReport)); }
 
 bool ShortExpiryTab::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == txtAlertDays && event->type() == QEvent::FocusIn) frame::guard([] { frame::RestartExpiryAlert(); });
     if (watched == txtAlertDays && event->type() == QEvent::FocusOut) txtAlertDays_LostFocus();
     return QWidget::eventFilter(watched, event);
 }

@@ -24,8 +24,8 @@ public:
     QDateEdit *dtpExpiry = nullptr;
     QPushButton *cmdExpiryReport = nullptr;
 
-    // The days are stored at each step of the up-down and when the box is left; leaving it also
-    // restarts the main window's alert with them.
+    // The days are stored at each step of the up-down and when the box is left; entering the box
+    // starts the main window's alert, leaving it restarts the alert with the days stored.
     void txtAlertDays_Change();
     void txtAlertDays_LostFocus();
     void cmdExpiryReport_Click();
