@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDateEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -17,6 +18,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
+#include "platform/report/report.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/shortexpirytab.h"
@@ -297,6 +299,94 @@ private Q_SLOTS:
         days->setValue(90);
         w->txtCode->setFocus();
         QCOMPARE(frame::session().settings.expiryAlertCount, 2);
+    }
+
+    void listFilters_data() {
+        QTest::addColumn<int>("company");  // 0: the blank entry, every company
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("option");  // the type option's objectName
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("everything") << 0 << "" << "optListAll" << QStringList{"A1", "P5", "S9"};
+        QTest::newRow("one company") << 7 << "" << "optListAll" << QStringList{"A1", "S9"};
+        QTest::newRow("a part of the name") << 0 << "dol" << "optListAll" << QStringList{"P5"};
+        QTest::newRow("a percent sign is typed text") << 0 << "%" << "optListAll" << QStringList{"S9"};
+        QTest::newRow("Sehat Card items") << 0 << "" << "optListSehatCard" << QStringList{"S9"};
+    }
+    void listFilters() {
+        QFETCH(int, company);
+        QFETCH(QString, search);
+        QFETCH(QString, option);
+        QFETCH(QStringList, codes);
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 8);
+        item("S9", "Saline 0.9%", 7);
+        conn().execute("update Stock set PType = 2 where Code = 'S9'");
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        if (company) chooseCompany(w->cboListCompany, company);
+        type(w.get(), "txtListSearch", search);
+        child<QRadioButton>(w.get(), option)->setChecked(true);
+        QStringList shown;
+        for (int r = 1; r < w->grdList->Rows(); ++r) shown << w->grdList->TextMatrix(r, 2);
+        shown.sort();
+        QCOMPARE(shown, codes);
+        QCOMPARE(w->lblFiltered->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
+    }
+
+    void doubleClickLoadsTheItemOnTheEntryTab() {
+        item("A1", "Amoxil", 7);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        w->grdList->setRow(1);
+        emit w->grdList->cellDoubleClicked(0, 2);
+        QCOMPARE(w->SSTab1->currentIndex(), 0);
+        QCOMPARE(w->txtCode->text(), QStringLiteral("A1"));
+        QCOMPARE(w->txtName->text(), QStringLiteral("Amoxil"));
+        QVERIFY(!w->optSehatCard->isEnabled());
+    }
+
+    // The reporting tab's choices reach rptStock: its caption and the rows it prints.
+    void reportingTabPrintsTheChosenStock() {
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 7);
+        conn().execute("update Stock set Qty = 3, Cost = 10 where Code = 'A1'");
+        conn().execute("update Stock set Qty = 8, Cost = 10 where Code = 'P5'");
+        auto w = open();
+        w->SSTab1->setCurrentIndex(3);
+        child<QCheckBox>(w.get(), "chkCompany")->setChecked(true);
+        chooseCompany(child<QComboBox>(w.get(), "cboRepCompany"), 7);
+        child<QCheckBox>(w.get(), "chkQuantity")->setChecked(true);
+        child<QComboBox>(w.get(), "cboComparison")->setCurrentIndex(1);  // "Less than"
+        type(w.get(), "txtQuantity", "5x");
+        click(w.get(), "cmdReport");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStock"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text1")), QStringList{"A1"});
+        QVERIFY2(preview->document().texts(QStringLiteral("Label14")).value(0).startsWith(
+                     QStringLiteral("Company : 7      Getz Pharma and Qty<5 Based on Cost Price")),
+                 qPrintable(preview->document().texts(QStringLiteral("Label14")).value(0)));
+        report::hidePreview(QStringLiteral("rptStock"));
+    }
+
+    // "All" up to the month a year ahead: batches with stock expiring before its first day, the
+    // points of their items rebuilt first.
+    void shortExpiryReport() {
+        item("A1", "Amoxil", 7);
+        batch("A1", "B-feb", 10, 0, QDate(2025, 2, 15));
+        batch("A1", "B-mar", 10, 0, QDate(2025, 3, 10));
+        conn().execute("update BatchExpiry set Qty = OpQty");
+        pointRow(2, "A1");
+        issue(2, "A1", "B-feb", 3);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(4);
+        QCOMPARE(w->expiryTab->cboExpCompany->currentText(), QStringLiteral("All      -1"));
+        click(w.get(), "cmdExpiryReport");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockExpiry"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Label14")), QStringList{"All   ( Expiry Upto : Mar-2025)"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Text4")), QStringList{"B-feb"});
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 2 and Code = 'A1'"), 3);
+        report::hidePreview(QStringLiteral("rptStockExpiry"));
     }
 
     void menuAndDropDownOpenTheCard_data() {
