@@ -389,6 +389,19 @@ private Q_SLOTS:
         report::hidePreview(QStringLiteral("rptStockExpiry"));
     }
 
+    void refreshQuantityRebuildsEveryItem() {
+        item("A1", "Amoxil", 7);
+        batch("A1", "B1");
+        purchase("A1", "B1", 10, 2);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        click(w.get(), "cmdRefresh");
+        QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'A1'"), 12);
+        QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Code = 'A1'"), 12);
+        QCOMPARE(w->grdList->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+
     void menuAndDropDownOpenTheCard_data() {
         QTest::addColumn<bool>("toolbar");
         QTest::newRow("Pharmacy menu, Stock Card") << false;

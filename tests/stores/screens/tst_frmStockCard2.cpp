@@ -249,6 +249,24 @@ private Q_SLOTS:
         QVERIFY(!(readOnly->minimumTab->grdMin->item(0, stores::MinimumGrid::MinQtyColumn)->flags() & Qt::ItemIsEditable));
     }
 
+    // The point's items of the company at or below their required quantity, with the packs to order.
+    void orderToStore() {
+        conn().execute("update StockIssued set Qty = 4, ReqQty = 10");
+        item("B2", "Brufen", 7);
+        pointRow(1, "B2");
+        conn().execute("update StockIssued set Qty = 20, ReqQty = 10 where Code = 'B2'");
+        auto w = open();
+        w->SSTab1->setCurrentWidget(w->minimumTab);
+        click(w.get(), "cmdOrder");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockOrder"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text1")), QStringList{"A1"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Text4")), QStringList{"6"});
+        QVERIFY(preview->document().pageTexts(0).contains(QStringLiteral("STOCK ORDER (to Main Store)")));
+        QVERIFY(preview->document().pageTexts(0).contains(QStringLiteral("Company : Getz Pharma      7")));
+        report::hidePreview(QStringLiteral("rptStockOrder"));
+    }
+
     void batchPriceGoesToTheThreeTables() {
         batch("A1", "B1", 10);
         batch("A1", "B2", 10);
