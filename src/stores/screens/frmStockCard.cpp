@@ -38,12 +38,12 @@ void frmStockCard::Form_Load() { frame::guardLoad([this] { SetUp(); }); }
 
 void frmStockCard::SetUp() {
     {
-        const QSignalBlocker quietEntry(cboCompany), quietList(cboListCompany);
+        const QSignalBlocker quietEntry(cboCompany), quietList(list.filter);
         fillEntryCompanies(companiesById());
-        cboListCompany->clear();
-        frame::FillCombo(companiesById(), cboListCompany, true, false);
-        cboListCompany->addItem(QStringLiteral("    "));
-        cboListCompany->setCurrentIndex(cboListCompany->count() - 1);
+        list.filter->clear();
+        frame::FillCombo(companiesById(), list.filter, true, false);
+        list.filter->addItem(QStringLiteral("    "));
+        list.filter->setCurrentIndex(list.filter->count() - 1);
     }
     minimumTab->fillCompanies(companiesById());
     reportingTab->fillCompanies();
@@ -62,7 +62,7 @@ void frmStockCard::applyRights() {
     cmdClear->setEnabled(s.has(frame::Right::StoreDelete));
     cmdRefresh->setEnabled(s.has(frame::Right::StoreEdit));
     const bool report = s.has(frame::Right::StoreReport);
-    for (QWidget *w : {static_cast<QWidget *>(cmdListReport), static_cast<QWidget *>(txtListSearch), static_cast<QWidget *>(cboListCompany)})
+    for (QWidget *w : {static_cast<QWidget *>(cmdListReport), static_cast<QWidget *>(list.search), static_cast<QWidget *>(list.filter)})
         w->setEnabled(report);
     minimumTab->applyRights();
     reportingTab->applyRights();
@@ -242,7 +242,7 @@ void frmStockCard::cmdClear_Click() {
 void frmStockCard::cmdDelete_Click() {
     frame::guard([this] {
         const bool onEntry = SSTab1->currentIndex() == 0;
-        const QString code = onEntry ? txtCode->text().trimmed() : grdList->TextMatrix(grdList->Row(), ListCodeColumn);
+        const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
         if (code.isEmpty()) return;
         if (const std::optional<ItemRefusal> refusal = m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
@@ -265,8 +265,8 @@ void frmStockCard::cmdRefresh_Click() {
 }
 
 ProductType frmStockCard::listType() const {
-    if (optListGeneral->isChecked()) return ProductType::General;
-    if (optListSehatCard->isChecked()) return ProductType::SehatCard;
+    if (list.types.general->isChecked()) return ProductType::General;
+    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
     return ProductType::All;
 }
 
@@ -274,16 +274,16 @@ void frmStockCard::cmdListReport_Click() {
     frame::guard([this] { frame::ShowReport(ItemStore::listReport(listType())); });
 }
 
-ItemListFilter frmStockCard::listFilter() const { return {companyOf(cboListCompany->currentText()), txtListSearch->text(), listType()}; }
+ItemListFilter frmStockCard::listFilter() const { return {companyOf(list.filter->currentText()), list.search->text(), listType()}; }
 
 void frmStockCard::LoadItemList() {
-    frame::FillGrid(ItemStore::itemList(listFilter()), grdList);
-    setColumnWidths(grdList, {500, 800, 3500, 1000, 1050, 1000, 1050, 1065, 1050, 600, 1000, 600});
-    lblFiltered->setText(QStringLiteral("Filtered Items : %1").arg(grdList->Rows() - 1));
+    frame::FillGrid(ItemStore::itemList(listFilter()), list.grid);
+    setColumnWidths(list.grid, {500, 800, 3500, 1000, 1050, 1000, 1050, 1065, 1050, 600, 1000, 600});
+    list.filtered->setText(QStringLiteral("Filtered Items : %1").arg(list.grid->Rows() - 1));
 }
 
 void frmStockCard::grdList_DblClick() {
-    const QString code = grdList->TextMatrix(grdList->Row(), ListCodeColumn);
+    const QString code = list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
     if (code.isEmpty()) return;
     txtCode->setText(code);
     SSTab1->setCurrentIndex(0);
@@ -293,7 +293,7 @@ void frmStockCard::grdList_DblClick() {
 bool frmStockCard::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == cboListCompany) return true;  // chosen only, never typed into
+    if (watched == list.filter) return true;  // chosen only, never typed into
     if (watched == cboCompany) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) txtCode->setFocus();
         return key != Qt::Key_Up && key != Qt::Key_Down;

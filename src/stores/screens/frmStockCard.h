@@ -4,6 +4,7 @@
 // stock reports and the short-expiry report with the expiry alert's days have tabs of their own.
 #include "frame/widgets/screen.h"
 #include "stores/itemstore.h"
+#include "stores/screens/cardparts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,10 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-
-namespace frame {
-class FlexGrid;
-}
 
 namespace stores {
 
@@ -45,12 +42,8 @@ public:
     QLabel *lblSNo = nullptr, *lblCmpSNo = nullptr, *lblLastCode = nullptr, *imgSehatCard = nullptr;
     QCheckBox *chkNumericSerial = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdExit = nullptr;
-    // "&List of Stock Items"
-    QComboBox *cboListCompany = nullptr;
-    QLineEdit *txtListSearch = nullptr;
-    QRadioButton *optListAll = nullptr, *optListGeneral = nullptr, *optListSehatCard = nullptr;
-    frame::FlexGrid *grdList = nullptr;
-    QLabel *lblFiltered = nullptr, *imgListSehatCard = nullptr;
+    // "&List of Stock Items": the company list cboListCompany narrows it
+    ItemListTab list;
     QPushButton *cmdDelete = nullptr, *cmdRefresh = nullptr, *cmdListReport = nullptr;
 
     StockMinimumTab *minimumTab = nullptr;

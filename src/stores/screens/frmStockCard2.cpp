@@ -42,29 +42,29 @@ void frmStockCard2::SetUp() {
     m_store.fillMissingQuantities();
     minimumTab->fillCompanies(companiesByName());
     {
-        const QSignalBlocker quietCard(cboPoint), quietList(cboListPoint);
+        const QSignalBlocker quietCard(cboPoint), quietList(list.filter);
         cboPoint->clear();
-        cboListPoint->clear();
+        list.filter->clear();
         for (const PointEntry &p : allowedPoints(frame::session().rightFlags)) {
             cboPoint->addItem(p.entry);
-            cboListPoint->addItem(p.entry);
+            list.filter->addItem(p.entry);
         }
         cboPoint->setCurrentIndex(0);
-        cboListPoint->setCurrentIndex(0);
+        list.filter->setCurrentIndex(0);
     }
     ClearCard();
     LoadItemList();
 }
 
 int frmStockCard2::cardPoint() const { return int(frame::ComboCode(cboPoint->currentText())); }
-int frmStockCard2::listPoint() const { return int(frame::ComboCode(cboListPoint->currentText())); }
+int frmStockCard2::listPoint() const { return int(frame::ComboCode(list.filter->currentText())); }
 
 void frmStockCard2::applyRights() {
     const frame::Session &s = frame::session();
     cmdSave->setEnabled(s.has(frame::Right::PharmacySave));
     const bool report = s.has(frame::Right::PharmacyReport);
     cmdListReport->setEnabled(report);
-    txtListSearch->setEnabled(report);
+    list.search->setEnabled(report);
     cmdRefresh->setEnabled(s.has(frame::Right::PharmacyEdit));
     minimumTab->applyRights();
 }
@@ -154,20 +154,20 @@ void frmStockCard2::cmdClear_Click() {
 }
 
 ProductType frmStockCard2::listType() const {
-    if (optListGeneral->isChecked()) return ProductType::General;
-    if (optListSehatCard->isChecked()) return ProductType::SehatCard;
+    if (list.types.general->isChecked()) return ProductType::General;
+    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
     return ProductType::All;
 }
 
 void frmStockCard2::LoadItemList() {
-    frame::FillGrid(PointStockStore::itemList(listPoint(), txtListSearch->text(), listType()), grdList);
-    setColumnWidths(grdList, {500, 800, 3000, 800, 850, 800, 850, 865, 1050, 600, 1000, 600, 800});
-    lblFiltered->setText(QStringLiteral("Filtered Items : %1").arg(grdList->Rows() - 1));
+    frame::FillGrid(PointStockStore::itemList(listPoint(), list.search->text(), listType()), list.grid);
+    setColumnWidths(list.grid, {500, 800, 3000, 800, 850, 800, 850, 865, 1050, 600, 1000, 600, 800});
+    list.filtered->setText(QStringLiteral("Filtered Items : %1").arg(list.grid->Rows() - 1));
 }
 
 void frmStockCard2::cmdListReport_Click() {
     frame::guard([this] {
-        const QString pointName = cboListPoint->currentText().section(QRegularExpression(QStringLiteral("^\\s*\\d+\\s*")), 1).trimmed();
+        const QString pointName = list.filter->currentText().section(QRegularExpression(QStringLiteral("^\\s*\\d+\\s*")), 1).trimmed();
         frame::ShowReport(PointStockStore::stockReport(listPoint(), pointName, listType()));
     });
 }
@@ -183,7 +183,7 @@ void frmStockCard2::cmdRefresh_Click() {
 }
 
 void frmStockCard2::grdList_DblClick() {
-    const QString code = grdList->TextMatrix(grdList->Row(), PointListCodeColumn);
+    const QString code = list.grid->TextMatrix(list.grid->Row(), PointListCodeColumn);
     if (code.isEmpty()) return;
     txtCode->setText(code);
     SSTab1->setCurrentIndex(0);
@@ -194,7 +194,7 @@ bool frmStockCard2::eventFilter(QObject *watched, QEvent *event) {
     if (watched == txtPack && event->type() == QEvent::FocusOut) txtPack_LostFocus();
     if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == cboListPoint) return true;  // chosen only, never typed into
+    if (watched == list.filter) return true;  // chosen only, never typed into
     if (watched == cboPoint && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         cboPoint_Enter();
         return true;

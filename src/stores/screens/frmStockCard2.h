@@ -5,6 +5,7 @@
 // this card never adds a point row.
 #include "frame/widgets/screen.h"
 #include "stores/pointstockstore.h"
+#include "stores/screens/cardparts.h"
 
 class QComboBox;
 class QLabel;
@@ -12,10 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-
-namespace frame {
-class FlexGrid;
-}
 
 namespace stores {
 
@@ -39,12 +36,8 @@ public:
     QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
     QLabel *imgSehatCard = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdClose = nullptr;
-    // "List of Stock Items "
-    QComboBox *cboListPoint = nullptr;
-    QLineEdit *txtListSearch = nullptr;
-    QRadioButton *optListAll = nullptr, *optListGeneral = nullptr, *optListSehatCard = nullptr;
-    QLabel *imgListSehatCard = nullptr, *lblFiltered = nullptr;
-    frame::FlexGrid *grdList = nullptr;
+    // "List of Stock Items ": the point list cboListPoint chooses it
+    ItemListTab list;
     QPushButton *cmdListReport = nullptr, *cmdRefresh = nullptr;
 
     PointMinimumTab *minimumTab = nullptr;

@@ -54,22 +54,14 @@ void frmStockCard2::buildControls() {
     specPage->addStretch();
     specPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
-    const ItemListTab list = addItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
+    list = addItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
                                             {{QStringLiteral("cmdListReport"), QStringLiteral("Report")},
                                              {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")}});
-    cboListPoint = list.filter;
-    txtListSearch = list.search;
-    optListAll = list.types.all;
-    optListGeneral = list.types.general;
-    optListSehatCard = list.types.sehatCard;
-    imgListSehatCard = list.types.marker;
-    grdList = list.grid;
-    lblFiltered = list.filtered;
     cmdListReport = list.buttons[0];
     cmdRefresh = list.buttons[1];
     list.whenChanged(this, [this] { LoadItemList(); });
 
-    minimumTab = new PointMinimumTab(SSTab1, cboPoint, cboListPoint);
+    minimumTab = new PointMinimumTab(SSTab1, cboPoint, list.filter);
     SSTab1->addTab(minimumTab, QStringLiteral("Minimum Qunatity / Location"));
     batchTab = new BatchPricesTab(SSTab1);
     SSTab1->addTab(batchTab, QStringLiteral("Batch Wise Prices"));
@@ -94,10 +86,10 @@ void frmStockCard2::wireControls() {
         {.field = txtMinQty, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
         {.field = txtQty, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
         {.field = txtPack, .filter = KeyFilter::DigitsOnly, .enterMovesInTabOrder = true},
-        {.field = txtListSearch, .filter = KeyFilter::TextSafe},
+        {.field = list.search, .filter = KeyFilter::TextSafe},
     });
     frame::Form::tabOrder({cboPoint, txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty, txtQty, txtPack, cmdSave});
-    for (QWidget *w : std::initializer_list<QWidget *>{cboPoint, cboListPoint, txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax,
+    for (QWidget *w : std::initializer_list<QWidget *>{cboPoint, list.filter, txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax,
                                                        txtLocation, txtMinQty, txtQty, txtPack})
         w->installEventFilter(this);
 
@@ -107,7 +99,7 @@ void frmStockCard2::wireControls() {
     connect(cmdClose, &QPushButton::clicked, this, &frmStockCard2::closeScreen);
     connect(cmdListReport, &QPushButton::clicked, this, &frmStockCard2::cmdListReport_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStockCard2::cmdRefresh_Click);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmStockCard2::grdList_DblClick);
+    connect(list.grid, &QTableWidget::cellDoubleClicked, this, &frmStockCard2::grdList_DblClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) frame::guard([this] { minimumTab->FillMinQtyGrid(); });
     });

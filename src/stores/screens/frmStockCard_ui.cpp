@@ -89,18 +89,10 @@ void frmStockCard::buildControls() {
     entryPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
     // "&List of Stock Items"
-    const ItemListTab list = addItemListTab(SSTab1, QStringLiteral("&List of Stock Items"), QStringLiteral("cboListCompany"), "Company:",
+    list = addItemListTab(SSTab1, QStringLiteral("&List of Stock Items"), QStringLiteral("cboListCompany"), "Company:",
                                             {{QStringLiteral("cmdDelete"), QStringLiteral("Delete")},
                                              {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")},
                                              {QStringLiteral("cmdListReport"), QStringLiteral("Report")}});
-    cboListCompany = list.filter;
-    txtListSearch = list.search;
-    optListAll = list.types.all;
-    optListGeneral = list.types.general;
-    optListSehatCard = list.types.sehatCard;
-    imgListSehatCard = list.types.marker;
-    grdList = list.grid;
-    lblFiltered = list.filtered;
     cmdDelete = list.buttons[0];
     cmdRefresh = list.buttons[1];
     list.whenChanged(this, [this] { LoadItemList(); });
@@ -131,13 +123,13 @@ void frmStockCard::wireControls() {
         {.field = txtDisc, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
         {.field = txtCost, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
         {.field = txtStax, .filter = KeyFilter::Decimal, .enterMovesInTabOrder = true},
-        {.field = txtListSearch, .filter = KeyFilter::TextSafe},
+        {.field = list.search, .filter = KeyFilter::TextSafe},
     });
     frame::Form::tabOrder({txtCode, txtName, txtPacking, txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax, cboCompany, cmdSave});
     for (QWidget *w : {static_cast<QWidget *>(txtCode), static_cast<QWidget *>(txtName), static_cast<QWidget *>(txtPacking),
                        static_cast<QWidget *>(txtRetail), static_cast<QWidget *>(txtCDisc), static_cast<QWidget *>(txtTP),
                        static_cast<QWidget *>(txtDisc), static_cast<QWidget *>(txtCost), static_cast<QWidget *>(txtStax),
-                       static_cast<QWidget *>(cboCompany), static_cast<QWidget *>(cboListCompany)})
+                       static_cast<QWidget *>(cboCompany), static_cast<QWidget *>(list.filter)})
         w->installEventFilter(this);
 
     connect(txtCode, &QLineEdit::returnPressed, this, &frmStockCard::txtCode_Enter);
@@ -152,7 +144,7 @@ void frmStockCard::wireControls() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmStockCard::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStockCard::cmdRefresh_Click);
     connect(cmdListReport, &QPushButton::clicked, this, &frmStockCard::cmdListReport_Click);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmStockCard::grdList_DblClick);
+    connect(list.grid, &QTableWidget::cellDoubleClicked, this, &frmStockCard::grdList_DblClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) {
             const QSignalBlocker quiet(minimumTab->txtMinSearch);

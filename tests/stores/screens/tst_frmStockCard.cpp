@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(w->txtPacking->text(), QStringLiteral("1x1"));
         QCOMPARE(w->txtCost->text(), QStringLiteral("85.500"));
         QCOMPARE(stockRow("P500"), (QVariantList{"Panadol 500mg", "1x1", "100.00", "1.25", 7, 1, 2, 0, 0, 0, 0}));
-        QCOMPARE(w->lblFiltered->text(), QStringLiteral("Filtered Items : 1"));
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
         QVERIFY(!w->optGeneral->isEnabled());
 
         // The item is shown: a second save updates it and copies name, retail and tax to its points.
@@ -214,8 +214,8 @@ private Q_SLOTS:
         if (saleReturn) sale("A1", "B1", 1, 0, true);
         auto w = open();
         w->SSTab1->setCurrentIndex(1);
-        QCOMPARE(w->grdList->TextMatrix(1, 2), QStringLiteral("A1"));
-        w->grdList->setRow(1);
+        QCOMPARE(w->list.grid->TextMatrix(1, 2), QStringLiteral("A1"));
+        w->list.grid->setRow(1);
         click(w.get(), "cmdDelete");
         if (saleReturn) {
             QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
@@ -229,14 +229,14 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from Stock"), 0);
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 1);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 1);
-        QCOMPARE(w->lblFiltered->text(), QStringLiteral("Filtered Items : 0"));
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 0"));
     }
 
     void answeringNoKeepsTheItem() {
         item("A1", "Amoxil", 7);
         auto w = open();
         w->SSTab1->setCurrentIndex(1);
-        w->grdList->setRow(1);
+        w->list.grid->setRow(1);
         m_ws->ui.answers << ui::Answer::No;
         click(w.get(), "cmdDelete");
         QCOMPARE(intAt("select count(*) from Stock"), 1);
@@ -323,22 +323,22 @@ private Q_SLOTS:
         conn().execute("update Stock set PType = 2 where Code = 'S9'");
         auto w = open();
         w->SSTab1->setCurrentIndex(1);
-        if (company) chooseCompany(w->cboListCompany, company);
+        if (company) chooseCompany(w->list.filter, company);
         type(w.get(), "txtListSearch", search);
         child<QRadioButton>(w.get(), option)->setChecked(true);
         QStringList shown;
-        for (int r = 1; r < w->grdList->Rows(); ++r) shown << w->grdList->TextMatrix(r, 2);
+        for (int r = 1; r < w->list.grid->Rows(); ++r) shown << w->list.grid->TextMatrix(r, 2);
         shown.sort();
         QCOMPARE(shown, codes);
-        QCOMPARE(w->lblFiltered->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
     }
 
     void doubleClickLoadsTheItemOnTheEntryTab() {
         item("A1", "Amoxil", 7);
         auto w = open();
         w->SSTab1->setCurrentIndex(1);
-        w->grdList->setRow(1);
-        emit w->grdList->cellDoubleClicked(0, 2);
+        w->list.grid->setRow(1);
+        emit w->list.grid->cellDoubleClicked(0, 2);
         QCOMPARE(w->SSTab1->currentIndex(), 0);
         QCOMPARE(w->txtCode->text(), QStringLiteral("A1"));
         QCOMPARE(w->txtName->text(), QStringLiteral("Amoxil"));
@@ -398,7 +398,7 @@ private Q_SLOTS:
         click(w.get(), "cmdRefresh");
         QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'A1'"), 12);
         QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Code = 'A1'"), 12);
-        QCOMPARE(w->grdList->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
+        QCOMPARE(w->list.grid->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
         QVERIFY(m_ws->ui.messages.isEmpty());
     }
 

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QStringList, points);
         auto w = open(rights);
         QCOMPARE(entries(w->cboPoint), points);
-        QCOMPARE(entries(w->cboListPoint), points);
+        QCOMPARE(entries(w->list.filter), points);
     }
 
     // The chosen point's row is loaded and saved; the other point's row stays as it was.
@@ -201,7 +201,7 @@ private Q_SLOTS:
     void listAndItsReport() {
         conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20 where IssID = 1");
         auto w = open();
-        QCOMPARE(w->lblFiltered->text(), QStringLiteral("Filtered Items : 1"));
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
         click(w.get(), "cmdListReport");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockIssued"));
         QVERIFY(preview);
