@@ -1,11 +1,16 @@
 #include "stores/screens/module.h"
 
 #include "frame/core/modules.h"
+#include "frame/widgets/screen.h"
+#include "stores/screens/frmStockCard.h"
+#include "stores/screens/frmStockCard2.h"
 #include "stores/screens/stockexpiry.h"
 
 namespace stores {
 
 void registerScreens() {
+    frame::registerScreen<frmStockCard>(QStringLiteral("frmStockCard"));
+    frame::registerScreen<frmStockCard2>(QStringLiteral("frmStockCard2"));
     frame::Modules::instance().addAction(QStringLiteral("StockExpiryReport"), [](const QVariantList &) { ShowStockExpiryReport(); });
 }
 

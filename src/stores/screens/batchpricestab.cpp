@@ -1,0 +1,84 @@
+#include "stores/screens/batchpricestab.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
+#include "stores/itemprices.h"
+#include "stores/pointstockstore.h"
+#include "stores/screens/cardparts.h"
+
+namespace stores {
+
+namespace {
+// Grid columns: the counter, point, code, name, batch, packs, units, retail, cost.
+constexpr int BatchCodeColumn = 2, BatchNameColumn = 3, BatchNoColumn = 4, BatchRetailColumn = 7, BatchCostColumn = 8;
+}
+
+BatchPricesTab::BatchPricesTab(QWidget *parent) : QWidget(parent) {
+    frame::Form form(this);
+    txtBatchSearch = form.lineEdit(QStringLiteral("txtBatchSearch"), "Item Name:");
+    grdBatch = form.grid(QStringLiteral("grdBatch"), frame::Caption::unlabelled(QStringLiteral("Batches")));
+    lblBCode = form.label(QStringLiteral("lblBCode"), QString(), QStringLiteral("Item Code:"));
+    lblBName = form.label(QStringLiteral("lblBName"), QString(), QStringLiteral("Item Name:"));
+    lblBatch = form.label(QStringLiteral("lblBatch"), QString(), QStringLiteral("Batch #"));
+    txtBRetail = form.lineEdit(QStringLiteral("txtBRetail"), "Retail:");
+    txtBCost = form.lineEdit(QStringLiteral("txtBCost"), "Cost:");
+    cmdBSave = form.button(QStringLiteral("cmdBSave"), QStringLiteral("&Save"));
+
+    auto *search = new QHBoxLayout;
+    search->addWidget(frame::Form::captionLabel(txtBatchSearch));
+    search->addWidget(txtBatchSearch, 1);
+    auto *chosen = new QFormLayout;
+    chosen->addRow(QStringLiteral("Item Code:"), lblBCode);
+    chosen->addRow(QStringLiteral("Item Name:"), lblBName);
+    chosen->addRow(QStringLiteral("Batch #"), lblBatch);
+    frame::Form::addRow(chosen, txtBRetail);
+    frame::Form::addRow(chosen, txtBCost);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(search);
+    page->addWidget(grdBatch, 1);
+    page->addLayout(chosen);
+    page->addLayout(frame::Form::buttonRow({cmdBSave}));
+
+    frame::applyFieldConventions(this, {{.field = txtBRetail, .filter = frame::KeyFilter::Decimal, .next = txtBCost},
+                                        {.field = txtBCost, .filter = frame::KeyFilter::Decimal, .next = cmdBSave}});
+    connect(txtBatchSearch, &QLineEdit::textChanged, this, [this] { frame::guard([this] { LoadBatchPrices(); }); });
+    connect(grdBatch, &QTableWidget::cellClicked, this, &BatchPricesTab::grdBatch_Click);
+    connect(cmdBSave, &QPushButton::clicked, this, &BatchPricesTab::cmdBSave_Click);
+}
+
+void BatchPricesTab::LoadBatchPrices() {
+    frame::FillGrid(PointStockStore::batchPrices(txtBatchSearch->text()), grdBatch);
+    setColumnWidths(grdBatch, {45, 1500, 5800, 1215, 800, 800, 945, 945});
+}
+
+void BatchPricesTab::grdBatch_Click() {
+    const int row = grdBatch->Row();
+    if (row < 1) return;
+    lblBCode->setText(grdBatch->TextMatrix(row, BatchCodeColumn));
+    lblBName->setText(grdBatch->TextMatrix(row, BatchNameColumn));
+    lblBatch->setText(grdBatch->TextMatrix(row, BatchNoColumn));
+    txtBRetail->setText(grdBatch->TextMatrix(row, BatchRetailColumn));
+    txtBCost->setText(grdBatch->TextMatrix(row, BatchCostColumn));
+}
+
+void BatchPricesTab::cmdBSave_Click() {
+    frame::guard([this] {
+        if (lblBCode->text().isEmpty()) return;
+        if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
+        PointStockStore().saveBatchPrice(lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()));
+        LoadBatchPrices();
+    });
+}
+
+}  // namespace stores

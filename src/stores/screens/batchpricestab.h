@@ -1,0 +1,33 @@
+#pragma once
+// The point card's "Batch Wise Prices" tab: the batches in stock at every point, found by the
+// item's name, and one batch's retail and cost set in the main store, at every point and on
+// that batch.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace stores {
+
+class BatchPricesTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit BatchPricesTab(QWidget *parent);
+
+    void LoadBatchPrices();
+
+    QLineEdit *txtBatchSearch = nullptr, *txtBRetail = nullptr, *txtBCost = nullptr;
+    frame::FlexGrid *grdBatch = nullptr;
+    QLabel *lblBCode = nullptr, *lblBName = nullptr, *lblBatch = nullptr;
+    QPushButton *cmdBSave = nullptr;
+
+    void grdBatch_Click();
+    void cmdBSave_Click();
+};
+
+}  // namespace stores

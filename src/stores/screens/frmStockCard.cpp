@@ -1,0 +1,310 @@
+#include "stores/screens/frmStockCard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
+#include "stores/companylists.h"
+#include "stores/itemprices.h"
+#include "stores/screens/cardparts.h"
+#include "stores/screens/shortexpirytab.h"
+#include "stores/screens/stockminimumtab.h"
+#include "stores/screens/stockreportingtab.h"
+
+namespace stores {
+
+namespace {
+constexpr int ListCodeColumn = 2;  // of the item list: the counter, SNO, Code, ...
+}
+
+frmStockCard::frmStockCard() : frame::Screen(QStringLiteral("frmStockCard"), QStringLiteral("Stock Card")) {
+    buildControls();
+    wireControls();
+    Form_Load();
+}
+
+void frmStockCard::Form_Load() { frame::guardLoad([this] { SetUp(); }); }
+
+void frmStockCard::SetUp() {
+    {
+        const QSignalBlocker quietEntry(cboCompany), quietList(list.filter);
+        fillEntryCompanies(companiesById());
+        list.filter->clear();
+        frame::FillCombo(companiesById(), list.filter, true, false);
+        list.filter->addItem(QStringLiteral("    "));
+        list.filter->setCurrentIndex(list.filter->count() - 1);
+    }
+    minimumTab->fillCompanies(companiesById());
+    reportingTab->fillCompanies();
+    expiryTab->fillCompanies();
+    m_store.fillMissingQuantities();
+    chkNumericSerial->setChecked(m_store.numericSerial());
+    ClearCard();
+    expiryTab->showAlertDays();
+    LoadItemList();
+}
+
+void frmStockCard::applyRights() {
+    const frame::Session &s = frame::session();
+    cmdSave->setEnabled(s.has(frame::Right::StoreSave));
+    chkNumericSerial->setEnabled(s.has(frame::Right::StoreSave));
+    cmdClear->setEnabled(s.has(frame::Right::StoreDelete));
+    cmdRefresh->setEnabled(s.has(frame::Right::StoreEdit));
+    const bool report = s.has(frame::Right::StoreReport);
+    for (QWidget *w : {static_cast<QWidget *>(cmdListReport), static_cast<QWidget *>(list.search), static_cast<QWidget *>(list.filter)})
+        w->setEnabled(report);
+    minimumTab->applyRights();
+    reportingTab->applyRights();
+    expiryTab->applyRights();
+    cmdDelete->setEnabled(true);
+}
+
+void frmStockCard::ClearCard() {
+    frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
+    txtCode->clear();
+    m_loadedCode.clear();
+    ShowNextCode();
+    // A new item takes the next serial of the company the list shows, chosen or not.
+    cboCompany_Click();
+    applyRights();
+    optGeneral->setEnabled(true);
+    optSehatCard->setEnabled(true);
+}
+
+void frmStockCard::ShowNextCode() {
+    // A failed look-up leaves the last code and the proposal empty; the card stays usable.
+    try {
+        const NextCode next = m_store.nextCode(chkNumericSerial->isChecked());
+        lblSNo->setText(QString::number(next.sno));
+        lblLastCode->setText(next.lastCode);
+        txtCode->setText(next.proposed);
+    } catch (const db::Error &) {
+    }
+}
+
+bool frmStockCard::CHK() {
+    const StockItemEdit typed = typedItem();
+    if (const std::optional<ItemRefusal> refusal = ItemStore::itemRefusal(typed)) {
+        refuse(*refusal);
+        return false;
+    }
+    const StockItemEdit d = ItemStore::withDefaults(typed);
+    txtPacking->setText(d.packing);
+    txtDisc->setText(d.extraDiscount);
+    txtStax->setText(d.salesTax);
+    txtRetail->setText(d.retail);
+    txtTP->setText(d.tradePrice);
+    txtCost->setText(d.cost);
+    return true;
+}
+
+void frmStockCard::refuse(const ItemRefusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    QWidget *field = nullptr;
+    switch (refusal.field) {
+    case ItemField::Company: field = cboCompany; break;
+    case ItemField::Code: field = txtCode; break;
+    case ItemField::Name: field = txtName; break;
+    case ItemField::TradePrice: field = txtTP; break;
+    case ItemField::Cost: field = txtCost; break;
+    }
+    SSTab1->setCurrentIndex(0);
+    field->setFocus();
+}
+
+StockItemEdit frmStockCard::typedItem() const {
+    StockItemEdit e;
+    e.code = txtCode->text();
+    e.name = txtName->text();
+    e.packing = txtPacking->text();
+    e.retail = txtRetail->text();
+    e.companyDiscount = txtCDisc->text();
+    e.tradePrice = txtTP->text();
+    e.extraDiscount = txtDisc->text();
+    e.cost = txtCost->text();
+    e.salesTax = txtStax->text();
+    e.company = companyOf(cboCompany->currentText());
+    e.companySerial = lblCmpSNo->text().toInt();
+    e.type = optGeneral->isChecked() ? ProductType::General : ProductType::SehatCard;
+    return e;
+}
+
+void frmStockCard::fillEntryCompanies(const db::Statement &statement) {
+    const QSignalBlocker quiet(cboCompany);
+    cboCompany->clear();
+    frame::FillCombo(statement, cboCompany, true, false);
+}
+
+void frmStockCard::selectCompany(int id, const QString &name) {
+    const QSignalBlocker quiet(cboCompany);
+    for (int i = 0; i < cboCompany->count(); ++i)
+        if (companyOf(cboCompany->itemText(i)) == id) {
+            cboCompany->setCurrentIndex(i);
+            return;
+        }
+    cboCompany->addItem(QString::number(id) + frame::EntrySeparator + name);
+    cboCompany->setCurrentIndex(cboCompany->count() - 1);
+}
+
+void frmStockCard::showItem(const StockItem &item) {
+    m_loadedCode = item.code;
+    lblSNo->setText(QString::number(item.sno));
+    txtCode->setText(item.code);
+    txtName->setText(item.name);
+    txtPacking->setText(item.packing);
+    txtRetail->setText(item.retail.toString());
+    txtCDisc->setText(QString::number(item.companyDiscount));
+    txtTP->setText(item.tradePrice.toString());
+    txtDisc->setText(QString::number(item.extraDiscount));
+    txtCost->setText(item.cost.toString());
+    txtStax->setText(item.salesTax.toString());
+    selectCompany(item.company, item.companyName);
+    lblCmpSNo->setText(QString::number(item.companySerial));
+    cmdSave->setEnabled(frame::hasRight(frame::Right::StoreSave));
+    (item.productType == 1 ? optGeneral : optSehatCard)->setChecked(true);
+    optGeneral->setEnabled(false);
+    optSehatCard->setEnabled(false);
+}
+
+void frmStockCard::txtCode_Enter() {
+    frame::guardField(txtCode, [this] {
+        if (const std::optional<StockItem> item = m_store.loadItem(txtCode->text())) showItem(*item);
+        txtName->setFocus();
+    });
+}
+
+void frmStockCard::txtCDisc_Enter() { txtTP->setText(priceText(tradePrice(boxNumber(txtRetail->text()), boxNumber(txtCDisc->text())))); }
+
+void frmStockCard::txtCDisc_Home() {
+    if (const std::optional<double> retail = retailFromTradePrice(boxNumber(txtTP->text()), boxNumber(txtCDisc->text())))
+        txtRetail->setText(priceText(*retail));
+}
+
+void frmStockCard::txtDisc_Enter() { txtCost->setText(priceText(costPrice(boxNumber(txtTP->text()), boxNumber(txtDisc->text())))); }
+
+void frmStockCard::cboCompany_Click() {
+    frame::guard([this] {
+        if (const std::optional<int> company = companyOf(cboCompany->currentText()))
+            lblCmpSNo->setText(QString::number(m_store.companySerial(*company)));
+    });
+}
+
+void frmStockCard::txtCompanySearch_Change() {
+    frame::guard([this] {
+        const QString text = txtCompanySearch->text();
+        fillEntryCompanies(text.trimmed().isEmpty() ? companiesById() : companySearch(text, CompanyMatch::Prefix));
+        cboCompany_Click();
+    });
+}
+
+void frmStockCard::chkNumericSerial_Click() {
+    frame::guard([this] {
+        m_store.setNumericSerial(chkNumericSerial->isChecked());
+        if (m_loadedCode.isEmpty()) ShowNextCode();
+    });
+}
+
+void frmStockCard::cmdSave_Click() {
+    frame::guard([this] {
+        if (!CHK()) return;
+        if (const std::optional<ItemRefusal> refusal = m_store.saveItem(typedItem(), m_loadedCode)) {
+            refuse(*refusal);
+            return;
+        }
+        m_loadedCode = txtCode->text().trimmed();
+        optGeneral->setEnabled(false);
+        optSehatCard->setEnabled(false);
+        LoadItemList();
+        ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);
+        cmdClear->setFocus();
+    });
+}
+
+void frmStockCard::cmdClear_Click() {
+    frame::guard([this] {
+        // ClearCard enables "&Save" by the user's right: clearing never grants the save.
+        ClearCard();
+        txtCode->setFocus();
+    });
+}
+
+void frmStockCard::cmdDelete_Click() {
+    frame::guard([this] {
+        const bool onEntry = SSTab1->currentIndex() == 0;
+        const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
+        if (code.isEmpty()) return;
+        if (const std::optional<ItemRefusal> refusal = m_store.deleteRefusal(code)) {
+            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            return;
+        }
+        if (ui::question(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
+        if (const std::optional<ItemRefusal> refusal = m_store.deleteItem(code)) {
+            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            return;
+        }
+        LoadItemList();
+    });
+}
+
+void frmStockCard::cmdRefresh_Click() {
+    frame::guard([this] {
+        m_store.refreshQuantities();
+        LoadItemList();
+    });
+}
+
+ProductType frmStockCard::listType() const {
+    if (list.types.general->isChecked()) return ProductType::General;
+    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
+    return ProductType::All;
+}
+
+void frmStockCard::cmdListReport_Click() {
+    frame::guard([this] { frame::ShowReport(ItemStore::listReport(listType())); });
+}
+
+ItemListFilter frmStockCard::listFilter() const { return {companyOf(list.filter->currentText()), list.search->text(), listType()}; }
+
+void frmStockCard::LoadItemList() {
+    frame::FillGrid(ItemStore::itemList(listFilter()), list.grid);
+    setColumnWidths(list.grid, {500, 800, 3500, 1000, 1050, 1000, 1050, 1065, 1050, 600, 1000, 600});
+    list.filtered->setText(QStringLiteral("Filtered Items : %1").arg(list.grid->Rows() - 1));
+}
+
+void frmStockCard::grdList_DblClick() {
+    const QString code = list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
+    if (code.isEmpty()) return;
+    txtCode->setText(code);
+    SSTab1->setCurrentIndex(0);
+    txtCode_Enter();
+}
+
+bool frmStockCard::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == list.filter) return true;  // chosen only, never typed into
+    if (watched == cboCompany) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) txtCode->setFocus();
+        return key != Qt::Key_Up && key != Qt::Key_Down;
+    }
+    if (watched == txtCDisc && key == Qt::Key_Home) {
+        txtCDisc_Home();
+        return true;
+    }
+    // Up and Down walk the entry boxes in the card's order.
+    if (walkEntryBoxes({txtCode, txtName, txtPacking, txtRetail, txtCDisc, txtTP, txtDisc, txtCost, txtStax}, watched, key)) return true;
+    return frame::Screen::eventFilter(watched, event);
+}
+
+}  // namespace stores

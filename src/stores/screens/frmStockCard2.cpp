@@ -1,0 +1,207 @@
+#include "stores/screens/frmStockCard2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
+#include "stores/companylists.h"
+#include "stores/itemprices.h"
+#include "stores/screens/batchpricestab.h"
+#include "stores/screens/cardparts.h"
+#include "stores/screens/pointminimumtab.h"
+
+namespace stores {
+
+namespace {
+constexpr int PointListCodeColumn = 2;  // of the item list: the counter, SNO, Code, ...
+
+QString boxAmountText(const QString &box) { return boxMoney(box).toString(); }
+}  // namespace
+
+frmStockCard2::frmStockCard2() : frame::Screen(QStringLiteral("frmStockCard2"), QStringLiteral("Stock Card")) {
+    buildControls();
+    wireControls();
+    Form_Load();
+}
+
+void frmStockCard2::Form_Load() { frame::guardLoad([this] { SetUp(); }); }
+
+void frmStockCard2::SetUp() {
+    m_store.fillMissingQuantities();
+    minimumTab->fillCompanies(companiesByName());
+    {
+        const QSignalBlocker quietCard(cboPoint), quietList(list.filter);
+        cboPoint->clear();
+        list.filter->clear();
+        for (const PointEntry &p : allowedPoints(frame::session().rightFlags)) {
+            cboPoint->addItem(p.entry);
+            list.filter->addItem(p.entry);
+        }
+        cboPoint->setCurrentIndex(0);
+        list.filter->setCurrentIndex(0);
+    }
+    ClearCard();
+    LoadItemList();
+}
+
+int frmStockCard2::cardPoint() const { return int(frame::ComboCode(cboPoint->currentText())); }
+int frmStockCard2::listPoint() const { return int(frame::ComboCode(list.filter->currentText())); }
+
+void frmStockCard2::applyRights() {
+    const frame::Session &s = frame::session();
+    cmdSave->setEnabled(s.has(frame::Right::PharmacySave));
+    const bool report = s.has(frame::Right::PharmacyReport);
+    cmdListReport->setEnabled(report);
+    list.search->setEnabled(report);
+    cmdRefresh->setEnabled(s.has(frame::Right::PharmacyEdit));
+    minimumTab->applyRights();
+}
+
+void frmStockCard2::ClearCard() {
+    frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
+    txtPack->setReadOnly(false);
+    txtPack->setText(QStringLiteral("1"));
+    txtCode->clear();
+    applyRights();
+}
+
+void frmStockCard2::showItem(const PointItem &item) {
+    txtName->setText(item.name);
+    txtPacking->setText(item.packing);
+    txtRetail->setText(item.retail.toString());
+    txtCost->setText(item.cost.toString());
+    txtStax->setText(item.salesTax.toString());
+    txtLocation->setText(item.location);
+    txtMinQty->setText(QString::number(item.minQty));
+    txtQty->setText(QString::number(item.qty));
+    txtPack->setText(QString::number(item.pack));
+    (item.productType == 1 ? optGeneral : optSehatCard)->setChecked(true);
+}
+
+void frmStockCard2::txtCode_Enter() {
+    frame::guardField(txtCode, [this] {
+        if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), txtCode->text())) showItem(*item);
+        txtPack->setReadOnly(m_store.packLocked(txtCode->text().trimmed()));
+        txtCode->setFocus();
+    });
+}
+
+void frmStockCard2::txtPack_LostFocus() { txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text()))); }
+
+void frmStockCard2::cboPoint_Enter() {
+    if (cmdSave->isEnabled()) {
+        cmdSave->setFocus();
+        return;
+    }
+    ui::message(QStringLiteral("You do not have the permission to save StockIssued."), QStringLiteral("Permission denied"), ui::Icon::Critical);
+}
+
+PointItemEdit frmStockCard2::typedItem() const {
+    return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text()};
+}
+
+void frmStockCard2::refuse(const PointRefusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    SSTab1->setCurrentIndex(0);
+    (refusal.field == PointField::Code ? txtCode : refusal.field == PointField::Name ? txtName : txtRetail)->setFocus();
+}
+
+bool frmStockCard2::CHK() {
+    if (const std::optional<PointRefusal> refusal = PointStockStore::itemRefusal(typedItem())) {
+        refuse(*refusal);
+        return false;
+    }
+    const auto orDefault = [](QLineEdit *box, const QString &value) {
+        if (isBlank(box->text())) box->setText(value);
+    };
+    orDefault(txtPacking, QStringLiteral("1x1"));
+    orDefault(txtQty, QStringLiteral("0"));
+    orDefault(txtLocation, QStringLiteral(".."));
+    txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text())));
+    for (QLineEdit *box : {txtRetail, txtMinQty, txtCost, txtStax}) box->setText(boxAmountText(box->text()));
+    return true;
+}
+
+void frmStockCard2::cmdSave_Click() {
+    frame::guard([this] {
+        if (!CHK()) return;
+        if (const std::optional<PointRefusal> refusal = m_store.saveItem(typedItem())) {
+            refuse(*refusal);
+            return;
+        }
+        LoadItemList();
+        ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);
+        cmdClear->setFocus();
+    });
+}
+
+void frmStockCard2::cmdClear_Click() {
+    // ClearCard enables "&Save" by the user's right: clearing never grants the save.
+    ClearCard();
+    txtCode->setFocus();
+}
+
+ProductType frmStockCard2::listType() const {
+    if (list.types.general->isChecked()) return ProductType::General;
+    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
+    return ProductType::All;
+}
+
+void frmStockCard2::LoadItemList() {
+    frame::FillGrid(PointStockStore::itemList(listPoint(), list.search->text(), listType()), list.grid);
+    setColumnWidths(list.grid, {500, 800, 3000, 800, 850, 800, 850, 865, 1050, 600, 1000, 600, 800});
+    list.filtered->setText(QStringLiteral("Filtered Items : %1").arg(list.grid->Rows() - 1));
+}
+
+void frmStockCard2::cmdListReport_Click() {
+    frame::guard([this] {
+        const QString pointName = list.filter->currentText().section(QRegularExpression(QStringLiteral("^\\s*\\d+\\s*")), 1).trimmed();
+        frame::ShowReport(PointStockStore::stockReport(listPoint(), pointName, listType()));
+    });
+}
+
+void frmStockCard2::cmdRefresh_Click() {
+    if (ui::question(QStringLiteral("Do you want to recalculate stock quantity?. It will tak few inutes. Do you want to continues?"),
+                     QStringLiteral("Quantity Refresh")) != ui::Answer::Yes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = frame::guard([this] { m_store.refreshQuantities(cardPoint()); });
+    QApplication::restoreOverrideCursor();
+    if (done) ui::message(QStringLiteral("Stock quantity refreshed."), QStringLiteral("Quantity"), ui::Icon::Information);
+}
+
+void frmStockCard2::grdList_DblClick() {
+    const QString code = list.grid->TextMatrix(list.grid->Row(), PointListCodeColumn);
+    if (code.isEmpty()) return;
+    txtCode->setText(code);
+    SSTab1->setCurrentIndex(0);
+    txtCode_Enter();
+}
+
+bool frmStockCard2::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == txtPack && event->type() == QEvent::FocusOut) txtPack_LostFocus();
+    if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == list.filter) return true;  // chosen only, never typed into
+    if (watched == cboPoint && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        cboPoint_Enter();
+        return true;
+    }
+    if (walkEntryBoxes({txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty, txtQty, txtPack}, watched, key))
+        return true;
+    return frame::Screen::eventFilter(watched, event);
+}
+
+}  // namespace stores

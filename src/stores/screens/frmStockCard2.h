@@ -1,0 +1,74 @@
+#pragma once
+// "Stock Card" of the issue points: what a point keeps per item (units per pack, retail,
+// minimum quantity, shelf), the point's stock list and reports, its quantity rebuild, the
+// minimum quantities and the prices of each batch. Items reach a point by stock issue only;
+// this card never adds a point row.
+#include "frame/widgets/screen.h"
+#include "stores/pointstockstore.h"
+#include "stores/screens/cardparts.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace stores {
+
+class PointMinimumTab;
+class BatchPricesTab;
+
+class frmStockCard2 : public frame::Screen {
+    Q_OBJECT
+public:
+    frmStockCard2();
+
+    void ClearCard();
+    bool CHK();
+    void LoadItemList();
+
+    QTabWidget *SSTab1 = nullptr;
+    // "Change Item Specification"
+    QComboBox *cboPoint = nullptr;
+    QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCost = nullptr, *txtStax = nullptr,
+              *txtLocation = nullptr, *txtMinQty = nullptr, *txtQty = nullptr, *txtPack = nullptr;
+    QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
+    QLabel *imgSehatCard = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdClose = nullptr;
+    // "List of Stock Items ": the point list cboListPoint chooses it
+    ItemListTab list;
+    QPushButton *cmdListReport = nullptr, *cmdRefresh = nullptr;
+
+    PointMinimumTab *minimumTab = nullptr;
+    BatchPricesTab *batchTab = nullptr;
+
+    void txtCode_Enter();
+    void txtPack_LostFocus();
+    void cboPoint_Enter();
+    void cmdSave_Click();
+    void cmdClear_Click();
+    void cmdListReport_Click();
+    void cmdRefresh_Click();
+    void grdList_DblClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void wireControls();
+    void Form_Load();
+    void SetUp();
+    void applyRights();
+    int cardPoint() const;
+    int listPoint() const;
+    ProductType listType() const;
+    void showItem(const PointItem &item);
+    void refuse(const PointRefusal &refusal);
+    PointItemEdit typedItem() const;
+
+    PointStockStore m_store;
+};
+
+}  // namespace stores

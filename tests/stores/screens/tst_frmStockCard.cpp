@@ -1,0 +1,422 @@
+// The main item card driven by its control names on both backends: the price arithmetic of
+// the keys, CHK's order and texts, a new item and the copy to the points, Delete, a code
+// another desk saved meanwhile, the rights, the expiry alert's days and the menu entries.
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "frame/core/session.h"
+#include "frame/shell/frmMD.h"
+#include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/report/report.h"
+#include "stores/screens/cardparts.h"
+#include "stores/screens/frmStockCard.h"
+#include "stores/screens/shortexpirytab.h"
+#include "stores/screens/cardfixture.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using stores::frmStockCard;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+using namespace stocktest;
+
+namespace {
+
+const QList<Right> AllRights{Right::MedicineView, Right::StoreSave, Right::StoreEdit, Right::StoreDelete, Right::StoreReport};
+
+void chooseCompany(QComboBox *box, int id) {
+    for (int i = 0; i < box->count(); ++i)
+        if (stores::companyOf(box->itemText(i)) == id) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    QFAIL("no such company in the list");
+}
+
+// The boxes of a complete new item of company 7.
+void typeItem(frmStockCard *w, const QString &code) {
+    type(w, "txtCode", code);
+    type(w, "txtName", "Panadol 500mg");
+    type(w, "txtRetail", "100");
+    type(w, "txtTP", "90");
+    type(w, "txtCost", "85.5");
+    type(w, "txtStax", "1.25");
+    chooseCompany(w->cboCompany, 7);
+}
+
+QVariantList stockRow(const QString &code) {
+    db::Result r = conn().query("select Name, Packing, Retail, Stax, cmp, CmpSNO, PType, OpQty, Qty, Bonus, MinQty from Stock where Code = ?", {code});
+    if (!r.next()) return {};
+    return {r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(), db::Money::fromVariant(r.value(3)).toString(),
+            r.value(4).toInt(), r.value(5).toInt(), r.value(6).toInt(), r.value(7).toInt(), r.value(8).toInt(), r.value(9).toInt(),
+            r.value(10).toInt()};
+}
+
+}  // namespace
+
+class TestFrmStockCard : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<frmStockCard> open(const QList<Right> &rights = AllRights) {
+        return cardtest::openCard<frmStockCard>(*m_ws, rights);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        company(7, "Getz Pharma");
+        company(8, "Abbott");
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void priceKeys_data() {
+        QTest::addColumn<QStringList>("typed");  // box=value, in order
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Enter in Comp. Disc gives the trade price") << QStringList{"txtRetail=100", "txtCDisc=10"} << "txtCDisc"
+                                                                   << int(Qt::Key_Return) << "txtTP" << "90.000";
+        QTest::newRow("Enter in Extra Disc gives the cost") << QStringList{"txtTP=90", "txtDisc=5"} << "txtDisc" << int(Qt::Key_Return) << "txtCost"
+                                                            << "85.500";
+        QTest::newRow("Home in Comp. Disc works the retail back") << QStringList{"txtTP=90", "txtCDisc=10"} << "txtCDisc" << int(Qt::Key_Home)
+                                                                  << "txtRetail" << "100.000";
+        QTest::newRow("Home with a discount of 100 leaves the retail") << QStringList{"txtRetail=55", "txtTP=90", "txtCDisc=100"} << "txtCDisc"
+                                                                       << int(Qt::Key_Home) << "txtRetail" << "55";
+    }
+    void priceKeys() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        auto w = open();
+        for (const QString &t : typed) type(w.get(), t.section('=', 0, 0), t.section('=', 1));
+        QTest::keyClick(child<QLineEdit>(w.get(), box), Qt::Key(key));
+        QCOMPARE(child<QLineEdit>(w.get(), target)->text(), expected);
+    }
+
+    void chkRefusesInItsOrder_data() {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no company (a search that finds none)") << QStringList{"txtCompanySearch=zzz", "txtCode="} << "Enter company please"
+                                                               << "Company" << "cboCompany";
+        QTest::newRow("code before name") << QStringList{"txtCode=", "txtName="} << "Enter Item Code please" << "Code" << "txtCode";
+        QTest::newRow("name") << QStringList{"txtName=", "txtTP="} << "Enter Item Name please" << "Name" << "txtName";
+        QTest::newRow("trade price") << QStringList{"txtTP=", "txtCost="} << "Enter Trade Price please" << "TP" << "txtTP";
+        QTest::newRow("cost") << QStringList{"txtCost="} << "Enter Cost Price please" << "Cost" << "txtCost";
+    }
+    void chkRefusesInItsOrder() {
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        auto w = open();
+        typeItem(w.get(), "P500");
+        for (const QString &t : emptied) type(w.get(), t.section('=', 0, 0), t.section('=', 1));
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.messages.last().text, text);
+        QCOMPARE(m_ws->ui.messages.last().title, title);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(intAt("select count(*) from Stock"), 0);
+    }
+
+    void newItemThenAnEditCopiedToThePoints() {
+        auto w = open();
+        QCOMPARE(w->lblSNo->text(), QStringLiteral("1"));
+        typeItem(w.get(), "P500");
+        QCOMPARE(w->lblCmpSNo->text(), QStringLiteral("1"));
+        w->optSehatCard->setChecked(true);
+        QVERIFY(w->imgSehatCard->isVisibleTo(w.get()));
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Saved"));
+        // CHK's defaults went into the boxes and the row: packing "1x1", prices with three places.
+        QCOMPARE(w->txtPacking->text(), QStringLiteral("1x1"));
+        QCOMPARE(w->txtCost->text(), QStringLiteral("85.500"));
+        QCOMPARE(stockRow("P500"), (QVariantList{"Panadol 500mg", "1x1", "100.00", "1.25", 7, 1, 2, 0, 0, 0, 0}));
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
+        QVERIFY(!w->optGeneral->isEnabled());
+
+        // The item is shown: a second save updates it and copies name, retail and tax to its points.
+        pointRow(2, "P500");
+        pointRow(3, "P500");
+        type(w.get(), "txtName", "Panadol Extra");
+        type(w.get(), "txtRetail", "120");
+        click(w.get(), "cmdSave");
+        QCOMPARE(intAt("select count(*) from Stock"), 1);
+        QCOMPARE(intAt("select count(*) from StockIssued where Name = 'Panadol Extra' and Retail = 120 and Stax = 1.25"), 2);
+    }
+
+    void loadingShowsTheStoredItemAndSerial() {
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        chooseCompany(w->cboCompany, 8);  // proposes Abbott's first serial, then back to the stored item
+        click(w.get(), "cmdClear");
+        conn().execute("update Stock set CmpSNO = 9 where Code = 'P500'");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(w->txtCode, Qt::Key_Return);
+        QCOMPARE(w->txtName->text(), QStringLiteral("Panadol 500mg"));
+        QCOMPARE(stores::companyOf(w->cboCompany->currentText()), std::optional<int>(7));
+        QCOMPARE(w->lblCmpSNo->text(), QStringLiteral("9"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtName));
+    }
+
+    // Another desk saved the proposed code while this card showed it as new: refused, nothing overwritten.
+    void aCodeSavedMeanwhileIsRefused() {
+        auto first = open();
+        auto second = std::make_unique<frmStockCard>();
+        typeItem(first.get(), "P500");
+        typeItem(second.get(), "P500");
+        type(second.get(), "txtName", "Brufen 400");
+        click(first.get(), "cmdSave");
+        click(second.get(), "cmdSave");
+        QVERIFY2(m_ws->ui.lastMessage().contains("P500"), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol 500mg"));
+    }
+
+    void deleting_data() {
+        QTest::addColumn<bool>("saleReturn");
+        QTest::newRow("a sale-return line refuses it") << true;
+        QTest::newRow("only issue lines: deleted, point rows kept") << false;
+    }
+    void deleting() {
+        QFETCH(bool, saleReturn);
+        item("A1", "Amoxil", 7);
+        batch("A1", "B1", 10);
+        pointRow(2, "A1");
+        issue(2, "A1", "B1", 3);
+        if (saleReturn) sale("A1", "B1", 1, 0, true);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        QCOMPARE(w->list.grid->TextMatrix(1, 2), QStringLiteral("A1"));
+        w->list.grid->setRow(1);
+        click(w.get(), "cmdDelete");
+        if (saleReturn) {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
+            QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Can not Delete"));
+            QVERIFY(m_ws->ui.questions.isEmpty());
+            QCOMPARE(intAt("select count(*) from Stock"), 1);
+            return;
+        }
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Are you sure to delete the selected Item?"));
+        QCOMPARE(m_ws->ui.questions.last().title, QStringLiteral("Delete?"));
+        QCOMPARE(intAt("select count(*) from Stock"), 0);
+        QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 1);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 1);
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 0"));
+    }
+
+    void answeringNoKeepsTheItem() {
+        item("A1", "Amoxil", 7);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        w->list.grid->setRow(1);
+        m_ws->ui.answers << ui::Answer::No;
+        click(w.get(), "cmdDelete");
+        QCOMPARE(intAt("select count(*) from Stock"), 1);
+    }
+
+    void rights_data() {
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        // "Delete" stays enabled whatever the rights; "&Clear" follows the delete right.
+        QTest::newRow("save only") << QList<Right>{Right::StoreSave} << QStringList{"cmdSave", "chkNumericSerial", "cmdDelete"}
+                                   << QStringList{"cmdClear", "cmdRefresh", "cmdListReport", "txtListSearch", "cmdMinReport", "cmdReport",
+                                                  "cmdExpiryReport"};
+        QTest::newRow("delete, edit and report") << QList<Right>{Right::StoreDelete, Right::StoreEdit, Right::StoreReport}
+                                                 << QStringList{"cmdClear", "cmdRefresh", "cmdListReport", "txtListSearch", "cmdMinReport",
+                                                                "cmdOrder", "cmdReport", "cmdExpiryReport", "cmdDelete"}
+                                                 << QStringList{"cmdSave", "chkNumericSerial"};
+    }
+    void rights() {
+        QFETCH(QList<Right>, rights);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        auto w = open(rights);
+        for (const QString &name : enabled) QVERIFY2(child<QWidget>(w.get(), name)->isEnabled(), qPrintable(name));
+        for (const QString &name : disabled) QVERIFY2(!child<QWidget>(w.get(), name)->isEnabled(), qPrintable(name));
+        // Clearing the card never grants the save.
+        if (!rights.contains(Right::StoreSave) && rights.contains(Right::StoreDelete)) {
+            click(w.get(), "cmdClear");
+            QVERIFY(!w->cmdSave->isEnabled());
+        }
+    }
+
+    void numericSerialProposesTheNextCode() {
+        item("1041", "Amoxil", 7);
+        conn().execute("update Stock set SNO = 1 where Code = '1041'");
+        auto w = open();
+        QCOMPARE(w->lblLastCode->text(), QStringLiteral("1041"));
+        QCOMPARE(w->txtCode->text(), QString());
+        w->chkNumericSerial->click();
+        QCOMPARE(w->txtCode->text(), QStringLiteral("1042"));
+        QCOMPARE(conn().scalar("select Valu2 from Info where SNO = 9").toString(), QStringLiteral("1"));
+    }
+
+    // Leaving the days box stores the days and restarts the main window's alert with them.
+    void alertDaysAreStoredAndRecounted() {
+        item("A1", "Amoxil", 7);
+        batch("A1", "B-soon", 5, 0, testsupport::Workstation::defaultMoment().date().addDays(20));
+        batch("A1", "B-late", 5, 0, testsupport::Workstation::defaultMoment().date().addDays(60));
+        conn().execute("update BatchExpiry set Qty = OpQty");
+        auto w = open();
+        w->SSTab1->setCurrentIndex(4);
+        QSpinBox *days = w->expiryTab->txtAlertDays;
+        days->setFocus();
+        days->setValue(30);
+        w->expiryTab->cmdExpiryReport->setFocus();
+        QCOMPARE(conn().scalar("select Valu3 from DefOptions where SNO = 1").toInt(), 30);
+        QCOMPARE(frame::session().settings.expiryAlertDays, 30);
+        QCOMPARE(frame::session().settings.expiryAlertCount, 1);
+        days->setFocus();
+        days->setValue(90);
+        w->txtCode->setFocus();
+        QCOMPARE(frame::session().settings.expiryAlertCount, 2);
+    }
+
+    void listFilters_data() {
+        QTest::addColumn<int>("company");  // 0: the blank entry, every company
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("option");  // the type option's objectName
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("everything") << 0 << "" << "optListAll" << QStringList{"A1", "P5", "S9"};
+        QTest::newRow("one company") << 7 << "" << "optListAll" << QStringList{"A1", "S9"};
+        QTest::newRow("a part of the name") << 0 << "dol" << "optListAll" << QStringList{"P5"};
+        QTest::newRow("a percent sign is typed text") << 0 << "%" << "optListAll" << QStringList{"S9"};
+        QTest::newRow("Sehat Card items") << 0 << "" << "optListSehatCard" << QStringList{"S9"};
+    }
+    void listFilters() {
+        QFETCH(int, company);
+        QFETCH(QString, search);
+        QFETCH(QString, option);
+        QFETCH(QStringList, codes);
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 8);
+        item("S9", "Saline 0.9%", 7);
+        conn().execute("update Stock set PType = 2 where Code = 'S9'");
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        if (company) chooseCompany(w->list.filter, company);
+        type(w.get(), "txtListSearch", search);
+        child<QRadioButton>(w.get(), option)->setChecked(true);
+        QStringList shown;
+        for (int r = 1; r < w->list.grid->Rows(); ++r) shown << w->list.grid->TextMatrix(r, 2);
+        shown.sort();
+        QCOMPARE(shown, codes);
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
+    }
+
+    void doubleClickLoadsTheItemOnTheEntryTab() {
+        item("A1", "Amoxil", 7);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        w->list.grid->setRow(1);
+        emit w->list.grid->cellDoubleClicked(0, 2);
+        QCOMPARE(w->SSTab1->currentIndex(), 0);
+        QCOMPARE(w->txtCode->text(), QStringLiteral("A1"));
+        QCOMPARE(w->txtName->text(), QStringLiteral("Amoxil"));
+        QVERIFY(!w->optSehatCard->isEnabled());
+    }
+
+    // The reporting tab's choices reach rptStock: its caption and the rows it prints.
+    void reportingTabPrintsTheChosenStock() {
+        item("A1", "Amoxil", 7);
+        item("P5", "Panadol", 7);
+        conn().execute("update Stock set Qty = 3, Cost = 10 where Code = 'A1'");
+        conn().execute("update Stock set Qty = 8, Cost = 10 where Code = 'P5'");
+        auto w = open();
+        w->SSTab1->setCurrentIndex(3);
+        child<QCheckBox>(w.get(), "chkCompany")->setChecked(true);
+        chooseCompany(child<QComboBox>(w.get(), "cboRepCompany"), 7);
+        child<QCheckBox>(w.get(), "chkQuantity")->setChecked(true);
+        child<QComboBox>(w.get(), "cboComparison")->setCurrentIndex(1);  // "Less than"
+        type(w.get(), "txtQuantity", "5x");
+        click(w.get(), "cmdReport");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStock"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text1")), QStringList{"A1"});
+        QVERIFY2(preview->document().texts(QStringLiteral("Label14")).value(0).startsWith(
+                     QStringLiteral("Company : 7      Getz Pharma and Qty<5 Based on Cost Price")),
+                 qPrintable(preview->document().texts(QStringLiteral("Label14")).value(0)));
+        report::hidePreview(QStringLiteral("rptStock"));
+    }
+
+    // "All" up to the month a year ahead: batches with stock expiring before its first day, the
+    // points of their items rebuilt first.
+    void shortExpiryReport() {
+        item("A1", "Amoxil", 7);
+        batch("A1", "B-feb", 10, 0, QDate(2025, 2, 15));
+        batch("A1", "B-mar", 10, 0, QDate(2025, 3, 10));
+        conn().execute("update BatchExpiry set Qty = OpQty");
+        pointRow(2, "A1");
+        issue(2, "A1", "B-feb", 3);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(4);
+        QCOMPARE(w->expiryTab->cboExpCompany->currentText(), QStringLiteral("All      -1"));
+        click(w.get(), "cmdExpiryReport");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockExpiry"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Label14")), QStringList{"All   ( Expiry Upto : Mar-2025)"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Text4")), QStringList{"B-feb"});
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 2 and Code = 'A1'"), 3);
+        report::hidePreview(QStringLiteral("rptStockExpiry"));
+    }
+
+    void refreshQuantityRebuildsEveryItem() {
+        item("A1", "Amoxil", 7);
+        batch("A1", "B1");
+        purchase("A1", "B1", 10, 2);
+        auto w = open();
+        w->SSTab1->setCurrentIndex(1);
+        click(w.get(), "cmdRefresh");
+        QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'A1'"), 12);
+        QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Code = 'A1'"), 12);
+        QCOMPARE(w->list.grid->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+
+    void menuAndDropDownOpenTheCard_data() {
+        QTest::addColumn<bool>("toolbar");
+        QTest::newRow("Pharmacy menu, Stock Card") << false;
+        QTest::newRow("pharmacy drop-down, Main Stock Card") << true;
+    }
+    void menuAndDropDownOpenTheCard() {
+        QFETCH(bool, toolbar);
+        m_ws->actAs(7, {Right::MedicineView, Right::StoreSave});
+        QAction *entry = toolbar ? frame::toolbarAction(QStringLiteral("S2")) : m_ws->main()->entry(QStringLiteral("mnuStockCard"));
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmStockCard")));
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrmStockCard)
+#include "tst_frmStockCard.moc"

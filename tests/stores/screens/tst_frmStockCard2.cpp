@@ -1,0 +1,311 @@
+// The issue-point item card driven by its control names on both backends: the points by
+// rights, load and save on the chosen point, the units-per-pack rules, CHK, the list's report,
+// Refresh Quantity, the minimum-quantity grid, the batch prices and the menu entries.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "frame/shell/frmMD.h"
+#include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/report/report.h"
+#include "stores/screens/batchpricestab.h"
+#include "stores/screens/cardparts.h"
+#include "stores/screens/frmStockCard2.h"
+#include "stores/screens/minimumgrid.h"
+#include "stores/screens/pointminimumtab.h"
+#include "stores/screens/cardfixture.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using stores::frmStockCard2;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+using namespace stocktest;
+
+namespace {
+
+const QList<Right> AllPoints{Right::MedicineView,     Right::PharmacySave,     Right::PharmacyEdit,      Right::PharmacyReport,
+                             Right::LaboratoryEdit,   Right::LaboratoryDelete, Right::LabCollectionSave, Right::LabCollectionEdit};
+
+QStringList entries(const QComboBox *box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+void choosePoint(QComboBox *box, int point) {
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).trimmed().startsWith(QString::number(point))) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    QFAIL("no such point in the list");
+}
+
+void load(frmStockCard2 *w, const QString &code) {
+    type(w, "txtCode", code);
+    QTest::keyClick(w->txtCode, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TestFrmStockCard2 : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<frmStockCard2> open(const QList<Right> &rights = AllPoints) {
+        return cardtest::openCard<frmStockCard2>(*m_ws, rights);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        company(7, "Getz Pharma");
+        item("A1", "Amoxil", 7);
+        pointRow(1, "A1", 10);
+        pointRow(2, "A1", 10);
+        conn().execute("update StockIssued set Retail = 50 + IssID, Location = 'Shelf ' || IssID");
+    }
+    void cleanup() {
+        report::hidePreview(QStringLiteral("rptStockIssued"));
+        m_ws.reset();
+    }
+
+    void pointsFollowTheRights_data() {
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::addColumn<QStringList>("points");
+        QTest::newRow("all three") << AllPoints << QStringList{"1     Pharmacy", "2     Laboratory", "3     Lab Collection"};
+        QTest::newRow("laboratory only") << QList<Right>{Right::LaboratoryEdit, Right::LaboratoryDelete} << QStringList{"2     Laboratory"};
+        QTest::newRow("pharmacy save without edit: none") << QList<Right>{Right::PharmacySave} << QStringList{};
+    }
+    void pointsFollowTheRights() {
+        QFETCH(QList<Right>, rights);
+        QFETCH(QStringList, points);
+        auto w = open(rights);
+        QCOMPARE(entries(w->cboPoint), points);
+        QCOMPARE(entries(w->list.filter), points);
+    }
+
+    // The chosen point's row is loaded and saved; the other point's row stays as it was.
+    void loadAndSaveOnTheChosenPoint() {
+        auto w = open();
+        choosePoint(w->cboPoint, 2);
+        load(w.get(), "A1");
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("52.00"));
+        QCOMPARE(w->txtLocation->text(), QStringLiteral("Shelf 2"));
+        type(w.get(), "txtRetail", "60");
+        type(w.get(), "txtMinQty", "15");
+        type(w.get(), "txtLocation", "Fridge");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 60 and MinQty = 15 and Location = 'Fridge'"), 1);
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 1 and Retail = 51 and Location = 'Shelf 1'"), 1);
+        // A point that holds no row of the item is refused; nothing is added.
+        choosePoint(w->cboPoint, 3);
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Not found. Please add the item in StockIssued card first."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("New Item"));
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 3"), 0);
+    }
+
+    void chkRefusals_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no code") << "txtCode" << "" << "Enter Item Code please" << "Code";
+        QTest::newRow("no name") << "txtName" << "" << "Enter Item Name please" << "Name";
+        QTest::newRow("retail 0") << "txtRetail" << "0" << "Enter Item Retail price please" << "Retail";
+        QTest::newRow("retail empty") << "txtRetail" << "" << "Enter Item Retail price please" << "Retail";
+    }
+    void chkRefusals() {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        auto w = open();
+        load(w.get(), "A1");
+        type(w.get(), box, value);
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), text);
+        QCOMPARE(m_ws->ui.messages.last().title, title);
+        QCOMPARE(QApplication::focusWidget()->objectName(), box);
+        QCOMPARE(intAt("select count(*) from StockIssued where Retail = 51"), 1);
+    }
+
+    void emptyOrZeroPackBecomesOne_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("empty") << "" << "1";
+        QTest::newRow("zero") << "0" << "1";
+        QTest::newRow("twelve") << "12" << "12";
+    }
+    void emptyOrZeroPackBecomesOne() {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        auto w = open();
+        w->txtPack->setFocus();
+        type(w.get(), "txtPack", typed);
+        w->txtCode->setFocus();
+        QCOMPARE(w->txtPack->text(), left);
+    }
+
+    void packLock_data() {
+        QTest::addColumn<QString>("movement");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("a sale in loose units locks it") << "sale units" << true;
+        QTest::newRow("a sale return in loose units locks it") << "return units" << true;
+        QTest::newRow("whole-pack sales do not") << "sale packs" << false;
+        QTest::newRow("issues and consumption do not") << "issue" << false;
+    }
+    void packLock() {
+        QFETCH(QString, movement);
+        QFETCH(bool, locked);
+        batch("A1", "B1", 10);
+        if (movement == "sale units") sale("A1", "B1", 0, 4);
+        if (movement == "return units") sale("A1", "B1", 0, 2, true);
+        if (movement == "sale packs") sale("A1", "B1", 3, 0);
+        if (movement == "issue") {
+            issue(2, "A1", "B1", 3);
+            consume(2, "A1", "B1", 0, 5);
+        }
+        auto w = open();
+        load(w.get(), "A1");
+        QCOMPARE(w->txtPack->isReadOnly(), locked);
+        click(w.get(), "cmdClear");
+        QVERIFY(!w->txtPack->isReadOnly());
+        QCOMPARE(w->txtPack->text(), QStringLiteral("1"));
+    }
+
+    void pointEnterWithoutTheSaveRight() {
+        auto w = open({Right::LaboratoryEdit, Right::LaboratoryDelete});
+        QTest::keyClick(w->cboPoint, Qt::Key_Return);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("You do not have the permission to save StockIssued."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Permission denied"));
+    }
+
+    // 3 packs and 5 units at cost 20 with 10 units to the pack are worth 70.
+    void listAndItsReport() {
+        conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20 where IssID = 1");
+        auto w = open();
+        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
+        click(w.get(), "cmdListReport");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockIssued"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text9")), QStringList{"70.00"});
+        QVERIFY(preview->document().texts(QStringLiteral("Label14")).value(0).startsWith(QStringLiteral("Section : Pharmacy, (Type : All)")));
+    }
+
+    void refreshAsksThenRebuildsThePoint() {
+        batch("A1", "B1", 10);
+        issue(1, "A1", "B1", 4);
+        auto w = open();
+        m_ws->ui.answers << ui::Answer::No;
+        click(w.get(), "cmdRefresh");
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 1"), 0);
+        click(w.get(), "cmdRefresh");
+        QCOMPARE(m_ws->ui.questions.last().title, QStringLiteral("Quantity Refresh"));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Stock quantity refreshed."));
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 1"), 4);
+    }
+
+    // Typed minimum quantities are written at once; letters never reach the cell.
+    void minimumGridTakesDigitsWithTheEditRight() {
+        auto w = open();
+        w->SSTab1->setCurrentWidget(w->minimumTab);
+        stores::MinimumGrid *grid = w->minimumTab->grdMin;
+        QCOMPARE(grid->Rows(), 2);
+        QTableWidgetItem *cell = grid->item(0, stores::MinimumGrid::MinQtyColumn);
+        QVERIFY(cell->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(grid->item(0, 3)->flags() & Qt::ItemIsEditable));
+        grid->setCurrentItem(cell);
+        grid->editItem(cell);
+        QLineEdit *editor = grid->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, "2a5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor commits once the event loop runs, as it does on screen.
+        QTRY_COMPARE(intAt("select MinQty from StockIssued where IssID = 1"), 25);
+        QCOMPARE(grid->TextMatrix(1, stores::MinimumGrid::MinQtyColumn), QStringLiteral("25"));
+
+        // Without the pharmacy's edit right (the laboratory's point) the cells take nothing.
+        auto readOnly = open({Right::LaboratoryEdit, Right::LaboratoryDelete});
+        readOnly->SSTab1->setCurrentWidget(readOnly->minimumTab);
+        QCOMPARE(readOnly->minimumTab->grdMin->Rows(), 2);
+        QVERIFY(!(readOnly->minimumTab->grdMin->item(0, stores::MinimumGrid::MinQtyColumn)->flags() & Qt::ItemIsEditable));
+    }
+
+    // The point's items of the company at or below their required quantity, with the packs to order.
+    void orderToStore() {
+        conn().execute("update StockIssued set Qty = 4, ReqQty = 10");
+        item("B2", "Brufen", 7);
+        pointRow(1, "B2");
+        conn().execute("update StockIssued set Qty = 20, ReqQty = 10 where Code = 'B2'");
+        auto w = open();
+        w->SSTab1->setCurrentWidget(w->minimumTab);
+        click(w.get(), "cmdOrder");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockOrder"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text1")), QStringList{"A1"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Text4")), QStringList{"6"});
+        QVERIFY(preview->document().pageTexts(0).contains(QStringLiteral("STOCK ORDER (to Main Store)")));
+        QVERIFY(preview->document().pageTexts(0).contains(QStringLiteral("Company : Getz Pharma      7")));
+        report::hidePreview(QStringLiteral("rptStockOrder"));
+    }
+
+    void batchPriceGoesToTheThreeTables() {
+        batch("A1", "B1", 10);
+        batch("A1", "B2", 10);
+        pointBatch(2, "A1", "B1", 3);
+        conn().execute("update BatchExpIssued set Qty = OpQty");
+        auto w = open();
+        w->SSTab1->setCurrentWidget(w->batchTab);
+        type(w.get(), "txtBatchSearch", "Ite");
+        frame::FlexGrid *grid = w->batchTab->grdBatch;
+        QCOMPARE(grid->Rows(), 2);
+        grid->setCurrentCell(0, 2);
+        emit grid->cellClicked(0, 2);
+        QCOMPARE(w->batchTab->lblBatch->text(), QStringLiteral("B1"));
+        type(w.get(), "txtBRetail", "75.5");
+        type(w.get(), "txtBCost", "60");
+        click(w.get(), "cmdBSave");
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save?"));
+        QCOMPARE(intAt("select count(*) from Stock where Retail = 75.5 and Cost = 60"), 1);
+        QCOMPARE(intAt("select count(*) from StockIssued where Retail = 75.5 and Cost = 60"), 2);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Retail = 75.5 and Cost = 60"), 1);
+    }
+
+    void menuAndDropDownOpenTheCard_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Right>("right");
+        QTest::newRow("Stock Issued Card") << "mnuStockIssCard" << Right::PharmacyEdit;
+        QTest::newRow("Issue Point Stock Card") << "S21" << Right::PharmacySave;
+    }
+    void menuAndDropDownOpenTheCard() {
+        QFETCH(QString, entry);
+        QFETCH(Right, right);
+        m_ws->actAs(7, {Right::MedicineView, right});
+        QAction *action = entry.startsWith("S") ? frame::toolbarAction(entry) : m_ws->main()->entry(entry);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmStockCard2")));
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrmStockCard2)
+#include "tst_frmStockCard2.moc"
