@@ -8,6 +8,7 @@
 #include "platform/db/transaction.h"
 #include "stores/issuereturnstore.h"
 #include "stores/issuestore.h"
+#include "stores/quantityprocs.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
@@ -58,9 +59,9 @@ QList<int> stock(int point, const QString &code, const QString &batchNo) {
             intAt("select Qty from BatchExpIssued where IssID = ? and Code = ? and Batch = ?", {point, code, batchNo})};
 }
 
-QStringList column(const char *sql, const QVariantList &params = {}) {
+QStringList column(const QString &sql, const QVariantList &params = {}) {
     QStringList values;
-    db::Result r = conn().query(QString::fromLatin1(sql), params);
+    db::Result r = conn().query(sql, params);
     while (r.next()) values << r.value(0).toString();
     return values;
 }
@@ -293,6 +294,56 @@ private slots:
         QCOMPARE(saved.refusal->text, stores::shortOfStock(0, available).text);
         QCOMPARE(rows("IssRM") + rows("IssRetDet"), 0);
         QCOMPARE(stock(2, "AMX", "A1"), (QList<int>{6, 4, 3, 3}));
+    }
+
+    void theIssueEntryRowReadsTheMainStore() {
+        item("AM%", "Amber drops");
+        conn().execute("update Stock set Retail = 12.5, Qty = 15, Bonus = 1 where Code = 'AMX'");
+        conn().execute("update BatchExpiry set Qty = -1, Bon = 0 where Batch = 'A1'");
+        conn().execute("update BatchExpiry set Qty = 4, Bon = 1, ExpDate = ? where Batch = 'A2'", {QDate(2027, 1, 31)});
+
+        QStringList byName = column(IssueStore::itemChoice("am").sql, IssueStore::itemChoice("am").params);
+        byName.sort();
+        QCOMPARE(byName, (QStringList{"AM%", "AMX"}));
+        QCOMPARE(column(IssueStore::itemChoice("AM%").sql, IssueStore::itemChoice("AM%").params), QStringList{"AM%"});  // typed % is no wildcard
+        QCOMPARE(column(IssueStore::itemSearch("pan").sql, IssueStore::itemSearch("pan").params), QStringList{"PAN"});
+        IssueStore issues;
+        QCOMPARE(issues.proposedBatch("AMX", stores::BatchProposal::NotZero), QStringLiteral("A1"));
+        QCOMPARE(issues.proposedBatch("AMX", stores::BatchProposal::Positive), QStringLiteral("A2"));
+        QCOMPARE(issues.proposedBatch("PAN", stores::BatchProposal::Positive), QString());
+        QCOMPARE(issues.batches("AMX"), (stores::ItemStockView{"Retail : 12.50", "Qty : 16", {"A2 : 5 : Jan-27"}}));
+        QCOMPARE(issues.batches("NONE"), std::nullopt);
+        QCOMPARE(issues.batchAvailable("AMX", "A2"), qint64(5));
+        QCOMPARE(issues.batchAvailable("AMX", "A9"), qint64(0));
+        QVERIFY(issues.itemExists("amx"));
+        QVERIFY(!issues.itemExists("A"));
+    }
+
+    void theReturnEntryRowReadsThePoint() {
+        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 3), line("AMX", "A2", 1), line("PAN", "P1", 2)})).saved());
+        QVERIFY(IssueStore().save(voucher(1, {line("PAN", "P1", 1)})).saved());
+        conn().execute("update StockIssued set Pack = 10, Retail = 2 where IssID = 2 and Code = 'AMX'");
+        stores::ChkQtyIssue({.ITC = "AMX", .Isid = 2});
+        conn().execute("update BatchExpIssued set OpUnit = 4 where IssID = 2 and Batch = 'A2'");
+        stores::ChkQtyIssueBatch({.ITC = "AMX", .Isid = 2, .BTC = "A2"});
+        conn().execute("update Stock set GID = 7 where Code in ('AMX', 'PAN')");
+
+        QCOMPARE(column(IssueReturnStore::itemChoice("p", 1).sql, IssueReturnStore::itemChoice("p", 1).params), QStringList{"PAN"});
+        QCOMPARE(column(IssueReturnStore::itemChoice("amx", 1).sql, IssueReturnStore::itemChoice("amx", 1).params), QStringList{});
+        const db::Statement search = IssueReturnStore::itemSearch("a", 2);
+        QCOMPARE(column(search.sql, search.params), QStringList{"AMX"});
+        // The generic name is the main-store item's; every point's row of the group is listed.
+        const db::Statement generic = IssueReturnStore::sameGeneric("PAN");
+        QCOMPARE(column(generic.sql, generic.params), (QStringList{"AMX", "PAN", "PAN"}));
+        QCOMPARE(column(IssueReturnStore::sameGeneric("NONE").sql, IssueReturnStore::sameGeneric("NONE").params), QStringList{});
+
+        IssueReturnStore returns;
+        QCOMPARE(returns.proposedBatch("AMX", 2), QStringLiteral("A1"));
+        QCOMPARE(returns.batchStock("AMX", 2), (stores::ItemStockView{"Retail : 2.00", "Qty : 4(0)", {"A1 : 3 (0)   : Jan-30", "A2 : 1 (4)   : Jan-30"}}));
+        QCOMPARE(returns.batchStock("AMX", 1), std::nullopt);
+        QCOMPARE(returns.batchAvailable("PAN", "P1", 1), qint64(1));
+        QVERIFY(returns.heldAtAnyPoint("pan"));
+        QVERIFY(!returns.heldAtAnyPoint("NONE"));
     }
 };
 
