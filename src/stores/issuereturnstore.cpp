@@ -2,6 +2,7 @@
 
 #include "platform/db/like.h"
 #include "platform/db/money.h"
+#include "stores/pointdocumentreads.h"
 #include "stores/pointvoucherreport.h"
 #include "stores/pointvouchersave.h"
 #include "stores/stockvalue.h"
@@ -63,8 +64,9 @@ bool IssueReturnStore::heldAtAnyPoint(const QString &code) {
 
 VoucherSave IssueReturnStore::save(const PointVoucher &voucher) { return savePointVoucher(issueReturn(), voucher, m_db); }
 
-reports::ReportRequest IssueReturnStore::returnReport(qint64 number, const QString &pointEntry, const QDate &date) {
-    return pointVoucherReport(issueReturn(), QStringLiteral("ISSUE RETURN"), number, pointEntry, date);
+reports::ReportRequest IssueReturnStore::returnReport(qint64 number, const QString &pointEntry, const QString &date) {
+    return pointVoucherReport(PointDocumentReads::issueReturns().printLines(number), pointEntry, QString::number(number), date,
+                              QStringLiteral("ISSUE RETURN"));
 }
 
 }  // namespace stores

@@ -44,7 +44,7 @@ public:
     VoucherSave save(const PointVoucher &voucher);
 
     // rptIssue titled "ISSUE RETURN" of return number.
-    static reports::ReportRequest returnReport(qint64 number, const QString &pointEntry, const QDate &date);
+    static reports::ReportRequest returnReport(qint64 number, const QString &pointEntry, const QString &date);
 
 private:
     db::Connection &m_db;

@@ -2,6 +2,7 @@
 
 #include "platform/db/like.h"
 #include "platform/db/money.h"
+#include "stores/pointdocumentreads.h"
 #include "stores/pointvoucherreport.h"
 #include "stores/pointvouchersave.h"
 #include "stores/stockvalue.h"
@@ -62,8 +63,9 @@ std::optional<QList<NumberedLine>> IssueStore::purchaseLines(qint64 crd) {
 
 VoucherSave IssueStore::save(const PointVoucher &voucher) { return savePointVoucher(stockIssue(), voucher, m_db); }
 
-reports::ReportRequest IssueStore::issueReport(qint64 number, const QString &pointEntry, const QDate &date) {
-    return pointVoucherReport(stockIssue(), QStringLiteral("ISSUE REPORT"), number, pointEntry, date);
+reports::ReportRequest IssueStore::issueReport(qint64 number, const QString &pointEntry, const QString &date) {
+    return pointVoucherReport(PointDocumentReads::issues().printLines(number), pointEntry, QString::number(number), date,
+                              QStringLiteral("ISSUE REPORT"));
 }
 
 }  // namespace stores

@@ -54,8 +54,8 @@ public:
     // The header, lines (typed order), point rows, rebuilds, line copy and the end of the work rows.
     VoucherSave save(const PointVoucher &voucher);
 
-    // rptIssue of issue number: "ISSUE REPORT" with the point list's entry and the date.
-    static reports::ReportRequest issueReport(qint64 number, const QString &pointEntry, const QDate &date);
+    // rptIssue of issue number: "ISSUE REPORT" with the point list's entry and the date box as shown.
+    static reports::ReportRequest issueReport(qint64 number, const QString &pointEntry, const QString &date);
 
 private:
     db::Connection &m_db;

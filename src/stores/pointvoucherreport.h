@@ -1,15 +1,16 @@
 #pragma once
 // rptIssue of a saved issue or issue return, as both entry screens and both viewers print it.
-#include <QDate>
+#include <QString>
 
+#include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
-#include "stores/pointvouchersave.h"
 
 namespace stores {
 
-// The lines of document number under the title given; the point list's entry and the date go
-// beside the number. A number without lines prints an empty list.
-reports::ReportRequest pointVoucherReport(const VoucherKind &kind, const QString &title, qint64 number, const QString &pointEntry,
-                                          const QDate &date);
+// The lines given (SNO, Code, Name, Qty) under the title given, with "Point Name:", "Issue No:"
+// and "Date:" as the screen shows them. Every print names its title, so that none inherits
+// another's.
+reports::ReportRequest pointVoucherReport(const db::Statement &lines, const QString &pointEntry, const QString &number, const QString &date,
+                                          const QString &title);
 
 }  // namespace stores

@@ -98,6 +98,7 @@ private slots:
         purchase("AMX", "A1", 3000, 0);
         purchase("PAN", "P1", 20, 0);
         const QDate date(2025, 3, 14);
+        const QString shown = QStringLiteral("14-Mar-2025");
         const stores::PointVoucher issue{2, date, "DESK", 1, {{"PAN", "Panadol", "P1", 5}, {"AMX", "Amoxil", "A1", 1200}}};
         stores::VoucherSave saved = stores::IssueStore().save(issue);
         QVERIFY(saved.saved());
@@ -106,8 +107,8 @@ private slots:
             saved = stores::IssueReturnStore().save({2, date, "DESK", 1, {{"AMX", "Amoxil", "A1", 1200}, {"PAN", "Panadol", "P1", 5}}});
             QVERIFY(saved.saved());
         }
-        const reports::ReportRequest request = returned ? stores::IssueReturnStore::returnReport(saved.number, "2      Laboratory", date)
-                                                        : stores::IssueStore::issueReport(saved.number, "2      Laboratory", date);
+        const reports::ReportRequest request = returned ? stores::IssueReturnStore::returnReport(saved.number, "2      Laboratory", shown)
+                                                        : stores::IssueStore::issueReport(saved.number, "2      Laboratory", shown);
         const report::Document doc = run(reports::rptIssue(), request);
         QCOMPARE(doc.texts("Label1"), QStringList{title});
         QCOMPARE(doc.texts("LbPoint"), QStringList{"2      Laboratory"});
