@@ -1,13 +1,12 @@
 #include "stores/screens/issueprint.h"
 
-#include "platform/ui/ui.h"
+#include "frame/printing/reportrunner.h"
+#include "stores/pointvoucherreport.h"
 
 namespace stores {
 
-// The rptIssue layout arrives with the issue screens; until then the print says so plainly
-// instead of printing an empty page.
-void PrintIssue(const db::Statement &, const QString &, const QString &, const QString &, const QString &) {
-    ui::message(QStringLiteral("The report layout rptIssue is not available."), QStringLiteral("Print"), ui::Icon::Critical);
+void PrintIssue(const db::Statement &lines, const QString &point, const QString &number, const QString &date, const QString &title) {
+    frame::ShowReport(pointVoucherReport(lines, point, number, date, title));
 }
 
 }  // namespace stores
