@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <map>
 
-#include "frame/core/modules.h"
 #include "frame/data/dataaccess.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -23,6 +22,8 @@
 #include "stores/itemsearch.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
+
+#include "benchdb.h"
 
 namespace {
 
@@ -48,37 +49,6 @@ void generate(db::Connection &c) {
                            "select 1, 'I' || k, %1, 1, 10, 3, 4, 12.5, 10, 0 from n").arg(QLatin1String(NameSql)));
     tx.commit();
     c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
-}
-
-bool open(db::Backend backend, QTemporaryDir &dir) {
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("items.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        db::Connection admin(QStringLiteral("bench-admin"));
-        admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        admin.close();
-        c.open(testdb::serverSettings(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
-}
-
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
 }
 
 // What is typed: an item code, or the first 1 to 4 letters of a name, varied between calls.
@@ -164,14 +134,14 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
         try {
-            if (!open(backend, dir)) continue;
+            if (!bench::openDatabase(backend, dir, databaseName())) continue;
             generate(db::mainConnection());
             benchmark::ClearRegisteredBenchmarks();
             for (const auto &[name, run] : runs)
                 benchmark::RegisterBenchmark((b + "/" + name).c_str(), run)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
-            close(backend);
+            bench::closeDatabase(backend, databaseName());
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }
