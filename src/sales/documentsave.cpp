@@ -101,7 +101,7 @@ std::optional<SaveRefusal> lockCounterItems(const SaleDocument &document, int pa
     // One statement in code order: two counters lock the same items in the same order and so
     // never wait on each other in a circle.
     db::Result r = c.query(QStringLiteral("select Code, Name, PType, Pack from StockIssued where IssID = ? and Code in (%1) order by Code%2")
-                               .arg(placeholders(int(codes.size())), db::dialect::lockingRead(c.backend())),
+                               .arg(placeholders(int(codes.size())), db::dialect::lockRows(c.backend())),
                            params);
     while (r.next())
         items->insert(itemKey(r.value(0).toString()),

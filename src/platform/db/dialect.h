@@ -60,10 +60,10 @@ QString moneyParameter();
 // that a refill is never interleaved with another. Empty on SQLite, whose write transaction
 // already excludes every other writer.
 QString lockForWriting(Backend backend, const QStringList &tables);
-// Appended to a select that reads the rows a save is about to change: " for update" on
-// PostgreSQL (other savers of those rows wait until this transaction ends); empty on SQLite,
-// whose write transaction already excludes every other writer.
-QString lockingRead(Backend backend);
+// Appended to a select inside a saving transaction: the rows it reads stay locked against other
+// writers until the transaction ends (" for update"). Empty on SQLite, whose write transaction
+// already excludes every other writer.
+QString lockRows(Backend backend);
 
 }  // namespace dialect
 

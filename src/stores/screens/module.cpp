@@ -2,6 +2,8 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "stores/screens/frmIssueRetVw.h"
+#include "stores/screens/frmStockIssVw.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/stockexpiry.h"
@@ -12,6 +14,8 @@ void registerScreens() {
     frame::registerScreen<frmStockCard>(QStringLiteral("frmStockCard"));
     frame::registerScreen<frmStockCard2>(QStringLiteral("frmStockCard2"));
     frame::Modules::instance().addAction(QStringLiteral("StockExpiryReport"), [](const QVariantList &) { ShowStockExpiryReport(); });
+    frame::registerScreen<frmStockIssVw>(QStringLiteral("frmStockIssVw"));
+    frame::registerScreen<frmIssueRetVw>(QStringLiteral("frmIssueRetVw"));
 }
 
 }  // namespace stores
