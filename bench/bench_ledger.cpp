@@ -202,7 +202,7 @@ void insertLedgerYears(db::Connection &c) {
 bool loaded(db::Connection &c) {
     try {
         db::Result r = c.query("select Version, Lines from BenchLoad");
-        return r.next() && r.value(0).toInt() == LoadVersion && r.value(1).toLongLong() == 2 * Pairs;
+        return r.next() && r.value(0).toInt() == LoadVersion && r.value(1).toLongLong() == 2 * Pairs + 2 * LedgerYearLines;
     } catch (const db::Error &) {
         return false;
     }

@@ -22,9 +22,11 @@ db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
         db::Money debit, credit;
     };
     QList<Line> read;
-    db::Result rows = connection.query(lines);
-    while (rows.next())
-        read << Line{rows.value(1), rows.value(2), rows.value(5), db::Money::fromVariant(rows.value(3)), db::Money::fromVariant(rows.value(4))};
+    {
+        db::Result r = connection.query(lines);
+        while (r.next())
+            read << Line{r.value(1), r.value(2), r.value(5), db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))};
+    }
     db::Money balance;
     int sno = 0;
     QList<QVariantList> rows;
