@@ -2,7 +2,8 @@
 // (8,000,000 of them on the cash title) and a stock of 2,000 items with one busy item of
 // 40,000 movement lines, on both backends. Measured: a title's opening balance, a year of a
 // title's ledger (first 1,000 lines), the trial balance, BalSheet, the posting rate with the
-// monthly-totals triggers against bare inserts, and RecalcStockQty of the busy item.
+// daily-totals triggers against bare inserts, a ten-line ledger voucher, a bank's and an expense
+// head's statement for a year of 20,000 lines, and RecalcStockQty of the busy item.
 //
 //   scripts/bench bench_ledger       both backends, the PostgreSQL server's data kept in build/
 //   build/bench/bench_ledger         SQLite only (PostgreSQL when WELKARA_TEST_PGHOST/PORT/USER are set)
@@ -21,6 +22,9 @@
 
 #include "accounts/balsheet.h"
 #include "accounts/journalsums.h"
+#include "accounts/partyledgerstore.h"
+#include "frame/core/session.h"
+#include "frame/ledger/voucherposting.h"
 #include "frame/core/modules.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -37,13 +41,17 @@ namespace {
 // 10,000,000 pairs (20,000,000 lines); WELKARA_BENCH_PAIRS sets a smaller load for a trial run.
 const qint64 Pairs = qEnvironmentVariableIsSet("WELKARA_BENCH_PAIRS") ? qEnvironmentVariable("WELKARA_BENCH_PAIRS").toLongLong() : 10000000;
 const int ChunkPairs = int(qMin<qint64>(1000000, Pairs));
-constexpr int LoadVersion = 1;
+constexpr int LoadVersion = 2;
 const QDate FirstDay(2015, 1, 1);
 constexpr int Days = 3652;                    // ten years
 constexpr int BusyItemLines = 40000;
 constexpr int OtherMovementLines = 1000000;
 constexpr int Items = 2000;
 constexpr int PostedPairs = 5000;             // per posting-rate measurement, deleted after
+constexpr int LedgerYearLines = 20000;        // of one bank and of one expense head, in StatementYear
+const QDate StatementYear(2020, 1, 1);
+constexpr int StatementBank = 9001;
+constexpr int StatementHead = 9002;
 
 using bench::havePostgres;
 using bench::postgres;
@@ -95,7 +103,7 @@ void declareLoadTables(db::Connection &c) {
 }
 
 void dropTriggers(db::Connection &c) {
-    for (const char *name : {"AccMonthTotals_ins", "AccMonthTotals_upd", "AccMonthTotals_del", "AccMonthTotals_truncate"})
+    for (const char *name : {"AccDayTotals_ins", "AccDayTotals_upd", "AccDayTotals_del", "AccDayTotals_truncate"})
         c.executeDirect(c.backend() == db::Backend::Sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name))
                                                            : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(QLatin1String(name)));
 }
@@ -107,7 +115,7 @@ void dropJournalIndexesAndTriggers(db::Connection &c) {
     dropTriggers(c);
 }
 
-// The monthly-totals triggers as the schema declares them, created again without their catch-up
+// The daily-totals triggers as the schema declares them, created again without their catch-up
 // (the totals are right: nothing was written while they were away).
 void restoreTriggers(db::Connection &c) {
     const db::Schema schema = frame::Modules::instance().schema();
@@ -169,10 +177,32 @@ void insertStock(db::Connection &c) {
     tx.commit();
 }
 
+// One bank's and one expense head's year: 20,000 lines each, among the load's other lines of
+// the bank title and of the expense location.
+void insertLedgerYears(db::Connection &c) {
+    db::Transaction tx(c);
+    c.execute("insert into Bank (BSNO, Name, AccNo, ByName, Contact) values (?, 'Bench bank', '1', '.', '.')", {StatementBank});
+    c.execute("insert into ExpHead (EHD, HName) values (?, 'Bench head')", {StatementHead});
+    const QString sql = QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
+        "insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, TrTime, Description, DR, CR, RSNO, UID, PRNo, SnID, "
+        "TmpRNDT, CSum, LabNo, InvNo) "
+        "select 1, ?, 0, ?, ? || n.i, ?, d.D, ?, 'bench ledger line', "
+        "case when n.i % 3 = 0 then 0 else (100 + (n.i * 7919) % 500000) / 100.0 end, "
+        "case when n.i % 3 = 0 then (100 + (n.i * 7919) % 300000) / 100.0 else 0 end, 0, 1, '00', 1, '..', 0, 0, 0 "
+        "from n inner join BenchDays d on d.N = ? + n.i * 365 / ?");
+    const int firstDay = int(FirstDay.daysTo(StatementYear));
+    c.execute(sql, {LedgerYearLines, frame::BankAccount, StatementBank, QStringLiteral("BY"), frame::Loc::BankLedger, QTime(11, 0), firstDay,
+                    LedgerYearLines});
+    c.execute(sql, {LedgerYearLines, 208, StatementHead, QStringLiteral("EY"), frame::Loc::ExpensesLedger, QTime(11, 0), firstDay,
+                    LedgerYearLines});
+    tx.commit();
+}
+
 bool loaded(db::Connection &c) {
     try {
         db::Result r = c.query("select Version, Lines from BenchLoad");
-        return r.next() && r.value(0).toInt() == LoadVersion && r.value(1).toLongLong() == 2 * Pairs;
+        return r.next() && r.value(0).toInt() == LoadVersion && r.value(1).toLongLong() == 2 * Pairs + 2 * LedgerYearLines;
     } catch (const db::Error &) {
         return false;
     }
@@ -192,7 +222,8 @@ void load(db::Connection &c) {
         say(QStringLiteral("  %1 of %2 journal lines (%3 s)").arg(2 * (first + ChunkPairs)).arg(2 * Pairs).arg(timer.elapsed() / 1000));
     }
     insertStock(c);
-    say(QStringLiteral("  stock documents (%1 s); indexes, triggers and monthly totals...").arg(timer.elapsed() / 1000));
+    insertLedgerYears(c);
+    say(QStringLiteral("  stock documents (%1 s); indexes, triggers and daily totals...").arg(timer.elapsed() / 1000));
     // The schema runner puts back what was dropped: the indexes, and the triggers with their catch-up.
     frame::createOrUpgradeDatabase(c);
     c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
@@ -251,6 +282,8 @@ bool open(db::Backend backend, benchmark::State &state) {
             load(c);
         }
     }
+    frame::session().computerName = QStringLiteral("BENCH");
+    frame::session().userId = 1;
     // A kept load gets the triggers of this build.
     dropTriggers(c);
     restoreTriggers(c);
@@ -274,8 +307,7 @@ void timed(benchmark::State &state, Run run) {
     state.counters["worst_ms"] = worst * 1000;
 }
 
-// The cash title's balance before a day late in the first half of a month (the most lines
-// of a part-month), a different month each time.
+// The cash title's balance before a day in the middle of a month, a different month each time.
 void BM_CashOpeningBalance(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     int month = 0;
@@ -378,6 +410,39 @@ void BM_PostPairsWithTriggers(benchmark::State &state) { postingRate(state, true
 // the posting with its triggers is measured against.
 void BM_BareInsertsWithoutTriggers(benchmark::State &state) { postingRate(state, false, bareInsert); }
 
+// A ten-line voucher typed on the bank ledger, posted in one save; the lines stay.
+void BM_TenLineVoucher(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    frame::VoucherLines lines;
+    for (int i = 0; i < 5; ++i) {
+        lines.append({frame::BankAccount, {}, StatementBank, QStringLiteral("Deposit %1").arg(i), db::Money::fromCents(10000 + i), {}});
+        lines.append({frame::CashAccount, {}, 0, QStringLiteral("Against deposit %1").arg(i), {}, db::Money::fromCents(10000 + i)});
+    }
+    timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher(lines, {.location = frame::Loc::BankLedger})); });
+}
+
+// A party's statement for a year as its tab shows and prints it: the list, its totals, the
+// running balance written by QryDes and the report's read of it.
+void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &store, qint64 party) {
+    if (!open(backendOf(state), state)) return;
+    const accounts::StatementQuery query{StatementYear, StatementYear.addYears(1).addDays(-1), party, QStringLiteral("bench")};
+    timed(state, [&] {
+        int listed = 0, printed = 0;
+        {
+            db::Result list = db::mainConnection().query(store.statementList(query));
+            while (list.next()) ++listed;
+        }
+        benchmark::DoNotOptimize(store.statementTotals(query));
+        const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5));
+        db::Result rows = db::mainConnection().query(report.statement);
+        while (rows.next()) ++printed;
+        if (listed != LedgerYearLines || printed != LedgerYearLines) state.SkipWithError("the statement does not hold the party's year");
+    });
+}
+
+void BM_BankStatementYear(benchmark::State &state) { statementYear(state, accounts::BankStore(), StatementBank); }
+void BM_ExpenseStatementYear(benchmark::State &state) { statementYear(state, accounts::ExpenseHeadStore(), StatementHead); }
+
 void BM_RecalcBusyItem(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     timed(state, [&] {
@@ -398,6 +463,9 @@ LEDGER_BENCH(BM_CashLedgerYear, 20);
 LEDGER_BENCH(BM_TrialBalance, 10);
 LEDGER_BENCH(BM_BalSheet, 10);
 LEDGER_BENCH(BM_BareInsertsWithoutTriggers, 3);
+LEDGER_BENCH(BM_TenLineVoucher, 50);
+LEDGER_BENCH(BM_BankStatementYear, 10);
+LEDGER_BENCH(BM_ExpenseStatementYear, 10);
 LEDGER_BENCH(BM_PostPairsWithTriggers, 3);
 LEDGER_BENCH(BM_RecalcBusyItem, 100);
 

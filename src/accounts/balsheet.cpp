@@ -10,7 +10,7 @@ namespace accounts {
 namespace {
 
 // Debit and credit totals (in cents) of every title of the given heads that has lines, from
-// the monthly totals of the whole journal.
+// the daily totals of the whole journal.
 QString titleTotals(const QString &heads) {
     return QStringLiteral("select t.AccTID, t.AccHID, t.account_title, s.DrCents as d, s.CrCents as c "
                           "from (%1) s inner join AccTitles t on t.AccTID = s.AccTID where s.Lines > 0 and t.AccHID in (%2)")

@@ -1,105 +1,29 @@
 #include "accounts/journalsums.h"
 
-#include "accounts/monthtotals.h"
+#include "accounts/daytotals.h"
 
 namespace accounts {
 
-namespace {
-
-// The parts a range is added up from: whole months of the totals and dated runs of lines,
-// each added or taken away.
-class RangeSum {
-public:
-    RangeSum(int title) : m_title(title) {}
-
-    void months(int afterMonth, int upToMonth) {
-        if (upToMonth <= afterMonth) return;
-        m_parts << QStringLiteral("select AccTID, DrCents as d, CrCents as c, Lines as n from AccMonthTotals where Mon > ? and Mon <= ?%1")
-                       .arg(titleCondition());
-        m_params << afterMonth << upToMonth;
-        addTitle();
-    }
-    void allMonths() {
-        m_parts << QStringLiteral("select AccTID, DrCents as d, CrCents as c, Lines as n from AccMonthTotals where 1 = 1%1").arg(titleCondition());
-        addTitle();
-    }
-    void lines(const QDate &from, const QDate &to, bool subtract) {
-        if (to < from) return;
-        const QString sign = subtract ? QStringLiteral("-") : QString();
-        // Added up here, so that only one row per title goes on into the union.
-        m_parts << QStringLiteral("select AccTID, %1sum(%2) as d, %1sum(%3) as c, %1count(*) as n from AccTransactions "
-                                  "where TrDate >= ? and TrDate <= ?%4 group by AccTID")
-                       .arg(sign, centsSql(QStringLiteral("DR")), centsSql(QStringLiteral("CR")), titleCondition());
-        m_params << from << to;
-        addTitle();
-    }
-
-    db::Statement statement() const {
-        if (m_parts.isEmpty())
-            return {QStringLiteral("select AccTID, DrCents, CrCents, Lines from AccMonthTotals where 1 = 0"), {}};
-        return {QStringLiteral("select AccTID, sum(d) as DrCents, sum(c) as CrCents, sum(n) as Lines from (%1) u group by AccTID")
-                    .arg(m_parts.join(QStringLiteral(" union all "))),
-                m_params};
-    }
-
-private:
-    QString titleCondition() const { return m_title ? QStringLiteral(" and AccTID = ?") : QString(); }
-    void addTitle() {
-        if (m_title) m_params << m_title;
-    }
-
-    int m_title;
-    QStringList m_parts;
-    QVariantList m_params;
-};
-
-// Where a range's end cuts its month: the months up to there come from the totals, and the
-// part-month from the lines of its shorter side, added (up to the day) or taken away (after it).
-struct MonthCut {
-    int monthsUpTo;
-    QDate linesFrom, linesTo;
-    bool subtract;
-};
-
-MonthCut cutAfter(const QDate &day) {
-    const QDate first(day.year(), day.month(), 1);
-    const QDate last = first.addMonths(1).addDays(-1);
-    if (last.day() - day.day() < day.day()) return {monthKey(day), day.addDays(1), last, true};
-    return {monthKey(day) - 1, first, day, false};  // yyyymm - 1 lies below the month and above the one before
-}
-
-constexpr int NoMonth = 0;          // below every month; undated lines sit there
-constexpr int AfterAllMonths = 999999;
-
-}  // namespace
-
 db::Statement titleSumsStatement(const QDate &from, const QDate &to, int title) {
-    RangeSum sum(title);
-    if (!from.isValid() && !to.isValid()) {
-        sum.allMonths();
-        return sum.statement();
+    QStringList where;
+    QVariantList params;
+    // A line without a date belongs to no range; only the whole journal counts it.
+    if (from.isValid() || to.isValid()) {
+        where << QStringLiteral("Dy >= ?");
+        params << qMax(from.isValid() ? dayKey(from) : 0, 1);
     }
-    if (from.isValid() && to.isValid()) {
-        if (to < from) return sum.statement();
-        if (from.year() == to.year() && from.month() == to.month()) {
-            sum.lines(from, to, false);  // within one month: its own lines
-            return sum.statement();
-        }
-    }
-    // Everything up to "to", less everything up to the day before "from".
-    int lower = NoMonth, upper = AfterAllMonths;
     if (to.isValid()) {
-        const MonthCut cut = cutAfter(to);
-        upper = cut.monthsUpTo;
-        sum.lines(cut.linesFrom, cut.linesTo, cut.subtract);
+        where << QStringLiteral("Dy <= ?");
+        params << dayKey(to);
     }
-    if (from.isValid()) {
-        const MonthCut cut = cutAfter(from.addDays(-1));
-        lower = cut.monthsUpTo;
-        sum.lines(cut.linesFrom, cut.linesTo, !cut.subtract);
+    if (title) {
+        where << QStringLiteral("AccTID = ?");
+        params << title;
     }
-    sum.months(lower, upper);
-    return sum.statement();
+    return {QStringLiteral("select AccTID, sum(DrCents) as DrCents, sum(CrCents) as CrCents, sum(Lines) as Lines from AccDayTotals%1 "
+                           "group by AccTID")
+                .arg(where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))),
+            params};
 }
 
 TitleSums titleSums(int title, const QDate &from, const QDate &to, db::Connection &connection) {

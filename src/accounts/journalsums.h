@@ -1,9 +1,7 @@
 #pragma once
-// Balances and totals of titles over a range of dates, read from the monthly totals for the
-// whole months and from the journal lines only for the part-month at each end (and of each
-// part-month only its shorter side: a balance up to the 25th reads the month's total less the
-// lines after the 25th). Ten years of journal cost a few thousand totals rows and at most half
-// a month of lines per end.
+// Balances and totals of titles over a range of dates, added up from the daily totals
+// (accounts/daytotals.h): ten years of a title cost a few thousand totals rows, whatever the
+// number of its lines.
 //
 //   const db::Money opening = accounts::openingBalance(frame::CashAccount, from);
 //   frame::FillGrid(accounts::titleLedger(frame::CashAccount, from, to), MSF);

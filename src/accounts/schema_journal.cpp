@@ -1,6 +1,6 @@
 #include "accounts/schemas.h"
 
-#include "accounts/monthtotals.h"
+#include "accounts/daytotals.h"
 
 #include "frame/data/columnwidths.h"
 #include "frame/ledger/accountids.h"
@@ -156,7 +156,7 @@ void declareJournal(db::Schema &s) {
            "inner join AccHeads h on h.AccHID = t.AccHID "
            "left join Users u on u.UID = a.UID");
 
-    declareMonthTotals(s);
+    declareDayTotals(s);
 }
 
 void declareStatements(db::Schema &s) {

@@ -54,7 +54,8 @@ void documentLines(db::TableBuilder t) {
         .column("Crd", Type::Integer)
         .index({"Crd"})
         .index({"RNDT"})
-        .index({"CODE", "Batch"});
+        // Carries the counts, so an item's or batch's recount reads the index alone.
+        .index({"CODE", "Batch", "Qty", "Bon"});
 }
 
 // The lines of a card or return still being typed, one set per user and workstation,

@@ -160,7 +160,8 @@ void declarePointVoucher(db::Schema &s, const PointVoucher &v) {
         .column("Qty", Type::Integer)
         .column(v.number, Type::Integer).notNull()
         .primaryKey({v.number, "sno"})
-        .index({"Code", "Batch"});
+        // Carries the count, so an item's or batch's recount reads the index alone.
+        .index({"Code", "Batch", "Qty"});
 
     frame::ownedByUserAndDesk(s.table(v.workLines)
         .column("sno", Type::Integer).notNull()

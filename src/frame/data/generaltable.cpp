@@ -58,6 +58,30 @@ void GeneralTable::append(const GeneralValues &values) {
     m_connection.execute(QStringLiteral("insert into General (%1) values (%2)").arg(columns.join(QStringLiteral(", ")), marks.join(u',')), params);
 }
 
+void GeneralTable::appendRows(const QStringList &columns, const QList<QVariantList> &rows) {
+    // Well below the bound-value limits of both servers (SQLite 32,766; PostgreSQL 65,535).
+    constexpr int ValuesPerInsert = 4000;
+    const int width = int(columns.size() + m_stamp.size());
+    const int rowsPerInsert = qMax(1, ValuesPerInsert / width);
+    QStringList targets;
+    for (const QString &c : columns) targets << checkedColumn(c);
+    for (const auto &[key, keyValue] : m_stamp) targets << key;
+    const QString oneRow = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
+    for (qsizetype first = 0; first < rows.size(); first += rowsPerInsert) {
+        const qsizetype count = qMin<qsizetype>(rowsPerInsert, rows.size() - first);
+        QVariantList params;
+        params.reserve(count * width);
+        for (qsizetype i = first; i < first + count; ++i) {
+            Q_ASSERT(rows[i].size() == columns.size());
+            params << rows[i];
+            for (const auto &[key, keyValue] : m_stamp) params << keyValue;
+        }
+        m_connection.execute(QStringLiteral("insert into General (%1) values %2")
+                                 .arg(targets.join(QStringLiteral(", ")), QStringList(count, oneRow).join(u',')),
+                             params);
+    }
+}
+
 int GeneralTable::appendFromQuery(const QStringList &columns, const QString &select, const QVariantList &params) {
     QStringList targets, stampMarks;
     for (const QString &c : columns) targets << checkedColumn(c);

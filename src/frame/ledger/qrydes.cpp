@@ -22,21 +22,22 @@ db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
         db::Money debit, credit;
     };
     QList<Line> read;
-    db::Result rows = connection.query(lines);
-    while (rows.next())
-        read << Line{rows.value(1), rows.value(2), rows.value(5), db::Money::fromVariant(rows.value(3)), db::Money::fromVariant(rows.value(4))};
+    {
+        db::Result r = connection.query(lines);
+        while (r.next())
+            read << Line{r.value(1), r.value(2), r.value(5), db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))};
+    }
     db::Money balance;
     int sno = 0;
+    QList<QVariantList> rows;
+    rows.reserve(read.size());
     for (const Line &line : read) {
         balance = (balance + line.debit - line.credit).roundedToUnits();
-        general.append({{QStringLiteral("SNO"), ++sno},
-                        {QStringLiteral("Dat"), line.date},
-                        {QStringLiteral("Details"), line.details},
-                        {QStringLiteral("A2"), line.debit.toVariant()},
-                        {QStringLiteral("B2"), line.credit.toVariant()},
-                        {QStringLiteral("A1"), line.user},
-                        {QStringLiteral("C1"), runningBalanceText(balance)}});
+        rows.append({++sno, line.date, line.details, line.debit.toVariant(), line.credit.toVariant(), line.user, runningBalanceText(balance)});
     }
+    general.appendRows({QStringLiteral("SNO"), QStringLiteral("Dat"), QStringLiteral("Details"), QStringLiteral("A2"), QStringLiteral("B2"),
+                        QStringLiteral("A1"), QStringLiteral("C1")},
+                       rows);
     tx.commit();
     return {QStringLiteral("select SNO, Dat, Details, A2, B2, C1, A1 from General where CompN = ? order by SNO"), {computer}};
 }

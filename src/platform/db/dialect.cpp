@@ -38,6 +38,11 @@ QString monthOf(Backend backend, const QString &expr) {
                                       : QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expr);
 }
 
+QString dayOf(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("CAST(substr(%1, 9, 2) AS INTEGER)").arg(expr)
+                                      : QStringLiteral("CAST(EXTRACT(DAY FROM %1) AS INTEGER)").arg(expr);
+}
+
 QString substring(const QString &expr, int start, int length) {
     return QStringLiteral("substr(%1, %2, %3)").arg(expr).arg(start).arg(length);
 }

@@ -32,6 +32,7 @@ QString dateOf(Backend backend, const QString &expr);
 // Year and month of a date column as whole numbers.
 QString yearOf(Backend backend, const QString &expr);
 QString monthOf(Backend backend, const QString &expr);
+QString dayOf(Backend backend, const QString &expr);
 // Substring, 1-based, as both servers count.
 QString substring(const QString &expr, int start, int length);
 // Text form of a number or date column.

@@ -64,6 +64,40 @@ private slots:
         QVERIFY(!r.next());
     }
 
+    // More rows than one insert carries: every row once, in order, each stamped with the desk.
+    void manyRowsAreWrittenWholeAndStamped_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("exactly one insert's worth") << 500;
+        QTest::newRow("three inserts, the last short") << 1203;
+    }
+    void manyRowsAreWrittenWholeAndStamped() {
+        QFETCH(int, count);
+        frame::GeneralTable other(QStringLiteral("DESK-B"));
+        other.append({{"SNO", 1}, {"A1", "theirs"}});
+        QList<QVariantList> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.append({i, QDate(2024, 1, 1).addDays(i), QStringLiteral("it's line %1").arg(i), db::Money::fromCents(i * 101).toVariant(), QVariant(),
+                         QStringLiteral("u"), QString::number(i)});
+        frame::GeneralTable statement;
+        statement.appendRows({"SNO", "Dat", "Details", "A2", "B2", "A1", "C1"}, rows);
+        QCOMPARE(rowsOf("CompN = ?", {QStringLiteral("DESK-A")}), count);
+        QCOMPARE(rowsOf("CompN = ?", {QStringLiteral("DESK-B")}), 1);
+        db::Result r = statement.read({"SNO", "Dat", "Details", "A2", "B2", "C1"});
+        int seen = 0;
+        while (r.next()) {
+            ++seen;
+            QCOMPARE(r.value(0).toInt(), seen);
+            QCOMPARE(db::toDate(r.value(1)), QDate(2024, 1, 1).addDays(seen));
+            QCOMPARE(r.value(2).toString(), QStringLiteral("it's line %1").arg(seen));
+            QCOMPARE(db::Money::fromVariant(r.value(3)).cents(), qint64(seen) * 101);
+            QVERIFY(r.value(4).isNull());
+            QCOMPARE(r.value(5).toString(), QString::number(seen));
+        }
+        QCOMPARE(seen, count);
+    }
+
     void emptyStatementLeavesNoRows() {
         frame::GeneralTable statement;
         writeStatement(statement, {{100, 0}});

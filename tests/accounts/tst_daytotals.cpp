@@ -1,9 +1,9 @@
-// The journal's monthly totals kept by the database's triggers, and the balances, trial
+// The journal's daily totals kept by the database's triggers, and the balances, trial
 // balance and ledgers read from them, against sums taken line by line from the journal.
 #include <QtTest>
 
 #include "accounts/journalsums.h"
-#include "accounts/monthtotals.h"
+#include "accounts/daytotals.h"
 #include "frame/core/modules.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -27,13 +27,13 @@ QString show(const QMap<QString, Sums> &m) {
     return out.join(QStringLiteral("; "));
 }
 
-// Title/month -> sums, added up line by line in C++ from the journal.
-QMap<QString, Sums> journalByMonth() {
+// Title/day -> sums, added up line by line in C++ from the journal.
+QMap<QString, Sums> journalByDay() {
     QMap<QString, Sums> m;
     db::Result r = conn().query("select AccTID, TrDate, DR, CR from AccTransactions");
     while (r.next()) {
         const QDate d = db::toDate(r.value(1));
-        Sums &s = m[QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(d.isValid() ? accounts::monthKey(d) : 0)];
+        Sums &s = m[QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(d.isValid() ? accounts::dayKey(d) : 0)];
         s.dr += db::Money::fromVariant(r.value(2)).cents();
         s.cr += db::Money::fromVariant(r.value(3)).cents();
         ++s.lines;
@@ -41,9 +41,9 @@ QMap<QString, Sums> journalByMonth() {
     return m;
 }
 
-QMap<QString, Sums> totalsByMonth() {
+QMap<QString, Sums> totalsByDay() {
     QMap<QString, Sums> m;
-    db::Result r = conn().query("select AccTID, Mon, DrCents, CrCents, Lines from AccMonthTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0");
+    db::Result r = conn().query("select AccTID, Dy, DrCents, CrCents, Lines from AccDayTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0");
     while (r.next())
         m[QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(r.value(1).toInt())] = {r.value(2).toLongLong(), r.value(3).toLongLong(),
                                                                                      r.value(4).toLongLong()};
@@ -96,7 +96,7 @@ void postSpreadOverMonths() {
 
 }  // namespace
 
-class TestMonthTotals : public QObject {
+class TestDayTotals : public QObject {
     Q_OBJECT
 
 private slots:
@@ -137,10 +137,10 @@ private slots:
         if (ending == "clear") conn().execute("delete from AccTransactions");
         if (ending == "truncate") conn().executeDirect("TRUNCATE AccTransactions");
         if (ending == "rebuild") {
-            conn().execute("update AccMonthTotals set DrCents = DrCents + 1");
-            accounts::rebuildMonthTotals();
+            conn().execute("update AccDayTotals set DrCents = DrCents + 1");
+            accounts::rebuildDayTotals();
         }
-        const QMap<QString, Sums> journal = journalByMonth(), totals = totalsByMonth();
+        const QMap<QString, Sums> journal = journalByDay(), totals = totalsByDay();
         QVERIFY2(journal == totals, qPrintable(show(journal) + QStringLiteral("\n") + show(totals)));
         QCOMPARE(journal.isEmpty(), ending == "clear" || ending == "truncate");
     }
@@ -149,17 +149,17 @@ private slots:
     // creates the triggers fills the totals in from the journal.
     void triggersCreatedOnceAndCatchUp() {
         postSpreadOverMonths();
-        for (const char *name : {"AccMonthTotals_ins", "AccMonthTotals_upd", "AccMonthTotals_del", "AccMonthTotals_truncate"})
+        for (const char *name : {"AccDayTotals_ins", "AccDayTotals_upd", "AccDayTotals_del", "AccDayTotals_truncate"})
             conn().executeDirect(conn().backend() == db::Backend::Sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name))
                                                                          : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(QLatin1String(name)));
-        conn().execute("delete from AccMonthTotals");
+        conn().execute("delete from AccDayTotals");
         post(QDate(2024, 6, 1), frame::CashAccount, frame::BankAccount, 777);
         const db::SchemaReport upgraded = frame::createOrUpgradeDatabase(conn());
-        QVERIFY(upgraded.createdTriggers.contains(QStringLiteral("AccMonthTotals_ins")));
-        QCOMPARE(totalsByMonth(), journalByMonth());
+        QVERIFY(upgraded.createdTriggers.contains(QStringLiteral("AccDayTotals_ins")));
+        QCOMPARE(totalsByDay(), journalByDay());
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
         post(QDate(2024, 6, 2), frame::CashAccount, frame::BankAccount, 5);
-        QCOMPARE(totalsByMonth(), journalByMonth());
+        QCOMPARE(totalsByDay(), journalByDay());
     }
 
     void rangesAddUpAsTheLinesDo_data() {
@@ -228,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonthTotals)
-#include "tst_monthtotals.moc"
+QTEST_MAIN(TestDayTotals)
+#include "tst_daytotals.moc"
