@@ -33,27 +33,29 @@ QString RandomToken(int length) {
     return token;
 }
 
-static QString uniqueToken(int length, const QString &column, const QString &firstTable, const QString &secondTable) {
+static QString uniqueToken(int length, const QString &column, const QString &firstTable, const QString &secondTable, db::Connection &connection) {
     const QString second = secondTable.trimmed();
     db::checkedIdentifier(firstTable);
     if (!second.isEmpty()) db::checkedIdentifier(second);
-    const QString condition = column + QStringLiteral(" = ?");
+    auto taken = [&](const QString &table, const QString &token) {
+        return connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, column), {token}).toInt() > 0;
+    };
     for (int draw = 0; draw < MaxDraws; ++draw) {
         const QString token = RandomToken(length);
-        if (CountRecordsOrThrow(firstTable, condition, {token}) > 0) continue;
-        if (!second.isEmpty() && CountRecordsOrThrow(second, condition, {token}) > 0) continue;
+        if (taken(firstTable, token)) continue;
+        if (!second.isEmpty() && taken(second, token)) continue;
         return token;
     }
     throw db::Error(db::ErrorKind::Statement,
                     QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
 }
 
-QString MakeRndt(int length, const QString &firstTable, const QString &secondTable) {
-    return uniqueToken(length, QStringLiteral("RNDT"), firstTable, secondTable);
+QString MakeRndt(int length, const QString &firstTable, const QString &secondTable, db::Connection &connection) {
+    return uniqueToken(length, QStringLiteral("RNDT"), firstTable, secondTable, connection);
 }
 
-QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable) {
-    return uniqueToken(length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
+QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable, db::Connection &connection) {
+    return uniqueToken(length, QStringLiteral("TmpRNDT"), firstTable, secondTable, connection);
 }
 
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable) {

@@ -14,12 +14,15 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/connection.h"
+
 namespace frame {
 
 QString RandomToken(int length);
 
-QString MakeRndt(int length, const QString &firstTable, const QString &secondTable = {});
-QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
+// The check reads through the given connection: a save draws its token inside its transaction.
+QString MakeRndt(int length, const QString &firstTable, const QString &secondTable = {}, db::Connection &connection = db::mainConnection());
+QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {}, db::Connection &connection = db::mainConnection());
 // A replacement after a clash: the same draw and check once more.
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString RetryTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});

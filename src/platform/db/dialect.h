@@ -50,12 +50,19 @@ std::optional<Statement> numberingLock(Backend backend, const QString &table, co
 // there each amount is taken in whole cents before it is added: exact whatever the number of
 // lines, for amounts up to 10^13. Read the result through db::Money.
 QString moneySum(Backend backend, const QString &column, const QString &lessColumn = {});
+// The running total of a money column less another (Null counted as 0) over the selected rows
+// in the given order, as a window sum: exact to the cent on both servers, like moneySum.
+QString moneyRunningSum(Backend backend, const QString &column, const QString &lessColumn, const QString &orderBy);
 // A money expression rounded to the cent, for comparing or filtering in SQL
 // ("balance <> 0", "sum(DR) = ?"): round(x, 2) on SQLite; PostgreSQL's numeric is exact.
 QString moneyRounded(Backend backend, const QString &expression);
 // A bound money value where the server cannot tell its type from the statement (the select
 // list of a subquery, a union or a distinct): a plain "?" there is taken as text.
 QString moneyParameter();
+// Appended to a select inside a saving transaction: the selected rows stay locked until it ends,
+// so a second desk's save of the same rows waits and then reads what the first one wrote.
+// PostgreSQL " for update"; empty on SQLite, whose write transaction already shuts other writers out.
+QString lockSelectedRows(Backend backend);
 // Makes other writers of the tables wait until this transaction ends, while readers go on, so
 // that a refill is never interleaved with another. Empty on SQLite, whose write transaction
 // already excludes every other writer.

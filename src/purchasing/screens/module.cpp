@@ -1,11 +1,14 @@
 #include "purchasing/screens/module.h"
 
 #include "frame/core/modules.h"
+#include "frame/widgets/screen.h"
+#include "purchasing/screens/frmSuppAcc.h"
 #include "purchasing/screens/supplierbalances.h"
 
 namespace purchasing {
 
 void registerScreens() {
+    frame::registerScreen<frmSuppAcc>(QStringLiteral("frmSuppAcc"));
     frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
 }
 
