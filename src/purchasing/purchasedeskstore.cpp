@@ -1,5 +1,6 @@
 #include "purchasing/purchasedeskstore.h"
 
+#include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "platform/db/identifier.h"
 #include "platform/db/like.h"
@@ -124,6 +125,14 @@ std::optional<QList<BatchRow>> PurchaseDeskStore::batchesInStock(const QString &
                               {code.trimmed()});
     while (r.next()) rows.append({r.value(0).toString(), db::toDate(r.value(1)), db::Money::fromVariant(r.value(2)), r.value(3).toLongLong()});
     return rows;
+}
+
+int PurchaseDeskStore::workLineCount(const QString &workTable, const QString &code, int sno) {
+    const frame::Session &s = frame::session();
+    return m_db
+        .scalar(QStringLiteral("select count(*) from %1 where code = ? and sno = ? and UID = ? and CompN = ?").arg(db::checkedIdentifier(workTable)),
+                {code.trimmed(), sno, s.userId, s.computerName})
+        .toInt();
 }
 
 }  // namespace purchasing

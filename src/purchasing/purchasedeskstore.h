@@ -81,6 +81,9 @@ public:
     // The item's batches with stock, in batch order; empty when the item is unknown.
     std::optional<QList<BatchRow>> batchesInStock(const QString &code);
 
+    // This user's work lines at this workstation in the work table with the code and line number.
+    int workLineCount(const QString &workTable, const QString &code, int sno);
+
 private:
     QString m_header;
     db::Connection &m_db;

@@ -116,7 +116,11 @@ void PurchaseLines::RecalcTotal() {
     m_desk->Label3->setText(total().toString());
 }
 
-void PurchaseLines::linesChanged() { RecalcTotal(); }
+void PurchaseLines::linesChanged() {
+    // The grid empties the boxes it knows; the expiry, tax and amount boxes go with them.
+    for (QLineEdit *box : {m_desk->txtExpDate, m_desk->txtStax, m_desk->txtNet}) box->clear();
+    RecalcTotal();
+}
 
 void PurchaseLines::ShowBatches(const QString &code) {
     const std::optional<QList<BatchRow>> batches = m_desk->store().batchesInStock(code);
@@ -315,12 +319,22 @@ bool PurchaseLines::eventFilter(QObject *watched, QEvent *event) {
     if (watched == d->txtTP && enter) return moveTo(d->txtQty);
     if (watched == d->txtQty && enter) return quantityEntered(), true;
     if (watched == d->txtBonus && enter) return moveTo(d->txtDisc);
+    if (watched == d->MSF && key == Qt::Key_Delete) return frame::guard([&] { deleteSelectedLine(); }), true;
     if (watched == d->DGp2 && key == Qt::Key_F7) {
         const bool taken = ItemEntryGrid::eventFilter(watched, event);
         d->SB1Panel(7)->setText(QStringLiteral("Records : ") + QString::number(d->DGp2->Rows() - 1));
         return taken;
     }
     return ItemEntryGrid::eventFilter(watched, event);
+}
+
+void PurchaseLines::deleteSelectedLine() {
+    const int row = m_desk->MSF->Row();
+    if (row < 1 || cell(row, col::Sno).trimmed().isEmpty()) return;
+    if (ui::question(DeleteLineQuestion) != ui::Answer::Yes) return;
+    // The clerk sees how many work lines go with the line (normally one) before it goes.
+    ui::message(QString::number(m_desk->store().workLineCount(description().workTable, cell(row, col::Code), cell(row, col::Sno).toInt())));
+    removeLine(row);
 }
 
 void PurchaseLines::itemNotFound(const QString &) {

@@ -47,6 +47,8 @@ public:
     virtual void LookupBatch();
     // txtNet from the boxes.
     void showLineAmount();
+    // Delete on MSF: the current line, after the question and the count of its work lines.
+    void deleteSelectedLine();
 
 protected:
     bool lineAccepted() override;

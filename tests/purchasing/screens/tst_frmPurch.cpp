@@ -208,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(l->cell(1, col::Crd), QStringLiteral("1"));
         QCOMPARE(w->Label3->text(), QStringLiteral("825.00"));
         QCOMPARE(w->txtSno->text(), QStringLiteral("2"));
+        for (QLineEdit *box : {w->txtCode, w->txtBatch, w->txtExpDate, w->txtQty, w->txtStax, w->txtNet}) QVERIFY(box->text().isEmpty());
         QCOMPARE(workLines(), 1);
         QCOMPARE(conn().scalar("select PRCH from TempPurch").toString(), QStringLiteral("INV-9"));
         typeLine(w.get(), "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
@@ -333,6 +334,8 @@ private Q_SLOTS:
         w->MSF->setRow(2);
         m_ws->ui.answers << ui::Answer::Yes;
         QTest::keyClick(w->MSF, Qt::Key_Delete);
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to delete this item?"));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("1"));  // the line's work rows, shown before it goes
         QCOMPARE(w->lines()->lineCount(), 2);
         QCOMPARE(w->lines()->cell(1, col::Sno), QStringLiteral("2"));
         QCOMPARE(w->lines()->cell(2, col::Sno), QStringLiteral("1"));
