@@ -69,7 +69,7 @@ ReturnSave savePurchaseReturn(const ReturnCard &card, db::Connection &connection
     db::Transaction tx(connection);
     saved.shortage = checkBatches(card.lines, connection);
     if (saved.shortage) return saved;   // rolled back: the rebuilt stock figures go too
-    saved.token = frame::MakeRndt(20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"), connection);
+    saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
     saved.crd = insertDocumentHeader(returnTables, {saved.token, card.supplier, card.reference}, connection);
     insertDocumentLines(returnTables, card.lines, saved.token, saved.crd, connection);
     rebuildLineStock(card.lines, connection);

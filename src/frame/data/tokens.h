@@ -20,9 +20,11 @@ namespace frame {
 
 QString RandomToken(int length);
 
-// The check reads through the given connection: a save draws its token inside its transaction.
-QString MakeRndt(int length, const QString &firstTable, const QString &secondTable = {}, db::Connection &connection = db::mainConnection());
-QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {}, db::Connection &connection = db::mainConnection());
+QString MakeRndt(int length, const QString &firstTable, const QString &secondTable = {});
+// The same checked on a given connection: a save running on its own connection (another desk,
+// another thread) draws its token inside its own transaction.
+QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
+QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
 // A replacement after a clash: the same draw and check once more.
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString RetryTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});

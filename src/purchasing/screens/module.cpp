@@ -2,6 +2,7 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/frmSuppAcc.h"
 #include "purchasing/screens/supplierbalances.h"
 
@@ -10,6 +11,7 @@ namespace purchasing {
 void registerScreens() {
     frame::registerScreen<frmSuppAcc>(QStringLiteral("frmSuppAcc"));
     frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
+    frame::registerScreen<frmPurch>(QStringLiteral("frmPurch"));
 }
 
 }  // namespace purchasing
