@@ -6,27 +6,27 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/ledger/posting.h"
 #include "frame/ledger/recalc.h"
 #include "platform/db/transaction.h"
 #include "purchasing/documentsave.h"
 #include "purchasing/returncheck.h"
+#include "stores/quantityprocs.h"
 
 namespace purchasing {
 
 namespace {
 
-const DocumentTables returnTables{QStringLiteral("PRetM"), QStringLiteral("PReturn")};
+const DocumentTables returnTables{QStringLiteral("PRetM"), QStringLiteral("PReturn"), QStringLiteral("TempPR")};
 
 // The packs the card takes from each batch; in code and batch order, the order the locks are
 // taken in, so that two desks returning the same two batches cannot wait on each other.
-QMap<QPair<QString, QString>, int> packsPerBatch(const DocumentLines &lines) {
-    QMap<QPair<QString, QString>, int> packs;
-    for (const DocumentLine &l : lines) packs[{l.code, l.batch}] += l.qty + l.bon;
+QMap<QPair<QString, QString>, qint64> packsPerBatch(const QList<PurchaseLine> &lines) {
+    QMap<QPair<QString, QString>, qint64> packs;
+    for (const PurchaseLine &l : lines) packs[{l.code, l.batch}] += l.qty + l.bonus;
     return packs;
 }
 
-std::optional<BatchShortage> checkBatches(const DocumentLines &lines, db::Connection &connection) {
+std::optional<BatchShortage> checkBatches(const QList<PurchaseLine> &lines, db::Connection &connection) {
     const auto packs = packsPerBatch(lines);
     for (auto it = packs.cbegin(); it != packs.cend(); ++it) {
         lockBatchForReturn(it.key().first, it.key().second, connection);
@@ -36,49 +36,50 @@ std::optional<BatchShortage> checkBatches(const DocumentLines &lines, db::Connec
     return std::nullopt;
 }
 
-void postReturn(const ReturnCard &card, const QString &token, int crd, db::Money total, db::Connection &connection) {
-    frame::TransactionParams shared = frame::TransactionParams::fromSession();
-    shared.PrD = card.supplier;
-    shared.RND = token;
-    shared.LC = frame::Loc::PurchaseReturn;
-    shared.PRN = QStringLiteral("000");
-    const bool onDebit = card.mode == ReturnMode::OnDebit;
-    frame::TransactionPair pair = frame::makePair(shared, onDebit ? frame::PayableAccount : frame::CashAccount, frame::PurchasesAccount, total);
-    pair.debit.RSN = card.supplier;
-    pair.debit.Dsc = returnDebitNarration(card.mode) + QString::number(crd);
-    pair.credit.Dsc = returnCreditNarration(card.mode) + QString::number(crd);
-    // The supplier's balance after this return, from the balance the screen showed.
-    if (onDebit) pair.debit.CSm = card.shownBalance - total;
-    frame::AddTransactions(pair, connection);
-}
-
 }  // namespace
 
-QString returnDebitNarration(ReturnMode mode) {
-    return mode == ReturnMode::OnCash ? QStringLiteral("Cash Debited for purchase Return R.Crd  # ")
-                                      : QStringLiteral("Acc Payable Debited for Purch Return R.Crd  # ");
+QString returnDebitNarration(PaymentMode mode, qint64 card) {
+    return (mode == PaymentMode::Cash ? QStringLiteral("Cash Debited for purchase Return R.Crd  # ")
+                                      : QStringLiteral("Acc Payable Debited for Purch Return R.Crd  # ")) +
+           QString::number(card);
 }
 
-QString returnCreditNarration(ReturnMode mode) {
-    return mode == ReturnMode::OnCash ? QStringLiteral("Purch Return Credited for Cash R.Crd  # ")
-                                      : QStringLiteral("Purch Return of goods Credited for Acc Payable R.Crd  # ");
+QString returnCreditNarration(PaymentMode mode, qint64 card) {
+    return (mode == PaymentMode::Cash ? QStringLiteral("Purch Return Credited for Cash R.Crd  # ")
+                                      : QStringLiteral("Purch Return of goods Credited for Acc Payable R.Crd  # ")) +
+           QString::number(card);
 }
 
-ReturnSave savePurchaseReturn(const ReturnCard &card, db::Connection &connection) {
-    ReturnSave saved;
+ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBalance, db::Connection &connection) {
+    ReturnSaveResult result;
+    if (card.lines.isEmpty()) return result;
     db::Transaction tx(connection);
-    saved.shortage = checkBatches(card.lines, connection);
-    if (saved.shortage) return saved;   // rolled back: the rebuilt stock figures go too
+    if ((result.refusal = lockSupplier(card, connection))) return result;
+    // Rolled back on a shortage: the rebuilt batch figures go with it.
+    if ((result.shortage = checkBatches(card.lines, connection))) return result;
+    const int supplier = supplierCode(card.supplier);
+    SavedPurchase saved;
     saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
-    saved.crd = insertDocumentHeader(returnTables, {saved.token, card.supplier, card.reference}, connection);
-    insertDocumentLines(returnTables, card.lines, saved.token, saved.crd, connection);
-    rebuildLineStock(card.lines, connection);
-    saved.total = documentTotal(card.lines);
-    postReturn(card, saved.token, saved.crd, saved.total, connection);
-    saved.balance = frame::RecalcSupplierBalance(card.supplier, connection);
-    clearWorkLines(QStringLiteral("TempPR"), connection);
+    saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);
+    int sno = 0;
+    for (const PurchaseLine &line : card.lines) {
+        insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, saved.card, connection);
+        stores::UpdateQty({.ITC = line.code}, connection);
+        stores::UpdateBatchQtyM({.ITC = line.code, .BTC = line.batch}, connection);
+    }
+    saved.posted = postedTotal(card.total());
+    const bool onDebit = card.mode == PaymentMode::Credit;
+    postAgainstPurchases({.location = frame::Loc::PurchaseReturn, .supplier = supplier, .token = saved.token,
+                          .title = onDebit ? frame::PayableAccount : frame::CashAccount, .titleDebited = true, .amount = saved.posted,
+                          .titleNarration = returnDebitNarration(card.mode, saved.card),
+                          .purchasesNarration = returnCreditNarration(card.mode, saved.card),
+                          .runningBalance = onDebit ? shownBalance - saved.posted : db::Money()},
+                         connection);
+    deleteWorkLines(returnTables, connection);
+    saved.balance = frame::RecalcSupplierBalance(supplier, connection);
     tx.commit();
-    return saved;
+    result.saved = saved;
+    return result;
 }
 
 }  // namespace purchasing

@@ -3,14 +3,13 @@
 #include <QMap>
 #include <algorithm>
 
-#include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/recalc.h"
 #include "platform/db/numbering.h"
-#include "platform/ui/clock.h"
+#include "purchasing/documentsave.h"
 #include "stores/itemprices.h"
 #include "stores/quantityprocs.h"
 
@@ -22,28 +21,9 @@ std::function<void()> beforePostingHook;
 
 constexpr int TokenLength = 20;
 
+const DocumentTables purchaseTables{QStringLiteral("PurchM"), QStringLiteral("Purchase"), QStringLiteral("TempPurch")};
+
 QDate firstOfMonth(const QDate &date) { return date.isValid() ? QDate(date.year(), date.month(), 1) : date; }
-
-QString referenceOf(const PurchaseCard &card) {
-    const QString reference = card.reference.trimmed();
-    return reference.isEmpty() ? QStringLiteral("0") : reference;
-}
-
-qint64 insertHeader(db::Connection &c, const PurchaseCard &card, const QString &token) {
-    const frame::Session &s = frame::session();
-    return c.insertReturningKey(
-        QStringLiteral("insert into PurchM (RNDT, dat, SID, RefNO, CompN, UID) values (?, ?, ?, ?, ?, ?)"),
-        {token, ui::Clock::today(), supplierCode(card.supplier), referenceOf(card), s.computerName, s.userId},
-        QStringLiteral("Crd"));
-}
-
-void insertLine(db::Connection &c, const PurchaseLine &line, int sno, const QString &token, qint64 card) {
-    c.execute(QStringLiteral("insert into Purchase (sno, RNDT, CODE, name, Batch, Expiry, Retail, CDisc, TP, Disc, Stax, Cost, "
-                             "Qty, Bon, Net, Crd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {sno, token, line.code, line.name, line.batch, firstOfMonth(line.expiry), line.retail.toVariant(),
-               line.companyDiscount.toDouble(), line.tradePrice.toVariant(), line.discount.toDouble(),
-               line.salesTax.toVariant(), line.cost().toVariant(), line.qty, line.bonus, line.amount().toVariant(), card});
-}
 
 // A known batch takes the line's retail and trade price and keeps its expiry and cost. A new
 // one is added under its key, numbered after the item's other batches; should another desk
@@ -82,14 +62,6 @@ void writeStock(db::Connection &c, const QList<PurchaseLine> &lines) {
     }
 }
 
-// The supplier check of the save, which also holds the supplier's row until the save ends:
-// the balance recomputed at its end then counts every card another desk saved meanwhile.
-std::optional<PurchaseRefusal> lockSupplier(db::Connection &c, const PurchaseCard &card) {
-    if (auto refusal = purchaseRefusal(card, c)) return refusal;
-    c.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)});
-    return std::nullopt;
-}
-
 // PurchaseTemp keeps a copy of the card's work lines; the work lines mirror the grid line for
 // line, so the copy is taken from the lines being saved (a line whose work row could not be
 // written is copied all the same).
@@ -102,30 +74,6 @@ void copyToPurchaseTemp(db::Connection &c, const PurchaseCard &card, const QStri
                   {++sno, number, token, line.code, line.name, line.batch, line.tradePrice.toVariant(), line.discount.toDouble(),
                    line.salesTax.toVariant(), line.cost().toVariant(), line.qty, line.bonus, line.amount().toVariant(),
                    firstOfMonth(line.expiry), line.companyDiscount.toDouble(), line.retail.toVariant()});
-}
-
-void deleteWorkLines(db::Connection &c) {
-    const frame::Session &s = frame::session();
-    c.execute(QStringLiteral("delete from TempPurch where UID = ? and CompN = ?"), {s.userId, s.computerName});
-}
-
-// Purchases are debited; the cash title or the supplier's payable title is credited, the
-// credit line first, with the supplier as its serial.
-void post(db::Connection &c, PaymentMode mode, int supplier, const QString &token, qint64 card, db::Money amount) {
-    frame::TransactionParams shared = frame::TransactionParams::fromSession();
-    shared.PrD = supplier;
-    shared.RND = token;
-    shared.LC = frame::Loc::Purchase;
-    shared.PRN = QStringLiteral("000");
-    shared.TmpRND = QStringLiteral("..");
-    const int creditTitle = mode == PaymentMode::Cash ? frame::CashAccount : frame::PayableAccount;
-    frame::TransactionPair pair = frame::makePair(shared, frame::PurchasesAccount, creditTitle, amount);
-    pair.creditFirst = true;
-    pair.credit.RSN = supplier;
-    pair.debit.RSN = 0;
-    pair.credit.Dsc = creditNarration(mode, card);
-    pair.debit.Dsc = debitNarration(mode, card);
-    frame::AddTransactions(pair, c);
 }
 
 }  // namespace
@@ -155,19 +103,24 @@ PurchaseSaveResult savePurchase(const PurchaseCard &card, db::Connection &c) {
     // The retry draws a new token and number should two desks still meet on the header's keys.
     db::saveWithNumberRetry(c, [&] {
         result = {};
-        if ((result.refusal = lockSupplier(c, card))) return;
+        if ((result.refusal = lockSupplier(card, c))) return;
         const int supplier = supplierCode(card.supplier);
         SavedPurchase saved;
         saved.token = frame::MakeRndt(c, TokenLength, QStringLiteral("PurchM"), QStringLiteral("AccTransactions"));
-        saved.card = insertHeader(c, card, saved.token);
+        saved.card = insertDocumentHeader(purchaseTables, card, saved.token, c);
         int sno = 0;
-        for (const PurchaseLine &line : card.lines) insertLine(c, line, ++sno, saved.token, saved.card);
+        for (const PurchaseLine &line : card.lines) insertDocumentLine(purchaseTables, line, ++sno, firstOfMonth(line.expiry), saved.token, saved.card, c);
         writeStock(c, card.lines);
         copyToPurchaseTemp(c, card, saved.token, saved.card);
         saved.posted = postedTotal(card.total());
         if (beforePostingHook) beforePostingHook();
-        post(c, card.mode, supplier, saved.token, saved.card, saved.posted);
-        deleteWorkLines(c);
+        // Purchases are debited; the cash title or the supplier's payable title is credited.
+        postAgainstPurchases({.location = frame::Loc::Purchase, .supplier = supplier, .token = saved.token,
+                              .title = card.mode == PaymentMode::Cash ? frame::CashAccount : frame::PayableAccount, .titleDebited = false,
+                              .amount = saved.posted, .titleNarration = creditNarration(card.mode, saved.card),
+                              .purchasesNarration = debitNarration(card.mode, saved.card)},
+                             c);
+        deleteWorkLines(purchaseTables, c);
         saved.balance = frame::RecalcSupplierBalance(supplier, c);
         result.saved = saved;
     });

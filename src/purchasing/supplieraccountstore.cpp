@@ -3,10 +3,12 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/journallisting.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/recalc.h"
 #include "frame/ledger/voucherposting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
+#include "purchasing/purchasereports.h"
 #include "reports/frame/rptTranDetails.h"
 
 namespace purchasing {
@@ -99,9 +101,10 @@ DebitCredit SupplierAccountStore::ledgerTotals(const LedgerQuery &query) const {
     return totals(dated + filter.condition, QVariantList{query.from, query.to} + filter.params);
 }
 
-db::Statement SupplierAccountStore::partyLedgerLines(qint64 supplier) {
-    return {QStringLiteral("select TrDate, TrID, Description, CR, DR, CSum from AccTransactions where AccTID = ? and PerID = ? order by TrID"),
-            {frame::PayableAccount, supplier}};
+reports::ReportRequest SupplierAccountStore::ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const {
+    RecalcRunningBalance(supplier);
+    const db::Money balance = frame::RecalcSupplierBalance(int(supplier), m_connection);
+    return supplierLedgerReport(int(supplier), QStringLiteral("Supplier : ") + entry, balance, today);
 }
 
 }  // namespace purchasing

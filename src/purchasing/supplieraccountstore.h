@@ -62,9 +62,9 @@ public:
     // their totals.
     db::Statement ledger(const LedgerQuery &query) const;
     DebitCredit ledgerTotals(const LedgerQuery &query) const;
-    // The supplier's whole payable ledger in TrID order, as PartyDetail reads it: Trdate, TrID,
-    // Description, Cr, Dr, CSum.
-    static db::Statement partyLedgerLines(qint64 supplier);
+    // PartyDetail of the supplier's whole payable ledger: the running balance rewritten first,
+    // "Supplier : " and the pick's entry, and the final balance RecalcSupplierBalance stores.
+    reports::ReportRequest ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const;
 
 private:
     DebitCredit totals(const QString &where, const QVariantList &params) const;

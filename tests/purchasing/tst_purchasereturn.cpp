@@ -18,8 +18,8 @@
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
-using purchasing::DocumentLine;
-using purchasing::ReturnMode;
+using purchasing::PaymentMode;
+using purchasing::PurchaseLine;
 
 namespace {
 
@@ -41,26 +41,28 @@ void batchOfTenPlusTwo(const QString &code = QStringLiteral("A1"), const QString
     rebuild(code, batch);
 }
 
-DocumentLine returned(const QString &code, const QString &batch, int qty, int bon, const char *net = "100", double cost = 67.5) {
-    DocumentLine l;
+// A returned line at trade price tp less disc percent, no tax.
+PurchaseLine returned(const QString &code, const QString &batch, int qty, int bon, const char *tp = "100", double disc = 0) {
+    PurchaseLine l;
     l.code = code;
     l.name = QStringLiteral("Item ") + code;
     l.batch = batch;
     l.expiry = QDate(2027, 6, 30);
     l.retail = money("120");
-    l.cdisc = 5;
-    l.tp = money("90");
-    l.disc = 10;
-    l.stax = money("1.50");
-    l.cost = cost;
+    l.companyDiscount = purchasing::Percent::fromDouble(5);
+    l.tradePrice = money(tp);
+    l.discount = purchasing::Percent::fromDouble(disc);
     l.qty = qty;
-    l.bon = bon;
-    l.net = money(net);
+    l.bonus = bon;
     return l;
 }
 
-purchasing::ReturnCard card(purchasing::DocumentLines lines, ReturnMode mode = ReturnMode::OnDebit, const char *shownBalance = "0") {
-    return {Supplier, QString(), mode, money(shownBalance), std::move(lines)};
+purchasing::PurchaseCard card(QList<PurchaseLine> lines, PaymentMode mode = PaymentMode::Credit) {
+    return {QString::number(Supplier), QString(), mode, std::move(lines)};
+}
+
+purchasing::ReturnSaveResult save(const purchasing::PurchaseCard &c, const char *shownBalance = "0") {
+    return purchasing::savePurchaseReturn(c, money(shownBalance));
 }
 
 int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
@@ -112,13 +114,13 @@ private slots:
         const int limit = 12 - earlier - issued;
         QCOMPARE(purchasing::returnablePacks("A1", batch), batch == "B1" ? limit : 0);
 
-        const purchasing::ReturnSave saved = purchasing::savePurchaseReturn(card({returned("A1", batch, qty, bon)}));
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", batch, qty, bon)}));
         if (refusedWith < 0) {
-            QVERIFY(!saved.shortage);
+            QVERIFY(saved.saved && !saved.shortage);
             QCOMPARE(batchPacks("A1", "B1"), limit - qty - bon);
             return;
         }
-        QVERIFY(saved.shortage);
+        QVERIFY(saved.shortage && !saved.saved);
         QCOMPARE(saved.shortage->packs, refusedWith);
         QCOMPARE(saved.shortage->batch, batch);
         QCOMPARE(purchasing::shortageText(saved.shortage->packs),
@@ -129,9 +131,19 @@ private slots:
 
     void twoLinesOfOneBatchCountTogether() {
         batchOfTenPlusTwo();
-        const purchasing::ReturnSave saved = purchasing::savePurchaseReturn(card({returned("A1", "B1", 6, 0), returned("A1", "B1", 6, 1)}));
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned("A1", "B1", 6, 1)}));
         QVERIFY(saved.shortage);
         QCOMPARE(saved.shortage->packs, 12);
+    }
+
+    void anUnknownSupplierIsRefused() {
+        batchOfTenPlusTwo();
+        purchasing::PurchaseCard unknown = card({returned("A1", "B1", 1, 0)});
+        unknown.supplier = QStringLiteral("99");
+        const purchasing::ReturnSaveResult saved = save(unknown);
+        QVERIFY(saved.refusal && !saved.saved);
+        QCOMPARE(saved.refusal->text, QStringLiteral(" Supplier with code 99 does not exist."));
+        QCOMPARE(count("PRetM"), 0);
     }
 
     void aStaleStoredStockStillCapsAtWhatWasReceived() {
@@ -144,13 +156,13 @@ private slots:
         batchOfTenPlusTwo("A1", "B1");
         batchOfTenPlusTwo("A2", "B7");
         conn().execute("insert into TempPR (sno, code, UID, compN) values (1, 'A1', 4, 'DESK1'), (1, 'A1', 4, 'DESK2'), (1, 'A1', 5, 'DESK1')");
-        const purchasing::ReturnSave saved =
-            purchasing::savePurchaseReturn(card({returned("A1", "B1", 3, 1, "202.50", 67.5), returned("A2", "B7", 2, 0, "180", 90)}));
-        QVERIFY(!saved.shortage);
+        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 3, 1, "90", 10), returned("A2", "B7", 2, 0, "90")}));
+        QVERIFY(result.saved);
+        const purchasing::SavedPurchase saved = *result.saved;
         QCOMPARE(saved.token.size(), 20);
         db::Result h = conn().query("select Crd, RNDT, SID, RefNO, CompN, UID, dat from PRetM");
         QVERIFY(h.next());
-        QCOMPARE(h.value(0).toInt(), saved.crd);
+        QCOMPARE(h.value(0).toLongLong(), saved.card);
         QCOMPARE(h.value(1).toString(), saved.token);
         QCOMPARE(h.value(2).toInt(), Supplier);
         QCOMPARE(h.value(3).toString(), QStringLiteral("0"));
@@ -159,19 +171,20 @@ private slots:
         QCOMPARE(db::toDate(h.value(6)), frame::TransactionParams::fromSession().TrD);
 
         db::Result l = conn().query("select sno, CODE, Batch, Qty, Bon, Cost, Net, Crd, RNDT, Expiry from PReturn order by sno");
-        const QList<QVariantList> expected{{1, "A1", "B1", 3, 1, 67.5, "202.50"}, {2, "A2", "B7", 2, 0, 90.0, "180.00"}};
+        // The unit cost spreads the discounted trade price over paid and bonus packs: 81 x 3 / 4.
+        const QList<QVariantList> expected{{1, "A1", "B1", 3, 1, 60.75, "243.00"}, {2, "A2", "B7", 2, 0, 90.0, "180.00"}};
         for (const QVariantList &e : expected) {
             QVERIFY(l.next());
             QCOMPARE((QVariantList{l.value(0).toInt(), l.value(1).toString(), l.value(2).toString(), l.value(3).toInt(), l.value(4).toInt(),
                                    l.value(5).toDouble(), db::Money::fromVariant(l.value(6)).toString()}),
                      e);
-            QCOMPARE(l.value(7).toInt(), saved.crd);
+            QCOMPARE(l.value(7).toLongLong(), saved.card);
             QCOMPARE(l.value(8).toString(), saved.token);
             QCOMPARE(db::toDate(l.value(9)), QDate(2027, 6, 30));
         }
         QCOMPARE(batchPacks("A1", "B1"), 8);
         QCOMPARE(conn().scalar("select Qty + Bonus from Stock where Code = 'A2'").toInt(), 10);
-        QCOMPARE(saved.total, money("383"));
+        QCOMPARE(saved.posted, money("423"));
         // This user's work lines on this desk are gone; another desk's and another user's stay.
         QCOMPARE(conn().scalar("select count(*) from TempPR where UID = 4 and compN = 'DESK1'").toInt(), 0);
         QCOMPARE(count("TempPR"), 2);
@@ -183,9 +196,9 @@ private slots:
         QTest::addColumn<QString>("debitText");
         QTest::addColumn<QString>("creditText");
         QTest::addColumn<QString>("runningBalance");
-        QTest::newRow("on cash") << int(ReturnMode::OnCash) << frame::CashAccount << "Cash Debited for purchase Return R.Crd  # "
+        QTest::newRow("on cash") << int(PaymentMode::Cash) << frame::CashAccount << "Cash Debited for purchase Return R.Crd  # "
                                  << "Purch Return Credited for Cash R.Crd  # " << "0.00";
-        QTest::newRow("on debit") << int(ReturnMode::OnDebit) << frame::PayableAccount << "Acc Payable Debited for Purch Return R.Crd  # "
+        QTest::newRow("on debit") << int(PaymentMode::Credit) << frame::PayableAccount << "Acc Payable Debited for Purch Return R.Crd  # "
                                   << "Purch Return of goods Credited for Acc Payable R.Crd  # " << "380.00";
     }
     void theJournalPairPerMode() {
@@ -195,9 +208,11 @@ private slots:
         QFETCH(QString, creditText);
         QFETCH(QString, runningBalance);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSave saved = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0, "120")}, ReturnMode(mode), "500"));
+        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
+        QVERIFY(result.saved);
+        const purchasing::SavedPurchase saved = *result.saved;
         db::Result r = conn().query("select AccTID, RefID, PerID, RSNO, LOC, RNDT, DR, CR, CSum, Description, PRNo, UID from AccTransactions order by TrID");
-        const QString crd = QString::number(saved.crd);
+        const QString crd = QString::number(saved.card);
         const QList<QVariantList> expected{
             {debited, frame::PurchasesAccount, Supplier, Supplier, frame::Loc::PurchaseReturn, saved.token, "120.00", "0.00", runningBalance, debitText + crd},
             {frame::PurchasesAccount, debited, Supplier, 0, frame::Loc::PurchaseReturn, saved.token, "0.00", "120.00", "0.00", creditText + crd}};
@@ -212,7 +227,7 @@ private slots:
         }
         QVERIFY(!r.next());
         // The balance is recomputed inside the save: a return on debit lowers what is owed.
-        const db::Money owed = mode == int(ReturnMode::OnDebit) ? money("-120") : db::Money();
+        const db::Money owed = mode == int(PaymentMode::Credit) ? money("-120") : db::Money();
         QCOMPARE(saved.balance, owed);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {Supplier})), owed);
     }
@@ -227,8 +242,9 @@ private slots:
         QFETCH(QString, net);
         QFETCH(QString, posted);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSave saved = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
-        QCOMPARE(saved.total.toString(), posted);
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
+        QVERIFY(saved.saved);
+        QCOMPARE(saved.saved->posted.toString(), posted);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select DR from AccTransactions where AccTID = ?", {frame::PayableAccount})).toString(), posted);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
     }
@@ -237,7 +253,7 @@ private slots:
         batchOfTenPlusTwo();
         conn().execute("insert into TempPR (sno, code, UID, compN) values (1, 'A1', 4, 'DESK1')");
         testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.LOC = 10"));
-        QVERIFY_THROWS_EXCEPTION(db::Error, purchasing::savePurchaseReturn(card({returned("A1", "B1", 4, 0)})));
+        QVERIFY_THROWS_EXCEPTION(db::Error, save(card({returned("A1", "B1", 4, 0)})));
         QCOMPARE(count("PRetM"), 0);
         QCOMPARE(count("PReturn"), 0);
         QCOMPARE(count("AccTransactions"), 0);
@@ -253,16 +269,16 @@ private slots:
         stocktest::issue(1, "A1", "B1", 6);
         rebuild("A1", "B1");
         const db::ConnectionSettings settings = testdb::current();
-        std::optional<purchasing::ReturnSave> second;
+        std::optional<purchasing::ReturnSaveResult> second;
         QString secondError;
         {
             db::Transaction first(conn());
-            QVERIFY(!purchasing::savePurchaseReturn(card({returned("A1", "B1", 4, 2)})).shortage);
+            QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved);
             std::thread desk2([&] {
                 try {
                     db::Connection other(QStringLiteral("desk2"));
                     other.open(settings);
-                    second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), other);
+                    second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), {}, other);
                 } catch (const std::exception &e) {
                     secondError = QString::fromUtf8(e.what());
                 }

@@ -92,7 +92,7 @@ void SupplierLedgerTab::Command12_Click() {
 
 void SupplierLedgerTab::Command13_Click() {
     if (Combo3->count() == 0 || Combo3->currentText().trimmed().isEmpty()) return;
-    // PENDING-PARTYDETAIL frame::guard([&] { frame::ShowReport(m_store.supplierLedgerReport(supplier(), Combo3->currentText())); });
+    frame::guard([&] { frame::ShowReport(m_store.ledgerReport(supplier(), Combo3->currentText(), ui::Clock::today())); });
 }
 
 }  // namespace purchasing
