@@ -35,25 +35,7 @@ frmPurch::frmPurch(QWidget *parent) : PurchaseDesk(purchaseKind(), parent) {
 }
 
 PurchaseCard frmPurch::card() const {
-    PurchaseCard c{Text1->text(), Text9->text(), Option1->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, {}};
-    const PurchaseLines *l = lines();
-    for (int r = MSF->Rows() - 1; r >= 1; --r) {
-        if (l->cell(r, col::Sno).trimmed().isEmpty()) continue;
-        PurchaseLine line;
-        line.code = l->cell(r, col::Code);
-        line.name = l->cell(r, col::Name);
-        line.batch = l->cell(r, col::Batch);
-        line.expiry = PurchaseLines::expiryOf(l->cell(r, col::Expiry));
-        line.retail = stores::boxMoney(l->cell(r, col::Retail));
-        line.companyDiscount = Percent::fromText(l->cell(r, col::CDisc));
-        line.tradePrice = stores::boxMoney(l->cell(r, col::TP));
-        line.discount = Percent::fromText(l->cell(r, col::Disc));
-        line.salesTax = stores::boxMoney(l->cell(r, col::STax));
-        line.qty = qint64(stores::boxNumber(l->cell(r, col::Qty)));
-        line.bonus = qint64(stores::boxNumber(l->cell(r, col::Bonus)));
-        c.lines.append(line);
-    }
-    return c;
+    return {Text1->text(), Text9->text(), Option1->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, lines()->cardLines()};
 }
 
 void frmPurch::saveCard() {
@@ -88,33 +70,7 @@ void frmPurch::Command9_Click() {
 }
 
 void frmPurch::restoreCard() {
-    if (!lines()->saved() &&
-        ui::question(QStringLiteral("The current Purchase is not saved. Do you want to load unsaved Purchase?"), QStringLiteral("Not Saved")) !=
-            ui::Answer::Yes)
-        return;
-    ClearAll();
-    frame::WorkRows *work = lines()->workRows();
-    frame::Recordset header = frame::OpenRecordset(work->rows({QStringLiteral("SID"), QStringLiteral("PRCH")}));
-    if (!header.next()) {
-        ui::message(QStringLiteral("Record does not exist"), QStringLiteral("Record?"), ui::Icon::Critical);
-        return;
-    }
-    Text1->setText(frame::valueText(header.value(0)));
-    const QString reference = frame::valueText(header.value(1));
-    Text1_Enter();
-    Text9->setText(reference);
-    enterRestoredState(Text4->text().trimmed().toLongLong());
-    lines()->restoreWorkLines();
-    // Stored amounts and expiry months back in the grid's own forms.
-    for (int r = 1; r <= lines()->lineCount(); ++r) {
-        lines()->setCell(r, col::Expiry, PurchaseLines::expiryText(PurchaseLines::expiryOf(lines()->cell(r, col::Expiry))));
-        for (int money : {col::Retail, col::TP, col::STax, col::Net, col::Cost})
-            lines()->setCell(r, money, stores::boxMoney(lines()->cell(r, money)).toString());
-        for (int percent : {col::CDisc, col::Disc})
-            lines()->setCell(r, percent, Percent::fromText(lines()->cell(r, percent)).toString());
-    }
-    lines()->RecalcTotal();
-    txtCode->setFocus(Qt::OtherFocusReason);
+    restoreWorkLines(QStringLiteral("The current Purchase is not saved. Do you want to load unsaved Purchase?"));
 }
 
 }  // namespace purchasing

@@ -3,6 +3,7 @@
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
 #include "purchasing/screens/frmPurch.h"
+#include "purchasing/screens/frmPurchRet.h"
 #include "purchasing/screens/frmSuppAcc.h"
 #include "purchasing/screens/supplierbalances.h"
 
@@ -12,6 +13,7 @@ void registerScreens() {
     frame::registerScreen<frmSuppAcc>(QStringLiteral("frmSuppAcc"));
     frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
     frame::registerScreen<frmPurch>(QStringLiteral("frmPurch"));
+    frame::registerScreen<frmPurchRet>(QStringLiteral("frmPurchRet"));
 }
 
 }  // namespace purchasing

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "frame/core/session.h"
+#include "frame/data/dataaccess.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/recalc.h"
 #include "frame/printing/reportrunner.h"
@@ -238,6 +239,25 @@ void PurchaseDesk::enterRestoredState(qint64 card) {
     Label6->setText(QStringLiteral("N"));
     Label6->setStyleSheet(Red);
     Text5->setText(dayText(ui::Clock::today()));
+}
+
+void PurchaseDesk::restoreWorkLines(const QString &question) {
+    if (!lines()->saved() && ui::question(question, QStringLiteral("Not Saved")) != ui::Answer::Yes) return;
+    ClearAll();
+    frame::WorkRows *work = lines()->workRows();
+    frame::Recordset header = frame::OpenRecordset(work->rows({QStringLiteral("SID"), QStringLiteral("PRCH")}));
+    if (!header.next()) {
+        ui::message(QStringLiteral("Record does not exist"), QStringLiteral("Record?"), ui::Icon::Critical);
+        return;
+    }
+    Text1->setText(frame::valueText(header.value(0)));
+    const QString reference = frame::valueText(header.value(1));
+    Text1_Enter();
+    Text9->setText(reference);
+    enterRestoredState(Text4->text().trimmed().toLongLong());
+    lines()->restoreWorkLines();
+    lines()->showRestoredLines();
+    txtCode->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace purchasing

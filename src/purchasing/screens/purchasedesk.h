@@ -123,6 +123,9 @@ protected:
     void enterSavedState(qint64 card, db::Money balance);
     // The Restored state after a restore.
     void enterRestoredState(qint64 card);
+    // "&Restore Unsaved": after the question (when lines are unsaved), the work lines with the
+    // header of their first row, or "Record does not exist".
+    void restoreWorkLines(const QString &question);
     // Fills the header from one supplier; the balance recomputed from the journal.
     void takeSupplier(const SupplierRow &supplier);
     bool eventFilter(QObject *watched, QEvent *event) override;

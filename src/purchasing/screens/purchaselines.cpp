@@ -14,6 +14,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "purchasing/purchaseamounts.h"
+#include "purchasing/purchasecard.h"
 #include "purchasing/screens/purchasedesk.h"
 #include "stores/itemprices.h"
 
@@ -22,8 +23,6 @@ namespace purchasing {
 namespace {
 
 const QString ExpiryFormat = QStringLiteral("MMM-yyyy");
-// A new batch is offered this many months ahead.
-constexpr int DefaultShelfMonths = 36;
 
 QString moneyText(const QString &text) { return stores::boxMoney(text).toString(); }
 
@@ -104,6 +103,36 @@ QDate PurchaseLines::expiryOf(const QString &text) {
 }
 
 QString PurchaseLines::expiryText(const QDate &date) { return QLocale::c().toString(date, ExpiryFormat); }
+
+QList<PurchaseLine> PurchaseLines::cardLines() const {
+    QList<PurchaseLine> lines;
+    for (int r = m_desk->MSF->Rows() - 1; r >= 1; --r) {
+        if (cell(r, col::Sno).trimmed().isEmpty()) continue;
+        PurchaseLine line;
+        line.code = cell(r, col::Code);
+        line.name = cell(r, col::Name);
+        line.batch = cell(r, col::Batch);
+        line.expiry = storedExpiry(cell(r, col::Expiry));
+        line.retail = stores::boxMoney(cell(r, col::Retail));
+        line.companyDiscount = Percent::fromText(cell(r, col::CDisc));
+        line.tradePrice = stores::boxMoney(cell(r, col::TP));
+        line.discount = Percent::fromText(cell(r, col::Disc));
+        line.salesTax = stores::boxMoney(cell(r, col::STax));
+        line.qty = qint64(stores::boxNumber(cell(r, col::Qty)));
+        line.bonus = qint64(stores::boxNumber(cell(r, col::Bonus)));
+        lines.append(line);
+    }
+    return lines;
+}
+
+void PurchaseLines::showRestoredLines() {
+    for (int r = 1; r <= lineCount(); ++r) {
+        setCell(r, col::Expiry, expiryCell(storedExpiry(cell(r, col::Expiry))));
+        for (int money : {col::Retail, col::TP, col::STax, col::Net, col::Cost}) setCell(r, money, stores::boxMoney(cell(r, money)).toString());
+        for (int percent : {col::CDisc, col::Disc}) setCell(r, percent, Percent::fromText(cell(r, percent)).toString());
+    }
+    RecalcTotal();
+}
 
 db::Money PurchaseLines::total() const {
     db::Money sum;
@@ -232,7 +261,7 @@ void PurchaseLines::writeLine(int row) {
 
 QVariantMap PurchaseLines::workValues(int row) {
     QVariantMap values = ItemEntryGrid::workValues(row);
-    values.insert(QStringLiteral("ExpDate"), expiryOf(cell(row, col::Expiry)));
+    values.insert(QStringLiteral("ExpDate"), storedExpiry(cell(row, col::Expiry)));
     for (const char *money : {"Retail", "TP", "Stax", "Net", "Cost"})
         values.insert(QString::fromLatin1(money), stores::boxMoney(values.value(QString::fromLatin1(money)).toString()).toVariant());
     values.insert(QStringLiteral("PCost"), 0);

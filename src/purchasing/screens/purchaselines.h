@@ -16,6 +16,10 @@ namespace purchasing {
 
 class PurchaseDesk;
 struct ItemPrices;
+struct PurchaseLine;
+
+// A batch not yet in stock expires, unless typed otherwise, this many months from today.
+inline constexpr int DefaultShelfMonths = 36;
 
 // Grid columns of MSF.
 namespace col {
@@ -37,6 +41,15 @@ public:
     // The expiry month of a grid or box text ("Mar-2028", or a stored date).
     static QDate expiryOf(const QString &text);
     static QString expiryText(const QDate &date);
+    // The expiry a line stores, from its grid text, and the grid text of a stored expiry: the
+    // month here; a return member keeps the full date.
+    virtual QDate storedExpiry(const QString &text) const { return expiryOf(text); }
+    virtual QString expiryCell(const QDate &date) const { return expiryText(date); }
+
+    // The grid's lines from the bottom up, as a save takes them.
+    QList<PurchaseLine> cardLines() const;
+    // After a restore: stored amounts, percentages and expiries back in the grid's own forms.
+    void showRestoredLines();
 
     // Enter handlers of the entry boxes.
     virtual void batchEntered();       // txtBatch

@@ -13,10 +13,10 @@ report::Layout rptPurch() {
     constexpr double amountW = 20, countW = 14;
 
     letterhead(r.reportHeader(50))  // Section4
-        .label(QStringLiteral("Label1"), QStringLiteral("PURCHASE REPORT"), {0, 24, 190, 7}).size(12).bold().center()
+        .label(QStringLiteral("Label3"), QStringLiteral("PURCHASE REPORT"), {0, 24, 190, 7}).size(12).bold().center()
         .label(QStringLiteral("Label2"), QStringLiteral("SUPPLIER:"), {0, 33, 22, 5}).bold()
         .label(QStringLiteral("Label7"), QString(), {22, 33, 100, 5})
-        .label(QStringLiteral("Label3"), QStringLiteral("Card No:"), {130, 33, 22, 5}).bold()
+        .label(QStringLiteral("Label1"), QStringLiteral("Card No:"), {130, 33, 22, 5}).bold()
         .label(QStringLiteral("Label14"), QString(), {152, 33, 38, 5})
         .label(QStringLiteral("Label4"), QStringLiteral("Date:"), {130, 39, 22, 5}).bold()
         .label(QStringLiteral("Label15"), QString(), {152, 39, 38, 5})

@@ -53,7 +53,7 @@ private slots:
         const report::Document doc =
             run(purchasing::purchaseCardReport({"7", "Ferozsons  Lahore", 2, QDate(2026, 3, 10), "INV-9"}));
         QCOMPARE(doc.texts("LbSC"), QStringList{"CITY HOSPITAL"});
-        QCOMPARE(doc.texts("Label1"), QStringList{"PURCHASE REPORT"});
+        QCOMPARE(doc.texts("Label3"), QStringList{"PURCHASE REPORT"});
         QCOMPARE(doc.texts("Label7"), QStringList{"7 / Ferozsons  Lahore"});
         QCOMPARE(doc.texts("Label14"), QStringList{"2"});
         QCOMPARE(doc.texts("Label15"), QStringList{"10-Mar-2026"});
