@@ -34,35 +34,16 @@ frmPurch::frmPurch(QWidget *parent) : PurchaseDesk(purchaseKind(), parent) {
     finishSetUp(new PurchaseLines(this));
 }
 
-PurchaseCard frmPurch::card() const {
-    return {Text1->text(), Text9->text(), Option1->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, lines()->cardLines()};
-}
-
 void frmPurch::saveCard() {
     const PurchaseCard c = card();
-    if (c.lines.isEmpty()) return;
-    if (const std::optional<PurchaseRefusal> refusal = purchaseRefusal(c)) {
-        ui::message(refusal->text, refusal->title, ui::Icon::Critical);
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ui::question(QStringLiteral("Do you want to save these records?"), QStringLiteral("Accounts")) != ui::Answer::Yes) return;
+    if (!saveConfirmed(c)) return;
     const PurchaseSaveResult result = savePurchase(c);
-    if (result.refusal) {
-        ui::message(result.refusal->text, result.refusal->title, ui::Icon::Critical);
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!result.saved) return;
-    Label9->setText(result.saved->token);
-    Label3->setText(result.saved->posted.toString());
-    enterSavedState(result.saved->card, result.saved->balance);
+    if (showRefusal(result.refusal) || !result.saved) return;
+    showSaved(*result.saved);
 }
 
 void frmPurch::printCard() {
-    const QDate date = QLocale::c().toDate(Text5->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
-    frame::ShowReport(purchaseCardReport({Text1->text().trimmed(), Text2->text(), Text4->text().trimmed().toLongLong(), date,
-                                          Text9->text().trimmed()}));
+    frame::ShowReport(purchaseCardReport(cardHeading()));
 }
 
 void frmPurch::Command9_Click() {

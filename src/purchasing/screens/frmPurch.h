@@ -11,9 +11,6 @@ class frmPurch : public PurchaseDesk {
 public:
     explicit frmPurch(QWidget *parent = nullptr);
 
-    // The card on the screen as the save takes it: the grid's lines from the bottom up.
-    PurchaseCard card() const;
-
     void Command9_Click();  // Issue this Card
 
 protected:

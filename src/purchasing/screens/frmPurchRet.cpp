@@ -33,39 +33,17 @@ DeskKind returnKind() {
 
 frmPurchRet::frmPurchRet(QWidget *parent) : PurchaseDesk(returnKind(), parent) { finishSetUp(new ReturnLines(this)); }
 
-PurchaseCard frmPurchRet::card() const {
-    return {Text1->text(), Text9->text(), Option1->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, lines()->cardLines()};
-}
-
 void frmPurchRet::saveCard() {
     const PurchaseCard c = card();
-    if (c.lines.isEmpty()) return;
-    if (const std::optional<PurchaseRefusal> refusal = purchaseRefusal(c)) {
-        ui::message(refusal->text, refusal->title, ui::Icon::Critical);
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ui::question(QStringLiteral("Do you want to save these records?"), QStringLiteral("Accounts")) != ui::Answer::Yes) return;
+    if (!saveConfirmed(c)) return;
     const ReturnSaveResult result = savePurchaseReturn(c, stores::boxMoney(Text3->text()));
-    if (result.refusal) {
-        ui::message(result.refusal->text, result.refusal->title, ui::Icon::Critical);
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (result.shortage) {
-        ui::message(shortageText(result.shortage->packs), ShortageTitle, ui::Icon::Critical);
-        return;
-    }
-    if (!result.saved) return;
-    Label9->setText(result.saved->token);
-    Label3->setText(result.saved->posted.toString());
-    enterSavedState(result.saved->card, result.saved->balance);
+    if (showRefusal(result.refusal)) return;
+    if (result.shortage) return ui::message(shortageText(result.shortage->packs), ShortageTitle, ui::Icon::Critical);
+    if (result.saved) showSaved(*result.saved);
 }
 
 void frmPurchRet::printCard() {
-    const QDate date = QLocale::c().toDate(Text5->text().trimmed(), QStringLiteral("dd-MMM-yyyy"));
-    frame::ShowReport(ReturnDeskStore::returnCardReport({Text1->text().trimmed(), Text2->text(), Text4->text().trimmed().toLongLong(), date,
-                                                          Text9->text().trimmed()}));
+    frame::ShowReport(ReturnDeskStore::returnCardReport(cardHeading()));
 }
 
 void frmPurchRet::restoreCard() {

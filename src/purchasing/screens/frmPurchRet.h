@@ -12,9 +12,6 @@ class frmPurchRet : public PurchaseDesk {
 public:
     explicit frmPurchRet(QWidget *parent = nullptr);
 
-    // The return on the screen as the save takes it: the grid's lines from the bottom up.
-    PurchaseCard card() const;
-
 protected:
     void saveCard() override;
     void printCard() override;

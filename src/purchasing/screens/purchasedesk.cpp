@@ -260,4 +260,31 @@ void PurchaseDesk::restoreWorkLines(const QString &question) {
     txtCode->setFocus(Qt::OtherFocusReason);
 }
 
+bool PurchaseDesk::showRefusal(const std::optional<PurchaseRefusal> &refusal) {
+    if (!refusal) return false;
+    ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+    Text1->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool PurchaseDesk::saveConfirmed(const PurchaseCard &card) {
+    if (card.lines.isEmpty() || showRefusal(purchaseRefusal(card))) return false;
+    return ui::question(QStringLiteral("Do you want to save these records?"), QStringLiteral("Accounts")) == ui::Answer::Yes;
+}
+
+void PurchaseDesk::showSaved(const SavedPurchase &saved) {
+    Label9->setText(saved.token);
+    Label3->setText(saved.posted.toString());
+    enterSavedState(saved.card, saved.balance);
+}
+
+PurchaseCard PurchaseDesk::card() const {
+    return {Text1->text(), Text9->text(), Option1->isChecked() ? PaymentMode::Cash : PaymentMode::Credit, m_lines->cardLines()};
+}
+
+CardHeading PurchaseDesk::cardHeading() const {
+    return {Text1->text().trimmed(), Text2->text(), Text4->text().trimmed().toLongLong(),
+            QLocale::c().toDate(Text5->text().trimmed(), QStringLiteral("dd-MMM-yyyy")), Text9->text().trimmed()};
+}
+
 }  // namespace purchasing

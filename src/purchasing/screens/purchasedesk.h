@@ -22,6 +22,8 @@
 #include "frame/core/rights.h"
 #include "frame/widgets/screen.h"
 #include "purchasing/purchasedeskstore.h"
+#include "purchasing/purchasereports.h"
+#include "purchasing/purchasesave.h"
 
 class QDateEdit;
 class QFrame;
@@ -68,6 +70,10 @@ public:
     // Public procedures of the screen.
     void ClearAll();
     void SetGrid();
+    // The card on the screen as the save takes it: the grid's lines from the bottom up.
+    PurchaseCard card() const;
+    // The header of the printed card, from the boxes.
+    CardHeading cardHeading() const;
     // The card the screen last saved or restored (0 before either): what a LbSec click shows.
     qint64 lastCard() const { return m_lastCard; }
 
@@ -123,6 +129,13 @@ protected:
     void enterSavedState(qint64 card, db::Money balance);
     // The Restored state after a restore.
     void enterRestoredState(qint64 card);
+    // Before a save: a refused supplier shown (focus on the supplier box), then "Do you want to
+    // save these records?"; true to go on.
+    bool saveConfirmed(const PurchaseCard &card);
+    // A refusal of the save itself, shown as above; true when there was one.
+    bool showRefusal(const std::optional<PurchaseRefusal> &refusal);
+    // The saved document's token, posted total and the Saved state.
+    void showSaved(const SavedPurchase &saved);
     // "&Restore Unsaved": after the question (when lines are unsaved), the work lines with the
     // header of their first row, or "Record does not exist".
     void restoreWorkLines(const QString &question);
