@@ -1,34 +1,23 @@
 #pragma once
-// The journal listings the general voucher and the two ledgers print through rptTranDetails,
-// and the period captions they share.
+// The journal listings the general voucher and the two ledgers print through rptTranDetails.
+// The statements themselves are the frame's (frame/ledger/journallisting.h), shared with the
+// supplier ledger.
 #include <QDate>
-#include <QString>
 
-#include "platform/db/statement.h"
+#include "frame/ledger/journallisting.h"
 #include "reports/frame/reportrequest.h"
 
 namespace accounts {
 
-// "From : 01-Mar-2024    To : 05-Mar-2024"
-QString periodCaption(const QDate &from, const QDate &to);
-// "Reporting Date :    05-Mar-2024", the caption a layout's date label takes.
-QString reportingDate(const QDate &today, const QString &lead = QStringLiteral("Reporting Date :    "));
+using frame::LineFilter;
+using frame::mainHeads;
+using frame::periodCaption;
+using frame::reportingDate;
+using frame::titlesOfHead;
+using frame::transactionDetails;
 
-// A condition on QTransactionDetails (empty: none) with its values.
-struct LineFilter {
-    QString condition;
-    QVariantList params;
-};
-
-// Journal lines between two dates (inclusive) for the grid, newest first; the general
-// voucher's list also shows the title's type.
-db::Statement transactionDetails(const QDate &from, const QDate &to, const LineFilter &filter = {}, bool withAccountType = false);
-// The same lines as rptTranDetails reads them, in the given TrID order.
+// The lines of transactionReportRows on rptTranDetails, with the period and the reporting date.
 reports::ReportRequest transactionReport(const QDate &from, const QDate &to, const QDate &today, bool newestFirst,
                                          const LineFilter &filter = {});
-
-// Main heads, and the titles of one head, as the voucher lists show them.
-db::Statement mainHeads();
-db::Statement titlesOfHead(qint64 head);
 
 }  // namespace accounts

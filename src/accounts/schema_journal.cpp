@@ -151,7 +151,7 @@ void declareJournal(db::Schema &s) {
     s.view("QTransactionDetails",
            "select a.TrID, t.AccHID, h.HeadName, a.AccTID, t.account_title, t.account_type, a.RefID, a.PerID, a.LOC, "
            "a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, u.Name, a.Acc_pID, a.RNDT, a.RSNO, a.PRNo, a.SnID, "
-           "a.TmpRNDT, a.InvNo, a.LabNo "
+           "a.TmpRNDT, a.InvNo, a.LabNo, a.CSum "
            "from AccTransactions a inner join AccTitles t on t.AccTID = a.AccTID "
            "inner join AccHeads h on h.AccHID = t.AccHID "
            "left join Users u on u.UID = a.UID");

@@ -38,13 +38,6 @@ bool refuse(const QString &text, const QString &title, QWidget *focus, ui::Icon 
     return false;
 }
 
-// Widths of the grids, in twips, from column 1.
-void setWidths(frame::FlexGrid *grid, std::initializer_list<int> widths) {
-    int col = 1;
-    for (int w : widths)
-        if (col < grid->Cols()) grid->setColWidth(col++, w);
-}
-
 }  // namespace
 
 void PartyLedgerScreen::Form_Load() { frame::guardLoad([&] { SetUp(); }); }
@@ -93,7 +86,7 @@ void PartyLedgerScreen::fillParties() {
     Combo3->clear();
     frame::FillCombo(m_store->parties(), Combo3, true, true);
     frame::FillGrid(m_store->partyGrid(), GRDS);
-    setWidths(GRDS, {700, 700, 2000, 1500, 1500, 1500});
+    GRDS->setColWidths(1, {700, 700, 2000, 1500, 1500, 1500});
 }
 
 void PartyLedgerScreen::showNextVoucher() {
@@ -237,7 +230,7 @@ void PartyLedgerScreen::Command7_Click() {
     frame::guard([&] {
         const qint64 party = frame::ComboCode(Combo2->currentText());
         frame::FillGrid(m_store->details(DtF->date(), DtT->date(), party), MSTrD);
-        setWidths(MSTrD, {750, 1020, 690, 1500, 750, 1035, 1035, 5000, 900, 900, 1065});
+        MSTrD->setColWidths(1, {750, 1020, 690, 1500, 750, 1035, 1035, 5000, 900, 900, 1065});
         const LineTotals totals = m_store->detailTotals(DtF->date(), DtT->date(), party);
         Label8->setText(totals.debit);
         Label9->setText(totals.credit);
@@ -259,7 +252,7 @@ void PartyLedgerScreen::Command12_Click() {
     frame::guard([&] {
         const StatementQuery query = statementQuery();
         frame::FillGrid(m_store->statementList(query), MSR);
-        setWidths(MSR, {750, 1200, 4000, 1000, 1000, 1500});
+        MSR->setColWidths(1, {750, 1200, 4000, 1000, 1000, 1500});
         const LineTotals totals = m_store->statementTotals(query);
         Label11->setText(totals.debit);
         Label10->setText(totals.credit);

@@ -17,30 +17,10 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/totals.h"
 #include "frame/widgets/voucherentry.h"
 
 namespace accounts {
-
-namespace {
-
-QLabel *totalLabel(frame::Form &form, const char *name, const QString &caption) {
-    QLabel *label = form.label(QString::fromLatin1(name), QStringLiteral("0"), caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(100);
-    label->setFrameShape(QFrame::StyledPanel);
-    return label;
-}
-
-QHBoxLayout *totalsRow(QLabel *debit, QLabel *credit) {
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(new QLabel(QStringLiteral("Total:")));
-    row->addWidget(debit);
-    row->addWidget(credit);
-    return row;
-}
-
-}  // namespace
 
 PartyLedgerScreen::PartyLedgerScreen(LedgerTexts texts, std::unique_ptr<PartyLedgerStore> store)
     : Screen(texts.objectName, texts.caption), m_texts(std::move(texts)), m_store(std::move(store)) {
@@ -163,8 +143,8 @@ QWidget *PartyLedgerScreen::buildDetailsTab() {
     DtF = form.dateEdit("DtF", "From Date:");
     DtT = form.dateEdit("DtT", "To Date:");
     MSTrD = form.grid("MSTrD", frame::Caption::unlabelled(QStringLiteral("Transaction details")));
-    Label8 = totalLabel(form, "Label8", QStringLiteral("Total debit"));
-    Label9 = totalLabel(form, "Label9", QStringLiteral("Total credit"));
+    Label8 = frame::totalLabel(form, "Label8", QStringLiteral("Total debit"));
+    Label9 = frame::totalLabel(form, "Label9", QStringLiteral("Total credit"));
     Command7 = form.button("Command7", QStringLiteral("Show List"));
     Cmd_Rep = form.button("Cmd_Rep", QStringLiteral("Report"));
     WanButton1 = form.button("WanButton1", QStringLiteral("Close"));
@@ -173,7 +153,7 @@ QWidget *PartyLedgerScreen::buildDetailsTab() {
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(filters);
     layout->addWidget(MSTrD, 1);
-    layout->addLayout(totalsRow(Label8, Label9));
+    layout->addLayout(frame::totalsRow(Label8, Label9));
     layout->addLayout(frame::Form::buttonRow({Command7, Cmd_Rep, WanButton1}));
     return page;
 }
@@ -205,13 +185,13 @@ QWidget *PartyLedgerScreen::buildStatementTab() {
     inside->addLayout(types);
     inside->addLayout(frame::Form::buttonRow({Command12, Command13}));
     MSR = form.grid("MSR", frame::Caption::unlabelled(QStringLiteral("Statement")));
-    Label11 = totalLabel(form, "Label11", QStringLiteral("Total debit"));
-    Label10 = totalLabel(form, "Label10", QStringLiteral("Total credit"));
+    Label11 = frame::totalLabel(form, "Label11", QStringLiteral("Total debit"));
+    Label10 = frame::totalLabel(form, "Label10", QStringLiteral("Total credit"));
     WanButton2 = form.button("WanButton2", QStringLiteral("Close"));
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(criteria);
     layout->addWidget(MSR, 1);
-    layout->addLayout(totalsRow(Label11, Label10));
+    layout->addLayout(frame::totalsRow(Label11, Label10));
     layout->addLayout(frame::Form::buttonRow({WanButton2}));
     return page;
 }

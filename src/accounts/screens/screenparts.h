@@ -8,15 +8,7 @@
 namespace accounts {
 
 // The large centred heading at the top of an accounts screen.
-inline QLabel *screenHeading(frame::Form &form, const QString &name, const QString &text) {
-    QLabel *heading = form.label(name, text);
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
-    return heading;
-}
+inline QLabel *screenHeading(frame::Form &form, const QString &name, const QString &text) { return form.heading(name, text); }
 
 // A grid that lists rows to choose from: whole rows selected, nothing typed into it.
 inline frame::FlexGrid *listGrid(frame::Form &form, const QString &name, const QString &caption) { return form.listGrid(name, caption); }

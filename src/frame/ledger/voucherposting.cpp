@@ -8,7 +8,7 @@ namespace frame {
 
 QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection) {
     db::Transaction tx(connection);
-    const QString token = MakeRndt(20, QStringLiteral("AccTransactions"), QStringLiteral("InvM"));
+    const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), posting.tokenTable);
     TransactionParams shared = TransactionParams::fromSession();
     shared.RND = token;
     shared.LC = posting.location;

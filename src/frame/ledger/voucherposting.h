@@ -17,6 +17,7 @@ namespace frame {
 struct VoucherPosting {
     int location = 0;
     bool partyAsSerial = false;   // supplier vouchers carry the party in RSNO as well
+    QString tokenTable = QStringLiteral("InvM");  // the document table the token must not clash with besides the journal
 };
 
 // Gives the token the voucher was saved under.

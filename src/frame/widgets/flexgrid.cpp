@@ -65,6 +65,10 @@ int FlexGrid::ColWidth(int col) const {
     return pixelsToTwips(columnWidth(col), this);
 }
 
+void FlexGrid::setColWidths(int first, std::initializer_list<int> twips) {
+    for (int w : twips) setColWidth(first++, w);
+}
+
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= columnCount()) return;
     if (twips <= 0) {

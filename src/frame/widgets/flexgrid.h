@@ -14,6 +14,7 @@
 // resolution; a width of 0 hides the column. The header row is the table's horizontal
 // header, so it stays in place while the rows scroll.
 #include <QTableWidget>
+#include <initializer_list>
 
 namespace frame {
 
@@ -34,6 +35,8 @@ public:
     // Column width in twips; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Widths of consecutive columns from `first` on (a filled grid's fields start at column 1).
+    void setColWidths(int first, std::initializer_list<int> twips);
 
     // The current cell in grid terms (row 0 is the header, so the first data row is 1);
     // 0 when no data row is current.

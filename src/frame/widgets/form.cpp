@@ -111,6 +111,16 @@ QLabel *Form::label(const QString &name, const QString &text, const QString &cap
     return label;
 }
 
+QLabel *Form::heading(const QString &name, const QString &text) {
+    QLabel *heading = label(name, text);
+    QFont big = heading->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
 QLabel *Form::captionLabel(const QWidget *control) {
     if (!control || !control->parentWidget()) return nullptr;
     for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))

@@ -81,6 +81,8 @@ public:
 
     // A named label that shows a value (no input of its own); the caption is its accessible name.
     QLabel *label(const QString &name, const QString &text, const QString &caption = {});
+    // The large bold centred heading at the top of a screen (LbSec).
+    QLabel *heading(const QString &name, const QString &text);
 
     // The caption label made for a control; nullptr when it has none.
     static QLabel *captionLabel(const QWidget *control);

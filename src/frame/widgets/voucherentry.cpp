@@ -38,7 +38,7 @@ QString voucherAmountText(db::Money amount) {
 VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(parent), m_controls(controls) {
     Form form(this);
     QStringList captions{QStringLiteral("S No"), QStringLiteral("Account No."), QStringLiteral("Account Title")};
-    if (controls.partyColumn) captions << QStringLiteral("BID");
+    if (controls.partyColumn) captions << controls.partyCaption;
     captions << QStringLiteral("Explanation") << QStringLiteral("Debit (Rs.)") << QStringLiteral("Credit (Rs.)");
     lv_tr = form.table(QStringLiteral("lv_tr"), Caption::unlabelled(QStringLiteral("Voucher lines")), int(captions.size()));
     lv_tr->setHorizontalHeaderLabels(captions);

@@ -36,6 +36,7 @@ public:
         QPushButton *add = nullptr;
         bool partyColumn = false;        // the "BID" column of the ledgers
         bool explanationEnablesAdd = true;  // the general voucher; the ledgers enable Add on amounts only
+        QString partyCaption = QStringLiteral("BID");  // the party column's heading ("SID" for suppliers)
     };
     VoucherEntry(QWidget *parent, const Controls &controls);
 

@@ -81,6 +81,15 @@ QString moneySum(Backend backend, const QString &column, const QString &lessColu
     return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(sum) : sum;
 }
 
+QString moneyRunningSum(Backend backend, const QString &column, const QString &lessColumn, const QString &orderBy) {
+    auto amount = [backend](const QString &c) {
+        return backend == Backend::Sqlite ? QStringLiteral("CAST(round(coalesce(%1, 0) * 100) AS INTEGER)").arg(c)
+                                          : QStringLiteral("coalesce(%1, 0)").arg(c);
+    };
+    const QString sum = QStringLiteral("sum(%1 - %2) over (order by %3)").arg(amount(column), amount(lessColumn), orderBy);
+    return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(sum) : sum;
+}
+
 QString moneyRounded(Backend backend, const QString &expression) {
     return backend == Backend::Sqlite ? QStringLiteral("round(%1, 2)").arg(expression) : u'(' + expression + u')';
 }

@@ -51,6 +51,9 @@ std::optional<Statement> numberingLock(Backend backend, const QString &table, co
 // there each amount is taken in whole cents before it is added: exact whatever the number of
 // lines, for amounts up to 10^13. Read the result through db::Money.
 QString moneySum(Backend backend, const QString &column, const QString &lessColumn = {});
+// The running total of a money column less another (Null counted as 0) over the selected rows
+// in the given order, as a window sum: exact to the cent on both servers, like moneySum.
+QString moneyRunningSum(Backend backend, const QString &column, const QString &lessColumn, const QString &orderBy);
 // A money expression rounded to the cent, for comparing or filtering in SQL
 // ("balance <> 0", "sum(DR) = ?"): round(x, 2) on SQLite; PostgreSQL's numeric is exact.
 QString moneyRounded(Backend backend, const QString &expression);

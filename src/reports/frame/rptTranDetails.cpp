@@ -1,5 +1,6 @@
 #include "reports/frame/rptTranDetails.h"
 
+#include "frame/ledger/journallisting.h"
 #include "reports/frame/letterhead.h"
 
 namespace reports {
@@ -46,6 +47,12 @@ report::Layout rptTranDetails() {
         .sum(QStringLiteral("Function1"), QStringLiteral("DR"), {drX, 2, amountW, 5}).format(QStringLiteral("#,##0.00")).right().bold()
         .sum(QStringLiteral("Function2"), QStringLiteral("CR"), {crX, 2, amountW, 5}).format(QStringLiteral("#,##0.00")).right().bold();
     return r;
+}
+
+ReportRequest tranDetailsRequest(const db::Statement &rows, const QDate &from, const QDate &to, const QDate &today) {
+    return {rptTranDetails(), rows,
+            {{QStringLiteral("Label11"), frame::periodCaption(from, to)},
+             {QStringLiteral("lblDate"), frame::reportingDate(today, QStringLiteral("Reporting Date : "))}}};
 }
 
 }  // namespace reports

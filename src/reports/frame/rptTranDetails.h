@@ -1,5 +1,8 @@
 #pragma once
+#include <QDate>
+
 #include "platform/report/layout.h"
+#include "reports/frame/reportrequest.h"
 
 namespace reports {
 
@@ -9,5 +12,9 @@ namespace reports {
 // Detail boxes bound in order: TrID, AccHID, HeadName, account_title, TrDate, Description,
 // DR, CR, Name.
 report::Layout rptTranDetails();
+
+// The layout on the given lines (frame::transactionReportRows), with Label11 the period and
+// lblDate the reporting date.
+ReportRequest tranDetailsRequest(const db::Statement &rows, const QDate &from, const QDate &to, const QDate &today);
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include "frame/ledger/voucherposting.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
+#include "support/faults.h"
 #include "support/testdb.h"
 
 namespace {
@@ -23,18 +24,7 @@ frame::VoucherLine line(int account, qint64 party, const QString &text, const ch
 int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
 
 // Makes every insert of a journal line with this narration fail.
-void failOn(const QString &narration) {
-    if (testdb::backend() == db::Backend::Sqlite) {
-        conn().executeDirect(QStringLiteral("create trigger failing before insert on AccTransactions when new.Description = '%1' "
-                                            "begin select raise(abort, 'injected'); end")
-                                 .arg(narration));
-    } else {
-        conn().executeDirect(QStringLiteral("create function failing() returns trigger as $$ begin if new.Description = '%1' then "
-                                            "raise exception 'injected'; end if; return new; end $$ language plpgsql")
-                                 .arg(narration));
-        conn().executeDirect("create trigger failing before insert on AccTransactions for each row execute function failing()");
-    }
-}
+void failOn(const QString &narration) { testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.Description = '%1'").arg(narration)); }
 
 }  // namespace
 

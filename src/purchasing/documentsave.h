@@ -1,0 +1,53 @@
+#pragma once
+// What the saves of a purchase card and of a purchase return share, each on the caller's
+// transaction: the supplier checked and held, the header numbered by the database, the lines,
+// the journal pair against purchases, the work lines emptied.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "purchasing/purchasecard.h"
+
+namespace purchasing {
+
+// The tables of one kind of document: PurchM, Purchase, TempPurch or PRetM, PReturn, TempPR.
+struct DocumentTables {
+    QString header;
+    QString lines;
+    QString workLines;
+};
+
+// purchaseRefusal checked again, and the supplier's row held until the save ends: the balance
+// recomputed at its end then counts every document another desk saved meanwhile.
+std::optional<PurchaseRefusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
+
+// Inserts the header (today, this desk and user, the reference "0" when blank) and gives the
+// number the database assigned it.
+qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, db::Connection &connection);
+
+// One line under the document's number, with its amount and unit cost; the expiry as given.
+void insertDocumentLine(const DocumentTables &tables, const PurchaseLine &line, int sno, const QDate &expiry, const QString &token,
+                        qint64 number, db::Connection &connection);
+
+// The document's amount on the cash or payable title against purchases 136, location `location`,
+// the title's line first, carrying the supplier as its serial (and `runningBalance` as CSum);
+// the purchases line second with serial 0. A purchase credits the title, a return debits it.
+struct DocumentPosting {
+    int location = 0;
+    int supplier = 0;
+    QString token;
+    int title = 0;                 // cash 107 or payable 104
+    bool titleDebited = false;
+    db::Money amount;
+    QString titleNarration;
+    QString purchasesNarration;
+    db::Money runningBalance;
+};
+void postAgainstPurchases(const DocumentPosting &posting, db::Connection &connection);
+
+// Deletes this user's work lines on this desk.
+void deleteWorkLines(const DocumentTables &tables, db::Connection &connection);
+
+}  // namespace purchasing

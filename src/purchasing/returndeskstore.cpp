@@ -1,0 +1,34 @@
+#include "purchasing/returndeskstore.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/money.h"
+
+namespace purchasing {
+
+std::optional<BatchRow> ReturnDeskStore::firstBatchInStock(const QString &code) const {
+    db::Result r = m_db.query(QStringLiteral("select Batch, ExpDate, Retail, coalesce(Qty, 0) + coalesce(Bon, 0) from BatchExpiry "
+                                             "where Code = ? and Qty > 0 order by SNO"),
+                              {code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    return BatchRow{r.value(0).toString(), db::toDate(r.value(1)), db::Money::fromVariant(r.value(2)), qRound64(r.value(3).toDouble())};
+}
+
+ItemStock ReturnDeskStore::itemStock(const QString &code) const {
+    ItemStock stock;
+    db::Result r = m_db.query(QStringLiteral("select Cost, coalesce(Qty, 0) + coalesce(Bonus, 0) from Stock where Code = ?"), {code.trimmed()});
+    if (r.next()) {
+        stock.cost = r.value(0).toDouble();
+        stock.packs = qRound64(r.value(1).toDouble());
+    }
+    stock.netPacks = qRound64(m_db.scalar(QStringLiteral("select NetQty from QryNetQty where Code = ?"), {code.trimmed()}).toDouble());
+    return stock;
+}
+
+reports::ReportRequest ReturnDeskStore::returnCardReport(const CardHeading &heading) {
+    reports::ReportRequest request = purchaseCardReport(heading);
+    request.statement = {QStringLiteral("select SNO, Code, Name, TP, qty, Bon, Disc, STax, Net from PReturn where Crd = ? order by sno"), {heading.card}};
+    request.captions.insert(QStringLiteral("Label3"), QStringLiteral("PURCHASE RETURN"));
+    return request;
+}
+
+}  // namespace purchasing

@@ -1,0 +1,40 @@
+#pragma once
+// "Supplier Accounts": the supplier vouchers, the payable account's lines and the supplier
+// ledger with its running balance, on three tabs. Opened by "Supplier Ledger", the toolbar's
+// "Supp.Acc" and the "A" buttons of the purchase screens.
+#include "frame/widgets/screen.h"
+#include "purchasing/supplieraccountstore.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace purchasing {
+
+class SupplierVoucherTab;
+class SupplierDetailsTab;
+class SupplierLedgerTab;
+
+class frmSuppAcc : public frame::Screen {
+    Q_OBJECT
+public:
+    frmSuppAcc();
+
+    // Blanks the boxes (the three picks refilled with every supplier), amounts "0", the
+    // dates, then the rights of Save and of the lists and reports.
+    void ClearAll();
+
+    QLabel *LbSec;
+    QTabWidget *SST;
+    SupplierVoucherTab *voucher;
+    SupplierDetailsTab *details;
+    SupplierLedgerTab *ledger;
+
+private:
+    void Form_Load();
+    void SetUp();
+    void SST_Click(int tab);
+
+    SupplierAccountStore m_store;
+};
+
+}  // namespace purchasing

@@ -1,0 +1,110 @@
+#include "purchasing/supplieraccountstore.h"
+
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/journallisting.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/recalc.h"
+#include "frame/ledger/voucherposting.h"
+#include "platform/db/dialect.h"
+#include "platform/db/like.h"
+#include "platform/db/transaction.h"
+#include "purchasing/purchasereports.h"
+#include "reports/frame/rptTranDetails.h"
+
+namespace purchasing {
+
+namespace {
+
+frame::LineFilter withSupplier(frame::LineFilter filter, qint64 supplier) {
+    if (supplier != 0) {
+        filter.condition += QStringLiteral(" and PerID = ?");
+        filter.params << supplier;
+    }
+    return filter;
+}
+
+frame::LineFilter payable(qint64 supplier) { return withSupplier({QStringLiteral("AccTID = ?"), {frame::PayableAccount}}, supplier); }
+
+frame::LineFilter ledgerFilter(const LedgerQuery &query) {
+    frame::LineFilter filter = payable(query.supplier);
+    if (query.type == EntryType::Debited) filter.condition += QStringLiteral(" and DR > 0");
+    if (query.type == EntryType::Credited) filter.condition += QStringLiteral(" and CR > 0");
+    return filter;
+}
+
+const QString dated = QStringLiteral(" from QTransactionDetails where TrDate >= ? and TrDate <= ? and ");
+
+}  // namespace
+
+QString wholeUnits(db::Money amount) { return amount.toString(0); }
+
+db::Statement SupplierAccountStore::suppliersNamed(const QString &text) const {
+    return {QStringLiteral("select SID, Name from Supplier where ") + db::likeCondition(QStringLiteral("Name")) + QStringLiteral(" order by Name"),
+            {db::likePrefix(text)}};
+}
+
+db::Money SupplierAccountStore::storedBalance(qint64 supplier) const {
+    return db::Money::fromVariant(m_connection.scalar(QStringLiteral("select Balance from Supplier where SID = ?"), {supplier}));
+}
+
+QString SupplierAccountStore::postVoucher(const frame::VoucherLines &lines) const {
+    return frame::postVoucher(lines, {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
+                              m_connection);
+}
+
+db::Statement SupplierAccountStore::payableLines(const QDate &from, const QDate &to, qint64 supplier) const {
+    return frame::transactionDetails(from, to, payable(supplier));
+}
+
+DebitCredit SupplierAccountStore::totals(const QString &where, const QVariantList &params) const {
+    const db::Backend b = m_connection.backend();
+    db::Result r = m_connection.query(QStringLiteral("select %1, %2").arg(db::dialect::moneySum(b, QStringLiteral("DR")), db::dialect::moneySum(b, QStringLiteral("CR"))) + where,
+                                      params);
+    if (!r.next()) return {};
+    return {db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
+}
+
+DebitCredit SupplierAccountStore::payableTotals(const QDate &from, const QDate &to, qint64 supplier) const {
+    const frame::LineFilter filter = payable(supplier);
+    return totals(dated + filter.condition, QVariantList{from, to} + filter.params);
+}
+
+reports::ReportRequest SupplierAccountStore::voucherReport(const QDate &from, const QDate &to, qint64 supplier, const QDate &today) const {
+    const frame::LineFilter vouchers = withSupplier({QStringLiteral("LOC = ?"), {frame::Loc::SupplierVoucher}}, supplier);
+    return reports::tranDetailsRequest(frame::transactionReportRows(from, to, true, vouchers), from, to, today);
+}
+
+db::Money SupplierAccountStore::RecalcRunningBalance(qint64 supplier) const {
+    const db::Backend b = m_connection.backend();
+    const QString running = db::dialect::moneyRunningSum(b, QStringLiteral("CR"), QStringLiteral("DR"), QStringLiteral("TrID"));
+    db::Transaction tx(m_connection);
+    m_connection.execute(QStringLiteral("update AccTransactions set CSum = r.run from "
+                                        "(select TrID, %1 as run from AccTransactions where AccTID = ? and PerID = ?) r "
+                                        "where AccTransactions.TrID = r.TrID and AccTransactions.CSum is distinct from r.run")
+                             .arg(running),
+                         {frame::PayableAccount, supplier});
+    const db::Money last = db::Money::fromVariant(m_connection.scalar(
+        QStringLiteral("select CSum from AccTransactions where AccTID = ? and PerID = ? order by TrID desc limit 1"), {frame::PayableAccount, supplier}));
+    tx.commit();
+    return last;
+}
+
+db::Statement SupplierAccountStore::ledger(const LedgerQuery &query) const {
+    const frame::LineFilter filter = ledgerFilter(query);
+    return {QStringLiteral("select TrID, TrDate, Description, DR, CR, CSum, Name as UserName") + dated + filter.condition +
+                QStringLiteral(" order by TrID desc"),
+            QVariantList{query.from, query.to} + filter.params};
+}
+
+DebitCredit SupplierAccountStore::ledgerTotals(const LedgerQuery &query) const {
+    const frame::LineFilter filter = ledgerFilter(query);
+    return totals(dated + filter.condition, QVariantList{query.from, query.to} + filter.params);
+}
+
+reports::ReportRequest SupplierAccountStore::ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const {
+    RecalcRunningBalance(supplier);
+    const db::Money balance = frame::RecalcSupplierBalance(int(supplier), m_connection);
+    return supplierLedgerReport(int(supplier), QStringLiteral("Supplier : ") + entry, balance, today);
+}
+
+}  // namespace purchasing

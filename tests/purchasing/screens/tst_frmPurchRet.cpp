@@ -1,0 +1,214 @@
+// The purchase return desk driven by its control names: what differs from the purchase desk
+// (rights, options, the first batch in stock, the full expiry), the batch check while typing
+// and at the commit, the save with its card and restore, a failed save, the printed card.
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/report/preview.h"
+#include "purchasing/screens/frmPurchRet.h"
+#include "purchasing/screens/purchaselines.h"
+#include "stores/quantityprocs.h"
+#include "support/allmodules.h"
+#include "support/faults.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using purchasing::frmPurchRet;
+using stocktest::conn;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+const QList<Right> ClerkRights{Right::StoreSave, Right::StoreReport, Right::StorePurchaseReturn, Right::PharmacySupplierAccounts};
+constexpr int User = 7;
+const QString Desk = QStringLiteral("STORE-PC");
+
+void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// AMX: batch B1 sold out, batch B2 of 10 paid and 2 bonus packs bought.
+void stock() {
+    stocktest::item("AMX", "Amoxil");
+    conn().execute("update Stock set Retail = 100, CDisc = 10, TP = 90, Stax = 0, Disc = 10, Cost = 67.5 where Code = 'AMX'");
+    stocktest::batch("AMX", "B1", 0, 0, QDate(2026, 1, 31));
+    stocktest::batch("AMX", "B2", 0, 0, QDate(2027, 6, 30));
+    conn().execute("update BatchExpiry set Retail = 110 where Code = 'AMX' and Batch = 'B2'");
+    stocktest::purchase("AMX", "B2", 10, 2);
+    stores::UpdateQty({.ITC = "AMX"});
+    stores::UpdateBatchQtyM({.ITC = "AMX", .BTC = "B2"});
+    conn().execute("insert into Supplier (SID, Name, Address) values (7, 'Ferozsons', 'Lahore')");
+}
+
+}  // namespace
+
+class TestFrmPurchRet : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<frmPurchRet> open(const QList<Right> &rights = ClerkRights) {
+        m_ws->actAs(User, rights);
+        frame::session().computerName = Desk;
+        auto w = std::make_unique<frmPurchRet>();
+        m_ws->ui.clear();
+        return w;
+    }
+
+    static void pickSupplier(frmPurchRet *w) {
+        type(w, "Text1", "7");
+        enter(w->Text1);
+    }
+
+    // A line typed box by box after the code look-up pre-filled the batch.
+    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0") {
+        type(w, "txtCode", "AMX");
+        enter(w->txtCode);
+        enter(w->txtBatch);
+        enter(w->txtRetail);
+        enter(w->txtCdisc);
+        enter(w->txtTP);
+        type(w, "txtQty", qty);
+        enter(w->txtQty);
+        type(w, "txtBonus", bonus);
+        enter(w->txtBonus);
+        enter(w->txtDisc);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        stock();
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void theEntriesOpenTheReturnDesk_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu: Purchase Return") << "mnuPReturn";
+        QTest::newRow("drop-down: Purchase Return") << "S4";
+    }
+    void theEntriesOpenTheReturnDesk() {
+        QFETCH(QString, command);
+        testsupport::seedUser(User, "clerk", ClerkRights);
+        m_ws->actAs(User, ClerkRights);
+        frame::runCommand(command);
+        QVERIFY2(m_ws->main()->childScreen(QStringLiteral("frmPurchRet")), qPrintable(m_ws->ui.lastMessage()));
+    }
+
+    void whatDiffersFromThePurchaseDesk() {
+        auto w = open({Right::StoreSave, Right::StorePurchaseReturn});
+        QCOMPARE(w->windowTitle(), QStringLiteral("Purchase Return"));
+        QCOMPARE(w->LbSec->text(), QStringLiteral("PURCHASE  RETURN"));
+        QCOMPARE(w->Option2->text(), QStringLiteral("On Debit"));
+        QVERIFY(w->Option2->isChecked());
+        QVERIFY(!w->DTP);
+        QVERIFY(w->Command9->isHidden());
+        QVERIFY(w->Command6->isEnabled());    // "R" needs no right here
+        QVERIFY(!w->Command7->isEnabled());
+        QVERIFY(!w->Command8->isEnabled());
+    }
+
+    void theCodeLookUpTakesTheFirstBatchInStock() {
+        auto w = open();
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        QCOMPARE(w->txtBatch->text(), QStringLiteral("B2"));
+        QCOMPARE(w->txtExpDate->text(), QStringLiteral("30/06/2027"));
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("110.00"));
+        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Qty : 10"));
+        // An unknown batch takes today plus 36 months.
+        type(w.get(), "txtBatch", "NEW");
+        QCOMPARE(w->txtExpDate->text(), QStringLiteral("05/03/2027"));
+    }
+
+    void theBatchCheck_data() {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("bonus");
+        QTest::addColumn<int>("refusals");   // on Enter in txtQty and again at the commit, or at the commit only
+        QTest::newRow("twelve packs go back") << "12" << "0" << 0;
+        QTest::newRow("thirteen: on Enter and at the commit") << "13" << "0" << 2;
+        QTest::newRow("twelve and two bonus: at the commit") << "12" << "2" << 1;
+    }
+    void theBatchCheck() {
+        QFETCH(QString, qty);
+        QFETCH(QString, bonus);
+        QFETCH(int, refusals);
+        auto w = open();
+        pickSupplier(w.get());
+        typeLine(w.get(), qty, bonus);
+        if (refusals == 0) {
+            QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+            QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Batch), QStringLiteral("B2"));
+            QCOMPARE(conn().scalar("select count(*) from TempPR where UID = ? and compN = ?", {User, Desk}).toInt(), 1);
+            QCOMPARE(w->SB1Panel(7)->text(), QString());
+            return;
+        }
+        QCOMPARE(m_ws->ui.messages.size(), refusals);
+        QCOMPARE(m_ws->ui.messages.first().text, QStringLiteral("The given Batch of item has Qty : 12. Please re-verify and try again."));
+        QCOMPARE(m_ws->ui.messages.first().title, QStringLiteral("Less Qty"));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
+        QCOMPARE(conn().scalar("select count(*) from TempPR").toInt(), 0);
+    }
+
+    void aSavedReturnPrintsAndLeavesNothingToRestore() {
+        auto w = open();
+        pickSupplier(w.get());
+        typeLine(w.get(), "4");
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(conn().scalar("select count(*) from PRetM").toInt(), 1);
+        QCOMPARE(conn().scalar("select Qty + Bon from BatchExpiry where Code = 'AMX' and Batch = 'B2'").toInt(), 8);
+        QCOMPARE(db::toDate(conn().scalar("select Expiry from PReturn")), QDate(2027, 6, 30));
+        // The batch's retail 110 less 10 % gives the trade price 99; less 10 % again, 4 packs: 356.40.
+        QCOMPARE(w->Label3->text(), QStringLiteral("356.00"));
+        QVERIFY(!w->Command2->isEnabled());
+
+        click(w.get(), "Command3");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPurch"));
+        QVERIFY(preview);
+        const report::Document &printed = preview->document();
+        QCOMPARE(printed.texts("Label3"), QStringList{"PURCHASE RETURN"});
+        QCOMPARE(printed.texts("Text2"), QStringList{"AMX"});
+        QCOMPARE(printed.texts("Label14"), QStringList{w->Text4->text()});
+
+        click(w.get(), "Command8");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
+    }
+
+    void aFailedSaveLeavesNothingAndSaveStaysOn() {
+        auto w = open();
+        pickSupplier(w.get());
+        typeLine(w.get(), "4");
+        testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.LOC = 10"));
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Error"));
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(conn().scalar("select count(*) from PRetM").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from PReturn").toInt(), 0);
+        QCOMPARE(conn().scalar("select Qty + Bon from BatchExpiry where Code = 'AMX' and Batch = 'B2'").toInt(), 12);
+        QCOMPARE(conn().scalar("select count(*) from TempPR").toInt(), 1);
+    }
+
+    void theAButtonOpensTheSupplierAccounts() {
+        auto w = open();
+        click(w.get(), "Command7");
+        QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmSuppAcc")));
+    }
+};
+
+QTEST_MAIN(TestFrmPurchRet)
+#include "tst_frmPurchRet.moc"

@@ -1,0 +1,262 @@
+// The supplier accounts driven by control name: the entries that open it, the supplier
+// voucher's lines, refusals and default explanations, Save once per voucher, Reset under the
+// save right, and tab 2's running balance on the grid and on the printed ledger.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "platform/report/preview.h"
+#include "frame/widgets/voucherentry.h"
+#include "purchasing/screens/frmSuppAcc.h"
+#include "purchasing/screens/suppliervouchertab.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/users.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+db::Money money(const QString &text) { return db::Money::fromString(text); }
+
+const QList<Right> everything{Right::AccountsView, Right::AccountsSave, Right::AccountsReport, Right::PharmacySupplierAccounts};
+constexpr int Supplier = 7;
+const QString supplierEntry = QStringLiteral("7      Medi Co");
+
+void pickSupplier(QWidget *screen) {
+    type(screen, "Text1", "Medi");
+    QCOMPARE(child<QComboBox>(screen, "Combo1")->currentText(), supplierEntry);
+}
+
+void chooseAgainst(QWidget *screen, int head, int title) {
+    click(screen, "Option5");
+    auto *heads = child<QComboBox>(screen, "Combo4");
+    heads->setCurrentIndex(heads->findText(QString::number(head) + QStringLiteral("      "), Qt::MatchStartsWith));
+    auto *titles = child<QComboBox>(screen, "Combo5");
+    titles->setCurrentIndex(titles->findText(QString::number(title) + QStringLiteral("      "), Qt::MatchStartsWith));
+}
+
+// One line of the voucher: a supplier line, or an against line on cash.
+void addLine(QWidget *screen, bool supplierLine, const QString &debit, const QString &credit) {
+    if (supplierLine) click(screen, "Option4");
+    else chooseAgainst(screen, frame::AssetsHead, frame::CashAccount);
+    if (debit != QLatin1String("0")) type(screen, "txtDR", debit);
+    if (credit != QLatin1String("0")) type(screen, "txtCR", credit);
+    if (debit == QLatin1String("0") && credit == QLatin1String("0")) {   // typed and taken back
+        type(screen, "txtDR", "5");
+        type(screen, "txtDR", "0");
+    }
+    click(screen, "cmd_add");
+}
+
+int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
+
+}  // namespace
+
+class TestFrmSuppAcc : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<purchasing::frmSuppAcc> open(const QList<Right> &rights = everything) {
+        testsupport::seedUser(3, "amina", rights);
+        m_ws->actAs(3, rights);
+        auto screen = std::make_unique<purchasing::frmSuppAcc>();
+        m_ws->ui.clear();
+        return screen;
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        frame::session().computerName = QStringLiteral("DESK1");
+        conn().execute("insert into Supplier (SID, Name, Balance) values (?, 'Medi Co', 250), (8, 'Pharma Ltd', 0)", {Supplier});
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void theEntriesOpenTheScreen_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu: Supplier Ledger") << "mnuSuppL";
+        QTest::newRow("toolbar: Supp.Acc") << "M14";
+    }
+    void theEntriesOpenTheScreen() {
+        QFETCH(QString, command);
+        testsupport::registerAllModules();
+        testsupport::seedUser(3, "amina", everything);
+        m_ws->actAs(3, everything);
+        frame::runCommand(command);
+        QWidget *opened = m_ws->main()->childScreen(QStringLiteral("frmSuppAcc"));
+        QVERIFY2(opened, qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Supplier Accounts"));
+        QCOMPARE(child<QTabWidget>(opened, "SST")->count(), 3);
+    }
+
+    void theMenuEntryNeedsTheSupplierAccountsRight() {
+        testsupport::registerAllModules();
+        const QList<Right> accountsOnly{Right::AccountsView, Right::AccountsSave};
+        testsupport::seedUser(3, "amina", accountsOnly);
+        m_ws->actAs(3, accountsOnly);
+        frame::runCommand(QStringLiteral("mnuSuppL"));
+        QVERIFY(!m_ws->main()->childScreen(QStringLiteral("frmSuppAcc")));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
+    }
+
+    void aBalancedVoucherPostsTwoLinesOnce() {
+        auto screen = open();
+        pickSupplier(screen.get());
+        QCOMPARE(child<QLabel>(screen.get(), "Label13")->text(), QStringLiteral("250.00"));
+        addLine(screen.get(), true, "1000", "0");
+        addLine(screen.get(), false, "0", "1000");
+        QCOMPARE(child<QLabel>(screen.get(), "lbl_dr")->text(), QStringLiteral("1,000.00"));
+        click(screen.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        db::Result r = conn().query("select AccTID, PerID, RSNO, LOC, RNDT, DR, CR from AccTransactions order by TrID");
+        const QString token = child<QLabel>(screen.get(), "LbRndt")->text();
+        const QList<QVariantList> expected{{frame::PayableAccount, "1000.00", "0.00"}, {frame::CashAccount, "0.00", "1000.00"}};
+        for (const QVariantList &e : expected) {
+            QVERIFY(r.next());
+            QCOMPARE((QVariantList{r.value(0).toInt(), db::Money::fromVariant(r.value(5)).toString(), db::Money::fromVariant(r.value(6)).toString()}), e);
+            QCOMPARE(r.value(1).toInt(), Supplier);
+            QCOMPARE(r.value(2).toInt(), Supplier);
+            QCOMPARE(r.value(3).toInt(), frame::Loc::SupplierVoucher);
+            QCOMPARE(r.value(4).toString(), token);
+        }
+        QVERIFY(!r.next());
+        // Tab 1 now lists today's payable line.
+        QCOMPARE(child<QLabel>(screen.get(), "Label8")->text(), QStringLiteral("1000"));
+
+        auto *save = child<QPushButton>(screen.get(), "CmdSave");
+        QVERIFY(!save->isEnabled());
+        save->click();
+        QCOMPARE(journalLines(), 2);
+        click(screen.get(), "cmd_Reset");
+        QVERIFY(save->isEnabled());
+        QCOMPARE(child<QLabel>(screen.get(), "lbl_dr")->text(), QStringLiteral("0.00"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("lines");   // "s" supplier / "a" against, debit, credit
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unequal totals") << QStringList{"s", "500", "0", "a", "0", "400"}
+                                        << "Transaction is invalid. Credit is not equal to debit. Please re-check." << "Invalid";
+        QTest::newRow("an empty list") << QStringList{} << "Please enter some transaction to save." << "No record";
+        QTest::newRow("both amounts 0") << QStringList{"s", "0", "0"} << "Please enter valid values of Debit and Credit" << "Accounts";
+    }
+    void refusals() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        auto screen = open();
+        pickSupplier(screen.get());
+        for (int i = 0; i + 2 < lines.size(); i += 3) addLine(screen.get(), lines[i] == "s", lines[i + 1], lines[i + 2]);
+        click(screen.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.messages.first().text, message);
+        QCOMPARE(m_ws->ui.messages.first().title, title);
+        QCOMPARE(journalLines(), 0);
+    }
+
+    void bothAmountsFilledAreRefused() {
+        auto screen = open();
+        pickSupplier(screen.get());
+        type(screen.get(), "txtDR", "5");
+        {
+            const QSignalBlocker quiet(child<QLineEdit>(screen.get(), "txtDR"));
+            type(screen.get(), "txtCR", "5");
+            child<QLineEdit>(screen.get(), "txtDR")->setText("5");
+        }
+        click(screen.get(), "cmd_add");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please enter either in Debit or in Credit"));
+        QCOMPARE(screen->voucher->entry->lineCount(), 0);
+    }
+
+    void aMissingSupplierIsRefused() {
+        auto screen = open();
+        type(screen.get(), "Text1", "nobody");
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->count(), 0);
+        type(screen.get(), "txtDR", "5");
+        click(screen.get(), "cmd_add");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please select the a supplier"));
+    }
+
+    void theDefaultExplanations_data() {
+        QTest::addColumn<bool>("supplierLine");
+        QTest::addColumn<bool>("debited");
+        QTest::addColumn<QString>("explanation");
+        QTest::newRow("supplier debited") << true << true << "Account Payable debited (7      Medi Co )";
+        QTest::newRow("supplier credited") << true << false << "Account Payable Credited  (7      Medi Co )";
+        QTest::newRow("against debited") << false << true << "Account is debited against the Account Payable   (7      Medi Co )";
+        QTest::newRow("against credited") << false << false << "Account is Credit against the Account Payable (7      Medi Co )";
+    }
+    void theDefaultExplanations() {
+        QFETCH(bool, supplierLine);
+        QFETCH(bool, debited);
+        QFETCH(QString, explanation);
+        auto screen = open();
+        pickSupplier(screen.get());
+        addLine(screen.get(), supplierLine, debited ? "300" : "0", debited ? "0" : "300");
+        const frame::VoucherLines posted = screen->voucher->entry->lines();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted[0].explanation, explanation);
+        QCOMPARE(posted[0].party, qint64(Supplier));
+        QCOMPARE(posted[0].account, supplierLine ? frame::PayableAccount : frame::CashAccount);
+    }
+
+    void resetWithoutTheSaveRightKeepsSaveOff() {
+        auto screen = open({Right::AccountsView, Right::AccountsReport, Right::PharmacySupplierAccounts});
+        auto *save = child<QPushButton>(screen.get(), "CmdSave");
+        QVERIFY(!save->isEnabled());
+        click(screen.get(), "cmd_Reset");
+        QVERIFY(!save->isEnabled());
+    }
+
+    void theLedgerTabShowsTheExactRunningBalance() {
+        auto screen = open();
+        const QDate day = child<QDateEdit>(screen.get(), "DT2")->date();
+        const QStringList credits{"1234567.89", "0.01", "0", "9876543.21"}, debits{"0", "0", "0.03", "0"};
+        for (int i = 0; i < credits.size(); ++i)
+            conn().execute("insert into AccTransactions (AccTID, PerID, LOC, TrDate, Description, DR, CR, UID) values (?, ?, 8, ?, 'line', ?, ?, 3)",
+                           {frame::PayableAccount, Supplier, day, money(debits[i]).toVariant(), money(credits[i]).toVariant()});
+        child<QTabWidget>(screen.get(), "SST")->setCurrentIndex(2);
+        type(screen.get(), "Text3", "Medi");
+        click(screen.get(), "Command12");
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSR");
+        QStringList running;
+        for (int row = 1; row < grid->Rows(); ++row) running << money(grid->TextMatrix(row, 6)).toString();
+        QCOMPARE(running, (QStringList{"11111111.08", "1234567.87", "1234567.90", "1234567.89"}));
+        QCOMPARE(child<QLabel>(screen.get(), "Label10")->text(), QStringLiteral("11111111"));
+
+        click(screen.get(), "Command13");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
+        QVERIFY(preview);
+        const report::Document &printed = preview->document();
+        QCOMPARE(printed.texts("Label7"), QStringList{"Final Balance Rs : 11111111"});
+        QCOMPARE(printed.texts("Label11"), QStringList{"Supplier : " + supplierEntry});
+        QCOMPARE(printed.texts("Text3").size(), 4);
+        QCOMPARE(money(printed.texts("Text3").last().remove(u',')).toString(), QStringLiteral("11111111.08"));
+    }
+};
+
+QTEST_MAIN(TestFrmSuppAcc)
+#include "tst_frmSuppAcc.moc"

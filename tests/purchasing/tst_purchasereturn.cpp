@@ -1,0 +1,299 @@
+// The purchase return's save: what may go back of a batch (paid and bonus packs together,
+// against its stock and against what was received), the rows and journal pair a return writes,
+// nothing left after a failure, and two desks returning the last packs of one batch.
+#include <QtTest>
+
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/posting.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "purchasing/purchasereturn.h"
+#include "purchasing/returncheck.h"
+#include "stores/quantityprocs.h"
+#include "support/faults.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+
+using purchasing::PaymentMode;
+using purchasing::PurchaseLine;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+db::Money money(const char *text) { return db::Money::fromString(QString::fromLatin1(text)); }
+
+constexpr int Supplier = 7;
+
+void rebuild(const QString &code, const QString &batch) {
+    stores::UpdateQty({.ITC = code});
+    stores::UpdateBatchQtyM({.ITC = code, .BTC = batch});
+}
+
+// A batch of 10 paid and 2 bonus packs received on a purchase.
+void batchOfTenPlusTwo(const QString &code = QStringLiteral("A1"), const QString &batch = QStringLiteral("B1")) {
+    stocktest::item(code);
+    stocktest::batch(code, batch);
+    stocktest::purchase(code, batch, 10, 2);
+    rebuild(code, batch);
+}
+
+// A returned line at trade price tp less disc percent, no tax.
+PurchaseLine returned(const QString &code, const QString &batch, int qty, int bon, const char *tp = "100", double disc = 0) {
+    PurchaseLine l;
+    l.code = code;
+    l.name = QStringLiteral("Item ") + code;
+    l.batch = batch;
+    l.expiry = QDate(2027, 6, 30);
+    l.retail = money("120");
+    l.companyDiscount = purchasing::Percent::fromDouble(5);
+    l.tradePrice = money(tp);
+    l.discount = purchasing::Percent::fromDouble(disc);
+    l.qty = qty;
+    l.bonus = bon;
+    return l;
+}
+
+purchasing::PurchaseCard card(QList<PurchaseLine> lines, PaymentMode mode = PaymentMode::Credit) {
+    return {QString::number(Supplier), QString(), mode, std::move(lines)};
+}
+
+purchasing::ReturnSaveResult save(const purchasing::PurchaseCard &c, const char *shownBalance = "0") {
+    return purchasing::savePurchaseReturn(c, money(shownBalance));
+}
+
+int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
+int batchPacks(const QString &code, const QString &batch) {
+    return conn().scalar("select Qty + Bon from BatchExpiry where Code = ? and Batch = ?", {code, batch}).toInt();
+}
+
+}  // namespace
+
+class TestPurchaseReturn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testdb::fresh();
+        frame::session().computerName = QStringLiteral("DESK1");
+        frame::session().userId = 4;
+        conn().execute("insert into Supplier (SID, Name, Balance) values (?, 'Medi Co', 0)", {Supplier});
+    }
+
+    void whatMayGoBack_data() {
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<int>("earlier");     // packs returned before
+        QTest::addColumn<int>("issued");      // packs issued to a point
+        QTest::addColumn<int>("qty");
+        QTest::addColumn<int>("bon");
+        QTest::addColumn<int>("refusedWith"); // -1: accepted
+        QTest::newRow("all twelve packs") << "B1" << 0 << 0 << 12 << 0 << -1;
+        QTest::newRow("thirteen") << "B1" << 0 << 0 << 13 << 0 << 12;
+        QTest::newRow("twelve paid and two bonus") << "B1" << 0 << 0 << 12 << 2 << 12;
+        QTest::newRow("ten paid and two bonus") << "B1" << 0 << 0 << 10 << 2 << -1;
+        QTest::newRow("an unknown batch") << "ZZ" << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("the rest after an earlier return") << "B1" << 5 << 0 << 7 << 0 << -1;
+        QTest::newRow("more than the rest") << "B1" << 5 << 0 << 8 << 0 << 7;
+        QTest::newRow("packs issued to a point stay there") << "B1" << 0 << 6 << 7 << 0 << 6;
+    }
+    void whatMayGoBack() {
+        QFETCH(QString, batch);
+        QFETCH(int, earlier);
+        QFETCH(int, issued);
+        QFETCH(int, qty);
+        QFETCH(int, bon);
+        QFETCH(int, refusedWith);
+        batchOfTenPlusTwo();
+        if (earlier) stocktest::purchaseReturn("A1", "B1", earlier, 0);
+        if (issued) stocktest::issue(1, "A1", "B1", issued);
+        rebuild("A1", "B1");
+        const int before = count("PRetM");
+        const int limit = 12 - earlier - issued;
+        QCOMPARE(purchasing::returnablePacks("A1", batch), batch == "B1" ? limit : 0);
+
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", batch, qty, bon)}));
+        if (refusedWith < 0) {
+            QVERIFY(saved.saved && !saved.shortage);
+            QCOMPARE(batchPacks("A1", "B1"), limit - qty - bon);
+            return;
+        }
+        QVERIFY(saved.shortage && !saved.saved);
+        QCOMPARE(saved.shortage->packs, refusedWith);
+        QCOMPARE(saved.shortage->batch, batch);
+        QCOMPARE(purchasing::shortageText(saved.shortage->packs),
+                 QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(refusedWith));
+        QCOMPARE(count("PRetM"), before);
+        QCOMPARE(count("AccTransactions"), 0);
+    }
+
+    void twoLinesOfOneBatchCountTogether() {
+        batchOfTenPlusTwo();
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned("A1", "B1", 6, 1)}));
+        QVERIFY(saved.shortage);
+        QCOMPARE(saved.shortage->packs, 12);
+    }
+
+    void anUnknownSupplierIsRefused() {
+        batchOfTenPlusTwo();
+        purchasing::PurchaseCard unknown = card({returned("A1", "B1", 1, 0)});
+        unknown.supplier = QStringLiteral("99");
+        const purchasing::ReturnSaveResult saved = save(unknown);
+        QVERIFY(saved.refusal && !saved.saved);
+        QCOMPARE(saved.refusal->text, QStringLiteral(" Supplier with code 99 does not exist."));
+        QCOMPARE(count("PRetM"), 0);
+    }
+
+    void aStaleStoredStockStillCapsAtWhatWasReceived() {
+        batchOfTenPlusTwo();
+        conn().execute("update BatchExpiry set Qty = 50 where Code = 'A1'");
+        QCOMPARE(purchasing::returnablePacks("A1", "B1"), 12);
+    }
+
+    void theSaveWritesTheReturnAndTakesTheStockOut() {
+        batchOfTenPlusTwo("A1", "B1");
+        batchOfTenPlusTwo("A2", "B7");
+        conn().execute("insert into TempPR (sno, code, UID, compN) values (1, 'A1', 4, 'DESK1'), (1, 'A1', 4, 'DESK2'), (1, 'A1', 5, 'DESK1')");
+        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 3, 1, "90", 10), returned("A2", "B7", 2, 0, "90")}));
+        QVERIFY(result.saved);
+        const purchasing::SavedPurchase saved = *result.saved;
+        QCOMPARE(saved.token.size(), 20);
+        db::Result h = conn().query("select Crd, RNDT, SID, RefNO, CompN, UID, dat from PRetM");
+        QVERIFY(h.next());
+        QCOMPARE(h.value(0).toLongLong(), saved.card);
+        QCOMPARE(h.value(1).toString(), saved.token);
+        QCOMPARE(h.value(2).toInt(), Supplier);
+        QCOMPARE(h.value(3).toString(), QStringLiteral("0"));
+        QCOMPARE(h.value(4).toString(), QStringLiteral("DESK1"));
+        QCOMPARE(h.value(5).toInt(), 4);
+        QCOMPARE(db::toDate(h.value(6)), frame::TransactionParams::fromSession().TrD);
+
+        db::Result l = conn().query("select sno, CODE, Batch, Qty, Bon, Cost, Net, Crd, RNDT, Expiry from PReturn order by sno");
+        // The unit cost spreads the discounted trade price over paid and bonus packs: 81 x 3 / 4.
+        const QList<QVariantList> expected{{1, "A1", "B1", 3, 1, 60.75, "243.00"}, {2, "A2", "B7", 2, 0, 90.0, "180.00"}};
+        for (const QVariantList &e : expected) {
+            QVERIFY(l.next());
+            QCOMPARE((QVariantList{l.value(0).toInt(), l.value(1).toString(), l.value(2).toString(), l.value(3).toInt(), l.value(4).toInt(),
+                                   l.value(5).toDouble(), db::Money::fromVariant(l.value(6)).toString()}),
+                     e);
+            QCOMPARE(l.value(7).toLongLong(), saved.card);
+            QCOMPARE(l.value(8).toString(), saved.token);
+            QCOMPARE(db::toDate(l.value(9)), QDate(2027, 6, 30));
+        }
+        QCOMPARE(batchPacks("A1", "B1"), 8);
+        QCOMPARE(conn().scalar("select Qty + Bonus from Stock where Code = 'A2'").toInt(), 10);
+        QCOMPARE(saved.posted, money("423"));
+        // This user's work lines on this desk are gone; another desk's and another user's stay.
+        QCOMPARE(conn().scalar("select count(*) from TempPR where UID = 4 and compN = 'DESK1'").toInt(), 0);
+        QCOMPARE(count("TempPR"), 2);
+    }
+
+    void theJournalPairPerMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("debited");
+        QTest::addColumn<QString>("debitText");
+        QTest::addColumn<QString>("creditText");
+        QTest::addColumn<QString>("runningBalance");
+        QTest::newRow("on cash") << int(PaymentMode::Cash) << frame::CashAccount << "Cash Debited for purchase Return R.Crd  # "
+                                 << "Purch Return Credited for Cash R.Crd  # " << "0.00";
+        QTest::newRow("on debit") << int(PaymentMode::Credit) << frame::PayableAccount << "Acc Payable Debited for Purch Return R.Crd  # "
+                                  << "Purch Return of goods Credited for Acc Payable R.Crd  # " << "380.00";
+    }
+    void theJournalPairPerMode() {
+        QFETCH(int, mode);
+        QFETCH(int, debited);
+        QFETCH(QString, debitText);
+        QFETCH(QString, creditText);
+        QFETCH(QString, runningBalance);
+        batchOfTenPlusTwo();
+        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
+        QVERIFY(result.saved);
+        const purchasing::SavedPurchase saved = *result.saved;
+        db::Result r = conn().query("select AccTID, RefID, PerID, RSNO, LOC, RNDT, DR, CR, CSum, Description, PRNo, UID from AccTransactions order by TrID");
+        const QString crd = QString::number(saved.card);
+        const QList<QVariantList> expected{
+            {debited, frame::PurchasesAccount, Supplier, Supplier, frame::Loc::PurchaseReturn, saved.token, "120.00", "0.00", runningBalance, debitText + crd},
+            {frame::PurchasesAccount, debited, Supplier, 0, frame::Loc::PurchaseReturn, saved.token, "0.00", "120.00", "0.00", creditText + crd}};
+        for (const QVariantList &e : expected) {
+            QVERIFY(r.next());
+            QCOMPARE((QVariantList{r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt(), r.value(4).toInt(),
+                                   r.value(5).toString(), db::Money::fromVariant(r.value(6)).toString(), db::Money::fromVariant(r.value(7)).toString(),
+                                   db::Money::fromVariant(r.value(8)).toString(), r.value(9).toString()}),
+                     e);
+            QCOMPARE(r.value(10).toString(), QStringLiteral("000"));
+            QCOMPARE(r.value(11).toInt(), 4);
+        }
+        QVERIFY(!r.next());
+        // The balance is recomputed inside the save: a return on debit lowers what is owed.
+        const db::Money owed = mode == int(PaymentMode::Credit) ? money("-120") : db::Money();
+        QCOMPARE(saved.balance, owed);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {Supplier})), owed);
+    }
+
+    void theTotalIsPostedInWholeUnits_data() {
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("posted");
+        QTest::newRow("a half goes up") << "1199.50" << "1200.00";
+        QTest::newRow("below a half goes down") << "1199.49" << "1199.00";
+    }
+    void theTotalIsPostedInWholeUnits() {
+        QFETCH(QString, net);
+        QFETCH(QString, posted);
+        batchOfTenPlusTwo();
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
+        QVERIFY(saved.saved);
+        QCOMPARE(saved.saved->posted.toString(), posted);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select DR from AccTransactions where AccTID = ?", {frame::PayableAccount})).toString(), posted);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
+    }
+
+    void aFailureAfterTheLinesLeavesNothing() {
+        batchOfTenPlusTwo();
+        conn().execute("insert into TempPR (sno, code, UID, compN) values (1, 'A1', 4, 'DESK1')");
+        testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.LOC = 10"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, save(card({returned("A1", "B1", 4, 0)})));
+        QCOMPARE(count("PRetM"), 0);
+        QCOMPARE(count("PReturn"), 0);
+        QCOMPARE(count("AccTransactions"), 0);
+        QCOMPARE(count("TempPR"), 1);
+        QCOMPARE(batchPacks("A1", "B1"), 12);
+        QCOMPARE(conn().scalar("select Qty from Stock where Code = 'A1'").toInt(), 10);
+    }
+
+    // Desk 1 has returned the last packs held (the others went to a point) but not yet
+    // committed when desk 2 saves one more: desk 2 waits for the batch and is then refused.
+    void twoDesksCannotReturnTheSamePacks() {
+        batchOfTenPlusTwo();
+        stocktest::issue(1, "A1", "B1", 6);
+        rebuild("A1", "B1");
+        const db::ConnectionSettings settings = testdb::current();
+        std::optional<purchasing::ReturnSaveResult> second;
+        QString secondError;
+        {
+            db::Transaction first(conn());
+            QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved);
+            std::thread desk2([&] {
+                try {
+                    db::Connection other(QStringLiteral("desk2"));
+                    other.open(settings);
+                    second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), {}, other);
+                } catch (const std::exception &e) {
+                    secondError = QString::fromUtf8(e.what());
+                }
+            });
+            QTest::qWait(400);   // desk 2 is now waiting for the batch
+            first.commit();
+            desk2.join();
+        }
+        QVERIFY2(second.has_value(), qPrintable(secondError));
+        QVERIFY(second->shortage);
+        QCOMPARE(second->shortage->packs, 0);
+        QCOMPARE(count("PRetM"), 1);
+        QCOMPARE(batchPacks("A1", "B1"), 0);
+    }
+};
+
+QTEST_MAIN(TestPurchaseReturn)
+#include "tst_purchasereturn.moc"
