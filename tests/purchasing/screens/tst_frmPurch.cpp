@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
@@ -38,13 +39,19 @@ const QList<Right> ClerkRights{Right::StoreSave, Right::StoreReport, Right::Stor
 constexpr int User = 7;
 const QString Desk = QStringLiteral("STORE-PC");
 
-// The stock issue as far as the purchase desk sees it: a screen of that name given the card.
-class IssueStandIn : public frame::Screen {
+// Another desk's screen as far as the purchase desk sees it: opened by its name, given arguments.
+template <const char *Name>
+class StandIn : public frame::Screen {
 public:
     static inline QVariantList received;
-    IssueStandIn() : Screen(QStringLiteral("frmStockIssue"), QStringLiteral("Stock Issue")) {}
+    static inline int opened = 0;
+    StandIn() : Screen(QString::fromLatin1(Name), QString::fromLatin1(Name)) { ++opened; }
     void LoadRecord(const QVariantList &arguments) override { received = arguments; }
 };
+constexpr char StockIssueName[] = "frmStockIssue";
+constexpr char SupplierAccountsName[] = "frmSuppAcc";
+using IssueStandIn = StandIn<StockIssueName>;
+using SupplierAccountsStandIn = StandIn<SupplierAccountsName>;
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 
@@ -104,6 +111,7 @@ private Q_SLOTS:
     void initTestCase() {
         testsupport::registerAllModules();
         frame::registerScreen<IssueStandIn>(QStringLiteral("frmStockIssue"));
+        frame::registerScreen<SupplierAccountsStandIn>(QStringLiteral("frmSuppAcc"));
     }
     void init() {
         testdb::fresh();
@@ -242,9 +250,31 @@ private Q_SLOTS:
         click(w.get(), "Command9");
         QCOMPARE(IssueStandIn::received, QVariantList{qint64(1)});
 
+        // The heading shows the card last saved; Clear leads to the next expected card.
+        m_ws->ui.clear();
+        QTest::mouseClick(w->LbSec, Qt::LeftButton);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("1"));
         click(w.get(), "Command5");
         QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->Command9->isEnabled());
         QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+    }
+
+    void supplierLedgerAndAccounts() {
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR, Description) values (104, 7, 9, 250, 0, 'Opening')");
+        auto w = open();
+        click(w.get(), "Command6");  // nothing while the supplier box is empty
+        QVERIFY(!report::previewWindow(QStringLiteral("PartyDetail")));
+        pickSupplier(w.get(), "7");
+        click(w.get(), "Command6");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Label11"), QStringList{"Supplier : 7 / Ferozsons"});
+        QCOMPARE(preview->document().texts("Label7"), QStringList{"Final Balance Rs : 250"});
+        QCOMPARE(preview->document().texts("Text2"), QStringList{"Opening"});
+        click(w.get(), "Command7");
+        QCOMPARE(SupplierAccountsStandIn::opened, 1);
+        preview->close();
     }
 
     void lineRefusals_data() {
@@ -375,18 +405,26 @@ private Q_SLOTS:
     }
 
     void opensFromItsEntries_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("menu") << "mnuPurchInv";
-        QTest::newRow("drop-down") << "S3";
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu \"Purchase Invoice\"") << "mnuPurchInv";
+        QTest::newRow("drop-down \"Purchase \"") << "S3";
+        QTest::newRow("launcher \"Stock Purchase\"") << "WanButton2";
     }
     void opensFromItsEntries() {
-        QFETCH(QString, how);
+        QFETCH(QString, command);
         m_ws->openMainWindow();
         m_ws->actAs(User, {Right::StoreSave});
-        QAction *entry = how.startsWith("mnu") ? m_ws->main()->entry(how) : frame::toolbarAction(how);
-        QVERIFY(entry);
-        entry->trigger();
+        frame::runCommand(command);
         QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmPurch")));
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+
+    void theEntriesNeedTheSaveRight() {
+        m_ws->openMainWindow();
+        m_ws->actAs(User, {Right::StoreReport, Right::MedicineView});
+        frame::runCommand(QStringLiteral("mnuPurchInv"));
+        QVERIFY(!m_ws->main()->childScreen(QStringLiteral("frmPurch")));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
     }
 };
 
