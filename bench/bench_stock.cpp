@@ -32,42 +32,6 @@ namespace {
 constexpr int DayItems = 1000;
 using bench::stockdata::Items;
 
-db::ConnectionSettings postgres(const QString &database) { return testdb::serverSettings(database); }
-
-QString databaseName() { return QStringLiteral("wk_bench_stock_%1").arg(QCoreApplication::applicationPid()); }
-
-bool open(db::Backend backend, QTemporaryDir &dir) {
-    testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("stock.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        {
-            db::Connection admin(QStringLiteral("bench-admin"));
-            admin.open(postgres(QStringLiteral("postgres")));
-            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        }
-        c.open(postgres(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
-}
-
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(postgres(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
 
 // Items visited in a scattered order among the first `span` items: all 100,000 (nearly every
 // call reads pages no earlier call read) or a day's 1,000 (the pages stay cached).
@@ -151,7 +115,7 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
         try {
-            if (!open(backend, dir)) continue;
+            if (!bench::stockdata::open(backend, dir, QStringLiteral("wk_bench_stock"))) continue;
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
             std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
@@ -164,7 +128,7 @@ int main(int argc, char **argv) {
             }
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
-            close(backend);
+            bench::stockdata::close(backend, QStringLiteral("wk_bench_stock"));
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }

@@ -4,12 +4,22 @@
 // returns, issues, issue returns, sales, sale returns, consumption), about 50 per item. Item
 // codes are "I1" to "I100000", batches "B1" and "B2".
 //
-//   bench::stockdata::generate(db::mainConnection());   // one transaction, then the planner's statistics
+//   if (bench::stockdata::open(backend, dir, "wk_bench_stock")) {      // a new database, whole schema
+//       bench::stockdata::generate(db::mainConnection());                // one transaction, then statistics
+//       ...
+//       bench::stockdata::close(backend, "wk_bench_stock");
+//   }
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <utility>
 
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
 
 namespace bench::stockdata {
 
@@ -90,6 +100,45 @@ inline void generate(db::Connection &c) {
     tx.commit();
     if (c.backend() == db::Backend::Postgres) c.executeDirect(QStringLiteral("VACUUM ANALYZE"));
     else c.executeDirect(QStringLiteral("ANALYZE"));
+}
+
+// The database of this run on the test server: the name and the process id.
+inline QString serverDatabase(const QString &name) { return name + QStringLiteral("_%1").arg(QCoreApplication::applicationPid()); }
+
+// Opens db::mainConnection() on a new database with the whole schema: an SQLite file in dir, or
+// a database on the test server; false (and a line saying so) when no server is named.
+inline bool open(db::Backend backend, QTemporaryDir &dir, const QString &name) {
+    testsupport::registerAllModules();
+    db::Connection &c = db::mainConnection();
+    c.close();
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = dir.filePath(name + QStringLiteral(".sqlite"));
+        c.open(s);
+    } else {
+        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
+            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
+            return false;
+        }
+        {
+            db::Connection admin(QStringLiteral("bench-admin"));
+            admin.open(testdb::serverSettings(QStringLiteral("postgres")));
+            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(serverDatabase(name)));
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(serverDatabase(name)));
+        }
+        c.open(testdb::serverSettings(serverDatabase(name)));
+    }
+    frame::createOrUpgradeDatabase(c);
+    return true;
+}
+
+// Closes the connection; a server database is dropped.
+inline void close(db::Backend backend, const QString &name) {
+    db::mainConnection().close();
+    if (backend != db::Backend::Postgres) return;
+    db::Connection admin(QStringLiteral("bench-admin"));
+    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
+    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(serverDatabase(name)));
 }
 
 }  // namespace bench::stockdata
