@@ -48,7 +48,7 @@ frame::ItemEntryDescription linesDescription(PurchaseDesk *desk) {
     d.batchColumn = col::Batch;
     // The typed item's main-store packs are brought up to date before it is looked up.
     d.itemQuery = [desk](const QString &typed) {
-        desk->store().refreshItem(typed);
+        if (desk->kind().recountOnLookUp) desk->store().refreshItem(typed);
         return PurchaseDeskStore::itemQuery(typed);
     };
     d.searchQuery = [](const QString &typed) { return PurchaseDeskStore::itemSearch(typed); };

@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(w->lines()->lineCount(), 2);
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
-        click(w.get(), "Command3");
+        QTest::keyClick(w->txtCode, Qt::Key_F4);  // a saved card prints with F4 without saving again
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPurch"));
         QVERIFY(preview);
         QCOMPARE(preview->document().texts("Text2"), (QStringList{"AMX", "PAN"}));
