@@ -385,6 +385,40 @@ private Q_SLOTS:
         QCOMPARE(w->Text1->text(), QStringLiteral("8"));
     }
 
+    void aLineEditedByItsNumber() {
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        typeLine(w.get(), "AMX", "B1", "5");
+        typeLine(w.get(), "PAN", "P1", "2");
+        w->txtSno->setReadOnly(false);
+        type(w.get(), "txtSno", "1");
+        enter(w->txtSno);
+        QVERIFY(w->lines()->editing());
+        QCOMPARE(w->txtCode->text(), QStringLiteral("AMX"));
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("100.00"));  // the line's retail, after the batch look-up
+        type(w.get(), "txtQty", "8");
+        enter(w->txtDisc);
+        QCOMPARE(w->lines()->lineCount(), 2);
+        QCOMPARE(w->lines()->cell(2, col::Qty), QStringLiteral("8"));
+        QCOMPARE(w->lines()->cell(2, col::Net), QStringLiteral("660.00"));  // (81 + 1.50) x 8
+        QCOMPARE(conn().scalar("select Qty from TempPurch where sno = 1").toInt(), 8);
+        QCOMPARE(workLines(), 2);
+    }
+
+    void aRestoredCardSavesWhatWasTyped() {
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        typeLine(w.get(), "AMX", "B2", "4", "1");
+        click(w.get(), "Command5");
+        click(w.get(), "Command8");
+        QCOMPARE(w->Text3->text(), QStringLiteral("250"));
+        save(w.get());
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Cost from Purchase where Crd = 1")).toString(), QStringLiteral("64.80"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from Purchase where Crd = 1")).toString(), QStringLiteral("330.00"));
+        QCOMPARE(w->Text3->text(), QStringLiteral("580"));
+    }
+
     void twentyRestoredLinesGrowTheGrid() {
         for (int k = 1; k <= 20; ++k)
             conn().execute("insert into TempPurch (sno, code, Name, Batch, ExpDate, Retail, Qty, Bon, TP, Net, Cost, UID, CompN, SID, PRCH) "
