@@ -82,6 +82,8 @@ QString moneyRounded(Backend backend, const QString &expression) {
 
 QString moneyParameter() { return QStringLiteral("CAST(? AS NUMERIC(18,2))"); }
 
+QString lockRows(Backend backend) { return backend == Backend::Sqlite ? QString() : QStringLiteral(" for update"); }
+
 QString lockForWriting(Backend backend, const QStringList &tables) {
     if (backend == Backend::Sqlite) return {};
     return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tables.join(QStringLiteral(", ")));

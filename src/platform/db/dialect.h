@@ -60,6 +60,10 @@ QString moneyParameter();
 // that a refill is never interleaved with another. Empty on SQLite, whose write transaction
 // already excludes every other writer.
 QString lockForWriting(Backend backend, const QStringList &tables);
+// Appended to a select inside a saving transaction: the rows it reads stay locked against other
+// writers until the transaction ends (" for update"). Empty on SQLite, whose write transaction
+// already excludes every other writer.
+QString lockRows(Backend backend);
 
 }  // namespace dialect
 

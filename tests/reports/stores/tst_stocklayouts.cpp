@@ -4,9 +4,12 @@
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "reports/stores/rptIssue.h"
 #include "reports/stores/rptStock.h"
 #include "reports/stores/rptStockIssued.h"
 #include "reports/stores/rptStockOrder.h"
+#include "stores/issuereturnstore.h"
+#include "stores/issuestore.h"
 #include "stores/itemstore.h"
 #include "stores/pointstockstore.h"
 #include "support/pdftext.h"
@@ -76,6 +79,53 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("AMX\\s+Amoxil\\s+25.00\\s+22.00\\s+20.00\\s+10\\s+3\\s+5\\s+70.00")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Total :\\s+20\\s+5\\s+10\\s+170.00")), qPrintable(text));
         QVERIFY(text.contains("Page 1 of 1"));
+    }
+
+    void issuesAndReturns_data() {
+        QTest::addColumn<bool>("returned");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("issue") << false << "ISSUE REPORT";
+        QTest::newRow("return") << true << "ISSUE RETURN";
+    }
+
+    void issuesAndReturns() {
+        QFETCH(bool, returned);
+        QFETCH(QString, title);
+        item("AMX", "Amoxil");
+        item("PAN", "Panadol");
+        batch("AMX", "A1");
+        batch("PAN", "P1");
+        purchase("AMX", "A1", 3000, 0);
+        purchase("PAN", "P1", 20, 0);
+        const QDate date(2025, 3, 14);
+        const QString shown = QStringLiteral("14-Mar-2025");
+        const stores::PointVoucher issue{2, date, "DESK", 1, {{"PAN", "Panadol", "P1", 5}, {"AMX", "Amoxil", "A1", 1200}}};
+        stores::VoucherSave saved = stores::IssueStore().save(issue);
+        QVERIFY(saved.saved());
+        if (returned) {
+            QVERIFY(stores::IssueStore().save(issue).saved());  // a second issue: the return's number differs from the issue's
+            saved = stores::IssueReturnStore().save({2, date, "DESK", 1, {{"AMX", "Amoxil", "A1", 1200}, {"PAN", "Panadol", "P1", 5}}});
+            QVERIFY(saved.saved());
+        }
+        const reports::ReportRequest request = returned ? stores::IssueReturnStore::returnReport(saved.number, "2      Laboratory", shown)
+                                                        : stores::IssueStore::issueReport(saved.number, "2      Laboratory", shown);
+        const report::Document doc = run(reports::rptIssue(), request);
+        QCOMPARE(doc.texts("Label1"), QStringList{title});
+        QCOMPARE(doc.texts("LbPoint"), QStringList{"2      Laboratory"});
+        QCOMPARE(doc.texts("LbIssNo"), QStringList{QString::number(saved.number)});
+        QCOMPARE(doc.texts("LbDate"), QStringList{"14-Mar-2025"});
+        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2"}));
+        QCOMPARE(doc.texts("Text2"), (returned ? QStringList{"AMX", "PAN"} : QStringList{"PAN", "AMX"}));
+        QCOMPARE(doc.texts("Text4"), (returned ? QStringList{"1,200", "5"} : QStringList{"5", "1,200"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"1,205.00"});
+
+        // The layout's own title is the issue's: a return print that did not set it would say so.
+        QCOMPARE(reports::rptIssue().control(QStringLiteral("Label1")).caption, QStringLiteral("ISSUE REPORT"));
+        const QString file = m_dir.filePath("issue.pdf");
+        report::writePdf(doc, file);
+        const QString text = testsupport::pdfText(file);
+        QVERIFY2(text.contains(title), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("T\\s*O\\s*T\\s*A\\s*L\\s*:\\s+1,205.00")), qPrintable(text));
     }
 
     void mainStoreList() {

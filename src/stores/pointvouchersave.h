@@ -1,0 +1,31 @@
+#pragma once
+// The one save behind the stock issue and the issue return; IssueStore and IssueReturnStore say
+// which kind they save. In one transaction: the batch rows the lines draw on are locked, the
+// header takes the number the database makes, the lines follow in typed order, an issue creates
+// the point's item and batch rows it lacks, the four rebuilds run for every item and batch named,
+// every line is checked against its batch's stock as rebuilt there, and the typed work rows go.
+// A line short of stock writes nothing and comes back as a refusal; a failed statement throws
+// db::Error with nothing written.
+#include "platform/db/connection.h"
+#include "stores/pointvoucher.h"
+
+namespace stores {
+
+struct VoucherKind {
+    QString header;      // IssueM, IssRM
+    QString number;      // IssNo, IRNo: identity of the header, carried by every line
+    QString date;        // IssDate, IRDate
+    QString lines;       // IssueDet, IssRetDet
+    QString workLines;   // TempIssue, TempIssRet
+    QString linesCopy;   // IssueDetTemp, or empty: a copy of the work rows kept with the number
+    bool toPoint = true; // an issue: stock leaves the main store's batch and enters the point
+};
+
+// An issue to a point (IssueM, IssueDet, TempIssue, copied to IssueDetTemp) and a return from
+// one (IssRM, IssRetDet, TempIssRet).
+const VoucherKind &stockIssue();
+const VoucherKind &issueReturn();
+
+VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &voucher, db::Connection &connection);
+
+}  // namespace stores
