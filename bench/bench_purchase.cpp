@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "purchasing/purchasedeskstore.h"
 #include "purchasing/purchasesave.h"
+#include "benchdb.h"
 #include "stockdata.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -80,15 +81,6 @@ void BM_ItemLookUp(benchmark::State &state) {
 }
 
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -96,7 +88,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     frame::Session &s = frame::session();
     s.userId = 1;
     s.computerName = QStringLiteral("BENCH");

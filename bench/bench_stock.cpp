@@ -20,6 +20,7 @@
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "benchdb.h"
 #include "stockdata.h"
 #include "stores/itemstore.h"
 #include "stores/quantityprocs.h"
@@ -78,16 +79,6 @@ void once(benchmark::State &state, Call call) {
 void BM_RefreshMainStore(benchmark::State &state) { once(state, [] { stores::refreshMainStoreQuantities(); }); }
 void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refreshPointQuantities(1); }); }
 
-// Keeps each run's time per iteration, in milliseconds, for the summary against the targets.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -95,7 +86,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     struct Target {
         const char *name;
         void (*run)(benchmark::State &);
