@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "purchasing/purchasedeskstore.h"
 #include "purchasing/purchasesave.h"
+#include "benchdb.h"
 #include "stockdata.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -28,8 +29,6 @@ namespace {
 using bench::stockdata::Items;
 constexpr int CardLines = 50;
 constexpr int Supplier = 7;
-
-QString databaseName() { return QStringLiteral("wk_bench_purchase_%1").arg(QCoreApplication::applicationPid()); }
 
 // Items visited in a scattered order, so that nearly every call reads pages no earlier call read.
 QString nextCode() {
@@ -81,47 +80,7 @@ void BM_ItemLookUp(benchmark::State &state) {
     });
 }
 
-bool open(db::Backend backend, QTemporaryDir &dir) {
-    testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("purchase.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        db::Connection admin(QStringLiteral("bench-admin"));
-        admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        admin.close();
-        c.open(testdb::serverSettings(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
-}
 
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
-
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -129,7 +88,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     frame::Session &s = frame::session();
     s.userId = 1;
     s.computerName = QStringLiteral("BENCH");
@@ -145,7 +104,7 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
         try {
-            if (!open(backend, dir)) continue;
+            if (!bench::stockdata::open(backend, dir, QStringLiteral("wk_bench_purchase"))) continue;
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
             db::mainConnection().execute(QStringLiteral("insert into Supplier (SID, Name, Address) values (?, 'Bench supplier', '.')"), {Supplier});
@@ -156,7 +115,7 @@ int main(int argc, char **argv) {
                 benchmark::RegisterBenchmark((b + "/" + t.name).c_str(), t.run)->Iterations(t.iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
-            close(backend);
+            bench::stockdata::close(backend, QStringLiteral("wk_bench_purchase"));
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }

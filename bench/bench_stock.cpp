@@ -20,6 +20,7 @@
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "benchdb.h"
 #include "stockdata.h"
 #include "stores/itemstore.h"
 #include "stores/quantityprocs.h"
@@ -34,14 +35,6 @@ namespace {
 constexpr int DayItems = 1000;
 using bench::stockdata::Items;
 
-QString databaseName() { return QStringLiteral("wk_bench_stock_%1").arg(QCoreApplication::applicationPid()); }
-
-bool open(db::Backend backend, QTemporaryDir &dir) {
-    testsupport::registerAllModules();
-    return bench::openDatabase(backend, dir, databaseName());
-}
-
-void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
 
 // Items visited in a scattered order among the first `span` items: all 100,000 (nearly every
 // call reads pages no earlier call read) or a day's 1,000 (the pages stay cached).
@@ -88,16 +81,6 @@ void once(benchmark::State &state, Call call) {
 void BM_RefreshMainStore(benchmark::State &state) { once(state, [] { stores::refreshMainStoreQuantities(); }); }
 void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refreshPointQuantities(1); }); }
 
-// Keeps each run's time per iteration, in milliseconds, for the summary against the targets.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -105,7 +88,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     struct Target {
         const char *name;
         void (*run)(benchmark::State &);
@@ -125,7 +108,7 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
         try {
-            if (!open(backend, dir)) continue;
+            if (!bench::stockdata::open(backend, dir, QStringLiteral("wk_bench_stock"))) continue;
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
             std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
@@ -138,7 +121,7 @@ int main(int argc, char **argv) {
             }
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);
-            close(backend);
+            bench::stockdata::close(backend, QStringLiteral("wk_bench_stock"));
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }

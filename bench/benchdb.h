@@ -2,13 +2,17 @@
 // What the benchmarks share: the PostgreSQL server scripts/bench (or scripts/test) hands over in
 // WELKARA_TEST_PGHOST, WELKARA_TEST_PGPORT and WELKARA_TEST_PGUSER, and the journal pair a
 // cash desk posts for a sale.
+#include <benchmark/benchmark.h>
+
 #include <QDate>
 #include <QTemporaryDir>
 #include <QTime>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "frame/core/modules.h"
-
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
@@ -74,5 +78,17 @@ inline frame::TransactionPair cashSalePair(int i, QChar tokenPrefix, const QDate
     p.PRN = firstDay.toString(QStringLiteral("yyyyMM")) + QStringLiteral("-%1").arg(i % 100000, 5, 10, QChar(u'0'));
     return frame::makePair(p, frame::CashAccount, frame::SalesAccount, db::Money::fromCents(100 + i % 900000));
 }
+
+// The console's report, keeping each run's time per iteration in milliseconds for a summary
+// against the targets.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 }  // namespace bench

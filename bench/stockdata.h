@@ -4,12 +4,23 @@
 // returns, issues, issue returns, sales, sale returns, consumption), about 50 per item. Item
 // codes are "I1" to "I100000", batches "B1" and "B2".
 //
-//   bench::stockdata::generate(db::mainConnection());   // one transaction, then the planner's statistics
+//   if (bench::stockdata::open(backend, dir, "wk_bench_stock")) {      // a new database, whole schema
+//       bench::stockdata::generate(db::mainConnection());                // one transaction, then statistics
+//       ...
+//       bench::stockdata::close(backend, "wk_bench_stock");
+//   }
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <utility>
 
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
+#include "benchdb.h"
 
 namespace bench::stockdata {
 
@@ -91,5 +102,18 @@ inline void generate(db::Connection &c) {
     if (c.backend() == db::Backend::Postgres) c.executeDirect(QStringLiteral("VACUUM ANALYZE"));
     else c.executeDirect(QStringLiteral("ANALYZE"));
 }
+
+// The database of this run on the test server: the name and the process id.
+inline QString serverDatabase(const QString &name) { return name + QStringLiteral("_%1").arg(QCoreApplication::applicationPid()); }
+
+// Opens db::mainConnection() on a new database with the whole schema (bench::openDatabase),
+// named for this run on the server.
+inline bool open(db::Backend backend, QTemporaryDir &dir, const QString &name) {
+    testsupport::registerAllModules();
+    return openDatabase(backend, dir, serverDatabase(name));
+}
+
+// Closes the connection; a server database is dropped.
+inline void close(db::Backend backend, const QString &name) { closeDatabase(backend, serverDatabase(name)); }
 
 }  // namespace bench::stockdata

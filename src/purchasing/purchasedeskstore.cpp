@@ -14,8 +14,11 @@ namespace purchasing {
 
 namespace {
 
-// "Code = ? or Name like ?" on the typed text, the name matched as a literal prefix.
-QString codeOrNamePrefix() { return QStringLiteral("(Code = ? or ") + db::likeCondition(QStringLiteral("Name")) + u')'; }
+// "Code = ? or Name like ?" on the typed text, the name matched as a literal prefix (on an
+// index on both servers: the look-up runs on every Enter and the search on every keystroke).
+QString codeOrNamePrefix(db::Backend backend) {
+    return QStringLiteral("(Code = ? or ") + db::likePrefixCondition(backend, QStringLiteral("Name")) + u')';
+}
 
 QVariantList typedParams(const QString &typed) { return {typed.trimmed(), db::likePrefix(typed)}; }
 
@@ -68,8 +71,8 @@ void PurchaseDeskStore::refreshItem(const QString &code) {
     tx.commit();
 }
 
-db::Statement PurchaseDeskStore::itemQuery(const QString &typed) {
-    return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Stax, Disc from Stock where ") + codeOrNamePrefix() +
+db::Statement PurchaseDeskStore::itemQuery(const QString &typed) const {
+    return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Stax, Disc from Stock where ") + codeOrNamePrefix(m_db.backend()) +
                 QStringLiteral(" and Name <> 'NIL' order by Name"),
             typedParams(typed)};
 }
@@ -83,10 +86,10 @@ QList<ItemPrices> PurchaseDeskStore::itemsMatching(const QString &typed) {
     return items;
 }
 
-db::Statement PurchaseDeskStore::itemSearch(const QString &typed) {
+db::Statement PurchaseDeskStore::itemSearch(const QString &typed) const {
     return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
                            "null as STP, null as Batch from Stock where ") +
-                codeOrNamePrefix() + QStringLiteral(" and Name <> 'NIL' order by Name"),
+                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name"),
             typedParams(typed)};
 }
 

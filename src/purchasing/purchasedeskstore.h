@@ -66,10 +66,10 @@ public:
     void refreshItem(const QString &code);
     // Items (not named "NIL") whose code is the text or whose name starts with it.
     QList<ItemPrices> itemsMatching(const QString &typed);
-    static db::Statement itemQuery(const QString &typed);
+    db::Statement itemQuery(const QString &typed) const;
     // The item search grid's rows, in its fixed columns Code, Name, Retail, CDisc, TP, Cost,
     // Stax, Qty (with bonus), STP, Batch.
-    static db::Statement itemSearch(const QString &typed);
+    db::Statement itemSearch(const QString &typed) const;
     // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without bonus).
     static db::Statement sameGroup(const QString &code);
     // The item's Disc; empty when there is no such item.

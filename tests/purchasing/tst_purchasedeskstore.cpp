@@ -64,11 +64,11 @@ private slots:
         item("AMX", "Amoxil");
         conn().execute("update Stock set GID = 4 where Code in ('PAN500', 'AMX')");
         PurchaseDeskStore store("PurchM");
-        QCOMPARE(column(PurchaseDeskStore::itemQuery("pan")), (QStringList{"PAN500", "PAN650"}));
-        QCOMPARE(column(PurchaseDeskStore::itemQuery("X1")), QStringList{});
-        QCOMPARE(column(PurchaseDeskStore::itemQuery("N")), QStringList{});  // "NIL" is never offered
+        QCOMPARE(column(store.itemQuery("pan")), (QStringList{"PAN500", "PAN650"}));
+        QCOMPARE(column(store.itemQuery("X1")), QStringList{});
+        QCOMPARE(column(store.itemQuery("N")), QStringList{});  // "NIL" is never offered
         QCOMPARE(store.itemsMatching("amx").size(), 1);
-        QCOMPARE(column(PurchaseDeskStore::itemSearch("Panadol E")), QStringList{"PAN650"});
+        QCOMPARE(column(store.itemSearch("Panadol E")), QStringList{"PAN650"});
         QCOMPARE(column(PurchaseDeskStore::sameGroup("AMX")), (QStringList{"AMX", "PAN500"}));
         QVERIFY(store.itemExists("amx"));
         QVERIFY(!store.itemExists("NONE"));

@@ -83,6 +83,11 @@ bool PurchaseDesk::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
         if (watched == Text1) Text1_LostFocus();
         if (watched == Text9 && Text9->text().trimmed().isEmpty()) Text9->setText(QStringLiteral("0"));
+        // Leaving the supplier list closes it (a row taken has closed it already).
+        if (watched == DG && !Frame2->isHidden()) {
+            Frame2->hide();
+            Text1->setFocus(Qt::OtherFocusReason);
+        }
     }
     if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();

@@ -47,10 +47,10 @@ frame::ItemEntryDescription linesDescription(PurchaseDesk *desk) {
     d.batchColumn = col::Batch;
     // The typed item's main-store packs are brought up to date before it is looked up.
     d.itemQuery = [desk](const QString &typed) {
-        desk->store().refreshItem(typed);
-        return PurchaseDeskStore::itemQuery(typed);
+        if (desk->kind().recountOnLookUp) desk->store().refreshItem(typed);
+        return desk->store().itemQuery(typed);
     };
-    d.searchQuery = [](const QString &typed) { return PurchaseDeskStore::itemSearch(typed); };
+    d.searchQuery = [desk](const QString &typed) { return desk->store().itemSearch(typed); };
     d.sameGroupQuery = [](const QString &code) { return PurchaseDeskStore::sameGroup(code); };
     d.nameTable = QStringLiteral("Stock");
     d.workTable = desk->kind().workTable;

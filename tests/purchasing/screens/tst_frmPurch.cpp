@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
@@ -38,13 +39,19 @@ const QList<Right> ClerkRights{Right::StoreSave, Right::StoreReport, Right::Stor
 constexpr int User = 7;
 const QString Desk = QStringLiteral("STORE-PC");
 
-// The stock issue as far as the purchase desk sees it: a screen of that name given the card.
-class IssueStandIn : public frame::Screen {
+// Another desk's screen as far as the purchase desk sees it: opened by its name, given arguments.
+template <const char *Name>
+class StandIn : public frame::Screen {
 public:
     static inline QVariantList received;
-    IssueStandIn() : Screen(QStringLiteral("frmStockIssue"), QStringLiteral("Stock Issue")) {}
+    static inline int opened = 0;
+    StandIn() : Screen(QString::fromLatin1(Name), QString::fromLatin1(Name)) { ++opened; }
     void LoadRecord(const QVariantList &arguments) override { received = arguments; }
 };
+constexpr char StockIssueName[] = "frmStockIssue";
+constexpr char SupplierAccountsName[] = "frmSuppAcc";
+using IssueStandIn = StandIn<StockIssueName>;
+using SupplierAccountsStandIn = StandIn<SupplierAccountsName>;
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 
@@ -104,6 +111,7 @@ private Q_SLOTS:
     void initTestCase() {
         testsupport::registerAllModules();
         frame::registerScreen<IssueStandIn>(QStringLiteral("frmStockIssue"));
+        frame::registerScreen<SupplierAccountsStandIn>(QStringLiteral("frmSuppAcc"));
     }
     void init() {
         testdb::fresh();
@@ -232,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(w->lines()->lineCount(), 2);
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
-        click(w.get(), "Command3");
+        QTest::keyClick(w->txtCode, Qt::Key_F4);  // a saved card prints with F4 without saving again
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPurch"));
         QVERIFY(preview);
         QCOMPARE(preview->document().texts("Text2"), (QStringList{"AMX", "PAN"}));
@@ -242,9 +250,31 @@ private Q_SLOTS:
         click(w.get(), "Command9");
         QCOMPARE(IssueStandIn::received, QVariantList{qint64(1)});
 
+        // The heading shows the card last saved; Clear leads to the next expected card.
+        m_ws->ui.clear();
+        QTest::mouseClick(w->LbSec, Qt::LeftButton);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("1"));
         click(w.get(), "Command5");
         QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->Command9->isEnabled());
         QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+    }
+
+    void supplierLedgerAndAccounts() {
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR, Description) values (104, 7, 9, 250, 0, 'Opening')");
+        auto w = open();
+        click(w.get(), "Command6");  // nothing while the supplier box is empty
+        QVERIFY(!report::previewWindow(QStringLiteral("PartyDetail")));
+        pickSupplier(w.get(), "7");
+        click(w.get(), "Command6");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Label11"), QStringList{"Supplier : 7 / Ferozsons"});
+        QCOMPARE(preview->document().texts("Label7"), QStringList{"Final Balance Rs : 250"});
+        QCOMPARE(preview->document().texts("Text2"), QStringList{"Opening"});
+        click(w.get(), "Command7");
+        QCOMPARE(SupplierAccountsStandIn::opened, 1);
+        preview->close();
     }
 
     void lineRefusals_data() {
@@ -355,6 +385,40 @@ private Q_SLOTS:
         QCOMPARE(w->Text1->text(), QStringLiteral("8"));
     }
 
+    void aLineEditedByItsNumber() {
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        typeLine(w.get(), "AMX", "B1", "5");
+        typeLine(w.get(), "PAN", "P1", "2");
+        w->txtSno->setReadOnly(false);
+        type(w.get(), "txtSno", "1");
+        enter(w->txtSno);
+        QVERIFY(w->lines()->editing());
+        QCOMPARE(w->txtCode->text(), QStringLiteral("AMX"));
+        QCOMPARE(w->txtRetail->text(), QStringLiteral("100.00"));  // the line's retail, after the batch look-up
+        type(w.get(), "txtQty", "8");
+        enter(w->txtDisc);
+        QCOMPARE(w->lines()->lineCount(), 2);
+        QCOMPARE(w->lines()->cell(2, col::Qty), QStringLiteral("8"));
+        QCOMPARE(w->lines()->cell(2, col::Net), QStringLiteral("660.00"));  // (81 + 1.50) x 8
+        QCOMPARE(conn().scalar("select Qty from TempPurch where sno = 1").toInt(), 8);
+        QCOMPARE(workLines(), 2);
+    }
+
+    void aRestoredCardSavesWhatWasTyped() {
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        typeLine(w.get(), "AMX", "B2", "4", "1");
+        click(w.get(), "Command5");
+        click(w.get(), "Command8");
+        QCOMPARE(w->Text3->text(), QStringLiteral("250"));
+        save(w.get());
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Cost from Purchase where Crd = 1")).toString(), QStringLiteral("64.80"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from Purchase where Crd = 1")).toString(), QStringLiteral("330.00"));
+        QCOMPARE(w->Text3->text(), QStringLiteral("580"));
+    }
+
     void twentyRestoredLinesGrowTheGrid() {
         for (int k = 1; k <= 20; ++k)
             conn().execute("insert into TempPurch (sno, code, Name, Batch, ExpDate, Retail, Qty, Bon, TP, Net, Cost, UID, CompN, SID, PRCH) "
@@ -375,18 +439,26 @@ private Q_SLOTS:
     }
 
     void opensFromItsEntries_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("menu") << "mnuPurchInv";
-        QTest::newRow("drop-down") << "S3";
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu \"Purchase Invoice\"") << "mnuPurchInv";
+        QTest::newRow("drop-down \"Purchase \"") << "S3";
+        QTest::newRow("launcher \"Stock Purchase\"") << "WanButton2";
     }
     void opensFromItsEntries() {
-        QFETCH(QString, how);
+        QFETCH(QString, command);
         m_ws->openMainWindow();
         m_ws->actAs(User, {Right::StoreSave});
-        QAction *entry = how.startsWith("mnu") ? m_ws->main()->entry(how) : frame::toolbarAction(how);
-        QVERIFY(entry);
-        entry->trigger();
+        frame::runCommand(command);
         QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmPurch")));
+        QVERIFY(m_ws->ui.messages.isEmpty());
+    }
+
+    void theEntriesNeedTheSaveRight() {
+        m_ws->openMainWindow();
+        m_ws->actAs(User, {Right::StoreReport, Right::MedicineView});
+        frame::runCommand(QStringLiteral("mnuPurchInv"));
+        QVERIFY(!m_ws->main()->childScreen(QStringLiteral("frmPurch")));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
     }
 };
 
