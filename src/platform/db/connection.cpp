@@ -83,6 +83,11 @@ void Connection::applySessionSettings() {
     } else {
         executeDirect(QStringLiteral("SET statement_timeout = %1").arg(qint64(m_settings.commandTimeoutSeconds) * 1000));
         executeDirect(QStringLiteral("SET client_min_messages = warning"));
+        // Statements are prepared once and run many times. After a few runs the server would
+        // switch to one plan for every value, and such a plan cannot use an index for a "like"
+        // on a bound pattern: every search-as-you-type would read its whole table. Planned per
+        // run instead, which costs a fraction of a millisecond.
+        executeDirect(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     }
 }
 
