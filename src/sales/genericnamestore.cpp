@@ -61,7 +61,7 @@ db::Statement GenericNameStore::itemsOutside(qint64 gid, ItemSearchBy by, const 
         s.sql += QStringLiteral("Code = ?");
         s.params << text.trimmed();
     } else {
-        s.sql += db::likeCondition(QStringLiteral("Name"));
+        s.sql += db::likeContainsCondition(db::mainConnection().backend(), QStringLiteral("Name"));
         s.params << db::likeContains(text.trimmed());
     }
     s.sql += QStringLiteral(" order by Name, Code limit %1").arg(ItemListLimit);

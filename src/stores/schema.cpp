@@ -38,6 +38,7 @@ void declareItems(db::Schema &s) {
         .uniqueIndex({"Code"})
         .index({"Name"})
         .prefixSearchIndex("Name")  // the entry screens' look-up on every keystroke
+        .containsSearchIndex("Name")  // the generic names' item search, a part of the name anywhere
         .index({"cmp"})
         .index({"GID"});
 

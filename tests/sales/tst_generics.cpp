@@ -237,6 +237,28 @@ private slots:
         QCOMPARE(rows.first().value(1).toString(), QStringLiteral("Tablet 000"));
         QCOMPARE(rows.last().value(1).toString(), QStringLiteral("Tablet 499"));
     }
+
+    // On the server a part of a name anywhere is found through the trigram index, not a scan,
+    // whatever its letter case.
+    void aPartOfANameIsFoundThroughItsIndex() {
+        auto &c = db::mainConnection();
+        if (c.backend() != db::Backend::Postgres) QSKIP("SQLite reads the table for a part of a name");
+        c.execute("insert into Stock (Code, Name) values ('P1', 'Panadol Extra'), ('P2', 'Brufen')");
+        db::Result found = c.query(sales::GenericNameStore::itemsOutside(0, sales::ItemSearchBy::Name, "DOL EX"));
+        QVERIFY(found.next());
+        QCOMPARE(found.value(0).toString(), QStringLiteral("P1"));
+        QVERIFY(!found.next());
+        // A plan is asked for with the values written in; the few rows would otherwise make a scan cheaper.
+        const db::Statement s = sales::GenericNameStore::itemsOutside(0, sales::ItemSearchBy::Name, "dol");
+        QString sql = s.sql;
+        for (const QVariant &v : s.params) sql.replace(sql.indexOf(u'?'), 1, u'\'' + v.toString() + u'\'');
+        c.executeDirect("set enable_seqscan = off");
+        db::Result plan = c.queryUnprepared("explain " + sql);
+        QString text;
+        while (plan.next()) text += plan.value(0).toString() + u'\n';
+        c.executeDirect("set enable_seqscan = on");
+        QVERIFY2(text.contains("cx_stock_name", Qt::CaseInsensitive), qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestGenerics)

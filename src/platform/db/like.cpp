@@ -25,6 +25,9 @@ QString likePrefixCondition(Backend backend, const QString &column) {
     return likeCondition(column);
 }
 
+// The same case-insensitive like: the pattern and the index that serves it make the difference.
+QString likeContainsCondition(Backend backend, const QString &column) { return likePrefixCondition(backend, column); }
+
 QString likeContains(const QString &text) { return u'%' + escaped(text) + u'%'; }
 
 QString likePrefix(const QString &text) { return escaped(text) + u'%'; }

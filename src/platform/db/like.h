@@ -22,6 +22,9 @@ QString likeCondition(const QString &column);
 // PostgreSQL's case-insensitive text cannot use an index for "like", so there the match is on
 // the lower-cased column, which its prefixSearchIndex holds.
 QString likePrefixCondition(Backend backend, const QString &column);
+// The column holds the pattern (made by likeContains) anywhere, without regard to letter case;
+// on PostgreSQL on the lower-cased column, which its containsSearchIndex holds.
+QString likeContainsCondition(Backend backend, const QString &column);
 // The text anywhere in the column: "%" + the escaped text + "%".
 QString likeContains(const QString &text);
 // The column starts with the text: the escaped text + "%".

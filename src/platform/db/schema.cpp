@@ -55,6 +55,13 @@ TableBuilder &TableBuilder::prefixSearchIndex(const QString &column) {
     return *this;
 }
 
+TableBuilder &TableBuilder::containsSearchIndex(const QString &column) {
+    IndexDef index{{column}, false, QStringLiteral("cx_") + m_def.name + u'_' + column};
+    index.containsSearch = true;
+    m_def.indexes.append(index);
+    return *this;
+}
+
 TableBuilder &TableBuilder::uniqueIndex(const QStringList &columns) {
     m_def.indexes.append({columns, true, {}});
     return *this;
@@ -142,9 +149,25 @@ static QString indexName(const TableDef &t, const IndexDef &i) {
 }
 
 static QString indexedColumns(Backend backend, const IndexDef &i) {
+    if (i.containsSearch) return QStringLiteral("lower(%1::text) gin_trgm_ops").arg(i.columns.value(0));
     if (i.prefixSearch && backend == Backend::Postgres)
         return QStringLiteral("lower(%1::text) text_pattern_ops").arg(i.columns.value(0));
     return i.columns.join(QStringLiteral(", "));
+}
+
+// The trigram extension, made available to the database once. A login that may not add it
+// (no CREATE right on the database) goes without the contains-search indexes.
+static bool haveTrigrams(Connection &connection) {
+    if (connection.scalar(QStringLiteral("select count(*) from pg_extension where extname = 'pg_trgm'")).toInt() > 0) return true;
+    try {
+        connection.executeDirect(QStringLiteral("SAVEPOINT trigrams"));
+        connection.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
+        connection.executeDirect(QStringLiteral("RELEASE SAVEPOINT trigrams"));
+        return true;
+    } catch (const Error &) {
+        connection.executeDirect(QStringLiteral("ROLLBACK TO SAVEPOINT trigrams"));
+        return false;
+    }
 }
 
 // SQLite's like uses a case-insensitive column's own index; a second one would only slow writes.
@@ -233,9 +256,10 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
             }
             for (const IndexDef &i : t.indexes) {
                 if (servedByPlainIndex(backend, t, i)) continue;
-                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                if (i.containsSearch && (backend != Backend::Postgres || !haveTrigrams(connection))) continue;
+                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  indexedColumns(backend, i)));
+                                                  i.containsSearch ? QStringLiteral(" USING gin") : QString(), indexedColumns(backend, i)));
             }
         }
         connection.clearStatementCache();

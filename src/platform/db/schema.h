@@ -57,6 +57,7 @@ struct IndexDef {
     bool unique = false;
     QString name;  // derived from table and columns when empty
     bool prefixSearch = false;  // serves db::likePrefixCondition on its one column
+    bool containsSearch = false;  // serves db::likeContainsCondition on its one column (PostgreSQL only)
 };
 
 struct TableDef {
@@ -111,6 +112,10 @@ public:
     // An index for searches on the start of the column's text (db::likePrefixCondition): on
     // PostgreSQL over the lower-cased text; on SQLite the column's own case-insensitive index.
     TableBuilder &prefixSearchIndex(const QString &column);
+    // A search for typed text anywhere in the column: on PostgreSQL a trigram index on the
+    // lower-cased text (when the server lets the database have the trigram extension; without it
+    // the search still works, reading the table). SQLite has no such index and reads the table.
+    TableBuilder &containsSearchIndex(const QString &column);
 
 private:
     TableDef &m_def;
