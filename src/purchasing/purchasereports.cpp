@@ -55,14 +55,17 @@ WhereTail PurchaseReports::BuildReportSql(const PurchaseFilter &f) {
     return t;
 }
 
+// The column names are quoted so that the grid's headings read the same on both backends
+// (PostgreSQL folds unquoted names to lower case).
 db::Statement PurchaseReports::listing(const PurchaseFilter &filter, ReportLayout layout) {
     const WhereTail tail = BuildReportSql(filter);
     const db::Backend b = backend();
     if (layout == ReportLayout::Detailed)
-        return withTail(QStringLiteral("select %1 as Dated, CRD as Crd, Code, Name, Qty + Bon as Purch, Disc, %2 as NetAmt")
+        return withTail(QStringLiteral("select %1 as \"Dated\", CRD as \"Crd\", Code as \"Code\", Name as \"Name\", Qty + Bon as \"Purch\", "
+                                           "Disc as \"Disc\", %2 as \"NetAmt\"")
                             .arg(db::dialect::dayMonthYear(b, QStringLiteral("Dat")), db::dialect::moneyText(b, QStringLiteral("Net"))),
                         tail, QStringLiteral(" order by Dat, CRD"));
-    return withTail(QStringLiteral("select Code, Name, sum(Qty + Bon) as Purch, %1 as NetAmt")
+    return withTail(QStringLiteral("select Code as \"Code\", Name as \"Name\", sum(Qty + Bon) as \"Purch\", %1 as \"NetAmt\"")
                         .arg(db::dialect::moneyText(b, db::dialect::moneySum(b, QStringLiteral("Net")))),
                     tail, QStringLiteral(" group by Code, Name order by Code, Name"));
 }

@@ -123,8 +123,8 @@ private slots:
     void detailedRowsReadAsListed() {
         frame::Recordset rs = frame::OpenRecordset(PurchaseReports::listing(PurchaseFilter{}, ReportLayout::Detailed));
         QStringList columns;
-        for (int c = 0; c < rs.columnCount(); ++c) columns << rs.columnName(c).toLower();
-        QCOMPARE(columns, (QStringList{"dated", "crd", "code", "name", "purch", "disc", "netamt"}));
+        for (int c = 0; c < rs.columnCount(); ++c) columns << rs.columnName(c);
+        QCOMPARE(columns, (QStringList{"Dated", "Crd", "Code", "Name", "Purch", "Disc", "NetAmt"}));
         QVERIFY(rs.next());
         QCOMPARE(rs.value(0).toString(), QStringLiteral("01-03-2024"));
         QCOMPARE(rs.value(2).toString(), QStringLiteral("A1"));
