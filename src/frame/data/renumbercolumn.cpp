@@ -7,9 +7,13 @@
 namespace frame {
 
 void RenumberColumn(const QString &table, const QString &column, const QString &condition, const QVariantList &params) {
+    RenumberColumn(db::mainConnection(), table, column, condition, params);
+}
+
+void RenumberColumn(db::Connection &c, const QString &table, const QString &column, const QString &condition,
+                    const QVariantList &params) {
     db::checkedIdentifier(table);
     db::checkedIdentifier(column);
-    db::Connection &c = db::mainConnection();
     const QString rowId = db::dialect::rowIdentity(c.backend());
     const QString where = condition.trimmed().isEmpty() ? QString() : QStringLiteral(" where ") + condition;
     db::Transaction tx(c);

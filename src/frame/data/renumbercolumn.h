@@ -9,9 +9,16 @@
 #include <QString>
 #include <QVariant>
 
+namespace db {
+class Connection;
+}
+
 namespace frame {
 
 void RenumberColumn(const QString &table, const QString &column, const QString &condition,
                     const QVariantList &params = {});
+// The same on a given connection (a work table kept by frame::WorkRows).
+void RenumberColumn(db::Connection &connection, const QString &table, const QString &column,
+                    const QString &condition, const QVariantList &params = {});
 
 }  // namespace frame

@@ -1,7 +1,10 @@
 #include "laboratory/screens/module.h"
 
+#include "frame/widgets/screen.h"
+#include "laboratory/screens/frmConsVw.h"
+
 namespace laboratory {
 
-void registerScreens() {}
+void registerScreens() { frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw")); }
 
 }  // namespace laboratory

@@ -1,12 +1,17 @@
 #include "stores/screens/module.h"
 
 #include "frame/core/modules.h"
+#include "frame/widgets/screen.h"
+#include "stores/screens/frmIssueRetVw.h"
+#include "stores/screens/frmStockIssVw.h"
 #include "stores/screens/stockexpiry.h"
 
 namespace stores {
 
 void registerScreens() {
     frame::Modules::instance().addAction(QStringLiteral("StockExpiryReport"), [](const QVariantList &) { ShowStockExpiryReport(); });
+    frame::registerScreen<frmStockIssVw>(QStringLiteral("frmStockIssVw"));
+    frame::registerScreen<frmIssueRetVw>(QStringLiteral("frmIssueRetVw"));
 }
 
 }  // namespace stores

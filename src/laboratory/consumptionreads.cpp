@@ -1,0 +1,10 @@
+#include "laboratory/consumptionreads.h"
+
+namespace laboratory {
+
+stores::PointDocumentReads consumptionReads() {
+    return {QStringLiteral("ConsM"), QStringLiteral("CSNo"), QStringLiteral("CsDate"), QStringLiteral("ConsumeDet"),
+            QStringLiteral("SNO, Code, Name, Batch, Qty, Units")};
+}
+
+}  // namespace laboratory

@@ -1,0 +1,17 @@
+#include "stores/screens/frmIssueRetVw.h"
+
+namespace stores {
+
+// Each return shows its own point and date (IssRM), and Up reaches the highest return of any
+// point.
+frmIssueRetVw::frmIssueRetVw()
+    : PointViewerScreen({.objectName = QStringLiteral("frmIssueRetVw"),
+                         .caption = QStringLiteral("Stock Issue Return View"),
+                         .title = QStringLiteral("ISSUE RETURN VIEW"),
+                         .reads = PointDocumentReads::issueReturns(),
+                         .workTable = QStringLiteral("TempIssRet"),
+                         .columns = issueViewColumns(frame::AlignCentreLeft),
+                         .printTitle = QStringLiteral("ISSUE RETURN"),
+                         .right = frame::Right::PharmacyIssueReturn}) {}
+
+}  // namespace stores
