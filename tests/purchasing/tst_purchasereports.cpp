@@ -6,7 +6,7 @@
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
 #include "frame/printing/reportrunner.h"
-#include "purchasing/purchasereports.h"
+#include "purchasing/purchaselisting.h"
 #include "support/purchasefixtures.h"
 #include "support/testdb.h"
 
@@ -44,7 +44,7 @@ struct Listed {
 
 Listed readListing(const PurchaseFilter &f) {
     Listed l;
-    frame::Recordset rs = frame::OpenRecordset(PurchaseReports::listing(f, ReportLayout::Detailed));
+    frame::Recordset rs = frame::OpenRecordset(PurchaseListing::listing(f, ReportLayout::Detailed));
     while (rs.next()) {
         ++l.rows;
         l.cards << rs.value(QStringLiteral("Crd")).toString();
@@ -116,12 +116,12 @@ private slots:
         QCOMPARE(listed.units, units);
         QCOMPARE(listed.net.toString(), net);
         // The totals under the list are the list's own sums, the amount in whole units.
-        QCOMPARE(PurchaseReports::unitsTotal(filter), units);
-        QCOMPARE(PurchaseReports::netTotal(filter), db::Money::fromString(net).roundedToUnits());
+        QCOMPARE(PurchaseListing::unitsTotal(filter), units);
+        QCOMPARE(PurchaseListing::netTotal(filter), db::Money::fromString(net).roundedToUnits());
     }
 
     void detailedRowsReadAsListed() {
-        frame::Recordset rs = frame::OpenRecordset(PurchaseReports::listing(PurchaseFilter{}, ReportLayout::Detailed));
+        frame::Recordset rs = frame::OpenRecordset(PurchaseListing::listing(PurchaseFilter{}, ReportLayout::Detailed));
         QStringList columns;
         for (int c = 0; c < rs.columnCount(); ++c) columns << rs.columnName(c);
         QCOMPARE(columns, (QStringList{"Dated", "Crd", "Code", "Name", "Purch", "Disc", "NetAmt"}));
@@ -141,7 +141,7 @@ private slots:
     void summarizedPerItem() {
         PurchaseFilter returns;
         returns.kind = PurchaseKind::Returns;
-        frame::Recordset rs = frame::OpenRecordset(PurchaseReports::listing(returns, ReportLayout::Summarized));
+        frame::Recordset rs = frame::OpenRecordset(PurchaseListing::listing(returns, ReportLayout::Summarized));
         QVERIFY(rs.next());
         QCOMPARE(rs.value(QStringLiteral("Code")).toString(), QStringLiteral("A1"));
         QCOMPARE(rs.value(QStringLiteral("Purch")).toInt(), -2);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!rs.next());
 
         // All of it: one row per item, the two equal lines of card 1 both counted.
-        rs = frame::OpenRecordset(PurchaseReports::listing(PurchaseFilter{}, ReportLayout::Summarized));
+        rs = frame::OpenRecordset(PurchaseListing::listing(PurchaseFilter{}, ReportLayout::Summarized));
         QStringList rows;
         while (rs.next())
             rows << QStringLiteral("%1 %2 %3").arg(rs.value(0).toString(), rs.value(2).toString(), rs.value(3).toString());
@@ -161,7 +161,7 @@ private slots:
         PurchaseFilter f;
         f.item = QStringLiteral("C3");
         QCOMPARE(readListing(f).net.toString(), QStringLiteral("12345709.16"));
-        QCOMPARE(PurchaseReports::netTotal(f).toString(), QStringLiteral("12345709.00"));
+        QCOMPARE(PurchaseListing::netTotal(f).toString(), QStringLiteral("12345709.00"));
     }
 
     void printedHeaderAndFooter_data() {
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QStringList, labels);
         const auto l = ReportLayout(layout);
         reports::ReportRequest request =
-            PurchaseReports::report(filter, l, {QStringLiteral("1      Getz"), QStringLiteral("5      Zeta Pharma"), QStringLiteral("Amoxil")},
+            PurchaseListing::report(filter, l, {QStringLiteral("1      Getz"), QStringLiteral("5      Zeta Pharma"), QStringLiteral("Amoxil")},
                                     QDate(2024, 3, 5));
         request.logo = false;
         const report::Document doc = frame::RunReport(request);
@@ -219,7 +219,7 @@ private slots:
     void printedDetailLines() {
         PurchaseFilter f;
         f.supplier = 6;
-        reports::ReportRequest request = PurchaseReports::report(f, ReportLayout::Detailed, {}, QDate(2024, 3, 5));
+        reports::ReportRequest request = PurchaseListing::report(f, ReportLayout::Detailed, {}, QDate(2024, 3, 5));
         request.logo = false;
         const report::Document doc = frame::RunReport(request);
         QCOMPARE(doc.texts("Text1"), (QStringList{"15-03-2024", "01-04-2024"}));
@@ -232,10 +232,10 @@ private slots:
     }
 
     void pickListsAndLookups() {
-        QCOMPARE(PurchaseReports::highestCard(), 4);
-        QCOMPARE(PurchaseReports::itemName(QStringLiteral("B2")), QStringLiteral("Brufen"));
-        QCOMPARE(PurchaseReports::itemName(QStringLiteral("ZZ")), QString());
-        frame::Recordset rs = frame::OpenRecordset(PurchaseReports::suppliers());
+        QCOMPARE(PurchaseListing::highestCard(), 4);
+        QCOMPARE(PurchaseListing::itemName(QStringLiteral("B2")), QStringLiteral("Brufen"));
+        QCOMPARE(PurchaseListing::itemName(QStringLiteral("ZZ")), QString());
+        frame::Recordset rs = frame::OpenRecordset(PurchaseListing::suppliers());
         QStringList names;
         while (rs.next()) names << rs.value(1).toString();
         QCOMPARE(names, (QStringList{"Alpha Traders", "General", "Zeta Pharma"}));

@@ -1,9 +1,10 @@
 #include "frame/data/tokens.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 
-#include "frame/data/dataaccess.h"
 #include "platform/db/error.h"
 #include "platform/db/identifier.h"
 
@@ -33,27 +34,31 @@ QString RandomToken(int length) {
     return token;
 }
 
-static QString uniqueToken(int length, const QString &column, const QString &firstTable, const QString &secondTable) {
-    const QString second = secondTable.trimmed();
-    db::checkedIdentifier(firstTable);
-    if (!second.isEmpty()) db::checkedIdentifier(second);
-    const QString condition = column + QStringLiteral(" = ?");
+static QString uniqueToken(db::Connection &connection, int length, const QString &column, const QString &firstTable,
+                           const QString &secondTable) {
+    QStringList tables{db::checkedIdentifier(firstTable)};
+    if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
     for (int draw = 0; draw < MaxDraws; ++draw) {
         const QString token = RandomToken(length);
-        if (CountRecordsOrThrow(firstTable, condition, {token}) > 0) continue;
-        if (!second.isEmpty() && CountRecordsOrThrow(second, condition, {token}) > 0) continue;
-        return token;
+        const bool used = std::any_of(tables.begin(), tables.end(), [&](const QString &table) {
+            return connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, column), {token}).toInt() > 0;
+        });
+        if (!used) return token;
     }
     throw db::Error(db::ErrorKind::Statement,
                     QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
 }
 
 QString MakeRndt(int length, const QString &firstTable, const QString &secondTable) {
-    return uniqueToken(length, QStringLiteral("RNDT"), firstTable, secondTable);
+    return uniqueToken(db::mainConnection(), length, QStringLiteral("RNDT"), firstTable, secondTable);
+}
+
+QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable) {
+    return uniqueToken(connection, length, QStringLiteral("RNDT"), firstTable, secondTable);
 }
 
 QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable) {
-    return uniqueToken(length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
+    return uniqueToken(db::mainConnection(), length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
 }
 
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable) {

@@ -14,11 +14,16 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/connection.h"
+
 namespace frame {
 
 QString RandomToken(int length);
 
 QString MakeRndt(int length, const QString &firstTable, const QString &secondTable = {});
+// The same checked on a given connection: a save running on its own connection (another desk,
+// another thread) draws its token inside its own transaction.
+QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
 // A replacement after a clash: the same draw and check once more.
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable = {});

@@ -66,13 +66,13 @@ void frmPurchRep::SetUp() {
     const QDate today = ui::Clock::today();
     DTP1->setDate(QDate(today.year(), today.month(), 1));
     DTP2->setDate(today);
-    Text5->setText(QString::number(PurchaseReports::highestCard()));
+    Text5->setText(QString::number(PurchaseListing::highestCard()));
     const bool allowed = frame::hasRight(frame::Right::StoreReporting);
     for (QPushButton *b : {Command1, Command2, Command4}) b->setEnabled(allowed);
     Combo2->clear();
-    frame::FillCombo(PurchaseReports::companies(), Combo2, true, false);
+    frame::FillCombo(PurchaseListing::companies(), Combo2, true, false);
     Combo3->clear();
-    frame::FillCombo(PurchaseReports::suppliers(), Combo3, true, false);
+    frame::FillCombo(PurchaseListing::suppliers(), Combo3, true, false);
 }
 
 PurchaseFilter frmPurchRep::currentFilter() const {
@@ -97,17 +97,17 @@ void frmPurchRep::Command1_Click() {
     frame::guard([&] {
         const PurchaseFilter f = currentFilter();
         const ReportLayout layout = currentLayout();
-        frame::FillGrid(PurchaseReports::listing(f, layout), MSG);
+        frame::FillGrid(PurchaseListing::listing(f, layout), MSG);
         setColumnWidths(layout == ReportLayout::Detailed ? DetailedListed : SummarizedListed);
-        Label2->setText(PurchaseReports::netTotal(f).toString());
-        Label8->setText(PurchaseReports::unitsText(PurchaseReports::unitsTotal(f)));
+        Label2->setText(PurchaseListing::netTotal(f).toString());
+        Label8->setText(PurchaseListing::unitsText(PurchaseListing::unitsTotal(f)));
         Command4->setEnabled(true);
     });
 }
 
 void frmPurchRep::Command2_Click() {
     frame::guard([&] {
-        frame::ShowReport(PurchaseReports::report(currentFilter(), currentLayout(),
+        frame::ShowReport(PurchaseListing::report(currentFilter(), currentLayout(),
                                                   {Combo2->currentText(), Combo3->currentText(), Label1->text()}, ui::Clock::today()));
     });
 }
@@ -126,7 +126,7 @@ void frmPurchRep::MSG_DblClick() {
 }
 
 void frmPurchRep::Text1_Change() {
-    frame::guardField(Text1, [&] { Label1->setText(PurchaseReports::itemName(Text1->text())); });
+    frame::guardField(Text1, [&] { Label1->setText(PurchaseListing::itemName(Text1->text())); });
 }
 
 }  // namespace purchasing

@@ -2,7 +2,7 @@
 // "Purchase Report": purchase and return lines over a choice of filters, listed in detail or
 // per item, printed and exported to a spreadsheet. The reads are PurchaseReports' (model).
 #include "frame/widgets/screen.h"
-#include "purchasing/purchasereports.h"
+#include "purchasing/purchaselisting.h"
 
 class QCheckBox;
 class QComboBox;

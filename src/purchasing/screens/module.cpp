@@ -1,14 +1,16 @@
 #include "purchasing/screens/module.h"
 
 #include "frame/core/modules.h"
-#include "purchasing/screens/supplierbalances.h"
-#include "purchasing/screens/frmPurchRep.h"
 #include "frame/widgets/screen.h"
+#include "purchasing/screens/frmPurch.h"
+#include "purchasing/screens/frmPurchRep.h"
+#include "purchasing/screens/supplierbalances.h"
 
 namespace purchasing {
 
 void registerScreens() {
     frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
+    frame::registerScreen<frmPurch>(QStringLiteral("frmPurch"));
     frame::registerScreen<frmPurchRep>(QStringLiteral("frmPurchRep"));
 }
 

@@ -1,0 +1,173 @@
+// Purchase speed on a pharmacy's ten years (bench/stockdata.h: 100,000 items, 5,000,000 stock
+// movement lines), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
+// PostgreSQL. Prints the time of a 50-line card saved with its stock counts, batches (half of
+// them new), item prices, journal pair and supplier balance (target at most 100 ms), and of the
+// entry row's item look-up by a typed code with the item's recount first (at most 20 ms).
+//
+//   bench_purchase                       SQLite only
+//   scripts/bench bench_purchase         both
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "frame/core/modules.h"
+#include "frame/core/session.h"
+#include "platform/db/connection.h"
+#include "purchasing/purchasedeskstore.h"
+#include "purchasing/purchasesave.h"
+#include "stockdata.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
+
+namespace {
+
+using bench::stockdata::Items;
+constexpr int CardLines = 50;
+constexpr int Supplier = 7;
+
+QString databaseName() { return QStringLiteral("wk_bench_purchase_%1").arg(QCoreApplication::applicationPid()); }
+
+// Items visited in a scattered order, so that nearly every call reads pages no earlier call read.
+QString nextCode() {
+    static int k = 0;
+    k = (k + 7919) % Items;
+    return QStringLiteral("I%1").arg(k + 1);
+}
+
+purchasing::PurchaseCard card(int number) {
+    purchasing::PurchaseCard c{QString::number(Supplier), QStringLiteral("BENCH"), purchasing::PaymentMode::Credit, {}};
+    for (int i = 0; i < CardLines; ++i) {
+        purchasing::PurchaseLine l;
+        l.code = nextCode();
+        l.name = QStringLiteral("Item");
+        l.batch = i % 2 ? QStringLiteral("B1") : QStringLiteral("N%1").arg(number);  // a known batch, a new one
+        l.expiry = QDate(2030, 1 + i % 12, 1);
+        l.retail = db::Money::fromString(QStringLiteral("12.50"));
+        l.tradePrice = db::Money::fromString(QStringLiteral("10.50"));
+        l.discount = purchasing::Percent::fromText(QStringLiteral("2.5"));
+        l.qty = 10 + i % 5;
+        l.bonus = i % 3;
+        c.lines << l;
+    }
+    return c;
+}
+
+template <typename Call>
+void timed(benchmark::State &state, Call call) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void BM_SavePurchaseCard(benchmark::State &state) {
+    static int number = 0;
+    timed(state, [] {
+        if (!purchasing::savePurchase(card(++number)).saved) throw db::Error(db::ErrorKind::Statement, QStringLiteral("card not saved"));
+    });
+}
+
+void BM_ItemLookUp(benchmark::State &state) {
+    purchasing::PurchaseDeskStore store(QStringLiteral("PurchM"));
+    timed(state, [&] {
+        const QString code = nextCode();
+        store.refreshItem(code);
+        if (store.itemsMatching(code).size() != 1) throw db::Error(db::ErrorKind::Statement, QStringLiteral("item not found"));
+    });
+}
+
+bool open(db::Backend backend, QTemporaryDir &dir) {
+    testsupport::registerAllModules();
+    db::Connection &c = db::mainConnection();
+    c.close();
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = dir.filePath(QStringLiteral("purchase.sqlite"));
+        c.open(s);
+    } else {
+        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
+            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
+            return false;
+        }
+        db::Connection admin(QStringLiteral("bench-admin"));
+        admin.open(testdb::serverSettings(QStringLiteral("postgres")));
+        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
+        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
+        admin.close();
+        c.open(testdb::serverSettings(databaseName()));
+    }
+    frame::createOrUpgradeDatabase(c);
+    return true;
+}
+
+void close(db::Backend backend) {
+    db::mainConnection().close();
+    if (backend != db::Backend::Postgres) return;
+    db::Connection admin(QStringLiteral("bench-admin"));
+    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
+    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
+}
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    SummaryReporter reporter;
+    frame::Session &s = frame::session();
+    s.userId = 1;
+    s.computerName = QStringLiteral("BENCH");
+    s.settings.accountPeriod = 1;
+    struct Target {
+        const char *name;
+        void (*run)(benchmark::State &);
+        double targetMs;
+        int iterations;
+    };
+    const Target targets[] = {{"SavePurchaseCard50", BM_SavePurchaseCard, 100, 40}, {"ItemLookUp", BM_ItemLookUp, 20, 1000}};
+    std::vector<std::string> ran;
+    for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
+        const std::string b = db::backendName(backend).toStdString();
+        try {
+            if (!open(backend, dir)) continue;
+            const auto start = std::chrono::steady_clock::now();
+            bench::stockdata::generate(db::mainConnection());
+            db::mainConnection().execute(QStringLiteral("insert into Supplier (SID, Name, Address) values (?, 'Bench supplier', '.')"), {Supplier});
+            std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            benchmark::ClearRegisteredBenchmarks();
+            for (const Target &t : targets)
+                benchmark::RegisterBenchmark((b + "/" + t.name).c_str(), t.run)->Iterations(t.iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            ran.push_back(b);
+            close(backend);
+        } catch (const db::Error &e) {
+            std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
+        }
+    }
+    std::printf("\n%-9s %-20s %10s %8s\n", "backend", "what", "ms", "target");
+    for (const std::string &b : ran)
+        for (const Target &t : targets) {
+            const auto it = reporter.ms.find(b + "/" + t.name + "/iterations:" + std::to_string(t.iterations) + "/manual_time");
+            if (it == reporter.ms.end()) continue;
+            std::printf("%-9s %-20s %10.2f %8.0f %s\n", b.c_str(), t.name, it->second, t.targetMs, it->second <= t.targetMs ? "ok" : "SLOW");
+        }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A purchase card as the purchase screen hands it to the save: the header boxes and the
+// lines in the order they were entered (line 1, the bottom line of the grid, first).
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "platform/db/money.h"
+#include "purchasing/purchaseamounts.h"
+#include "stores/storetypes.h"
+
+namespace purchasing {
+
+// "On Cash" or "On Credit": which title the card's total is credited to.
+enum class PaymentMode { Cash, Credit };
+
+struct PurchaseLine {
+    QString code;
+    QString name;
+    QString batch;
+    QDate expiry;              // the month; stored as its first day
+    db::Money retail;
+    Percent companyDiscount;   // CDisc
+    db::Money tradePrice;      // TP
+    Percent discount;          // Disc
+    db::Money salesTax;        // S.Tax per bought pack
+    qint64 qty = 0;            // packs bought
+    qint64 bonus = 0;          // free packs
+
+    db::Money amount() const { return lineAmount(tradePrice, discount, salesTax, qty); }
+    db::Money cost() const { return unitCost(tradePrice, discount, qty, bonus); }
+};
+
+struct PurchaseCard {
+    QString supplier;          // the supplier box as typed
+    QString reference;         // "Ref #:"; "0" when blank
+    PaymentMode mode = PaymentMode::Credit;
+    QList<PurchaseLine> lines;
+
+    // Sum of the line amounts, exact (RecalcTotal's Label3).
+    db::Money total() const;
+};
+
+// The box a refused save sends the focus back to.
+enum class PurchaseField { Supplier };
+using PurchaseRefusal = stores::Refusal<PurchaseField>;
+
+}  // namespace purchasing

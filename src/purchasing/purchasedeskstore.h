@@ -1,0 +1,89 @@
+#pragma once
+// What the purchase desk reads and writes besides the save: the supplier pick, the item
+// look-ups of the entry row, the batches of an item and the load's repairs. The purchase-return
+// desk uses the same store over its own header table.
+//
+//   purchasing::PurchaseDeskStore store(QStringLiteral("PurchM"));
+//   Text4->setText(QString::number(store.nextCardNumber()));
+//   frame::FillGrid(store.supplierSearch(Text1->text()), DG);
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+
+namespace purchasing {
+
+struct SupplierRow {
+    int sid = 0;
+    QString name;
+    QString address;
+    db::Money balance;
+};
+
+// An item of the main store as the entry row takes it.
+struct ItemPrices {
+    QString code;
+    QString name;
+    db::Money retail;
+    QString companyDiscount;  // CDisc as stored ("10", "12.5")
+    db::Money tradePrice;
+    db::Money salesTax;
+    QString discount;         // Disc as stored
+};
+
+// A batch of an item in the main store.
+struct BatchRow {
+    QString batch;
+    QDate expiry;
+    db::Money retail;
+    qint64 packs = 0;  // Qty + Bon
+};
+
+class PurchaseDeskStore {
+public:
+    // headerTable: "PurchM" for cards, "PRetM" for returns.
+    explicit PurchaseDeskStore(QString headerTable, db::Connection &connection = db::mainConnection());
+
+    // The load's repairs of the item master: a missing Qty becomes 0 and a missing trade price
+    // the retail less 15 percent (exact to the cent).
+    void repairItems();
+    // The number the next document is expected to get (the database gives the real one).
+    qint64 nextCardNumber();
+    // "On Cash" (0) or "On Credit" (1), kept in DefOptions row 3 and read by nothing.
+    void recordPaymentOption(int value);
+
+    // Suppliers whose name starts with the text, and the supplier whose code is its number
+    // (0 when it is none): SID, Name, Address, Balance.
+    static db::Statement supplierSearch(const QString &typed);
+    std::optional<SupplierRow> supplier(int sid);
+    QList<SupplierRow> suppliers(const QString &typed);
+
+    // The item's main-store packs recounted and missing packs or bonus set to 0, before a look-up.
+    void refreshItem(const QString &code);
+    // Items (not named "NIL") whose code is the text or whose name starts with it.
+    QList<ItemPrices> itemsMatching(const QString &typed);
+    static db::Statement itemQuery(const QString &typed);
+    // The item search grid's rows, in its fixed columns Code, Name, Retail, CDisc, TP, Cost,
+    // Stax, Qty (with bonus), STP, Batch.
+    static db::Statement itemSearch(const QString &typed);
+    // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without bonus).
+    static db::Statement sameGroup(const QString &code);
+    // The item's Disc; empty when there is no such item.
+    QString itemDiscount(const QString &code);
+    bool itemExists(const QString &code);
+    // Name of the item, empty when none (ShowItemName).
+    QString itemName(const QString &code);
+    std::optional<BatchRow> batch(const QString &code, const QString &batch);
+    // The item's batches with stock, in batch order; empty when the item is unknown.
+    std::optional<QList<BatchRow>> batchesInStock(const QString &code);
+
+private:
+    QString m_header;
+    db::Connection &m_db;
+};
+
+}  // namespace purchasing

@@ -1,0 +1,391 @@
+// The purchase desk driven by its control names, as a clerk types a card: the supplier pick,
+// the entry row with its checks, the work lines and their restore, the save, the printed card
+// and the hand-over to the stock issue; and the entries of the main window that open it.
+#include <QtTest>
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "frame/shell/frmMD.h"
+#include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screen.h"
+#include "platform/report/preview.h"
+#include "purchasing/screens/frmPurch.h"
+#include "purchasing/screens/purchaselines.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using purchasing::frmPurch;
+using stocktest::conn;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+namespace col = purchasing::col;
+
+namespace {
+
+const QList<Right> ClerkRights{Right::StoreSave, Right::StoreReport, Right::StoreIssue, Right::PharmacySupplierAccounts};
+constexpr int User = 7;
+const QString Desk = QStringLiteral("STORE-PC");
+
+// The stock issue as far as the purchase desk sees it: a screen of that name given the card.
+class IssueStandIn : public frame::Screen {
+public:
+    static inline QVariantList received;
+    IssueStandIn() : Screen(QStringLiteral("frmStockIssue"), QStringLiteral("Stock Issue")) {}
+    void LoadRecord(const QVariantList &arguments) override { received = arguments; }
+};
+
+void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+void items() {
+    stocktest::item("AMX", "Amoxil");
+    stocktest::item("PAN", "Panadol");
+    stocktest::item("NILX", "NIL");
+    conn().execute("update Stock set Retail = 100, CDisc = 10, TP = 90, Stax = 1.5, Disc = 10 where Code = 'AMX'");
+    conn().execute("update Stock set Retail = 20, CDisc = 0, TP = 17.5, Stax = 0, Disc = 0 where Code = 'PAN'");
+    conn().execute("insert into Supplier (SID, Name, Address) values (7, 'Ferozsons', 'Lahore'), (8, 'Fazal Traders', 'Multan')");
+}
+
+int workLines() { return conn().scalar("select count(*) from TempPurch where UID = ? and CompN = ?", {User, Desk}).toInt(); }
+
+}  // namespace
+
+class TestFrmPurch : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> m_ws;
+
+    std::unique_ptr<frmPurch> open(const QList<Right> &rights = ClerkRights) {
+        m_ws->actAs(User, rights);
+        frame::session().computerName = Desk;
+        return std::make_unique<frmPurch>();
+    }
+
+    static void pickSupplier(frmPurch *w, const QString &typed) {
+        type(w, "Text1", typed);
+        enter(w->Text1);
+    }
+
+    // A line typed box by box: code, batch, the picker's month, retail, company discount (the
+    // trade price follows), quantity, bonus, discount.
+    static void typeLine(frmPurch *w, const QString &code, const QString &batch, const QString &qty, const QString &bonus = "0") {
+        type(w, "txtCode", code);
+        enter(w->txtCode);
+        type(w, "txtBatch", batch);
+        enter(w->txtBatch);
+        enter(w->DTP);
+        enter(w->txtRetail);
+        enter(w->txtCdisc);
+        enter(w->txtTP);
+        type(w, "txtQty", qty);
+        enter(w->txtQty);
+        type(w, "txtBonus", bonus);
+        enter(w->txtBonus);
+        enter(w->txtDisc);
+    }
+
+    void save(frmPurch *w) {
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w, "Command2");
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        testsupport::registerAllModules();
+        frame::registerScreen<IssueStandIn>(QStringLiteral("frmStockIssue"));
+    }
+    void init() {
+        testdb::fresh();
+        m_ws.emplace();
+        items();
+    }
+    void cleanup() { m_ws.reset(); }
+
+    void opensOnCreditWithTheExpectedCard() {
+        conn().execute("insert into PurchM (RNDT, SID) values ('EARLIER', 7)");
+        conn().execute("update DefOptions set Valu1 = 0 where SNO = 3");
+        auto w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Purchase Section"));
+        QCOMPARE(w->LbSec->text(), QStringLiteral("PURCHASE"));
+        QVERIFY(w->Option2->isChecked());
+        QCOMPARE(conn().scalar("select Valu1 from DefOptions where SNO = 3").toInt(), 1);
+        QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("05-Mar-2024"));
+        QCOMPARE(w->Label9->text().size(), 20);
+        QCOMPARE(w->Label6->text(), QStringLiteral("S"));
+        QCOMPARE(w->MSF->Rows(), 15);
+        QCOMPARE(w->MSF->Cols(), 18);
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->Command9->isEnabled());
+        w = open({Right::StoreSave});
+        QVERIFY(!w->Command3->isEnabled());
+        QVERIFY(!w->Command6->isEnabled());
+        QVERIFY(!w->Command7->isEnabled());
+        QVERIFY(w->Command8->isEnabled());
+    }
+
+    void supplierPick_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withSupplierZero");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("listShown");
+        QTest::newRow("a code") << "7" << true << "7" << "Ferozsons" << false;
+        QTest::newRow("a name, with supplier 0: a list") << "Feroz" << true << "7" << "Ferozsons" << true;
+        QTest::newRow("a name alone") << "Feroz" << false << "7" << "Ferozsons" << false;
+        QTest::newRow("no name: supplier 0") << "Zed" << true << "0" << "General" << false;
+        QTest::newRow("nothing at all") << "Zed" << false << "Zed" << "" << false;
+    }
+    void supplierPick() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withSupplierZero);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(bool, listShown);
+        if (!withSupplierZero) conn().execute("delete from Supplier where SID = 0");
+        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
+        auto w = open();
+        pickSupplier(w.get(), typed);
+        QCOMPARE(!w->Frame2->isHidden(), listShown);
+        if (listShown) {
+            QCOMPARE(w->DG->Rows(), 3);
+            w->DG->setRow(2);
+            enter(w->DG);
+            QVERIFY(w->Frame2->isHidden());
+        }
+        QCOMPARE(w->Text1->text(), code);
+        QCOMPARE(w->Text2->text(), name);
+        if (code == "7") {
+            QCOMPARE(w->Text10->text(), QStringLiteral("Lahore"));
+            QCOMPARE(w->Text3->text(), QStringLiteral("250"));
+        }
+        QCOMPARE(w->Label1_1->text(), QStringLiteral("Prev. Balance"));
+    }
+
+    void aWholeCardTypedSavedPrintedAndIssued() {
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        type(w.get(), "Text9", "INV-9");
+        enter(w->Text9);
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        QCOMPARE(w->txtName->text(), QStringLiteral("Amoxil"));
+        QCOMPARE(w->txtTP->text(), QStringLiteral("90.00"));
+        QCOMPARE(w->SB1Panel(6)->text(), QStringLiteral("Retail : 100.00"));
+        type(w.get(), "txtBatch", "B9");
+        enter(w->txtBatch);
+        QVERIFY(!w->DTP->isHidden());
+        enter(w->DTP);
+        QCOMPARE(w->txtExpDate->text(), QStringLiteral("Mar-2027"));  // a new batch: 36 months ahead
+        enter(w->txtRetail);
+        enter(w->txtCdisc);
+        QCOMPARE(w->txtTP->text(), QStringLiteral("90.00"));
+        enter(w->txtTP);
+        type(w.get(), "txtQty", "10");
+        enter(w->txtQty);
+        type(w.get(), "txtBonus", "2");
+        enter(w->txtBonus);
+        type(w.get(), "txtDisc", "10");
+        QCOMPARE(w->txtNet->text(), QStringLiteral("825.00"));
+        enter(w->txtDisc);
+
+        purchasing::PurchaseLines *l = w->lines();
+        QCOMPARE(l->cell(1, col::Sno), QStringLiteral("1"));
+        QCOMPARE(l->cell(1, col::Code), QStringLiteral("AMX"));
+        QCOMPARE(l->cell(1, col::Net), QStringLiteral("825.00"));
+        QCOMPARE(l->cell(1, col::Cost), QStringLiteral("67.50"));
+        QCOMPARE(l->cell(1, col::Crd), QStringLiteral("1"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("825.00"));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("2"));
+        QCOMPARE(workLines(), 1);
+        QCOMPARE(conn().scalar("select PRCH from TempPurch").toString(), QStringLiteral("INV-9"));
+        typeLine(w.get(), "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
+        QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
+
+        save(w.get());
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save these records?"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
+        QCOMPARE(w->Text3->text(), QStringLiteral("885"));
+        QCOMPARE(w->Label1_1->text(), QStringLiteral("New Balance"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(w->Command9->isEnabled());
+        QCOMPARE(conn().scalar("select count(*) from Purchase where Crd = 1").toInt(), 2);
+        QCOMPARE(conn().scalar("select CODE from Purchase where Crd = 1 and sno = 1").toString(), QStringLiteral("AMX"));
+        QCOMPARE(conn().scalar("select RefNO from PurchM where Crd = 1").toString(), QStringLiteral("INV-9"));
+        QCOMPARE(workLines(), 0);
+
+        // A saved card takes no more lines.
+        typeLine(w.get(), "PAN", "P2", "1");
+        QCOMPARE(w->lines()->lineCount(), 2);
+        QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
+
+        click(w.get(), "Command3");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPurch"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Text2"), (QStringList{"AMX", "PAN"}));
+        QCOMPARE(preview->document().texts("Function1"), QStringList{"885.00"});
+        QCOMPARE(preview->document().texts("Label7"), QStringList{"7 / Ferozsons"});
+
+        click(w.get(), "Command9");
+        QCOMPARE(IssueStandIn::received, QVariantList{qint64(1)});
+
+        click(w.get(), "Command5");
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+    }
+
+    void lineRefusals_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no batch") << "AMX" << "" << "1" << "Enter  Batch and Expiry Please." << "Batch";
+        QTest::newRow("the same item and batch") << "AMX" << "B1" << "1" << "This Item is already entered." << "Double";
+        QTest::newRow("no quantity") << "PAN" << "P1" << "0" << "Enter Quantity Please" << "Quantity";
+        QTest::newRow("an unknown item") << "GONE" << "G1" << "1" << "Item with code : GONE does not exist" << "No Item found";
+    }
+    void lineRefusals() {
+        QFETCH(QString, code);
+        QFETCH(QString, batch);
+        QFETCH(QString, qty);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        typeLine(w.get(), "AMX", "B1", "5");
+        m_ws->ui.clear();
+        // The entry row as a clerk leaves it: the item's boxes filled, then the commit.
+        type(w.get(), "txtCode", code);
+        if (code != "GONE") enter(w->txtCode);
+        type(w.get(), "txtBatch", batch);
+        w->txtExpDate->setText(batch.isEmpty() ? QString() : QStringLiteral("Mar-2027"));
+        type(w.get(), "txtQty", qty);
+        enter(w->txtDisc);
+        QVERIFY(!m_ws->ui.messages.isEmpty());
+        QCOMPARE(m_ws->ui.messages.first().text, text);
+        QCOMPARE(m_ws->ui.messages.first().title, title);
+        QCOMPARE(w->lines()->lineCount(), 1);
+        QCOMPARE(workLines(), 1);
+    }
+
+    void saveRefusals_data() {
+        QTest::addColumn<QString>("supplier");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no supplier") << "" << "Enter Supplier Code Please";
+        QTest::newRow("an unknown supplier") << "99" << " Supplier with code 99 does not exist.";
+    }
+    void saveRefusals() {
+        QFETCH(QString, supplier);
+        QFETCH(QString, text);
+        auto w = open();
+        typeLine(w.get(), "AMX", "B1", "5");
+        w->Text1->setText(supplier);
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.lastMessage(), text);
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(conn().scalar("select count(*) from PurchM").toInt(), 0);
+    }
+
+    void restoreBringsTheCardBack() {
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        type(w.get(), "Text9", "INV-3");
+        for (const char *code : {"AMX", "PAN"}) typeLine(w.get(), code, "B1", "2");
+        typeLine(w.get(), "AMX", "B2", "4", "1");
+        click(w.get(), "Command5");
+        QCOMPARE(w->lines()->lineCount(), 0);
+        m_ws->ui.clear();
+        click(w.get(), "Command8");
+        QVERIFY(m_ws->ui.questions.isEmpty());
+        QCOMPARE(w->lines()->lineCount(), 3);
+        QCOMPARE(w->lines()->cell(3, col::Code), QStringLiteral("AMX"));  // the first line at the bottom
+        QCOMPARE(w->lines()->cell(1, col::Batch), QStringLiteral("B2"));
+        QCOMPARE(w->lines()->cell(1, col::Cost), QStringLiteral("64.80"));  // 81 x 4 / 5
+        QCOMPARE(w->lines()->cell(1, col::Expiry), QStringLiteral("Mar-2027"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("7"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("Ferozsons"));
+        QCOMPARE(w->Text9->text(), QStringLiteral("INV-3"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("N"));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("4"));
+
+        // Unsaved lines on the screen: asked first, No keeps them.
+        m_ws->ui.answers << ui::Answer::No;
+        click(w.get(), "Command8");
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("The current Purchase is not saved. Do you want to load unsaved Purchase?"));
+        QCOMPARE(w->lines()->lineCount(), 3);
+
+        // Deleting the middle line renumbers grid and work lines alike.
+        w->MSF->setRow(2);
+        m_ws->ui.answers << ui::Answer::Yes;
+        QTest::keyClick(w->MSF, Qt::Key_Delete);
+        QCOMPARE(w->lines()->lineCount(), 2);
+        QCOMPARE(w->lines()->cell(1, col::Sno), QStringLiteral("2"));
+        QCOMPARE(w->lines()->cell(2, col::Sno), QStringLiteral("1"));
+        db::Result r = conn().query("select sno, Batch from TempPurch order by sno");
+        QStringList work;
+        while (r.next()) work << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(work, (QStringList{"1/B1", "2/B2"}));
+
+        // The first line of a new card drops the old ones.
+        click(w.get(), "Command5");
+        pickSupplier(w.get(), "8");
+        typeLine(w.get(), "PAN", "N1", "1");
+        QCOMPARE(workLines(), 1);
+        click(w.get(), "Command5");
+        click(w.get(), "Command8");
+        QCOMPARE(w->lines()->lineCount(), 1);
+        QCOMPARE(w->Text1->text(), QStringLiteral("8"));
+    }
+
+    void twentyRestoredLinesGrowTheGrid() {
+        for (int k = 1; k <= 20; ++k)
+            conn().execute("insert into TempPurch (sno, code, Name, Batch, ExpDate, Retail, Qty, Bon, TP, Net, Cost, UID, CompN, SID, PRCH) "
+                           "values (?, 'AMX', 'Amoxil', ?, ?, 100, 1, 0, 90, 90, 90, ?, ?, 7, '...')",
+                           {k, QStringLiteral("B%1").arg(k), QDate(2027, 5, 1), User, Desk});
+        auto w = open();
+        click(w.get(), "Command8");
+        QCOMPARE(w->MSF->Rows(), 21);
+        QCOMPARE(w->lines()->lineCount(), 20);
+        QCOMPARE(w->Label3->text(), QStringLiteral("1800.00"));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("21"));
+    }
+
+    void anEmptyRestoreSaysSo() {
+        auto w = open();
+        click(w.get(), "Command8");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
+    }
+
+    void opensFromItsEntries_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu") << "mnuPurchInv";
+        QTest::newRow("drop-down") << "S3";
+    }
+    void opensFromItsEntries() {
+        QFETCH(QString, how);
+        m_ws->openMainWindow();
+        m_ws->actAs(User, {Right::StoreSave});
+        QAction *entry = how.startsWith("mnu") ? m_ws->main()->entry(how) : frame::toolbarAction(how);
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(m_ws->main()->childScreen(QStringLiteral("frmPurch")));
+    }
+};
+
+QTEST_MAIN(TestFrmPurch)
+#include "tst_frmPurch.moc"

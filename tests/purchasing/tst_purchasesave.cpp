@@ -1,0 +1,330 @@
+// Saving a purchase card: the line arithmetic, every row the save writes for each payment mode,
+// its refusals, two desks saving at once and a failure part-way through.
+#include <QTest>
+#include <future>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "platform/db/error.h"
+#include "platform/ui/clock.h"
+#include "purchasing/purchasesave.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+
+Q_DECLARE_METATYPE(purchasing::PaymentMode)
+
+using namespace purchasing;
+using namespace stocktest;
+
+namespace {
+
+const QDateTime Now(QDate(2026, 3, 10), QTime(10, 30, 15));
+constexpr int Supplier = 7;
+constexpr int User = 3;
+const QString Desk = QStringLiteral("DESK-1");
+
+db::Money money(const char *text) { return db::Money::fromString(QString::fromLatin1(text)); }
+QString moneyAt(const QString &sql, const QVariantList &params = {}) { return db::Money::fromVariant(conn().scalar(sql, params)).toString(); }
+
+PurchaseLine line(const QString &code, const QString &batch, const char *tp, const char *disc, const char *tax, int qty, int bonus) {
+    PurchaseLine l;
+    l.code = code;
+    l.name = code + QStringLiteral(" tablets");
+    l.batch = batch;
+    l.expiry = QDate(2029, 6, 17);
+    l.retail = money("100");
+    l.companyDiscount = Percent::fromText(QStringLiteral("10"));
+    l.tradePrice = money(tp);
+    l.discount = Percent::fromText(QString::fromLatin1(disc));
+    l.salesTax = money(tax);
+    l.qty = qty;
+    l.bonus = bonus;
+    return l;
+}
+
+PurchaseCard card(PaymentMode mode, const QList<PurchaseLine> &lines) {
+    return PurchaseCard{QString::number(Supplier), QStringLiteral("INV-9"), mode, lines};
+}
+
+// Two items: AMX with a batch in stock, PAN with one older batch.
+void stockedItems() {
+    item("AMX", "Amoxil", 1, 5);
+    item("PAN", "Panadol");
+    batch("AMX", "B1", 5, 0, QDate(2027, 1, 1));
+    conn().execute("update BatchExpiry set Cost = 50, Retail = 80, TP = 70 where Code = 'AMX' and Batch = 'B1'");
+    batch("PAN", "P0");
+}
+
+void workLine(int uid, const QString &desk) {
+    conn().execute("insert into TempPurch (sno, code, Name, Batch, UID, CompN) values (1, 'AMX', 'Amoxil', 'B1', ?, ?)", {uid, desk});
+}
+
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+QVariantList row(const QString &sql, const QVariantList &params = {}) {
+    db::Result r = conn().query(sql, params);
+    QVariantList values;
+    if (r.next())
+        for (int i = 0; i < r.columnCount(); ++i) values << r.value(i);
+    return values;
+}
+
+// What the save may change, to compare before and after a failed save.
+QStringList everythingASaveTouches() {
+    QStringList state;
+    for (const char *sql : {"select count(*) from PurchM", "select count(*) from Purchase", "select count(*) from PurchaseTemp",
+                            "select count(*) from AccTransactions", "select count(*) from BatchExpiry",
+                            "select count(*) from TempPurch", "select Balance from Supplier where SID = 7"})
+        state << conn().scalar(QString::fromLatin1(sql)).toString();
+    db::Result r = conn().query("select Code, Qty, Bonus, Retail, TP, Cost from Stock order by Code");
+    while (r.next()) state << r.value(0).toString() + u'/' + r.value(1).toString() + u'/' + r.value(2).toString() + u'/' +
+                                  db::Money::fromVariant(r.value(3)).toString() + u'/' + db::Money::fromVariant(r.value(5)).toString();
+    return state;
+}
+
+}  // namespace
+
+class TestPurchaseSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        frame::Session &s = frame::session();
+        s.userId = User;
+        s.computerName = Desk;
+        s.settings.accountPeriod = 2;
+        ui::Clock::fix(Now);
+    }
+    void cleanupTestCase() { ui::Clock::fix({}); }
+    void init() {
+        testdb::fresh();
+        conn().execute("insert into Supplier (SID, Name, Address, Balance) values (?, 'Ferozsons', 'Lahore', 0)", {Supplier});
+    }
+    void cleanup() { setBeforePostingHook({}); }
+
+    void arithmetic_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trade price from retail and company discount") << tradePrice(money("100"), Percent::fromText("10")).toString() << "90.00";
+        QTest::newRow("line amount") << lineAmount(money("90"), Percent::fromText("10"), money("1.5"), 10).toString() << "825.00";
+        QTest::newRow("unit cost with bonus") << unitCost(money("90"), Percent::fromText("10"), 10, 2).toString() << "67.50";
+        QTest::newRow("unit cost without bonus") << unitCost(money("90"), Percent::fromText("10"), 10, 0).toString() << "81.00";
+        QTest::newRow("unit cost with nothing received") << unitCost(money("90"), Percent{}, 0, 0).toString() << "0.00";
+        QTest::newRow("half a cent rounds away from zero") << lineAmount(money("0.05"), Percent::fromText("50"), {}, 1).toString() << "0.03";
+        QTest::newRow("a four-place discount is exact") << lineAmount(money("7.50"), Percent::fromText("13.3333"), {}, 1000).toString() << "6500.00";
+        QTest::newRow("a third of the packs free") << unitCost(money("10"), Percent{}, 2, 1).toString() << "6.67";
+        QTest::newRow("a half posts up") << postedTotal(money("2467.50")).toString() << "2468.00";
+        QTest::newRow("below a half posts down") << postedTotal(money("2467.49")).toString() << "2467.00";
+        QTest::newRow("no trade price: retail less 15 percent") << defaultTradePrice(money("10.01")).toString() << "8.51";
+        QTest::newRow("a percentage read from a box") << Percent::fromText(" 12.5 %").toString() << "12.5";
+    }
+    void arithmetic() {
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        QCOMPARE(result, expected);
+    }
+
+    void saveWritesEveryRow_data() {
+        QTest::addColumn<PaymentMode>("mode");
+        QTest::addColumn<int>("creditTitle");
+        QTest::addColumn<QString>("creditText");
+        QTest::addColumn<QString>("debitText");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("on credit") << PaymentMode::Credit << frame::PayableAccount << "Acc Payable Credited for purchase of goods Crd # "
+                                   << "Purchase of goods Debited for Acc Payable Crd # " << "978.00";
+        QTest::newRow("on cash") << PaymentMode::Cash << frame::CashAccount << "Cash Credited for purchase of goods Crd # "
+                                 << "Purchase Debited for Cash of goods Crd # " << "100.00";
+    }
+    void saveWritesEveryRow() {
+        QFETCH(PaymentMode, mode);
+        QFETCH(int, creditTitle);
+        QFETCH(QString, creditText);
+        QFETCH(QString, debitText);
+        QFETCH(QString, balance);
+        stockedItems();
+        // The supplier was owed 100 before; another card already took number 1.
+        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'OPENING', 9, 100, 0)", {Supplier});
+        conn().execute("insert into PurchM (RNDT, SID) values ('EARLIER', 1)");
+        workLine(User, Desk);
+        workLine(User, QStringLiteral("DESK-2"));
+
+        PurchaseLine known = line("AMX", "B1", "90", "10", "1.5", 10, 2);
+        PurchaseLine fresh = line("PAN", "P1", "17.5", "0", "0", 3, 0);
+        fresh.retail = money("20");
+        fresh.companyDiscount = Percent::fromText("12.5");
+        fresh.expiry = QDate(2028, 3, 15);
+        const PurchaseSaveResult r = savePurchase(card(mode, {known, fresh}));
+        QVERIFY(!r.refusal);
+        QVERIFY(r.saved);
+        const SavedPurchase &saved = *r.saved;
+        QCOMPARE(saved.card, 2);
+        QCOMPARE(saved.token.size(), 20);
+        QCOMPARE(saved.posted.toString(), QStringLiteral("878.00"));  // 825.00 + 52.50
+        QCOMPARE(saved.balance.toString(), balance);
+
+        QCOMPARE(row("select RNDT, SID, RefNO, CompN, UID from PurchM where Crd = ?", {saved.card}),
+                 (QVariantList{saved.token, Supplier, "INV-9", Desk, User}));
+        QCOMPARE(db::toDate(conn().scalar("select dat from PurchM where Crd = ?", {saved.card})), Now.date());
+        QCOMPARE(row("select sno, CODE, name, Batch, Qty, Bon, Crd, RNDT from Purchase where Crd = ? order by sno", {saved.card}),
+                 (QVariantList{1, "AMX", "AMX tablets", "B1", 10, 2, saved.card, saved.token}));
+        QCOMPARE(db::toDate(conn().scalar("select Expiry from Purchase where CODE = 'PAN'")), QDate(2028, 3, 1));
+        QCOMPARE(moneyAt("select Net from Purchase where CODE = 'AMX'"), QStringLiteral("825.00"));
+        QCOMPARE(moneyAt("select Cost from Purchase where CODE = 'AMX'"), QStringLiteral("67.50"));
+        QCOMPARE(moneyAt("select Stax from Purchase where CODE = 'AMX'"), QStringLiteral("1.50"));
+        QCOMPARE(conn().scalar("select CDisc from Purchase where CODE = 'PAN'").toDouble(), 12.5);
+        QCOMPARE(conn().scalar("select Disc from Purchase where CODE = 'AMX'").toDouble(), 10.0);
+        QCOMPARE(moneyAt("select Net from Purchase where CODE = 'PAN'"), QStringLiteral("52.50"));
+
+        // The known batch keeps its expiry and cost and takes the new prices; the new one is the
+        // item's second batch, with no opening stock.
+        QCOMPARE(db::toDate(conn().scalar("select ExpDate from BatchExpiry where Code = 'AMX' and Batch = 'B1'")), QDate(2027, 1, 1));
+        QCOMPARE(moneyAt("select Cost from BatchExpiry where Code = 'AMX' and Batch = 'B1'"), QStringLiteral("50.00"));
+        QCOMPARE(moneyAt("select Retail from BatchExpiry where Code = 'AMX' and Batch = 'B1'"), QStringLiteral("100.00"));
+        QCOMPARE(moneyAt("select TP from BatchExpiry where Code = 'AMX' and Batch = 'B1'"), QStringLiteral("90.00"));
+        QCOMPARE(row("select SNO, Qty, Bon from BatchExpiry where Code = 'AMX'"), (QVariantList{1, 15, 2}));
+        QCOMPARE(row("select SNO, OpQty, OpBon, Qty, Bon from BatchExpiry where Code = 'PAN' and Batch = 'P1'"), (QVariantList{2, 0, 0, 3, 0}));
+        QCOMPARE(db::toDate(conn().scalar("select ExpDate from BatchExpiry where Code = 'PAN' and Batch = 'P1'")), QDate(2028, 3, 1));
+        QCOMPARE(moneyAt("select Cost from BatchExpiry where Code = 'PAN' and Batch = 'P1'"), QStringLiteral("17.50"));
+        QCOMPARE(moneyAt("select TP from BatchExpiry where Code = 'PAN' and Batch = 'P1'"), QStringLiteral("17.50"));
+
+        // The items: main-store packs and the latest prices and unit cost.
+        QCOMPARE(row("select Qty, Bonus from Stock where Code = 'AMX'"), (QVariantList{15, 2}));
+        QCOMPARE(row("select Qty, Bonus from Stock where Code = 'PAN'"), (QVariantList{3, 0}));
+        QCOMPARE(moneyAt("select Retail from Stock where Code = 'AMX'"), QStringLiteral("100.00"));
+        QCOMPARE(moneyAt("select TP from Stock where Code = 'AMX'"), QStringLiteral("90.00"));
+        QCOMPARE(moneyAt("select Stax from Stock where Code = 'AMX'"), QStringLiteral("1.50"));
+        QCOMPARE(moneyAt("select Cost from Stock where Code = 'AMX'"), QStringLiteral("67.50"));
+        QCOMPARE(conn().scalar("select Disc from Stock where Code = 'AMX'").toDouble(), 10.0);
+        QCOMPARE(conn().scalar("select CDisc from Stock where Code = 'PAN'").toDouble(), 12.5);
+
+        QCOMPARE(row("select SNO, RNDT, Code, Batch, Qty, Bon from PurchaseTemp where Crd = ? order by SNO", {saved.card}),
+                 (QVariantList{1, saved.token, "AMX", "B1", 10, 2}));
+        QCOMPARE(count("select count(*) from PurchaseTemp where Crd = ?", {saved.card}), 2);
+        QCOMPARE(moneyAt("select Cost from PurchaseTemp where Code = 'AMX'"), QStringLiteral("67.50"));
+
+        // The journal: the credit line first, both at location 8 with the supplier as party.
+        const QString journal = QStringLiteral(
+            "select AccTID, RefID, PerID, LOC, DR, CR, RSNO, Description, Acc_pID, UID, PRNo, TmpRNDT from AccTransactions "
+            "where RNDT = ? order by TrID");
+        db::Result lines = conn().query(journal, {saved.token});
+        const QString number = QString::number(saved.card);
+        QVERIFY(lines.next());
+        QCOMPARE((QVariantList{lines.value(0), lines.value(1), lines.value(2), lines.value(3)}),
+                 (QVariantList{creditTitle, frame::PurchasesAccount, Supplier, 8}));
+        QCOMPARE(db::Money::fromVariant(lines.value(4)).toString() + u'/' + db::Money::fromVariant(lines.value(5)).toString(),
+                 QStringLiteral("0.00/878.00"));
+        QCOMPARE((QVariantList{lines.value(6), lines.value(7), lines.value(8), lines.value(9), lines.value(10), lines.value(11)}),
+                 (QVariantList{Supplier, creditText + number, 2, User, "000", ".."}));
+        QVERIFY(lines.next());
+        QCOMPARE((QVariantList{lines.value(0), lines.value(1), lines.value(2), lines.value(3)}),
+                 (QVariantList{frame::PurchasesAccount, creditTitle, Supplier, 8}));
+        QCOMPARE(db::Money::fromVariant(lines.value(4)).toString() + u'/' + db::Money::fromVariant(lines.value(5)).toString(),
+                 QStringLiteral("878.00/0.00"));
+        QCOMPARE((QVariantList{lines.value(6), lines.value(7)}), (QVariantList{0, debitText + number}));
+        QVERIFY(!lines.next());
+        QCOMPARE(db::toDate(conn().scalar("select min(TrDate) from AccTransactions where RNDT = ?", {saved.token})), Now.date());
+
+        // This desk's work lines are gone, another desk's stay; the stored balance is the one shown.
+        QCOMPARE(count("select count(*) from TempPurch where CompN = ?", {Desk}), 0);
+        QCOMPARE(count("select count(*) from TempPurch"), 1);
+        QCOMPARE(moneyAt("select Balance from Supplier where SID = ?", {Supplier}), balance);
+    }
+
+    void ofTwoLinesOfOneItemTheLaterSetsItsPrices() {
+        stockedItems();
+        PurchaseLine first = line("AMX", "B2", "90", "0", "0", 1, 0);
+        PurchaseLine later = line("AMX", "A9", "60", "0", "0", 1, 0);
+        QVERIFY(savePurchase(card(PaymentMode::Credit, {first, later})).saved);
+        QCOMPARE(moneyAt("select Cost from Stock where Code = 'AMX'"), QStringLiteral("60.00"));
+        QCOMPARE(moneyAt("select TP from Stock where Code = 'AMX'"), QStringLiteral("60.00"));
+        // Batches numbered in the order they were written; the item counts every line.
+        QCOMPARE(count("select count(*) from BatchExpiry where Code = 'AMX'"), 3);
+        QCOMPARE(count("select Qty from Stock where Code = 'AMX'"), 7);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("supplier");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no supplier") << "  " << "Enter Supplier Code Please";
+        QTest::newRow("an unknown supplier") << "99" << " Supplier with code 99 does not exist.";
+        QTest::newRow("a name is code 0, which is gone") << "Ferozsons" << " Supplier with code 0 does not exist.";
+    }
+    void refusals() {
+        QFETCH(QString, supplier);
+        QFETCH(QString, text);
+        stockedItems();
+        conn().execute("delete from Supplier where SID = 0");
+        PurchaseCard c = card(PaymentMode::Credit, {line("AMX", "B1", "90", "0", "0", 1, 0)});
+        c.supplier = supplier;
+        const auto before = everythingASaveTouches();
+        const std::optional<PurchaseRefusal> refusal = purchaseRefusal(c);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, text);
+        QCOMPARE(refusal->title, QStringLiteral("Supplier"));
+        const PurchaseSaveResult r = savePurchase(c);
+        QCOMPARE(r.refusal, refusal);
+        QVERIFY(!r.saved);
+        QCOMPARE(everythingASaveTouches(), before);
+    }
+
+    void aCardWithoutLinesSavesNothing() {
+        const PurchaseSaveResult r = savePurchase(card(PaymentMode::Credit, {}));
+        QVERIFY(!r.refusal);
+        QVERIFY(!r.saved);
+        QCOMPARE(count("select count(*) from PurchM"), 0);
+    }
+
+    void aFailureAtTheJournalLeavesNothing() {
+        stockedItems();
+        workLine(User, Desk);
+        const auto before = everythingASaveTouches();
+        setBeforePostingHook([] { throw db::Error(db::ErrorKind::Statement, QStringLiteral("injected")); });
+        QVERIFY_THROWS_EXCEPTION(db::Error, savePurchase(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2),
+                                                                                    line("PAN", "NEW", "5", "0", "0", 4, 1)})));
+        QCOMPARE(everythingASaveTouches(), before);
+        QCOMPARE(moneyAt("select Retail from BatchExpiry where Code = 'AMX' and Batch = 'B1'"), QStringLiteral("80.00"));
+        // Saving again after the failure gives one whole card.
+        setBeforePostingHook({});
+        const PurchaseSaveResult r = savePurchase(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2)}));
+        QVERIFY(r.saved);
+        QCOMPARE(count("select count(*) from PurchM"), 1);
+        QCOMPARE(count("select count(*) from AccTransactions"), 2);
+    }
+
+    void twoDesksSaveAtOnce() {
+        stockedItems();
+        constexpr int CardsPerDesk = 6;
+        const auto desk = [](const QString &name, QList<SavedPurchase> *saved) {
+            db::Connection c(name);
+            testdb::open(c);
+            for (int i = 0; i < CardsPerDesk; ++i) {
+                // Both desks buy both items, and the same new batch of PAN.
+                PurchaseCard pc = card(PaymentMode::Credit, {line("PAN", "SHARED", "10", "0", "0", 2, 0), line("AMX", name, "10", "0", "0", 1, 1)});
+                saved->append(*savePurchase(pc, c).saved);
+            }
+        };
+        QList<SavedPurchase> a, b;
+        std::thread first(desk, QStringLiteral("D1"), &a);
+        std::thread second(desk, QStringLiteral("D2"), &b);
+        first.join();
+        second.join();
+        QSet<qint64> numbers;
+        for (const SavedPurchase &s : a + b) {
+            numbers.insert(s.card);
+            QCOMPARE(count("select count(*) from PurchM where Crd = ? and RNDT = ?", {s.card, s.token}), 1);
+            QCOMPARE(count("select count(*) from Purchase where Crd = ? and RNDT = ?", {s.card, s.token}), 2);
+            QCOMPARE(count("select count(*) from AccTransactions where RNDT = ? and Description like ?", {s.token, "% " + QString::number(s.card)}), 2);
+        }
+        QCOMPARE(numbers.size(), 2 * CardsPerDesk);
+        // No count was taken before the other desk's lines were in.
+        QCOMPARE(row("select Qty, Bonus from Stock where Code = 'PAN'"), (QVariantList{4 * CardsPerDesk, 0}));
+        QCOMPARE(row("select Qty, Bonus from Stock where Code = 'AMX'"), (QVariantList{5 + 2 * CardsPerDesk, 2 * CardsPerDesk}));
+        QCOMPARE(count("select count(*) from BatchExpiry where Code = 'PAN' and Batch = 'SHARED'"), 1);
+        QCOMPARE(count("select Qty from BatchExpiry where Code = 'PAN' and Batch = 'SHARED'"), 4 * CardsPerDesk);
+        QCOMPARE(moneyAt("select Balance from Supplier where SID = ?", {Supplier}), QString::number(2 * CardsPerDesk * 30) + ".00");
+    }
+};
+
+QTEST_MAIN(TestPurchaseSave)
+#include "tst_purchasesave.moc"
