@@ -1,6 +1,6 @@
 #pragma once
 // "Purchase Report": purchase and return lines over a choice of filters, listed in detail or
-// per item, printed and exported to a spreadsheet. The reads are PurchaseReports' (model).
+// per item, printed and exported to a spreadsheet. The reads are PurchaseListing's (model).
 #include "frame/widgets/screen.h"
 #include "purchasing/purchaselisting.h"
 

@@ -62,7 +62,7 @@ PurchaseFilter with(std::function<void(PurchaseFilter &)> set) {
 
 }  // namespace
 
-class TestPurchaseReports : public QObject {
+class TestPurchaseListing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -242,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPurchaseReports)
-#include "tst_purchasereports.moc"
+QTEST_MAIN(TestPurchaseListing)
+#include "tst_purchaselisting.moc"
