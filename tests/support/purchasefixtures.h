@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -43,15 +44,15 @@ inline void item(const QString &code, const QString &name, int cmp, int kind = 1
 }
 
 inline qint64 document(const char *header, const char *lines, const QDate &date, int sid, const QList<Line> &items,
-                       const QString &refNo = QStringLiteral("0")) {
+                       const QVariant &refNo = QStringLiteral("0"), db::Connection &c = conn()) {
     const QString token = nextToken();
-    const qint64 crd = conn().insertReturningKey(QStringLiteral("insert into %1 (RNDT, dat, SID, RefNO, CompN, UID) values (?, ?, ?, ?, 'DESK1', 1)")
+    const qint64 crd = c.insertReturningKey(QStringLiteral("insert into %1 (RNDT, dat, SID, RefNO, CompN, UID) values (?, ?, ?, ?, 'DESK1', 1)")
                                                      .arg(QLatin1StringView(header)),
                                                  {token, date, sid, refNo}, "Crd");
     int sno = 0;
     for (const Line &l : items) {
-        const QString name = conn().scalar("select Name from Stock where Code = ?", {l.code}).toString();
-        conn().execute(QStringLiteral("insert into %1 (sno, RNDT, CODE, name, Batch, Expiry, Retail, CDisc, TP, Disc, Stax, Cost, Qty, Bon, Net, Crd) "
+        const QString name = c.scalar("select Name from Stock where Code = ?", {l.code}).toString();
+        c.execute(QStringLiteral("insert into %1 (sno, RNDT, CODE, name, Batch, Expiry, Retail, CDisc, TP, Disc, Stax, Cost, Qty, Bon, Net, Crd) "
                                       "values (?, ?, ?, ?, ?, ?, 12, 0, ?, 0, 0, 0, ?, ?, ?, ?)")
                            .arg(QLatin1StringView(lines)),
                        {++sno, token, l.code, name, l.batch, QDate(2030, 1, 1), db::Money::fromString(l.tp).toVariant(), l.qty, l.bon,
@@ -60,8 +61,10 @@ inline qint64 document(const char *header, const char *lines, const QDate &date,
     return crd;
 }
 
-inline qint64 card(const QDate &date, int sid, const QList<Line> &items, const QString &refNo = QStringLiteral("0")) {
-    return document("PurchM", "Purchase", date, sid, items, refNo);
+// A card; refNo may be Null (an invalid QVariant stands for it).
+inline qint64 card(const QDate &date, int sid, const QList<Line> &items, const QVariant &refNo = QStringLiteral("0"),
+                   db::Connection &c = conn()) {
+    return document("PurchM", "Purchase", date, sid, items, refNo.isValid() ? refNo : QVariant(QMetaType::fromType<QString>()), c);
 }
 
 inline qint64 purchaseReturn(const QDate &date, int sid, const QList<Line> &items) {

@@ -4,6 +4,8 @@
 #include "frame/widgets/screen.h"
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/frmPurchRep.h"
+#include "purchasing/screens/frmPurchRetVw.h"
+#include "purchasing/screens/frmPurchVw.h"
 #include "purchasing/screens/supplierbalances.h"
 
 namespace purchasing {
@@ -12,6 +14,8 @@ void registerScreens() {
     frame::Modules::instance().addAction(QStringLiteral("SupplierBalances"), [](const QVariantList &) { ShowSupplierBalances(); });
     frame::registerScreen<frmPurch>(QStringLiteral("frmPurch"));
     frame::registerScreen<frmPurchRep>(QStringLiteral("frmPurchRep"));
+    frame::registerScreen<frmPurchVw>(QStringLiteral("frmPurchVw"));
+    frame::registerScreen<frmPurchRetVw>(QStringLiteral("frmPurchRetVw"));
 }
 
 }  // namespace purchasing

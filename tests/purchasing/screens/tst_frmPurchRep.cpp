@@ -71,10 +71,10 @@ class TestFrmPurchRep : public QObject {
     }
 
 private slots:
-    void initTestCase() { frame::session().settings.headerName = QStringLiteral("CITY HOSPITAL"); }
     void init() {
         testdb::fresh();
         ws.emplace();
+        frame::session().settings.headerName = QStringLiteral("CITY HOSPITAL");
     }
     void cleanup() {
         report::hidePreview(QStringLiteral("rptPurchRep"));
@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(printed.texts("Label18"), QStringList{"-20.00"});
         QCOMPARE(printed.texts("Label6"), QStringList{"P.Return Only"});
         QCOMPARE(printed.texts("Text9"), QStringList{"-20.08"});
+        QCOMPARE(printed.texts("LbSC"), QStringList{"CITY HOSPITAL"});
     }
 
     void aFailingReportQueryShowsTheError() {
