@@ -44,8 +44,16 @@ db::Money total(const Tables &t, qint64 number) {
 db::Statement PurchaseViews::highestCard() { return highest(Cards); }
 db::Statement PurchaseViews::cardLineCount(qint64 card) { return lineCount(Cards, card); }
 
+// The grid's headings are the column names, quoted so that they read the same on both backends.
+static QString quotedColumns(const QStringList &columns) {
+    QStringList out;
+    for (const QString &c : columns) out << QStringLiteral("%1 as \"%1\"").arg(c);
+    return out.join(QStringLiteral(", "));
+}
+
 db::Statement PurchaseViews::cardLines(qint64 card) {
-    return {QStringLiteral("select SNO, Code, Name, Batch, Retail, CDisc, TP, Qty, Bon, Stax, Disc, Net from Purchase where Crd = ? order by SNO"),
+    return {QStringLiteral("select %1 from Purchase where Crd = ? order by SNO")
+                .arg(quotedColumns({"SNO", "Code", "Name", "Batch", "Retail", "CDisc", "TP", "Qty", "Bon", "Stax", "Disc", "Net"})),
             {card}};
 }
 
@@ -68,7 +76,9 @@ qint64 PurchaseViews::highestReturnWithLines() {
 bool PurchaseViews::returnHasLines(qint64 number) { return frame::ReadRow(lineCount(Returns, number), 1)[0].toLongLong() > 0; }
 
 db::Statement PurchaseViews::returnLines(qint64 number) {
-    return {QStringLiteral("select SNO, Code, Name, Batch, TP, Qty, Bon, Stax, STP, Disc, Net from PReturn where Crd = ? order by SNO"), {number}};
+    return {QStringLiteral("select %1 from PReturn where Crd = ? order by SNO")
+                .arg(quotedColumns({"SNO", "Code", "Name", "Batch", "TP", "Qty", "Bon", "Stax", "STP", "Disc", "Net"})),
+            {number}};
 }
 
 DocumentHeader PurchaseViews::returnHeader(qint64 number) { return header(Returns, number); }

@@ -17,4 +17,14 @@ void purchaseReportHeader(report::Layout &layout, const QString &title) {
         .line(QStringLiteral("Line1"), 0, 60, 190, 60);
 }
 
+void purchaseReportFooter(report::Layout &layout, const QString &unitsLabel) {
+    layout.pageFooter(6)  // Section3
+        .label(QStringLiteral("Label19"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    layout.reportFooter(10)  // Section5
+        .line(QStringLiteral("Line3"), 0, 0.5, 190, 0.5)
+        .label(QStringLiteral("Label21"), QStringLiteral("Amount Total : "), {110, 2, 40, 5}).bold().right()
+        .label(QStringLiteral("Label18"), QStringLiteral("0.00"), {150, 2, 40, 5}).bold().right()
+        .label(unitsLabel, QStringLiteral("Units : "), {0, 2, 60, 5}).bold();
+}
+
 }  // namespace reports

@@ -31,14 +31,7 @@ report::Layout rptPurchRep() {
         .text(QStringLiteral("Text8"), {discX, 0, 16, 5}).right()
         .text(QStringLiteral("Text9"), {netX, 0, 28, 5}).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label19"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
-
-    r.reportFooter(10)  // Section5
-        .line(QStringLiteral("Line3"), 0, 0.5, 190, 0.5)
-        .label(QStringLiteral("Label21"), QStringLiteral("Amount Total : "), {110, 2, 40, 5}).bold().right()
-        .label(QStringLiteral("Label18"), QStringLiteral("0.00"), {150, 2, 40, 5}).bold().right()
-        .label(QStringLiteral("Label22"), QStringLiteral("Units : "), {0, 2, 60, 5}).bold();
+    purchaseReportFooter(r, QStringLiteral("Label22"));
     return r;
 }
 

@@ -25,14 +25,7 @@ report::Layout rptPurchRep2() {
         .text(QStringLiteral("Text3"), {qtyX, 0, 26, 5}).right()
         .text(QStringLiteral("Text7"), {netX, 0, 36, 5}).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label19"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
-
-    r.reportFooter(10)  // Section5
-        .line(QStringLiteral("Line3"), 0, 0.5, 190, 0.5)
-        .label(QStringLiteral("Label21"), QStringLiteral("Amount Total : "), {110, 2, 40, 5}).bold().right()
-        .label(QStringLiteral("Label18"), QStringLiteral("0.00"), {150, 2, 40, 5}).bold().right()
-        .label(QStringLiteral("Label20"), QStringLiteral("Units : "), {0, 2, 60, 5}).bold();
+    purchaseReportFooter(r, QStringLiteral("Label20"));
     return r;
 }
 

@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(v->Label3->text(), QStringLiteral("21.00"));
         QCOMPARE(v->Label2->text(), QStringLiteral("Total :   (Rs)"));
         QCOMPARE(v->DG1->Cols(), 13);
+        QCOMPARE(v->DG1->TextMatrix(0, 1), QStringLiteral("SNO"));
+        QCOMPARE(v->DG1->TextMatrix(0, 12), QStringLiteral("Net"));
         QCOMPARE(v->DG1->TextMatrix(1, 7), QStringLiteral("9.50"));
         QCOMPARE(v->DG1->TextMatrix(1, 10), QStringLiteral("0.00"));
         QCOMPARE(v->DG1->TextMatrix(1, 12), QStringLiteral("10"));
