@@ -7,6 +7,7 @@ namespace purchasing {
 
 void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("purchasing"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("purchasing views"), [](db::Schema &schema) { declareViews(schema); });
 }
 
 }  // namespace purchasing

@@ -4,5 +4,7 @@
 namespace purchasing {
 
 void declareTables(db::Schema &schema);
+// StockPurchase, read by the purchase reports.
+void declareViews(db::Schema &schema);
 
 }  // namespace purchasing

@@ -87,6 +87,7 @@ void DocumentViewer::LoadDocument(qint64 number) {
             if (QTableWidgetItem *item = g->item(r - 1, c + 1)) item->setTextAlignment(column.alignment);
     }
     g->setCurrentCell(-1, -1);
+    linesLoaded(number);
     showHeader(number);
     showCount();
 }
@@ -139,9 +140,6 @@ bool DocumentViewer::ViewerKeys(int key) {
     case Qt::Key_Down:
         guard([&] { ShowPrevDocument(); });
         return true;
-    case Qt::Key_F4:
-        if (m_controls.print && m_controls.print->isEnabled()) m_controls.print->click();
-        return true;
     case Qt::Key_F8:
         if (m_controls.exit) m_controls.exit->click();
         return true;
@@ -150,7 +148,9 @@ bool DocumentViewer::ViewerKeys(int key) {
         guard([&] { ShowTypedNumber(); });
         return true;
     default:
-        return false;
+        if (key != m_description.printKey) return false;
+        if (m_controls.print && m_controls.print->isEnabled()) m_controls.print->click();
+        return true;
     }
 }
 

@@ -50,6 +50,7 @@ struct DocumentViewerDescription {
     std::function<db::Statement(qint64 number)> header;  // date, point id, point name
     QList<GridColumn> columns;  // widths and alignments of the line columns (captions from the query)
     QString workTable;
+    int printKey = Qt::Key_F4;  // the key that clicks Print (the purchase-return viewer's is F6)
 };
 
 struct DocumentViewerControls {
@@ -83,16 +84,19 @@ public:
     void ClearAll();
     // Shows document n (the grid emptied first; no lines: the grid stays empty).
     void LoadDocument(qint64 number);
-    void ShowPrevDocument();
-    void ShowNextDocument();
+    // Stepping, Enter and the timer; a member whose viewer steps or ticks otherwise overrides them.
+    virtual void ShowPrevDocument();
+    virtual void ShowNextDocument();
     // Key down in the number box; true when the key was taken.
     bool ViewerKeys(int key);
     // Enter in the number box: the typed number shown, or an empty screen with it.
-    void ShowTypedNumber();
+    virtual void ShowTypedNumber();
     // The timer: clock and highest number.
-    void tick();
+    virtual void tick();
 
 protected:
+    // After the grid was filled with document n's lines (a member formats its cells here).
+    virtual void linesLoaded(qint64 number) { Q_UNUSED(number); }
     // After ClearAll (a member enables its buttons by rights here).
     virtual void cleared() {}
     // The header fields of document n: by default the date box and "<point>     <name>".

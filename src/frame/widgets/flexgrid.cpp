@@ -40,9 +40,18 @@ QTableWidgetItem *FlexGrid::cellItem(int row, int col) {
     QTableWidgetItem *cell = item(row - 1, col);
     if (!cell) {
         cell = new QTableWidgetItem;
+        if (const Qt::Alignment a = ColAlignment(col)) cell->setTextAlignment(a);
         setItem(row - 1, col, cell);
     }
     return cell;
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
+    if (col < 0 || col >= columnCount()) return;
+    m_alignments.insert(col, alignment);
+    const Qt::Alignment shown = alignment ? alignment : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem *cell = item(r, col)) cell->setTextAlignment(shown);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text) {

@@ -13,6 +13,7 @@
 // Widths are given in twips (1440 to the inch) and turned into pixels at the screen's
 // resolution; a width of 0 hides the column. The header row is the table's horizontal
 // header, so it stays in place while the rows scroll.
+#include <QHash>
 #include <QTableWidget>
 #include <initializer_list>
 
@@ -38,6 +39,12 @@ public:
     // Widths of consecutive columns from `first` on (a filled grid's fields start at column 1).
     void setColWidths(int first, std::initializer_list<int> twips);
 
+    // Alignment of a column's data cells; an empty alignment is the grid's general one (the
+    // default). Setting it aligns the cells the column holds and those set through
+    // setTextMatrix later; a refill (FillGrid) makes new cells, so screens set it after filling.
+    Qt::Alignment ColAlignment(int col) const { return m_alignments.value(col); }
+    void setColAlignment(int col, Qt::Alignment alignment);
+
     // The current cell in grid terms (row 0 is the header, so the first data row is 1);
     // 0 when no data row is current.
     int Row() const;
@@ -54,6 +61,8 @@ public:
 
 private:
     QTableWidgetItem *cellItem(int row, int col);
+
+    QHash<int, Qt::Alignment> m_alignments;
 };
 
 }  // namespace frame

@@ -90,6 +90,16 @@ QString moneyRunningSum(Backend backend, const QString &column, const QString &l
     return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(sum) : sum;
 }
 
+QString dayMonthYear(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("strftime('%d-%m-%Y', %1)").arg(expr)
+                                      : QStringLiteral("to_char(%1, 'DD-MM-YYYY')").arg(expr);
+}
+
+QString moneyText(Backend backend, const QString &expr) {
+    return backend == Backend::Sqlite ? QStringLiteral("printf('%.2f', round(%1, 2))").arg(expr)
+                                      : QStringLiteral("to_char(%1, 'FM999999999999990.00')").arg(expr);
+}
+
 QString moneyRounded(Backend backend, const QString &expression) {
     return backend == Backend::Sqlite ? QStringLiteral("round(%1, 2)").arg(expression) : u'(' + expression + u')';
 }

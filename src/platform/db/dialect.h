@@ -37,6 +37,10 @@ QString dayOf(Backend backend, const QString &expr);
 QString substring(const QString &expr, int start, int length);
 // Text form of a number or date column.
 QString asText(Backend backend, const QString &expr);
+// A date column as day-first text, "05-03-2024", for lists that show the date that way.
+QString dayMonthYear(Backend backend, const QString &expr);
+// A money expression as text with two decimals ("120.50", "-3.00"), for lists that show cents.
+QString moneyText(Backend backend, const QString &expr);
 // A column that tells one row of a table from another, for updating rows one by one
 // (SQLite "rowid", PostgreSQL "ctid"); read it and use it within one transaction.
 QString rowIdentity(Backend backend);
