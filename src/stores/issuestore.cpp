@@ -9,6 +9,8 @@
 
 namespace stores {
 
+db::Statement issuePointList() { return {QStringLiteral("select IssID, IssName from IssuePoints order by IssID"), {}}; }
+
 db::Statement IssueStore::itemChoice(const QString &typed) {
     return {QStringLiteral("select Code, Name from Stock where Code = ? or ") + db::likeCondition(QStringLiteral("Name")),
             {typed, db::likePrefix(typed)}};
