@@ -49,26 +49,8 @@ bool frmIssueRet::lineChecked() {
         return false;
     }
     if (lines()->refuseDuplicate()) return false;
-    const qint64 qty = txtQty->text().trimmed().toLongLong();
     // The packs of the batch at the point the goods come from; loose units do not count.
-    const qint64 available = m_store.batchAvailable(code, batch, point());
-    if (qty > available) {
-        ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
-        txtQty->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (qty == 0) {
-        ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
-        txtQty->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (!cmdSave->isEnabled()) return false;
-    if (!m_store.heldAtAnyPoint(code)) {
-        ui::message(QStringLiteral("Item with code : %1 does not exist").arg(code), QStringLiteral("No Item found"), ui::Icon::Critical);
-        txtCode->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    return packsChecked(m_store.batchAvailable(code, batch, point()), m_store.heldAtAnyPoint(code));
 }
 
 void frmIssueRet::lineTaken() {

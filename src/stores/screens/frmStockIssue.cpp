@@ -50,26 +50,9 @@ void frmStockIssue::ShowBatches(const QString &code) {
 
 bool frmStockIssue::lineChecked() {
     if (lines()->refuseDuplicate()) return false;
+    // Against the main-store batch alone; the save checks again with the batch locked.
     const QString code = txtCode->text().trimmed();
-    const qint64 qty = txtQty->text().trimmed().toLongLong();
-    const qint64 available = m_store.batchAvailable(code, txtBatch->text().trimmed());
-    if (qty > available) {
-        ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
-        txtQty->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (qty == 0) {
-        ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
-        txtQty->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (!cmdSave->isEnabled()) return false;
-    if (!m_store.itemExists(code)) {
-        ui::message(QStringLiteral("Item with code : %1 does not exist").arg(code), QStringLiteral("No Item found"), ui::Icon::Critical);
-        txtCode->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    return packsChecked(m_store.batchAvailable(code, txtBatch->text().trimmed()), m_store.itemExists(code));
 }
 
 void frmStockIssue::LoadPurchForIssue(qint64 crd) {

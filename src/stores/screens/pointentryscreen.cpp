@@ -149,6 +149,28 @@ PointVoucher PointEntryScreen::typedVoucher() const {
     return v;
 }
 
+bool PointEntryScreen::packsChecked(qint64 available, bool itemKnown) {
+    const qint64 qty = txtQty->text().trimmed().toLongLong();
+    if (qty > available) {
+        ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
+        txtQty->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (qty == 0) {
+        ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
+        txtQty->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!cmdSave->isEnabled()) return false;
+    if (!itemKnown) {
+        ui::message(QStringLiteral("Item with code : %1 does not exist").arg(txtCode->text().trimmed()), QStringLiteral("No Item found"),
+                    ui::Icon::Critical);
+        txtCode->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 void PointEntryScreen::refuse(const VoucherRefusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
     switch (refusal.field) {

@@ -102,6 +102,10 @@ protected:
     virtual VoucherSave saveVoucher(const PointVoucher &voucher) = 0;
     virtual reports::ReportRequest printRequest(qint64 number, const QString &pointEntry, const QString &date) = 0;
 
+    // The checks both members end with: the packs against what the batch holds ("Less Qty"),
+    // packs typed at all, Save still enabled, the item known ("No Item found"). False stops the
+    // line with the box focused.
+    bool packsChecked(qint64 available, bool itemKnown);
     // The seven panels blanked, or filled from the start with the texts given.
     void showPanels(const QStringList &texts = {});
     void showStatus(bool saved);
