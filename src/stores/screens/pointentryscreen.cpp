@@ -78,6 +78,7 @@ PointEntryScreen::PointEntryScreen(PointEntryTexts texts) : Screen(texts.objectN
                          .searchFrame = Frame4, .searchText = Text6, .searchResult = DGp2, .save = cmdSave, .clear = cmdClear, .print = cmdPrint,
                          .pointList = Combo1, .time = m_texts.clock ? lblTime : nullptr, .documentNumber = txtIssNo});
     wire();
+    lblTime->setVisible(m_texts.clock);
     lblDate->setText(QLocale::c().toString(ui::Clock::today(), QStringLiteral("MMM dd,yyyy")));
     frame::guardLoad([this] { ClearAll(); });
 }
