@@ -29,6 +29,8 @@
 #include "support/allmodules.h"
 #include "support/testdb.h"
 
+#include "benchdb.h"
+
 namespace {
 
 constexpr int Items = 100000;
@@ -76,8 +78,6 @@ const Movement movements[] = {
      400000},
 };
 
-db::ConnectionSettings postgres(const QString &database) { return testdb::serverSettings(database); }
-
 QString databaseName() { return QStringLiteral("wk_bench_stock_%1").arg(QCoreApplication::applicationPid()); }
 
 // n(k) counting 1..count for headers, n(i) counting 0..count-1 for lines.
@@ -117,36 +117,10 @@ void generate(db::Connection &c) {
 
 bool open(db::Backend backend, QTemporaryDir &dir) {
     testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("stock.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        {
-            db::Connection admin(QStringLiteral("bench-admin"));
-            admin.open(postgres(QStringLiteral("postgres")));
-            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        }
-        c.open(postgres(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
+    return bench::openDatabase(backend, dir, databaseName());
 }
 
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(postgres(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
+void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
 
 // Items visited in a scattered order among the first `span` items: all 100,000 (nearly every
 // call reads pages no earlier call read) or a day's 1,000 (the pages stay cached).

@@ -3,7 +3,11 @@
 // WELKARA_TEST_PGHOST, WELKARA_TEST_PGPORT and WELKARA_TEST_PGUSER, and the journal pair a
 // cash desk posts for a sale.
 #include <QDate>
+#include <QTemporaryDir>
 #include <QTime>
+#include <cstdio>
+
+#include "frame/core/modules.h"
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -16,6 +20,41 @@ namespace bench {
 inline bool havePostgres() { return !qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty(); }
 
 inline db::ConnectionSettings postgres(const QString &database) { return testdb::serverSettings(database); }
+
+// Opens the main connection on a new database with the whole schema: an SQLite file `name` in
+// dir, or the database `name` made anew on the server. False (and a line saying why) when no
+// server is named.
+inline bool openDatabase(db::Backend backend, const QTemporaryDir &dir, const QString &name) {
+    db::Connection &c = db::mainConnection();
+    c.close();
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = dir.filePath(name + QStringLiteral(".sqlite"));
+        c.open(s);
+    } else {
+        if (!havePostgres()) {
+            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
+            return false;
+        }
+        db::Connection admin(QStringLiteral("bench-admin"));
+        admin.open(postgres(QStringLiteral("postgres")));
+        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
+        admin.close();
+        c.open(postgres(name));
+    }
+    frame::createOrUpgradeDatabase(c);
+    return true;
+}
+
+// Closes the main connection; on the server the database goes too.
+inline void closeDatabase(db::Backend backend, const QString &name) {
+    db::mainConnection().close();
+    if (backend != db::Backend::Postgres) return;
+    db::Connection admin(QStringLiteral("bench-admin"));
+    admin.open(postgres(QStringLiteral("postgres")));
+    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
 
 // The i-th pair of a desk's takings: a cash sale with the values a desk would pass, dated
 // over `days` days from `firstDay`, `perSession` pairs to a cash session (0: all in session 1).

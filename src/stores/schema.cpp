@@ -37,6 +37,7 @@ void declareItems(db::Schema &s) {
         .column("UnID", Type::Integer)
         .uniqueIndex({"Code"})
         .index({"Name"})
+        .prefixSearchIndex("Name")  // the entry screens' look-up on every keystroke
         .index({"cmp"})
         .index({"GID"});
 
@@ -88,6 +89,7 @@ void declareItems(db::Schema &s) {
         .uniqueIndex({"IssID", "Code"})
         .index({"Code"})
         .index({"Name"})
+        .prefixSearchIndex("Name")
         .index({"GID"});
 
     // Batch stock at an issue point.

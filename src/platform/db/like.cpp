@@ -1,5 +1,7 @@
 #include "platform/db/like.h"
 
+#include "platform/db/dialect.h"
+
 namespace db {
 
 namespace {
@@ -17,6 +19,11 @@ QString escaped(const QString &text) {
 }  // namespace
 
 QString likeCondition(const QString &column) { return column + QStringLiteral(" like ? escape '\\'"); }
+
+QString likePrefixCondition(Backend backend, const QString &column) {
+    if (backend == Backend::Postgres) return QStringLiteral("lower(%1::text) like lower(?) escape '\\'").arg(column);
+    return likeCondition(column);
+}
 
 QString likeContains(const QString &text) { return u'%' + escaped(text) + u'%'; }
 

@@ -50,6 +50,11 @@ TableBuilder &TableBuilder::index(const QStringList &columns) {
     return *this;
 }
 
+TableBuilder &TableBuilder::prefixSearchIndex(const QString &column) {
+    m_def.indexes.append({{column}, false, QStringLiteral("px_") + m_def.name + u'_' + column, true});
+    return *this;
+}
+
 TableBuilder &TableBuilder::uniqueIndex(const QStringList &columns) {
     m_def.indexes.append({columns, true, {}});
     return *this;
@@ -136,6 +141,21 @@ static QString indexName(const TableDef &t, const IndexDef &i) {
     return (i.unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + t.name + u'_' + i.columns.join(u'_');
 }
 
+static QString indexedColumns(Backend backend, const IndexDef &i) {
+    if (i.prefixSearch && backend == Backend::Postgres)
+        return QStringLiteral("lower(%1::text) text_pattern_ops").arg(i.columns.value(0));
+    return i.columns.join(QStringLiteral(", "));
+}
+
+// SQLite's like uses a case-insensitive column's own index; a second one would only slow writes.
+static bool servedByPlainIndex(Backend backend, const TableDef &t, const IndexDef &i) {
+    if (!i.prefixSearch || backend != Backend::Sqlite) return false;
+    for (const IndexDef &other : t.indexes)
+        if (!other.prefixSearch && other.columns.size() == 1 && other.columns.first().compare(i.columns.first(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QStringList existingTables(Connection &connection) {
     QStringList names;
     Result r = connection.backend() == Backend::Sqlite
@@ -211,10 +231,12 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
                     report.addedColumns << t.name + u'.' + c.name;
                 }
             }
-            for (const IndexDef &i : t.indexes)
+            for (const IndexDef &i : t.indexes) {
+                if (servedByPlainIndex(backend, t, i)) continue;
                 connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  i.columns.join(QStringLiteral(", "))));
+                                                  indexedColumns(backend, i)));
+            }
         }
         connection.clearStatementCache();
 

@@ -56,6 +56,7 @@ struct IndexDef {
     QStringList columns;
     bool unique = false;
     QString name;  // derived from table and columns when empty
+    bool prefixSearch = false;  // serves db::likePrefixCondition on its one column
 };
 
 struct TableDef {
@@ -107,6 +108,9 @@ public:
     TableBuilder &primaryKey(const QStringList &columns);
     TableBuilder &index(const QStringList &columns);
     TableBuilder &uniqueIndex(const QStringList &columns);
+    // An index for searches on the start of the column's text (db::likePrefixCondition): on
+    // PostgreSQL over the lower-cased text; on SQLite the column's own case-insensitive index.
+    TableBuilder &prefixSearchIndex(const QString &column);
 
 private:
     TableDef &m_def;
