@@ -4,7 +4,8 @@
 // PostgreSQL. Prints each rebuild's time for one item inside a document's transaction
 // (target at most 1 ms: a 50-line purchase runs a hundred of them in its 100 ms), the item
 // card's load by code (at most 20 ms), each over a day's 1,000 items and over all 100,000,
-// and "Refresh Quantity" over every item.
+// "Refresh Quantity" over every item, and a stock issue of 50 lines saved whole (header, lines,
+// point rows, the four rebuilds per line, the availability check; target at most 100 ms).
 //
 //   bench_stock                          SQLite only
 //   . /tmp/wkpg/env.sh; bench_stock      also PostgreSQL
@@ -19,9 +20,11 @@
 
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
+#include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "benchdb.h"
 #include "stockdata.h"
+#include "stores/issuestore.h"
 #include "stores/itemstore.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
@@ -70,6 +73,19 @@ void BM_LoadItem(benchmark::State &state) {
         if (!store.loadItem(nextCode(int(state.range(0))))) state.SkipWithError("item not found");
 }
 
+// A storekeeper's issue: 50 items of one packet each from batch B1, to the three points in
+// turn (at Lab Collection the first issue of each item makes its point rows), committed.
+void BM_IssueSave(benchmark::State &state) {
+    stores::IssueStore issues;
+    int n = 0;
+    for (auto _ : state) {
+        stores::PointVoucher v{.point = n++ % 3 + 1, .date = QDate(2025, 3, 14), .computerName = QStringLiteral("BENCH"), .userId = 1, .lines = {}};
+        for (int i = 0; i < 50; ++i) v.lines.append({nextCode(int(state.range(0))), QStringLiteral("Item"), QStringLiteral("B1"), 1});
+        const stores::VoucherSave saved = issues.save(v);
+        if (!saved.saved()) state.SkipWithError(qPrintable(saved.refusal ? saved.refusal->text : QStringLiteral("not saved")));
+    }
+}
+
 template <typename Call>
 void once(benchmark::State &state, Call call) {
     for (auto _ : state) {
@@ -94,6 +110,7 @@ int main(int argc, char **argv) {
         void (*run)(benchmark::State &);
         double targetMs;
         bool once;
+        bool milliseconds = false;
     };
     const Target targets[] = {
         {"UpdateQty", BM_UpdateQty, 1, false},
@@ -101,6 +118,7 @@ int main(int argc, char **argv) {
         {"ChkQtyIssue", BM_ChkQtyIssue, 1, false},
         {"ChkQtyIssueBatch", BM_ChkQtyIssueBatch, 1, false},
         {"LoadItem", BM_LoadItem, 20, false},
+        {"IssueSave50", BM_IssueSave, 100, false, true},
         {"RefreshMainStore", BM_RefreshMainStore, 0, true},
         {"RefreshPoint1", BM_RefreshPoint, 0, true},
     };
@@ -117,7 +135,7 @@ int main(int argc, char **argv) {
             for (const Target &t : targets) {
                 auto *registered = benchmark::RegisterBenchmark((b + "/" + t.name).c_str(), t.run);
                 if (t.once) registered->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-                else registered->Arg(DayItems)->Arg(Items)->Unit(benchmark::kMicrosecond);
+                else registered->Arg(DayItems)->Arg(Items)->Unit(t.milliseconds ? benchmark::kMillisecond : benchmark::kMicrosecond);
             }
             benchmark::RunSpecifiedBenchmarks(&reporter);
             ran.push_back(b);

@@ -1,6 +1,7 @@
 #include "stores/issuereturnstore.h"
 
-#include "platform/db/like.h"
+#include "stores/itemsearch.h"
+
 #include "platform/db/money.h"
 #include "stores/pointdocumentreads.h"
 #include "stores/pointvoucherreport.h"
@@ -10,16 +11,11 @@
 namespace stores {
 
 db::Statement IssueReturnStore::itemChoice(const QString &typed, int point) {
-    return {QStringLiteral("select Code, Name from StockIssued where (Code = ? or %1) and IssID = ?").arg(db::likeCondition(QStringLiteral("Name"))),
-            {typed, db::likePrefix(typed), point}};
+    return {QStringLiteral("select Code, Name from StockIssued where %1 and IssID = ?").arg(itemMatchCondition(db::mainConnection().backend())),
+            itemMatchValues(typed) << point};
 }
 
-db::Statement IssueReturnStore::itemSearch(const QString &typed, int point) {
-    return {QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location from StockIssued "
-                           "where (Code = ? or %2) and IssID = ? order by Name")
-                .arg(unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack")), db::likeCondition(QStringLiteral("Name"))),
-            {typed.trimmed(), db::likePrefix(typed), point}};
-}
+db::Statement IssueReturnStore::itemSearch(const QString &typed, int point) { return pointSearch(point, typed); }
 
 db::Statement IssueReturnStore::sameGeneric(const QString &code) {
     // The generic name is kept on the main-store item, where the generic-names screen writes it.

@@ -1,6 +1,7 @@
 #include "stores/issuestore.h"
 
-#include "platform/db/like.h"
+#include "stores/itemsearch.h"
+
 #include "platform/db/money.h"
 #include "stores/pointdocumentreads.h"
 #include "stores/pointvoucherreport.h"
@@ -9,17 +10,13 @@
 
 namespace stores {
 
+db::Statement issuePointList() { return {QStringLiteral("select IssID, IssName from IssuePoints order by IssID"), {}}; }
+
 db::Statement IssueStore::itemChoice(const QString &typed) {
-    return {QStringLiteral("select Code, Name from Stock where Code = ? or ") + db::likeCondition(QStringLiteral("Name")),
-            {typed, db::likePrefix(typed)}};
+    return {QStringLiteral("select Code, Name from Stock where ") + itemMatchCondition(db::mainConnection().backend()), itemMatchValues(typed)};
 }
 
-db::Statement IssueStore::itemSearch(const QString &typed) {
-    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty from Stock "
-                           "where Code = ? or %1 order by Name")
-                .arg(db::likeCondition(QStringLiteral("Name"))),
-            {typed.trimmed(), db::likePrefix(typed)}};
-}
+db::Statement IssueStore::itemSearch(const QString &typed) { return mainStoreSearch(typed); }
 
 QString IssueStore::proposedBatch(const QString &code, BatchProposal proposal) {
     const QString held = proposal == BatchProposal::Positive ? QStringLiteral("Qty > 0") : QStringLiteral("Qty <> 0");

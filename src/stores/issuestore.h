@@ -30,6 +30,9 @@ struct NumberedLine {
 // (an item taken from the code box) or above zero (one taken from the search box).
 enum class BatchProposal { NotZero, Positive };
 
+// IssID, IssName of every issue point, in point order, for the point lists.
+db::Statement issuePointList();
+
 class IssueStore {
 public:
     explicit IssueStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}

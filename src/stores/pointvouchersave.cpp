@@ -1,6 +1,7 @@
 #include "stores/pointvouchersave.h"
 
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/db/numbering.h"
@@ -17,7 +18,10 @@ struct BatchKey {
     QString code;
     QString batch;
     bool operator<(const BatchKey &o) const { return code != o.code ? code < o.code : batch < o.batch; }
+    bool operator==(const BatchKey &) const = default;
 };
+
+size_t qHash(const BatchKey &key, size_t seed = 0) { return qHashMulti(seed, key.code, key.batch); }
 
 BatchKey keyOf(const VoucherLine &line) { return {line.code.trimmed().toCaseFolded(), line.batch.trimmed().toCaseFolded()}; }
 
@@ -41,30 +45,64 @@ Touched touchedBy(const QList<VoucherLine> &lines) {
     return t;
 }
 
-// The batch whose stock the lines draw on: the main store's for an issue, the point's for a return.
-db::Statement drawnBatch(const VoucherKind &kind, int point, const VoucherLine &line, const QString &columns) {
-    if (kind.toPoint)
-        return {QStringLiteral("select %1 from BatchExpiry where Code = ? and Batch = ?").arg(columns), {line.code, line.batch}};
-    return {QStringLiteral("select %1 from BatchExpIssued where IssID = ? and Code = ? and Batch = ?").arg(columns), {point, line.code, line.batch}};
+// "(Code = ? and Batch = ?) or ..." over every batch the lines name, with its values.
+db::Statement anyBatch(const Touched &t) {
+    db::Statement s;
+    QStringList each;
+    for (const VoucherLine *line : t.batches) {
+        each << QStringLiteral("(Code = ? and Batch = ?)");
+        s.params << line->code << line->batch;
+    }
+    s.sql = QLatin1Char('(') + each.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return s;
+}
+
+// Code, Batch and the columns given of the batches the lines draw on: the main store's for an
+// issue, the point's for a return; in the order every desk locks them.
+db::Statement drawnBatches(const VoucherKind &kind, int point, const Touched &t, const QString &columns) {
+    const db::Statement batches = anyBatch(t);
+    db::Statement s{QStringLiteral("select Code, Batch, %1 from %2 where ").arg(columns, kind.toPoint ? QStringLiteral("BatchExpiry") : QStringLiteral("BatchExpIssued")), {}};
+    if (!kind.toPoint) {
+        s.sql += QStringLiteral("IssID = ? and ");
+        s.params << point;
+    }
+    s.sql += batches.sql + QStringLiteral(" order by Code, Batch");
+    s.params += batches.params;
+    return s;
 }
 
 void lockDrawnBatches(const VoucherKind &kind, int point, const Touched &t, db::Connection &c) {
     const QString lock = db::dialect::lockRows(c.backend());
     if (lock.isEmpty()) return;
-    for (const VoucherLine *line : t.batches) {
-        db::Statement s = drawnBatch(kind, point, *line, QStringLiteral("Qty"));
-        s.sql += lock;
-        db::Result r = c.query(s);
-        while (r.next()) {
-        }
+    db::Statement s = drawnBatches(kind, point, t, QStringLiteral("Qty"));
+    s.sql += lock;
+    db::Result r = c.query(s);
+    while (r.next()) {
     }
+}
+
+// The keys of the rows a statement returns (code, and batch when it has one).
+QSet<BatchKey> keysOf(db::Connection &c, const db::Statement &s, bool withBatch) {
+    QSet<BatchKey> keys;
+    db::Result r = c.query(s);
+    while (r.next()) keys.insert(keyOf({r.value(0).toString(), {}, withBatch ? r.value(1).toString() : QString(), 0}));
+    return keys;
 }
 
 // The point's item row on the first issue of the item there, with the main store's prices, and
 // the batch row on the first issue of the batch. A row another desk has just made is used as it is.
 void addPointRows(int point, const Touched &t, db::Connection &c) {
-    for (const VoucherLine *line : t.items) {
-        if (c.scalar(QStringLiteral("select 1 from StockIssued where IssID = ? and Code = ?"), {point, line->code}).isValid()) continue;
+    db::Statement held{QStringLiteral("select Code from StockIssued where IssID = ? and Code in (%1)").arg(QStringList(t.items.size(), QStringLiteral("?")).join(u',')),
+                       {point}};
+    for (const VoucherLine *line : t.items) held.params << line->code;
+    const QSet<BatchKey> heldItems = keysOf(c, held, false);
+    const db::Statement batches = anyBatch(t);
+    const QSet<BatchKey> heldBatches =
+        keysOf(c, {QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and ") + batches.sql, QVariantList{point} + batches.params}, true);
+
+    for (auto item = t.items.cbegin(); item != t.items.cend(); ++item) {
+        const VoucherLine *line = item.value();
+        if (heldItems.contains({item.key(), QString()})) continue;
         const int added = c.execute(QStringLiteral("insert into StockIssued (IssID, Code, Name, OpQty, OpUnit, Qty, Units, Location, MinQty, Pack) "
                                                    "values (?, ?, ?, 0, 0, 0, 0, 'ABC', 0, 1) on conflict do nothing"),
                                     {point, line->code, line->name});
@@ -80,9 +118,9 @@ void addPointRows(int point, const Touched &t, db::Connection &c) {
                                  "where Code = ? and IssID = ?"),
                   values);
     }
-    for (const VoucherLine *line : t.batches) {
-        const QVariantList key{point, line->code, line->batch};
-        if (c.scalar(QStringLiteral("select 1 from BatchExpIssued where IssID = ? and Code = ? and Batch = ?"), key).isValid()) continue;
+    for (auto batch = t.batches.cbegin(); batch != t.batches.cend(); ++batch) {
+        const VoucherLine *line = batch.value();
+        if (heldBatches.contains(batch.key())) continue;
         const qint64 sno = db::nextNumber(c, QStringLiteral("BatchExpIssued"), QStringLiteral("SNO"), QStringLiteral("Code = ? and IssID = ?"),
                                           {line->code, point});
         c.execute(QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units, OpQty, OpUnit) "
@@ -110,12 +148,12 @@ void rebuild(int point, const Touched &t, db::Connection &c) {
 // the locks: a batch without a row holds nothing.
 std::optional<VoucherRefusal> firstShortage(const VoucherKind &kind, const PointVoucher &v, const Touched &t, db::Connection &c) {
     const QString held = kind.toPoint ? QStringLiteral("coalesce(Qty, 0) + coalesce(Bon, 0)") : QStringLiteral("coalesce(Qty, 0)");
-    QMap<BatchKey, qint64> left;
-    for (auto b = t.batches.cbegin(); b != t.batches.cend(); ++b) {
-        const db::Statement stock = drawnBatch(kind, v.point, *b.value(), held);
-        const QVariant after = c.scalar(stock.sql, stock.params);
+    QMap<BatchKey, qint64> left;  // a batch without a row holds nothing
+    db::Result r = c.query(drawnBatches(kind, v.point, t, held));
+    while (r.next()) {
+        const BatchKey key = keyOf({r.value(0).toString(), {}, r.value(1).toString(), 0});
         // The rebuild counted this document's lines: what is left plus what they take.
-        left.insert(b.key(), after.isValid() ? wholeCount(after) + t.packs.value(b.key()) : 0);
+        left.insert(key, wholeCount(r.value(2)) + t.packs.value(key));
     }
     for (int i = 0; i < v.lines.size(); ++i) {
         qint64 &available = left[keyOf(v.lines[i])];
@@ -163,11 +201,13 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
         {v.date, v.point, v.computerName, v.userId}, kind.number);
-    const QString insertLine = QStringLiteral("insert into %1 (sno, Code, name, Batch, Qty, %2) values (?, ?, ?, ?, ?, ?)").arg(kind.lines, kind.number);
+    db::Statement lines{QStringLiteral("insert into %1 (sno, Code, name, Batch, Qty, %2) values ").arg(kind.lines, kind.number), {}};
     for (int i = 0; i < v.lines.size(); ++i) {
         const VoucherLine &line = v.lines[i];
-        c.execute(insertLine, {i + 1, line.code, line.name, line.batch, line.qty, number});
+        lines.sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?, ?)");
+        lines.params << i + 1 << line.code << line.name << line.batch << line.qty << number;
     }
+    c.execute(lines.sql, lines.params);
     if (kind.toPoint) addPointRows(v.point, touched, c);
     rebuild(v.point, touched, c);
     if (auto shortage = firstShortage(kind, v, touched, c)) return {0, shortage};

@@ -2,7 +2,9 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "stores/screens/frmIssueRet.h"
 #include "stores/screens/frmIssueRetVw.h"
+#include "stores/screens/frmStockIssue.h"
 #include "stores/screens/frmStockIssVw.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/frmStockCard2.h"
@@ -16,6 +18,8 @@ void registerScreens() {
     frame::Modules::instance().addAction(QStringLiteral("StockExpiryReport"), [](const QVariantList &) { ShowStockExpiryReport(); });
     frame::registerScreen<frmStockIssVw>(QStringLiteral("frmStockIssVw"));
     frame::registerScreen<frmIssueRetVw>(QStringLiteral("frmIssueRetVw"));
+    frame::registerScreen<frmStockIssue>(QStringLiteral("frmStockIssue"));
+    frame::registerScreen<frmIssueRet>(QStringLiteral("frmIssueRet"));
 }
 
 }  // namespace stores

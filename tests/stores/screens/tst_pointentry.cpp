@@ -1,0 +1,270 @@
+// The stock issue and issue return screens as a storekeeper uses them: opened from their entries
+// behind their rights, lines typed and saved, the line checks, a purchase card loaded through the
+// screen registry, an interrupted issue restored, a date that is no date, a save that fails.
+#include <QTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "stores/quantityprocs.h"
+#include "stores/screens/frmIssueRet.h"
+#include "stores/screens/frmStockIssue.h"
+#include "support/allmodules.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using namespace stocktest;
+
+namespace {
+
+void mainStore() {
+    item("AMX", "Amoxil");
+    item("PAN", "Panadol");
+    batch("AMX", "A1");
+    batch("PAN", "P1");
+    purchase("AMX", "A1", 10, 2);
+    purchase("PAN", "P1", 6, 0);
+    for (const auto &[code, batchNo] : {std::pair{"AMX", "A1"}, std::pair{"PAN", "P1"}}) {
+        stores::UpdateQty({.ITC = code});
+        stores::UpdateBatchQtyM({.ITC = code, .BTC = batchNo});
+    }
+}
+
+// Types a line the way a storekeeper does: code, Enter, the batch the screen proposes (or the
+// one given), packs, Enter.
+void typeLine(stores::PointEntryScreen *w, const QString &code, const QString &packs, const QString &batchNo = {}) {
+    w->txtCode->setFocus();
+    w->txtCode->clear();
+    QTest::keyClicks(w->txtCode, code);
+    QTest::keyClick(w->txtCode, Qt::Key_Return);
+    if (!batchNo.isNull()) w->txtBatch->setText(batchNo);
+    w->txtQty->setText(packs);
+    QTest::keyClick(w->txtQty, Qt::Key_Return);
+}
+
+void choosePoint(stores::PointEntryScreen *w, int point) { w->Combo1->setCurrentIndex(w->Combo1->findText(QString::number(point), Qt::MatchStartsWith)); }
+
+QStringList gridLines(stores::PointEntryScreen *w) {
+    QStringList out;
+    for (int r = 1; r < w->MSFG->Rows(); ++r)
+        if (!w->MSFG->TextMatrix(r, 0).isEmpty())
+            out << QStringLiteral("%1:%2:%3:%4").arg(w->MSFG->TextMatrix(r, 0), w->MSFG->TextMatrix(r, 1), w->MSFG->TextMatrix(r, 3), w->MSFG->TextMatrix(r, 4));
+    return out;
+}
+
+QStringList column(const char *sql) {
+    QStringList values;
+    db::Result r = conn().query(QString::fromLatin1(sql));
+    while (r.next()) values << r.value(0).toString();
+    return values;
+}
+
+}  // namespace
+
+class TestPointEntry : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+        ws->actAs(7, {Right::StoreIssue, Right::PharmacyIssueReturn});
+        frame::session().computerName = QStringLiteral("DESK1");
+        mainStore();
+    }
+    void cleanup() { ws.reset(); }
+
+    void openFromTheirEntries_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addRow("issue") << "mnuStockIssueP" << "frmStockIssue" << int(Right::StoreIssue) << "Purchase Return" << "STOCK ISSUE";
+        QTest::addRow("return") << "mnuIssRet" << "frmIssueRet" << int(Right::PharmacyIssueReturn) << "Stock Isssed Returned" << "ISSUE RETURNED";
+    }
+    void openFromTheirEntries() {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QFETCH(int, right);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        ws->openMainWindow();
+        ws->actAs(7, {});
+        ws->main()->entry(entry)->trigger();
+        QVERIFY(!ws->main()->childScreen(screen));
+        ws->actAs(7, {Right(right)});
+        ws->main()->entry(entry)->trigger();
+        auto *opened = qobject_cast<stores::PointEntryScreen *>(ws->main()->childScreen(screen));
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+        QCOMPARE(opened->lblTitle->text(), heading);
+        QCOMPARE(opened->Combo1->count(), 3);
+        QVERIFY(opened->cmdSave->isEnabled());
+    }
+
+    void anIssueIsTypedAndSaved() {
+        stores::frmStockIssue w;
+        choosePoint(&w, 2);
+        typeLine(&w, "amx", "3");
+        QCOMPARE(w.txtBatch->text(), QString());  // emptied after the line
+        typeLine(&w, "PAN", "2");
+        QCOMPARE(gridLines(&w), (QStringList{"2:PAN:P1:2", "1:AMX:A1:3"}));
+        QCOMPARE(w.lblTotal->text(), QStringLiteral("2"));
+        QCOMPARE(intAt("select count(*) from TempIssue where UID = 7 and CompN = 'DESK1' and IssID = 2"), 2);
+
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to save these records?"));
+        QCOMPARE(column("select Code from IssueDet order by sno"), (QStringList{"AMX", "PAN"}));
+        QCOMPARE(intAt("select IssID from IssueM"), 2);
+        QCOMPARE(w.txtIssNo->text(), QString::number(intAt("select IssNo from IssueM")));
+        QVERIFY(!w.cmdSave->isEnabled());
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("S"));
+        QCOMPARE(intAt("select count(*) from TempIssue"), 0);
+        QCOMPARE(intAt("select Qty from StockIssued where Code = 'AMX' and IssID = 2"), 3);
+
+        // Saved: F5 and Enter in the code box do nothing more.
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        typeLine(&w, "PAN", "1");
+        QCOMPARE(intAt("select count(*) from IssueM"), 1);
+        QCOMPARE(w.lblTotal->text(), QStringLiteral("2"));
+    }
+
+    void aLineIsRefused_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QString>("packs");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("above paid and bonus") << "AMX" << QString() << "13" << "The given Batch of item has Qty : 12. Please re-verify and try again.";
+        QTest::addRow("mistyped batch") << "AMX" << "A9" << "1" << "The given Batch of item has Qty : 0. Please re-verify and try again.";
+        QTest::addRow("no packs") << "AMX" << QString() << "0" << "Enter Quantity Please";
+        QTest::addRow("twice") << "PAN" << QString() << "1" << "This Item is already entered.";
+        QTest::addRow("unknown item") << "XYZ" << QString() << "1" << "Item Not found. Please add the item in stock card first.";
+    }
+    void aLineIsRefused() {
+        QFETCH(QString, code);
+        QFETCH(QString, batch);
+        QFETCH(QString, packs);
+        QFETCH(QString, message);
+        stores::frmStockIssue w;
+        typeLine(&w, "PAN", "1");
+        ws->ui.clear();
+        typeLine(&w, code, packs, batch);
+        QVERIFY(!ws->ui.messages.isEmpty());
+        QCOMPARE(ws->ui.messages.first().text, message);
+        QCOMPARE(gridLines(&w), QStringList{"1:PAN:P1:1"});
+    }
+
+    void aPurchaseCardOpensTheIssueByName() {
+        const qint64 crd = conn().insertReturningKey("insert into PurchM (RNDT, dat, SID) values ('T1', ?, 0)", {QDate(2025, 3, 1)}, "Crd");
+        int sno = 0;
+        for (const auto &[code, qty, bon] : {std::tuple<QString, int, int>{"AMX", 10, 2}, {"PAN", 5, 0}, {"AMX", 1, 1}})
+            conn().execute("insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) values (?, 'T1', ?, 'Item', ?, ?, ?, ?)",
+                           {++sno, code, QStringLiteral("N%1").arg(sno), qty, bon, crd});
+        ws->openMainWindow();
+        auto *w = qobject_cast<stores::frmStockIssue *>(frame::openScreen(QStringLiteral("frmStockIssue"), {}, {}));
+        QVERIFY(w);
+        choosePoint(w, 3);
+        typeLine(w, "PAN", "1");  // typed before the card arrives: a new issue starts
+        frame::openScreen(QStringLiteral("frmStockIssue"), {}, {crd});
+        QCOMPARE(gridLines(w), (QStringList{"3:AMX:N3:2", "2:PAN:N2:5", "1:AMX:N1:12"}));
+        QCOMPARE(w->point(), 1);
+        QCOMPARE(w->lblTotal->text(), QStringLiteral("3"));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("4"));
+        QCOMPARE(column("select Qty from TempIssue order by sno"), (QStringList{"12", "5", "2"}));
+
+        frame::openScreen(QStringLiteral("frmStockIssue"), {}, {crd + 5});
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
+    }
+
+    void anInterruptedIssueIsRestoredAndSaved() {
+        conn().execute("update Stock set OpQty = 100 where Code = 'PAN'");
+        conn().execute("update BatchExpiry set OpQty = 100 where Code = 'PAN'");
+        for (int i = 1; i <= 20; ++i)
+            conn().execute("insert into TempIssue (sno, code, Name, Batch, Qty, compN, UID, IssID, IssNo) values (?, 'PAN', 'Panadol', 'P1', 1, 'DESK1', 7, 3, 1)", {i});
+        stores::frmStockIssue w;
+        w.cmdRestore->click();
+        QCOMPARE(w.MSFG->Rows(), 21);
+        QCOMPARE(w.lblTotal->text(), QStringLiteral("20"));
+        QCOMPARE(w.txtSno->text(), QStringLiteral("21"));
+        QCOMPARE(w.MSFG->TextMatrix(20, 0), QStringLiteral("1"));
+        QCOMPARE(w.point(), 3);
+        QCOMPARE(w.lblStatus->text(), QStringLiteral("N"));
+        w.cmdSave->click();
+        QCOMPARE(intAt("select count(*) from IssueDet"), 20);
+        QCOMPARE(intAt("select IssID from IssueM"), 3);
+
+        // Nothing left to restore.
+        w.cmdRestore->click();
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
+    }
+
+    void aDateThatIsNoDateIsRefused() {
+        stores::frmStockIssue w;
+        typeLine(&w, "PAN", "1");
+        w.txtDate->setText(QStringLiteral("31-Feb-2025"));
+        w.cmdSave->click();
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Enter a valid Date Please"));
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(intAt("select count(*) from IssueM"), 0);
+        QVERIFY(w.cmdSave->isEnabled());
+    }
+
+    void aFailedSaveLeavesNothingAndSaveEnabled() {
+        stores::frmStockIssue w;
+        typeLine(&w, "PAN", "1");
+        conn().executeDirect("drop table IssueDetTemp");
+        w.cmdSave->click();
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(intAt("select count(*) from IssueM") + intAt("select count(*) from IssueDet"), 0);
+        QVERIFY(w.cmdSave->isEnabled());
+        QCOMPARE(gridLines(&w), QStringList{"1:PAN:P1:1"});
+    }
+
+    void aReturnTakesOnlyWhatThePointHolds() {
+        QVERIFY(stores::IssueStore().save({2, QDate(2025, 3, 1), "DESK1", 7, {{"AMX", "Amoxil", "A1", 5}}}).saved());
+        stores::frmIssueRet w;
+        choosePoint(&w, 2);
+        const QList<QPair<QStringList, QString>> refused{
+            {{"PAN", "1", QString()}, "Item Not found. Please add the item in StockIssued card first."},
+            {{"AMX", "1", ""}, "Enter Item Batch Please."},
+            {{"AMX", "6", QString()}, "The given Batch of item has Qty : 5. Please re-verify and try again."}};
+        for (const auto &[typed, message] : refused) {
+            ws->ui.clear();
+            typeLine(&w, typed[0], typed[1], typed[2]);
+            QVERIFY(!ws->ui.messages.isEmpty());
+            QCOMPARE(ws->ui.messages.first().text, message);
+        }
+        typeLine(&w, "AMX", "4");
+        QCOMPARE(gridLines(&w), QStringList{"1:AMX:A1:4"});
+        QCOMPARE(w.lblRetail->text(), QStringLiteral("Retail : "));
+        w.cmdSave->click();
+        QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'AMX'"), 11);
+        QCOMPARE(intAt("select Qty from StockIssued where Code = 'AMX' and IssID = 2"), 1);
+        QCOMPARE(intAt("select count(*) from TempIssRet"), 0);
+    }
+
+    void looksLikeAnIssue() {
+        stores::frmStockIssue w;
+        choosePoint(&w, 2);
+        typeLine(&w, "AMX", "3");
+        typeLine(&w, "PAN", "2");
+        w.ShowBatches(QStringLiteral("AMX"));
+        w.show();
+        QVERIFY(w.grab().save(QStringLiteral("/tmp/frmStockIssue.png")));
+    }
+};
+
+QTEST_MAIN(TestPointEntry)
+#include "tst_pointentry.moc"
