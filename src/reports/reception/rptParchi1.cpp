@@ -1,6 +1,5 @@
 #include "reports/reception/rptParchi1.h"
 
-#include "reports/frame/letterhead.h"
 #include "reports/reception/visitheading.h"
 
 namespace reports {
@@ -11,26 +10,15 @@ report::Layout rptParchi1() {
 
     const QRectF block = DoctorBlockArea;
     Section &header = r.reportHeader(32);
-    letterhead(header, 3, VisitLetterheadWidth)
-        .box(QStringLiteral("Shape1"), {0, 0, 190, 30})
+    visitLetterhead(header)
         .box(QStringLiteral("Shape2"), block)
         .box(QStringLiteral("Shape7"), {block.x(), block.y(), block.width(), 7}).fill(QColor(235, 235, 235))
         .line(QStringLiteral("Line32"), block.x(), block.y() + 7, block.right(), block.y() + 7);
     doctorBlock(header, block);
 
-    constexpr double left = 0, right = 105, cap = 27, wide = 163, half = 75;
     Section &patient = r.pageHeader(34);
-    detailRow(patient, QStringLiteral("Patient Name:"), QStringLiteral("LbName"), left, 1, cap, half);
-    detailRow(patient, QStringLiteral("PR. No:"), QStringLiteral("LbPhNo"), right, 1, cap, 58);
-    detailRow(patient, QStringLiteral("Age:"), QStringLiteral("LbAge"), left, 7, cap, 20);
-    detailRow(patient, QStringLiteral("Gender:"), QStringLiteral("LbGender"), 50, 7, 15, 20);
-    detailRow(patient, QStringLiteral("Date:"), QStringLiteral("LbDate"), right, 7, cap, 58);
-    detailRow(patient, QStringLiteral("Refered by:"), QStringLiteral("LbRef"), left, 13, cap, half);
-    detailRow(patient, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, 13, cap, 20);
-    detailRow(patient, QStringLiteral("Blood:"), QStringLiteral("LbBlood"), 150, 13, 12, 28);
-    detailRow(patient, QStringLiteral("Consultant:"), QStringLiteral("LbConsult"), left, 19, cap, half);
-    detailRow(patient, QStringLiteral("Department:"), QStringLiteral("LbDep"), right, 19, cap, 58);
-    detailRow(patient, QStringLiteral("Address:"), QStringLiteral("LbAddress"), left, 25, cap, wide);
+    patientRows(patient);
+    detailRow(patient, QStringLiteral("Address:"), QStringLiteral("LbAddress"), 0, 25, PatientCaptionWidth, 190 - PatientCaptionWidth);
     patient.line(QStringLiteral("Line1"), 0, 32, 190, 32);
 
     // Room to write: each area keeps its height however short the note already on it.

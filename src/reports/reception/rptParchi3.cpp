@@ -8,7 +8,7 @@ namespace reports {
 report::Layout rptParchi3() {
     using namespace report;
     Layout r(QStringLiteral("rptParchi3"), QStringLiteral("Consultation Receipt"), PageSetup::roll(80));
-    const double width = r.page().printableWidth(), cap = 22, amountW = 22, amountX = width - amountW;
+    const double width = r.page().printableWidth(), cap = 25, amountW = 22, amountX = width - amountW;
 
     narrowLetterhead(r.reportHeader(NarrowLetterheadHeight), 0, width);
 

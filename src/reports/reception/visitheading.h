@@ -14,6 +14,17 @@ inline constexpr double VisitLetterheadWidth = 125;
 // Where the doctor block stands in such a header (the caller frames it).
 inline const QRectF DoctorBlockArea{128, 2, 62, 26};
 
+// The box around the A4 header (Shape1) and the letterhead at its left; the caller adds the
+// doctor block and its frames.
+report::Section &visitLetterhead(report::Section &section);
+
+// The patient rows the slip and the normal receipt share, name to department (LbName, LbPhNo,
+// LbAge, LbGender, LbDate, LbRef, LbWt, LbBlood, LbConsult, LbDep) in its first 24 mm; the
+// caller adds the address row and whatever follows.
+report::Section &patientRows(report::Section &section);
+inline constexpr double PatientCaptionWidth = 27;
+inline constexpr double PatientRightColumn = 105;
+
 // The consultant's name (Label4), title (Label2), degree (Label3), registration (Label10) and
 // location (Label11) in `area`, the name on the first line.
 report::Section &doctorBlock(report::Section &section, const QRectF &area);
