@@ -28,6 +28,9 @@ inline const QString BlankContact = QStringLiteral("000");
 inline const QString BlankCnic = QStringLiteral("00000-0000000-0");
 void fillBlanks(PatientDetails &patient, VisitDetails &visit);
 
+// A registration time as the desk shows and prints it.
+inline QString visitTimeText(const QTime &t) { return t.toString(QStringLiteral("hh:mm:ss AP")); }
+
 // One consultation line of a visit: a head with its price and discount, in a cash session.
 struct ConsultationLine {
     int head = 0;

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <optional>
 
 #include "frame/core/rights.h"
@@ -11,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
+#include "platform/report/preview.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmPatient.h"
@@ -37,6 +40,12 @@ void seedDesk() {
     conn().execute("insert into DepReg (EID, DepID) values (1, 1), (2, 2)");
     conn().execute("update AccTitles set DefVal = 50 where AccTID = ?", {frame::MedicalServicesAccount});
     conn().execute("insert into Account_Sections (SecID, ActNo) values (1, ?)", {frame::MedicalServicesAccount});
+}
+
+// The layout's preview window when it is on screen.
+report::PreviewWindow *shownPreview(const char *layout) {
+    report::PreviewWindow *w = report::previewWindow(QLatin1String(layout));
+    return w && w->isVisible() ? w : nullptr;
 }
 
 }  // namespace
@@ -160,6 +169,68 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(grid->value(0, 4), QString("30.00"));
         QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("830"));
+    }
+
+    void printsTheVisitOnScreen() {
+        for (const char *layout : {"rptParchi1", "rptParchi2", "rptParchi3"}) report::hidePreview(QLatin1String(layout));
+        auto w = openPatient(AllReception);
+        click(w.get(), "CmdPrint");
+        click(w.get(), "WanButton1");
+        QVERIFY(!shownPreview("rptParchi1"));  // a new visit prints nothing before it is saved
+        QVERIFY(!shownPreview("rptParchi2") && !shownPreview("rptParchi3"));
+
+        const reception::SavedVisit v = registerVisit(w.get(), "Ali");
+        QTest::keyClick(child<QPushButton>(w.get(), "CmdPrint"), Qt::Key_Return);  // Enter does what a click does
+        QVERIFY(shownPreview("rptParchi1"));
+        report::Document doc = shownPreview("rptParchi1")->document();
+        QCOMPARE(doc.texts("LbName"), QStringList{"Ali"});
+        QCOMPARE(doc.texts("LbPhNo"), QStringList{v.prNo});
+        QCOMPARE(doc.texts("LbConsult"), QStringList{"Dr Rahim"});
+
+        child<QRadioButton>(w.get(), "Option2")->click();
+        QCOMPARE(conn().scalar("select Valu1 from DefOptions where SNO = 1").toInt(), 2);
+        click(w.get(), "WanButton1");
+        QVERIFY(shownPreview("rptParchi3"));
+        doc = shownPreview("rptParchi3")->document();
+        QCOMPARE(doc.texts("LbPrNo"), QStringList{v.prNo});
+        QCOMPARE(doc.texts("Text4"), (QStringList{"50.00", "800.00"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"850.00"});
+
+        child<QRadioButton>(w.get(), "Option1")->click();
+        click(w.get(), "WanButton1");
+        QVERIFY(shownPreview("rptParchi2"));
+        QCOMPARE(shownPreview("rptParchi2")->document().texts("Function1"), QStringList{"850.00"});
+    }
+
+    void patientIdKeys_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("a digit, new visit") << false << "5" << true;
+        QTest::newRow("Backspace, new visit") << false << "Backspace" << true;
+        QTest::newRow("a letter: dropped by the filter") << false << "x" << false;
+        QTest::newRow("a digit, saved visit") << true << "5" << false;
+    }
+    void patientIdKeys() {
+        QFETCH(bool, saved);
+        QFETCH(QString, key);
+        QFETCH(bool, reloaded);
+        auto w = openPatient(AllReception);
+        if (saved) registerVisit(w.get(), "Ali");
+        // Lines changed since they were made: a discount on every line and the fee line gone.
+        conn().execute("update TempAcc set Disc = 7, Net = Price - 7 where CompN = 'DESK-A'");
+        conn().execute("delete from TempAcc where CompN = 'DESK-A' and ACTNo = ?", {frame::DoctorFeeHead});
+        auto *box = child<QLineEdit>(w.get(), "Text1");
+        const QString before = box->text();
+        if (key == "Backspace")
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClick(box, key.at(0).toLatin1());
+        if (key == "x") QCOMPARE(box->text(), before);
+        const int discounted = count("select count(*) from TempAcc where CompN = 'DESK-A' and Disc <> 0");
+        const int feeLines = count("select count(*) from TempAcc where CompN = 'DESK-A' and ACTNo = ?", {frame::DoctorFeeHead});
+        QCOMPARE(discounted == 0 && feeLines == 1, reloaded);
+        if (reloaded) QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
     }
 
     void departments() {

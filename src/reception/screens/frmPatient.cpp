@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/ledger/opensession.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
@@ -32,12 +35,12 @@ const QStringList Genders = {QStringLiteral("Male"), QStringLiteral("Female")};
 const QStringList BloodGroups = {QStringLiteral(" "),      QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
                                  QStringLiteral("B+ive"),  QStringLiteral("B-ive"),  QStringLiteral("AB+ive"),
                                  QStringLiteral("AB-ive"), QStringLiteral("O+ive"),  QStringLiteral("O-ive")};
-QString timeText(const QTime &t) { return t.toString(QStringLiteral("hh:mm:ss AP")); }
 }  // namespace
 
 frmPatient::frmPatient(QWidget *parent)
     : Screen(QStringLiteral("frmPatient"), QStringLiteral("Registration Form"), parent),
-      m_work(frame::session().computerName) {
+      m_work(frame::session().computerName),
+      m_prints(frame::session().computerName) {
     buildControls();
     connectHandlers();
     Form_Load();
@@ -76,7 +79,7 @@ void frmPatient::ClearAll() {
     Combo2->setCurrentIndex(0);
     const QDateTime now = ui::Clock::now();
     DT1->setDate(now.date());
-    Text15->setText(timeText(now.time()));
+    Text15->setText(visitTimeText(now.time()));
     m_labOrder = 0;
     Text22->setText(QString::number(m_patients.expectedLaboratoryNumber()));
     m_tokens = MakeVisitVoucherTokens();
@@ -89,13 +92,17 @@ void frmPatient::ClearAll() {
     m_work.clear();
     m_prNo = expectedVisitNumber(DT1->date()).prNo;
     Text2->setText(m_prNo);
-    frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
-    DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    readReceptionSession();
     Combo4->clear();
     frame::FillCombo(DepartmentStore::codesAndNames(), Combo4, true, false);
     Combo4_Click();
     applyRightsAfterClear();
     EnableChargeEntry(false);
+}
+
+void frmPatient::readReceptionSession() {
+    frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
+    DGAcc->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -153,7 +160,11 @@ void frmPatient::CmdClear_Click() {
 void frmPatient::Text1_KeyPress(int keyAscii) {
     frame::guardField(Text1, [&] {
         if (keyAscii != 13) {
+            // Typing a number starts another new visit: its lines go back to the defaults, the
+            // consultant's fee among them. A loaded visit keeps the lines it was saved with.
+            if (!m_isNew) return;
             LoadAccount(0, 0);
+            Combo5_Click();
             return;
         }
         const QString typed = Text1->text().trimmed();
@@ -224,7 +235,7 @@ void frmPatient::showVisit(const VisitRecord &r) {
     Text5->setText(r.visit.weight);
     Text4->setText(r.visit.age);
     DT1->setDate(r.visit.date);
-    Text15->setText(timeText(r.visit.time));
+    Text15->setText(visitTimeText(r.visit.time));
     Text9->setText(r.visit.attendantName);
     Combo3->setCurrentText(r.visit.attendantGender);
     Text10->setText(r.visit.attendantAge);
@@ -374,6 +385,23 @@ void frmPatient::CmdSave_Click() {
     });
 }
 
+void frmPatient::CmdPrint_Click() {
+    frame::guard([this] {
+        readReceptionSession();
+        if (const auto slip = m_prints.visitSlip(visitOnScreen(), frame::session().settings.printHeadingPrescription))
+            frame::ShowReport(*slip);
+    });
+}
+
+void frmPatient::WanButton1_Click() {
+    frame::guard([this] {
+        DGAcc->commitPending();  // a discount still being typed is on the receipt
+        const ReceiptSize size = Option1->isChecked() ? ReceiptSize::Normal : ReceiptSize::Small;
+        if (const auto receipt = m_prints.consultationReceipt(visitOnScreen(), size, frame::session().settings.printHeadingPrescription))
+            frame::ShowReport(*receipt);
+    });
+}
+
 void frmPatient::CmdDelete_Click() {
     frame::guard([this] {
         if (m_isNew || m_readOnly) return;  // only a loaded, saved visit of today
@@ -410,6 +438,15 @@ void frmPatient::Option1_Click() {
 
 void frmPatient::Option2_Click() {
     frame::guard([this] { m_patients.setReceiptSize(ReceiptSize::Small); });
+}
+
+bool frmPatient::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int code = frame::keyCode(key->key(), int(key->modifiers()), key->text());
+        if (code != 0 && code != 13) Text1_KeyPress(code);
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void frmPatient::Timer1_Timer() {

@@ -4,6 +4,7 @@
 #include "frame/widgets/screen.h"
 #include "reception/departmentstore.h"
 #include "reception/patientstore.h"
+#include "reception/visitprints.h"
 #include "reception/workaccount.h"
 
 class QComboBox;
@@ -46,6 +47,8 @@ public:
 
     void Form_Load();
     void CmdSave_Click();
+    void CmdPrint_Click();
+    void WanButton1_Click();
     void CmdClear_Click();
     void CmdDelete_Click();
     void CmdRef_Click();
@@ -60,8 +63,14 @@ public:
     void Text35_Change();
     void Timer1_Timer();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildControls();
+    void readReceptionSession();
+    // The visit the screen shows, 0 for a new one (which prints nothing).
+    qint64 visitOnScreen() const { return m_isNew ? 0 : m_pointer; }
     void connectHandlers();
     void applyRightsAfterClear();
     void applyRightsAfterLoad();
@@ -75,6 +84,7 @@ private:
     PatientStore m_patients;
     DepartmentStore m_departments;
     WorkAccount m_work;
+    VisitPrints m_prints;
 
     QString m_prNo;
     SavedVisit m_saved;

@@ -177,6 +177,12 @@ void frmPatient::buildControls() {
 
     Timer1 = new frame::Ticker(QStringLiteral("Timer1"), 30000, this);
 
+    // Enter on these buttons does what a click does.
+    for (QPushButton *b : {CmdSave, CmdPrint, CmdClear, CmdDelete}) b->setAutoDefault(true);
+
+    // Installed before the conventions so that it sees only the keys the digit filter lets
+    // through (the filter installed last runs first).
+    Text1->installEventFilter(this);
     using frame::KeyFilter;
     frame::applyFieldConventions(this, {{.field = Text1, .filter = KeyFilter::DigitsOnly, .next = Text3},
                                         {.field = Text3, .filter = KeyFilter::TextSafe, .next = Combo1},
@@ -198,6 +204,8 @@ void frmPatient::connectHandlers() {
     connect(CmdSave, &QPushButton::clicked, this, &frmPatient::CmdSave_Click);
     connect(CmdClear, &QPushButton::clicked, this, &frmPatient::CmdClear_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &frmPatient::CmdDelete_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &frmPatient::CmdPrint_Click);
+    connect(WanButton1, &QPushButton::clicked, this, &frmPatient::WanButton1_Click);
     connect(CmdClose, &QPushButton::clicked, this, &frame::Screen::closeScreen);
     connect(CmdRef, &QPushButton::clicked, this, &frmPatient::CmdRef_Click);
     connect(CmdSearch, &QPushButton::clicked, this, &frmPatient::CmdSearch_Click);

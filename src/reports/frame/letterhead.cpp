@@ -31,6 +31,14 @@ report::Section &receiptLetterhead(report::Section &section, double width) {
         .label(Phone, QString(), {0, 10, width, 4}).size(7.5).center();
 }
 
+report::Section &narrowLetterhead(report::Section &section, double top, double width) {
+    constexpr double logo = 12;
+    return section.image(Logo, {(width - logo) / 2, top, logo, logo})
+        .label(Name, QString(), {0, top + logo + 1, width, 7}).size(12).bold().center()
+        .label(Address, QString(), {0, top + logo + 8, width, 4.5}).size(8).center()
+        .label(Phone, QString(), {0, top + logo + 12.5, width, 4.5}).size(8).center();
+}
+
 QString logoFile() { return frame::localFilePath(frame::localfile::Logo); }
 
 void fillLetterhead(report::Section &section) {

@@ -18,6 +18,10 @@ inline constexpr double LetterheadHeight = 22;
 // Adds the logo at the left and the three centred lines beside it, across `width` mm from
 // `top`; gives the section back so that the layout's declarations chain on.
 report::Section &letterhead(report::Section &section, double top = 0, double width = 190);
+// The same letterhead for narrow paper (receipt rolls): the logo centred on top, the three
+// lines under it across the whole width; it takes NarrowLetterheadHeight.
+inline constexpr double NarrowLetterheadHeight = 30;
+report::Section &narrowLetterhead(report::Section &section, double top, double width);
 
 // The same three lines stacked across a narrow receipt, with the logo's Image1 kept empty
 // (receipts print no picture); gives the section back like letterhead().

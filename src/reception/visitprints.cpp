@@ -1,0 +1,103 @@
+#include "reception/visitprints.h"
+
+#include "reports/reception/rptParchi1.h"
+#include "reports/reception/rptParchi2.h"
+#include "reports/reception/rptParchi3.h"
+
+namespace reception {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("dd-MMM-yyyy");
+
+// The visit's date and registration time, as the slip prints it.
+QString slipDate(const VisitDetails &v) {
+    return v.date.toString(DateFormat) + QStringLiteral("  ") + v.time.toString(QStringLiteral("hh:mm:ss"));
+}
+
+// The receipts' form: the date with the time in brackets.
+QString receiptDate(const VisitDetails &v) { return v.date.toString(DateFormat) + u'(' + visitTimeText(v.time) + u')'; }
+
+// The patient rows the slip and the normal receipt share.
+QMap<QString, QString> patientCaptions(const VisitRecord &r) {
+    return {{QStringLiteral("LbName"), r.patient.name},
+            {QStringLiteral("LbAge"), r.visit.age},
+            {QStringLiteral("LbRef"), r.visit.referredBy},
+            {QStringLiteral("LbAddress"), r.patient.address},
+            {QStringLiteral("LbDate"), slipDate(r.visit)},
+            {QStringLiteral("LbGender"), r.patient.gender},
+            {QStringLiteral("LbConsult"), r.consultantName},
+            {QStringLiteral("LbPhNo"), r.saved.prNo},
+            {QStringLiteral("LbWt"), r.visit.weight},
+            {QStringLiteral("LbDep"), r.departmentName},
+            {QStringLiteral("LbBlood"), r.visit.bp + QStringLiteral(" (") + r.patient.bloodGroup.trimmed() + u')'}};
+}
+
+// Fills the doctor block, or hides its frames and leaves it empty when the switch is off.
+void applyDoctorBlock(reports::ReportRequest &request, const DoctorBlock &doctor, const QStringList &frames) {
+    if (!doctor.shown) {
+        for (const QString &frame : frames) request.layout.control(frame).visible = false;
+        return;
+    }
+    request.captions.insert(QStringLiteral("Label4"), doctor.name);
+    request.captions.insert(QStringLiteral("Label2"), doctor.title);
+    request.captions.insert(QStringLiteral("Label3"), doctor.degree);
+    request.captions.insert(QStringLiteral("Label10"), doctor.registration);
+    request.captions.insert(QStringLiteral("Label11"), doctor.location);
+}
+
+}  // namespace
+
+VisitPrints::VisitPrints(QString computerName, db::Connection &connection)
+    : m_computer(std::move(computerName)), m_connection(connection), m_patients(connection) {}
+
+DoctorBlock VisitPrints::doctorBlock(qint64 consultant) {
+    DoctorBlock block;
+    block.shown = m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5")).toInt() == 1;
+    if (!block.shown) return block;
+    db::Result r = m_connection.query(
+        QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {consultant});
+    if (r.next())
+        block = {true, r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                 r.value(4).toString()};
+    return block;
+}
+
+std::optional<reports::ReportRequest> VisitPrints::visitSlip(qint64 sno, bool heading) {
+    const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
+    if (!visit) return std::nullopt;
+    reports::ReportRequest request{reports::rptParchi1(),
+                                   {QStringLiteral("select History, Medicine, Advice, Tests from PHistory where PRNO = ?"),
+                                    {visit->saved.prNo}},
+                                   patientCaptions(*visit)};
+    request.heading = request.logo = heading;
+    applyDoctorBlock(request, doctorBlock(visit->visit.consultant),
+                     {QStringLiteral("Shape2"), QStringLiteral("Line32"), QStringLiteral("Shape7")});
+    return request;
+}
+
+std::optional<reports::ReportRequest> VisitPrints::consultationReceipt(qint64 sno, ReceiptSize size, bool heading) {
+    const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
+    if (!visit) return std::nullopt;
+    // The lines as the grid shows them: this workstation's work lines of the visit, in grid order.
+    const db::Statement lines{QStringLiteral("select AccTitle, Net from TempAcc where CompN = ? and SecID = 4 and PRNO = ? order by SNO"),
+                              {m_computer, visit->saved.prNo}};
+    reports::ReportRequest request;
+    if (size == ReceiptSize::Normal) {
+        request = {reports::rptParchi2(), lines, patientCaptions(*visit)};
+        request.captions.insert(QStringLiteral("LbDate"), receiptDate(visit->visit));
+        request.captions.insert(QStringLiteral("Label23"), m_patients.bedLocation(visit->saved.pid));
+        applyDoctorBlock(request, doctorBlock(visit->visit.consultant), {QStringLiteral("Shape6")});
+    } else {
+        request = {reports::rptParchi3(), lines,
+                   {{QStringLiteral("LbName"), visit->patient.name},
+                    {QStringLiteral("LbPrNo"), visit->saved.prNo},
+                    {QStringLiteral("LbDate"), receiptDate(visit->visit)},
+                    {QStringLiteral("LbConsult"), visit->consultantName},
+                    {QStringLiteral("LbDep"), visit->departmentName}}};
+    }
+    request.heading = request.logo = heading;
+    return request;
+}
+
+}  // namespace reception

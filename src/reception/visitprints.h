@@ -1,0 +1,41 @@
+#pragma once
+// The papers the registration desk prints for the visit on screen: the visit slip the
+// consultant writes on, and the consultation receipt in normal or small size with the lines
+// as the screen shows them, saved or not. A visit not saved yet prints nothing.
+//
+//   reception::VisitPrints prints(session().computerName);
+//   if (auto slip = prints.visitSlip(sno, session().settings.printHeadingPrescription)) frame::ShowReport(*slip);
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "reception/patientstore.h"
+#include "reports/frame/reportrequest.h"
+
+namespace reception {
+
+// The consultant's lines in the heading of slips and receipts, as his staff record has them.
+struct DoctorBlock {
+    bool shown = false;  // Info row 5's switch
+    QString name, title, degree, registration, location;
+};
+
+class VisitPrints {
+public:
+    explicit VisitPrints(QString computerName, db::Connection &connection = db::mainConnection());
+
+    // The slip of visit sno over its notes; nullopt when no visit has that number.
+    std::optional<reports::ReportRequest> visitSlip(qint64 sno, bool heading);
+    // The receipt of visit sno over this workstation's consultation lines of it: the normal
+    // layout for ReceiptSize::Normal, the small one otherwise.
+    std::optional<reports::ReportRequest> consultationReceipt(qint64 sno, ReceiptSize size, bool heading);
+
+    DoctorBlock doctorBlock(qint64 consultant);
+
+private:
+    QString m_computer;
+    db::Connection &m_connection;
+    PatientStore m_patients;
+};
+
+}  // namespace reception

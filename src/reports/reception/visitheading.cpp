@@ -1,0 +1,40 @@
+#include "reports/reception/visitheading.h"
+
+#include "reports/frame/letterhead.h"
+
+namespace reports {
+
+report::Section &visitLetterhead(report::Section &section) {
+    return letterhead(section, 3, VisitLetterheadWidth).box(QStringLiteral("Shape1"), {0, 0, 190, 30});
+}
+
+report::Section &patientRows(report::Section &section) {
+    constexpr double left = 0, right = PatientRightColumn, cap = PatientCaptionWidth, half = 75, rightWidth = 58;
+    detailRow(section, QStringLiteral("Patient Name:"), QStringLiteral("LbName"), left, 1, cap, half);
+    detailRow(section, QStringLiteral("PR. No:"), QStringLiteral("LbPhNo"), right, 1, cap, rightWidth);
+    detailRow(section, QStringLiteral("Age:"), QStringLiteral("LbAge"), left, 7, cap, 20);
+    detailRow(section, QStringLiteral("Gender:"), QStringLiteral("LbGender"), 50, 7, 15, 20);
+    detailRow(section, QStringLiteral("Date:"), QStringLiteral("LbDate"), right, 7, cap, rightWidth);
+    detailRow(section, QStringLiteral("Refered by:"), QStringLiteral("LbRef"), left, 13, cap, half);
+    detailRow(section, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, 13, cap, 20);
+    detailRow(section, QStringLiteral("Blood:"), QStringLiteral("LbBlood"), 150, 13, 12, 28);
+    detailRow(section, QStringLiteral("Consultant:"), QStringLiteral("LbConsult"), left, 19, cap, half);
+    return detailRow(section, QStringLiteral("Department:"), QStringLiteral("LbDep"), right, 19, cap, rightWidth);
+}
+
+report::Section &doctorBlock(report::Section &section, const QRectF &area) {
+    const double x = area.x() + 2, w = area.width() - 4, top = area.y();
+    return section.label(QStringLiteral("Label4"), QString(), {x, top + 1, w, 6}).bold().size(11)
+        .label(QStringLiteral("Label2"), QString(), {x, top + 8, w, 4.5})
+        .label(QStringLiteral("Label3"), QString(), {x, top + 12.5, w, 4.5})
+        .label(QStringLiteral("Label10"), QString(), {x, top + 17, w, 4.5})
+        .label(QStringLiteral("Label11"), QString(), {x, top + 21.5, w, 4.5});
+}
+
+report::Section &detailRow(report::Section &section, const QString &caption, const QString &valueName, double x, double y,
+                           double captionWidth, double valueWidth) {
+    return section.label(valueName + QStringLiteral("Caption"), caption, {x, y, captionWidth, 5}).bold()
+        .label(valueName, QStringLiteral(".."), {x + captionWidth, y, valueWidth, 5});
+}
+
+}  // namespace reports

@@ -1,0 +1,36 @@
+#pragma once
+// What the visit slip and the consultation receipts print around their lines: the doctor block
+// beside the letterhead and the rows of the patient's details, each a caption with its value
+// label (".." until the caller fills it).
+#include <QRectF>
+#include <QString>
+
+#include "platform/report/layout.h"
+
+namespace reports {
+
+// Width of the letterhead on A4 papers that carry the doctor block at its right.
+inline constexpr double VisitLetterheadWidth = 125;
+// Where the doctor block stands in such a header (the caller frames it).
+inline const QRectF DoctorBlockArea{128, 2, 62, 26};
+
+// The box around the A4 header (Shape1) and the letterhead at its left; the caller adds the
+// doctor block and its frames.
+report::Section &visitLetterhead(report::Section &section);
+
+// The patient rows the slip and the normal receipt share, name to department (LbName, LbPhNo,
+// LbAge, LbGender, LbDate, LbRef, LbWt, LbBlood, LbConsult, LbDep) in its first 24 mm; the
+// caller adds the address row and whatever follows.
+report::Section &patientRows(report::Section &section);
+inline constexpr double PatientCaptionWidth = 27;
+inline constexpr double PatientRightColumn = 105;
+
+// The consultant's name (Label4), title (Label2), degree (Label3), registration (Label10) and
+// location (Label11) in `area`, the name on the first line.
+report::Section &doctorBlock(report::Section &section, const QRectF &area);
+
+// A caption and its value label: the caption at x, the value `captionWidth` further on.
+report::Section &detailRow(report::Section &section, const QString &caption, const QString &valueName, double x, double y,
+                           double captionWidth, double valueWidth);
+
+}  // namespace reports
