@@ -244,12 +244,12 @@ private slots:
         auto &c = db::mainConnection();
         if (c.backend() != db::Backend::Postgres) QSKIP("SQLite reads the table for a part of a name");
         c.execute("insert into Stock (Code, Name) values ('P1', 'Panadol Extra'), ('P2', 'Brufen')");
-        db::Result found = c.query(sales::GenericNameStore::itemsOutside(0, sales::ItemSearchBy::Name, "DOL EX"));
+        db::Result found = c.query(sales::GenericNameStore::itemsOutside(7, sales::ItemSearchBy::Name, "DOL EX"));
         QVERIFY(found.next());
         QCOMPARE(found.value(0).toString(), QStringLiteral("P1"));
         QVERIFY(!found.next());
         // A plan is asked for with the values written in; the few rows would otherwise make a scan cheaper.
-        const db::Statement s = sales::GenericNameStore::itemsOutside(0, sales::ItemSearchBy::Name, "dol");
+        const db::Statement s = sales::GenericNameStore::itemsOutside(7, sales::ItemSearchBy::Name, "dol");
         QString sql = s.sql;
         for (const QVariant &v : s.params) sql.replace(sql.indexOf(u'?'), 1, u'\'' + v.toString() + u'\'');
         c.executeDirect("set enable_seqscan = off");
