@@ -537,7 +537,8 @@ bool ItemEntryGrid::resultGridKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (ctrl && key == Qt::Key_Delete) {
-        if (pick) guard([&] { deleteLineWithCode(pick->code, DeleteFromSearchQuestion); });
+        const QString question = m_description.searchDeleteQuestion.isEmpty() ? DeleteFromSearchQuestion : m_description.searchDeleteQuestion;
+        if (pick) guard([&] { deleteLineWithCode(pick->code, question); });
         return true;
     }
     if (key == Qt::Key_F7 && m_description.sameGroupQuery) {

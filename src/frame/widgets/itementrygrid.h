@@ -106,6 +106,9 @@ struct ItemEntryDescription {
     QList<WorkColumn> workColumns;
     // The grid column that takes the value of the documentNumber box (-1: none).
     int documentColumn = -1;
+    // Asked before Ctrl+Delete in the result grid removes the line (empty: the stores' and
+    // purchase's "...from the Purchase?").
+    QString searchDeleteQuestion;
 };
 
 struct EntryBox {

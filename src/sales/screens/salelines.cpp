@@ -40,6 +40,8 @@ frame::ItemEntryDescription SaleLines::description(Counter counter, SaleStore &s
     d.sameGroupQuery = [&store](const QString &code) { return store.genericGroup(code); };
     d.nameTable = QStringLiteral("StockIssued");
     d.workTable = sale ? QStringLiteral("TempInv") : QStringLiteral("TempInvR");
+    // The sale and its return ask the same in the item list.
+    d.searchDeleteQuestion = QStringLiteral("Do you want to delete this item from the invoice?");
     using frame::WorkValue;
     d.workColumns = {{ColCode, "code"},  {ColName, "Name"}, {ColBatch, "Batch"}, {ColRetail, "STP", WorkValue::Decimal},
                      {ColPacks, "Qty", WorkValue::Whole}, {ColUnits, "Units", WorkValue::Whole}, {ColTax, "Stax", WorkValue::Decimal},

@@ -124,6 +124,8 @@ private slots:
         d.workTable = "TempIssue";
         d.workColumns = {{1, "code"}, {2, "Name"}, {3, "Batch"}, {4, "Qty", frame::WorkValue::Whole}};
         d.documentColumn = 5;
+        if (QTest::currentDataTag() == QLatin1String("search, the member's own question"))
+            d.searchDeleteQuestion = QStringLiteral("Do you want to delete this item from the invoice?");
         lines = new Lines(screen.get(), d,
                           {.grid = grid, .lineNo = sno, .code = code, .name = name, .boxes = {{batch, 3}, {qty, 4}},
                            .searchFrame = searchFrame, .searchText = search, .searchResult = result, .save = save,
@@ -263,6 +265,8 @@ private slots:
         QTest::addRow("code box, yes") << "code" << frame::ItemEntryGrid::DeleteFromInvoiceQuestion << true << QStringList{"2:C03", "1:C01"};
         QTest::addRow("code box, no") << "code" << frame::ItemEntryGrid::DeleteFromInvoiceQuestion << false << QStringList{"3:C03", "2:C02", "1:C01"};
         QTest::addRow("search, yes") << "search" << frame::ItemEntryGrid::DeleteFromSearchQuestion << true << QStringList{"2:C03", "1:C01"};
+        QTest::addRow("search, the member's own question") << "search" << QStringLiteral("Do you want to delete this item from the invoice?") << true
+                                                           << QStringList{"2:C03", "1:C01"};
     }
     void theThreeDeletesAsk() {
         QFETCH(QString, where);
