@@ -24,6 +24,7 @@
 #include "platform/db/connection.h"
 #include "purchasing/purchaselisting.h"
 #include "stockdata.h"
+#include "benchdb.h"
 #include "support/allmodules.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
@@ -122,45 +123,11 @@ void BM_Export(benchmark::State &state) {
 
 bool open(db::Backend backend, QTemporaryDir &dir) {
     testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("purchreports.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        db::Connection admin(QStringLiteral("bench-admin"));
-        admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        admin.close();
-        c.open(testdb::serverSettings(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
+    return bench::openDatabase(backend, dir, databaseName());
 }
 
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
+void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -170,7 +137,7 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     testsupport::ScriptedUi ui;  // the export's file is not opened on this machine
     frame::session().systemPath = dir.path() + u'/';
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     struct Target {
         const char *name;
         void (*run)(benchmark::State &);

@@ -75,36 +75,10 @@ void generate(db::Connection &c) {
 
 bool open(db::Backend backend, QTemporaryDir &dir) {
     testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("sale.sqlite"));
-        c.open(s);
-    } else {
-        if (!bench::havePostgres()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        {
-            db::Connection admin(QStringLiteral("bench-admin"));
-            admin.open(bench::postgres(QStringLiteral("postgres")));
-            admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        }
-        c.open(bench::postgres(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
+    return bench::openDatabase(backend, dir, databaseName());
 }
 
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(bench::postgres(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
+void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
 
 // 20 different items, scattered over all 10,000 from one sale to the next.
 sales::SaleDocument nextSale() {
@@ -143,15 +117,6 @@ void BM_SaveSale(benchmark::State &state) {
     }
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -159,7 +124,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     frame::session().computerName = QStringLiteral("BENCH");
     frame::session().userId = 1;
     frame::session().settings.accountPeriod = 1;

@@ -18,6 +18,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "purchasing/supplieraccountstore.h"
+#include "benchdb.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
 
@@ -65,35 +66,10 @@ void insertDays(db::Connection &c) {
 
 bool open(db::Backend backend, QTemporaryDir &dir) {
     testsupport::registerAllModules();
-    db::Connection &c = db::mainConnection();
-    c.close();
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("suppacc.sqlite"));
-        c.open(s);
-    } else {
-        if (qEnvironmentVariable("WELKARA_TEST_PGHOST").isEmpty()) {
-            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
-            return false;
-        }
-        db::Connection admin(QStringLiteral("bench-admin"));
-        admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-        admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(databaseName()));
-        admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
-        admin.close();
-        c.open(testdb::serverSettings(databaseName()));
-    }
-    frame::createOrUpgradeDatabase(c);
-    return true;
+    return bench::openDatabase(backend, dir, databaseName());
 }
 
-void close(db::Backend backend) {
-    db::mainConnection().close();
-    if (backend != db::Backend::Postgres) return;
-    db::Connection admin(QStringLiteral("bench-admin"));
-    admin.open(testdb::serverSettings(QStringLiteral("postgres")));
-    admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName()));
-}
+void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
 
 // Tab 2's "Show List" for the whole ten years: the running balance rewritten, then the list
 // read to its end and its totals, as the grid and the labels take them.

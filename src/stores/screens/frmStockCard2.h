@@ -29,7 +29,7 @@ public:
     void LoadItemList();
 
     QTabWidget *SSTab1 = nullptr;
-    // "Change Item Specification"
+    // The first tab: the item at the chosen point.
     QComboBox *cboPoint = nullptr;
     QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCost = nullptr, *txtStax = nullptr,
               *txtLocation = nullptr, *txtMinQty = nullptr, *txtQty = nullptr, *txtPack = nullptr;

@@ -24,8 +24,8 @@ void frmStockCard2::buildControls() {
     frame::Form form(this);
     SSTab1 = form.tabs(QStringLiteral("SSTab1"), QStringLiteral("Stock Card"));
 
-    QWidget *spec = frame::Form::tab(SSTab1, QStringLiteral("Change Item Specification"));
-    frame::Form s = form.within(spec);
+    QWidget *itemTab = frame::Form::tab(SSTab1, QStringLiteral("Change Item Specification"));
+    frame::Form s = form.within(itemTab);
     cboPoint = s.comboBox(QStringLiteral("cboPoint"), "Issue Point :");
     txtCode = s.lineEdit(QStringLiteral("txtCode"), "Item Code:");
     txtName = s.lineEdit(QStringLiteral("txtName"), "Item Name:");
@@ -49,10 +49,10 @@ void frmStockCard2::buildControls() {
                                                        txtQty, txtPack})
         frame::Form::addRow(fields, w);
     fields->addRow(types.box);
-    auto *specPage = new QVBoxLayout(spec);
-    specPage->addLayout(fields);
-    specPage->addStretch();
-    specPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
+    auto *itemPage = new QVBoxLayout(itemTab);
+    itemPage->addLayout(fields);
+    itemPage->addStretch();
+    itemPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
     list = addItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
                                             {{QStringLiteral("cmdListReport"), QStringLiteral("Report")},
