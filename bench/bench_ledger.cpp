@@ -284,7 +284,8 @@ bool open(db::Backend backend, benchmark::State &state) {
     }
     frame::session().computerName = QStringLiteral("BENCH");
     frame::session().userId = 1;
-    // A kept load gets the triggers of this build.
+    // A kept load gets the indexes and triggers of this build.
+    frame::createOrUpgradeDatabase(c);
     dropTriggers(c);
     restoreTriggers(c);
     current = backend;
@@ -426,18 +427,34 @@ void BM_TenLineVoucher(benchmark::State &state) {
 void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &store, qint64 party) {
     if (!open(backendOf(state), state)) return;
     const accounts::StatementQuery query{StatementYear, StatementYear.addYears(1).addDays(-1), party, QStringLiteral("bench")};
+    double listMs = 0, totalsMs = 0, qryDesMs = 0, readMs = 0;
     timed(state, [&] {
         int listed = 0, printed = 0;
+        QElapsedTimer part;
+        part.start();
         {
             db::Result list = db::mainConnection().query(store.statementList(query));
             while (list.next()) ++listed;
         }
+        listMs += part.nsecsElapsed() / 1e6;
+        part.restart();
         benchmark::DoNotOptimize(store.statementTotals(query));
+        totalsMs += part.nsecsElapsed() / 1e6;
+        part.restart();
         const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5));
+        qryDesMs += part.nsecsElapsed() / 1e6;
+        part.restart();
         db::Result rows = db::mainConnection().query(report.statement);
         while (rows.next()) ++printed;
+        readMs += part.nsecsElapsed() / 1e6;
         if (listed != LedgerYearLines || printed != LedgerYearLines) state.SkipWithError("the statement does not hold the party's year");
     });
+    // Where the time goes: the list, its totals, QryDes and the report's read.
+    const double runs = double(state.iterations());
+    state.counters["list_ms"] = listMs / runs;
+    state.counters["totals_ms"] = totalsMs / runs;
+    state.counters["qrydes_ms"] = qryDesMs / runs;
+    state.counters["read_ms"] = readMs / runs;
 }
 
 void BM_BankStatementYear(benchmark::State &state) { statementYear(state, accounts::BankStore(), StatementBank); }

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -77,19 +78,34 @@ void BM_SupplierLedgerTab(benchmark::State &state) {
     purchasing::SupplierAccountStore store;
     const purchasing::LedgerQuery query{FirstDay, FirstDay.addYears(11), Supplier, purchasing::EntryType::All};
     bool flip = false;
+    double recalcMs = 0, listMs = 0, totalsMs = 0;
     for (auto _ : state) {
         // Every other run finds a changed line first, so the rewrite has work to do.
         db::mainConnection().execute(QStringLiteral("update AccTransactions set CR = CR + ? where TrID = (select min(TrID) from AccTransactions where AccTID = ? and PerID = ?)"),
                                      {(flip = !flip) ? 1 : -1, frame::PayableAccount, Supplier});
         const auto start = std::chrono::steady_clock::now();
+        QElapsedTimer part;
+        part.start();
         store.RecalcRunningBalance(Supplier);
+        recalcMs += part.nsecsElapsed() / 1e6;
+        part.restart();
         int rows = 0;
-        db::Result r = db::mainConnection().query(store.ledger(query));
-        while (r.next()) ++rows;
+        {
+            db::Result r = db::mainConnection().query(store.ledger(query));
+            while (r.next()) ++rows;
+        }
+        listMs += part.nsecsElapsed() / 1e6;
+        part.restart();
         store.ledgerTotals(query);
+        totalsMs += part.nsecsElapsed() / 1e6;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (rows != SupplierLines) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 lines listed").arg(rows));
     }
+    // Where the time goes: the rewrite, the list and its totals.
+    const double runs = double(state.iterations());
+    state.counters["recalc_ms"] = recalcMs / runs;
+    state.counters["list_ms"] = listMs / runs;
+    state.counters["totals_ms"] = totalsMs / runs;
 }
 
 }  // namespace

@@ -85,9 +85,8 @@ db::Statement PartyLedgerStore::details(const QDate &from, const QDate &to, qint
 }
 
 LineTotals PartyLedgerStore::totals(const QDate &from, const QDate &to, const LineFilter &filter) const {
-    const QString where = QStringLiteral(" from QTransactionDetails where TrDate >= ? and TrDate <= ? and ") + filter.condition;
-    const QVariantList params = QVariantList{from, to} + filter.params;
-    return {frame::SumColumn({QStringLiteral("select DR") + where, params}), frame::SumColumn({QStringLiteral("select CR") + where, params})};
+    const frame::DebitCredit sums = frame::transactionTotals(from, to, filter, m_connection);
+    return {sums.debit.toString(0), sums.credit.toString(0)};
 }
 
 LineTotals PartyLedgerStore::detailTotals(const QDate &from, const QDate &to, qint64 party) const {

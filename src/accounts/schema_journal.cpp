@@ -113,7 +113,8 @@ void declareChart(db::Schema &s) {
 }
 
 void declareJournal(db::Schema &s) {
-    // One row per journal line. The indexes serve the readers: balances per title and party,
+    // One row per journal line. The indexes serve the readers: balances per title and party
+    // and a party's lines of a period on a title (a bank's or supplier's statement),
     // a title's lines in a date range in ledger order with their amounts (the part-months of
     // the balances read nothing else), the lines of a voucher or a charge line, a visit's
     // lines, date ranges, session totals, documents.
@@ -138,7 +139,8 @@ void declareJournal(db::Schema &s) {
         .column("CSum", Type::Money).defaultValue(0)
         .column("LabNo", Type::Integer).defaultValue(0)
         .column("InvNo", Type::Integer).defaultValue(0)
-        .index({"AccTID", "PerID", "DR", "CR"})
+        .index({"AccTID", "PerID", "TrDate", "DR", "CR"})
+        .retiredIndex({"AccTID", "PerID", "DR", "CR"})
         .index({"AccTID", "TrDate", "TrID", "DR", "CR"})
         .index({"RNDT"})
         .index({"TmpRNDT", "AccTID"})

@@ -56,17 +56,8 @@ db::Statement SupplierAccountStore::payableLines(const QDate &from, const QDate 
     return frame::transactionDetails(from, to, payable(supplier));
 }
 
-DebitCredit SupplierAccountStore::totals(const QString &where, const QVariantList &params) const {
-    const db::Backend b = m_connection.backend();
-    db::Result r = m_connection.query(QStringLiteral("select %1, %2").arg(db::dialect::moneySum(b, QStringLiteral("DR")), db::dialect::moneySum(b, QStringLiteral("CR"))) + where,
-                                      params);
-    if (!r.next()) return {};
-    return {db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
-}
-
 DebitCredit SupplierAccountStore::payableTotals(const QDate &from, const QDate &to, qint64 supplier) const {
-    const frame::LineFilter filter = payable(supplier);
-    return totals(dated + filter.condition, QVariantList{from, to} + filter.params);
+    return frame::transactionTotals(from, to, payable(supplier), m_connection);
 }
 
 reports::ReportRequest SupplierAccountStore::voucherReport(const QDate &from, const QDate &to, qint64 supplier, const QDate &today) const {
@@ -97,8 +88,7 @@ db::Statement SupplierAccountStore::ledger(const LedgerQuery &query) const {
 }
 
 DebitCredit SupplierAccountStore::ledgerTotals(const LedgerQuery &query) const {
-    const frame::LineFilter filter = ledgerFilter(query);
-    return totals(dated + filter.condition, QVariantList{query.from, query.to} + filter.params);
+    return frame::transactionTotals(query.from, query.to, ledgerFilter(query), m_connection);
 }
 
 reports::ReportRequest SupplierAccountStore::ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "frame/data/voucherline.h"
+#include "frame/ledger/journallisting.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reports/frame/reportrequest.h"
@@ -28,11 +29,7 @@ struct LedgerQuery {
     EntryType type = EntryType::All;
 };
 
-// Debit and credit totals of a listing, exact.
-struct DebitCredit {
-    db::Money debit;
-    db::Money credit;
-};
+using frame::DebitCredit;
 
 class SupplierAccountStore {
 public:
@@ -67,8 +64,6 @@ public:
     reports::ReportRequest ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const;
 
 private:
-    DebitCredit totals(const QString &where, const QVariantList &params) const;
-
     db::Connection &m_connection;
 };
 

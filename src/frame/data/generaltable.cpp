@@ -1,6 +1,7 @@
 #include "frame/data/generaltable.h"
 
 #include "frame/core/session.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 
@@ -15,6 +16,12 @@ const QStringList &generalColumns() {
 }
 
 QString checkedColumn(const QString &name) { return db::checkedIdentifier(name, generalColumns()); }
+
+db::Type columnType(const QString &name) {
+    static const QHash<QString, db::Type> types{{"SNO", db::Type::Integer}, {"UID", db::Type::Integer}, {"DAT", db::Type::Date},
+                                               {"A2", db::Type::Money},     {"B2", db::Type::Money}};
+    return types.value(name.toUpper(), db::Type::Text);
+}
 
 }  // namespace
 
@@ -59,27 +66,18 @@ void GeneralTable::append(const GeneralValues &values) {
 }
 
 void GeneralTable::appendRows(const QStringList &columns, const QList<QVariantList> &rows) {
-    // Well below the bound-value limits of both servers (SQLite 32,766; PostgreSQL 65,535).
-    constexpr int ValuesPerInsert = 4000;
-    const int width = int(columns.size() + m_stamp.size());
-    const int rowsPerInsert = qMax(1, ValuesPerInsert / width);
-    QStringList targets;
-    for (const QString &c : columns) targets << checkedColumn(c);
-    for (const auto &[key, keyValue] : m_stamp) targets << key;
-    const QString oneRow = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
-    for (qsizetype first = 0; first < rows.size(); first += rowsPerInsert) {
-        const qsizetype count = qMin<qsizetype>(rowsPerInsert, rows.size() - first);
-        QVariantList params;
-        params.reserve(count * width);
-        for (qsizetype i = first; i < first + count; ++i) {
-            Q_ASSERT(rows[i].size() == columns.size());
-            params << rows[i];
-            for (const auto &[key, keyValue] : m_stamp) params << keyValue;
-        }
-        m_connection.execute(QStringLiteral("insert into General (%1) values %2")
-                                 .arg(targets.join(QStringLiteral(", ")), QStringList(count, oneRow).join(u',')),
-                             params);
+    QList<db::BulkColumn> targets;
+    for (const QString &c : columns) targets.append({checkedColumn(c), columnType(c)});
+    for (const auto &[key, keyValue] : m_stamp) targets.append({checkedColumn(key), columnType(key)});
+    QList<QVariantList> stamped;
+    stamped.reserve(rows.size());
+    for (const QVariantList &row : rows) {
+        Q_ASSERT(row.size() == columns.size());
+        QVariantList values = row;
+        for (const auto &[key, keyValue] : m_stamp) values << keyValue;
+        stamped.append(std::move(values));
     }
+    db::insertRows(m_connection, QStringLiteral("General"), targets, stamped);
 }
 
 int GeneralTable::appendFromQuery(const QStringList &columns, const QString &select, const QVariantList &params) {

@@ -33,8 +33,8 @@ public:
     int clear();
     // One row; the owner's key columns are stamped on it.
     void append(const GeneralValues &values);
-    // Many rows of the given columns, a few hundred to an insert: a statement of thousands of
-    // lines is written in tens of round trips instead of one per line.
+    // Many rows of the given columns in one statement (db::insertRows): a statement of
+    // thousands of lines is written in one round trip instead of one per line.
     void appendRows(const QStringList &columns, const QList<QVariantList> &rows);
     // One insert from a query whose columns are, in order, the given General columns. The query
     // is a subquery: a bound number in its select list needs a type (db::dialect::moneyParameter()).

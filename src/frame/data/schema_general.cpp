@@ -15,7 +15,8 @@ void declareStatementTables(db::Schema &schema) {
         .column("Des", db::Type::Text)
         .column("Typ", db::Type::Text, 255);
     ownedByDesk(t, {"SNO"});
-    t.column("UID", db::Type::Integer).index({"UID", "Typ"});
+    // Only the rows kept per user carry UID; a statement's thousands of desk rows stay out of it.
+    t.column("UID", db::Type::Integer).partialIndex({"UID", "Typ"}, QStringLiteral("UID is not null")).retiredIndex({"UID", "Typ"});
 }
 
 }  // namespace frame

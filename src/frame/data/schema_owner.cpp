@@ -8,17 +8,17 @@ void ownedByUserAndDesk(db::TableBuilder table, const QStringList &thenBy, Owner
     const QStringList columns = QStringList{QStringLiteral("UID"), QStringLiteral("CompN")} + thenBy;
     if (key == OwnerKey::PrimaryKey) {
         table.column(QStringLiteral("UID"), db::Type::Integer).notNull();
-        table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName).notNull();
+        table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName).caseSensitive().notNull();
         table.primaryKey(columns);
     } else {
         table.column(QStringLiteral("UID"), db::Type::Integer);
-        table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName);
+        table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName).caseSensitive();
         table.index(columns);
     }
 }
 
 void ownedByDesk(db::TableBuilder table, const QStringList &thenBy) {
-    table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName);
+    table.column(QStringLiteral("CompN"), db::Type::Text, width::ComputerName).caseSensitive();
     table.index(QStringList{QStringLiteral("CompN")} + thenBy);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The columns that say whose rows a work table holds, declared once so that every work table
-// names its owner alike and with the width of a workstation name.
+// names its owner alike and with the width of a workstation name. The workstation's name is
+// compared as written: only the program writes it, and work tables are written in bulk.
 //
 //   db::TableBuilder t = s.table("TempInv");
 //   t.column("sno", db::Type::Integer) ... ;

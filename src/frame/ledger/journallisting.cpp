@@ -1,5 +1,7 @@
 #include "frame/ledger/journallisting.h"
 
+#include "platform/db/dialect.h"
+
 namespace frame {
 
 namespace {
@@ -30,6 +32,16 @@ db::Statement transactionReportRows(const QDate &from, const QDate &to, bool new
     return {QStringLiteral("select TrID, AccHID, HeadName, account_title, TrDate, Description, DR, CR, Name from QTransactionDetails") +
                 datedCondition(filter.condition) + (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
             QVariantList{from, to} + filter.params};
+}
+
+DebitCredit transactionTotals(const QDate &from, const QDate &to, const LineFilter &filter, db::Connection &connection) {
+    const db::Backend b = connection.backend();
+    db::Result r = connection.query(QStringLiteral("select %1, %2 from QTransactionDetails")
+                                            .arg(db::dialect::moneySum(b, QStringLiteral("DR")), db::dialect::moneySum(b, QStringLiteral("CR"))) +
+                                        datedCondition(filter.condition),
+                                    QVariantList{from, to} + filter.params);
+    if (!r.next()) return {};
+    return {db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
 }
 
 db::Statement mainHeads() { return {QStringLiteral("select AccHID, HeadName from AccHeads order by AccHID"), {}}; }

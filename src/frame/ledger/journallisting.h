@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "platform/db/statement.h"
 
 namespace frame {
@@ -27,6 +29,15 @@ struct LineFilter {
 db::Statement transactionDetails(const QDate &from, const QDate &to, const LineFilter &filter = {}, bool withAccountType = false);
 // The same lines as rptTranDetails reads them, in the given TrID order.
 db::Statement transactionReportRows(const QDate &from, const QDate &to, bool newestFirst, const LineFilter &filter = {});
+
+// Debit and credit totals of a listing, exact.
+struct DebitCredit {
+    db::Money debit;
+    db::Money credit;
+};
+
+// The totals of the lines transactionDetails lists, summed by the server in one read.
+DebitCredit transactionTotals(const QDate &from, const QDate &to, const LineFilter &filter, db::Connection &connection = db::mainConnection());
 
 // Main heads, and the titles of one head, as the voucher lists show them.
 db::Statement mainHeads();

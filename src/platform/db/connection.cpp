@@ -80,6 +80,8 @@ void Connection::applySessionSettings() {
         executeDirect(QStringLiteral("PRAGMA journal_mode=WAL"));
         executeDirect(QStringLiteral("PRAGMA foreign_keys=ON"));
         executeDirect(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        executeDirect(QStringLiteral("PRAGMA cache_size=-65536"));
+        executeDirect(QStringLiteral("PRAGMA mmap_size=1073741824"));
     } else {
         executeDirect(QStringLiteral("SET statement_timeout = %1").arg(qint64(m_settings.commandTimeoutSeconds) * 1000));
         executeDirect(QStringLiteral("SET client_min_messages = warning"));

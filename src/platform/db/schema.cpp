@@ -35,6 +35,11 @@ TableBuilder &TableBuilder::notNull() {
     return *this;
 }
 
+TableBuilder &TableBuilder::caseSensitive() {
+    m_def.columns.last().caseSensitive = true;
+    return *this;
+}
+
 TableBuilder &TableBuilder::defaultValue(const QVariant &value) {
     m_def.columns.last().defaultValue = value;
     return *this;
@@ -59,6 +64,18 @@ TableBuilder &TableBuilder::containsSearchIndex(const QString &column) {
     IndexDef index{{column}, false, QStringLiteral("cx_") + m_def.name + u'_' + column};
     index.containsSearch = true;
     m_def.indexes.append(index);
+    return *this;
+}
+
+TableBuilder &TableBuilder::partialIndex(const QStringList &columns, const QString &where) {
+    IndexDef index{columns, false, QStringLiteral("ix_") + m_def.name + u'_' + columns.join(u'_') + QStringLiteral("_where")};
+    index.where = where;
+    m_def.indexes.append(index);
+    return *this;
+}
+
+TableBuilder &TableBuilder::retiredIndex(const QStringList &columns) {
+    m_def.retiredIndexes << QStringLiteral("ix_") + m_def.name + u'_' + columns.join(u'_');
     return *this;
 }
 
@@ -103,7 +120,9 @@ QString columnSql(Backend backend, const ColumnDef &c) {
     switch (c.type) {
     case Type::Integer: return QStringLiteral("INTEGER");
     case Type::BigInt: return pg ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
-    case Type::Text: return pg ? QStringLiteral("CITEXT") : QStringLiteral("TEXT COLLATE NOCASE");
+    case Type::Text:
+        if (c.caseSensitive) return QStringLiteral("TEXT");
+        return pg ? QStringLiteral("CITEXT") : QStringLiteral("TEXT COLLATE NOCASE");
     case Type::Money: return QStringLiteral("NUMERIC(18,2)");
     case Type::Numeric: return QStringLiteral("NUMERIC(%1,%2)").arg(c.length > 0 ? c.length : 18).arg(c.scale);
     case Type::Real: return pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
@@ -211,6 +230,22 @@ QStringList existingTriggers(Connection &connection) {
     return names;
 }
 
+// A column declared case-sensitive that an older build made case-insensitive. The views were
+// dropped first; its indexes are rebuilt with it. SQLite keeps the older declaration: its
+// case-insensitive comparison costs no more.
+static void convertToCaseSensitive(Connection &connection, const TableDef &t) {
+    for (const ColumnDef &c : t.columns) {
+        if (!c.caseSensitive) continue;
+        const QString type = connection
+                                 .scalar(QStringLiteral("select udt_name from information_schema.columns "
+                                                        "where table_schema = current_schema() and table_name = lower(?) and column_name = lower(?)"),
+                                         {t.name, c.name})
+                                 .toString();
+        if (type == QStringLiteral("citext"))
+            connection.executeDirect(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(t.name, c.name));
+    }
+}
+
 void resyncIdentity(Connection &connection, const QString &table, const QString &column) {
     if (connection.backend() != Backend::Postgres) return;  // SQLite's AUTOINCREMENT follows inserted keys
     connection.scalar(QStringLiteral("select setval(pg_get_serial_sequence(lower(?), lower(?)), "
@@ -248,18 +283,21 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
                 report.createdTables << t.name;
             } else {
                 const QStringList have = existingColumns(connection, t.name);
+                if (backend == Backend::Postgres) convertToCaseSensitive(connection, t);
                 for (const ColumnDef &c : t.columns) {
                     if (containsName(have, c.name)) continue;
                     connection.executeDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnDefinition(backend, t, c, false)));
                     report.addedColumns << t.name + u'.' + c.name;
                 }
             }
+            for (const QString &retired : t.retiredIndexes) connection.executeDirect(QStringLiteral("DROP INDEX IF EXISTS %1").arg(retired));
             for (const IndexDef &i : t.indexes) {
                 if (servedByPlainIndex(backend, t, i)) continue;
                 if (i.containsSearch && (backend != Backend::Postgres || !haveTrigrams(connection))) continue;
-                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)")
+                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  i.containsSearch ? QStringLiteral(" USING gin") : QString(), indexedColumns(backend, i)));
+                                                  i.containsSearch ? QStringLiteral(" USING gin") : QString(), indexedColumns(backend, i),
+                                                  i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
             }
         }
         connection.clearStatementCache();

@@ -49,6 +49,7 @@ struct ColumnDef {
     int scale = 0;        // numeric scale
     bool notNull = false;
     bool identity = false;  // the server assigns the number
+    bool caseSensitive = false;  // text compared as written (keys the program writes itself)
     QVariant defaultValue;
 };
 
@@ -58,6 +59,7 @@ struct IndexDef {
     QString name;  // derived from table and columns when empty
     bool prefixSearch = false;  // serves db::likePrefixCondition on its one column
     bool containsSearch = false;  // serves db::likeContainsCondition on its one column (PostgreSQL only)
+    QString where;                // a partial index: only the rows this condition holds for
 };
 
 struct TableDef {
@@ -65,6 +67,7 @@ struct TableDef {
     QList<ColumnDef> columns;
     QStringList primaryKey;
     QList<IndexDef> indexes;
+    QStringList retiredIndexes;  // dropped where an older build made them
     const ColumnDef *findColumn(const QString &name) const;
 };
 
@@ -105,10 +108,20 @@ public:
     TableBuilder &column(const QString &name, Type type, int length = 0, int scale = 0);
     TableBuilder &identity(const QString &name);  // whole-number key assigned by the server
     TableBuilder &notNull();
+    // The last text column compares as written. For keys only the program writes (a
+    // workstation's name on its work rows): an index on them costs far less to keep on
+    // PostgreSQL than one on case-insensitive text. An older database's column is converted.
+    TableBuilder &caseSensitive();
     TableBuilder &defaultValue(const QVariant &value);
     TableBuilder &primaryKey(const QStringList &columns);
     TableBuilder &index(const QStringList &columns);
     TableBuilder &uniqueIndex(const QStringList &columns);
+    // An index of only the rows `where` holds for (program text, never typed input): rows that
+    // no search of the index would look for cost nothing to write. A query uses it when its
+    // conditions imply `where` (an "= ?" on a column implies "is not null").
+    TableBuilder &partialIndex(const QStringList &columns, const QString &where);
+    // The plain index an older build made on these columns, dropped on upgrade.
+    TableBuilder &retiredIndex(const QStringList &columns);
     // An index for searches on the start of the column's text (db::likePrefixCondition): on
     // PostgreSQL over the lower-cased text; on SQLite the column's own case-insensitive index.
     TableBuilder &prefixSearchIndex(const QString &column);

@@ -1,0 +1,27 @@
+#pragma once
+// Many rows into one table in few statements. Each value travels inside one bound text per
+// statement (a JSON array of the rows on SQLite, an array per column on PostgreSQL) instead of
+// one bound value each: a server parses and converts thousands of separate values far more
+// slowly than one array of them, and a statement with thousands of marks is slow to prepare.
+//
+//   db::insertRows(c, "General", {{"SNO", db::Type::Integer}, {"Details", db::Type::Text}},
+//                  {{1, "Opening"}, {2, "Cheque 1021"}});
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "platform/db/connection.h"
+#include "platform/db/schema.h"
+
+namespace db {
+
+struct BulkColumn {
+    QString name;   // a column name of the program's own, never typed text
+    Type type = Type::Text;
+};
+
+// Every row holds one value per column, in order; a null QVariant writes NULL. Blob columns
+// are not taken. Runs on the caller's transaction when one is open.
+void insertRows(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows);
+
+}  // namespace db

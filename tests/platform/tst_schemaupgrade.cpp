@@ -1,0 +1,153 @@
+// What the schema runner changes in a database an older build made: partial indexes, retired
+// indexes, and work-table keys that compare as written. And many rows written at once.
+#include <QTest>
+
+#include "platform/db/bulkinsert.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/schema.h"
+#include "support/testdb.h"
+
+namespace {
+
+bool onServer() { return db::mainConnection().backend() == db::Backend::Postgres; }
+
+QStringList indexesOf(const QString &table) {
+    db::Connection &c = db::mainConnection();
+    QStringList names;
+    db::Result r = onServer() ? c.query("select indexname from pg_indexes where tablename = lower(?)", {table})
+                              : c.query("select name from sqlite_master where type = 'index' and tbl_name = ?", {table});
+    while (r.next()) names << r.value(0).toString().toLower();
+    return names;
+}
+
+// The planner's plan of a statement with its values written in (neither server prepares "explain").
+QString planOf(const QString &sql) {
+    db::Connection &c = db::mainConnection();
+    QStringList lines;
+    db::Result r = c.queryUnprepared((onServer() ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + sql);
+    while (r.next()) lines << r.value(onServer() ? 0 : 3).toString();
+    return lines.join(u'\n');
+}
+
+const QList<db::BulkColumn> bulkColumns{{"No", db::Type::Integer}, {"Name", db::Type::Text},  {"Amount", db::Type::Money},
+                                         {"Dat", db::Type::Date},   {"Big", db::Type::BigInt}, {"Rate", db::Type::Real}};
+
+}  // namespace
+
+class TestSchemaUpgrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testdb::fresh(testdb::Empty); }
+
+    void retiredIndexGoesAndPartialIndexServesItsRows() {
+        db::Schema older;
+        older.table("Work").column("UID", db::Type::Integer).column("Typ", db::Type::Text, 10).index({"UID", "Typ"});
+        db::applySchema(db::mainConnection(), older);
+        QVERIFY(indexesOf("Work").contains("ix_work_uid_typ"));
+
+        db::Schema newer;
+        newer.table("Work").column("UID", db::Type::Integer).column("Typ", db::Type::Text, 10)
+            .partialIndex({"UID", "Typ"}, "UID is not null").retiredIndex({"UID", "Typ"});
+        db::applySchema(db::mainConnection(), newer);
+        const QStringList now = indexesOf("Work");
+        QVERIFY2(!now.contains("ix_work_uid_typ"), qPrintable(now.join(',')));
+        QVERIFY2(now.contains("ix_work_uid_typ_where"), qPrintable(now.join(',')));
+
+        db::Connection &c = db::mainConnection();
+        for (int i = 0; i < 200; ++i) c.execute("insert into Work (UID, Typ) values (?, ?)", {i % 3 == 0 ? QVariant(i) : QVariant(), "T"});
+        c.executeDirect("ANALYZE");
+        // A table this small reads quicker whole; the question is whether the index can serve.
+        if (onServer()) c.executeDirect("SET enable_seqscan = off");
+        QCOMPARE(c.scalar("select count(*) from Work where UID = ? and Typ = ?", {30, "t"}).toInt(), 1);
+        QVERIFY2(planOf("select count(*) from Work where UID = 30 and Typ = 'T'").contains("ix_Work_UID_Typ_where", Qt::CaseInsensitive),
+                 "a search naming the user reads the partial index");
+        if (onServer()) c.executeDirect("RESET enable_seqscan");
+        // Run again: nothing to do, and the partial index stays.
+        db::applySchema(db::mainConnection(), newer);
+        QVERIFY(indexesOf("Work").contains("ix_work_uid_typ_where"));
+    }
+
+    void caseSensitiveKeyIsConvertedWithItsRows() {
+        db::Schema older;
+        older.table("Desk").column("CompN", db::Type::Text, 30).column("SNO", db::Type::Integer).index({"CompN", "SNO"});
+        db::applySchema(db::mainConnection(), older);
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Desk (CompN, SNO) values (?, ?)", {"Ward-PC", 1});
+
+        db::Schema newer;
+        newer.table("Desk").column("CompN", db::Type::Text, 30).caseSensitive().column("SNO", db::Type::Integer).index({"CompN", "SNO"});
+        db::applySchema(db::mainConnection(), newer);
+        QCOMPARE(c.scalar("select SNO from Desk where CompN = ?", {"Ward-PC"}).toInt(), 1);
+        if (onServer()) {
+            QCOMPARE(c.scalar("select udt_name from information_schema.columns where table_name = 'desk' and column_name = 'compn'").toString(),
+                     QStringLiteral("text"));
+            QCOMPARE(c.scalar("select count(*) from Desk where CompN = ?", {"WARD-PC"}).toInt(), 0);
+            QVERIFY(indexesOf("Desk").contains("ix_desk_compn_sno"));
+        }
+        // A new database makes the column as declared on both backends.
+        db::Schema fresh;
+        fresh.table("Desk2").column("CompN", db::Type::Text, 30).caseSensitive();
+        db::applySchema(db::mainConnection(), fresh);
+        c.execute("insert into Desk2 (CompN) values (?)", {"Ward-PC"});
+        QCOMPARE(c.scalar("select count(*) from Desk2 where CompN = ?", {"WARD-PC"}).toInt(), 0);
+    }
+
+    void bulkRowsArriveAsWritten_data() {
+        QTest::addColumn<QVariantList>("row");
+        QTest::addColumn<QString>("name");   // as read back: trailing blanks go, as from every bound text
+        QTest::newRow("plain") << QVariantList{1, "Cheque 1021", db::Money::fromCents(123456).toVariant(), QDate(2024, 2, 29), qlonglong(9000000000LL), 0.125} << QStringLiteral("Cheque 1021");
+        QTest::newRow("nulls") << QVariantList{2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()} << QStringLiteral("");
+        QTest::newRow("empty date box") << QVariantList{3, "", db::Money::fromCents(-5).toVariant(), QDate(), 0, 0.0} << QStringLiteral("");
+        QTest::newRow("quotes, braces, commas") << QVariantList{4, R"(O'Brien said "paid", {in full} \ ok)", 0.1, QDate(2020, 1, 1), -1, -2.5} << QStringLiteral(R"(O'Brien said "paid", {in full} \ ok)");
+        QTest::newRow("the word NULL and letters beyond ASCII") << QVariantList{5, QStringLiteral("NULL") + QChar(0x00e9), 99.99, QDate(1999, 12, 31), 7, 1e-3} << QStringLiteral("NULL") + QChar(0x00e9);
+        QTest::newRow("leading and trailing spaces") << QVariantList{6, "  two  ", 1, QDate(2030, 6, 15), 8, 3.0} << QStringLiteral("  two");
+    }
+
+    void bulkRowsArriveAsWritten() {
+        QFETCH(QVariantList, row);
+        QFETCH(QString, name);
+        db::Schema s;
+        s.table("Bulk").column("No", db::Type::Integer).column("Name", db::Type::Text, 100).column("Amount", db::Type::Money)
+            .column("Dat", db::Type::Date).column("Big", db::Type::BigInt).column("Rate", db::Type::Real);
+        db::applySchema(db::mainConnection(), s);
+        db::Connection &c = db::mainConnection();
+        db::insertRows(c, "Bulk", bulkColumns, {row});
+        db::Result r = c.query("select No, Name, Amount, Dat, Big, Rate from Bulk");
+        QVERIFY(r.next());
+        QCOMPARE(r.value(0).toInt(), row[0].toInt());
+        QCOMPARE(r.value(1).isNull(), row[1].isNull());
+        QCOMPARE(r.value(1).toString(), name);
+        QCOMPARE(db::Money::fromVariant(r.value(2)), db::Money::fromVariant(row[2]));
+        const bool noDate = !row[3].toDate().isValid();
+        QCOMPARE(r.value(3).isNull(), noDate);
+        if (!noDate) QCOMPARE(r.value(3).toDate(), row[3].toDate());
+        QCOMPARE(r.value(4).isNull(), row[4].isNull());
+        QCOMPARE(r.value(4).toLongLong(), row[4].toLongLong());
+        QCOMPARE(r.value(5).toDouble(), row[5].toDouble());
+        QVERIFY(!r.next());
+        // The date compares as a date with a bound one.
+        if (!noDate) QCOMPARE(c.scalar("select count(*) from Bulk where Dat = ?", {row[3].toDate()}).toInt(), 1);
+    }
+
+    void manyBulkRowsKeepTheirOrderAndCount() {
+        db::Schema s;
+        s.table("Bulk").column("No", db::Type::Integer).column("Name", db::Type::Text, 100).column("Amount", db::Type::Money)
+            .column("Dat", db::Type::Date).column("Big", db::Type::BigInt).column("Rate", db::Type::Real);
+        db::applySchema(db::mainConnection(), s);
+        QList<QVariantList> rows;
+        for (int i = 0; i < 25001; ++i) rows.append({i, QStringLiteral("line %1").arg(i), db::Money::fromCents(i).toVariant(), QDate(2024, 1, 1).addDays(i % 366), i, 0.5});
+        db::Connection &c = db::mainConnection();
+        db::insertRows(c, "Bulk", bulkColumns, rows);
+        QCOMPARE(c.scalar("select count(*) from Bulk").toInt(), 25001);
+        QCOMPARE(c.scalar("select count(distinct No) from Bulk").toInt(), 25001);
+        QCOMPARE(db::Money::fromVariant(c.scalar("select Amount from Bulk where No = ?", {25000})).cents(), 25000);
+        QCOMPARE(c.scalar("select Name from Bulk where No = ?", {12345}).toString(), QStringLiteral("line 12345"));
+        db::insertRows(c, "Bulk", bulkColumns, {});
+        QCOMPARE(c.scalar("select count(*) from Bulk").toInt(), 25001);
+    }
+};
+
+QTEST_MAIN(TestSchemaUpgrade)
+#include "tst_schemaupgrade.moc"
