@@ -1,13 +1,18 @@
 // Supplier ledger speed: tab 2 of the supplier accounts for a supplier with 10,000 payable lines
-// (running balance rewritten, the period's list read whole, its totals) in a journal of
-// 20,000,000 lines, on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
-// PostgreSQL. Target: at most 200 ms. WELKARA_BENCH_LINES sets a smaller journal for a quick run.
+// scattered over a journal of 20,000,000 lines (running balance rewritten, the period's list
+// read whole, its totals), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are
+// set, on PostgreSQL. Target: at most 200 ms. Measured after a new line (the usual look) and
+// after the supplier's first line changed (every running balance moves). The load is kept in
+// build/bench-data or the server's database wk_bench_suppacc_<lines>; WELKARA_BENCH_LINES sets
+// a smaller journal for a quick run, WELKARA_BENCH_BACKEND=sqlite|postgres one backend alone.
 //
 //   bench_supplieraccounts                       SQLite only
 //   scripts/bench bench_supplieraccounts         both
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <chrono>
@@ -36,8 +41,6 @@ qint64 journalLines() {
     return lines > 0 ? lines : 20000000;
 }
 
-QString databaseName() { return QStringLiteral("wk_bench_suppacc_%1").arg(QCoreApplication::applicationPid()); }
-
 // Lines [first, first + count) over ten years on 40 titles and 5,000 parties; every
 // (lines / SupplierLines)-th line is the benchmark supplier's, on the payable title.
 void insertLines(db::Connection &c, qint64 first, qint64 count, qint64 every) {
@@ -65,24 +68,91 @@ void insertDays(db::Connection &c) {
     tx.commit();
 }
 
-bool open(db::Backend backend, QTemporaryDir &dir) {
-    testsupport::registerAllModules();
-    return bench::openDatabase(backend, dir, databaseName());
+QString dataFolder() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
 }
 
-void close(db::Backend backend) { bench::closeDatabase(backend, databaseName()); }
+QString loadName() { return QStringLiteral("wk_bench_suppacc_%1").arg(journalLines()); }
 
-// Tab 2's "Show List" for the whole ten years: the running balance rewritten, then the list
-// read to its end and its totals, as the grid and the labels take them.
-void BM_SupplierLedgerTab(benchmark::State &state) {
+bool loaded(db::Connection &c) {
+    try {
+        return c.scalar(QStringLiteral("select Lines from BenchLoad")).toLongLong() == journalLines();
+    } catch (const db::Error &) {
+        return false;
+    }
+}
+
+void generate(db::Connection &c, const std::string &backendName) {
+    const auto start = std::chrono::steady_clock::now();
+    frame::createOrUpgradeDatabase(c);
+    insertDays(c);
+    const qint64 lines = journalLines();
+    for (qint64 first = 0; first < lines; first += ChunkLines) insertLines(c, first, qMin(ChunkLines, lines - first), lines / SupplierLines);
+    c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+    c.executeDirect(QStringLiteral("create table BenchLoad (Lines bigint)"));
+    c.execute(QStringLiteral("insert into BenchLoad (Lines) values (?)"), {lines});
+    std::printf("%s: %lld journal lines generated in %.0f s\n", backendName.c_str(), lines,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// Opens the kept load of the backend (build/bench-data, or the server's database of that
+// name), generating it when it is missing. False when no server is named.
+bool open(db::Backend backend) {
+    testsupport::registerAllModules();
+    db::Connection &c = db::mainConnection();
+    c.close();
+    const std::string b = db::backendName(backend).toStdString();
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = dataFolder() + u'/' + loadName() + QStringLiteral(".sqlite");
+        c.open(s);
+        if (!loaded(c)) {
+            c.close();
+            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) QFile::remove(s.sqliteFile + suffix);
+            c.open(s);
+            generate(c, b);
+        }
+    } else {
+        if (!bench::havePostgres()) {
+            std::printf("PostgreSQL skipped: WELKARA_TEST_PGHOST/WELKARA_TEST_PGPORT are not set.\n");
+            return false;
+        }
+        bool exists = false;
+        {
+            db::Connection admin(QStringLiteral("bench-admin"));
+            admin.open(bench::postgres(QStringLiteral("postgres")));
+            exists = admin.scalar("select count(*) from pg_database where datname = ?", {loadName()}).toInt() > 0;
+        }
+        if (exists) {
+            c.open(bench::postgres(loadName()));
+            exists = loaded(c);
+            c.close();
+        }
+        if (!exists) {
+            QTemporaryDir unused;
+            bench::openDatabase(backend, unused, loadName());
+            generate(c, b);
+        } else {
+            c.open(bench::postgres(loadName()));
+        }
+    }
+    // A kept load gets the indexes and triggers of this build.
+    frame::createOrUpgradeDatabase(c);
+    return true;
+}
+
+const purchasing::LedgerQuery wholeLedger{FirstDay, FirstDay.addYears(11), Supplier, purchasing::EntryType::All};
+
+// Tab 2's "Show List" for the whole ten years, timed: the running balance rewritten, then the
+// list read to its end and its totals, as the grid and the labels take them.
+template <typename Before, typename After>
+void ledgerTab(benchmark::State &state, int expectedLines, Before before, After after) {
     purchasing::SupplierAccountStore store;
-    const purchasing::LedgerQuery query{FirstDay, FirstDay.addYears(11), Supplier, purchasing::EntryType::All};
-    bool flip = false;
     double recalcMs = 0, listMs = 0, totalsMs = 0;
     for (auto _ : state) {
-        // Every other run finds a changed line first, so the rewrite has work to do.
-        db::mainConnection().execute(QStringLiteral("update AccTransactions set CR = CR + ? where TrID = (select min(TrID) from AccTransactions where AccTID = ? and PerID = ?)"),
-                                     {(flip = !flip) ? 1 : -1, frame::PayableAccount, Supplier});
+        before();
         const auto start = std::chrono::steady_clock::now();
         QElapsedTimer part;
         part.start();
@@ -91,15 +161,16 @@ void BM_SupplierLedgerTab(benchmark::State &state) {
         part.restart();
         int rows = 0;
         {
-            db::Result r = db::mainConnection().query(store.ledger(query));
+            db::Result r = db::mainConnection().query(store.ledger(wholeLedger));
             while (r.next()) ++rows;
         }
         listMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        store.ledgerTotals(query);
+        store.ledgerTotals(wholeLedger);
         totalsMs += part.nsecsElapsed() / 1e6;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (rows != SupplierLines) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 lines listed").arg(rows));
+        after();
+        if (rows != expectedLines) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 lines listed").arg(rows));
     }
     // Where the time goes: the rewrite, the list and its totals.
     const double runs = double(state.iterations());
@@ -108,32 +179,55 @@ void BM_SupplierLedgerTab(benchmark::State &state) {
     state.counters["totals_ms"] = totalsMs / runs;
 }
 
+// The usual look: a purchase was posted since the last one, so one line has no running
+// balance yet (the line goes again after the run).
+void BM_SupplierLedgerAfterNewLine(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    ledgerTab(
+        state, SupplierLines + 1,
+        [&] {
+            c.execute(QStringLiteral("insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, Description, DR, CR, UID) "
+                                     "values (1, ?, 0, ?, 'BNEW', 7, ?, 'new purchase', 0, 1234.5, 1)"),
+                      {frame::PayableAccount, Supplier, FirstDay.addYears(10)});
+        },
+        [&] { c.execute(QStringLiteral("delete from AccTransactions where RNDT = 'BNEW'")); });
+}
+
+// The worst look: the supplier's first line changed, so every running balance moves.
+void BM_SupplierLedgerAfterFirstLineChanged(benchmark::State &state) {
+    bool flip = false;
+    ledgerTab(
+        state, SupplierLines,
+        [&] {
+            db::mainConnection().execute(
+                QStringLiteral("update AccTransactions set CR = CR + ? where TrID = (select min(TrID) from AccTransactions where AccTID = ? and PerID = ?)"),
+                {(flip = !flip) ? 1 : -1, frame::PayableAccount, Supplier});
+        },
+        [] {});
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
     frame::Session &s = frame::session();
     s.userId = 1;
     s.computerName = QStringLiteral("BENCH");
-    const qint64 lines = journalLines();
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
+        // WELKARA_BENCH_BACKEND=sqlite|postgres runs one backend alone.
+        const QString only = qEnvironmentVariable("WELKARA_BENCH_BACKEND");
+        if (!only.isEmpty() && only != QString::fromStdString(b)) continue;
         try {
-            if (!open(backend, dir)) continue;
-            db::Connection &c = db::mainConnection();
-            const auto start = std::chrono::steady_clock::now();
-            insertDays(c);
-            for (qint64 first = 0; first < lines; first += ChunkLines) insertLines(c, first, qMin(ChunkLines, lines - first), lines / SupplierLines);
-            c.executeDirect(backend == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
-            std::printf("%s: %lld journal lines generated in %.0f s\n", b.c_str(), lines,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (!open(backend)) continue;
             benchmark::ClearRegisteredBenchmarks();
-            benchmark::RegisterBenchmark((b + "/SupplierLedgerTab10000").c_str(), BM_SupplierLedgerTab)
+            benchmark::RegisterBenchmark((b + "/SupplierLedgerAfterNewLine").c_str(), BM_SupplierLedgerAfterNewLine)
                 ->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/SupplierLedgerAfterFirstLineChanged").c_str(), BM_SupplierLedgerAfterFirstLineChanged)
+                ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RunSpecifiedBenchmarks();
-            close(backend);
+            db::mainConnection().close();
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }

@@ -11,11 +11,41 @@ QString runningBalanceText(db::Money balance) {
     return balance <= db::Money() ? u'[' + text + u']' : text;
 }
 
+namespace {
+
+db::Statement statement(const QString &computer) {
+    return {QStringLiteral("select SNO, Dat, Details, A2, B2, C1, A1 from General where CompN = ? order by SNO"), {computer}};
+}
+
+const QStringList statementColumns{QStringLiteral("SNO"), QStringLiteral("Dat"), QStringLiteral("Details"), QStringLiteral("A2"),
+                                   QStringLiteral("B2"),  QStringLiteral("A1"),  QStringLiteral("C1")};
+
+// The server numbers the lines and carries the balance itself (its wk_running_units
+// aggregate), writing the statement in one statement without the lines leaving it.
+void writeOnServer(GeneralTable &general, const db::Statement &lines) {
+    general.appendFromQuery(statementColumns,
+                            QStringLiteral("select r.sno, r.TrDate, r.Description, r.DR, r.CR, r.Name, "
+                                           "case when r.b <= 0 then '[' || r.b::text || ']' else r.b::text end "
+                                           "from (select row_number() over w as sno, q.TrDate, q.Description, q.DR, q.CR, q.Name, "
+                                           "wk_running_units(coalesce(q.DR, 0) - coalesce(q.CR, 0)) over w as b from (") +
+                                lines.sql +
+                                QStringLiteral(") as q (TrID, TrDate, Description, DR, CR, Name) "
+                                               "window w as (order by q.TrID rows between unbounded preceding and current row)) r"),
+                            lines.params);
+}
+
+}  // namespace
+
 db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
     const QString computer = session().computerName;
     db::Transaction tx(connection);
     GeneralTable general(computer, connection);
     general.clear();
+    if (connection.backend() == db::Backend::Postgres) {
+        writeOnServer(general, lines);
+        tx.commit();
+        return statement(computer);
+    }
     // Read whole before writing: a server connection drops an open result at the next statement.
     struct Line {
         QVariant date, details, user;
@@ -35,11 +65,9 @@ db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
         balance = (balance + line.debit - line.credit).roundedToUnits();
         rows.append({++sno, line.date, line.details, line.debit.toVariant(), line.credit.toVariant(), line.user, runningBalanceText(balance)});
     }
-    general.appendRows({QStringLiteral("SNO"), QStringLiteral("Dat"), QStringLiteral("Details"), QStringLiteral("A2"), QStringLiteral("B2"),
-                        QStringLiteral("A1"), QStringLiteral("C1")},
-                       rows);
+    general.appendRows(statementColumns, rows);
     tx.commit();
-    return {QStringLiteral("select SNO, Dat, Details, A2, B2, C1, A1 from General where CompN = ? order by SNO"), {computer}};
+    return statement(computer);
 }
 
 }  // namespace frame

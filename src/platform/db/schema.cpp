@@ -103,6 +103,8 @@ void Schema::seed(const QString &table, const QStringList &keyColumns, const QLi
 
 void Schema::triggers(const QString &table, std::function<TriggerSet(Backend)> declare) { m_triggers.append({table, std::move(declare)}); }
 
+void Schema::routines(std::function<QStringList(Backend)> create) { m_routines.append(std::move(create)); }
+
 const TableDef *Schema::findTable(const QString &name) const {
     for (const TableDef &t : m_tables)
         if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
@@ -301,6 +303,9 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
             }
         }
         connection.clearStatementCache();
+
+        for (const auto &create : schema.routineSets())
+            for (const QString &sql : create(backend)) connection.executeDirect(sql);
 
         const QStringList triggers = existingTriggers(connection);
         for (const TriggerDef &def : schema.triggerSets()) {

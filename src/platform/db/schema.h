@@ -142,11 +142,15 @@ public:
     void seed(const QString &table, const QStringList &keyColumns, const QList<QPair<QString, QVariant>> &values,
               Seed when = Seed::WheneverMissing);
     void triggers(const QString &table, std::function<TriggerSet(Backend)> declare);
+    // Functions the server keeps (none on SQLite): statements that make or replace them, run on
+    // every schema run, so a database always has this build's version.
+    void routines(std::function<QStringList(Backend)> create);
 
     const QList<TableDef> &tables() const { return m_tables; }
     const QList<ViewDef> &views() const { return m_views; }
     const QList<SeedRow> &seeds() const { return m_seeds; }
     const QList<TriggerDef> &triggerSets() const { return m_triggers; }
+    const QList<std::function<QStringList(Backend)>> &routineSets() const { return m_routines; }
     const TableDef *findTable(const QString &name) const;
 
 private:
@@ -154,6 +158,7 @@ private:
     QList<ViewDef> m_views;
     QList<SeedRow> m_seeds;
     QList<TriggerDef> m_triggers;
+    QList<std::function<QStringList(Backend)>> m_routines;
 };
 
 // The SQL type of a column on a backend (also used by tests and the upkeep).
