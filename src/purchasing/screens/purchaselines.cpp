@@ -302,7 +302,7 @@ void PurchaseLines::itemChosen(const frame::ItemPick &item) {
 
 void PurchaseLines::fillFromItem(const frame::ItemPick &item, bool fromSearch) {
     PurchaseDesk *d = m_desk;
-    if (fromSearch) d->store().refreshItem(item.code);
+    if (fromSearch && d->kind().recountOnLookUp) d->store().refreshItem(item.code);
     d->txtCode->setText(item.code);
     d->txtName->setText(item.name);
     d->txtRetail->setText(moneyText(item.value(QStringLiteral("Retail"))));
@@ -351,11 +351,13 @@ bool PurchaseLines::eventFilter(QObject *watched, QEvent *event) {
     if (watched == d->MSF && key == Qt::Key_Delete) return frame::guard([&] { deleteSelectedLine(); }), true;
     if (watched == d->DGp2 && key == Qt::Key_F7) {
         const bool taken = ItemEntryGrid::eventFilter(watched, event);
-        d->SB1Panel(7)->setText(QStringLiteral("Records : ") + QString::number(d->DGp2->Rows() - 1));
+        sameGroupListed();
         return taken;
     }
     return ItemEntryGrid::eventFilter(watched, event);
 }
+
+void PurchaseLines::sameGroupListed() { m_desk->SB1Panel(7)->setText(QStringLiteral("Records : ") + QString::number(m_desk->DGp2->Rows() - 1)); }
 
 void PurchaseLines::deleteSelectedLine() {
     const int row = m_desk->MSF->Row();

@@ -77,6 +77,8 @@ protected:
 
     // A check of the member's own, after the duplicate test (true: go on).
     virtual bool memberLineCheck() { return true; }
+    // After F7 in the search grid has listed the item's group: the count in SB1 panel 7.
+    virtual void sameGroupListed();
     // The item's boxes from a picked item (code box look-up or search grid).
     virtual void fillFromItem(const frame::ItemPick &item, bool fromSearch);
 
