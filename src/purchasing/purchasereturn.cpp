@@ -29,8 +29,7 @@ QMap<QPair<QString, QString>, qint64> packsPerBatch(const QList<PurchaseLine> &l
 std::optional<BatchShortage> checkBatches(const QList<PurchaseLine> &lines, db::Connection &connection) {
     const auto packs = packsPerBatch(lines);
     for (auto it = packs.cbegin(); it != packs.cend(); ++it) {
-        lockBatchForReturn(it.key().first, it.key().second, connection);
-        const int returnable = returnablePacks(it.key().first, it.key().second, connection);
+        const int returnable = lockReturnablePacks(it.key().first, it.key().second, connection);
         if (it.value() > returnable) return BatchShortage{it.key().first, it.key().second, returnable};
     }
     return std::nullopt;
@@ -55,7 +54,6 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     if (card.lines.isEmpty()) return result;
     db::Transaction tx(connection);
     if ((result.refusal = lockSupplier(card, connection))) return result;
-    // Rolled back on a shortage: the rebuilt batch figures go with it.
     if ((result.shortage = checkBatches(card.lines, connection))) return result;
     const int supplier = supplierCode(card.supplier);
     SavedPurchase saved;

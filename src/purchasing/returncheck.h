@@ -7,20 +7,21 @@
 //   const int packs = purchasing::returnablePacks(code, batch);    // while typing
 //   if (qty > packs) ui::message(purchasing::shortageText(packs), "Less Qty", ui::Icon::Critical);
 //
-// The save checks again inside its transaction with the batch row locked (lockBatchForReturn),
-// after rebuilding the batch's stock, so two desks cannot return the same packs.
+// The save checks again inside its transaction with the batch row locked, counting the batch's
+// packs from its lines as they stand (lockReturnablePacks), so two desks cannot return the same
+// packs.
 #include <QString>
 
 #include "platform/db/connection.h"
 
 namespace purchasing {
 
-// 0 for a batch that is not in BatchExpiry.
+// Against the batch's stored stock; 0 for a batch that is not in BatchExpiry.
 int returnablePacks(const QString &code, const QString &batch, db::Connection &connection = db::mainConnection());
 
 // Inside a saving transaction: makes another desk's return of the same batch wait until this
-// transaction ends, then rebuilds the batch's stock from its documents.
-void lockBatchForReturn(const QString &code, const QString &batch, db::Connection &connection);
+// transaction ends, then gives what may go back with the batch's stock counted from its lines.
+int lockReturnablePacks(const QString &code, const QString &batch, db::Connection &connection);
 
 // "The given Batch of item has Qty : 12. Please re-verify and try again."
 QString shortageText(int packs);

@@ -152,6 +152,18 @@ private slots:
         QCOMPARE(purchasing::returnablePacks("A1", "B1"), 12);
     }
 
+    // The save counts the batch from its lines, not from a stored figure an issue left behind.
+    void theSaveCountsTheBatchFromItsLines() {
+        batchOfTenPlusTwo();
+        stocktest::issue(1, "A1", "B1", 6);
+        conn().execute("update BatchExpiry set Qty = 50 where Code = 'A1'");
+        const purchasing::ReturnSaveResult refused = save(card({returned("A1", "B1", 7, 0)}));
+        QVERIFY(refused.shortage && !refused.saved);
+        QCOMPARE(refused.shortage->packs, 6);
+        QVERIFY(save(card({returned("A1", "B1", 6, 0)})).saved);
+        QCOMPARE(batchPacks("A1", "B1"), 0);
+    }
+
     void theSaveWritesTheReturnAndTakesTheStockOut() {
         batchOfTenPlusTwo("A1", "B1");
         batchOfTenPlusTwo("A2", "B7");
