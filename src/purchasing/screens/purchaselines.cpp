@@ -209,11 +209,15 @@ void PurchaseLines::showLineAmount() {
                            .toString());
 }
 
+void PurchaseLines::refuseBatchAndExpiry() {
+    ui::message(QStringLiteral("Enter  Batch and Expiry Please."), QStringLiteral("Batch"), ui::Icon::Critical);
+    m_desk->txtBatch->setFocus(Qt::OtherFocusReason);
+}
+
 bool PurchaseLines::lineAccepted() {
     PurchaseDesk *d = m_desk;
     if (d->txtBatch->text().trimmed().isEmpty() || d->txtExpDate->text().trimmed().isEmpty()) {
-        ui::message(QStringLiteral("Enter  Batch and Expiry Please."), QStringLiteral("Batch"), ui::Icon::Critical);
-        d->txtBatch->setFocus(Qt::OtherFocusReason);
+        refuseBatchAndExpiry();
         return false;
     }
     if (refuseDuplicate()) return false;

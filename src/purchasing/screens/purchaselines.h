@@ -75,6 +75,8 @@ protected:
     void linesChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // "Enter  Batch and Expiry Please.", the focus back on the batch box.
+    void refuseBatchAndExpiry();
     // A check of the member's own, after the duplicate test (true: go on).
     virtual bool memberLineCheck() { return true; }
     // After F7 in the search grid has listed the item's group: the count in SB1 panel 7.

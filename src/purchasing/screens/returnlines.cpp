@@ -41,6 +41,11 @@ void ReturnLines::quantityEntered() {
 }
 
 bool ReturnLines::memberLineCheck() {
+    // The expiry is typed here: one that is no date would be stored as none.
+    if (!storedExpiry(desk()->txtExpDate->text()).isValid()) {
+        refuseBatchAndExpiry();
+        return false;
+    }
     if (batchHolds()) return true;
     desk()->txtBatch->setFocus(Qt::OtherFocusReason);
     return false;

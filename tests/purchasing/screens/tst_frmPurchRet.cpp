@@ -77,8 +77,8 @@ class TestFrmPurchRet : public QObject {
     }
 
     // A line typed box by box after the code look-up pre-filled the batch.
-    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0") {
-        type(w, "txtCode", "AMX");
+    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0", const QString &code = "AMX") {
+        type(w, "txtCode", code);
         enter(w->txtCode);
         enter(w->txtBatch);
         enter(w->txtRetail);
@@ -142,6 +142,33 @@ private Q_SLOTS:
         // An unknown batch takes today plus 36 months.
         type(w.get(), "txtBatch", "NEW");
         QCOMPARE(w->txtExpDate->text(), QStringLiteral("05/03/2027"));
+    }
+
+    void anItemWithNothingInStockOffersNoBatch() {
+        stocktest::item("PAN", "Panadol");
+        stocktest::batch("PAN", "P1");   // nothing bought of it
+        auto w = open();
+        pickSupplier(w.get());
+        type(w.get(), "txtCode", "PAN");
+        enter(w->txtCode);
+        QCOMPARE(w->txtBatch->text(), QString());
+        QCOMPARE(w->txtExpDate->text(), QString());
+        typeLine(w.get(), "1", "0", "PAN");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter  Batch and Expiry Please."));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
+    }
+
+    void anExpiryThatIsNoDateIsRefused() {
+        auto w = open();
+        pickSupplier(w.get());
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        type(w.get(), "txtExpDate", "30/02/2027");
+        for (QLineEdit *box : {w->txtBatch, w->txtRetail, w->txtCdisc, w->txtTP}) enter(box);
+        type(w.get(), "txtQty", "4");
+        for (QLineEdit *box : {w->txtQty, w->txtBonus, w->txtDisc}) enter(box);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter  Batch and Expiry Please."));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
     }
 
     void theLookUpsLeaveTheItemsCountAsItIs_data() {
