@@ -39,7 +39,8 @@ frame::ItemEntryDescription linesDescription(PurchaseDesk *desk) {
     const Qt::Alignment left = frame::AlignCentreLeft;
     d.columns = {{QStringLiteral("S.No"), 570, frame::AlignTopCentre}, {QStringLiteral("Code"), 840, left},
                  {QStringLiteral("Item Name"), 3840, left}, {QStringLiteral("Batch"), 990, left},
-                 {QStringLiteral("ExpDate"), 1110}, {QStringLiteral("Retail"), 945}, {QStringLiteral("CDisc"), 660},
+                 // A full date (the return's expiry) needs more room than a month.
+                 {QStringLiteral("ExpDate"), desk->kind().expiryPicker ? 1110 : 1500}, {QStringLiteral("Retail"), 945}, {QStringLiteral("CDisc"), 660},
                  {QStringLiteral("TP"), 1070}, {QStringLiteral("Qty"), 960}, {QStringLiteral("Bonus"), 825},
                  {QStringLiteral("S.Tax"), 690}, {QStringLiteral("Disc"), 675}, {QString(), 0},
                  {QStringLiteral("Net Amount"), 1725}, {QStringLiteral("PQty"), 0}, {QStringLiteral("PCost"), 0},
