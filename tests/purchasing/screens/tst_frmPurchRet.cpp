@@ -241,7 +241,7 @@ private Q_SLOTS:
         typeLine(w.get(), "4");
         QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QStringLiteral("AMX"));
         // The card number and the token cannot be read.
-        conn().execute("alter table PRetM rename to PRetMGone");
+        conn().executeDirect("alter table PRetM rename to PRetMGone");
         click(w.get(), "Command5");
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Error"));
         QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
