@@ -129,11 +129,24 @@ private slots:
         QCOMPARE(count("AccTransactions"), 0);
     }
 
+    void twoLinesOfOneBatchCountTogether_data() {
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<QString>("secondBatch");
+        QTest::newRow("written alike") << "A1" << "B1";
+        QTest::newRow("another case, a trailing blank") << "a1" << "b1 ";
+    }
     void twoLinesOfOneBatchCountTogether() {
+        QFETCH(QString, secondCode);
+        QFETCH(QString, secondBatch);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned("A1", "B1", 6, 1)}));
-        QVERIFY(saved.shortage);
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned(secondCode, secondBatch, 6, 1)}));
+        QVERIFY(saved.shortage && !saved.saved);
         QCOMPARE(saved.shortage->packs, 12);
+        QCOMPARE(batchPacks("A1", "B1"), 12);
+        // The refused return took no number: the next one is the first.
+        const purchasing::ReturnSaveResult next = save(card({returned("A1", "B1", 12, 0)}));
+        QVERIFY(next.saved);
+        QCOMPARE(next.saved->card, 1);
     }
 
     void anUnknownSupplierIsRefused() {
