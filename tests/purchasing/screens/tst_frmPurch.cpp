@@ -298,6 +298,17 @@ private Q_SLOTS:
         QTest::newRow("no quantity") << "PAN" << "P1" << "0" << "Enter Quantity Please" << "Quantity";
         QTest::newRow("an unknown item") << "GONE" << "G1" << "1" << "Item with code : GONE does not exist" << "No Item found";
     }
+    void theSameGroupListShowsItsCount() {
+        conn().execute("update Stock set GID = 5 where Code in ('AMX', 'PAN')");
+        auto w = open();
+        w->show();   // the search grid acts only while it is on screen
+        type(w.get(), "Text6", "Amo");
+        QCOMPARE(w->DGp2->Rows(), 2);
+        QTest::keyClick(w->DGp2, Qt::Key_F7);
+        QCOMPARE(w->DGp2->Rows(), 3);
+        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Records : 2"));
+    }
+
     void lineRefusals() {
         QFETCH(QString, code);
         QFETCH(QString, batch);
