@@ -1,8 +1,10 @@
 // Purchase speed on a pharmacy's ten years (bench/stockdata.h: 100,000 items, 5,000,000 stock
 // movement lines), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
 // PostgreSQL. Prints the time of a 50-line card saved with its stock counts, batches (half of
-// them new), item prices, journal pair and supplier balance (target at most 100 ms), and of the
-// entry row's item look-up by a typed code with the item's recount first (at most 20 ms).
+// them new), item prices, journal pair and supplier balance (target at most 100 ms), of a
+// 50-line purchase return saved with its batch checks, stock counts, journal pair and supplier
+// balance (at most 100 ms), and of the entry row's item look-up by a typed code with the item's
+// recount first (at most 20 ms).
 //
 //   bench_purchase                       SQLite only
 //   scripts/bench bench_purchase         both
@@ -18,6 +20,8 @@
 #include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "purchasing/purchasedeskstore.h"
+#include "purchasing/purchasereturn.h"
+#include "purchasing/returncheck.h"
 #include "purchasing/purchasesave.h"
 #include "benchdb.h"
 #include "stockdata.h"
@@ -55,6 +59,25 @@ purchasing::PurchaseCard card(int number) {
     return c;
 }
 
+// Two packs from each of 50 items' stocked batches, on debit: each batch holds some 30 packs,
+// and the scattered codes reach an item again only after 100,000 lines.
+purchasing::PurchaseCard returnCard() {
+    purchasing::PurchaseCard c{QString::number(Supplier), QStringLiteral("BENCH"), purchasing::PaymentMode::Credit, {}};
+    for (int i = 0; i < CardLines; ++i) {
+        purchasing::PurchaseLine l;
+        l.code = nextCode();
+        l.name = QStringLiteral("Item");
+        l.batch = i % 2 ? QStringLiteral("B1") : QStringLiteral("B2");
+        l.expiry = QDate(2030, 1 + i % 12, 15);
+        l.retail = db::Money::fromString(QStringLiteral("12.50"));
+        l.tradePrice = db::Money::fromString(QStringLiteral("10.50"));
+        l.discount = purchasing::Percent::fromText(QStringLiteral("2.5"));
+        l.qty = 2;
+        c.lines << l;
+    }
+    return c;
+}
+
 template <typename Call>
 void timed(benchmark::State &state, Call call) {
     for (auto _ : state) {
@@ -71,6 +94,13 @@ void BM_SavePurchaseCard(benchmark::State &state) {
     });
 }
 
+void BM_SavePurchaseReturn(benchmark::State &state) {
+    timed(state, [] {
+        const purchasing::ReturnSaveResult r = purchasing::savePurchaseReturn(returnCard(), db::Money::fromCents(100000000));
+        if (!r.saved) throw db::Error(db::ErrorKind::Statement, r.shortage ? purchasing::shortageText(r.shortage->packs) : QStringLiteral("return not saved"));
+    });
+}
+
 void BM_ItemLookUp(benchmark::State &state) {
     purchasing::PurchaseDeskStore store(QStringLiteral("PurchM"));
     timed(state, [&] {
@@ -79,8 +109,6 @@ void BM_ItemLookUp(benchmark::State &state) {
         if (store.itemsMatching(code).size() != 1) throw db::Error(db::ErrorKind::Statement, QStringLiteral("item not found"));
     });
 }
-
-
 
 }  // namespace
 
@@ -99,7 +127,9 @@ int main(int argc, char **argv) {
         double targetMs;
         int iterations;
     };
-    const Target targets[] = {{"SavePurchaseCard50", BM_SavePurchaseCard, 100, 40}, {"ItemLookUp", BM_ItemLookUp, 20, 1000}};
+    const Target targets[] = {{"SavePurchaseCard50", BM_SavePurchaseCard, 100, 40},
+                              {"SavePurchaseReturn50", BM_SavePurchaseReturn, 100, 40},
+                              {"ItemLookUp", BM_ItemLookUp, 20, 1000}};
     std::vector<std::string> ran;
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();

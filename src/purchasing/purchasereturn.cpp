@@ -19,19 +19,21 @@ namespace {
 const DocumentTables returnTables{QStringLiteral("PRetM"), QStringLiteral("PReturn"), QStringLiteral("TempPR")};
 
 // The packs the card takes from each batch; in code and batch order, the order the locks are
-// taken in, so that two desks returning the same two batches cannot wait on each other.
+// taken in, so that two desks returning the same two batches cannot wait on each other. Codes
+// and batches compare as the database compares them: "b1" and "B1 " are one batch.
 QMap<QPair<QString, QString>, qint64> packsPerBatch(const QList<PurchaseLine> &lines) {
     QMap<QPair<QString, QString>, qint64> packs;
-    for (const PurchaseLine &l : lines) packs[{l.code, l.batch}] += l.qty + l.bonus;
+    for (const PurchaseLine &l : lines) packs[{l.code.trimmed().toUpper(), l.batch.trimmed().toUpper()}] += l.qty + l.bonus;
     return packs;
 }
 
-std::optional<BatchShortage> checkBatches(const QList<PurchaseLine> &lines, db::Connection &connection) {
-    const auto packs = packsPerBatch(lines);
+// After the lines and the recounts: the first batch the return overdraws, with what it could
+// have given back (0 for a batch that is not in BatchExpiry).
+std::optional<BatchShortage> overdrawnBatch(const QMap<QPair<QString, QString>, qint64> &packs, db::Connection &connection) {
     for (auto it = packs.cbegin(); it != packs.cend(); ++it) {
-        lockBatchForReturn(it.key().first, it.key().second, connection);
-        const int returnable = returnablePacks(it.key().first, it.key().second, connection);
-        if (it.value() > returnable) return BatchShortage{it.key().first, it.key().second, returnable};
+        const std::optional<qint64> left = packsLeftAfterReturn(it.key().first, it.key().second, connection);
+        if (!left) return BatchShortage{it.key().first, it.key().second, 0};
+        if (*left < 0) return BatchShortage{it.key().first, it.key().second, int(qMax<qint64>(0, *left + it.value()))};
     }
     return std::nullopt;
 }
@@ -55,18 +57,24 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     if (card.lines.isEmpty()) return result;
     db::Transaction tx(connection);
     if ((result.refusal = lockSupplier(card, connection))) return result;
-    // Rolled back on a shortage: the rebuilt batch figures go with it.
-    if ((result.shortage = checkBatches(card.lines, connection))) return result;
+    const auto packs = packsPerBatch(card.lines);
+    for (auto it = packs.cbegin(); it != packs.cend(); ++it) lockBatchForReturn(it.key().first, it.key().second, connection);
     const int supplier = supplierCode(card.supplier);
     SavedPurchase saved;
     saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
-    saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);
+    // The lines go in under the token alone and the recounts check them; only a return the
+    // batches hold takes a card number, so a refused one leaves no gap in the numbers (the
+    // return viewer walks them one by one).
     int sno = 0;
     for (const PurchaseLine &line : card.lines) {
-        insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, saved.card, connection);
+        insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, 0, connection);
         stores::UpdateQty({.ITC = line.code}, connection);
         stores::UpdateBatchQtyM({.ITC = line.code, .BTC = line.batch}, connection);
     }
+    // Rolled back on a shortage: the lines and the recounts go with it.
+    if ((result.shortage = overdrawnBatch(packs, connection))) return result;
+    saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);
+    connection.execute(QStringLiteral("update PReturn set Crd = ? where RNDT = ?"), {saved.card, saved.token});
     saved.posted = postedTotal(card.total());
     const bool onDebit = card.mode == PaymentMode::Credit;
     postAgainstPurchases({.location = frame::Loc::PurchaseReturn, .supplier = supplier, .token = saved.token,

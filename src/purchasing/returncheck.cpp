@@ -1,26 +1,38 @@
 #include "purchasing/returncheck.h"
 
 #include "platform/db/dialect.h"
-#include "stores/quantityprocs.h"
 
 namespace purchasing {
 
-int returnablePacks(const QString &code, const QString &batch, db::Connection &connection) {
+namespace {
+
+// The smaller of what the batch holds (its stored Qty + Bon) and what was ever received of it
+// (its opening and purchased packs, bonus included, less what returns took back); none for a
+// batch that is not in BatchExpiry.
+std::optional<qint64> smallerOfHeldAndReceived(const QString &code, const QString &batch, db::Connection &connection) {
     db::Result r = connection.query(
         QStringLiteral("select coalesce(b.Qty, 0) + coalesce(b.Bon, 0), coalesce(b.OpQty, 0) + coalesce(b.OpBon, 0) "
                        "+ (select coalesce(sum(coalesce(p.Qty, 0) + coalesce(p.Bon, 0)), 0) from Purchase p where p.CODE = b.Code and p.Batch = b.Batch) "
                        "- (select coalesce(sum(coalesce(r.Qty, 0) + coalesce(r.Bon, 0)), 0) from PReturn r where r.CODE = b.Code and r.Batch = b.Batch) "
                        "from BatchExpiry b where b.Code = ? and b.Batch = ?"),
         {code, batch});
-    if (!r.next()) return 0;
-    const qint64 held = qRound64(r.value(0).toDouble()), received = qRound64(r.value(1).toDouble());
-    return int(qMax<qint64>(0, qMin(held, received)));
+    if (!r.next()) return std::nullopt;
+    return qMin(qRound64(r.value(0).toDouble()), qRound64(r.value(1).toDouble()));
+}
+
+}  // namespace
+
+int returnablePacks(const QString &code, const QString &batch, db::Connection &connection) {
+    return int(qMax<qint64>(0, smallerOfHeldAndReceived(code, batch, connection).value_or(0)));
 }
 
 void lockBatchForReturn(const QString &code, const QString &batch, db::Connection &connection) {
     connection.query(QStringLiteral("select Code from BatchExpiry where Code = ? and Batch = ?") + db::dialect::lockRows(connection.backend()),
                      {code, batch});
-    stores::UpdateBatchQtyM({.ITC = code, .BTC = batch}, connection);
+}
+
+std::optional<qint64> packsLeftAfterReturn(const QString &code, const QString &batch, db::Connection &connection) {
+    return smallerOfHeldAndReceived(code, batch, connection);
 }
 
 QString shortageText(int packs) {

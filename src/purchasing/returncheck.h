@@ -7,9 +7,12 @@
 //   const int packs = purchasing::returnablePacks(code, batch);    // while typing
 //   if (qty > packs) ui::message(purchasing::shortageText(packs), "Less Qty", ui::Icon::Critical);
 //
-// The save checks again inside its transaction with the batch row locked (lockBatchForReturn),
-// after rebuilding the batch's stock, so two desks cannot return the same packs.
+// The save checks again inside its transaction: it locks each batch row before its lines
+// (lockBatchForReturn), so another desk's return of the batch waits, and after the lines and the
+// batch's recount reads what is left (packsLeftAfterReturn); below 0, the return takes too much.
+// Two desks cannot return the same packs.
 #include <QString>
+#include <optional>
 
 #include "platform/db/connection.h"
 
@@ -18,9 +21,14 @@ namespace purchasing {
 // 0 for a batch that is not in BatchExpiry.
 int returnablePacks(const QString &code, const QString &batch, db::Connection &connection = db::mainConnection());
 
-// Inside a saving transaction: makes another desk's return of the same batch wait until this
-// transaction ends, then rebuilds the batch's stock from its documents.
+// Inside a saving transaction, before the return's lines: holds the batch row until the
+// transaction ends.
 void lockBatchForReturn(const QString &code, const QString &batch, db::Connection &connection);
+
+// After the return's lines and the batch's recount: what may still go back, below 0 when the
+// return takes more than the batch held or was ever received of it; none for a batch that is
+// not in BatchExpiry.
+std::optional<qint64> packsLeftAfterReturn(const QString &code, const QString &batch, db::Connection &connection);
 
 // "The given Batch of item has Qty : 12. Please re-verify and try again."
 QString shortageText(int packs);

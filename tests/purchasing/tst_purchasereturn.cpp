@@ -129,11 +129,24 @@ private slots:
         QCOMPARE(count("AccTransactions"), 0);
     }
 
+    void twoLinesOfOneBatchCountTogether_data() {
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<QString>("secondBatch");
+        QTest::newRow("written alike") << "A1" << "B1";
+        QTest::newRow("another case, a trailing blank") << "a1" << "b1 ";
+    }
     void twoLinesOfOneBatchCountTogether() {
+        QFETCH(QString, secondCode);
+        QFETCH(QString, secondBatch);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned("A1", "B1", 6, 1)}));
-        QVERIFY(saved.shortage);
+        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned(secondCode, secondBatch, 6, 1)}));
+        QVERIFY(saved.shortage && !saved.saved);
         QCOMPARE(saved.shortage->packs, 12);
+        QCOMPARE(batchPacks("A1", "B1"), 12);
+        // The refused return took no number: the next one is the first.
+        const purchasing::ReturnSaveResult next = save(card({returned("A1", "B1", 12, 0)}));
+        QVERIFY(next.saved);
+        QCOMPARE(next.saved->card, 1);
     }
 
     void anUnknownSupplierIsRefused() {
@@ -150,6 +163,18 @@ private slots:
         batchOfTenPlusTwo();
         conn().execute("update BatchExpiry set Qty = 50 where Code = 'A1'");
         QCOMPARE(purchasing::returnablePacks("A1", "B1"), 12);
+    }
+
+    // The save counts the batch from its lines, not from a stored figure an issue left behind.
+    void theSaveCountsTheBatchFromItsLines() {
+        batchOfTenPlusTwo();
+        stocktest::issue(1, "A1", "B1", 6);
+        conn().execute("update BatchExpiry set Qty = 50 where Code = 'A1'");
+        const purchasing::ReturnSaveResult refused = save(card({returned("A1", "B1", 7, 0)}));
+        QVERIFY(refused.shortage && !refused.saved);
+        QCOMPARE(refused.shortage->packs, 6);
+        QVERIFY(save(card({returned("A1", "B1", 6, 0)})).saved);
+        QCOMPARE(batchPacks("A1", "B1"), 0);
     }
 
     void theSaveWritesTheReturnAndTakesTheStockOut() {

@@ -129,11 +129,17 @@ void PurchaseDesk::Form_Load() {
 void PurchaseDesk::SetGrid() { m_lines->SetGrid(); }
 
 void PurchaseDesk::ClearAll() {
+    // On the return desk a step that fails is skipped (its error still shown) and the reset goes
+    // on, so the grid and the entry row are emptied even when the card number cannot be read.
+    const auto step = [this](const std::function<void()> &work) {
+        if (m_kind.resetGoesOnAfterAFailure) frame::guard(work);
+        else work();
+    };
     frame::ClearTextBoxes(this);
-    Text4->setText(QString::number(m_store.nextCardNumber()));
+    step([&] { Text4->setText(QString::number(m_store.nextCardNumber())); });
     Text3->setText(QStringLiteral("0"));
     Text5->setText(dayText(ui::Clock::today()));
-    Label9->setText(frame::MakeRndt(TokenLength, m_kind.headerTable, QStringLiteral("AccTransactions")));
+    step([&] { Label9->setText(frame::MakeRndt(TokenLength, m_kind.headerTable, QStringLiteral("AccTransactions"))); });
     SetGrid();
     m_lines->clearEntryRow();
     m_lines->closeSearch();

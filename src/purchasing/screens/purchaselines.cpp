@@ -39,7 +39,8 @@ frame::ItemEntryDescription linesDescription(PurchaseDesk *desk) {
     const Qt::Alignment left = frame::AlignCentreLeft;
     d.columns = {{QStringLiteral("S.No"), 570, frame::AlignTopCentre}, {QStringLiteral("Code"), 840, left},
                  {QStringLiteral("Item Name"), 3840, left}, {QStringLiteral("Batch"), 990, left},
-                 {QStringLiteral("ExpDate"), 1110}, {QStringLiteral("Retail"), 945}, {QStringLiteral("CDisc"), 660},
+                 // A full date (the return's expiry) needs more room than a month.
+                 {QStringLiteral("ExpDate"), desk->kind().expiryPicker ? 1110 : 1500}, {QStringLiteral("Retail"), 945}, {QStringLiteral("CDisc"), 660},
                  {QStringLiteral("TP"), 1070}, {QStringLiteral("Qty"), 960}, {QStringLiteral("Bonus"), 825},
                  {QStringLiteral("S.Tax"), 690}, {QStringLiteral("Disc"), 675}, {QString(), 0},
                  {QStringLiteral("Net Amount"), 1725}, {QStringLiteral("PQty"), 0}, {QStringLiteral("PCost"), 0},
@@ -209,11 +210,15 @@ void PurchaseLines::showLineAmount() {
                            .toString());
 }
 
+void PurchaseLines::refuseBatchAndExpiry() {
+    ui::message(QStringLiteral("Enter  Batch and Expiry Please."), QStringLiteral("Batch"), ui::Icon::Critical);
+    m_desk->txtBatch->setFocus(Qt::OtherFocusReason);
+}
+
 bool PurchaseLines::lineAccepted() {
     PurchaseDesk *d = m_desk;
     if (d->txtBatch->text().trimmed().isEmpty() || d->txtExpDate->text().trimmed().isEmpty()) {
-        ui::message(QStringLiteral("Enter  Batch and Expiry Please."), QStringLiteral("Batch"), ui::Icon::Critical);
-        d->txtBatch->setFocus(Qt::OtherFocusReason);
+        refuseBatchAndExpiry();
         return false;
     }
     if (refuseDuplicate()) return false;
@@ -302,7 +307,7 @@ void PurchaseLines::itemChosen(const frame::ItemPick &item) {
 
 void PurchaseLines::fillFromItem(const frame::ItemPick &item, bool fromSearch) {
     PurchaseDesk *d = m_desk;
-    if (fromSearch) d->store().refreshItem(item.code);
+    if (fromSearch && d->kind().recountOnLookUp) d->store().refreshItem(item.code);
     d->txtCode->setText(item.code);
     d->txtName->setText(item.name);
     d->txtRetail->setText(moneyText(item.value(QStringLiteral("Retail"))));
@@ -351,11 +356,13 @@ bool PurchaseLines::eventFilter(QObject *watched, QEvent *event) {
     if (watched == d->MSF && key == Qt::Key_Delete) return frame::guard([&] { deleteSelectedLine(); }), true;
     if (watched == d->DGp2 && key == Qt::Key_F7) {
         const bool taken = ItemEntryGrid::eventFilter(watched, event);
-        d->SB1Panel(7)->setText(QStringLiteral("Records : ") + QString::number(d->DGp2->Rows() - 1));
+        sameGroupListed();
         return taken;
     }
     return ItemEntryGrid::eventFilter(watched, event);
 }
+
+void PurchaseLines::sameGroupListed() { m_desk->SB1Panel(7)->setText(QStringLiteral("Records : ") + QString::number(m_desk->DGp2->Rows() - 1)); }
 
 void PurchaseLines::deleteSelectedLine() {
     const int row = m_desk->MSF->Row();

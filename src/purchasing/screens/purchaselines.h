@@ -75,8 +75,12 @@ protected:
     void linesChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // "Enter  Batch and Expiry Please.", the focus back on the batch box.
+    void refuseBatchAndExpiry();
     // A check of the member's own, after the duplicate test (true: go on).
     virtual bool memberLineCheck() { return true; }
+    // After F7 in the search grid has listed the item's group: the count in SB1 panel 7.
+    virtual void sameGroupListed();
     // The item's boxes from a picked item (code box look-up or search grid).
     virtual void fillFromItem(const frame::ItemPick &item, bool fromSearch);
 

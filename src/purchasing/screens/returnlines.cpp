@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
+#include "frame/core/shortdate.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -14,20 +14,14 @@
 
 namespace purchasing {
 
-namespace {
-
-const QString FullDate = QStringLiteral("dd/MM/yyyy");
-
-}  // namespace
-
 ReturnLines::ReturnLines(PurchaseDesk *desk) : PurchaseLines(desk) {}
 
-QString ReturnLines::returnExpiryText(const QDate &date) { return QLocale::c().toString(date, FullDate); }
+QString ReturnLines::returnExpiryText(const QDate &date) { return frame::shortDateText(date); }
 
 QDate ReturnLines::storedExpiry(const QString &text) const {
-    const QString t = text.trimmed();
-    const QDate date = QLocale::c().toDate(t, FullDate);
-    return date.isValid() ? date : QDate::fromString(t.left(10), Qt::ISODate);
+    const QDate date = frame::shortDateValue(text);
+    // A restored work line holds the date as stored.
+    return date.isValid() ? date : QDate::fromString(text.trimmed().left(10), Qt::ISODate);
 }
 
 void ReturnLines::batchEntered() { desk()->txtRetail->setFocus(Qt::OtherFocusReason); }
@@ -47,6 +41,11 @@ void ReturnLines::quantityEntered() {
 }
 
 bool ReturnLines::memberLineCheck() {
+    // The expiry is typed here: one that is no date would be stored as none.
+    if (!storedExpiry(desk()->txtExpDate->text()).isValid()) {
+        refuseBatchAndExpiry();
+        return false;
+    }
     if (batchHolds()) return true;
     desk()->txtBatch->setFocus(Qt::OtherFocusReason);
     return false;
@@ -85,8 +84,11 @@ QVariantMap ReturnLines::workValues(int row) {
 void ReturnLines::lineWritten(int row, bool edited) {
     PurchaseLines::lineWritten(row, edited);
     PurchaseDesk *d = desk();
-    for (int k = 6; k <= 7; ++k) d->SB1Panel(k)->clear();
-    for (int k = 1; k <= 7; ++k) d->SB2Panel(k)->clear();
+    // Both bars, SB1's key hints included.
+    for (int k = 1; k <= 7; ++k) {
+        d->SB1Panel(k)->clear();
+        d->SB2Panel(k)->clear();
+    }
     m_item = {};
 }
 

@@ -3,7 +3,8 @@
 // look-up fills the full expiry date and the retail price, the item look-up pre-fills the
 // item's first batch in stock, and a line may take back no more packs, paid and bonus
 // together, than the batch may still return (checked on Enter in the quantity box and at the
-// commit). After a commit both status bars are emptied.
+// commit). After a commit both status bars are emptied, and the same-group list (F7) shows
+// no count.
 #include "purchasing/returndeskstore.h"
 #include "purchasing/screens/purchaselines.h"
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool memberLineCheck() override;
+    void sameGroupListed() override {}
     QVariantMap workValues(int row) override;
     void lineWritten(int row, bool edited) override;
     void fillFromItem(const frame::ItemPick &item, bool fromSearch) override;

@@ -1,6 +1,7 @@
 // The purchase desk driven by its control names, as a clerk types a card: the supplier pick,
 // the entry row with its checks, the work lines and their restore, the save, the printed card
-// and the hand-over to the stock issue; and the entries of the main window that open it.
+// and the hand-over to the stock-issue screen, which opens with the card's lines; and the entries
+// of the main window that open it.
 #include <QtTest>
 
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/purchaselines.h"
+#include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -48,9 +50,7 @@ public:
     StandIn() : Screen(QString::fromLatin1(Name), QString::fromLatin1(Name)) { ++opened; }
     void LoadRecord(const QVariantList &arguments) override { received = arguments; }
 };
-constexpr char StockIssueName[] = "frmStockIssue";
 constexpr char SupplierAccountsName[] = "frmSuppAcc";
-using IssueStandIn = StandIn<StockIssueName>;
 using SupplierAccountsStandIn = StandIn<SupplierAccountsName>;
 
 void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
@@ -110,7 +110,6 @@ class TestFrmPurch : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         testsupport::registerAllModules();
-        frame::registerScreen<IssueStandIn>(QStringLiteral("frmStockIssue"));
         frame::registerScreen<SupplierAccountsStandIn>(QStringLiteral("frmSuppAcc"));
     }
     void init() {
@@ -247,8 +246,19 @@ private Q_SLOTS:
         QCOMPARE(preview->document().texts("Function1"), QStringList{"885.00"});
         QCOMPARE(preview->document().texts("Label7"), QStringList{"7 / Ferozsons"});
 
+        // The stock issue opens with the card's lines as a new issue to point 1, packs and bonus
+        // packs together.
+        m_ws->openMainWindow();
         click(w.get(), "Command9");
-        QCOMPARE(IssueStandIn::received, QVariantList{qint64(1)});
+        auto *issue = qobject_cast<stores::frmStockIssue *>(m_ws->main()->childScreen(QStringLiteral("frmStockIssue")));
+        QVERIFY2(issue, qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(issue->point(), 1);
+        QStringList issued;
+        for (int r = 1; r < issue->MSFG->Rows(); ++r)
+            if (!issue->MSFG->TextMatrix(r, 0).isEmpty())
+                issued << QStringList{issue->MSFG->TextMatrix(r, 0), issue->MSFG->TextMatrix(r, 1), issue->MSFG->TextMatrix(r, 3),
+                                      issue->MSFG->TextMatrix(r, 4)}.join(u':');
+        QCOMPARE(issued, (QStringList{"2:PAN:P1:3", "1:AMX:B9:12"}));
 
         // The heading shows the card last saved; Clear leads to the next expected card.
         m_ws->ui.clear();
@@ -288,6 +298,17 @@ private Q_SLOTS:
         QTest::newRow("no quantity") << "PAN" << "P1" << "0" << "Enter Quantity Please" << "Quantity";
         QTest::newRow("an unknown item") << "GONE" << "G1" << "1" << "Item with code : GONE does not exist" << "No Item found";
     }
+    void theSameGroupListShowsItsCount() {
+        conn().execute("update Stock set GID = 5 where Code in ('AMX', 'PAN')");
+        auto w = open();
+        w->show();   // the search grid acts only while it is on screen
+        type(w.get(), "Text6", "Amo");
+        QCOMPARE(w->DGp2->Rows(), 2);
+        QTest::keyClick(w->DGp2, Qt::Key_F7);
+        QCOMPARE(w->DGp2->Rows(), 3);
+        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Records : 2"));
+    }
+
     void lineRefusals() {
         QFETCH(QString, code);
         QFETCH(QString, batch);

@@ -1,10 +1,14 @@
 // The purchase return desk driven by its control names: what differs from the purchase desk
-// (rights, options, the first batch in stock, the full expiry), the batch check while typing
+// (rights, options, the first batch in stock, no recount on look-up, the full expiry in the
+// workstation's short date form, the same-group list without its count, both status bars
+// emptied by a commit, a reset that goes on past a failing step), the batch check while typing
 // and at the commit, the save with its card and restore, a failed save, the printed card.
 #include <QtTest>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +61,7 @@ class TestFrmPurchRet : public QObject {
     Q_OBJECT
 
     std::optional<testsupport::Workstation> m_ws;
+    QLocale m_locale;
 
     std::unique_ptr<frmPurchRet> open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
@@ -72,8 +77,8 @@ class TestFrmPurchRet : public QObject {
     }
 
     // A line typed box by box after the code look-up pre-filled the batch.
-    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0") {
-        type(w, "txtCode", "AMX");
+    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0", const QString &code = "AMX") {
+        type(w, "txtCode", code);
         enter(w->txtCode);
         enter(w->txtBatch);
         enter(w->txtRetail);
@@ -92,8 +97,13 @@ private Q_SLOTS:
         testdb::fresh();
         m_ws.emplace();
         stock();
+        // The workstation's short dates as day, month and year unless a test says otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     }
-    void cleanup() { m_ws.reset(); }
+    void cleanup() {
+        m_ws.reset();
+        QLocale::setDefault(m_locale);
+    }
 
     void theEntriesOpenTheReturnDesk_data() {
         QTest::addColumn<QString>("command");
@@ -134,6 +144,112 @@ private Q_SLOTS:
         QCOMPARE(w->txtExpDate->text(), QStringLiteral("05/03/2027"));
     }
 
+    void anItemWithNothingInStockOffersNoBatch() {
+        stocktest::item("PAN", "Panadol");
+        stocktest::batch("PAN", "P1");   // nothing bought of it
+        auto w = open();
+        pickSupplier(w.get());
+        type(w.get(), "txtCode", "PAN");
+        enter(w->txtCode);
+        QCOMPARE(w->txtBatch->text(), QString());
+        QCOMPARE(w->txtExpDate->text(), QString());
+        typeLine(w.get(), "1", "0", "PAN");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter  Batch and Expiry Please."));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
+    }
+
+    void anExpiryThatIsNoDateIsRefused() {
+        auto w = open();
+        pickSupplier(w.get());
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        type(w.get(), "txtExpDate", "30/02/2027");
+        for (QLineEdit *box : {w->txtBatch, w->txtRetail, w->txtCdisc, w->txtTP}) enter(box);
+        type(w.get(), "txtQty", "4");
+        for (QLineEdit *box : {w->txtQty, w->txtBonus, w->txtDisc}) enter(box);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter  Batch and Expiry Please."));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
+    }
+
+    void theLookUpsLeaveTheItemsCountAsItIs_data() {
+        QTest::addColumn<bool>("fromSearch");
+        QTest::newRow("code box") << false;
+        QTest::newRow("search grid") << true;
+    }
+    void theLookUpsLeaveTheItemsCountAsItIs() {
+        QFETCH(bool, fromSearch);
+        stocktest::item("AMC", "Amoclav");
+        conn().execute("update Stock set Qty = 99 where Code = 'AMX'");
+        auto w = open();
+        w->show();   // the search grid takes a row only while it is on screen
+        type(w.get(), "txtCode", fromSearch ? "Amo" : "AMX");
+        enter(w->txtCode);
+        if (fromSearch) {
+            QVERIFY(!w->Frame4->isHidden());
+            w->DGp2->setRow(2);   // by name: Amoclav, Amoxil
+            enter(w->DGp2);
+        }
+        QCOMPARE(w->txtCode->text(), QStringLiteral("AMX"));
+        QCOMPARE(w->txtBatch->text(), QStringLiteral("B2"));
+        QCOMPARE(w->txtExpDate->text(), QStringLiteral("30/06/2027"));
+        QCOMPARE(conn().scalar("select Qty from Stock where Code = 'AMX'").toInt(), 99);
+    }
+
+    void theSameGroupListShowsNoCount() {
+        stocktest::item("AMC", "Amoclav");
+        stocktest::item("ZTH", "Zithromax");
+        conn().execute("update Stock set GID = 5 where Code in ('AMX', 'AMC', 'ZTH')");
+        auto w = open();
+        w->show();
+        type(w.get(), "txtCode", "Amo");
+        enter(w->txtCode);
+        QCOMPARE(w->DGp2->Rows(), 3);
+        QTest::keyClick(w->DGp2, Qt::Key_F7);
+        QCOMPARE(w->DGp2->Rows(), 4);   // the group, Zithromax with them
+        QCOMPARE(w->SB1Panel(7)->text(), QString());
+    }
+
+    // A full date in the workstation's short form, the year in four digits; a restored line shows
+    // it the same way, and the day shown is the day saved.
+    void theExpiryIsTheWorkstationsShortDate_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en_GB") << "en_GB" << "30/06/2027";
+        QTest::newRow("en_US: month first, year widened") << "en_US" << "6/30/2027";
+        QTest::newRow("de_DE") << "de_DE" << "30.06.2027";
+    }
+    void theExpiryIsTheWorkstationsShortDate() {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        auto w = open();
+        pickSupplier(w.get());
+        typeLine(w.get(), "4");
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Expiry), shown);
+        click(w.get(), "Command5");
+        click(w.get(), "Command8");
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Expiry), shown);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QVERIFY2(!w->Command2->isEnabled(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(db::toDate(conn().scalar("select Expiry from PReturn")), QDate(2027, 6, 30));
+    }
+
+    void aResetGoesOnPastAFailingStep() {
+        auto w = open();
+        pickSupplier(w.get());
+        typeLine(w.get(), "4");
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QStringLiteral("AMX"));
+        // The card number and the token cannot be read.
+        conn().executeDirect("alter table PRetM rename to PRetMGone");
+        click(w.get(), "Command5");
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->Label3->text(), QStringLiteral("0"));
+        QVERIFY(w->Command2->isEnabled());
+    }
+
     void theBatchCheck_data() {
         QTest::addColumn<QString>("qty");
         QTest::addColumn<QString>("bonus");
@@ -147,13 +263,18 @@ private Q_SLOTS:
         QFETCH(QString, bonus);
         QFETCH(int, refusals);
         auto w = open();
+        QCOMPARE(w->SB1Panel(1)->text(), QStringLiteral("Save  = F5"));
         pickSupplier(w.get());
         typeLine(w.get(), qty, bonus);
         if (refusals == 0) {
             QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
             QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Batch), QStringLiteral("B2"));
             QCOMPARE(conn().scalar("select count(*) from TempPR where UID = ? and compN = ?", {User, Desk}).toInt(), 1);
-            QCOMPARE(w->SB1Panel(7)->text(), QString());
+            // The commit empties both bars, SB1's key hints included.
+            for (int k = 1; k <= 7; ++k) {
+                QVERIFY2(w->SB1Panel(k)->text().isEmpty(), qPrintable(w->SB1Panel(k)->text()));
+                QVERIFY2(w->SB2Panel(k)->text().isEmpty(), qPrintable(w->SB2Panel(k)->text()));
+            }
             return;
         }
         QCOMPARE(m_ws->ui.messages.size(), refusals);
