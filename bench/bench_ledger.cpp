@@ -199,6 +199,17 @@ void insertLedgerYears(db::Connection &c) {
     tx.commit();
 }
 
+// The desk users whose names the listings show: the load's lines are user 1's.
+void addUsers(db::Connection &c) {
+    if (c.scalar("select count(*) from Users").toInt() >= 20) return;
+    db::Transaction tx(c);
+    for (int uid = 1; uid <= 20; ++uid)
+        if (c.scalar("select count(*) from Users where UID = ?", {uid}).toInt() == 0)
+            c.execute("insert into Users (UID, Name, Act) values (?, ?, 1)", {uid, QStringLiteral("Desk user %1").arg(uid)});
+    tx.commit();
+    c.executeDirect(QStringLiteral("ANALYZE Users"));
+}
+
 bool loaded(db::Connection &c) {
     try {
         db::Result r = c.query("select Version, Lines from BenchLoad");
@@ -288,6 +299,7 @@ bool open(db::Backend backend, benchmark::State &state) {
     frame::createOrUpgradeDatabase(c);
     dropTriggers(c);
     restoreTriggers(c);
+    addUsers(c);
     current = backend;
     isOpen = true;
     return true;
