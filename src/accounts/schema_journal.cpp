@@ -148,7 +148,10 @@ void declareJournal(db::Schema &s) {
         .index({"TrDate"})
         .index({"LOC", "TrDate"})
         .index({"SnID", "LOC"})
-        .index({"InvNo", "LOC"});
+        .index({"InvNo", "LOC"})
+        // A supplier's running balance (CSum) is rewritten over his lines on every look at his
+        // ledger; the room keeps those rewrites on their pages and out of the nine indexes.
+        .fillFactor(90);
 
     s.view("QTransactionDetails",
            "select a.TrID, t.AccHID, h.HeadName, a.AccTID, t.account_title, t.account_type, a.RefID, a.PerID, a.LOC, "

@@ -94,6 +94,26 @@ private slots:
         QCOMPARE(c.scalar("select count(*) from Desk2 where CompN = ?", {"WARD-PC"}).toInt(), 0);
     }
 
+    void roomForRewrittenRowsOnNewAndOlderTables() {
+        db::Schema older;
+        older.table("Lines").column("No", db::Type::Integer).column("Running", db::Type::Money);
+        db::applySchema(db::mainConnection(), older);
+        db::Schema newer;
+        newer.table("Lines").column("No", db::Type::Integer).column("Running", db::Type::Money).fillFactor(90);
+        newer.table("Lines2").column("No", db::Type::Integer).fillFactor(80);
+        db::applySchema(db::mainConnection(), newer);
+        db::applySchema(db::mainConnection(), newer);   // again: nothing to change
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Lines (No, Running) values (1, 2.50)");
+        QCOMPARE(c.scalar("select count(*) from Lines").toInt(), 1);
+        if (!onServer()) return;   // SQLite has no such setting
+        auto options = [&](const QString &table) {
+            return c.scalar("select array_to_string(reloptions, ',') from pg_class where relname = lower(?)", {table}).toString();
+        };
+        QCOMPARE(options("Lines"), QStringLiteral("fillfactor=90"));
+        QCOMPARE(options("Lines2"), QStringLiteral("fillfactor=80"));
+    }
+
     void bulkRowsArriveAsWritten_data() {
         QTest::addColumn<QVariantList>("row");
         QTest::addColumn<QString>("name");   // as read back: trailing blanks go, as from every bound text

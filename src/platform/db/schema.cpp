@@ -1,6 +1,7 @@
 #include "platform/db/schema.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "platform/db/transaction.h"
 
@@ -71,6 +72,11 @@ TableBuilder &TableBuilder::partialIndex(const QStringList &columns, const QStri
     IndexDef index{columns, false, QStringLiteral("ix_") + m_def.name + u'_' + columns.join(u'_') + QStringLiteral("_where")};
     index.where = where;
     m_def.indexes.append(index);
+    return *this;
+}
+
+TableBuilder &TableBuilder::fillFactor(int percent) {
+    m_def.fillFactor = percent;
     return *this;
 }
 
@@ -161,7 +167,22 @@ static QString createTableSql(Backend backend, const TableDef &t) {
     QStringList parts;
     for (const ColumnDef &c : t.columns) parts << columnDefinition(backend, t, c, true);
     if (!t.primaryKey.isEmpty() && !identityIsKey(t)) parts << QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", ")));
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QStringLiteral(", ")));
+    if (backend == Backend::Postgres && t.fillFactor < 100) sql += QStringLiteral(" WITH (fillfactor = %1)").arg(t.fillFactor);
+    return sql;
+}
+
+// An older table takes a changed fill factor for the pages it fills from now on.
+static void applyFillFactor(Connection &connection, const TableDef &t) {
+    const QString wanted = QStringLiteral("fillfactor=%1").arg(t.fillFactor);
+    const QStringList options =
+        connection.scalar(QStringLiteral("select array_to_string(reloptions, ',') from pg_class where oid = lower(?)::regclass"), {t.name})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    const bool set = options.contains(wanted);
+    const bool defaulted = t.fillFactor == 100 && !std::any_of(options.begin(), options.end(), [](const QString &o) { return o.startsWith(QStringLiteral("fillfactor=")); });
+    if (set || defaulted) return;
+    connection.executeDirect(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(t.name).arg(t.fillFactor));
 }
 
 static QString indexName(const TableDef &t, const IndexDef &i) {
@@ -285,7 +306,10 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
                 report.createdTables << t.name;
             } else {
                 const QStringList have = existingColumns(connection, t.name);
-                if (backend == Backend::Postgres) convertToCaseSensitive(connection, t);
+                if (backend == Backend::Postgres) {
+                    convertToCaseSensitive(connection, t);
+                    applyFillFactor(connection, t);
+                }
                 for (const ColumnDef &c : t.columns) {
                     if (containsName(have, c.name)) continue;
                     connection.executeDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnDefinition(backend, t, c, false)));

@@ -68,6 +68,7 @@ struct TableDef {
     QStringList primaryKey;
     QList<IndexDef> indexes;
     QStringList retiredIndexes;  // dropped where an older build made them
+    int fillFactor = 100;        // PostgreSQL: how full a new page is filled (room for updated rows)
     const ColumnDef *findColumn(const QString &name) const;
 };
 
@@ -122,6 +123,10 @@ public:
     TableBuilder &partialIndex(const QStringList &columns, const QString &where);
     // The plain index an older build made on these columns, dropped on upgrade.
     TableBuilder &retiredIndex(const QStringList &columns);
+    // PostgreSQL fills the table's new pages only to this percentage, so a row rewritten in
+    // a column no index holds stays on its page: the server then writes no index entry for it
+    // and clears the old version on the page itself. SQLite rewrites in place and ignores it.
+    TableBuilder &fillFactor(int percent);
     // An index for searches on the start of the column's text (db::likePrefixCondition): on
     // PostgreSQL over the lower-cased text; on SQLite the column's own case-insensitive index.
     TableBuilder &prefixSearchIndex(const QString &column);
