@@ -81,7 +81,8 @@ public:
         const FieldRule &rule = *it;
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (rule.highlight) setBase(rule.field, HighlightColour);
+            if (rule.focusColour.isValid()) setBase(rule.field, rule.focusColour);
+            else if (rule.highlight) setBase(rule.field, HighlightColour);
             if (rule.selectAll) {
                 selectAllText(rule.field);
                 // A mouse click places the cursor after the focus arrived; select again after it.
@@ -92,7 +93,8 @@ public:
             }
             break;
         case QEvent::FocusOut:
-            if (rule.highlight) setBase(rule.field, Qt::white);
+            if (rule.leftColour.isValid()) setBase(rule.field, rule.leftColour);
+            else if (rule.highlight) setBase(rule.field, Qt::white);
             break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);

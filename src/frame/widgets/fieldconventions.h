@@ -30,6 +30,8 @@ struct FieldRule {
     KeyFilter filter = KeyFilter::None;
     QWidget *next = nullptr;           // Enter moves the focus here
     bool highlight = false;            // light yellow while focused (item-entry lines)
+    QColor focusColour;                // when set: the field's colour while focused
+    QColor leftColour;                 // when set: its colour once the focus has left
     bool enterMovesInTabOrder = false; // Enter moves to the next control in tab order
     bool selectAll = true;             // the whole text is selected on focus
 };

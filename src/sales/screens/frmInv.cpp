@@ -74,7 +74,9 @@ bool frmInv::isClean() const { return m_lines->saved(); }
 void frmInv::connectHandlers() {
     frame::applyFieldConventions(this, {{.field = Text9, .filter = frame::KeyFilter::TextSafe},
                                         {.field = Text10, .filter = frame::KeyFilter::Decimal, .next = isReturn() ? txtCode : Text13},
-                                        {.field = Text13, .filter = frame::KeyFilter::Decimal},
+                                        // The amount received stands out: yellow while typed, light yellow after.
+                                        {.field = Text13, .filter = frame::KeyFilter::Decimal, .focusColour = QColor(255, 255, 0),
+                                         .leftColour = QColor(255, 255, 192)},
                                         {.field = txtBatch}, {.field = txtQty, .filter = frame::KeyFilter::DigitsOnly},
                                         {.field = txtUnit, .filter = frame::KeyFilter::DigitsOnly}, {.field = txtDisc}});
     connect(Command2, &QPushButton::clicked, this, [this] { frame::guard([this] { Command2_Click(); }); });

@@ -43,7 +43,7 @@ class TestFieldConventions : public QObject {
             frame::applyFieldConventions(&window, {
                 {.field = number, .filter = frame::KeyFilter::DigitsOnly, .next = text},
                 {.field = amount, .filter = frame::KeyFilter::Decimal, .highlight = true, .enterMovesInTabOrder = true},
-                {.field = text, .filter = frame::KeyFilter::TextSafe},
+                {.field = text, .filter = frame::KeyFilter::TextSafe, .focusColour = QColor(255, 255, 0), .leftColour = QColor(255, 255, 192)},
                 {.field = stockField, .filter = frame::KeyFilter::TextSafeSlash},
             });
             window.show();
@@ -151,6 +151,13 @@ private slots:
         // Typing replaces the selected value.
         QTest::keyClicks(s.number, "7");
         QCOMPARE(s.number->text(), "7");
+        // A field with colours of its own: one while focused, another once left.
+        const QColor before = s.text->palette().color(QPalette::Base);
+        QVERIFY(focusOn(s.text));
+        QCOMPARE(s.text->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QVERIFY(focusOn(s.number));
+        QCOMPARE(s.text->palette().color(QPalette::Base), QColor(255, 255, 192));
+        QVERIFY(before != QColor(255, 255, 192));
     }
 
     void clearTextBoxes() {

@@ -192,6 +192,17 @@ private slots:
         QCOMPARE(intAt("select count(*) from InvM"), 0);
     }
 
+    void receivedBoxStandsOut() {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->Text13->setFocus();
+        QTRY_VERIFY(w->Text13->hasFocus());
+        QCOMPARE(w->Text13->palette().color(QPalette::Base), QColor(255, 255, 0));
+        w->Text9->setFocus();
+        QTRY_VERIFY(w->Text9->hasFocus());
+        QCOMPARE(w->Text13->palette().color(QPalette::Base), QColor(255, 255, 192));
+    }
+
     void sehatCardPatient() {
         open();
         pickPatient(card);
