@@ -24,8 +24,10 @@ void declareStatementTables(db::Schema &schema) {
     // (numeric round does so). SQLite computes it at the desk.
     schema.routines([](db::Backend backend) -> QStringList {
         if (backend != db::Backend::Postgres) return {};
+        // A procedural body: the server evaluates its one expression directly, where a query
+        // body would be planned and run as a query for every line.
         return {QStringLiteral("CREATE OR REPLACE FUNCTION wk_running_units_step(numeric, numeric) RETURNS numeric "
-                               "LANGUAGE sql IMMUTABLE STRICT AS 'select round($1 + $2)'"),
+                               "LANGUAGE plpgsql IMMUTABLE STRICT AS 'begin return round($1 + $2); end'"),
                 QStringLiteral("CREATE OR REPLACE AGGREGATE wk_running_units(numeric) "
                                "(SFUNC = wk_running_units_step, STYPE = numeric, INITCOND = '0')")};
     });
