@@ -27,7 +27,7 @@ QString viewerPoint(const QVariant &id, const QVariant &name) {
 
 DocumentViewer::DocumentViewer(QWidget *screen, DocumentViewerDescription description, const DocumentViewerControls &controls)
     : QObject(screen), m_screen(screen), m_description(std::move(description)), m_controls(controls) {
-    applyFieldConventions(screen, {{.field = m_controls.number, .filter = KeyFilter::DigitsOnly}});
+    applyFieldConventions(screen, {{.field = m_controls.number, .filter = KeyFilter::DigitsOnly, .selectAll = m_description.numberSelectedOnFocus}});
     m_controls.number->installEventFilter(this);
     m_timer = new Ticker(QStringLiteral("Timer1"), 1000, this);
     connect(m_timer, &Ticker::timeout, this, [this] { guard([&] { tick(); }); });

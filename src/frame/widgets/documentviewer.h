@@ -51,6 +51,7 @@ struct DocumentViewerDescription {
     QList<GridColumn> columns;  // widths and alignments of the line columns (captions from the query)
     QString workTable;
     int printKey = Qt::Key_F4;  // the key that clicks Print (the purchase-return viewer's is F6)
+    bool numberSelectedOnFocus = true;  // the number box selects its text on focus (not the purchase-return viewer's)
 };
 
 struct DocumentViewerControls {

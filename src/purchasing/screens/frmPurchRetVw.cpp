@@ -75,6 +75,7 @@ frmPurchRetVw::frmPurchRetVw()
     d.lines = [](qint64 n) { return PurchaseViews::returnLines(n); };
     d.columns = ReturnColumns;
     d.printKey = Qt::Key_F6;
+    d.numberSelectedOnFocus = false;
     startViewer(new Viewer(this, std::move(d),
                            {.number = Text4, .date = Text5, .grid = DG1, .time = LbTime, .today = LbDate, .print = Command3, .exit = Command1}));
 }

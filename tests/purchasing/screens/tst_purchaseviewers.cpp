@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(r->Text4->text(), QStringLiteral("0"));
     }
 
+    // The card viewer selects its number on focus; the return viewer leaves the text as it is.
+    void numberBoxOnFocus() {
+        auto v = open<purchasing::frmPurchVw>();
+        auto r = open<purchasing::frmPurchRetVw>();
+        for (purchasing::PurchaseViewerScreen *s : {static_cast<purchasing::PurchaseViewerScreen *>(v.get()), static_cast<purchasing::PurchaseViewerScreen *>(r.get())}) {
+            s->show();
+            QVERIFY(QTest::qWaitForWindowActive(s));
+            s->Text4->setText("12");
+            s->Text4->deselect();
+            s->Command1->setFocus();
+            QTRY_VERIFY(s->Command1->hasFocus());
+            s->Text4->setFocus();
+            QTRY_VERIFY(s->Text4->hasFocus());
+            QCoreApplication::processEvents();
+            QCOMPARE(s->Text4->selectedText(), s == v.get() ? QStringLiteral("12") : QString());
+            s->hide();
+        }
+    }
+
     void steppingStopsAtBothEnds() {
         purchtest::card(QDate(2024, 3, 1), 5, {{"A1", 1, 0, "10.00"}});
         purchtest::card(QDate(2024, 3, 2), 5, {{"B2", 2, 0, "20.00"}, {"A1", 1, 0, "5.00"}});
