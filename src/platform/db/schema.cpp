@@ -1,7 +1,7 @@
 #include "platform/db/schema.h"
 
+#include <QHash>
 #include <QSet>
-#include <algorithm>
 
 #include "platform/db/transaction.h"
 
@@ -172,16 +172,28 @@ static QString createTableSql(Backend backend, const TableDef &t) {
     return sql;
 }
 
+// What an older PostgreSQL database declared that a schema run may have to change, read once
+// per run rather than once per table: its case-insensitive columns and each table's fill factor.
+struct DeclaredOnServer {
+    QSet<QString> caseInsensitiveColumns;   // "table.column", lower case
+    QHash<QString, int> fillFactors;        // table, lower case; absent: the server's default
+};
+
+static DeclaredOnServer declaredOnServer(Connection &connection) {
+    DeclaredOnServer declared;
+    Result columns = connection.query(QStringLiteral("select table_name, column_name from information_schema.columns "
+                                                     "where table_schema = current_schema() and udt_name = 'citext'"));
+    while (columns.next()) declared.caseInsensitiveColumns.insert(columns.value(0).toString().toLower() + u'.' + columns.value(1).toString().toLower());
+    Result options = connection.query(QStringLiteral("select c.relname, o.option_value from pg_class c "
+                                                     "cross join lateral pg_options_to_table(c.reloptions) o "
+                                                     "where c.relnamespace = current_schema()::regnamespace and o.option_name = 'fillfactor'"));
+    while (options.next()) declared.fillFactors.insert(options.value(0).toString().toLower(), options.value(1).toInt());
+    return declared;
+}
+
 // An older table takes a changed fill factor for the pages it fills from now on.
-static void applyFillFactor(Connection &connection, const TableDef &t) {
-    const QString wanted = QStringLiteral("fillfactor=%1").arg(t.fillFactor);
-    const QStringList options =
-        connection.scalar(QStringLiteral("select array_to_string(reloptions, ',') from pg_class where oid = lower(?)::regclass"), {t.name})
-            .toString()
-            .split(u',', Qt::SkipEmptyParts);
-    const bool set = options.contains(wanted);
-    const bool defaulted = t.fillFactor == 100 && !std::any_of(options.begin(), options.end(), [](const QString &o) { return o.startsWith(QStringLiteral("fillfactor=")); });
-    if (set || defaulted) return;
+static void applyFillFactor(Connection &connection, const TableDef &t, const DeclaredOnServer &declared) {
+    if (declared.fillFactors.value(t.name.toLower(), 100) == t.fillFactor) return;
     connection.executeDirect(QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(t.name).arg(t.fillFactor));
 }
 
@@ -256,17 +268,10 @@ QStringList existingTriggers(Connection &connection) {
 // A column declared case-sensitive that an older build made case-insensitive. The views were
 // dropped first; its indexes are rebuilt with it. SQLite keeps the older declaration: its
 // case-insensitive comparison costs no more.
-static void convertToCaseSensitive(Connection &connection, const TableDef &t) {
-    for (const ColumnDef &c : t.columns) {
-        if (!c.caseSensitive) continue;
-        const QString type = connection
-                                 .scalar(QStringLiteral("select udt_name from information_schema.columns "
-                                                        "where table_schema = current_schema() and table_name = lower(?) and column_name = lower(?)"),
-                                         {t.name, c.name})
-                                 .toString();
-        if (type == QStringLiteral("citext"))
+static void convertToCaseSensitive(Connection &connection, const TableDef &t, const DeclaredOnServer &declared) {
+    for (const ColumnDef &c : t.columns)
+        if (c.caseSensitive && declared.caseInsensitiveColumns.contains(t.name.toLower() + u'.' + c.name.toLower()))
             connection.executeDirect(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(t.name, c.name));
-    }
 }
 
 void resyncIdentity(Connection &connection, const QString &table, const QString &column) {
@@ -295,6 +300,7 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
     {
         Transaction tx(connection);
         const QStringList tables = existingTables(connection);
+        const DeclaredOnServer declared = backend == Backend::Postgres ? declaredOnServer(connection) : DeclaredOnServer();
         // Views go first, so that a changed table is never held by an old view.
         for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)
             if (containsName(tables, it->name)) connection.executeDirect(dropViewSql(backend, it->name));
@@ -307,8 +313,8 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
             } else {
                 const QStringList have = existingColumns(connection, t.name);
                 if (backend == Backend::Postgres) {
-                    convertToCaseSensitive(connection, t);
-                    applyFillFactor(connection, t);
+                    convertToCaseSensitive(connection, t, declared);
+                    applyFillFactor(connection, t, declared);
                 }
                 for (const ColumnDef &c : t.columns) {
                     if (containsName(have, c.name)) continue;
