@@ -157,8 +157,8 @@ void declareJournal(db::Schema &s) {
            "select a.TrID, t.AccHID, h.HeadName, a.AccTID, t.account_title, t.account_type, a.RefID, a.PerID, a.LOC, "
            "a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, u.Name, a.Acc_pID, a.RNDT, a.RSNO, a.PRNo, a.SnID, "
            "a.TmpRNDT, a.InvNo, a.LabNo, a.CSum "
-           "from AccTransactions a inner join AccTitles t on t.AccTID = a.AccTID "
-           "inner join AccHeads h on h.AccHID = t.AccHID "
+           "from AccTransactions a left join AccTitles t on t.AccTID = a.AccTID "
+           "left join AccHeads h on h.AccHID = t.AccHID "
            "left join Users u on u.UID = a.UID");
 
     declareDayTotals(s);

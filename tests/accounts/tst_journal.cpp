@@ -6,6 +6,7 @@
 
 #include "accounts/balsheet.h"
 #include "frame/ledger/accountids.h"
+#include "frame/ledger/journallisting.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
@@ -151,6 +152,51 @@ private slots:
         QVERIFY(r.next());
         QCOMPARE(db::Money::fromVariant(r.value(5)), db::Money::fromCents(1250));
         QVERIFY(!r.next());
+    }
+
+    // A voucher keeps every one of its lines in the details, whatever became of the title,
+    // its head or the user that wrote it: one row per journal line, the lost names empty.
+    void transactionDetailsKeepLinesWhoseTitleIsGone_data() {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<bool>("titleShown");
+        QTest::addColumn<bool>("headShown");
+        QTest::addColumn<bool>("userShown");
+        QTest::newRow("title gone") << "delete from AccTitles where AccTID = 210" << false << false << true;
+        QTest::newRow("head gone") << "delete from AccHeads where AccHID = 90" << true << false << true;
+        QTest::newRow("user gone") << "delete from Users where UID = 1" << true << true << false;
+    }
+    void transactionDetailsKeepLinesWhoseTitleIsGone() {
+        QFETCH(QString, removal);
+        QFETCH(bool, titleShown);
+        QFETCH(bool, headShown);
+        QFETCH(bool, userShown);
+        conn().execute("insert into Users (UID, Name, Act) values (1, 'Amna', 1)");
+        conn().execute("insert into AccHeads (AccHID, HeadName) values (90, 'Old head')");
+        addTitle(210, 90, "Old title");
+        post(210, frame::CashAccount, "40.00");
+        post(frame::CashAccount, 210, "15.25");
+        conn().execute(removal);
+
+        const QDate from(2000, 1, 1), to(2100, 12, 31);
+        db::Result r = conn().query(frame::transactionDetails(from, to, {QStringLiteral("AccTID = ?"), {210}}));
+        QList<qint64> debits, credits;
+        while (r.next()) {
+            QCOMPARE(r.value(2).toInt(), 210);
+            QCOMPARE(r.value(0).isNull(), !titleShown);
+            QCOMPARE(r.value(1).toString(), headShown ? QStringLiteral("Old head") : QString());
+            QCOMPARE(r.value(3).toString(), titleShown ? QStringLiteral("Old title") : QString());
+            QCOMPARE(r.value(10).toString(), userShown ? QStringLiteral("Amna") : QString());
+            debits << db::Money::fromVariant(r.value(8)).cents();
+            credits << db::Money::fromVariant(r.value(9)).cents();
+        }
+        QCOMPARE(debits, (QList<qint64>{0, 4000}));
+        QCOMPARE(credits, (QList<qint64>{1525, 0}));
+        // Every line of the journal is listed once, and the voucher's totals still balance.
+        QCOMPARE(conn().scalar("select count(*) from QTransactionDetails").toInt(), conn().scalar("select count(*) from AccTransactions").toInt());
+        QCOMPARE(conn().scalar("select count(distinct TrID) from QTransactionDetails").toInt(), 4);
+        const frame::DebitCredit totals = frame::transactionTotals(from, to, {});
+        QCOMPARE(totals.debit, db::Money::fromCents(5525));
+        QCOMPARE(totals.credit, db::Money::fromCents(5525));
     }
 
     void statementsFromASmallJournal() {

@@ -19,13 +19,16 @@ void setNetQuantityCount(NetQuantityCount count) { netQuantityCount() = std::mov
 
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
     db::Transaction tx(connection);
+    // The supplier lists, the ledger and the purchase desk all show the stored figure: it is the
+    // whole-unit balance the desks are given, never the cents behind it.
     const db::Money balance = db::Money::fromVariant(connection.scalar(
-        QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?")
-            .arg(db::dialect::moneySum(connection.backend(), QStringLiteral("CR"), QStringLiteral("DR"))),
-        {PayableAccount, supplierId}));
+                                  QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?")
+                                      .arg(db::dialect::moneySum(connection.backend(), QStringLiteral("CR"), QStringLiteral("DR"))),
+                                  {PayableAccount, supplierId}))
+                                  .roundedToUnits();
     connection.execute(QStringLiteral("update Supplier set Balance = ? where SID = ?"), {balance.toVariant(), supplierId});
     tx.commit();
-    return balance.roundedToUnits();
+    return balance;
 }
 
 void RecalcSalaryBalance(int employeeId, db::Connection &connection) {

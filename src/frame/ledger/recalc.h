@@ -13,8 +13,8 @@
 
 namespace frame {
 
-// Credits less debits of the supplier's lines on the payable title, stored exactly in
-// Supplier.Balance; gives it rounded to whole units, half away from zero (0 without lines).
+// Credits less debits of the supplier's lines on the payable title, rounded to whole units
+// (half away from zero; 0 without lines), stored in Supplier.Balance and given back.
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection = db::mainConnection());
 
 // Rewrites the running balance of the employee's salary months in month order: each month

@@ -130,7 +130,7 @@ void PurchaseLines::showRestoredLines() {
     for (int r = 1; r <= lineCount(); ++r) {
         setCell(r, col::Expiry, expiryCell(storedExpiry(cell(r, col::Expiry))));
         for (int money : {col::Retail, col::TP, col::STax, col::Net, col::Cost}) setCell(r, money, stores::boxMoney(cell(r, money)).toString());
-        for (int percent : {col::CDisc, col::Disc}) setCell(r, percent, Percent::fromText(cell(r, percent)).toString());
+        for (int percent : {col::CDisc, col::Disc}) setCell(r, percent, percentCell(cell(r, percent)));
     }
     RecalcTotal();
 }

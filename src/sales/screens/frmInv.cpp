@@ -482,6 +482,12 @@ bool frmInv::eventFilter(QObject *watched, QEvent *event) {
         Frame2->hide();
         return false;
     }
+    // A message box taking the window's focus is not the clerk leaving the box.
+    if (watched == txtUnit && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) m_lines->unitsLeft();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -531,6 +537,12 @@ bool frmInv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == txtStax && enter) return txtDisc->setFocus(Qt::OtherFocusReason), true;
     if (watched == txtBatch && enter) return frame::guardField(txtBatch, [this] { if (Command2->isEnabled()) m_lines->batchEntered(); }), true;
     if (watched == txtQty && enter) return frame::guardField(txtQty, [this] { m_lines->packsEntered(); }), true;
+    // Every key that types (Enter and Backspace among them) first checks what the box holds.
+    if (watched == txtUnit && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+        bool refused = false;
+        frame::guardField(txtUnit, [&] { refused = m_lines->unitsKeyRefused(); });
+        if (refused) return true;
+    }
     if (watched == txtUnit && enter) return frame::guardField(txtUnit, [this] { m_lines->unitsEntered(); }), true;
     if (watched == txtQty && key == Qt::Key_Left) return txtCode->setFocus(Qt::OtherFocusReason), true;
     if (watched == txtDisc && key == Qt::Key_Left) return (txtUnit->isReadOnly() ? txtQty : txtUnit)->setFocus(Qt::OtherFocusReason), true;

@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/ticker.h"
 #include "sales/screens/frmInv.h"
+#include "sales/screens/sehatcardmark.h"
 
 namespace sales {
 
@@ -73,7 +74,7 @@ void frmInv::buildControls() {
     Text7->setReadOnly(true);
     Text3->setReadOnly(true);
     Label6 = h.label("Label6", QStringLiteral("Saved"), QStringLiteral("Status:"));
-    Image2 = h.label("Image2", QStringLiteral("SC"), QStringLiteral("Sehat Card"));
+    Image2 = sehatCardMark(Frame1);
     Check1 = h.checkBox("Check1", QStringLiteral("This bill is free from  (F7)"));
     Label9 = h.label("Label9", QString(), QStringLiteral("Document token"));
     auto *header = new QGridLayout(Frame1);

@@ -195,6 +195,19 @@ void SaleLines::unitsEntered() {
     m_boxes.disc->setFocus(Qt::OtherFocusReason);
 }
 
+bool SaleLines::unitsKeyRefused() {
+    if (wholeIn(m_boxes.units->text()) < m_pack) return false;
+    ui::message(QStringLiteral("Loose units should be less than packing of %1").arg(m_pack), QStringLiteral("Units??"), ui::Icon::Critical);
+    m_boxes.units->setText(QStringLiteral("0"));
+    m_boxes.units->selectAll();
+    m_boxes.units->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SaleLines::unitsLeft() {
+    if (m_boxes.units->text().trimmed().isEmpty() || wholeIn(m_boxes.units->text()) >= m_pack) m_boxes.units->setText(QStringLiteral("0"));
+}
+
 bool SaleLines::lineAccepted() {
     if (m_boxes.disc->text().trimmed().isEmpty()) m_boxes.disc->setText(QStringLiteral("0"));
     const QString code = controls().code->text().trimmed();

@@ -55,6 +55,11 @@ public:
     void batchEntered();
     void packsEntered();
     void unitsEntered();
+    // Any key in the loose-units box, before the key is applied: a box already holding a whole
+    // pack or more is refused, set to "0" and selected (true: the key is dropped).
+    bool unitsKeyRefused();
+    // Leaving the loose-units box: a blank box, or one holding a whole pack or more, becomes "0".
+    void unitsLeft();
     // The entry row's running net.
     void showRunningNet();
 

@@ -42,28 +42,32 @@ class TestRecalc : public QObject {
 private slots:
     void init() { testdb::fresh(); }
 
+    // What is stored is what is given back: the whole-unit balance, halves away from zero.
     void supplierBalance_data() {
         QTest::addColumn<QStringList>("purchasesOnCredit");
         QTest::addColumn<QStringList>("payments");
         QTest::addColumn<QStringList>("returnsOnCredit");
-        QTest::addColumn<qint64>("storedCents");
-        QTest::addColumn<qint64>("givenUnits");
-        QTest::newRow("no lines") << QStringList() << QStringList() << QStringList() << qint64(0) << qint64(0);
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("no lines") << QStringList() << QStringList() << QStringList() << qint64(0);
         QTest::newRow("purchases, a payment and a return")
-            << QStringList{"1500.00", "2250.25"} << QStringList{"1000.00"} << QStringList{"250.75"} << qint64(249950) << qint64(2500);
-        QTest::newRow("half a unit rounds away from zero") << QStringList{"1234.50"} << QStringList() << QStringList() << qint64(123450)
-                                                           << qint64(1235);
-        QTest::newRow("overpaid, negative half") << QStringList{"100.00"} << QStringList{"200.50"} << QStringList() << qint64(-10050)
-                                                 << qint64(-101);
+            << QStringList{"1500.00", "2250.25"} << QStringList{"1000.00"} << QStringList{"250.75"} << qint64(2500);
+        QTest::newRow("owed 1234.50") << QStringList{"1234.50"} << QStringList() << QStringList() << qint64(1235);
+        QTest::newRow("owed 1234.49") << QStringList{"1234.49"} << QStringList() << QStringList() << qint64(1234);
+        QTest::newRow("owed 0.50") << QStringList{"0.50"} << QStringList() << QStringList() << qint64(1);
+        QTest::newRow("overpaid 100.50") << QStringList{"100.00"} << QStringList{"200.50"} << QStringList() << qint64(-101);
+        QTest::newRow("overpaid 1234.50 by a return") << QStringList{"1000.00"} << QStringList() << QStringList{"2234.50"} << qint64(-1235);
+        QTest::newRow("overpaid 0.49") << QStringList() << QStringList{"0.49"} << QStringList() << qint64(0);
+        QTest::newRow("overpaid 0.50") << QStringList() << QStringList{"0.50"} << QStringList() << qint64(-1);
         QTest::newRow("cents that binary fractions cannot hold")
-            << QStringList{"0.10", "0.20", "0.10", "0.20", "0.10", "0.20", "0.10"} << QStringList() << QStringList() << qint64(100) << qint64(1);
+            << QStringList{"0.10", "0.20", "0.10", "0.20", "0.10", "0.20", "0.10"} << QStringList() << QStringList() << qint64(1);
+        QTest::newRow("0.5 reached through binary fractions")
+            << QStringList{"0.10", "0.10", "0.10", "0.10", "0.10"} << QStringList() << QStringList() << qint64(1);
     }
     void supplierBalance() {
         QFETCH(QStringList, purchasesOnCredit);
         QFETCH(QStringList, payments);
         QFETCH(QStringList, returnsOnCredit);
-        QFETCH(qint64, storedCents);
-        QFETCH(qint64, givenUnits);
+        QFETCH(qint64, units);
         addSupplier(5);
         addSupplier(6);
         for (const QString &a : purchasesOnCredit) postSupplierPair(5, frame::Loc::Purchase, frame::PurchasesAccount, frame::PayableAccount, a);
@@ -74,8 +78,8 @@ private slots:
         postSupplierPair(5, frame::Loc::Purchase, frame::PurchasesAccount, frame::CashAccount, "55.00");
 
         const db::Money given = frame::RecalcSupplierBalance(5);
-        QCOMPARE(given, db::Money::fromUnits(givenUnits));
-        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = 5")), db::Money::fromCents(storedCents));
+        QCOMPARE(given, db::Money::fromUnits(units));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = 5")), given);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = 6")), db::Money::fromUnits(999));
     }
 

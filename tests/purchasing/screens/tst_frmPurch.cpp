@@ -406,6 +406,62 @@ private Q_SLOTS:
         QCOMPARE(w->Text1->text(), QStringLiteral("8"));
     }
 
+    // A restored line shows its percentages as the typed line showed them: two places at least,
+    // every place typed beyond two kept, so that the saved amounts stay what was typed.
+    void restoredPercentagesKeepTheTypedForm_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("companyDiscount");  // typed over the picked one; empty: kept
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("shownCompanyDiscount");
+        QTest::addColumn<QString>("shownDiscount");
+        QTest::newRow("picked 0 and 0") << "PAN" << "" << "" << "0.00" << "0.00";
+        QTest::newRow("picked 10 and 10") << "AMX" << "" << "" << "10.00" << "10.00";
+        QTest::newRow("typed whole") << "AMX" << "10" << "5" << "10.00" << "5.00";
+        QTest::newRow("typed one place") << "AMX" << "12.5" << "7.5" << "12.50" << "7.50";
+        QTest::newRow("typed three places") << "PAN" << "2.125" << "0.375" << "2.125" << "0.375";
+    }
+    void restoredPercentagesKeepTheTypedForm() {
+        QFETCH(QString, code);
+        QFETCH(QString, companyDiscount);
+        QFETCH(QString, discount);
+        QFETCH(QString, shownCompanyDiscount);
+        QFETCH(QString, shownDiscount);
+        auto w = open();
+        pickSupplier(w.get(), "7");
+        type(w.get(), "txtCode", code);
+        enter(w->txtCode);
+        type(w.get(), "txtBatch", "B1");
+        enter(w->txtBatch);
+        enter(w->DTP);
+        enter(w->txtRetail);
+        if (!companyDiscount.isEmpty()) type(w.get(), "txtCdisc", companyDiscount);
+        enter(w->txtCdisc);
+        enter(w->txtTP);
+        type(w.get(), "txtQty", "3");
+        enter(w->txtQty);
+        type(w.get(), "txtBonus", "0");
+        enter(w->txtBonus);
+        if (!discount.isEmpty()) type(w.get(), "txtDisc", discount);
+        enter(w->txtDisc);
+        QCOMPARE(w->lines()->lineCount(), 1);
+        QCOMPARE(w->lines()->cell(1, col::Disc), shownDiscount);
+        const QList<int> shown{col::Sno, col::Code, col::Name, col::Batch, col::Expiry, col::Retail, col::TP,
+                               col::Qty, col::Bonus, col::STax, col::Disc, col::Net, col::Cost};
+        QStringList typed;
+        for (int c : shown) typed << w->lines()->cell(1, c);
+        const QString total = w->Label3->text();
+
+        click(w.get(), "Command5");
+        click(w.get(), "Command8");
+        QCOMPARE(w->lines()->lineCount(), 1);
+        QCOMPARE(w->lines()->cell(1, col::CDisc), shownCompanyDiscount);
+        QCOMPARE(w->lines()->cell(1, col::Disc), shownDiscount);
+        QStringList restored;
+        for (int c : shown) restored << w->lines()->cell(1, c);
+        QCOMPARE(restored, typed);
+        QCOMPARE(w->Label3->text(), total);
+    }
+
     void aLineEditedByItsNumber() {
         auto w = open();
         pickSupplier(w.get(), "7");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -150,6 +151,84 @@ private slots:
         QCOMPARE(intAt("select count(*) from TempInv"), 0);
     }
 
+    // The loose-units box checks what it holds at every typing key, before the key is applied:
+    // a whole pack or more is refused there and then, the box set to "0" and the key dropped.
+    void looseUnitsCheckedOnEveryKey_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a digit after a whole pack") << "10" << int(Qt::Key_7) << true << "0";
+        QTest::newRow("a digit after more than a pack") << "12" << int(Qt::Key_0) << true << "0";
+        QTest::newRow("backspace after a whole pack") << "10" << int(Qt::Key_Backspace) << true << "0";
+        QTest::newRow("a digit after less than a pack") << "9" << int(Qt::Key_1) << false << "91";
+        QTest::newRow("backspace after less than a pack") << "9" << int(Qt::Key_Backspace) << false << "";
+    }
+    void looseUnitsCheckedOnEveryKey() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(bool, refused);
+        QFETCH(QString, left);
+        open();
+        pickPatient(cash);
+        typeEnter("txtCode", "A1");  // 10 units a pack
+        enter("txtBatch");
+        typeEnter("txtQty", "0");
+        w->txtUnit->clear();
+        QTest::keyClicks(w->txtUnit, typed);
+        QVERIFY(ws->ui.messages.isEmpty());
+        QTest::keyClick(w->txtUnit, Qt::Key(key));
+        QCOMPARE(w->txtUnit->text(), left);
+        QCOMPARE(ws->ui.messages.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(ws->ui.messages.first().text, QString("Loose units should be less than packing of 10"));
+            QCOMPARE(ws->ui.messages.first().title, QString("Units??"));
+            QCOMPARE(w->txtUnit->selectedText(), QString("0"));
+        }
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString());
+    }
+
+    void looseUnitsRefusedOnceOnEnter() {
+        open();
+        pickPatient(cash);
+        typeEnter("txtCode", "A1");
+        enter("txtBatch");
+        typeEnter("txtQty", "1");
+        typeEnter("txtUnit", "15");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().title, QString("Units??"));
+        QCOMPARE(w->txtUnit->text(), QString("0"));
+        // The box then takes a right count and the line goes through.
+        QTest::keyClicks(w->txtUnit, "5");
+        enter("txtUnit");
+        enter("txtDisc");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(w->MSF->TextMatrix(1, sales::ColUnits), QString("5"));
+    }
+
+    void looseUnitsOnLeavingTheBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("blank") << "" << "0";
+        QTest::newRow("a whole pack") << "10" << "0";
+        QTest::newRow("less than a pack") << "7" << "7";
+    }
+    void looseUnitsOnLeavingTheBox() {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        pickPatient(cash);
+        typeEnter("txtCode", "A1");
+        w->txtUnit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtUnit->hasFocus());
+        w->txtUnit->setText(typed);
+        w->txtQty->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtQty->hasFocus());
+        QCOMPARE(w->txtUnit->text(), left);
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
     void sameItemAndBatchTwiceAndTheLossDeclined() {
         open();
         pickPatient(cash);
@@ -201,6 +280,34 @@ private slots:
         w->Text9->setFocus();
         QTRY_VERIFY(w->Text9->hasFocus());
         QCOMPARE(w->Text13->palette().color(QPalette::Base), QColor(255, 255, 192));
+    }
+
+    // The mark is a picture the program draws, shown exactly while the patient is of kind 2.
+    void sehatCardMarkIsAPictureShownForKindTwo() {
+        open();
+        QVERIFY(w->Image2->isHidden());
+        QVERIFY(w->Image2->text().isEmpty());
+        const QPixmap mark = w->Image2->pixmap();
+        QVERIFY(!mark.isNull());
+        QCOMPARE(w->Image2->accessibleName(), QString("Sehat Card"));
+        // Drawn, not blank: the card's green body and its white band.
+        const QImage image = mark.toImage();
+        const QSize size = image.size();
+        const QColor body = image.pixelColor(size.width() / 2, size.height() / 6);
+        QVERIFY2(body.alpha() == 255 && body.green() > body.red() + 50 && body.green() > body.blue() + 50, qPrintable(body.name()));
+        const QColor band = image.pixelColor(size.width() / 2, int(size.height() * 0.74));
+        QVERIFY2(band.lightness() > 200, qPrintable(band.name()));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // rounded corner
+
+        pickPatient(card);
+        QVERIFY(!w->Image2->isHidden());
+        pickPatient(cash);
+        QVERIFY(w->Image2->isHidden());
+        pickPatient(card);
+        QVERIFY(!w->Image2->isHidden());
+        testsupport::click(w.get(), "Command5");
+        QVERIFY(ws->ui.questions.isEmpty());
+        QVERIFY(w->Image2->isHidden());
     }
 
     void sehatCardPatient() {
