@@ -537,8 +537,9 @@ bool frmInv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == txtStax && enter) return txtDisc->setFocus(Qt::OtherFocusReason), true;
     if (watched == txtBatch && enter) return frame::guardField(txtBatch, [this] { if (Command2->isEnabled()) m_lines->batchEntered(); }), true;
     if (watched == txtQty && enter) return frame::guardField(txtQty, [this] { m_lines->packsEntered(); }), true;
-    // Every key that types (Enter and Backspace among them) first checks what the box holds.
-    if (watched == txtUnit && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+    // Every key that types (Enter and Backspace among them; Tab only leaves) first checks what
+    // the box holds.
+    if (watched == txtUnit && !static_cast<QKeyEvent *>(event)->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab) {
         bool refused = false;
         frame::guardField(txtUnit, [&] { refused = m_lines->unitsKeyRefused(); });
         if (refused) return true;

@@ -68,6 +68,10 @@ QLabel *sehatCardMark(QWidget *parent) {
     mark->setFixedSize(sehatCardMarkSize());
     mark->setAccessibleName(QStringLiteral("Sehat Card"));
     mark->setToolTip(QStringLiteral("Sehat Card"));
+    // The header keeps the mark's room, so picking a card patient moves nothing on the screen.
+    QSizePolicy policy = mark->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(policy);
     mark->hide();
     return mark;
 }

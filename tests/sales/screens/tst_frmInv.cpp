@@ -209,13 +209,17 @@ private slots:
     void looseUnitsOnLeavingTheBox_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("blank") << "" << "0";
-        QTest::newRow("a whole pack") << "10" << "0";
-        QTest::newRow("less than a pack") << "7" << "7";
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("blank") << "" << "0" << false;
+        QTest::newRow("a whole pack") << "10" << "0" << false;
+        QTest::newRow("less than a pack") << "7" << "7" << false;
+        QTest::newRow("more than a pack, left by Tab") << "12" << "0" << true;
     }
+    // Leaving is no typing key: a count of a pack or more becomes "0" without a message.
     void looseUnitsOnLeavingTheBox() {
         QFETCH(QString, typed);
         QFETCH(QString, left);
+        QFETCH(bool, byTab);
         open();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         pickPatient(cash);
@@ -223,8 +227,9 @@ private slots:
         w->txtUnit->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->txtUnit->hasFocus());
         w->txtUnit->setText(typed);
-        w->txtQty->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->txtQty->hasFocus());
+        if (byTab) QTest::keyClick(w->txtUnit, Qt::Key_Tab);
+        else w->txtQty->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!w->txtUnit->hasFocus());
         QCOMPARE(w->txtUnit->text(), left);
         QVERIFY(ws->ui.messages.isEmpty());
     }
