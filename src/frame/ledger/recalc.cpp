@@ -19,8 +19,8 @@ void setNetQuantityCount(NetQuantityCount count) { netQuantityCount() = std::mov
 
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
     db::Transaction tx(connection);
-    // The supplier lists, the ledger and the purchase desk all show the stored figure: it is the
-    // whole-unit balance the desks are given, never the cents behind it.
+    // The stored balance is the one the desks are given: whole units, so a supplier list read
+    // from the table agrees with the desk that just saved.
     const db::Money balance = db::Money::fromVariant(connection.scalar(
                                   QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?")
                                       .arg(db::dialect::moneySum(connection.backend(), QStringLiteral("CR"), QStringLiteral("DR"))),
