@@ -14,11 +14,14 @@
 #include "frame/core/session.h"
 #include "frame/widgets/flexgrid.h"
 #include "purchasing/screens/frmPurch.h"
+#include "reception/screens/frmDepartment.h"
+#include "reception/screens/frmPatient.h"
 #include "sales/screens/frmGeneric.h"
 #include "sales/screens/frmInv.h"
 #include "sales/screens/frmInvR.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/frmStockCard2.h"
+#include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
@@ -184,6 +187,38 @@ class TestQuestionDefaults : public QObject {
                         return w;
                     },
                     [](QWidget *w) { click(w, "Command3"); }, [] { return countOf("select count(*) from Bank"); }};
+        if (name == "stock issue: restore unsaved")
+            return {[this] {
+                        stocktest::item("PAN", "Panadol");
+                        stocktest::batch("PAN", "P1", 100);
+                        conn().execute("insert into TempIssue (sno, code, Name, Batch, Qty, compN, UID, IssID, IssNo) "
+                                       "values (1, 'PAN', 'Panadol', 'P1', 1, 'DESK-A', 7, 2, 1)");
+                        QWidget *w = show<stores::frmStockIssue>({Right::StoreIssue});
+                        click(w, "cmdRestore");  // a clean screen restores without asking; now it holds unsaved lines
+                        return w;
+                    },
+                    [](QWidget *w) { click(w, "cmdRestore"); }, [] { return countOf("select count(*) from TempIssue"); }};
+        if (name == "departments: delete")
+            return {[this] {
+                        conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine'), (2, 'Eye')");
+                        QWidget *w = show<reception::frmDepartment>({Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsDelete});
+                        child<frame::FlexGrid>(w, "MSD")->setRow(2);
+                        return w;
+                    },
+                    [](QWidget *w) { click(w, "WanButton3"); }, [] { return countOf("select count(*) from Departments"); }};
+        if (name == "registration: save new visit")
+            return {[this] {
+                        conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
+                        conn().execute("insert into Staff (EmpName, isConsultant, CFee, DepID) values ('Dr Rahim', 1, 800, 1)");
+                        conn().execute("insert into DepReg (EID, DepID) values (1, 1)");
+                        QWidget *w = show<reception::frmPatient>({Right::ReceptionView, Right::ReceptionSave, Right::ReceptionEdit,
+                                                                  Right::ReceptionDelete});
+                        testsupport::type(w, "Text3", "Amina Bibi");
+                        testsupport::type(w, "Text4", "34");
+                        testsupport::type(w, "Text35", "3520212345671");
+                        return w;
+                    },
+                    [](QWidget *w) { click(w, "CmdSave"); }, [] { return countOf("select count(*) from Patients") + u'/' + countOf("select count(*) from PHistory"); }};
         return {};
     }
 
@@ -223,6 +258,9 @@ private slots:
         QTest::newRow("generic names: delete") << "Are you sure to delete this generic name?" << No;
         QTest::newRow("account title: delete") << "Do you want to delete this account Title?" << No;
         QTest::newRow("bank: delete") << "do you want to delete the selected Bank?" << No;
+        QTest::newRow("stock issue: restore unsaved") << "The current Purch Return is not saved. Do you want to load unsaved Purchase?" << No;
+        QTest::newRow("departments: delete") << "Do you want to delete this record?" << No;
+        QTest::newRow("registration: save new visit") << "Do you want to save this record?" << No;
     }
     void enterAnswersTheDefault() {
         QFETCH(QString, question);
