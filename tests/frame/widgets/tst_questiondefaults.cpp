@@ -2,7 +2,9 @@
 // does. A question whose Yes deletes, discards unsaved lines or goes on at a loss has No as its
 // default: Enter pressed by reflex answers No and leaves everything as it was. A question whose
 // Yes only goes on (saving what was typed) keeps Yes.
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -10,9 +12,12 @@
 
 #include "accounts/screens/frmAccHead.h"
 #include "accounts/screens/frmBank.h"
+#include "accounts/screens/frmSubAcc.h"
 #include "frame/ledger/accountids.h"
 #include "frame/core/session.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "purchasing/screens/frmAdd.h"
 #include "purchasing/screens/frmPurch.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmPatient.h"
@@ -219,6 +224,27 @@ class TestQuestionDefaults : public QObject {
                         return w;
                     },
                     [](QWidget *w) { click(w, "CmdSave"); }, [] { return countOf("select count(*) from Patients") + u'/' + countOf("select count(*) from PHistory"); }};
+        if (name == "purchasing lists: replace stock unit")
+            return {[this] {
+                        conn().execute("insert into StockUnits (UnID, UnitName) values (1, 'Box')");
+                        QWidget *w = show<purchasing::frmAdd>({Right::StoreMasterData, Right::StoreSave, Right::StoreEdit});
+                        child<QTabWidget>(w, "SST")->setCurrentIndex(3);
+                        child<QLineEdit>(w, "Text21")->setText("1");
+                        child<QLineEdit>(w, "Text22")->setText("Carton");
+                        return w;
+                    },
+                    [](QWidget *w) { click(w, "cCommand1"); }, [] { return countOf("select UnitName from StockUnits where UnID = 1"); }};
+        if (name == "sub-account price list: delete")
+            return {[this] {
+                        conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (?, 5, 'Chest PA', 300)", {frame::XRayAccount});
+                        auto *w = static_cast<accounts::frmSubAcc *>(show<accounts::frmSubAcc>(AccountRights));
+                        for (int i = 0; i < w->Combo1->count(); ++i)
+                            if (frame::ComboCode(w->Combo1->itemText(i)) == frame::XRayAccount) w->Combo1->setCurrentIndex(i);
+                        w->GRDS->setRow(1);
+                        emit w->GRDS->cellDoubleClicked(0, 1);
+                        return static_cast<QWidget *>(w);
+                    },
+                    [](QWidget *w) { click(w, "cmdDel"); }, [] { return countOf("select count(*) from SubAccounts"); }};
         return {};
     }
 
@@ -261,6 +287,8 @@ private slots:
         QTest::newRow("stock issue: restore unsaved") << "The current Purch Return is not saved. Do you want to load unsaved Purchase?" << No;
         QTest::newRow("departments: delete") << "Do you want to delete this record?" << No;
         QTest::newRow("registration: save new visit") << "Do you want to save this record?" << No;
+        QTest::newRow("purchasing lists: replace stock unit") << "Stock Unit exists with the name BOX. Do you want to replace?" << No;
+        QTest::newRow("sub-account price list: delete") << "do you want to delete the selected Exp Head?" << No;
     }
     void enterAnswersTheDefault() {
         QFETCH(QString, question);
