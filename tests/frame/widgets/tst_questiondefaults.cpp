@@ -14,7 +14,10 @@
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmSubAcc.h"
 #include "frame/ledger/accountids.h"
+#include "frame/admin/frmAdmin.h"
 #include "frame/core/session.h"
+#include "frame/shell/frmLogin2.h"
+#include "frame/shell/frmMD.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "purchasing/screens/frmAdd.h"
@@ -245,6 +248,19 @@ class TestQuestionDefaults : public QObject {
                         return static_cast<QWidget *>(w);
                     },
                     [](QWidget *w) { click(w, "cmdDel"); }, [] { return countOf("select count(*) from SubAccounts"); }};
+        if (name == "users and rights: delete user")
+            return {[this] {
+                        testsupport::seedUser(4, "leaver");
+                        ws->setDatabaseUpdate([](db::Connection &) {});
+                        ws->start();
+                        click(ws->login(), "Command888");
+                        QWidget *admin = ws->main()->childScreen("frmAdmin");
+                        testsupport::type(admin, "Text1", "Tesna");
+                        click(admin, "Command1");
+                        child<QLineEdit>(admin, "Text2")->setText("4");
+                        return admin;
+                    },
+                    [](QWidget *w) { click(w, "Command5"); }, [] { return countOf("select count(*) from Users where UID = 4"); }};
         return {};
     }
 
@@ -289,6 +305,7 @@ private slots:
         QTest::newRow("registration: save new visit") << "Do you want to save this record?" << No;
         QTest::newRow("purchasing lists: replace stock unit") << "Stock Unit exists with the name BOX. Do you want to replace?" << No;
         QTest::newRow("sub-account price list: delete") << "do you want to delete the selected Exp Head?" << No;
+        QTest::newRow("users and rights: delete user") << "Are you sure to delete this user?" << No;
     }
     void enterAnswersTheDefault() {
         QFETCH(QString, question);
