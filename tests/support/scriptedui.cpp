@@ -12,13 +12,15 @@ void ScriptedUi::clear() {
     inputs.clear();
     fileNames.clear();
     openedUrls.clear();
+    pressEnter = false;
 }
 
 void ScriptedUi::message(const QString &text, const QString &title, ui::Icon icon) { messages.append({text, title, icon}); }
 
-ui::Answer ScriptedUi::question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon) {
-    questions.append({text, title, icon});
+ui::Answer ScriptedUi::question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton) {
+    questions.append({text, title, icon, defaultButton});
     if (!answers.isEmpty()) return answers.dequeue();
+    if (pressEnter) return defaultButton;
     return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::Ok;
 }
 

@@ -5,6 +5,7 @@
 //   ui.answers << ui::Answer::Yes;              // the next question gets "Yes"
 //   ...
 //   QCOMPARE(ui.messages.last().text, "Permission not granted.");
+//   QCOMPARE(ui.questions.last().defaultButton, ui::Answer::No);  // what Enter would have pressed
 #include <QList>
 #include <QQueue>
 
@@ -16,6 +17,8 @@ struct Shown {
     QString text;
     QString title;
     ui::Icon icon;
+    // A question's button that Enter presses; messages and input boxes leave it Ok.
+    ui::Answer defaultButton = ui::Answer::Ok;
 };
 
 class ScriptedUi : public ui::Service {
@@ -25,7 +28,10 @@ public:
 
     QList<Shown> messages;   // message boxes, in order
     QList<Shown> questions;  // questions asked, in order
-    QQueue<ui::Answer> answers;          // default when empty: Yes / Ok
+    QQueue<ui::Answer> answers;          // default when empty: Yes / Ok, or see pressEnter
+    // True: a question left without a scripted answer gets its default button, as a user
+    // pressing Enter by reflex would answer it.
+    bool pressEnter = false;
     QQueue<std::optional<QString>> inputs;  // default when empty: cancelled
     QQueue<QString> fileNames;           // default when empty: "" (cancelled)
     QList<QUrl> openedUrls;
@@ -34,7 +40,7 @@ public:
     void clear();
 
     void message(const QString &text, const QString &title, ui::Icon icon) override;
-    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon) override;
+    ui::Answer question(const QString &text, const QString &title, ui::Buttons buttons, ui::Icon icon, ui::Answer defaultButton) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override;

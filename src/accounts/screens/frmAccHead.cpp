@@ -273,7 +273,7 @@ void frmAccHead::Command2_Click() {
         case TitleDeletion::Free:
             break;
         }
-        if (ui::question(QStringLiteral("Do you want to delete this account Title?"), QStringLiteral("Delete")) != ui::Answer::Yes)
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this account Title?"), QStringLiteral("Delete")) != ui::Answer::Yes)
             return;
         if (!m_store.deleteTitle(number)) ui::message(inUse, QStringLiteral("Accounts"));
         ListTitles();

@@ -160,7 +160,7 @@ void PartyLedgerScreen::Command3_Click() {
         Text1->text().trimmed().toLongLong(&isNumber);
         if (!isNumber || !m_store->partyExists(code)) return void(refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, fieldBoxes.first()));
         if (m_store->partyHasLines(code)) return void(refuse(m_texts.attached, m_texts.attachedTitle, nullptr));
-        if (ui::question(m_texts.deleteQuestion, QStringLiteral("Delete"), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return;
+        if (ui::questionDefaultNo(m_texts.deleteQuestion, QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes) return;
         m_store->deleteParty(code);
         fillParties();
     });

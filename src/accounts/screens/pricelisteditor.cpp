@@ -97,7 +97,7 @@ void PriceListEditor::remove() {
             ui::message(QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."), QStringLiteral("Exp Head"));
             return;
         }
-        if (ui::question(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         m_store.remove(title(), number);
         list();
     });

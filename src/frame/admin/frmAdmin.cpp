@@ -436,7 +436,7 @@ void frmAdmin::Command5_Click() {
         case DeleteRefusal::None:
             break;
         }
-        if (ui::question(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;
         users.deleteUser(userId);
         ListUsers();

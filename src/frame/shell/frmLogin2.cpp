@@ -90,7 +90,7 @@ frmLogin2::frmLogin2(QWidget *parent) : QWidget(parent) {
     Label4->setFont(nameFont);
     Label5 = form.label("Label5", QStringLiteral("(..)"));
 
-    Label8 = form.label("Label8", QStringLiteral("X"), QStringLiteral("Exit"));
+    Label8 = form.mark("Label8", QStringLiteral("X"), QStringLiteral("Exit"));
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setToolTip(QStringLiteral("Exit"));
     Label8->setAlignment(Qt::AlignRight | Qt::AlignTop);

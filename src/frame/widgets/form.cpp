@@ -1,5 +1,7 @@
 #include "frame/widgets/form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include "frame/widgets/flexgrid.h"
 #include "platform/ui/clock.h"
@@ -104,11 +107,61 @@ QWidget *Form::tab(QTabWidget *tabs, const QString &caption) {
     return page;
 }
 
+namespace {
+
+// Marks the labels made by Form::label, which the interface below speaks for.
+constexpr char ValueLabelMark[] = "frameValueLabel";
+
+// What a screen reader reads for a value label. The name is taken from the label each time it
+// is asked for, so no screen has to keep it in step; QLabel::setText announces the change.
+// A name given with setAccessibleName still wins.
+class ValueLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ValueLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override { return showsPicture() ? QAccessible::Graphic : QAccessible::StaticText; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
+        return showsPicture() ? label()->accessibleDescription() : shownText();
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+    bool showsPicture() const { return label()->text().isEmpty() && !label()->pixmap().isNull(); }
+    QString shownText() const {
+        const QString text = label()->text();
+        const bool rich = label()->textFormat() == Qt::RichText || (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich) return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+};
+
+QAccessibleInterface *valueLabelInterface(const QString &className, QObject *object) {
+    if (className != QLatin1String("QLabel") || !object->property(ValueLabelMark).toBool()) return nullptr;
+    return new ValueLabelAccessible(static_cast<QLabel *>(object));
+}
+
+}  // namespace
+
 QLabel *Form::label(const QString &name, const QString &text, const QString &caption) {
+    // Installed after the application's own widget interfaces, so it is asked first.
+    static const bool installed = (QAccessible::installFactory(valueLabelInterface), true);
+    Q_UNUSED(installed);
     auto *label = new QLabel(text, m_parent);
     label->setObjectName(name);
-    if (!caption.isEmpty()) label->setAccessibleName(accessibleText(caption));
+    label->setProperty(ValueLabelMark, true);
+    if (!caption.isEmpty()) label->setAccessibleDescription(accessibleText(caption));
     return label;
+}
+
+QLabel *Form::mark(const QString &name, const QString &text, const QString &caption) {
+    QLabel *mark = label(name, text);
+    mark->setAccessibleName(accessibleText(caption));
+    return mark;
 }
 
 QLabel *Form::heading(const QString &name, const QString &text) {

@@ -2,6 +2,8 @@
 // Makes a screen's controls the one way: each with its objectName, its caption
 // (a label tied to it as buddy, or the control's own text) and the caption as accessible
 // name, so that tests, screen readers and keyboard users find it by what the screen calls it.
+// A label that shows a value is read as what it shows (the figure, "Server", "Saved"), kept
+// current as the screen changes it; its caption is the accessible description.
 //
 //   frame::Form form(this);
 //   Text1 = form.lineEdit("Text1", "User ID:");                 // label "User ID:" as buddy
@@ -79,8 +81,13 @@ public:
     QTabWidget *tabs(const QString &name, const QString &caption);
     static QWidget *tab(QTabWidget *tabs, const QString &caption);
 
-    // A named label that shows a value (no input of its own); the caption is its accessible name.
+    // A named label that shows a value (no input of its own). Its accessible name is the text it
+    // shows at the moment it is read (set with setText as usual); the caption is its accessible
+    // description, and the name of a label that shows a picture instead of text.
     QLabel *label(const QString &name, const QString &text, const QString &caption = {});
+    // A label clicked for a command ("X" to leave, "…" for a list): read by its caption, which
+    // says what it does, rather than by the mark it shows.
+    QLabel *mark(const QString &name, const QString &text, const QString &caption);
     // The large bold centred heading at the top of a screen (LbSec).
     QLabel *heading(const QString &name, const QString &text);
 

@@ -317,14 +317,14 @@ bool ItemEntryGrid::refuseDuplicate() {
 bool ItemEntryGrid::deleteCurrentLine() {
     const int row = m_controls.grid->Row();
     if (row < 1 || cell(row, 0).trimmed().isEmpty()) return false;
-    if (ui::question(DeleteLineQuestion) != ui::Answer::Yes) return false;
+    if (ui::questionDefaultNo(DeleteLineQuestion) != ui::Answer::Yes) return false;
     removeLine(row);
     return true;
 }
 
 bool ItemEntryGrid::deleteLineWithCode(const QString &code, const QString &question) {
     if (code.trimmed().isEmpty()) return false;
-    if (ui::question(question) != ui::Answer::Yes) return false;
+    if (ui::questionDefaultNo(question) != ui::Answer::Yes) return false;
     const int row = firstRowWithCode(code);
     if (row < 1) return false;
     removeLine(row);

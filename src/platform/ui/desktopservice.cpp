@@ -25,7 +25,19 @@ void DesktopService::message(const QString &text, const QString &title, Icon ico
     box.exec();
 }
 
-Answer DesktopService::question(const QString &text, const QString &title, Buttons buttons, Icon icon) {
+static QMessageBox::StandardButton boxButton(Answer answer) {
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+Answer firstButton(Buttons buttons) { return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes; }
+
+Answer DesktopService::question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) {
     QMessageBox::StandardButtons set;
     switch (buttons) {
     case Buttons::Ok: set = QMessageBox::Ok; break;
@@ -34,6 +46,7 @@ Answer DesktopService::question(const QString &text, const QString &title, Butto
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     QMessageBox box(boxIcon(icon), title, text, set, dialogParent());
+    if (set.testFlag(boxButton(defaultButton))) box.setDefaultButton(boxButton(defaultButton));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -3,7 +3,8 @@
 // so that tests can answer them with a scripted responder and never block.
 //
 //   ui::message("Enter User Name please.", "Users", ui::Icon::Information);
-//   if (ui::question("Delete this record?", "Confirm") == ui::Answer::Yes) ...
+//   if (ui::question("Save this record?", "Confirm") == ui::Answer::Yes) ...
+//   if (ui::questionDefaultNo("Delete this record?", "Delete") == ui::Answer::Yes) ...
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,11 +18,15 @@ enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// The button that Enter presses when a question names none: the first of the set.
+Answer firstButton(Buttons buttons);
+
 class Service {
 public:
     virtual ~Service() = default;
     virtual void message(const QString &text, const QString &title, Icon icon) = 0;
-    virtual Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon) = 0;
+    // defaultButton is the one Enter presses; it is one of buttons.
+    virtual Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) = 0;
     // Empty optional when the user cancels.
     virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &initial, bool secret) = 0;
     virtual QString openFileName(const QString &title, const QString &folder, const QString &filter) = 0;
@@ -41,7 +46,15 @@ QWidget *dialogParent();
 
 inline void message(const QString &text, const QString &title = {}, Icon icon = Icon::Information) { service().message(text, title, icon); }
 inline Answer question(const QString &text, const QString &title = {}, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question) {
-    return service().question(text, title, buttons, icon);
+    return service().question(text, title, buttons, icon, firstButton(buttons));
+}
+inline Answer question(const QString &text, const QString &title, Buttons buttons, Icon icon, Answer defaultButton) {
+    return service().question(text, title, buttons, icon, defaultButton);
+}
+// A Yes/No question whose Yes deletes, discards or goes on at a loss: No is the default, so
+// that Enter pressed by reflex changes nothing.
+inline Answer questionDefaultNo(const QString &text, const QString &title = {}, Icon icon = Icon::Question) {
+    return service().question(text, title, Buttons::YesNo, icon, Answer::No);
 }
 inline std::optional<QString> input(const QString &prompt, const QString &title = {}, const QString &initial = {}, bool secret = false) {
     return service().input(prompt, title, initial, secret);

@@ -91,7 +91,7 @@ void frmAdd::cCommand1_Click() {
         if (const std::optional<qint64> code = wholeCode(record.code))
             if (const std::optional<ExistingRow> row = m_store.existing(list, *code)) {
                 const Question q = MasterListStore::replaceQuestion(list, *row);
-                if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Information) != ui::Answer::Yes) return;
+                if (ui::questionDefaultNo(q.text, q.title, ui::Icon::Information) != ui::Answer::Yes) return;
                 write = MasterListStore::Write::Replace;
             }
         const MasterListStore::SaveResult result = m_store.save(list, record, write);

@@ -253,7 +253,7 @@ void PurchaseDesk::enterRestoredState(qint64 card) {
 }
 
 void PurchaseDesk::restoreWorkLines(const QString &question) {
-    if (!lines()->saved() && ui::question(question, QStringLiteral("Not Saved")) != ui::Answer::Yes) return;
+    if (!lines()->saved() && ui::questionDefaultNo(question, QStringLiteral("Not Saved")) != ui::Answer::Yes) return;
     ClearAll();
     frame::WorkRows *work = lines()->workRows();
     frame::Recordset header = frame::OpenRecordset(work->rows({QStringLiteral("SID"), QStringLiteral("PRCH")}));

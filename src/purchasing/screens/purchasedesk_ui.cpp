@@ -44,7 +44,7 @@ void PurchaseDesk::buildControls() {
     Frame1 = form.frame(QStringLiteral("Frame1"), QString());
     frame::Form header = form.within(Frame1);
     Text1 = header.lineEdit(QStringLiteral("Text1"), QStringLiteral("Supplier:"));
-    Image3 = header.label(QStringLiteral("Image3"), QStringLiteral("…"), QStringLiteral("List all suppliers"));
+    Image3 = header.mark(QStringLiteral("Image3"), QStringLiteral("…"), QStringLiteral("List all suppliers"));
     Image3->setFrameShape(QFrame::Panel);
     Image3->setCursor(Qt::PointingHandCursor);
     Text2 = header.lineEdit(QStringLiteral("Text2"), frame::Caption::unlabelled(QStringLiteral("Supplier name")));

@@ -367,7 +367,7 @@ void PurchaseLines::sameGroupListed() { m_desk->SB1Panel(7)->setText(QStringLite
 void PurchaseLines::deleteSelectedLine() {
     const int row = m_desk->MSF->Row();
     if (row < 1 || cell(row, col::Sno).trimmed().isEmpty()) return;
-    if (ui::question(DeleteLineQuestion) != ui::Answer::Yes) return;
+    if (ui::questionDefaultNo(DeleteLineQuestion) != ui::Answer::Yes) return;
     // The clerk sees how many work lines go with the line (normally one) before it goes.
     ui::message(QString::number(m_desk->store().workLineCount(description().workTable, cell(row, col::Code), cell(row, col::Sno).toInt())));
     removeLine(row);

@@ -122,7 +122,7 @@ void frmDepartment::WanButton3_Click() {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
-        if (ui::question(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
         if (const MaybeRefusal refusal = m_store.remove(depId)) {

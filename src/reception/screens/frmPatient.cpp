@@ -358,7 +358,7 @@ void frmPatient::CmdSave_Click() {
         const QList<ConsultationLine> lines = m_work.consultationLines(m_prNo);
         VisitSaveResult result;
         if (m_isNew) {
-            if (ui::question(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"), ui::Buttons::YesNo,
+            if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"),
                              ui::Icon::Question) != ui::Answer::Yes)
                 return;
             m_tokens = MakeVisitVoucherTokens();
@@ -405,7 +405,7 @@ void frmPatient::WanButton1_Click() {
 void frmPatient::CmdDelete_Click() {
     frame::guard([this] {
         if (m_isNew || m_readOnly) return;  // only a loaded, saved visit of today
-        if (ui::question(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
         if (const MaybeRefusal refusal = deleteVisit(m_saved)) {

@@ -404,7 +404,7 @@ void frmInv::Command3_Click() {
 }
 
 void frmInv::Command11_Click() {
-    if (!isClean() && ui::question(QStringLiteral("The current invoice is not saved. Do you want to load unsaved invoice?"), QStringLiteral("Not Saved")) !=
+    if (!isClean() && ui::questionDefaultNo(QStringLiteral("The current invoice is not saved. Do you want to load unsaved invoice?"), QStringLiteral("Not Saved")) !=
                           ui::Answer::Yes)
         return;
     const QString number = Text4->text();
@@ -429,7 +429,7 @@ void frmInv::Command11_Click() {
 void frmInv::Command5_Click() {
     const QString question = isReturn() ? QStringLiteral("The InvoiceR is not saved. Do you want to refresh?")
                                         : QStringLiteral("The invoice is not saved. Do you want to refresh?");
-    if (!isClean() && ui::question(question) != ui::Answer::Yes) {
+    if (!isClean() && ui::questionDefaultNo(question) != ui::Answer::Yes) {
         txtCode->setFocus(Qt::OtherFocusReason);
         return;
     }

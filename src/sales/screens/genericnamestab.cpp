@@ -91,7 +91,7 @@ void GenericNamesTab::Command3_Click() {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
-        if (ui::question(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"), ui::Buttons::YesNo,
+        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this generic name?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
         if (auto used = m_store.remove(gid)) {

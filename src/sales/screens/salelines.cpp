@@ -265,7 +265,7 @@ bool SaleLines::lineAccepted() {
     showRunningNet();
     const db::Money profit = lineProfit();
     if (profit <= db::Money() &&
-        ui::question(QStringLiteral("There is loss of Rs: %1. Do you want to continue?").arg(money(profit))) != ui::Answer::Yes) {
+        ui::questionDefaultNo(QStringLiteral("There is loss of Rs: %1. Do you want to continue?").arg(money(profit))) != ui::Answer::Yes) {
         m_boxes.disc->setFocus(Qt::OtherFocusReason);
         m_boxes.disc->selectAll();
         return false;

@@ -248,7 +248,7 @@ void frmStockCard::cmdDelete_Click() {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
-        if (ui::question(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
+        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
         if (const std::optional<ItemRefusal> refusal = m_store.deleteItem(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;

@@ -173,7 +173,7 @@ void frmStockCard2::cmdListReport_Click() {
 }
 
 void frmStockCard2::cmdRefresh_Click() {
-    if (ui::question(QStringLiteral("Do you want to recalculate stock quantity?. It will tak few inutes. Do you want to continues?"),
+    if (ui::questionDefaultNo(QStringLiteral("Do you want to recalculate stock quantity?. It will tak few inutes. Do you want to continues?"),
                      QStringLiteral("Quantity Refresh")) != ui::Answer::Yes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -217,7 +217,7 @@ void PointEntryScreen::cmdClear_Click() {
 void PointEntryScreen::cmdRestore_Click() {
     frame::guard([&] {
         if (!m_lines->saved() &&
-            ui::question(QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?"), QStringLiteral("Not Saved")) !=
+            ui::questionDefaultNo(QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?"), QStringLiteral("Not Saved")) !=
                 ui::Answer::Yes)
             return;
         ClearAll();

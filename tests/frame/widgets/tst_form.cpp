@@ -1,6 +1,9 @@
 // The Form builder and the date-range box: each control with its name, its caption tied to it
-// and the caption as accessible name; dates from the clock service.
+// and the caption as accessible name; a value label read as what it shows; dates from the
+// clock service.
 #include <QtTest>
+
+#include <QAccessible>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -78,6 +81,53 @@ private slots:
         QCOMPARE(rows->rowCount(), 2);
         QCOMPARE(rows->itemAt(0, QFormLayout::LabelRole)->widget(), caption);
         QCOMPARE(rows->itemAt(1, QFormLayout::SpanningRole)->widget(), id);
+    }
+
+    // A screen reader reads a value label's figure, not its caption, and again after it changes.
+    void valueLabelIsReadAsItsValue_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("figure") << "Net Amount" << "1,234.50" << "1,234.50";
+        QTest::newRow("word") << "Install kind" << "Server" << "Server";
+        QTest::newRow("no caption") << "" << "Total Items : 3" << "Total Items : 3";
+        QTest::newRow("rich text") << "Status" << "<b>Saved</b>" << "Saved";
+        QTest::newRow("cleared") << "Total" << "" << "";
+    }
+    void valueLabelIsReadAsItsValue() {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QWidget screen;
+        frame::Form form(&screen);
+        QLabel *value = form.label("Label7", QStringLiteral("0"), caption);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(value);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("0"));
+        QCOMPARE(read->text(QAccessible::Description), frame::accessibleText(caption));
+        QCOMPARE(read->role(), QAccessible::StaticText);
+
+        // Read again once the screen has changed the value.
+        value->setText(shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description), frame::accessibleText(caption));
+    }
+
+    // A label that shows a picture has no text to read: its caption names it.
+    void pictureLabelIsReadAsItsCaption() {
+        QWidget screen;
+        frame::Form form(&screen);
+        QLabel *picture = form.label("Image1", QString(), QStringLiteral("Install kind"));
+        QPixmap dot(8, 8);
+        dot.fill(Qt::black);
+        picture->setPixmap(dot);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Install kind"));
+        QCOMPARE(read->role(), QAccessible::Graphic);
+        // A name given by hand still wins over what is shown.
+        QLabel *named = form.label("Label9", QStringLiteral("7.1"), QStringLiteral("Version"));
+        named->setAccessibleName(QStringLiteral("Program version"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), QStringLiteral("Program version"));
     }
 
     void dateRangeStartsToday() {

@@ -1,0 +1,54 @@
+// The desktop's own question box: Enter pressed on it answers the button the question names as
+// default, so a reflexive Enter on "delete?" answers No; a question that names none keeps the
+// first button.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/desktopservice.h"
+
+Q_DECLARE_METATYPE(ui::Buttons)
+Q_DECLARE_METATYPE(ui::Answer)
+
+namespace {
+
+// Presses Enter on the question box once it is up.
+void pressEnterWhenShown() {
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) return pressEnterWhenShown();  // not up yet
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+}  // namespace
+
+class TestDesktopQuestion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterAnswersTheDefaultButton_data() {
+        QTest::addColumn<bool>("defaultNo");
+        QTest::addColumn<ui::Buttons>("buttons");
+        QTest::addColumn<ui::Answer>("answer");
+        QTest::newRow("delete? defaults to No") << true << ui::Buttons::YesNo << ui::Answer::No;
+        QTest::newRow("save? keeps Yes") << false << ui::Buttons::YesNo << ui::Answer::Yes;
+        QTest::newRow("ok or cancel keeps Ok") << false << ui::Buttons::OkCancel << ui::Answer::Ok;
+    }
+    void enterAnswersTheDefaultButton() {
+        QFETCH(bool, defaultNo);
+        QFETCH(ui::Buttons, buttons);
+        QFETCH(ui::Answer, answer);
+        ui::DesktopService desktop;
+        ui::setService(&desktop);
+        pressEnterWhenShown();
+        const ui::Answer given = defaultNo ? ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"))
+                                           : ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save"), buttons);
+        ui::setService(nullptr);
+        QCOMPARE(given, answer);
+    }
+};
+
+QTEST_MAIN(TestDesktopQuestion)
+#include "tst_desktopquestion.moc"
