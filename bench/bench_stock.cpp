@@ -134,6 +134,22 @@ void BM_RecalcBusiest(benchmark::State &state) {
     }
 }
 
+// The locking step alone for a 50-line issue: 50 items and their batches in the main store and
+// at point 1, rolled back (the share of IssueSave50 that takes the rows).
+void BM_LockStep50(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    for (auto _ : state) {
+        db::Transaction save(c);
+        stores::StockRows rows(c);
+        for (int i = 0; i < 50; ++i) {
+            const QString code = nextCode(int(state.range(0)));
+            rows.batch(code, QStringLiteral("B1"));
+            rows.pointBatch(1, code, QStringLiteral("B1"));
+        }
+        stores::lockStockRows(rows, c);
+    }
+}
+
 void BM_RefreshMainStore(benchmark::State &state) { once(state, [] { stores::refreshMainStoreQuantities(); }); }
 void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refreshPointQuantities(1); }); }
 
@@ -160,6 +176,7 @@ int main(int argc, char **argv) {
         {"ChkQtyIssueBatch", BM_ChkQtyIssueBatch, 1, false},
         {"LoadItem", BM_LoadItem, 20, false},
         {"IssueSave50", BM_IssueSave, 100, false, true},
+        {"LockStep50", BM_LockStep50, 10, false, true},
         {"RecalcBusiest", BM_RecalcBusiest, 10, false, true, true},
         {"RefreshMainStore", BM_RefreshMainStore, 0, true},
         {"RefreshPoint1", BM_RefreshPoint, 0, true},
