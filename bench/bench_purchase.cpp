@@ -3,8 +3,8 @@
 // PostgreSQL. Prints the time of a 50-line card saved with its stock counts, batches (half of
 // them new), item prices, journal pair and supplier balance (target at most 100 ms), of a
 // 50-line purchase return saved with its batch checks, stock counts, journal pair and supplier
-// balance (at most 100 ms), and of the entry row's item look-up by a typed code with the item's
-// recount first (at most 20 ms).
+// balance (at most 100 ms), and of the entry row's item look-up by a typed code (at most 20 ms;
+// a look-up only reads, the saves recount under their locks).
 //
 //   bench_purchase                       SQLite only
 //   scripts/bench bench_purchase         both
@@ -105,7 +105,6 @@ void BM_ItemLookUp(benchmark::State &state) {
     purchasing::PurchaseDeskStore store(QStringLiteral("PurchM"));
     timed(state, [&] {
         const QString code = nextCode();
-        store.refreshItem(code);
         if (store.itemsMatching(code).size() != 1) throw db::Error(db::ErrorKind::Statement, QStringLiteral("item not found"));
     });
 }

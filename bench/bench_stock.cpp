@@ -5,7 +5,11 @@
 // (target at most 1 ms: a 50-line purchase runs a hundred of them in its 100 ms), the item
 // card's load by code (at most 20 ms), each over a day's 1,000 items and over all 100,000,
 // "Refresh Quantity" over every item, and a stock issue of 50 lines saved whole (header, lines,
-// point rows, the four rebuilds per line, the availability check; target at most 100 ms).
+// point rows, the four rebuilds per line, the availability check; target at most 100 ms), its
+// rows taken through the stores' one locking step, and RecalcStockQty of the busiest item (BUSY,
+// twenty batches and 40,000 movement lines) with its row held as a save holds it (at most 10 ms).
+//
+//   WELKARA_BENCH_BACKENDS=postgres      one backend only (sqlite, postgres; both when unset)
 //
 //   bench_stock                          SQLite only
 //   . /tmp/wkpg/env.sh; bench_stock      also PostgreSQL
@@ -28,6 +32,8 @@
 #include "stores/itemstore.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
+#include "stores/stocklocks.h"
+#include "frame/ledger/recalc.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
 
@@ -94,6 +100,56 @@ void once(benchmark::State &state, Call call) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
+// The busiest item: twenty batches and 40,000 movement lines of every kind, on the first 1,000
+// headers the load made (numbered past their own lines).
+void addBusyItem(db::Connection &c) {
+    db::Transaction tx(c);
+    c.execute("insert into Stock (Code, Name, cmp, PType, Packing, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
+              "values ('BUSY', 'Busy item', 1, 1, '10x10', 100, 5, 0, 0, 0, 0)");
+    bench::stockdata::fill(c, "insert into BatchExpiry (SNO, Code, Batch, OpQty, OpBon, Qty, Bon) select i + 1, 'BUSY', 'B' || (i + 1), 5, 0, 0, 0 from n", 20, false);
+    const std::pair<const char *, int> lines[] = {
+        {"insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'P' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 10, 1, i % 1000 + 1 from n", 12000},
+        {"insert into PReturn (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'R' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, 0, i % 1000 + 1 from n", 2000},
+        {"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 2, i % 1000 + 1 from n", 12000},
+        {"insert into IssRetDet (sno, Code, name, Batch, Qty, IRNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, i % 1000 + 1 from n", 2000},
+        {"insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) select 100 + i / 1000, 'S' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 3, 10, i % 1000 + 1 from n", 8000},
+        {"insert into InvoiceR (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) select 100 + i / 1000, 'T' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 1, 10, i % 1000 + 1 from n", 2000},
+        {"insert into ConsumeDet (sno, CSNo, Code, name, Batch, Qty, Units) select 100 + i / 1000, i % 1000 + 1, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 2 from n", 2000},
+    };
+    for (const auto &[insert, count] : lines) bench::stockdata::fill(c, insert, count, false);
+    tx.commit();
+    if (c.backend() == db::Backend::Postgres) c.executeDirect(QStringLiteral("ANALYZE"));
+}
+
+// A save's recount of the busiest item: its row taken through the locking step, then counted.
+void BM_RecalcBusiest(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    for (auto _ : state) {
+        db::Transaction save(c);
+        stores::StockRows rows(c);
+        rows.item(QStringLiteral("BUSY"));
+        stores::lockStockRows(rows, c);
+        benchmark::DoNotOptimize(frame::RecalcStockQty(QStringLiteral("BUSY"), c));
+        save.commit();
+    }
+}
+
+// The locking step alone for a 50-line issue: 50 items and their batches in the main store and
+// at point 1, rolled back (the share of IssueSave50 that takes the rows).
+void BM_LockStep50(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    for (auto _ : state) {
+        db::Transaction save(c);
+        stores::StockRows rows(c);
+        for (int i = 0; i < 50; ++i) {
+            const QString code = nextCode(int(state.range(0)));
+            rows.batch(code, QStringLiteral("B1"));
+            rows.pointBatch(1, code, QStringLiteral("B1"));
+        }
+        stores::lockStockRows(rows, c);
+    }
+}
+
 void BM_RefreshMainStore(benchmark::State &state) { once(state, [] { stores::refreshMainStoreQuantities(); }); }
 void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refreshPointQuantities(1); }); }
 
@@ -111,6 +167,7 @@ int main(int argc, char **argv) {
         double targetMs;
         bool once;
         bool milliseconds = false;
+        bool plain = false;  // no range: one figure
     };
     const Target targets[] = {
         {"UpdateQty", BM_UpdateQty, 1, false},
@@ -119,22 +176,28 @@ int main(int argc, char **argv) {
         {"ChkQtyIssueBatch", BM_ChkQtyIssueBatch, 1, false},
         {"LoadItem", BM_LoadItem, 20, false},
         {"IssueSave50", BM_IssueSave, 100, false, true},
+        {"LockStep50", BM_LockStep50, 10, false, true},
+        {"RecalcBusiest", BM_RecalcBusiest, 10, false, true, true},
         {"RefreshMainStore", BM_RefreshMainStore, 0, true},
         {"RefreshPoint1", BM_RefreshPoint, 0, true},
     };
     std::vector<std::string> ran;
+    const QString only = qEnvironmentVariable("WELKARA_BENCH_BACKENDS");
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
+        if (!only.isEmpty() && !only.contains(db::backendName(backend), Qt::CaseInsensitive)) continue;
         try {
             if (!bench::stockdata::open(backend, dir, QStringLiteral("wk_bench_stock"))) continue;
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
+            addBusyItem(db::mainConnection());
             std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             benchmark::ClearRegisteredBenchmarks();
             for (const Target &t : targets) {
                 auto *registered = benchmark::RegisterBenchmark((b + "/" + t.name).c_str(), t.run);
                 if (t.once) registered->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+                else if (t.plain) registered->Unit(benchmark::kMillisecond);
                 else registered->Arg(DayItems)->Arg(Items)->Unit(t.milliseconds ? benchmark::kMillisecond : benchmark::kMicrosecond);
             }
             benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -151,6 +214,12 @@ int main(int argc, char **argv) {
             if (t.once) {
                 const auto it = reporter.ms.find(b + "/" + t.name + "/iterations:1/manual_time");
                 if (it != reporter.ms.end()) std::printf("%-9s %-18s %25.0f %8s\n", b.c_str(), t.name, it->second, "-");
+                continue;
+            }
+            if (t.plain) {
+                const auto it = reporter.ms.find(b + "/" + t.name);
+                if (it != reporter.ms.end())
+                    std::printf("%-9s %-18s %25.3f %8.0f %s\n", b.c_str(), t.name, it->second, t.targetMs, it->second <= t.targetMs ? "ok" : "SLOW");
                 continue;
             }
             const auto day = reporter.ms.find(b + "/" + t.name + "/" + std::to_string(DayItems));

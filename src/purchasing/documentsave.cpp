@@ -14,6 +14,13 @@ std::optional<PurchaseRefusal> lockSupplier(const PurchaseCard &card, db::Connec
     return std::nullopt;
 }
 
+stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
+    stores::StockRows rows(connection);
+    for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
+    stores::lockStockRows(rows, connection);
+    return rows;
+}
+
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, db::Connection &connection) {
     const frame::Session &s = frame::session();
     const QString reference = card.reference.trimmed().isEmpty() ? QStringLiteral("0") : card.reference.trimmed();

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "purchasing/purchasecard.h"
+#include "stores/stocklocks.h"
 
 namespace purchasing {
 
@@ -22,6 +23,10 @@ struct DocumentTables {
 // purchaseRefusal checked again, and the supplier's row held until the save ends: the balance
 // recomputed at its end then counts every document another desk saved meanwhile.
 std::optional<PurchaseRefusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
+
+// The main store's items and batches of the lines, locked through the stores' one locking step
+// (after the supplier's row, before anything is read of them); the recounts run on them.
+stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection);
 
 // Inserts the header (today, this desk and user, the reference "0" when blank) and gives the
 // number the database assigned it.

@@ -63,14 +63,6 @@ std::optional<SupplierRow> PurchaseDeskStore::supplier(int sid) {
     return SupplierRow{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), db::Money::fromVariant(r.value(3))};
 }
 
-void PurchaseDeskStore::refreshItem(const QString &code) {
-    db::Transaction tx(m_db);
-    stores::UpdateQty({.ITC = code.trimmed()}, m_db);
-    m_db.execute(QStringLiteral("update Stock set Qty = 0 where Qty is null and Code = ?"), {code.trimmed()});
-    m_db.execute(QStringLiteral("update Stock set Bonus = 0 where Bonus is null and Code = ?"), {code.trimmed()});
-    tx.commit();
-}
-
 db::Statement PurchaseDeskStore::itemQuery(const QString &typed) const {
     return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Stax, Disc from Stock where ") + codeOrNamePrefix(m_db.backend()) +
                 QStringLiteral(" and Name <> 'NIL' order by Name"),

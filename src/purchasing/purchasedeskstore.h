@@ -62,8 +62,6 @@ public:
     std::optional<SupplierRow> supplier(int sid);
     QList<SupplierRow> suppliers(const QString &typed);
 
-    // The item's main-store packs recounted and missing packs or bonus set to 0, before a look-up.
-    void refreshItem(const QString &code);
     // Items (not named "NIL") whose code is the text or whose name starts with it.
     QList<ItemPrices> itemsMatching(const QString &typed);
     db::Statement itemQuery(const QString &typed) const;

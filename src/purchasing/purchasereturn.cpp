@@ -1,6 +1,6 @@
 #include "purchasing/purchasereturn.h"
 
-#include <QMap>
+#include <QHash>
 #include <QPair>
 
 #include "frame/data/tokens.h"
@@ -18,22 +18,17 @@ namespace {
 
 const DocumentTables returnTables{QStringLiteral("PRetM"), QStringLiteral("PReturn"), QStringLiteral("TempPR")};
 
-// The packs the card takes from each batch; in code and batch order, the order the locks are
-// taken in, so that two desks returning the same two batches cannot wait on each other. Codes
-// and batches compare as the database compares them: "b1" and "B1 " are one batch.
-QMap<QPair<QString, QString>, qint64> packsPerBatch(const QList<PurchaseLine> &lines) {
-    QMap<QPair<QString, QString>, qint64> packs;
-    for (const PurchaseLine &l : lines) packs[{l.code.trimmed().toUpper(), l.batch.trimmed().toUpper()}] += l.qty + l.bonus;
-    return packs;
-}
-
-// After the lines and the recounts: the first batch the return overdraws, with what it could
-// have given back (0 for a batch that is not in BatchExpiry).
-std::optional<BatchShortage> overdrawnBatch(const QMap<QPair<QString, QString>, qint64> &packs, db::Connection &connection) {
-    for (auto it = packs.cbegin(); it != packs.cend(); ++it) {
-        const std::optional<qint64> left = packsLeftAfterReturn(it.key().first, it.key().second, connection);
-        if (!left) return BatchShortage{it.key().first, it.key().second, 0};
-        if (*left < 0) return BatchShortage{it.key().first, it.key().second, int(qMax<qint64>(0, *left + it.value()))};
+// After the lines and the recounts: the first batch, in lock order, the return overdraws, with
+// what it could have given back (0 for a batch that is not in BatchExpiry). Codes and batches
+// compare as the database compares them: "b1" and "B1 " are one batch.
+std::optional<BatchShortage> overdrawnBatch(const stores::StockRows &rows, const QList<PurchaseLine> &lines, db::Connection &connection) {
+    QHash<QPair<QString, QString>, qint64> packs;
+    for (const PurchaseLine &l : lines) packs[{rows.fold(l.code), rows.fold(l.batch)}] += l.qty + l.bonus;
+    for (const stores::StockRows::Row &batch : rows.batches()) {
+        const std::optional<qint64> left = packsLeftAfterReturn(batch.code, batch.batch, connection);
+        if (!left) return BatchShortage{batch.code, batch.batch, 0};
+        const qint64 taken = packs.value({rows.fold(batch.code), rows.fold(batch.batch)});
+        if (*left < 0) return BatchShortage{batch.code, batch.batch, int(qMax<qint64>(0, *left + taken))};
     }
     return std::nullopt;
 }
@@ -57,8 +52,7 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     if (card.lines.isEmpty()) return result;
     db::Transaction tx(connection);
     if ((result.refusal = lockSupplier(card, connection))) return result;
-    const auto packs = packsPerBatch(card.lines);
-    for (auto it = packs.cbegin(); it != packs.cend(); ++it) lockBatchForReturn(it.key().first, it.key().second, connection);
+    const stores::StockRows rows = lockDocumentStock(card.lines, connection);
     const int supplier = supplierCode(card.supplier);
     SavedPurchase saved;
     saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
@@ -66,13 +60,11 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     // batches hold takes a card number, so a refused one leaves no gap in the numbers (the
     // return viewer walks them one by one).
     int sno = 0;
-    for (const PurchaseLine &line : card.lines) {
-        insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, 0, connection);
-        stores::UpdateQty({.ITC = line.code}, connection);
-        stores::UpdateBatchQtyM({.ITC = line.code, .BTC = line.batch}, connection);
-    }
+    for (const PurchaseLine &line : card.lines) insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, 0, connection);
+    for (const stores::StockRows::Row &item : rows.items()) stores::UpdateQty({.ITC = item.code}, connection);
+    for (const stores::StockRows::Row &batch : rows.batches()) stores::UpdateBatchQtyM({.ITC = batch.code, .BTC = batch.batch}, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
-    if ((result.shortage = overdrawnBatch(packs, connection))) return result;
+    if ((result.shortage = overdrawnBatch(rows, card.lines, connection))) return result;
     saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);
     connection.execute(QStringLiteral("update PReturn set Crd = ? where RNDT = ?"), {saved.card, saved.token});
     saved.posted = postedTotal(card.total());

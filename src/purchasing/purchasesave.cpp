@@ -1,7 +1,6 @@
 #include "purchasing/purchasesave.h"
 
 #include <QMap>
-#include <algorithm>
 
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
@@ -44,22 +43,18 @@ void writeItemPrices(db::Connection &c, const PurchaseLine &line) {
                line.salesTax.toVariant(), line.cost().toVariant(), line.code});
 }
 
-QString key(const QString &text) { return text.trimmed().toLower(); }
-
-// Items, their batches and their counts. Every desk writes the rows in one order (items by
-// code, then each item's batches by batch), each item row before its batches, so that two
-// cards of the same items wait for each other rather than deadlock; and each count is taken
-// after its row is written, so it includes what another desk committed while this one waited.
-void writeStock(db::Connection &c, const QList<PurchaseLine> &lines) {
+// Items, their batches and their counts, with the rows held by the locking step: a new batch
+// is made while its item's row is held, and each count is taken after the rows are written, so
+// it includes what another desk committed before this one took the rows.
+void writeStock(db::Connection &c, const stores::StockRows &rows, const QList<PurchaseLine> &lines) {
     QMap<QString, QList<const PurchaseLine *>> byItem;
-    for (const PurchaseLine &line : lines) byItem[key(line.code)].append(&line);
+    for (const PurchaseLine &line : lines) byItem[rows.fold(line.code)].append(&line);
     for (QList<const PurchaseLine *> &item : byItem) {
         writeItemPrices(c, *item.last());  // of two lines of one item, the later one's prices stay
-        std::stable_sort(item.begin(), item.end(), [](const PurchaseLine *a, const PurchaseLine *b) { return key(a->batch) < key(b->batch); });
         for (const PurchaseLine *line : item) writeBatch(c, *line);
-        stores::UpdateQty({.ITC = item.first()->code}, c);
-        for (const PurchaseLine *line : item) stores::UpdateBatchQtyM({.ITC = line->code, .BTC = line->batch}, c);
     }
+    for (const stores::StockRows::Row &item : rows.items()) stores::UpdateQty({.ITC = item.code}, c);
+    for (const stores::StockRows::Row &batch : rows.batches()) stores::UpdateBatchQtyM({.ITC = batch.code, .BTC = batch.batch}, c);
 }
 
 // PurchaseTemp keeps a copy of the card's work lines; the work lines mirror the grid line for
@@ -104,13 +99,14 @@ PurchaseSaveResult savePurchase(const PurchaseCard &card, db::Connection &c) {
     db::saveWithNumberRetry(c, [&] {
         result = {};
         if ((result.refusal = lockSupplier(card, c))) return;
+        const stores::StockRows rows = lockDocumentStock(card.lines, c);
         const int supplier = supplierCode(card.supplier);
         SavedPurchase saved;
         saved.token = frame::MakeRndt(c, TokenLength, QStringLiteral("PurchM"), QStringLiteral("AccTransactions"));
         saved.card = insertDocumentHeader(purchaseTables, card, saved.token, c);
         int sno = 0;
         for (const PurchaseLine &line : card.lines) insertDocumentLine(purchaseTables, line, ++sno, firstOfMonth(line.expiry), saved.token, saved.card, c);
-        writeStock(c, card.lines);
+        writeStock(c, rows, card.lines);
         copyToPurchaseTemp(c, card, saved.token, saved.card);
         saved.posted = postedTotal(card.total());
         if (beforePostingHook) beforePostingHook();

@@ -1,7 +1,5 @@
 #include "purchasing/returncheck.h"
 
-#include "platform/db/dialect.h"
-
 namespace purchasing {
 
 namespace {
@@ -24,11 +22,6 @@ std::optional<qint64> smallerOfHeldAndReceived(const QString &code, const QStrin
 
 int returnablePacks(const QString &code, const QString &batch, db::Connection &connection) {
     return int(qMax<qint64>(0, smallerOfHeldAndReceived(code, batch, connection).value_or(0)));
-}
-
-void lockBatchForReturn(const QString &code, const QString &batch, db::Connection &connection) {
-    connection.query(QStringLiteral("select Code from BatchExpiry where Code = ? and Batch = ?") + db::dialect::lockRows(connection.backend()),
-                     {code, batch});
 }
 
 std::optional<qint64> packsLeftAfterReturn(const QString &code, const QString &batch, db::Connection &connection) {

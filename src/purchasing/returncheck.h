@@ -7,10 +7,10 @@
 //   const int packs = purchasing::returnablePacks(code, batch);    // while typing
 //   if (qty > packs) ui::message(purchasing::shortageText(packs), "Less Qty", ui::Icon::Critical);
 //
-// The save checks again inside its transaction: it locks each batch row before its lines
-// (lockBatchForReturn), so another desk's return of the batch waits, and after the lines and the
-// batch's recount reads what is left (packsLeftAfterReturn); below 0, the return takes too much.
-// Two desks cannot return the same packs.
+// The save checks again inside its transaction: the stores' locking step holds the item and
+// batch rows before its lines, so another desk's save of the batch waits, and after the lines
+// and the batch's recount it reads what is left (packsLeftAfterReturn); below 0, the return
+// takes too much. Two desks cannot return the same packs.
 #include <QString>
 #include <optional>
 
@@ -20,10 +20,6 @@ namespace purchasing {
 
 // 0 for a batch that is not in BatchExpiry.
 int returnablePacks(const QString &code, const QString &batch, db::Connection &connection = db::mainConnection());
-
-// Inside a saving transaction, before the return's lines: holds the batch row until the
-// transaction ends.
-void lockBatchForReturn(const QString &code, const QString &batch, db::Connection &connection);
 
 // After the return's lines and the batch's recount: what may still go back, below 0 when the
 // return takes more than the batch held or was ever received of it; none for a batch that is

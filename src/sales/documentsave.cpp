@@ -2,18 +2,17 @@
 
 #include <QSet>
 #include <QStringList>
-#include <algorithm>
 
 #include "frame/core/session.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/accountids.h"
-#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
 #include "sales/lineamount.h"
 #include "sales/patientkind.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
+#include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
 namespace sales {
@@ -22,42 +21,40 @@ namespace {
 
 std::function<void()> afterLinesHook;
 
-QString itemKey(const QString &code) { return code.trimmed().toUpper(); }
-
-// The pharmacy's row of an item, read and locked for the rest of the save.
+// The pharmacy's row of an item, read with the row held for the rest of the save.
 struct CounterItem {
     QString code;
     QString name;
     int kind = 0;  // PType
     int pack = 1;  // below 1 counts as 1
 };
-using CounterItems = QHash<QString, CounterItem>;  // by itemKey
 
+// The pharmacy's items of the document, by code as the database tells codes apart.
+struct CounterItems {
+    explicit CounterItems(db::Connection &c) : folding(db::caseFolding(c)) {}
+    db::CaseFolding folding;
+    QHash<QString, CounterItem> byKey;
+
+    QString itemKey(const QString &code) const { return db::foldKey(code.trimmed(), folding); }
+    QString batchKey(const SaleLine &line) const { return itemKey(line.code) + QChar(u'\x1f') + db::foldKey(line.batch.trimmed(), folding); }
+    CounterItem value(const QString &code) const { return byKey.value(itemKey(code)); }
+};
 
 LineQuantity quantityOf(const SaleLine &line, const CounterItems &items) {
-    return {line.packs, line.units, items.value(itemKey(line.code)).pack};
+    return {line.packs, line.units, items.value(line.code).pack};
 }
 
-QStringList distinctCodes(const SaleDocument &document) {
-    QStringList codes;
-    QSet<QString> seen;
-    for (const SaleLine &line : document.lines)
-        if (!seen.contains(itemKey(line.code))) {
-            seen.insert(itemKey(line.code));
-            codes << line.code.trimmed();
-        }
-    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) { return itemKey(a) < itemKey(b); });
-    return codes;
+// The point rows the document moves: the sale counter's items and batches.
+stores::StockRows counterRows(const SaleDocument &document, db::Connection &c) {
+    stores::StockRows rows(c);
+    for (const SaleLine &line : document.lines) rows.pointBatch(stores::SaleCounterPoint, line.code.trimmed(), line.batch.trimmed());
+    return rows;
 }
 
 // Units each item (or item and batch) of the document takes, by key.
 QHash<QString, qint64> unitsTaken(const SaleDocument &document, const CounterItems &items, bool perBatch) {
     QHash<QString, qint64> taken;
-    for (const SaleLine &line : document.lines) {
-        QString key = itemKey(line.code);
-        if (perBatch) key += QChar(u'\x1f') + line.batch.trimmed().toUpper();
-        taken[key] += quantityOf(line, items).inUnits();
-    }
+    for (const SaleLine &line : document.lines) taken[perBatch ? items.batchKey(line) : items.itemKey(line.code)] += quantityOf(line, items).inUnits();
     return taken;
 }
 
@@ -93,23 +90,22 @@ std::optional<SaveRefusal> checkPatient(const SaleDocument &document, int *kind,
     return std::nullopt;
 }
 
-std::optional<SaveRefusal> lockCounterItems(const SaleDocument &document, int patientKind, bool kindMustMatch,
+// The items' rows as the locking step holds them.
+std::optional<SaveRefusal> readCounterItems(const SaleDocument &document, const stores::StockRows &rows, int patientKind, bool kindMustMatch,
                                             CounterItems *items, db::Connection &c) {
-    const QStringList codes = distinctCodes(document);
+    const QList<stores::StockRows::Row> held = rows.pointItems();
     QVariantList params{stores::SaleCounterPoint};
-    for (const QString &code : codes) params << code;
-    // One statement in code order: two counters lock the same items in the same order and so
-    // never wait on each other in a circle.
-    db::Result r = c.query(QStringLiteral("select Code, Name, PType, Pack from StockIssued where IssID = ? and Code in (%1) order by Code%2")
-                               .arg(placeholders(int(codes.size())), db::dialect::lockRows(c.backend())),
+    for (const stores::StockRows::Row &row : held) params << row.code;
+    db::Result r = c.query(QStringLiteral("select Code, Name, PType, Pack from StockIssued where IssID = ? and Code in (%1)")
+                               .arg(placeholders(int(held.size()))),
                            params);
     while (r.next())
-        items->insert(itemKey(r.value(0).toString()),
-                      {r.value(0).toString(), r.value(1).toString(), r.value(2).toInt(), stores::effectivePack(r.value(3))});
+        items->byKey.insert(items->itemKey(r.value(0).toString()),
+                            {r.value(0).toString(), r.value(1).toString(), r.value(2).toInt(), stores::effectivePack(r.value(3))});
     const int wanted = itemKindFor(patientKind);
     for (const SaleLine &line : document.lines) {
-        const auto item = items->constFind(itemKey(line.code));
-        if (item == items->constEnd())
+        const auto item = items->byKey.constFind(items->itemKey(line.code));
+        if (item == items->byKey.constEnd())
             return SaveRefusal{QStringLiteral("Item with code : %1 does not exist").arg(line.code.trimmed()), QStringLiteral("No Item found")};
         if (kindMustMatch && item->kind != wanted)
             return SaveRefusal{(wanted == SehatCardKind ? QStringLiteral("%1 (%2) is general stock; a Sehat Card patient is sold Sehat Card stock only.")
@@ -148,15 +144,9 @@ void insertLines(const DocumentTables &tables, const SaleDocument &document, con
     }
 }
 
-void recountCounterStock(const SaleDocument &document, db::Connection &c) {
-    QSet<QString> batches;
-    for (const QString &code : distinctCodes(document)) stores::ChkQtyIssue({.ITC = code, .Isid = stores::SaleCounterPoint}, c);
-    for (const SaleLine &line : document.lines) {
-        const QString key = itemKey(line.code) + QChar(u'\x1f') + line.batch.trimmed().toUpper();
-        if (batches.contains(key)) continue;
-        batches.insert(key);
-        stores::ChkQtyIssueBatch({.ITC = line.code.trimmed(), .Isid = stores::SaleCounterPoint, .BTC = line.batch.trimmed()}, c);
-    }
+void recountCounterStock(const stores::StockRows &rows, db::Connection &c) {
+    for (const stores::StockRows::Row &item : rows.pointItems()) stores::ChkQtyIssue({.ITC = item.code, .Isid = item.point}, c);
+    for (const stores::StockRows::Row &batch : rows.pointBatches()) stores::ChkQtyIssueBatch({.ITC = batch.code, .Isid = batch.point, .BTC = batch.batch}, c);
 }
 
 std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const CounterItems &items, db::Connection &c) {
@@ -164,8 +154,8 @@ std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const
     const QHash<QString, qint64> perBatch = unitsTaken(document, items, true);
     QSet<QString> checked;
     for (const SaleLine &line : document.lines) {
-        const CounterItem item = items.value(itemKey(line.code));
-        const QString batchKey = itemKey(line.code) + QChar(u'\x1f') + line.batch.trimmed().toUpper();
+        const CounterItem item = items.value(line.code);
+        const QString batchKey = items.batchKey(line);
         if (checked.contains(batchKey)) continue;
         checked.insert(batchKey);
         // What is left now that the document's lines are counted; before them there was that
@@ -174,7 +164,7 @@ std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const
                                            .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QString::number(item.pack))),
                                        {stores::SaleCounterPoint, item.code});
         if (stores::wholeCount(left) < 0) {
-            const qint64 before = stores::wholeCount(left) + perItem.value(itemKey(line.code));
+            const qint64 before = stores::wholeCount(left) + perItem.value(items.itemKey(line.code));
             return SaveRefusal{QStringLiteral("%1 (%2): ").arg(item.name, item.code) +
                                    QStringLiteral("There are only %1 Units in this item. Can not proceed.").arg(before),
                                QStringLiteral("Less Quantity")};
@@ -257,8 +247,11 @@ SaveResult saveDocument(const SaleDocument &document, const QString &token, cons
     int kind = 0;
     if ((result.refusal = checkPatient(document, &kind, c))) return result;
     if ((result.refusal = readSession(&result.session, c))) return result;
-    CounterItems items;
-    if ((result.refusal = lockCounterItems(document, kind, rules.kindMustMatch, &items, c))) return result;
+    // The counter's items and batches are held before their stock is read or recounted.
+    const stores::StockRows rows = counterRows(document, c);
+    stores::lockStockRows(rows, c);
+    CounterItems items(c);
+    if ((result.refusal = readCounterItems(document, rows, kind, rules.kindMustMatch, &items, c))) return result;
     if (rules.batchMustBeHeld && (result.refusal = checkBatchesHeld(document, c))) return result;
 
     // A Sehat Card patient takes no discount.
@@ -274,7 +267,7 @@ SaveResult saveDocument(const SaleDocument &document, const QString &token, cons
     const qint64 number = rules.insertHeader(saved, kind, totals, c);
     insertLines(rules.tables, saved, items, token, number, c);
     if (afterLinesHook) afterLinesHook();
-    recountCounterStock(saved, c);
+    recountCounterStock(rows, c);
     if (rules.limitedByStock && (result.refusal = checkCounterStock(saved, items, c))) return result;
     rules.post(saved, number, kind, result.session, totals, c);
     deleteWorkLines(rules.tables, c);

@@ -121,6 +121,10 @@ std::optional<SaleStore::Item> SaleStore::counterItem(const QString &code) const
     item.pack = stores::effectivePack(r.value(7));
     item.packs = stores::wholeCount(r.value(8));
     item.units = stores::wholeCount(r.value(9));
+    if (const auto counted = stores::countedPointRow({.point = stores::SaleCounterPoint, .code = item.code}, c)) {
+        item.packs = counted->quantity.packs;
+        item.units = counted->quantity.units;
+    }
     return item;
 }
 
@@ -143,9 +147,11 @@ std::optional<SaleStore::Batch> SaleStore::earliestBatch(const QString &code) co
 }
 
 std::optional<SaleStore::Batch> SaleStore::counterBatch(const QString &code, const QString &batch) const {
-    db::Result r = c.query(QStringLiteral("select Batch, Qty, Units, TUnits from QBatchIssPack where Code = ? and Batch = ? and IssID = ?"),
-                           {code.trimmed(), batch.trimmed(), stores::SaleCounterPoint});
-    return batchOf(r);
+    const auto counted = stores::countedPointRow(
+        {.point = stores::SaleCounterPoint, .code = code.trimmed(), .batch = batch.trimmed(), .perBatch = true}, c);
+    if (!counted) return std::nullopt;
+    const stores::PointQuantity &q = counted->quantity;
+    return Batch{batch.trimmed(), q.packs, q.units, q.packs * counted->pack + q.units};
 }
 
 SaleStore::BatchPrices SaleStore::batchPrices(const QString &code, const QString &batch) const {
@@ -158,11 +164,6 @@ db::Statement SaleStore::counterBatches(const QString &code) const {
     return {QStringLiteral("select b.Batch, b.Qty, b.Units, e.ExpDate from BatchExpIssued b left join BatchExpiry e on e.Code = b.Code and e.Batch = b.Batch "
                            "where b.Code = ? and b.IssID = ? and coalesce(b.Qty, 0) + coalesce(b.Units, 0) <> 0 order by b.SNO"),
             {code.trimmed(), stores::SaleCounterPoint}};
-}
-
-void SaleStore::refreshCounterStock(const QString &code, const QString &batch) const {
-    if (batch.trimmed().isEmpty()) stores::ChkQtyIssue({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint}, c);
-    else stores::ChkQtyIssueBatch({.ITC = code.trimmed(), .Isid = stores::SaleCounterPoint, .BTC = batch.trimmed()}, c);
 }
 
 qint64 SaleStore::expectedInvoiceNumber() const {

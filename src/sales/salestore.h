@@ -78,7 +78,8 @@ public:
         qint64 units = 0;
         qint64 inUnits() const { return packs * pack + units; }
     };
-    // The pharmacy's row of an item; none when the pharmacy does not hold it.
+    // The pharmacy's row of an item, its stock counted from the documents (read only: the saves
+    // write the counts under their locks); none when the pharmacy does not hold it.
     std::optional<Item> counterItem(const QString &code) const;
     // The name of the first row of the code at any point (empty when none).
     QString itemName(const QString &code) const;
@@ -93,7 +94,7 @@ public:
     std::optional<Batch> defaultBatch(const QString &code) const;
     // The earliest batch of the item with stock at the pharmacy.
     std::optional<Batch> earliestBatch(const QString &code) const;
-    // A batch's stock at the pharmacy; none when the pharmacy never held it.
+    // A batch's stock at the pharmacy, counted from the documents; none when the pharmacy never held it.
     std::optional<Batch> counterBatch(const QString &code, const QString &batch) const;
     // The main store's retail price and cost of a batch (0 when the batch is unknown).
     struct BatchPrices {
@@ -104,10 +105,6 @@ public:
     // The batches of the item the pharmacy holds stock of, in their order, with their expiry:
     // Batch, Qty, Units, ExpDate.
     db::Statement counterBatches(const QString &code) const;
-
-    // Brings the pharmacy's stock of an item (and of one of its batches) up to date from the
-    // documents before it is read, as the recount procedures do.
-    void refreshCounterStock(const QString &code, const QString &batch = {}) const;
 
     // The next invoice (or return) number the save is expected to get.
     qint64 expectedInvoiceNumber() const;

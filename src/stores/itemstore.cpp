@@ -6,6 +6,7 @@
 #include "stores/itemprices.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
+#include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
 namespace stores {
@@ -156,8 +157,13 @@ void ItemStore::refreshPointsOfExpiringItems(const QDate &cutoff, std::optional<
         db::Result r = m_db.query(QStringLiteral("select IssID, Code, Batch from BatchExpIssued where Code in (%1)").arg(items), batches.params);
         while (r.next()) pointBatches.append({.ITC = r.value(1).toString(), .Isid = r.value(0).toInt(), .BTC = r.value(2).toString()});
     }
-    for (const QtyParams &p : points) ChkQtyIssue(p, m_db);
-    for (const QtyParams &p : pointBatches) ChkQtyIssueBatch(p, m_db);
+    // Recounted as a save recounts: with the rows held, taken in the one order every save takes.
+    StockRows rows(m_db);
+    for (const QtyParams &p : points) rows.pointItem(p.Isid, p.ITC);
+    for (const QtyParams &p : pointBatches) rows.pointBatch(p.Isid, p.ITC, p.BTC);
+    lockStockRows(rows, m_db);
+    for (const StockRows::Row &row : rows.pointItems()) ChkQtyIssue({.ITC = row.code, .Isid = row.point}, m_db);
+    for (const StockRows::Row &row : rows.pointBatches()) ChkQtyIssueBatch({.ITC = row.code, .Isid = row.point, .BTC = row.batch}, m_db);
     tx.commit();
 }
 

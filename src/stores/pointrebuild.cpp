@@ -102,6 +102,13 @@ db::Statement pointMovements(const PointLines &lines) {
     return {branches.join(QStringLiteral(" union all ")), params};
 }
 
+std::optional<CountedPointRow> countedPointRow(const PointLines &lines, db::Connection &connection) {
+    const QList<PointRow> rows = pointRows(lines, connection);
+    if (rows.isEmpty()) return std::nullopt;
+    const PointRow &row = rows.first();
+    return CountedPointRow{borrowPacks(row.opening.packs + row.moved.packs, row.opening.units + row.moved.units, row.pack), row.pack};
+}
+
 void rebuildPointRows(const PointLines &lines, db::Connection &connection) {
     db::Transaction tx(connection);
     const QList<PointRow> rows = pointRows(lines, connection);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "stores/quantityprocs.h"
 
 namespace stores {
 
@@ -31,5 +32,14 @@ db::Statement pointMovements(const PointLines &lines);
 // name, from their opening and the signed lines, borrowing packs for negative loose units.
 // Rows that already hold the result are not written; lines without a row change nothing.
 void rebuildPointRows(const PointLines &lines, db::Connection &connection);
+
+// What rebuildPointRows would write to the first row the lines name, read without writing
+// anything: for a desk that shows a point's stock while saves recount it under their locks.
+// None when the point has no such row.
+struct CountedPointRow {
+    PointQuantity quantity;
+    int pack = 1;  // below 1 counts as 1
+};
+std::optional<CountedPointRow> countedPointRow(const PointLines &lines, db::Connection &connection);
 
 }  // namespace stores

@@ -7,37 +7,36 @@
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "stores/quantityprocs.h"
+#include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
 namespace stores {
 
 namespace {
 
-// A batch as the database tells batches apart: case and trailing blanks do not count.
+// A batch as the database tells batches apart (db::foldKey).
 struct BatchKey {
     QString code;
     QString batch;
-    bool operator<(const BatchKey &o) const { return code != o.code ? code < o.code : batch < o.batch; }
+    bool operator<(const BatchKey &o) const { return code != o.code ? db::foldedBefore(code, o.code) : db::foldedBefore(batch, o.batch); }
     bool operator==(const BatchKey &) const = default;
 };
 
 size_t qHash(const BatchKey &key, size_t seed = 0) { return qHashMulti(seed, key.code, key.batch); }
 
-BatchKey keyOf(const VoucherLine &line) { return {line.code.trimmed().toCaseFolded(), line.batch.trimmed().toCaseFolded()}; }
+BatchKey keyOf(const StockRows &rows, const QString &code, const QString &batch) { return {rows.fold(code), rows.fold(batch)}; }
 
-// The items and batches the lines name, each once and in one fixed order. Every desk locks and
-// writes rows in this order, so two saves that share rows wait for each other instead of each
-// holding a row the other needs.
+// The items and batches the lines name, each once, by folded key.
 struct Touched {
     QMap<QString, const VoucherLine *> items;   // folded code -> its first line
     QMap<BatchKey, const VoucherLine *> batches;
     QMap<BatchKey, qint64> packs;               // the document's packs per batch
 };
 
-Touched touchedBy(const QList<VoucherLine> &lines) {
+Touched touchedBy(const StockRows &rows, const QList<VoucherLine> &lines) {
     Touched t;
     for (const VoucherLine &line : lines) {
-        const BatchKey key = keyOf(line);
+        const BatchKey key = keyOf(rows, line.code, line.batch);
         t.items.insert(key.code, t.items.value(key.code, &line));
         t.batches.insert(key, t.batches.value(key, &line));
         t.packs[key] += line.qty;
@@ -58,7 +57,7 @@ db::Statement anyBatch(const Touched &t) {
 }
 
 // Code, Batch and the columns given of the batches the lines draw on: the main store's for an
-// issue, the point's for a return; in the order every desk locks them.
+// issue, the point's for a return.
 db::Statement drawnBatches(const VoucherKind &kind, int point, const Touched &t, const QString &columns) {
     const db::Statement batches = anyBatch(t);
     db::Statement s{QStringLiteral("select Code, Batch, %1 from %2 where ").arg(columns, kind.toPoint ? QStringLiteral("BatchExpiry") : QStringLiteral("BatchExpIssued")), {}};
@@ -66,39 +65,40 @@ db::Statement drawnBatches(const VoucherKind &kind, int point, const Touched &t,
         s.sql += QStringLiteral("IssID = ? and ");
         s.params << point;
     }
-    s.sql += batches.sql + QStringLiteral(" order by Code, Batch");
+    s.sql += batches.sql;
     s.params += batches.params;
     return s;
 }
 
-void lockDrawnBatches(const VoucherKind &kind, int point, const Touched &t, db::Connection &c) {
-    const QString lock = db::dialect::lockRows(c.backend());
-    if (lock.isEmpty()) return;
-    db::Statement s = drawnBatches(kind, point, t, QStringLiteral("Qty"));
-    s.sql += lock;
-    db::Result r = c.query(s);
-    while (r.next()) {
+// The main store's and the point's rows of every item and batch the lines name.
+StockRows rowsOf(const PointVoucher &v, db::Connection &c) {
+    StockRows rows(c);
+    for (const VoucherLine &line : v.lines) {
+        rows.batch(line.code, line.batch);
+        rows.pointBatch(v.point, line.code, line.batch);
     }
+    return rows;
 }
 
 // The keys of the rows a statement returns (code, and batch when it has one).
-QSet<BatchKey> keysOf(db::Connection &c, const db::Statement &s, bool withBatch) {
+QSet<BatchKey> keysOf(const StockRows &rows, db::Connection &c, const db::Statement &s, bool withBatch) {
     QSet<BatchKey> keys;
     db::Result r = c.query(s);
-    while (r.next()) keys.insert(keyOf({r.value(0).toString(), {}, withBatch ? r.value(1).toString() : QString(), 0}));
+    while (r.next()) keys.insert(keyOf(rows, r.value(0).toString(), withBatch ? r.value(1).toString() : QString()));
     return keys;
 }
 
 // The point's item row on the first issue of the item there, with the main store's prices, and
-// the batch row on the first issue of the batch. A row another desk has just made is used as it is.
-void addPointRows(int point, const Touched &t, db::Connection &c) {
+// the batch row on the first issue of the batch. They are made while the main store's row of the
+// item is held, so no other desk makes them meanwhile.
+void addPointRows(int point, const StockRows &rows, const Touched &t, db::Connection &c) {
     db::Statement held{QStringLiteral("select Code from StockIssued where IssID = ? and Code in (%1)").arg(QStringList(t.items.size(), QStringLiteral("?")).join(u',')),
                        {point}};
     for (const VoucherLine *line : t.items) held.params << line->code;
-    const QSet<BatchKey> heldItems = keysOf(c, held, false);
+    const QSet<BatchKey> heldItems = keysOf(rows, c, held, false);
     const db::Statement batches = anyBatch(t);
     const QSet<BatchKey> heldBatches =
-        keysOf(c, {QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and ") + batches.sql, QVariantList{point} + batches.params}, true);
+        keysOf(rows, c, {QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and ") + batches.sql, QVariantList{point} + batches.params}, true);
 
     for (auto item = t.items.cbegin(); item != t.items.cend(); ++item) {
         const VoucherLine *line = item.value();
@@ -146,17 +146,17 @@ void rebuild(int point, const Touched &t, db::Connection &c) {
 // The first line, in typed order, that takes more packs than its batch held before this
 // document's earlier lines took theirs. The stock is read as rebuilt in this transaction, after
 // the locks: a batch without a row holds nothing.
-std::optional<VoucherRefusal> firstShortage(const VoucherKind &kind, const PointVoucher &v, const Touched &t, db::Connection &c) {
+std::optional<VoucherRefusal> firstShortage(const VoucherKind &kind, const PointVoucher &v, const StockRows &rows, const Touched &t, db::Connection &c) {
     const QString held = kind.toPoint ? QStringLiteral("coalesce(Qty, 0) + coalesce(Bon, 0)") : QStringLiteral("coalesce(Qty, 0)");
     QMap<BatchKey, qint64> left;  // a batch without a row holds nothing
     db::Result r = c.query(drawnBatches(kind, v.point, t, held));
     while (r.next()) {
-        const BatchKey key = keyOf({r.value(0).toString(), {}, r.value(1).toString(), 0});
+        const BatchKey key = keyOf(rows, r.value(0).toString(), r.value(1).toString());
         // The rebuild counted this document's lines: what is left plus what they take.
         left.insert(key, wholeCount(r.value(2)) + t.packs.value(key));
     }
     for (int i = 0; i < v.lines.size(); ++i) {
-        qint64 &available = left[keyOf(v.lines[i])];
+        qint64 &available = left[keyOf(rows, v.lines[i].code, v.lines[i].batch)];
         if (v.lines[i].qty > available) return shortOfStock(i, available);
         available -= v.lines[i].qty;
     }
@@ -194,9 +194,12 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
     for (int i = 0; i < v.lines.size(); ++i)
         if (v.lines[i].qty <= 0) return {0, VoucherRefusal{VoucherField::Quantity, i, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity")}};
 
-    const Touched touched = touchedBy(v.lines);
     db::Transaction tx(c);
-    lockDrawnBatches(kind, v.point, touched, c);
+    const StockRows rows = rowsOf(v, c);
+    const Touched touched = touchedBy(rows, v.lines);
+    lockStockRows(rows, c, [&] {
+        if (kind.toPoint) addPointRows(v.point, rows, touched, c);
+    });
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
@@ -208,9 +211,8 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
         lines.params << i + 1 << line.code << line.name << line.batch << line.qty << number;
     }
     c.execute(lines.sql, lines.params);
-    if (kind.toPoint) addPointRows(v.point, touched, c);
     rebuild(v.point, touched, c);
-    if (auto shortage = firstShortage(kind, v, touched, c)) return {0, shortage};
+    if (auto shortage = firstShortage(kind, v, rows, touched, c)) return {0, shortage};
 
     const QVariantList owner{v.userId, v.computerName};
     if (!kind.linesCopy.isEmpty()) {

@@ -4,6 +4,7 @@
 // stay or go together:
 //
 //   db::Transaction save(conn);
+//   stores::lockStockRows(rows, conn);       // the item and batch rows held first (stocklocks.h)
 //   ... the issue's header and lines ...
 //   stores::UpdateQty({.ITC = code}, conn);                                  // Stock.Qty, Bonus
 //   stores::UpdateBatchQtyM({.ITC = code, .BTC = batch}, conn);              // BatchExpiry.Qty, Bon
@@ -11,7 +12,9 @@
 //   stores::ChkQtyIssueBatch({.ITC = code, .Isid = point, .BTC = batch}, conn);  // BatchExpIssued.Qty, Units
 //   save.commit();
 //
-// Each reads only the named item's (and batch's) lines. An item, batch or point without its
+// Each reads the lines and then writes the row, so it runs with the row held by the save's locking
+// step: a recount without it misses the lines of a desk that commits in between. Each reads only
+// the named item's (and batch's) lines. An item, batch or point without its
 // row is left alone: nothing is written and nothing is raised. Failures throw db::Error.
 #include <QString>
 

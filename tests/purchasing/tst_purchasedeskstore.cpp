@@ -2,6 +2,7 @@
 // their "NIL" items left out, the batches in stock and the next card number.
 #include <QTest>
 
+#include "platform/db/transaction.h"
 #include "purchasing/purchasedeskstore.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -74,12 +75,21 @@ private slots:
         QVERIFY(!store.itemExists("NONE"));
     }
 
-    void typedCodeIsRecountedBeforeTheLookUp() {
+    // A look-up reads while another desk's save holds the item (its recount is that save's):
+    // it neither waits for the save nor writes the item's packs.
+    void lookUpsOnlyReadWhileADeskHoldsTheItem() {
         item("AMX", "Amoxil", 1, 4, 1);
         purchase("AMX", "B1", 6, 2);
-        PurchaseDeskStore("PurchM").refreshItem("AMX");
-        QCOMPARE(intAt("select Qty from Stock where Code = 'AMX'"), 10);
-        QCOMPARE(intAt("select Bonus from Stock where Code = 'AMX'"), 3);
+        db::Connection other(QStringLiteral("other desk"));
+        testdb::open(other);
+        db::Transaction held(other);
+        other.execute("update Stock set Name = Name where Code = 'AMX'");
+        PurchaseDeskStore store("PurchM");
+        QCOMPARE(column(store.itemQuery("AMX")), QStringList{"AMX"});
+        QCOMPARE(store.itemsMatching("amx").size(), 1);
+        QCOMPARE(column(store.itemSearch("Amox")), QStringList{"AMX"});
+        QCOMPARE(intAt("select Qty from Stock where Code = 'AMX'"), 0);  // as the item was made
+        QCOMPARE(intAt("select Bonus from Stock where Code = 'AMX'"), 0);
     }
 
     void batchesInStockInBatchOrder() {

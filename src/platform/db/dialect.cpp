@@ -106,6 +106,12 @@ QString moneyRounded(Backend backend, const QString &expression) {
 
 QString moneyParameter() { return QStringLiteral("CAST(? AS NUMERIC(18,2))"); }
 
+QString foldedText(Backend backend, const QString &expr) {
+    // NOCASE compares the bytes with A-Z taken as a-z; lower() of citext follows the database's
+    // character type, and "C" orders its bytes.
+    return backend == Backend::Sqlite ? QStringLiteral("(%1 collate nocase)").arg(expr) : QStringLiteral("(lower(cast(%1 as text)) collate \"C\")").arg(expr);
+}
+
 QString lockRows(Backend backend) { return backend == Backend::Sqlite ? QString() : QStringLiteral(" for update"); }
 
 QString lockForWriting(Backend backend, const QStringList &tables) {

@@ -72,6 +72,9 @@ QString lockForWriting(Backend backend, const QStringList &tables);
 // writers until the transaction ends (" for update"). Empty on SQLite, whose write transaction
 // already excludes every other writer.
 QString lockRows(Backend backend);
+// A text expression folded as the server compares text, ordered by code point: what
+// db::foldKey gives and how db::foldedBefore orders it ("order by" it to lock rows in that order).
+QString foldedText(Backend backend, const QString &expr);
 
 }  // namespace dialect
 

@@ -26,7 +26,6 @@ DeskKind returnKind() {
     k.issueButton = false;
     k.expiryPicker = false;
     k.repairItemsOnLoad = false;
-    k.recountOnLookUp = false;
     k.resetGoesOnAfterAFailure = true;
     k.restoreRight = frame::Right::PharmacySupplierAccounts;
     k.ledgerRight = std::nullopt;   // "R" is always there on the return desk

@@ -53,7 +53,6 @@ struct DeskKind {
     bool issueButton = true;            // Command9 "Issue this Card"
     bool expiryPicker = true;           // DTP; without it txtExpDate is typed
     bool repairItemsOnLoad = true;      // missing packs and trade prices filled at load
-    bool recountOnLookUp = true;        // the item's packs recounted before its look-up or search pick
     bool resetGoesOnAfterAFailure = false;  // ClearAll shows a failing step's error and goes on
     std::optional<frame::Right> restoreRight;                                   // Command8; none: always
     std::optional<frame::Right> ledgerRight = frame::Right::PharmacySupplierAccounts;  // Command6; none: always

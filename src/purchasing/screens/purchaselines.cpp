@@ -46,11 +46,8 @@ frame::ItemEntryDescription linesDescription(PurchaseDesk *desk) {
                  {QStringLiteral("Net Amount"), 1725}, {QStringLiteral("PQty"), 0}, {QStringLiteral("PCost"), 0},
                  {QStringLiteral("CRD"), 0}, {QStringLiteral("Cost"), 0}};
     d.batchColumn = col::Batch;
-    // The typed item's main-store packs are brought up to date before it is looked up.
-    d.itemQuery = [desk](const QString &typed) {
-        if (desk->kind().recountOnLookUp) desk->store().refreshItem(typed);
-        return desk->store().itemQuery(typed);
-    };
+    // A look-up only reads: the saves keep the item's main-store packs counted under their locks.
+    d.itemQuery = [desk](const QString &typed) { return desk->store().itemQuery(typed); };
     d.searchQuery = [desk](const QString &typed) { return desk->store().itemSearch(typed); };
     d.sameGroupQuery = [](const QString &code) { return PurchaseDeskStore::sameGroup(code); };
     d.nameTable = QStringLiteral("Stock");
@@ -307,7 +304,6 @@ void PurchaseLines::itemChosen(const frame::ItemPick &item) {
 
 void PurchaseLines::fillFromItem(const frame::ItemPick &item, bool fromSearch) {
     PurchaseDesk *d = m_desk;
-    if (fromSearch && d->kind().recountOnLookUp) d->store().refreshItem(item.code);
     d->txtCode->setText(item.code);
     d->txtName->setText(item.name);
     d->txtRetail->setText(moneyText(item.value(QStringLiteral("Retail"))));

@@ -71,7 +71,6 @@ db::Money SaleLines::lineProfit() const {
 void SaleLines::showRunningNet() { m_boxes.net->setText(money(lineNet())); }
 
 bool SaleLines::takeItem(const QString &code, bool keepLineValues) {
-    m_store.refreshCounterStock(code);
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
     if (!item) return false;
     controls().code->setText(item->code);
@@ -133,7 +132,6 @@ void SaleLines::batchEntered() {
         }
         return;
     }
-    m_store.refreshCounterStock(code, batch);
     if (!editing() && LineExists(code, batch)) {
         ui::message(QStringLiteral("This Item with this batch is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
         m_boxes.batch->selectAll();

@@ -1,0 +1,91 @@
+#include "stores/stocklocks.h"
+
+#include <QStringList>
+
+#include "platform/db/dialect.h"
+
+namespace stores {
+
+StockRows::StockRows(db::Connection &connection) : m_folding(db::caseFolding(connection)) {}
+
+bool StockRows::Key::operator<(const Key &o) const {
+    if (point != o.point) return point < o.point;
+    if (code != o.code) return db::foldedBefore(code, o.code);
+    return db::foldedBefore(batch, o.batch);
+}
+
+StockRows::Key StockRows::keyOf(int point, const QString &code, const QString &batch) const { return {point, fold(code), fold(batch)}; }
+
+void StockRows::item(const QString &code) { m_items.try_emplace(keyOf(0, code, {}), Row{0, code, {}}); }
+
+void StockRows::batch(const QString &code, const QString &batch) {
+    item(code);
+    m_batches.try_emplace(keyOf(0, code, batch), Row{0, code, batch});
+}
+
+void StockRows::pointItem(int point, const QString &code) { m_pointItems.try_emplace(keyOf(point, code, {}), Row{point, code, {}}); }
+
+void StockRows::pointBatch(int point, const QString &code, const QString &batch) {
+    pointItem(point, code);
+    m_pointBatches.try_emplace(keyOf(point, code, batch), Row{point, code, batch});
+}
+
+QList<StockRows::Row> StockRows::rowsOf(const std::map<Key, Row> &rows) {
+    QList<Row> out;
+    out.reserve(qsizetype(rows.size()));
+    for (const auto &[key, row] : rows) out.append(row);
+    return out;
+}
+
+QList<StockRows::Row> StockRows::items() const { return rowsOf(m_items); }
+QList<StockRows::Row> StockRows::batches() const { return rowsOf(m_batches); }
+QList<StockRows::Row> StockRows::pointItems() const { return rowsOf(m_pointItems); }
+QList<StockRows::Row> StockRows::pointBatches() const { return rowsOf(m_pointBatches); }
+
+namespace {
+
+// One statement per table (and point): the server sorts the rows it finds by the folded key and
+// locks them in that order, the order StockRows keeps.
+void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perBatch, db::Connection &c) {
+    const db::Backend backend = c.backend();
+    for (qsizetype from = 0; from < rows.size();) {
+        const int point = rows[from].point;
+        db::Statement s{QStringLiteral("select Code from %1 where ").arg(table), {}};
+        if (point != 0) {
+            s.sql += QStringLiteral("IssID = ? and ");
+            s.params << point;
+        }
+        QStringList each;
+        qsizetype to = from;
+        for (; to < rows.size() && rows[to].point == point; ++to) {
+            each << (perBatch ? QStringLiteral("(Code = ? and Batch = ?)") : QStringLiteral("?"));
+            s.params << rows[to].code;
+            if (perBatch) s.params << rows[to].batch;
+        }
+        s.sql += (perBatch ? QStringLiteral("(") + each.join(QStringLiteral(" or ")) : QStringLiteral("Code in (") + each.join(QStringLiteral(", "))) +
+                 QStringLiteral(") order by ") + db::dialect::foldedText(backend, QStringLiteral("Code"));
+        if (perBatch) s.sql += QStringLiteral(", ") + db::dialect::foldedText(backend, QStringLiteral("Batch"));
+        s.sql += db::dialect::lockRows(backend);
+        db::Result r = c.query(s);
+        while (r.next()) {
+        }
+        from = to;
+    }
+}
+
+}  // namespace
+
+void lockStockRows(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows) {
+    const bool locks = !db::dialect::lockRows(c.backend()).isEmpty();
+    if (locks) {
+        lockRows(QStringLiteral("Stock"), rows.items(), false, c);
+        lockRows(QStringLiteral("BatchExpiry"), rows.batches(), true, c);
+    }
+    if (makePointRows) makePointRows();
+    if (locks) {
+        lockRows(QStringLiteral("StockIssued"), rows.pointItems(), false, c);
+        lockRows(QStringLiteral("BatchExpIssued"), rows.pointBatches(), true, c);
+    }
+}
+
+}  // namespace stores

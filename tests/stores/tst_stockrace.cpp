@@ -1,0 +1,332 @@
+// Two desks, each its own process as on two workstations, saving different kinds of stock
+// document at once over the same items and batches: every document saves (none fails on a
+// deadlock, none is refused), and afterwards every item and batch holds the recount of its
+// document lines, and every main-store item the sum of its batches.
+//
+// The desks name their lines in opposite orders, and the second desk types the codes and
+// batches in lower case, so that only the one locking order of the saves (by the codes as the
+// database compares them) keeps them from waiting on each other in a circle. On SQLite the
+// saves take turns; the end state is checked all the same.
+//
+// The test program starts itself twice more with "--desk" to be the two desks.
+#include <QtTest>
+
+#include <QProcess>
+
+#include "frame/core/session.h"
+#include "frame/data/tokens.h"
+#include "platform/db/foldkey.h"
+#include "purchasing/purchasereturn.h"
+#include "purchasing/purchasesave.h"
+#include "sales/saleinvoice.h"
+#include "sales/salereturn.h"
+#include "stores/issuereturnstore.h"
+#include "stores/issuestore.h"
+#include "stores/pointrebuild.h"
+#include "stores/quantityprocs.h"
+#include "stores/stockvalue.h"
+#include "support/salefixtures.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+
+using namespace stocktest;
+
+namespace {
+
+constexpr int SavesPerDesk = 15;
+constexpr int Supplier = 7;
+constexpr int Pack = 10;
+const QString PrNo = QStringLiteral("202403-00001");
+const QStringList Items{QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")};
+const QStringList Batches{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")};
+constexpr int Opening = 5000;  // packs of each batch, in the main store and at each point
+
+enum class Kind { Purchase, PurchaseReturn, Issue, IssueReturn, Sale, SaleReturn };
+
+Kind kindNamed(const QString &name) {
+    static const QHash<QString, Kind> kinds{{"purchase", Kind::Purchase}, {"purchasereturn", Kind::PurchaseReturn},
+                                            {"issue", Kind::Issue},       {"issuereturn", Kind::IssueReturn},
+                                            {"sale", Kind::Sale},         {"salereturn", Kind::SaleReturn}};
+    return kinds.value(name);
+}
+
+// Settings travel as arguments, in this order.
+QStringList settingsArguments(const db::ConnectionSettings &s) {
+    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
+}
+
+db::ConnectionSettings settingsFromArguments(const QStringList &a) {
+    db::ConnectionSettings s;
+    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
+    s.sqliteFile = a.at(1);
+    s.host = a.at(2);
+    s.port = a.at(3).toInt();
+    s.database = a.at(4);
+    s.user = a.at(5);
+    return s;
+}
+
+// What one desk saves: the kind, the point (issues and their returns), the batches its lines
+// take, whether it names them in reverse and in lower case.
+struct DeskPlan {
+    QString kind;
+    int point = 1;
+    QStringList batches = Batches;
+    bool reversed = false;
+
+    QStringList arguments() const { return {kind, QString::number(point), batches.join(u','), reversed ? "reversed" : "forward"}; }
+    static DeskPlan from(const QStringList &a) { return {a.at(0), a.at(1).toInt(), a.at(2).split(u','), a.at(3) == "reversed"}; }
+};
+
+// Every item with every batch of the plan; reversed: last first, in lower case.
+QList<QPair<QString, QString>> linesOf(const DeskPlan &plan) {
+    QList<QPair<QString, QString>> lines;
+    for (const QString &code : Items)
+        for (const QString &batch : plan.batches) lines.append({code, batch});
+    if (plan.reversed) {
+        std::reverse(lines.begin(), lines.end());
+        for (auto &[code, batch] : lines) {
+            code = code.toLower();
+            batch = batch.toLower();
+        }
+    }
+    return lines;
+}
+
+purchasing::PurchaseCard purchaseCard(const DeskPlan &plan) {
+    purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), purchasing::PaymentMode::Credit, {}};
+    for (const auto &[code, batch] : linesOf(plan)) {
+        purchasing::PurchaseLine l;
+        l.code = code;
+        l.name = code + QStringLiteral(" tablets");
+        l.batch = batch;
+        l.expiry = QDate(2030, 1, 1);
+        l.retail = db::Money::fromString(QStringLiteral("100"));
+        l.tradePrice = db::Money::fromString(QStringLiteral("80"));
+        l.qty = plan.kind == "purchase" ? 2 : 1;
+        l.bonus = plan.kind == "purchase" ? 1 : 0;
+        card.lines.append(l);
+    }
+    return card;
+}
+
+stores::PointVoucher voucher(const DeskPlan &plan) {
+    stores::PointVoucher v{.point = plan.point, .date = QDate(2026, 3, 10), .computerName = QStringLiteral("DESK"), .userId = 1, .lines = {}};
+    for (const auto &[code, batch] : linesOf(plan)) v.lines.append({code, code + QStringLiteral(" tablets"), batch, 1});
+    return v;
+}
+
+sales::SaleDocument saleDocument(const DeskPlan &plan, qint64 pid) {
+    sales::SaleDocument d;
+    d.pid = pid;
+    d.prNo = PrNo;
+    for (const auto &[code, batch] : linesOf(plan)) d.lines.append(saletest::line(code, batch, 0, 3));
+    return d;
+}
+
+// One save of the plan's kind; the refusal's text when it refused.
+std::optional<QString> saveOne(const DeskPlan &plan, qint64 pid, db::Connection &c) {
+    switch (kindNamed(plan.kind)) {
+    case Kind::Purchase: {
+        const auto r = purchasing::savePurchase(purchaseCard(plan), c);
+        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
+        return std::nullopt;
+    }
+    case Kind::PurchaseReturn: {
+        const auto r = purchasing::savePurchaseReturn(purchaseCard(plan), {}, c);
+        if (r.shortage) return QStringLiteral("short of %1 %2").arg(r.shortage->code, r.shortage->batch);
+        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
+        return std::nullopt;
+    }
+    case Kind::Issue:
+    case Kind::IssueReturn: {
+        const stores::VoucherSave r = kindNamed(plan.kind) == Kind::Issue ? stores::IssueStore(c).save(voucher(plan)) : stores::IssueReturnStore(c).save(voucher(plan));
+        if (!r.saved()) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
+        return std::nullopt;
+    }
+    case Kind::Sale:
+    case Kind::SaleReturn: {
+        const bool sale = kindNamed(plan.kind) == Kind::Sale;
+        const QString token = frame::MakeRndt(c, 20, sale ? QStringLiteral("InvM") : QStringLiteral("InvR"), QStringLiteral("AccTransactions"));
+        const sales::SaveResult r = sale ? sales::SaveSaleInvoice(saleDocument(plan, pid), token, c)
+                                         : sales::SaveSaleReturn(saleDocument(plan, pid), QTime(10, 0), token, c);
+        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
+        return std::nullopt;
+    }
+    }
+    return QStringLiteral("no such kind");
+}
+
+// One desk: says "ready" once connected, starts on a line from the test, saves its documents
+// and reports "failed F refused R".
+int runDesk(const QStringList &arguments) {
+    const DeskPlan plan = DeskPlan::from(arguments.mid(0, 4));
+    const qint64 pid = arguments.at(4).toLongLong();
+    db::Connection &c = db::mainConnection();
+    c.open(settingsFromArguments(arguments.mid(5)));
+    frame::session().computerName = QStringLiteral("DESK-") + plan.kind;
+    frame::session().userId = 1;
+    frame::session().settings.accountPeriod = 1;
+    QTextStream out(stdout);
+    out << "ready" << Qt::endl;
+    QTextStream(stdin).readLine();
+    int failed = 0, refused = 0;
+    for (int i = 0; i < SavesPerDesk; ++i) {
+        try {
+            if (const auto refusal = saveOne(plan, pid, c)) {
+                ++refused;
+                qWarning("%s: save %d refused: %s", qPrintable(plan.kind), i + 1, qPrintable(*refusal));
+            }
+        } catch (const db::Error &e) {
+            ++failed;
+            qWarning("%s: save %d failed: %s", qPrintable(plan.kind), i + 1, e.what());
+        }
+    }
+    out << "failed " << failed << " refused " << refused << Qt::endl;
+    return 0;
+}
+
+QString readLine(QProcess &p) {
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(60000)) return {};
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
+// The main store and two points (1, the sale counter, and 2) holding every item and batch;
+// point 3 holds nothing, so an issue there makes the point's rows.
+qint64 stockAndPatient() {
+    conn().execute("insert into Supplier (SID, Name, Address, Balance) values (?, 'Ferozsons', 'Lahore', 0)", {Supplier});
+    for (const QString &code : Items) {
+        item(code, code + QStringLiteral(" tablets"), 1, Opening * int(Batches.size()));
+        for (const QString &b : Batches) batch(code, b, Opening);
+        for (int point : {1, 2}) {
+            pointRow(point, code, Pack, Opening * int(Batches.size()), 0, code + QStringLiteral(" tablets"));
+            for (const QString &b : Batches) pointBatch(point, code, b, Opening);
+        }
+        stores::UpdateQty({.ITC = code}, conn());
+        for (const QString &b : Batches) stores::UpdateBatchQtyM({.ITC = code, .BTC = b}, conn());
+        for (int point : {1, 2}) {
+            stores::ChkQtyIssue({.ITC = code, .Isid = point}, conn());
+            for (const QString &b : Batches) stores::ChkQtyIssueBatch({.ITC = code, .Isid = point, .BTC = b}, conn());
+        }
+    }
+    const qint64 pid = saletest::patient(QStringLiteral("Amina"));
+    saletest::visit(pid, PrNo, saletest::OutPatient);
+    return pid;
+}
+
+// Every figure that disagrees with its recount, as "what: stored S, recount R".
+QStringList disagreements() {
+    QStringList wrong;
+    for (const QString &code : Items) {
+        const int stored = intAt("select Qty + Bonus from Stock where Code = ?", {code});
+        const int counted = intAt("select coalesce(NetQty, 0) + coalesce(NetBon, 0) from QryNetQty where Code = ?", {code});
+        const int batches = intAt("select sum(Qty + Bon) from BatchExpiry where Code = ?", {code});
+        if (stored != counted) wrong << QStringLiteral("main store %1: stored %2, recount %3").arg(code).arg(stored).arg(counted);
+        if (stored != batches) wrong << QStringLiteral("main store %1: stored %2, its batches %3").arg(code).arg(stored).arg(batches);
+        for (const QString &b : Batches) {
+            const int storedBatch = intAt("select Qty + Bon from BatchExpiry where Code = ? and Batch = ?", {code, b});
+            const int countedBatch = intAt("select coalesce(NetQty, 0) + coalesce(NetBon, 0) from QB1NetQty where Code = ? and Batch = ?", {code, b});
+            if (storedBatch != countedBatch) wrong << QStringLiteral("main store %1 %2: stored %3, recount %4").arg(code, b).arg(storedBatch).arg(countedBatch);
+        }
+        for (int point : {1, 2, 3}) {
+            db::Result r = conn().query("select Batch, Qty, Units from BatchExpIssued where IssID = ? and Code = ?", {point, code});
+            while (r.next()) {
+                const auto counted = stores::countedPointRow({.point = point, .code = code, .batch = r.value(0).toString(), .perBatch = true}, conn());
+                const stores::PointQuantity stored{stores::wholeCount(r.value(1)), stores::wholeCount(r.value(2))};
+                if (!counted || counted->quantity != stored)
+                    wrong << QStringLiteral("point %1 %2 %3: stored %4/%5").arg(point).arg(code, r.value(0).toString()).arg(stored.packs).arg(stored.units);
+            }
+            const auto counted = stores::countedPointRow({.point = point, .code = code}, conn());
+            if (!counted) continue;
+            const stores::PointQuantity stored{intAt("select Qty from StockIssued where IssID = ? and Code = ?", {point, code}),
+                                               intAt("select Units from StockIssued where IssID = ? and Code = ?", {point, code})};
+            if (counted->quantity != stored)
+                wrong << QStringLiteral("point %1 %2: stored %3/%4, recount %5/%6")
+                             .arg(point)
+                             .arg(code)
+                             .arg(stored.packs)
+                             .arg(stored.units)
+                             .arg(counted->quantity.packs)
+                             .arg(counted->quantity.units);
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DeskPlan)
+
+class TestStockRace : public QObject {
+    Q_OBJECT
+
+    struct Desk {
+        DeskPlan plan;
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    };
+
+private slots:
+    void twoDesksSaveAtOnce_data() {
+        QTest::addColumn<DeskPlan>("first");
+        QTest::addColumn<DeskPlan>("second");
+        const QStringList b1{QStringLiteral("B1")}, b2{QStringLiteral("B2")};
+        // Every pairing over all items and batches, the second desk in reverse and lower case.
+        QTest::newRow("purchase / stock issue") << DeskPlan{"purchase"} << DeskPlan{"issue", 2, Batches, true};
+        QTest::newRow("purchase / first issues to a point") << DeskPlan{"purchase"} << DeskPlan{"issue", 3, Batches, true};
+        QTest::newRow("purchase / purchase return") << DeskPlan{"purchase"} << DeskPlan{"purchasereturn", 1, Batches, true};
+        QTest::newRow("stock issue / issue return") << DeskPlan{"issue", 1} << DeskPlan{"issuereturn", 1, Batches, true};
+        QTest::newRow("sale / issue return") << DeskPlan{"sale"} << DeskPlan{"issuereturn", 1, Batches, true};
+        QTest::newRow("sale return / issue") << DeskPlan{"salereturn"} << DeskPlan{"issue", 1, Batches, true};
+        QTest::newRow("purchase return / issue return") << DeskPlan{"purchasereturn"} << DeskPlan{"issuereturn", 2, Batches, true};
+        // One item's different batches: each desk's recount of the item must see the other's lines.
+        QTest::newRow("issue / issue return, other batches") << DeskPlan{"issue", 2, b1} << DeskPlan{"issuereturn", 2, b2, true};
+        QTest::newRow("issue / return to supplier, other batches") << DeskPlan{"issue", 2, b1} << DeskPlan{"purchasereturn", 1, b2, true};
+        QTest::newRow("issue return / return to supplier, other batches") << DeskPlan{"issuereturn", 2, b1} << DeskPlan{"purchasereturn", 1, b2, true};
+    }
+    void twoDesksSaveAtOnce() {
+        QFETCH(DeskPlan, first);
+        QFETCH(DeskPlan, second);
+        const db::ConnectionSettings settings = testdb::fresh();
+        const qint64 pid = stockAndPatient();
+        QVERIFY2(disagreements().isEmpty(), qPrintable(disagreements().join(u'\n')));
+
+        Desk desks[2] = {{first}, {second}};
+        for (Desk &d : desks) {
+            d.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            d.process->start(QCoreApplication::applicationFilePath(),
+                             QStringList{"--desk"} + d.plan.arguments() + QStringList{QString::number(pid)} + settingsArguments(settings));
+        }
+        for (Desk &d : desks) QCOMPARE(readLine(*d.process), QStringLiteral("ready"));
+        for (Desk &d : desks) {
+            d.process->write("go\n");
+            QVERIFY(d.process->waitForBytesWritten(10000));
+        }
+        for (Desk &d : desks) {
+            QVERIFY2(d.process->waitForFinished(300000), qPrintable(d.plan.kind + QStringLiteral(" desk did not finish")));
+            QCOMPARE(d.process->exitCode(), 0);
+            QCOMPARE(readLine(*d.process), QStringLiteral("failed 0 refused 0"));
+        }
+
+        const QStringList wrong = disagreements();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // Both desks' documents are all there, each with all its lines.
+        const QHash<QString, QString> lineTables{{"purchase", "Purchase"}, {"purchasereturn", "PReturn"}, {"issue", "IssueDet"},
+                                                 {"issuereturn", "IssRetDet"}, {"sale", "Invoice"},       {"salereturn", "InvoiceR"}};
+        for (const Desk &d : desks) {
+            QCOMPARE(intAt(qPrintable(QStringLiteral("select count(*) from %1").arg(lineTables.value(d.plan.kind)))),
+                     SavesPerDesk * int(Items.size() * d.plan.batches.size()));
+        }
+    }
+};
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--desk")) return runDesk(arguments.mid(2));
+    TestStockRace test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_stockrace.moc"
