@@ -231,7 +231,7 @@ void buildBase(db::Connection &c, const Size &z) {
                        "select l.InvNo, 'SALE' || %1, h.RgDate, ?, h.PID, h.PRNO, '.', 0, 0, 0, l.T, 'PHARMACY-' || (l.InvNo % 3 + 1), "
                        "1 + l.InvNo % %2, l.T, 0, 0, l.T "
                        "from (select InvNo, sum(Net) as T from Invoice group by InvNo) l "
-                       "inner join PHistory h on h.SNO = (l.InvNo - 1) * %3 / %4 + 1")
+                       "inner join PHistory h on h.SNO = CAST(l.InvNo - 1 AS BIGINT) * %3 / %4 + 1")
             .arg(padded(b, QStringLiteral("l.InvNo"), 8))
             .arg(DeskUsers)
             .arg(z.visits)
