@@ -8,20 +8,16 @@ namespace reception {
 
 namespace {
 
-// Patients sharing a name start past which walking the visits newest first, each visit's
-// patient fetched by its key, reads fewer rows than gathering every visit of every such
-// patient and sorting them: the walk meets the 200 it shows after about 200 * all / sharing visits.
-constexpr int CommonNameStart = 8000;
+// Patients sharing a name start (or a part of a text) past which walking the visits newest
+// first reads fewer rows than gathering every visit of every such patient and sorting them:
+// the walk meets the 200 it shows after about 200 * all / sharing visits.
+constexpr int CommonMatch = 8000;
 
-// Whether at least CommonNameStart patients' names start with the prefix, counted on the
-// name index up to that many.
-bool isCommonNameStart(db::Connection &c, const QString &prefix) {
-    QVariantList params = db::prefixRange(prefix);
-    params << CommonNameStart;
-    return c.scalar(QStringLiteral("select count(*) from (select 1 from Patients where %1 limit ?) x")
-                        .arg(db::prefixRangeCondition(QStringLiteral("PName"))),
-                    params)
-               .toInt() >= CommonNameStart;
+// Whether at least CommonMatch patients are given by the statement of patient numbers,
+// counted through its index up to that many.
+bool isCommon(db::Connection &c, const QString &patients, QVariantList params) {
+    params << CommonMatch;
+    return c.scalar(QStringLiteral("select count(*) from (%1 limit ?) x").arg(patients), params).toInt() >= CommonMatch;
 }
 
 }  // namespace
@@ -31,36 +27,47 @@ db::Statement visitSearch(const VisitSearch &s) {
     const bool sqlite = c.backend() == db::Backend::Sqlite;
     const QString name = s.name.trimmed();
     // From the visits to their patients: the newest visits are read first and the limit ends
-    // the scan early. SQLite keeps the written order of a cross join, so on a common name start
-    // it walks the visits rather than sorting every visit of every patient of the name.
-    const bool walkVisits = sqlite && !name.isEmpty() && isCommonNameStart(c, name);
+    // the scan early. On a common name start the visits are walked newest first against the
+    // name's patients rather than every visit of every such patient gathered and sorted.
+    const bool walkVisits =
+        !name.isEmpty() &&
+        isCommon(c, QStringLiteral("select PID from Patients where %1").arg(db::prefixRangeCondition(QStringLiteral("PName"))), db::prefixRange(name));
+    // SQLite keeps the written order of a cross join: the visits outside, each one's patient
+    // fetched by its key.
+    const bool crossJoin = walkVisits && sqlite;
     QString sql = QStringLiteral(
                       "select h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, "
                       "h.RTime, h.admitted as Admitted, p.BloodGroup, p.RDate as Rdate "
                       "from PHistory h %1 left join Departments d on d.DepID = h.DepID where 1 = 1")
-                      .arg(walkVisits ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
+                      .arg(crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
     QVariantList params;
     const auto add = [&](const QString &condition, const QVariantList &values) {
         sql += QLatin1String(" and ") + condition;
         params << values;
     };
-    if (walkVisits) add(QStringLiteral("p.PID = h.PID"), {});
+    if (crossJoin) add(QStringLiteral("p.PID = h.PID"), {});
     if (!name.isEmpty()) {
-        // The patients of the name come from the name index alone (it holds their numbers), so
-        // PostgreSQL finds the visits without reading a patient row per visit.
-        if (walkVisits)
+        // The name's patients come from the name index alone (it holds their numbers).
+        const QString patientsOfName =
+            QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
+        if (crossJoin)
             add(db::prefixRangeCondition(QStringLiteral("p.PName")), db::prefixRange(name));
+        else if (walkVisits)
+            // Under an "or" PostgreSQL keeps the sub-select as one hashed set, read once from the
+            // name index, and tests the visits against it as it walks them; the "or" adds no
+            // visit, as a visit without a patient joins none.
+            add(QStringLiteral("(%1 or h.PID is null)").arg(patientsOfName), db::prefixRange(name));
         else
-            add(QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
-                db::prefixRange(name));
+            add(patientsOfName, db::prefixRange(name));
     }
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
         // The patients holding the text come from the text index (a trigram index on PostgreSQL,
         // the patients' text table on SQLite); the like keeps the result exactly like's.
+        // A text most patients hold is met soonest walking the visits (as the like alone does).
         const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
-        if (!m.condition.isEmpty()) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
         add(db::likeContainsCondition(c.backend(), QStringLiteral("p.") + column), {db::likeContains(text)});
     };
     part(QStringLiteral("PContactNo"), s.contact);

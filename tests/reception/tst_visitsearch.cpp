@@ -8,6 +8,7 @@
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
 #include "reception/visitsearch.h"
+#include "sales/salestore.h"
 #include "support/testdb.h"
 
 namespace {
@@ -156,6 +157,70 @@ private slots:
         QCOMPARE(rows(reception::visitSearch(s)), expected);
         if (visits >= 0) QCOMPARE(expected.size(), visits);
         QVERIFY(!expected.isEmpty() || visits == 0);
+        // A part of an address most of them hold, and one a few hold.
+        conn().execute("update Patients set Address = 'Bahria Town, house ' || PID where PName like 'Ali %'");
+        for (const QString &part : {QStringLiteral("bahria"), QStringLiteral("house 81")}) {
+            reception::VisitSearch a;
+            a.address = part;
+            a.name = typed;
+            const db::Statement plain{Columns + QStringLiteral("where p.PName like ? escape '\\' and p.Address like ? escape '\\' "
+                                                               "order by h.SNO desc limit 200"),
+                                      {db::likePrefix(typed), db::likeContains(part)}};
+            QCOMPARE(rows(reception::visitSearch(a)), rows(plain));
+            a.name.clear();
+            QCOMPARE(rows(reception::visitSearch(a)), rows(plainPart(QStringLiteral("Address"), part)));
+        }
+    }
+
+    // The plans that keep these searches quick at ten years of patients: each read starts from
+    // an index, a common name start walks the visits newest first (no sort of every visit).
+    // Asked with the values written in (neither server prepares "explain"); on PostgreSQL
+    // with table scans discouraged, as the few rows here would otherwise make a scan cheaper.
+    void plans_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
+        QTest::addColumn<QStringList>("sqlite");
+        QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "patients_pkey", "!Seq Scan"}
+                                   << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"};
+        QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
+                                     << QStringList{"SCAN h", "!TEMP B-TREE"};
+        QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"ix_phistory_pid", "!hashed SubPlan", "!Seq Scan"}
+                                   << QStringList{"ix_PHistory_PID", "!SCAN h"};
+        QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+        QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+    }
+    void plans() {
+        QFETCH(QString, search);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, postgres);
+        QFETCH(QStringList, sqlite);
+        db::Connection &c = conn();
+        const bool pg = c.backend() == db::Backend::Postgres;
+        c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
+                  "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
+        c.execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients");
+        c.executeDirect("analyze");
+        reception::VisitSearch v;
+        (search == "name" ? v.name : search == "contact" ? v.contact : v.address) = typed;
+        const db::Statement s = search == "sale" ? sales::SaleStore().patientSearch(typed) : reception::visitSearch(v);
+        QString sql = s.sql;
+        for (const QVariant &value : s.params) {
+            QString literal = value.toString();
+            literal.replace(u'\'', QStringLiteral("''"));
+            sql.replace(sql.indexOf(u'?'), 1, u'\'' + literal + u'\'');
+        }
+        if (pg) c.executeDirect("set enable_seqscan = off");
+        db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
+        QString text;
+        while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
+        if (pg) c.executeDirect("set enable_seqscan = on");
+        for (const QString &expected : pg ? postgres : sqlite) {
+            const bool absent = expected.startsWith(u'!');
+            QVERIFY2(text.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + text));
+        }
     }
 };
 
