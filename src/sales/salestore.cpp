@@ -28,14 +28,15 @@ db::Statement SaleStore::patientSearch(const QString &typed) const {
     bool isNumber = false;
     const qint64 pid = text.toLongLong(&isNumber);
     // Visits without a department or doctor (admissions) are found too. The patients come from
-    // two indexed reads, by number and by name start (the name index holds their numbers), so
-    // that neither reads every patient.
+    // two indexed reads united, by number and by name start (the name index holds their
+    // numbers), so that neither reads every patient; one sub-select with both, so that the
+    // server counts the patients of a common name right and chooses its join for them.
     QVariantList params{isNumber ? pid : 0};
     params << db::prefixRange(text);
     return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
                            "h.PRNO, p.Address from PHistory h inner join Patients p on p.PID = h.PID "
                            "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
-                           "where h.PID in (select PID from Patients where PID = ? union all select PID from Patients where %1) "
+                           "where h.PID in (select PID from Patients where PID = ? or %1) "
                            "order by h.SNO desc, p.PName desc")
                 .arg(db::prefixRangeCondition(QStringLiteral("PName"))),
             params};
