@@ -2,6 +2,7 @@
 
 #include "frame/data/columnwidths.h"
 #include "frame/data/schema_owner.h"
+#include "reception/patienttext.h"
 
 namespace reception {
 
@@ -24,8 +25,14 @@ void declarePatients(db::Schema &s) {
         .column("BloodGroup", Type::Text, 10)
         .column("Remarks", Type::Text, 500)
         .column("CNIC", Type::Text, 20)
-        .index({"PName"})
-        .index({"RDate"});
+        // The name with the number: a search by name start finds the patients' numbers, and so
+        // their visits, from the index alone.
+        .index({"PName", "PID"})
+        .retiredIndex({"PName"})
+        .index({"RDate"})
+        .containsSearchIndex("PContactNo")
+        .containsSearchIndex("Address");
+    declarePatientText(s);
 
     // One row per out-patient visit or admission, known everywhere by its PR number.
     // The reception writes the visit columns; the admission desk the in-patient, package,

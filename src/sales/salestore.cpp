@@ -27,12 +27,19 @@ db::Statement SaleStore::patientSearch(const QString &typed) const {
     const QString text = typed.trimmed();
     bool isNumber = false;
     const qint64 pid = text.toLongLong(&isNumber);
-    // Visits without a department or doctor (admissions) are found too.
+    // Visits without a department or doctor (admissions) are found too. The patients come from
+    // two indexed reads united, by number and by name start (the name index holds their
+    // numbers), so that neither reads every patient; one sub-select with both, so that the
+    // server counts the patients of a common name right and chooses its join for them.
+    QVariantList params{isNumber ? pid : 0};
+    params << db::prefixRange(text);
     return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
                            "h.PRNO, p.Address from PHistory h inner join Patients p on p.PID = h.PID "
-                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where p.PID = ? or ") +
-                db::likeCondition(QStringLiteral("p.PName")) + QStringLiteral(" order by h.SNO desc, p.PName desc"),
-            {isNumber ? pid : 0, db::likePrefix(text)}};
+                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
+                           "where h.PID in (select PID from Patients where PID = ? or %1) "
+                           "order by h.SNO desc, p.PName desc")
+                .arg(db::prefixRangeCondition(QStringLiteral("PName"))),
+            params};
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

@@ -20,9 +20,15 @@ ReceiptOptions ReceiptStore::options(ReceiptDocument document) {
 }
 
 ReceiptHeader ReceiptStore::header(ReceiptDocument document, int number) {
-    const QString sql = isSale(document)
-                            ? QStringLiteral("select PID, PName, Address, Dat, InvTime, CompN, UserName, DiscAmount, Net1 from InvLog where InvNo = ?")
-                            : QStringLiteral("select PID, PName, Address, dat, InvTime, CompN, UserName, DiscAmount, Net from InvRlog where InvNo = ?");
+    // The sale's row of InvLog read by its key: InvLog joins every visit's record and sums every
+    // invoice's lines, which SQLite builds whole before picking one invoice.
+    const QString sql =
+        isSale(document)
+            ? QStringLiteral("select p.PID, p.PName, p.Address, m.dat, m.InvTime, m.CompN, u.Name, m.DiscAmount, "
+                             "coalesce((select %1 from Invoice l where l.InvNo = m.InvNo), 0) - coalesce(m.DiscAmount, 0) "
+                             "from InvM m left join Patients p on p.PID = m.PID left join Users u on u.UID = m.UID where m.InvNo = ?")
+                  .arg(db::dialect::moneySum(m_db.backend(), QStringLiteral("l.Net")))
+            : QStringLiteral("select PID, PName, Address, dat, InvTime, CompN, UserName, DiscAmount, Net from InvRlog where InvNo = ?");
     db::Result r = m_db.query(sql, {number});
     ReceiptHeader h;
     if (!r.next()) return h;

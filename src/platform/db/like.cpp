@@ -32,4 +32,18 @@ QString likeContains(const QString &text) { return u'%' + escaped(text) + u'%'; 
 
 QString likePrefix(const QString &text) { return escaped(text) + u'%'; }
 
+QString prefixRangeCondition(const QString &column) { return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column); }
+
+QVariantList prefixRange(const QString &text) {
+    // Both servers compare these columns in lower case (SQLite only ASCII letters), so the bound
+    // is the text with its ASCII letters lowered and its last character raised by one ("AZ":
+    // "a{", not "A[").
+    if (text.isEmpty()) return {text, QString(QChar(0xFFFF))};
+    QString end = text;
+    for (QChar &c : end)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    end[end.size() - 1] = QChar(end.at(end.size() - 1).unicode() + 1);
+    return {text, end};
+}
+
 }  // namespace db

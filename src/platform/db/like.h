@@ -11,6 +11,7 @@
 //   const QString sql = "select Code, Name from Stock where " + db::likePrefixCondition(backend, "Name");
 //   conn.query(sql, {db::likePrefix(typed)});
 #include <QString>
+#include <QVariantList>
 
 namespace db {
 
@@ -29,5 +30,13 @@ QString likeContainsCondition(Backend backend, const QString &column);
 QString likeContains(const QString &text);
 // The column starts with the text: the escaped text + "%".
 QString likePrefix(const QString &text);
+
+// The column starts with the text, as a range of the column's own values: "(col >= ? and col < ?)"
+// with the two values of prefixRange. An ordinary index on the column (or one leading with it)
+// serves it on both servers, with the index's further columns read from the index alone. The
+// columns compare without case, so the range does too; the text is taken literally.
+QString prefixRangeCondition(const QString &column);
+// The two bounds of the range: the text and the first text after every text starting with it.
+QVariantList prefixRange(const QString &text);
 
 }  // namespace db

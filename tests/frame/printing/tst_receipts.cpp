@@ -289,6 +289,43 @@ private slots:
         QVERIFY(!r.next());
     }
 
+    // The receipt's header is read by the invoice's key, not through InvLog, and must say
+    // what InvLog says of the invoice, whatever is missing around it.
+    void saleHeaderAgreesWithInvLog_data() {
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<double>("discount");
+        QTest::newRow("whole invoice") << "" << 2 << 10.5;
+        QTest::newRow("patient gone") << "Patients" << 2 << 0.0;
+        QTest::newRow("user gone") << "Users" << 2 << 3.0;
+        QTest::newRow("visit gone") << "PHistory" << 2 << 0.0;
+        QTest::newRow("no lines") << "" << 0 << 1.25;
+    }
+    void saleHeaderAgreesWithInvLog() {
+        QFETCH(QString, gone);
+        QFETCH(int, lineCount);
+        QFETCH(double, discount);
+        const int other = document(ReceiptDocument::Sale, m_pid, "PR-0001", TwoLines);  // lines another invoice must not lend
+        const int no = document(ReceiptDocument::Sale, m_pid, "PR-0002", TwoLines.mid(0, lineCount), discount);
+        if (!gone.isEmpty()) conn().execute(QStringLiteral("delete from %1").arg(gone));
+        db::Result r = conn().query("select PID, PName, Address, Dat, InvTime, CompN, UserName, DiscAmount, Net1 from InvLog where InvNo = ?", {no});
+        QVERIFY(r.next());
+        const frame::ReceiptHeader h = frame::ReceiptStore().header(ReceiptDocument::Sale, no);
+        QVERIFY(h.found);
+        QCOMPARE(h.pid, r.value(0).toInt());
+        QCOMPARE(h.patientName, r.value(1).toString());
+        QCOMPARE(h.address, r.value(2).toString());
+        QCOMPARE(h.date, db::toDate(r.value(3)));
+        QCOMPARE(h.time, db::toTime(r.value(4)));
+        QCOMPARE(h.computer, r.value(5).toString());
+        QCOMPARE(h.userName, r.value(6).toString());
+        QCOMPARE(h.discount.toString(), db::Money::fromVariant(r.value(7)).toString());
+        QCOMPARE(h.net.toString(), db::Money::fromVariant(r.value(8)).toString());
+        QCOMPARE(h.net.toString(), db::Money::fromVariant(lineCount ? 355.75 - discount : -discount).toString());
+        QVERIFY(frame::ReceiptStore().header(ReceiptDocument::Sale, other).found);
+        QVERIFY(!frame::ReceiptStore().header(ReceiptDocument::Sale, no + 100).found);
+    }
+
     void visitKindComesFromTheDocumentsPrNumber_data() {
         QTest::addColumn<ReceiptDocument>("kind");
         QTest::addColumn<QString>("prno");

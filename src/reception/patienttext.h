@@ -1,0 +1,32 @@
+#pragma once
+// Searches for typed text anywhere in a patient's contact number or address, served by an
+// index on both servers: on PostgreSQL the columns' trigram indexes, on SQLite a full-text
+// table of the two columns cut into trigrams (PatientsText), kept by triggers on Patients.
+//
+//   const PatientTextMatch m = patientTextMatch(backend, "Address", typed);
+//   sql += " and h.PID in (" + m.condition + ")";   // when m.condition is not empty
+//
+// The match may hold more patients than like would (letter case beyond ASCII); the caller
+// keeps its like on the column, which the index only narrows.
+#include <QString>
+#include <QVariantList>
+
+namespace db {
+enum class Backend;
+class Schema;
+}  // namespace db
+
+namespace reception {
+
+struct PatientTextMatch {
+    QString condition;  // a statement giving patient numbers; empty when no index serves the text
+    QVariantList params;
+};
+
+// column is "PContactNo" or "Address"; text as typed (trimmed), taken literally.
+PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, const QString &text);
+
+// The SQLite text table and its triggers (nothing on PostgreSQL, whose indexes the table declares).
+void declarePatientText(db::Schema &s);
+
+}  // namespace reception

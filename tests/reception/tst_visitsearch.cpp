@@ -1,0 +1,228 @@
+// The visit search's indexed reads give exactly what plain statements give, on both backends:
+// a part of a contact number or address (the text index narrows, like decides: "%", "_", quotes
+// and letter case as like treats them, also after patients are added, changed and removed), and
+// a common name start, which SQLite answers by walking the visits newest first.
+#include <QTest>
+
+#include "platform/db/connection.h"
+#include "platform/db/like.h"
+#include "platform/db/transaction.h"
+#include "reception/visitsearch.h"
+#include "sales/salestore.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+struct Person {
+    const char *name, *contact, *address;
+};
+const Person People[] = {{"Amina", "0300-1144556", "Mall Road"},           {"Bilal", "0321-4455000", "50% Street, Gulberg"},
+                         {"Zara", "0333 9988776", "House_12, Canal Road 5"}, {"Omar", "+92 300 1144", "Block \"B\", Model Town"},
+                         {"Hina", "0300_77", "ÜNAL Town"},                  {"Sana", "042-111", "ünal town"},
+                         {"Tariq", nullptr, nullptr},                        {"Kamran", "0345-5%55", "back\\slash lane"}};
+
+QStringList rows(const db::Statement &s) {
+    QStringList out;
+    db::Result r = conn().query(s);
+    while (r.next()) {
+        QStringList cells;
+        for (int i = 0; i < r.columnCount(); ++i) cells << r.value(i).toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+const QString Columns = QStringLiteral(
+    "select h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, h.RTime, "
+    "h.admitted as Admitted, p.BloodGroup, p.RDate as Rdate from PHistory h inner join Patients p on p.PID = h.PID "
+    "left join Departments d on d.DepID = h.DepID ");
+
+// The plain statement: the text anywhere in the column, by like.
+db::Statement plainPart(const QString &column, const QString &text) {
+    return {Columns + QStringLiteral("where p.%1 like ? escape '\\' order by h.SNO desc limit 200").arg(column), {db::likeContains(text)}};
+}
+
+void addVisits(qint64 pid, int count) {
+    for (int k = 0; k < count; ++k) conn().execute("insert into PHistory (PRNO, PID, DepID) values (?, ?, 1)", {QStringLiteral("P%1-%2").arg(pid).arg(k), pid});
+}
+
+}  // namespace
+
+class TestVisitSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testdb::fresh();
+        db::Transaction tx(conn());
+        conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
+        for (const Person &p : People) {
+            const qint64 pid = conn().insertReturningKey("insert into Patients (PName, Gender, PContactNo, Address) values (?, 'Male', ?, ?)",
+                                                         {p.name, p.contact ? QVariant(p.contact) : QVariant(), p.address ? QVariant(p.address) : QVariant()},
+                                                         "PID");
+            addVisits(pid, 2);
+        }
+        tx.commit();
+    }
+
+    void partOfTextAsLikeFindsIt_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("visits");  // -1: as many as like finds on the backend
+        QTest::newRow("contact digits") << "PContactNo" << "4455" << 4;
+        QTest::newRow("contact start") << "PContactNo" << "0300" << 4;
+        QTest::newRow("contact with blank") << "PContactNo" << "300 11" << 2;
+        QTest::newRow("contact, two digits") << "PContactNo" << "11" << 6;
+        QTest::newRow("contact, underscore typed") << "PContactNo" << "0_7" << 2;
+        QTest::newRow("contact, underscore alone") << "PContactNo" << "_" << 2;
+        QTest::newRow("contact, percent typed") << "PContactNo" << "5%5" << 2;
+        QTest::newRow("contact, percent alone") << "PContactNo" << "%" << 2;
+        QTest::newRow("contact, none") << "PContactNo" << "9999" << 0;
+        QTest::newRow("address word") << "Address" << "road" << 4;
+        QTest::newRow("address other case") << "Address" << "MALL ROAD" << 2;
+        QTest::newRow("address, percent typed") << "Address" << "50% St" << 2;
+        QTest::newRow("address, percent between") << "Address" << "0%" << 2;
+        QTest::newRow("address, underscore typed") << "Address" << "House_1" << 2;
+        QTest::newRow("address, underscore as any letter") << "Address" << "House 1" << 0;
+        QTest::newRow("address, quotes typed") << "Address" << "\"B\"" << 2;
+        QTest::newRow("address, one quote") << "Address" << "k \"B" << 2;
+        QTest::newRow("address, backslash typed") << "Address" << "k\\s" << 2;
+        QTest::newRow("address, two letters") << "Address" << "to" << -1;
+        QTest::newRow("address, one letter") << "Address" << "z" << -1;
+        QTest::newRow("address past ASCII") << "Address" << "ünal" << -1;
+        QTest::newRow("address past ASCII, capital") << "Address" << "ÜNAL" << -1;
+        QTest::newRow("address, query words") << "Address" << "Road OR Town" << 0;
+        QTest::newRow("address, star") << "Address" << "Mall*" << 0;
+        QTest::newRow("address, colon") << "Address" << "Address : Mall" << 0;
+        QTest::newRow("address, none") << "Address" << "Karachi" << 0;
+    }
+    void partOfTextAsLikeFindsIt() {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, visits);
+        reception::VisitSearch s;
+        (column == "Address" ? s.address : s.contact) = typed;
+        const QStringList expected = rows(plainPart(column, typed));
+        QCOMPARE(rows(reception::visitSearch(s)), expected);
+        if (visits >= 0) QCOMPARE(expected.size(), visits);
+    }
+
+    // The text index follows the patients as they are added, changed and removed.
+    void textIndexFollowsThePatients() {
+        const auto find = [](const QString &address) {
+            reception::VisitSearch s;
+            s.address = address;
+            return rows(reception::visitSearch(s)).size();
+        };
+        QCOMPARE(find("Canal Road"), 2);
+        conn().execute("update Patients set Address = 'Ferozepur Road' where PName = 'Zara'");
+        QCOMPARE(find("Canal Road"), 0);
+        QCOMPARE(find("ferozepur"), 2);
+        conn().execute("update Patients set PName = 'Zara Bibi' where PName = 'Zara'");  // another column changed
+        QCOMPARE(find("ferozepur"), 2);
+        const qint64 pid = conn().insertReturningKey("insert into Patients (PName, Address) values ('Nadia', 'Canal View')", {}, "PID");
+        addVisits(pid, 3);
+        QCOMPARE(find("Canal"), 3);
+        conn().execute("delete from PHistory where PID = ?", {pid});
+        conn().execute("delete from Patients where PID = ?", {pid});
+        QCOMPARE(find("Canal"), 0);
+        QCOMPARE(find("ferozepur"), 2);
+    }
+
+    // Enough patients share "Ali" for SQLite to walk the visits newest first: the newest 200
+    // visits of them, as the plain statement gives them, whichever way the search reads.
+    void commonNameStartGivesTheNewestVisits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("visits");
+        QTest::newRow("common start") << "ali" << 200;
+        QTest::newRow("rarer start") << "Ali 1" << -1;  // Ali 1, Ali 10..19, ..: about 160 visits
+        QTest::newRow("rare start") << "Ali 8123" << 1;
+        QTest::newRow("no one") << "Alu" << 0;
+    }
+    void commonNameStartGivesTheNewestVisits() {
+        QFETCH(QString, typed);
+        QFETCH(int, visits);
+        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
+                       "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
+        // One visit of every seventh of them, spread among visits of other patients.
+        conn().execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients where PName like 'Ali %' and PID % 7 = 0 "
+                       "union all select 'B' || PID, (select min(PID) from Patients), 1 from Patients where PName like 'Ali %' and PID % 7 = 3");
+        conn().execute("insert into PHistory (PRNO, PID, DepID) select 'C' || PID, PID, 1 from Patients where PName = 'Ali 8123'");
+        reception::VisitSearch s;
+        s.name = typed;
+        const QStringList expected =
+            rows({Columns + QStringLiteral("where p.PName like ? escape '\\' order by h.SNO desc limit 200"), {db::likePrefix(typed)}});
+        QCOMPARE(rows(reception::visitSearch(s)), expected);
+        if (visits >= 0) QCOMPARE(expected.size(), visits);
+        QVERIFY(!expected.isEmpty() || visits == 0);
+        // A part of an address most of them hold, and one a few hold.
+        conn().execute("update Patients set Address = 'Bahria Town, house ' || PID where PName like 'Ali %'");
+        for (const QString &part : {QStringLiteral("bahria"), QStringLiteral("house 81")}) {
+            reception::VisitSearch a;
+            a.address = part;
+            a.name = typed;
+            const db::Statement plain{Columns + QStringLiteral("where p.PName like ? escape '\\' and p.Address like ? escape '\\' "
+                                                               "order by h.SNO desc limit 200"),
+                                      {db::likePrefix(typed), db::likeContains(part)}};
+            QCOMPARE(rows(reception::visitSearch(a)), rows(plain));
+            a.name.clear();
+            QCOMPARE(rows(reception::visitSearch(a)), rows(plainPart(QStringLiteral("Address"), part)));
+        }
+    }
+
+    // The plans that keep these searches quick at ten years of patients: each read starts from
+    // an index, a common name start walks the visits newest first (no sort of every visit).
+    // Asked with the values written in (neither server prepares "explain"); on PostgreSQL
+    // with table scans discouraged, as the few rows here would otherwise make a scan cheaper.
+    void plans_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
+        QTest::addColumn<QStringList>("sqlite");
+        QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "patients_pkey", "!Seq Scan"}
+                                   << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"};
+        QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
+                                     << QStringList{"SCAN h", "!TEMP B-TREE"};
+        QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"ix_phistory_pid", "!hashed SubPlan", "!Seq Scan"}
+                                   << QStringList{"ix_PHistory_PID", "!SCAN h"};
+        QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+        QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+    }
+    void plans() {
+        QFETCH(QString, search);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, postgres);
+        QFETCH(QStringList, sqlite);
+        db::Connection &c = conn();
+        const bool pg = c.backend() == db::Backend::Postgres;
+        c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
+                  "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
+        c.execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients");
+        c.executeDirect("analyze");
+        reception::VisitSearch v;
+        (search == "name" ? v.name : search == "contact" ? v.contact : v.address) = typed;
+        const db::Statement s = search == "sale" ? sales::SaleStore().patientSearch(typed) : reception::visitSearch(v);
+        QString sql = s.sql;
+        for (const QVariant &value : s.params) {
+            QString literal = value.toString();
+            literal.replace(u'\'', QStringLiteral("''"));
+            sql.replace(sql.indexOf(u'?'), 1, u'\'' + literal + u'\'');
+        }
+        if (pg) c.executeDirect("set enable_seqscan = off");
+        db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
+        QString text;
+        while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
+        if (pg) c.executeDirect("set enable_seqscan = on");
+        for (const QString &expected : pg ? postgres : sqlite) {
+            const bool absent = expected.startsWith(u'!');
+            QVERIFY2(text.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + text));
+        }
+    }
+};
+
+QTEST_MAIN(TestVisitSearch)
+#include "tst_visitsearch.moc"
