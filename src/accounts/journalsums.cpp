@@ -55,10 +55,14 @@ db::Statement trialBalance(const QDate &from, const QDate &to) {
 }
 
 db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines) {
+    // The range is written on the pair (title, date), which only the title's own index
+    // (AccTID, TrDate, TrID, ...) serves: the server would otherwise walk every line of the
+    // period through the date index (whose order follows the table's) and keep the title's.
     db::Statement s{QStringLiteral("select a.TrID, a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, "
-                                   "(select u.Name from Users u where u.UID = a.UID) as Name from AccTransactions a "
-                                   "where a.AccTID = ? and a.TrDate >= ? and a.TrDate <= ? order by a.TrDate, a.TrID"),
-                    {title, from, to}};
+                                   "u.Name from AccTransactions a left join Users u on u.UID = a.UID "
+                                   "where a.AccTID = ? and (a.AccTID, a.TrDate) >= (?, ?) and (a.AccTID, a.TrDate) <= (?, ?) "
+                                   "order by a.TrDate, a.TrID"),
+                    {title, title, from, title, to}};
     if (firstLines > 0) {
         s.sql += QStringLiteral(" limit ?");
         s.params << firstLines;
