@@ -133,6 +133,8 @@ int main(int argc, char **argv) {
             if (!benchdata::openJournal(backend)) continue;
             supplierLines = benchdata::payableLines(Supplier);
             std::printf("%s: supplier %d has %lld payable lines\n", b.c_str(), Supplier, supplierLines);
+            // Untimed: a journal built or upgraded just now has every running balance to write.
+            purchasing::SupplierAccountStore().RecalcRunningBalance(Supplier);
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark((b + "/SupplierLedgerAfterNewLine").c_str(), BM_SupplierLedgerAfterNewLine)
                 ->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The plans of the ledgers that read a busy year: on a journal shaped like a hospital's (many
-// titles and parties, lines in date order over ten years), a title's year walks the title's
-// own index in ledger order, and an expense head's statement the index of the ledger's
-// location, party and date, rather than every line of the year through the date index.
+// titles and parties, lines in date order over ten years), a title's year reads an index led
+// by the title, and an expense head's statement the index of the ledger's location, party and
+// date, rather than every line of the year through the date index.
 #include <QtTest>
 
 #include "accounts/journalsums.h"
@@ -62,7 +62,8 @@ private slots:
     void aBusyYearReadsItsOwnIndex_data() {
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<QString>("index");
-        QTest::newRow("the payable title's year") << "title" << "ix_AccTransactions_AccTID_TrDate_TrID_DR_CR";
+        // An index led by the title (which of the title's two the server takes depends on the sizes).
+        QTest::newRow("the payable title's year") << "title" << "ix_AccTransactions_AccTID_";
         QTest::newRow("an expense head's statement") << "head" << "ix_AccTransactions_LOC_PerID_TrDate_DR_CR";
     }
     void aBusyYearReadsItsOwnIndex() {
