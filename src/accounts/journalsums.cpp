@@ -54,15 +54,18 @@ db::Statement trialBalance(const QDate &from, const QDate &to) {
             sums.params};
 }
 
-db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines) {
-    // The range is written on the pair (title, date), which only the title's own index
-    // (AccTID, TrDate, TrID, ...) serves: the server would otherwise walk every line of the
-    // period through the date index (whose order follows the table's) and keep the title's.
+db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines, db::Backend backend) {
+    // On the server the range is written on the pair (title, date), which only the indexes
+    // led by the title serve: the planner would otherwise walk every line of the period through
+    // the date index (whose order follows the table's) and keep the title's. SQLite takes the
+    // title's index for the plain form, and walks it in ledger order only for that form.
+    const bool server = backend == db::Backend::Postgres;
     db::Statement s{QStringLiteral("select a.TrID, a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, "
-                                   "u.Name from AccTransactions a left join Users u on u.UID = a.UID "
-                                   "where a.AccTID = ? and (a.AccTID, a.TrDate) >= (?, ?) and (a.AccTID, a.TrDate) <= (?, ?) "
-                                   "order by a.TrDate, a.TrID"),
-                    {title, title, from, title, to}};
+                                   "u.Name from AccTransactions a left join Users u on u.UID = a.UID where a.AccTID = ? and ") +
+                        (server ? QStringLiteral("(a.AccTID, a.TrDate) >= (?, ?) and (a.AccTID, a.TrDate) <= (?, ?)")
+                                : QStringLiteral("a.TrDate >= ? and a.TrDate <= ?")) +
+                        QStringLiteral(" order by a.TrDate, a.TrID"),
+                    server ? QVariantList{title, title, from, title, to} : QVariantList{title, from, to}};
     if (firstLines > 0) {
         s.sql += QStringLiteral(" limit ?");
         s.params << firstLines;

@@ -39,6 +39,7 @@ db::Statement trialBalance(const QDate &from, const QDate &to);
 
 // A title's lines in a range, by date and line number: TrID, TrDate, TrTime, Description,
 // DR, CR, UID, Name (the posting user). firstLines > 0 gives only that many.
-db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines = 0);
+db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines = 0,
+                          db::Backend backend = db::mainConnection().backend());
 
 }  // namespace accounts
