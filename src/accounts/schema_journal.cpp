@@ -153,8 +153,9 @@ void declareJournal(db::Schema &s) {
         .index({"LOC", "PerID", "TrDate", "DR", "CR"})
         .index({"SnID", "LOC"})
         .index({"InvNo", "LOC"})
-        // A supplier's running balance (CSum) is rewritten over his lines on every look at his
-        // ledger; the room keeps those rewrites on their pages and out of the nine indexes.
+        // A supplier's running balance (CSum) is rewritten over his lines written since the
+        // last look at his ledger; the room keeps those rewrites on their pages and out of the
+        // indexes.
         .fillFactor(90);
 
     s.view("QTransactionDetails",
