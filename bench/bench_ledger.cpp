@@ -1,16 +1,17 @@
-// The money core at ten years of data: 20,000,000 journal lines on 37 titles over ten years
-// (8,000,000 of them on the cash title) and a stock of 2,000 items with one busy item of
-// 40,000 movement lines, on both backends. Measured: a title's opening balance, a year of a
-// title's ledger (first 1,000 lines), the trial balance, BalSheet, the posting rate with the
-// daily-totals triggers against bare inserts, a ten-line ledger voucher, a bank's and an expense
-// head's statement for a year of 20,000 lines, and RecalcStockQty of the busy item.
+// The money core on the realistic journal of bench/realdata_journal.h (20,000,000 lines over
+// 2017-2026, suppliers, expense heads and banks spread through the years) and a stock of 2,000
+// items with one busy item of 40,000 movement lines, on both backends. Measured: a title's
+// opening balance, a year of the cash title's ledger (first 1,000 lines), the payable title's
+// busiest year whole, the trial balance, BalSheet, the posting rate with the journal's triggers
+// against bare inserts, a ten-line ledger voucher, the busiest bank's and expense head's
+// statement for a year (list, totals, QryDes and the report's read), and RecalcStockQty of the
+// busy item.
 //
 //   scripts/bench bench_ledger       both backends, the PostgreSQL server's data kept in build/
 //   build/bench/bench_ledger         SQLite only (PostgreSQL when WELKARA_TEST_PGHOST/PORT/USER are set)
 //
-// The load is generated here with set-based inserts (indexes and triggers built after it)
-// and kept in build/bench-data (SQLite) or in the server's database wk_bench_ledger_<lines>, so a
-// later run starts measuring at once. Not part of scripts/test.
+// The journal is built once and kept (build/bench-data, or the server's database of its
+// name); the stock documents are added to it on the first run. Not part of scripts/test.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -34,113 +35,47 @@
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "benchdb.h"
+#include "realdata_journal.h"
 #include "support/allmodules.h"
 
 namespace {
 
-// 10,000,000 pairs (20,000,000 lines); WELKARA_BENCH_PAIRS sets a smaller load for a trial run.
-const qint64 Pairs = qEnvironmentVariableIsSet("WELKARA_BENCH_PAIRS") ? qEnvironmentVariable("WELKARA_BENCH_PAIRS").toLongLong() : 10000000;
-const int ChunkPairs = int(qMin<qint64>(1000000, Pairs));
-constexpr int LoadVersion = 2;
-const QDate FirstDay(2015, 1, 1);
-constexpr int Days = 3652;                    // ten years
 constexpr int BusyItemLines = 40000;
 constexpr int OtherMovementLines = 1000000;
 constexpr int Items = 2000;
 constexpr int PostedPairs = 5000;             // per posting-rate measurement, deleted after
-constexpr int LedgerYearLines = 20000;        // of one bank and of one expense head, in StatementYear
-const QDate StatementYear(2020, 1, 1);
-constexpr int StatementBank = 9001;
-constexpr int StatementHead = 9002;
-
-using bench::havePostgres;
-using bench::postgres;
-
-QString dataFolder() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+const QDate FirstDay = benchdata::JournalFirstDay;
+constexpr int Days = benchdata::JournalDays;
+const QDate StatementYear(benchdata::BusiestYear, 1, 1);
+// The bank's year is the one before: the ten-line vouchers post today's lines to the bank.
+const QDate BankStatementYear(benchdata::BusiestYear - 1, 1, 1);
 
 void say(const QString &text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
 }
 
-// The titles the load posts to: the fixed ones and sixteen more, and for every pair kind
-// (0..99) its debit and credit title. 80 kinds of 100 touch cash, so 8,000,000 lines are cash lines.
-void declareLoadTables(db::Connection &c) {
-    db::Schema s;
-    s.table("BenchLoad").column("Version", db::Type::Integer).column("Lines", db::Type::BigInt);
-    s.table("BenchDays").column("N", db::Type::Integer).notNull().column("D", db::Type::Date).primaryKey({"N"});
-    s.table("BenchKinds").column("K", db::Type::Integer).notNull().column("Dr", db::Type::Integer).column("Cr", db::Type::Integer).primaryKey({"K"});
-    s.table("BenchSides").column("Side", db::Type::Integer);
-    db::applySchema(c, s);
-    db::Transaction tx(c);
-    for (int i = 0; i < 16; ++i)
-        c.execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (?, ?, ?, '.', 0)",
-                  {200 + i, i < 8 ? frame::RevenueHead : frame::ExpensesHead, QStringLiteral("Bench title %1").arg(200 + i)});
-    for (int n = 0; n < Days; ++n) c.execute("insert into BenchDays (N, D) values (?, ?)", {n, FirstDay.addDays(n)});
-    const QList<int> revenue{frame::SalesAccount, frame::LabTestsAccount, frame::DoctorFeeHead, frame::OtherChargesHead, frame::XRayAccount,
-                             frame::SpecialDiagnosticsAccount, frame::MedicalServicesAccount, frame::PatientAdvanceAccount,
-                             frame::ReceivableAccount, frame::RoomChargesHead, 200, 201, 202, 203, 204, 205, 206, 207};
-    const QList<int> spending{frame::PurchasesAccount, frame::PayableAccount, frame::SalaryPayableAccount, frame::StaffAdvanceAccount,
-                              frame::BankAccount, 208, 209, 210, 211, 212};
-    const QList<QPair<int, int>> others{{frame::PurchasesAccount, frame::PayableAccount},   {frame::SalaryExpenseAccount, frame::SalaryPayableAccount},
-                                        {frame::ReceivableAccount, frame::MedicalServicesAccount}, {frame::BankAccount, frame::GeneralChargesAccount},
-                                        {213, frame::SurgeryChargesAccount},                 {214, frame::GyneaChargesAccount},
-                                        {215, frame::TreatmentServicesAccount},              {frame::PayableAccount, frame::BankAccount}};
-    for (int k = 0; k < 100; ++k) {
-        QPair<int, int> pair;
-        if (k < 65) pair = {frame::CashAccount, revenue[k % revenue.size()]};
-        else if (k < 80) pair = {spending[k % spending.size()], frame::CashAccount};
-        else pair = others[k % others.size()];
-        c.execute("insert into BenchKinds (K, Dr, Cr) values (?, ?, ?)", {k, pair.first, pair.second});
-    }
-    c.execute("insert into BenchSides (Side) values (0)");
-    c.execute("insert into BenchSides (Side) values (1)");
-    tx.commit();
+// The journal's triggers by the names the schema declares: dropped for a run of bare
+// inserts, made again after it without their catch-up (nothing was written while they were away).
+QList<db::TriggerSet> journalTriggers(db::Backend backend) {
+    QList<db::TriggerSet> sets;
+    const db::Schema schema = frame::Modules::instance().schema();
+    for (const db::TriggerDef &t : schema.triggerSets())
+        if (t.table.compare(QStringLiteral("AccTransactions"), Qt::CaseInsensitive) == 0) sets << t.declare(backend);
+    return sets;
 }
 
 void dropTriggers(db::Connection &c) {
-    for (const char *name : {"AccDayTotals_ins", "AccDayTotals_upd", "AccDayTotals_del", "AccDayTotals_truncate"})
-        c.executeDirect(c.backend() == db::Backend::Sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name))
-                                                           : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(QLatin1String(name)));
+    for (const db::TriggerSet &set : journalTriggers(c.backend()))
+        for (const QString &name : set.names)
+            c.executeDirect(c.backend() == db::Backend::Sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name)
+                                                               : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(name));
 }
 
-void dropJournalIndexesAndTriggers(db::Connection &c) {
-    const db::Schema schema = frame::Modules::instance().schema();
-    for (const db::IndexDef &i : schema.findTable("AccTransactions")->indexes)
-        c.executeDirect(QStringLiteral("DROP INDEX IF EXISTS ix_AccTransactions_%1").arg(i.columns.join(u'_')));
-    dropTriggers(c);
-}
-
-// The daily-totals triggers as the schema declares them, created again without their catch-up
-// (the totals are right: nothing was written while they were away).
 void restoreTriggers(db::Connection &c) {
-    const db::Schema schema = frame::Modules::instance().schema();
-    for (const db::TriggerDef &t : schema.triggerSets())
-        for (const QString &sql : t.declare(c.backend()).create) c.executeDirect(sql);
+    for (const db::TriggerSet &set : journalTriggers(c.backend()))
+        for (const QString &sql : set.create) c.executeDirect(sql);
     c.clearStatementCache();
-}
-
-// Pairs [first, first + count): dates in posting order over ten years, amounts 1.00 to 5,000.99.
-void insertPairs(db::Connection &c, qint64 first, int count) {
-    const QString sql = QStringLiteral(
-        "with recursive n(i) as (select CAST(? AS BIGINT) union all select i + 1 from n where i + 1 < ?) "
-        "insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, TrTime, Description, DR, CR, RSNO, UID, PRNo, SnID, "
-        "TmpRNDT, CSum, LabNo, InvNo) "
-        "select 1, case when s.Side = 0 then k.Dr else k.Cr end, case when s.Side = 0 then k.Cr else k.Dr end, n.i % 5000, 'B' || n.i, "
-        "k.K % 20, d.D, ?, 'bench line', "
-        "case when s.Side = 0 then (100 + (n.i * 7919) % 500000) / 100.0 else 0 end, "
-        "case when s.Side = 1 then (100 + (n.i * 7919) % 500000) / 100.0 else 0 end, 0, 1, '00', n.i / 500, '..', 0, 0, 0 "
-        "from n inner join BenchDays d on d.N = n.i * %1 / %2 inner join BenchKinds k on k.K = (n.i * 37 + n.i / 101) % 100 "
-        "cross join BenchSides s order by n.i, s.Side")
-                            .arg(Days)
-                            .arg(Pairs);
-    db::Transaction tx(c);
-    c.execute(sql, {first, first + count, QTime(12, 0)});
-    tx.commit();
 }
 
 // Items I0000..I1999 with five batches each; the busy item BUSY with twenty batches and
@@ -175,131 +110,44 @@ void insertStock(db::Connection &c) {
                   {OtherMovementLines * m.busy / BusyItemLines});
     }
     tx.commit();
+    c.executeDirect(QStringLiteral("ANALYZE"));
 }
 
-// One bank's and one expense head's year: 20,000 lines each, among the load's other lines of
-// the bank title and of the expense location.
-void insertLedgerYears(db::Connection &c) {
-    db::Transaction tx(c);
-    c.execute("insert into Bank (BSNO, Name, AccNo, ByName, Contact) values (?, 'Bench bank', '1', '.', '.')", {StatementBank});
-    c.execute("insert into ExpHead (EHD, HName) values (?, 'Bench head')", {StatementHead});
-    const QString sql = QStringLiteral(
-        "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
-        "insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, TrTime, Description, DR, CR, RSNO, UID, PRNo, SnID, "
-        "TmpRNDT, CSum, LabNo, InvNo) "
-        "select 1, ?, 0, ?, ? || n.i, ?, d.D, ?, 'bench ledger line', "
-        "case when n.i % 3 = 0 then 0 else (100 + (n.i * 7919) % 500000) / 100.0 end, "
-        "case when n.i % 3 = 0 then (100 + (n.i * 7919) % 300000) / 100.0 else 0 end, 0, 1, '00', 1, '..', 0, 0, 0 "
-        "from n inner join BenchDays d on d.N = ? + n.i * 365 / ?");
-    const int firstDay = int(FirstDay.daysTo(StatementYear));
-    c.execute(sql, {LedgerYearLines, frame::BankAccount, StatementBank, QStringLiteral("BY"), frame::Loc::BankLedger, QTime(11, 0), firstDay,
-                    LedgerYearLines});
-    c.execute(sql, {LedgerYearLines, 208, StatementHead, QStringLiteral("EY"), frame::Loc::ExpensesLedger, QTime(11, 0), firstDay,
-                    LedgerYearLines});
-    tx.commit();
-}
+// The expected counts of the statements, read once per backend (not timed).
+struct Expected {
+    qint64 bankYear = 0, headYear = 0, payableYear = 0;
+} expected;
 
-// The desk users whose names the listings show: the load's lines are user 1's.
-void addUsers(db::Connection &c) {
-    if (c.scalar("select count(*) from Users").toInt() >= 20) return;
-    db::Transaction tx(c);
-    for (int uid = 1; uid <= 20; ++uid)
-        if (c.scalar("select count(*) from Users where UID = ?", {uid}).toInt() == 0)
-            c.execute("insert into Users (UID, Name, Act) values (?, ?, 1)", {uid, QStringLiteral("Desk user %1").arg(uid)});
-    tx.commit();
-    c.executeDirect(QStringLiteral("ANALYZE Users"));
-}
-
-bool loaded(db::Connection &c) {
-    try {
-        db::Result r = c.query("select Version, Lines from BenchLoad");
-        return r.next() && r.value(0).toInt() == LoadVersion && r.value(1).toLongLong() == 2 * Pairs + 2 * LedgerYearLines;
-    } catch (const db::Error &) {
-        return false;
-    }
-}
-
-void load(db::Connection &c) {
-    QElapsedTimer timer;
-    timer.start();
-    frame::createOrUpgradeDatabase(c);
-    declareLoadTables(c);
-    dropJournalIndexesAndTriggers(c);
-    // More memory for the sorts that build the indexes at the end.
-    c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("SET maintenance_work_mem = '2GB'")
-                                                         : QStringLiteral("PRAGMA cache_size = -2000000"));
-    for (qint64 first = 0; first < Pairs; first += ChunkPairs) {
-        insertPairs(c, first, ChunkPairs);
-        say(QStringLiteral("  %1 of %2 journal lines (%3 s)").arg(2 * (first + ChunkPairs)).arg(2 * Pairs).arg(timer.elapsed() / 1000));
-    }
-    insertStock(c);
-    insertLedgerYears(c);
-    say(QStringLiteral("  stock documents (%1 s); indexes, triggers and daily totals...").arg(timer.elapsed() / 1000));
-    // The schema runner puts back what was dropped: the indexes, and the triggers with their catch-up.
-    frame::createOrUpgradeDatabase(c);
-    c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
-    const qint64 lines = c.scalar("select count(*) from AccTransactions").toLongLong();
-    c.execute("insert into BenchLoad (Version, Lines) values (?, ?)", {LoadVersion, lines});
-    say(QStringLiteral("  loaded in %1 s").arg(timer.elapsed() / 1000));
-}
-
-// Opens the kept load of the backend, generating it when it is missing or out of date.
+// Opens the kept journal of the backend (built when missing), with the stock added on the first run.
 bool open(db::Backend backend, benchmark::State &state) {
     static db::Backend current = db::Backend::Sqlite;
     static bool isOpen = false;
     db::Connection &c = db::mainConnection();
     if (isOpen && current == backend && c.isOpen()) return true;
-    if (backend == db::Backend::Postgres && !havePostgres()) {
+    if (!benchdata::openJournal(backend)) {
         state.SkipWithError("no PostgreSQL server configured");
         return false;
     }
-    testsupport::registerAllModules();
-    c.close();
-    const QString name = QStringLiteral("wk_bench_ledger_%1").arg(2 * Pairs);
-    if (backend == db::Backend::Sqlite) {
-        db::ConnectionSettings s;
-        s.sqliteFile = dataFolder() + u'/' + name + QStringLiteral(".sqlite");
-        c.open(s);
-        if (!loaded(c)) {
-            c.close();
-            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) QFile::remove(s.sqliteFile + suffix);
-            c.open(s);
-            say(QStringLiteral("Generating the SQLite load in %1").arg(s.sqliteFile));
-            load(c);
-        }
-    } else {
-        bool exists = false;
-        {
-            db::Connection admin(QStringLiteral("bench-admin"));
-            admin.open(postgres(QStringLiteral("postgres")));
-            exists = admin.scalar("select count(*) from pg_database where datname = ?", {name}).toInt() > 0;
-        }
-        if (exists) {
-            c.open(postgres(name));
-            if (!loaded(c)) {
-                c.close();
-                exists = false;
-            }
-        }
-        if (!exists) {
-            {
-                db::Connection admin(QStringLiteral("bench-admin"));
-                admin.open(postgres(QStringLiteral("postgres")));
-                admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-                admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
-            }
-            c.open(postgres(name));
-            say(QStringLiteral("Generating the PostgreSQL load in database %1").arg(name));
-            load(c);
-        }
+    if (c.scalar("select count(*) from Stock where Code = 'BUSY'").toInt() == 0) {
+        say(QStringLiteral("Adding the stock documents"));
+        insertStock(c);
     }
     frame::session().computerName = QStringLiteral("BENCH");
     frame::session().userId = 1;
-    // A kept load gets the indexes and triggers of this build.
-    frame::createOrUpgradeDatabase(c);
+    // Triggers of an interrupted run of bare inserts are made again.
     dropTriggers(c);
     restoreTriggers(c);
-    addUsers(c);
+    const QDate bankTo = BankStatementYear.addYears(1).addDays(-1);
+    expected.bankYear = c.scalar("select count(*) from AccTransactions where AccTID = ? and PerID = ? and TrDate >= ? and TrDate <= ?",
+                                 {frame::BankAccount, benchdata::BusiestBank, BankStatementYear, bankTo})
+                            .toLongLong();
+    expected.headYear = benchdata::headLines(benchdata::BusiestHead, benchdata::BusiestYear);
+    expected.payableYear = benchdata::titleLines(frame::PayableAccount, benchdata::BusiestYear);
+    say(QStringLiteral("%1: bank's year %2 lines, head's year %3 lines, payable title's year %4 lines")
+            .arg(db::backendName(backend))
+            .arg(expected.bankYear)
+            .arg(expected.headYear)
+            .arg(expected.payableYear));
     current = backend;
     isOpen = true;
     return true;
@@ -348,7 +196,7 @@ void BM_CashLedgerYear(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     int year = 0;
     timed(state, [&] {
-        const QDate from(2016 + year++ % 9, 1, 1);
+        const QDate from(2017 + year++ % 10, 1, 1);
         db::Result r = db::mainConnection().query(accounts::titleLedger(frame::CashAccount, from, from.addYears(1).addDays(-1), 1000));
         int rows = 0;
         while (r.next()) ++rows;
@@ -428,7 +276,7 @@ void BM_TenLineVoucher(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     frame::VoucherLines lines;
     for (int i = 0; i < 5; ++i) {
-        lines.append({frame::BankAccount, {}, StatementBank, QStringLiteral("Deposit %1").arg(i), db::Money::fromCents(10000 + i), {}});
+        lines.append({frame::BankAccount, {}, benchdata::BusiestBank, QStringLiteral("Deposit %1").arg(i), db::Money::fromCents(10000 + i), {}});
         lines.append({frame::CashAccount, {}, 0, QStringLiteral("Against deposit %1").arg(i), {}, db::Money::fromCents(10000 + i)});
     }
     timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher(lines, {.location = frame::Loc::BankLedger})); });
@@ -436,9 +284,9 @@ void BM_TenLineVoucher(benchmark::State &state) {
 
 // A party's statement for a year as its tab shows and prints it: the list, its totals, the
 // running balance written by QryDes and the report's read of it.
-void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &store, qint64 party) {
+void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &store, qint64 party, const QDate &year, const qint64 &lines) {
     if (!open(backendOf(state), state)) return;
-    const accounts::StatementQuery query{StatementYear, StatementYear.addYears(1).addDays(-1), party, QStringLiteral("bench")};
+    const accounts::StatementQuery query{year, year.addYears(1).addDays(-1), party, QStringLiteral("bench")};
     double listMs = 0, totalsMs = 0, qryDesMs = 0, readMs = 0;
     timed(state, [&] {
         int listed = 0, printed = 0;
@@ -459,7 +307,7 @@ void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &st
         db::Result rows = db::mainConnection().query(report.statement);
         while (rows.next()) ++printed;
         readMs += part.nsecsElapsed() / 1e6;
-        if (listed != LedgerYearLines || printed != LedgerYearLines) state.SkipWithError("the statement does not hold the party's year");
+        if (listed != lines || printed != lines) state.SkipWithError("the statement does not hold the party's year");
     });
     // Where the time goes: the list, its totals, QryDes and the report's read.
     const double runs = double(state.iterations());
@@ -469,8 +317,23 @@ void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &st
     state.counters["read_ms"] = readMs / runs;
 }
 
-void BM_BankStatementYear(benchmark::State &state) { statementYear(state, accounts::BankStore(), StatementBank); }
-void BM_ExpenseStatementYear(benchmark::State &state) { statementYear(state, accounts::ExpenseHeadStore(), StatementHead); }
+void BM_BankStatementYear(benchmark::State &state) {
+    statementYear(state, accounts::BankStore(), benchdata::BusiestBank, BankStatementYear, expected.bankYear);
+}
+void BM_ExpenseStatementYear(benchmark::State &state) {
+    statementYear(state, accounts::ExpenseHeadStore(), benchdata::BusiestHead, StatementYear, expected.headYear);
+}
+
+// The payable title's ledger for its busiest year, read whole.
+void BM_PayableLedgerBusiestYear(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    timed(state, [&] {
+        db::Result r = db::mainConnection().query(accounts::titleLedger(frame::PayableAccount, StatementYear, StatementYear.addYears(1).addDays(-1)));
+        qint64 rows = 0;
+        while (r.next()) ++rows;
+        if (rows != expected.payableYear) state.SkipWithError("the ledger does not hold the title's year");
+    });
+}
 
 void BM_RecalcBusyItem(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
@@ -489,6 +352,7 @@ void BM_RecalcBusyItem(benchmark::State &state) {
 LEDGER_BENCH(BM_CashOpeningBalance, 100);
 LEDGER_BENCH(BM_AnyTitleOpeningBalance, 200);
 LEDGER_BENCH(BM_CashLedgerYear, 20);
+LEDGER_BENCH(BM_PayableLedgerBusiestYear, 10);
 LEDGER_BENCH(BM_TrialBalance, 10);
 LEDGER_BENCH(BM_BalSheet, 10);
 LEDGER_BENCH(BM_BareInsertsWithoutTriggers, 3);

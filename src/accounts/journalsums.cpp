@@ -54,11 +54,20 @@ db::Statement trialBalance(const QDate &from, const QDate &to) {
             sums.params};
 }
 
-db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines) {
+db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines, db::Backend backend) {
+    // A whole range on the server is written on the pair (title, date), which only the indexes
+    // led by the title serve: the planner would otherwise walk every line of the period through
+    // the date index (whose order follows the table's) and keep the title's. The first lines of
+    // a range keep the plain form: that walk stops as soon as it has them, where the pair form
+    // would start the title's index at its first line ever. SQLite takes the title's index for
+    // the plain form, and walks it in ledger order only for that form.
+    const bool server = backend == db::Backend::Postgres && firstLines <= 0;
     db::Statement s{QStringLiteral("select a.TrID, a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, "
-                                   "(select u.Name from Users u where u.UID = a.UID) as Name from AccTransactions a "
-                                   "where a.AccTID = ? and a.TrDate >= ? and a.TrDate <= ? order by a.TrDate, a.TrID"),
-                    {title, from, to}};
+                                   "u.Name from AccTransactions a left join Users u on u.UID = a.UID where a.AccTID = ? and ") +
+                        (server ? QStringLiteral("(a.AccTID, a.TrDate) >= (?, ?) and (a.AccTID, a.TrDate) <= (?, ?)")
+                                : QStringLiteral("a.TrDate >= ? and a.TrDate <= ?")) +
+                        QStringLiteral(" order by a.TrDate, a.TrID"),
+                    server ? QVariantList{title, title, from, title, to} : QVariantList{title, from, to}};
     if (firstLines > 0) {
         s.sql += QStringLiteral(" limit ?");
         s.params << firstLines;

@@ -1,6 +1,7 @@
 #include "accounts/schemas.h"
 
 #include "accounts/daytotals.h"
+#include "accounts/payabletotals.h"
 
 #include "frame/data/columnwidths.h"
 #include "frame/ledger/accountids.h"
@@ -147,10 +148,14 @@ void declareJournal(db::Schema &s) {
         .index({"PRNo", "LOC"})
         .index({"TrDate"})
         .index({"LOC", "TrDate"})
+        // An expense head's (or any ledger's party's) lines of a period with their amounts:
+        // the statement's totals read this index alone, its list only the head's own lines.
+        .index({"LOC", "PerID", "TrDate", "DR", "CR"})
         .index({"SnID", "LOC"})
         .index({"InvNo", "LOC"})
-        // A supplier's running balance (CSum) is rewritten over his lines on every look at his
-        // ledger; the room keeps those rewrites on their pages and out of the nine indexes.
+        // A supplier's running balance (CSum) is rewritten over his lines written since the
+        // last look at his ledger; the room keeps those rewrites on their pages and out of the
+        // indexes.
         .fillFactor(90);
 
     s.view("QTransactionDetails",
@@ -162,6 +167,7 @@ void declareJournal(db::Schema &s) {
            "left join Users u on u.UID = a.UID");
 
     declareDayTotals(s);
+    declarePayableTotals(s);
 }
 
 void declareStatements(db::Schema &s) {

@@ -3,9 +3,9 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/journallisting.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/payabletotals.h"
 #include "frame/ledger/recalc.h"
 #include "frame/ledger/voucherposting.h"
-#include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasereports.h"
@@ -67,13 +67,26 @@ reports::ReportRequest SupplierAccountStore::voucherReport(const QDate &from, co
 
 db::Money SupplierAccountStore::RecalcRunningBalance(qint64 supplier) const {
     const db::Backend b = m_connection.backend();
-    const QString running = db::dialect::moneyRunningSum(b, QStringLiteral("CR"), QStringLiteral("DR"), QStringLiteral("TrID"));
     db::Transaction tx(m_connection);
-    m_connection.execute(QStringLiteral("update AccTransactions set CSum = r.run from "
-                                        "(select TrID, %1 as run from AccTransactions where AccTID = ? and PerID = ?) r "
-                                        "where AccTransactions.TrID = r.TrID and AccTransactions.CSum is distinct from r.run")
-                             .arg(running),
-                         {frame::PayableAccount, supplier});
+    // Only the lines from the first one written since the last look on can have moved: the
+    // running balance carries on from the stored one of the line before it.
+    if (const std::optional<qint64> from = frame::takeRunningBalanceStart(supplier, m_connection)) {
+        const db::Money before = db::Money::fromVariant(m_connection.scalar(
+            QStringLiteral("select CSum from AccTransactions where AccTID = ? and PerID = ? and TrID < ? order by TrID desc limit 1"),
+            {frame::PayableAccount, supplier, *from}));
+        // SQLite adds whole cents and divides once, as the full sum did, so a balance already
+        // stored compares equal and is left alone.
+        const QString running =
+            b == db::Backend::Sqlite
+                ? QStringLiteral("((CAST(? AS INTEGER) + sum(CAST(round(coalesce(CR, 0) * 100) AS INTEGER) - CAST(round(coalesce(DR, 0) * 100) AS INTEGER)) "
+                                 "over (order by TrID)) / 100.0)")
+                : QStringLiteral("(CAST(? AS BIGINT) / 100.0 + sum(coalesce(CR, 0) - coalesce(DR, 0)) over (order by TrID))");
+        m_connection.execute(QStringLiteral("update AccTransactions set CSum = r.run from "
+                                            "(select TrID, %1 as run from AccTransactions where AccTID = ? and PerID = ? and TrID >= ?) r "
+                                            "where AccTransactions.TrID = r.TrID and AccTransactions.CSum is distinct from r.run")
+                                 .arg(running),
+                             {qint64(before.cents()), frame::PayableAccount, supplier, *from});
+    }
     const db::Money last = db::Money::fromVariant(m_connection.scalar(
         QStringLiteral("select CSum from AccTransactions where AccTID = ? and PerID = ? order by TrID desc limit 1"), {frame::PayableAccount, supplier}));
     tx.commit();
@@ -88,6 +101,11 @@ db::Statement SupplierAccountStore::ledger(const LedgerQuery &query) const {
 }
 
 DebitCredit SupplierAccountStore::ledgerTotals(const LedgerQuery &query) const {
+    // One supplier's every line of the period: his day totals hold the sums.
+    if (query.supplier != 0 && query.type == EntryType::All) {
+        const frame::PayableSums sums = frame::payableSums(query.supplier, query.from, query.to, m_connection);
+        return {sums.debit, sums.credit};
+    }
     return frame::transactionTotals(query.from, query.to, ledgerFilter(query), m_connection);
 }
 

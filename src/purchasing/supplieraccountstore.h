@@ -50,9 +50,11 @@ public:
     DebitCredit payableTotals(const QDate &from, const QDate &to, qint64 supplier) const;
     reports::ReportRequest voucherReport(const QDate &from, const QDate &to, qint64 supplier, const QDate &today) const;
 
-    // Rewrites CSum of every payable line of the supplier in TrID order: the credits less the
-    // debits up to and including the line, exact to the cent, in one statement and one
-    // transaction (lines already right are left alone). Gives the last line's CSum.
+    // Rewrites CSum of the supplier's payable lines in TrID order: the credits less the debits
+    // up to and including the line, exact to the cent, in one statement and one transaction.
+    // Only the lines from the first one written since the last call are recomputed, carrying
+    // on from the stored CSum of the line before it (frame/ledger/payabletotals.h); lines
+    // already right are left alone. Gives the last line's CSum.
     db::Money RecalcRunningBalance(qint64 supplier) const;
 
     // Tab 2: the supplier's payable lines of the period and type, newest first, with CSum, and

@@ -1,7 +1,7 @@
 #include "frame/ledger/recalc.h"
 
 #include "frame/ledger/accountids.h"
-#include "platform/db/dialect.h"
+#include "frame/ledger/payabletotals.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
@@ -19,13 +19,10 @@ void setNetQuantityCount(NetQuantityCount count) { netQuantityCount() = std::mov
 
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
     db::Transaction tx(connection);
-    // The stored balance is the one the desks are given: whole units, so a supplier list read
-    // from the table agrees with the desk that just saved.
-    const db::Money balance = db::Money::fromVariant(connection.scalar(
-                                  QStringLiteral("select %1 from AccTransactions where AccTID = ? and PerID = ?")
-                                      .arg(db::dialect::moneySum(connection.backend(), QStringLiteral("CR"), QStringLiteral("DR"))),
-                                  {PayableAccount, supplierId}))
-                                  .roundedToUnits();
+    // From the supplier's day totals: no journal page is read, however long his history. The
+    // stored balance is the one the desks are given: whole units, so a supplier list read from
+    // the table agrees with the desk that just saved.
+    const db::Money balance = payableBalance(supplierId, connection).roundedToUnits();
     connection.execute(QStringLiteral("update Supplier set Balance = ? where SID = ?"), {balance.toVariant(), supplierId});
     tx.commit();
     return balance;

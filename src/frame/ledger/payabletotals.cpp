@@ -1,0 +1,36 @@
+#include "frame/ledger/payabletotals.h"
+
+namespace frame {
+
+namespace {
+
+// yyyymmdd, as the totals key their days.
+int dayKey(const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+
+}  // namespace
+
+db::Money payableBalance(qint64 supplier, db::Connection &connection) {
+    return db::Money::fromCents(
+        connection.scalar(QStringLiteral("select sum(CrCents) - sum(DrCents) from PayableDayTotals where PerID = ?"), {supplier}).toLongLong());
+}
+
+PayableSums payableSums(qint64 supplier, const QDate &from, const QDate &to, db::Connection &connection) {
+    // Day 0 (no date) lies below every range.
+    const int fromKey = from.isValid() ? dayKey(from) : 1;
+    const int toKey = to.isValid() ? dayKey(to) : 99991231;
+    db::Result r = connection.query(QStringLiteral("select sum(DrCents), sum(CrCents) from PayableDayTotals where PerID = ? and Dy >= ? and Dy <= ?"),
+                                    {supplier, fromKey, toKey});
+    if (!r.next()) return {};
+    return {db::Money::fromCents(r.value(0).toLongLong()), db::Money::fromCents(r.value(1).toLongLong())};
+}
+
+std::optional<qint64> takeRunningBalanceStart(qint64 supplier, db::Connection &connection) {
+    const bool server = connection.backend() == db::Backend::Postgres;
+    const QVariant from = connection.scalar(
+        QStringLiteral("select TrID from PayableRunFrom where PerID = ?") + (server ? QStringLiteral(" for update") : QString()), {supplier});
+    if (from.isNull()) return std::nullopt;
+    connection.execute(QStringLiteral("delete from PayableRunFrom where PerID = ?"), {supplier});
+    return from.toLongLong();
+}
+
+}  // namespace frame
