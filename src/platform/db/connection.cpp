@@ -90,6 +90,9 @@ void Connection::applySessionSettings() {
         // on a bound pattern: every search-as-you-type would read its whole table. Planned per
         // run instead, which costs a fraction of a millisecond.
         executeDirect(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+        // A desk's statements read a few rows by index or a year of one ledger; compiling such a
+        // statement to machine code costs more than running it (about 150 ms on a year's ledger).
+        executeDirect(QStringLiteral("SET jit = off"));
     }
 }
 
