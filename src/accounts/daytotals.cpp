@@ -52,31 +52,18 @@ QString recordPending(const QString &row, const QString &sign) {
 // the setting back with the pending rows and the armed step it held.
 const QString armedSetting = QStringLiteral("'welkara.day_totals_armed'");
 
+// All of PostgreSQL's in one set, so that a database whose triggers wrote the totals line by
+// line gets this build's functions with the deferred step.
 db::TriggerSet postgresTriggers() {
     return {{QStringLiteral("AccDayTotals_ins"), QStringLiteral("AccDayTotals_upd"), QStringLiteral("AccDayTotals_del"),
-             QStringLiteral("AccDayTotals_truncate")},
+             QStringLiteral("AccDayTotals_truncate"), QStringLiteral("AccDayTotals_apply")},
             {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ "
                             "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
                             "IF armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
                             "IF TG_OP <> 'INSERT' THEN %2; armed := 0; END IF; IF TG_OP <> 'DELETE' THEN %3; END IF; "
                             "RETURN NULL; END $$")
                  .arg(armedSetting, recordPending(QStringLiteral("OLD"), QStringLiteral("-")), recordPending(QStringLiteral("NEW"), QString())),
-             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_clear() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                            "DELETE FROM AccDayTotals; DELETE FROM AccDayTotalsPending; RETURN NULL; END $$"),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_ins AFTER INSERT ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_upd AFTER UPDATE OF AccTID, TrDate, DR, CR ON AccTransactions FOR EACH ROW "
-                            "WHEN (%1) EXECUTE FUNCTION AccDayTotals_keep()")
-                 .arg(changedLine),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_del AFTER DELETE ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_truncate AFTER TRUNCATE ON AccTransactions FOR EACH STATEMENT "
-                            "EXECUTE FUNCTION AccDayTotals_clear()")},
-            {}};
-}
-
-// The deferred step, on the pending table.
-db::TriggerSet postgresApplyTrigger() {
-    return {{QStringLiteral("AccDayTotals_apply")},
-            {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_apply() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_apply() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                             "PERFORM set_config(%1, '', true); "
                             "WITH moved AS (DELETE FROM AccDayTotalsPending RETURNING AccTID, Dy, DrCents, CrCents, Lines) "
                             "INSERT INTO AccDayTotals (AccTID, Dy, DrCents, CrCents, Lines) "
@@ -85,6 +72,17 @@ db::TriggerSet postgresApplyTrigger() {
                             "CrCents = AccDayTotals.CrCents + excluded.CrCents, Lines = AccDayTotals.Lines + excluded.Lines; "
                             "RETURN NULL; END $$")
                  .arg(armedSetting),
+             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_clear() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "DELETE FROM AccDayTotals; DELETE FROM AccDayTotalsPending; RETURN NULL; END $$"),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_ins AFTER INSERT ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_upd AFTER UPDATE OF AccTID, TrDate, DR, CR ON AccTransactions FOR EACH ROW "
+                            "WHEN (%1) EXECUTE FUNCTION AccDayTotals_keep()")
+                 .arg(changedLine),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_del AFTER DELETE ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_truncate AFTER TRUNCATE ON AccTransactions FOR EACH STATEMENT "
+                            "EXECUTE FUNCTION AccDayTotals_clear()"),
+             // The deferred step sits on the pending table, which the set's drops do not name.
+             QStringLiteral("DROP TRIGGER IF EXISTS AccDayTotals_apply ON AccDayTotalsPending"),
              QStringLiteral("CREATE CONSTRAINT TRIGGER AccDayTotals_apply AFTER INSERT ON AccDayTotalsPending DEFERRABLE INITIALLY DEFERRED "
                             "FOR EACH ROW WHEN (NEW.Arms = 1) EXECUTE FUNCTION AccDayTotals_apply()")},
             {}};
@@ -136,7 +134,6 @@ void declareDayTotals(db::Schema &s) {
         set.catchUp = rebuildStatements(backend);
         return set;
     });
-    s.triggers(PendingDayTotalsTable, [](Backend backend) { return backend == Backend::Postgres ? postgresApplyTrigger() : db::TriggerSet{}; });
 }
 
 void rebuildDayTotals(db::Connection &connection) {

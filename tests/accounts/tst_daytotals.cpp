@@ -229,6 +229,16 @@ private slots:
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
         post(QDate(2024, 6, 2), frame::CashAccount, frame::BankAccount, 5);
         QCOMPARE(totalsByDay(), journalByDay());
+        if (conn().backend() == db::Backend::Postgres) {
+            // A database of a build whose triggers wrote the totals line by line (no deferred
+            // step): the line triggers are made again with it.
+            conn().executeDirect("DROP TRIGGER AccDayTotals_apply ON AccDayTotalsPending");
+            const QStringList created = frame::createOrUpgradeDatabase(conn()).createdTriggers;
+            QVERIFY(created.contains(QStringLiteral("AccDayTotals_ins")) && created.contains(QStringLiteral("AccDayTotals_apply")));
+            post(QDate(2024, 6, 3), frame::CashAccount, frame::BankAccount, 9);
+            QCOMPARE(totalsByDay(), journalByDay());
+            QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
+        }
     }
 
     void rangesAddUpAsTheLinesDo_data() {
