@@ -69,6 +69,50 @@ void runPairs(benchmark::State &state, Write write) {
 
 void BM_BareInserts(benchmark::State &state) { runPairs(state, bareInsert); }
 
+constexpr int VoucherSaves = 2000;
+
+// Vouchers saved one by one, as desks save them: "cash deposited" (bank debited, cash
+// credited) and "cash drawn" in turn, two lines of one day in one transaction each, on a
+// journal that already holds a year of lines.
+void BM_CashVoucherSaves(benchmark::State &state) {
+    const auto backend = db::Backend(state.range(0));
+    if (!testdb::available(backend)) {
+        state.SkipWithError("no PostgreSQL server configured");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        testdb::fresh(backend);
+        db::Connection &c = db::mainConnection();
+        {
+            db::Transaction load(c);
+            for (int i = 0; i < 10000; ++i) frame::AddTransactions(pairNo(i), c);
+            load.commit();
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < VoucherSaves; ++i) {
+            frame::TransactionParams p;
+            p.AccPr = 1;
+            p.UD = 1;
+            p.RND = QStringLiteral("V%1").arg(i, 19, 10, QLatin1Char('0'));
+            p.LC = frame::Loc::BankLedger;
+            p.TrD = QDate(2024, 6, 1);
+            p.TrTm = QTime(10, 0);
+            const bool deposit = i % 2 == 0;
+            frame::TransactionPair pair = frame::makePair(p, deposit ? frame::BankAccount : frame::CashAccount,
+                                                          deposit ? frame::CashAccount : frame::BankAccount, db::Money::fromCents(10000 + i));
+            db::Transaction save(c);
+            frame::AddTransactions(pair.debit, c);
+            frame::AddTransactions(pair.credit, c);
+            save.commit();
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        state.counters["ms_per_voucher"] = elapsed.count() * 1000 / VoucherSaves;
+    }
+}
+
 void BM_PostPairs(benchmark::State &state) {
     runPairs(state, [](db::Connection &c, const frame::TransactionPair &pair) { frame::AddTransactions(pair, c); });
 }
@@ -124,6 +168,7 @@ void BM_BalSheet(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(BM_BareInserts)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashVoucherSaves)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostPairs)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalSheet)->Arg(int(db::Backend::Sqlite))->Arg(int(db::Backend::Postgres))->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

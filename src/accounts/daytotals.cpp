@@ -36,27 +36,61 @@ db::TriggerSet sqliteTriggers() {
             {}};
 }
 
+// PostgreSQL: a line's trigger only records its difference among the transaction's pending
+// ones (rows no other transaction sees, so recording waits on nobody); at commit one deferred
+// step moves all of them into the totals in one statement, in the order of title and day. Two
+// saves posting the same titles in opposite orders thus take the totals' rows in the same order,
+// and hold them only while their commit runs. The first pending row of a transaction (or after
+// the previous step) arms the step, so it runs once however many lines were written.
+QString recordPending(const QString &row, const QString &sign) {
+    return QStringLiteral("INSERT INTO AccDayTotalsPending (AccTID, Dy, DrCents, CrCents, Lines, Arms) VALUES (%1.AccTID, %2, %3%4, %3%5, %3%6, armed)")
+        .arg(row, dayKeySql(Backend::Postgres, row + QStringLiteral(".TrDate")), sign, centsSql(row + QStringLiteral(".DR")),
+             centsSql(row + QStringLiteral(".CR")), QStringLiteral("1"));
+}
+
+// A transaction-local setting tells whether the step is armed; a rolled-back savepoint takes
+// the setting back with the pending rows and the armed step it held.
+const QString armedSetting = QStringLiteral("'welkara.day_totals_armed'");
+
+// All of PostgreSQL's in one set, so that a database whose triggers wrote the totals line by
+// line gets this build's functions with the deferred step.
 db::TriggerSet postgresTriggers() {
-    const Backend b = Backend::Postgres;
     return {{QStringLiteral("AccDayTotals_ins"), QStringLiteral("AccDayTotals_upd"), QStringLiteral("AccDayTotals_del"),
-             QStringLiteral("AccDayTotals_truncate")},
-            {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                            "IF TG_OP <> 'INSERT' THEN %1; END IF; IF TG_OP <> 'DELETE' THEN %2; END IF; RETURN NULL; END $$")
-                 .arg(adjustDay(b, "OLD", "-"), adjustDay(b, "NEW", "")),
+             QStringLiteral("AccDayTotals_truncate"), QStringLiteral("AccDayTotals_apply")},
+            {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                            "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
+                            "IF armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
+                            "IF TG_OP <> 'INSERT' THEN %2; armed := 0; END IF; IF TG_OP <> 'DELETE' THEN %3; END IF; "
+                            "RETURN NULL; END $$")
+                 .arg(armedSetting, recordPending(QStringLiteral("OLD"), QStringLiteral("-")), recordPending(QStringLiteral("NEW"), QString())),
+             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_apply() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "PERFORM set_config(%1, '', true); "
+                            "WITH moved AS (DELETE FROM AccDayTotalsPending RETURNING AccTID, Dy, DrCents, CrCents, Lines) "
+                            "INSERT INTO AccDayTotals (AccTID, Dy, DrCents, CrCents, Lines) "
+                            "SELECT AccTID, Dy, sum(DrCents), sum(CrCents), sum(Lines) FROM moved GROUP BY AccTID, Dy ORDER BY AccTID, Dy "
+                            "ON CONFLICT (AccTID, Dy) DO UPDATE SET DrCents = AccDayTotals.DrCents + excluded.DrCents, "
+                            "CrCents = AccDayTotals.CrCents + excluded.CrCents, Lines = AccDayTotals.Lines + excluded.Lines; "
+                            "RETURN NULL; END $$")
+                 .arg(armedSetting),
              QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_clear() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                            "DELETE FROM AccDayTotals; RETURN NULL; END $$"),
+                            "DELETE FROM AccDayTotals; DELETE FROM AccDayTotalsPending; RETURN NULL; END $$"),
              QStringLiteral("CREATE TRIGGER AccDayTotals_ins AFTER INSERT ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
              QStringLiteral("CREATE TRIGGER AccDayTotals_upd AFTER UPDATE OF AccTID, TrDate, DR, CR ON AccTransactions FOR EACH ROW "
                             "WHEN (%1) EXECUTE FUNCTION AccDayTotals_keep()")
                  .arg(changedLine),
              QStringLiteral("CREATE TRIGGER AccDayTotals_del AFTER DELETE ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
              QStringLiteral("CREATE TRIGGER AccDayTotals_truncate AFTER TRUNCATE ON AccTransactions FOR EACH STATEMENT "
-                            "EXECUTE FUNCTION AccDayTotals_clear()")},
+                            "EXECUTE FUNCTION AccDayTotals_clear()"),
+             // The deferred step sits on the pending table, which the set's drops do not name.
+             QStringLiteral("DROP TRIGGER IF EXISTS AccDayTotals_apply ON AccDayTotalsPending"),
+             QStringLiteral("CREATE CONSTRAINT TRIGGER AccDayTotals_apply AFTER INSERT ON AccDayTotalsPending DEFERRABLE INITIALLY DEFERRED "
+                            "FOR EACH ROW WHEN (NEW.Arms = 1) EXECUTE FUNCTION AccDayTotals_apply()")},
             {}};
 }
 
 QStringList rebuildStatements(Backend backend) {
-    return {QStringLiteral("DELETE FROM AccDayTotals"),
+    // Totals rebuilt from the journal already count this transaction's pending differences.
+    return {QStringLiteral("DELETE FROM AccDayTotalsPending"), QStringLiteral("DELETE FROM AccDayTotals"),
             QStringLiteral("INSERT INTO AccDayTotals (AccTID, Dy, DrCents, CrCents, Lines) "
                            "SELECT AccTID, %1, sum(%2), sum(%3), count(*) FROM AccTransactions GROUP BY AccTID, %1")
                 .arg(dayKeySql(backend, QStringLiteral("TrDate")), centsSql(QStringLiteral("DR")), centsSql(QStringLiteral("CR")))};
@@ -85,6 +119,15 @@ void declareDayTotals(db::Schema &s) {
         .column("Lines", db::Type::BigInt).notNull().defaultValue(0)
         .primaryKey({"AccTID", "Dy"})
         .index({"Dy"});
+    // The differences a PostgreSQL transaction has written and not yet moved into the totals
+    // (empty once it commits; always empty on SQLite, whose triggers write the totals at once).
+    s.table(PendingDayTotalsTable)
+        .column("AccTID", db::Type::Integer).notNull()
+        .column("Dy", db::Type::Integer).notNull()
+        .column("DrCents", db::Type::BigInt).notNull().defaultValue(0)
+        .column("CrCents", db::Type::BigInt).notNull().defaultValue(0)
+        .column("Lines", db::Type::BigInt).notNull().defaultValue(0)
+        .column("Arms", db::Type::Bit).notNull().defaultValue(0);
     // Created with the totals they fill in from the journal as it stands (an older database's lines).
     s.triggers(QStringLiteral("AccTransactions"), [](Backend backend) {
         db::TriggerSet set = backend == Backend::Sqlite ? sqliteTriggers() : postgresTriggers();

@@ -4,6 +4,8 @@
 // of lines. Database triggers on AccTransactions adjust the day's row by the difference of
 // every insert, update and delete (and empty it with a truncate), so every way of writing the
 // journal keeps it right: the posting procedures, direct inserts, the data clearing, typed SQL.
+// On PostgreSQL the differences reach the rows when the transaction commits, all at once and
+// in the order of title and day.
 // Balances, the trial balance and the statements add up its days (accounts/journalsums.h): a
 // title's ten years are a few thousand rows, however busy the title, and no journal line is read.
 #include <QDate>
@@ -15,6 +17,10 @@
 namespace accounts {
 
 inline const QString DayTotalsTable = QStringLiteral("AccDayTotals");
+// On PostgreSQL a transaction's differences wait here until its commit moves them into the
+// totals in the order of title and day (so saves never wait on each other in a cycle there);
+// readers add this transaction's pending rows to the totals.
+inline const QString PendingDayTotalsTable = QStringLiteral("AccDayTotalsPending");
 
 // yyyymmdd of a date, as the totals key their days; 0 for no date.
 int dayKey(const QDate &date);

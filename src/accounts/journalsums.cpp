@@ -20,9 +20,13 @@ db::Statement titleSumsStatement(const QDate &from, const QDate &to, int title) 
         where << QStringLiteral("AccTID = ?");
         params << title;
     }
-    return {QStringLiteral("select AccTID, sum(DrCents) as DrCents, sum(CrCents) as CrCents, sum(Lines) as Lines from AccDayTotals%1 "
+    // The totals and this transaction's own differences not yet moved into them (PostgreSQL;
+    // other transactions' pending rows are not visible, and none outlive a commit).
+    const QString days = QStringLiteral("select AccTID, Dy, DrCents, CrCents, Lines from %1").arg(DayTotalsTable);
+    const QString pending = QStringLiteral("select AccTID, Dy, DrCents, CrCents, Lines from %1").arg(PendingDayTotalsTable);
+    return {QStringLiteral("select AccTID, sum(DrCents) as DrCents, sum(CrCents) as CrCents, sum(Lines) as Lines from (%1 union all %2) d%3 "
                            "group by AccTID")
-                .arg(where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))),
+                .arg(days, pending, where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))),
             params};
 }
 

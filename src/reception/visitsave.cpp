@@ -12,6 +12,7 @@
 #include "platform/db/transaction.h"
 #include "reception/chargeposting.h"
 #include "reception/visitnumbers.h"
+#include "reception/workaccount.h"
 
 namespace reception {
 
@@ -119,28 +120,68 @@ MaybeRefusal noSession() { return Refusal{NoSessionText, QStringLiteral("Session
 
 void setAfterLedgerHook(std::function<void()> hook) { afterLedgerHook = std::move(hook); }
 
-VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const QList<ConsultationLine> &lines,
-                             const QString &voucherToken, db::Connection &c) {
+namespace {
+
+// Thrown out of a save's transaction, so that nothing it wrote stays.
+struct RefusedSave {
+    Refusal refusal;
+};
+
+// The lines are read inside the save's transaction; moveLines, when given, takes them to the
+// PR number the visit was given.
+VisitSaveResult insertNewVisit(PatientDetails patient, VisitDetails visit, const std::function<QList<ConsultationLine>()> &readLines,
+                               const std::function<void(const QString &prNo)> &moveLines, const QString &voucherToken,
+                               db::Connection &c) {
     fillBlanks(patient, visit);
     VisitSaveResult result;
-    db::saveWithNumberRetry(c, [&] {
-        const int session = frame::openSession(frame::CashDesk::Reception, c);
-        if (session == 0 && !lines.isEmpty()) {
-            result.refusal = noSession();
-            return;
-        }
-        SavedVisit saved;
-        saved.pid = insertPatient(c, patient, visit.date);
-        const VisitNumber number = takeVisitNumber(visit.date, c);
-        saved.prNo = number.prNo;
-        saved.sno = c.insertReturningKey(
-            QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, RgDate, RTime, OPDEmerg, admType) values (?, ?, ?, ?, ?, 0, 0)"),
-            {number.mont, number.msno, number.prNo, visit.date, visit.time}, QStringLiteral("SNO"));
-        writeVisitDetails(c, saved.sno, saved.pid, visit);
-        writeConsultation(c, saved, visit, lines, voucherToken, session);
-        result.visit = saved;
-    });
+    try {
+        db::saveWithNumberRetry(c, [&] {
+            const QList<ConsultationLine> lines = readLines();
+            const int session = frame::openSession(frame::CashDesk::Reception, c);
+            if (session == 0 && !lines.isEmpty()) {
+                result.refusal = noSession();
+                return;
+            }
+            SavedVisit saved;
+            saved.pid = insertPatient(c, patient, visit.date);
+            const VisitNumber number = takeVisitNumber(visit.date, c);
+            saved.prNo = number.prNo;
+            saved.sno = c.insertReturningKey(
+                QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, RgDate, RTime, OPDEmerg, admType) values (?, ?, ?, ?, ?, 0, 0)"),
+                {number.mont, number.msno, number.prNo, visit.date, visit.time}, QStringLiteral("SNO"));
+            if (moveLines) moveLines(saved.prNo);
+            writeVisitDetails(c, saved.sno, saved.pid, visit);
+            writeConsultation(c, saved, visit, lines, voucherToken, session);
+            result.visit = saved;
+        });
+    } catch (const RefusedSave &refused) {
+        return {refused.refusal, {}};
+    }
     return result;
+}
+
+}  // namespace
+
+VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const QList<ConsultationLine> &lines,
+                             const QString &voucherToken, db::Connection &c) {
+    return insertNewVisit(std::move(patient), std::move(visit), [&] { return lines; }, {}, voucherToken, c);
+}
+
+VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const ShownLines &shown, const QString &voucherToken,
+                             db::Connection &c) {
+    WorkAccount work(shown.computer, c);
+    auto readLines = [&] {
+        const QList<ConsultationLine> lines = work.consultationLines(shown.prNo);
+        db::Money total;
+        for (const ConsultationLine &line : lines) total += line.net();
+        if (lines.size() != shown.count || total != shown.total)
+            throw RefusedSave{{LinesNotOnScreenText, QStringLiteral("Save OPD")}};
+        return lines;
+    };
+    auto moveLines = [&](const QString &prNo) {
+        if (prNo != shown.prNo) work.renumber(shown.prNo, prNo);
+    };
+    return insertNewVisit(std::move(patient), std::move(visit), readLines, moveLines, voucherToken, c);
 }
 
 VisitSaveResult saveVisit(const SavedVisit &saved, PatientDetails patient, VisitDetails visit,

@@ -23,6 +23,24 @@ inline const QString NoSessionText = QStringLiteral("No reception session is ope
 // A new visit always inserts its own patient and visit rows and takes its PR number in the save.
 VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const QList<ConsultationLine> &lines,
                              const QString &voucherToken, db::Connection &connection = db::mainConnection());
+
+// The consultation lines a new visit's screen shows: the workstation's work lines under the PR
+// number on screen, and the number of lines and the total its grid shows.
+struct ShownLines {
+    QString computer;
+    QString prNo;
+    int count = 0;
+    db::Money total;
+};
+// Refusal text when the work lines read in the save are not the lines on screen.
+inline const QString LinesNotOnScreenText =
+    QStringLiteral("The charges on screen were not found for this visit. Clear the screen and enter the visit again.");
+// The same for the registration screen: the save reads the work lines on screen and moves them
+// to the PR number the visit takes, which may differ from the one shown (taken meanwhile by
+// another desk, or the date moved to another month), all in the save's transaction. A save
+// that would write the visit without the lines on screen is refused and writes nothing.
+VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const ShownLines &shown, const QString &voucherToken,
+                             db::Connection &connection = db::mainConnection());
 // Writes the details of a saved visit and its consultation lines again.
 VisitSaveResult saveVisit(const SavedVisit &saved, PatientDetails patient, VisitDetails visit,
                           const QList<ConsultationLine> &lines, const QString &voucherToken,

@@ -4,6 +4,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
+#include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
 
 namespace reception {
@@ -19,9 +20,11 @@ QString drawDifferent(const QString &from) {
     return token;
 }
 
+// A deleted visit's voided lines may carry the same PR number: their token is not this visit's.
 QString savedToken(db::Connection &c, const QString &prNo, int loc) {
-    const QVariant token = c.scalar(QStringLiteral("select RNDT from AccTransactions where PRNo = ? and LOC = ? order by TrID"),
-                                    {prNo, loc});
+    const QVariant token = c.scalar(QStringLiteral("select RNDT from AccTransactions where PRNo = ? and LOC = ? and "
+                                                   "coalesce(Description, '') <> ? order by TrID"),
+                                    {prNo, loc, frame::VoidedChargeNarration});
     return token.isValid() && !token.isNull() ? token.toString() : QString();
 }
 
@@ -42,6 +45,10 @@ void WorkAccount::clear() {
     m_connection.execute(QStringLiteral("delete from TempAcc where CompN = ?"), {m_computer});
     m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
     m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+}
+
+void WorkAccount::renumber(const QString &fromPrNo, const QString &toPrNo) {
+    m_connection.execute(QStringLiteral("update TempAcc set PRNO = ? where CompN = ? and PRNO = ?"), {toPrNo, m_computer, fromPrNo});
 }
 
 VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {

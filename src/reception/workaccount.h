@@ -26,6 +26,7 @@ VisitTokens MakeVisitVoucherTokens();
 class WorkAccount {
 public:
     explicit WorkAccount(QString computerName, db::Connection &connection = db::mainConnection());
+    const QString &computer() const { return m_computer; }
 
     // Mode 0: the default consultation lines of a new visit under prNo (the expected number),
     // stamped with the open reception session. Any other mode: the saved lines of the visit,
@@ -34,6 +35,9 @@ public:
     VisitTokens LoadAccount(int mode, const QString &prNo, int labNo);
     // Empties this workstation's reception work lines.
     void clear();
+    // The consultation lines of a new visit follow its PR number when the number shown at the
+    // clear is taken meanwhile or the visit date moves to another month.
+    void renumber(const QString &fromPrNo, const QString &toPrNo);
 
     // The consultant's fee on the visit: a "Doctor Fee" line when there is none and the fee is
     // above 0; the fee on the head-113 lines of the open session otherwise.

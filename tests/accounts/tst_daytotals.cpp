@@ -2,6 +2,8 @@
 // balance and ledgers read from them, against sums taken line by line from the journal.
 #include <QtTest>
 
+#include <QProcess>
+
 #include "accounts/journalsums.h"
 #include "accounts/daytotals.h"
 #include "frame/core/modules.h"
@@ -10,6 +12,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
+#include "platform/db/transaction.h"
 #include "support/testdb.h"
 
 namespace {
@@ -94,6 +97,72 @@ void postSpreadOverMonths() {
     }
 }
 
+// One side of a voucher: the title and its debit (positive) or credit (negative) in cents.
+void postLine(db::Connection &c, const QDate &date, int title, qint64 cents, const QString &token = QStringLiteral("V")) {
+    frame::TransactionParams p = line(date);
+    p.RND = token;
+    p.AccTD = title;
+    (cents > 0 ? p.DrM : p.CrM) = db::Money::fromCents(cents > 0 ? cents : -cents);
+    frame::AddTransactions(p, c);
+}
+
+// "Cash deposited" debits the bank and credits the cash; "cash drawn" the other way round:
+// two vouchers writing the same two titles in opposite orders.
+void postCashVoucher(db::Connection &c, const QDate &date, bool deposit, qint64 cents) {
+    db::Transaction tx(c);
+    const int first = deposit ? frame::BankAccount : frame::CashAccount;
+    const int second = deposit ? frame::CashAccount : frame::BankAccount;
+    postLine(c, date, first, cents);
+    postLine(c, date, second, -cents);
+    tx.commit();
+}
+
+constexpr int VouchersPerDesk = 150;
+
+// The connection settings travel as arguments, in this order.
+QStringList settingsArguments(const db::ConnectionSettings &s) {
+    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
+}
+
+db::ConnectionSettings settingsFromArguments(const QStringList &a) {
+    db::ConnectionSettings s;
+    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
+    s.sqliteFile = a.at(1);
+    s.host = a.at(2);
+    s.port = a.at(3).toInt();
+    s.database = a.at(4);
+    s.user = a.at(5);
+    return s;
+}
+
+// One desk ("deposit" or "draw"): says "ready" once connected, starts on a line from the test,
+// posts its vouchers on one day and reports "failed F".
+int runDesk(const QStringList &arguments) {
+    const bool deposit = arguments.at(0) == QLatin1String("deposit");
+    db::Connection c(QStringLiteral("desk"));
+    c.open(settingsFromArguments(arguments.mid(1)));
+    QTextStream out(stdout);
+    out << "ready" << Qt::endl;
+    QTextStream(stdin).readLine();
+    int failed = 0;
+    for (int i = 0; i < VouchersPerDesk; ++i) {
+        try {
+            postCashVoucher(c, QDate(2024, 5, 2), deposit, 100 + i);
+        } catch (const db::Error &e) {
+            ++failed;
+            qWarning("%s: voucher %d failed: %s", deposit ? "deposit" : "draw", i + 1, e.what());
+        }
+    }
+    out << "failed " << failed << Qt::endl;
+    return 0;
+}
+
+QString readLine(QProcess &p) {
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(60000)) return {};
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
 }  // namespace
 
 class TestDayTotals : public QObject {
@@ -160,6 +229,16 @@ private slots:
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
         post(QDate(2024, 6, 2), frame::CashAccount, frame::BankAccount, 5);
         QCOMPARE(totalsByDay(), journalByDay());
+        if (conn().backend() == db::Backend::Postgres) {
+            // A database of a build whose triggers wrote the totals line by line (no deferred
+            // step): the line triggers are made again with it.
+            conn().executeDirect("DROP TRIGGER AccDayTotals_apply ON AccDayTotalsPending");
+            const QStringList created = frame::createOrUpgradeDatabase(conn()).createdTriggers;
+            QVERIFY(created.contains(QStringLiteral("AccDayTotals_ins")) && created.contains(QStringLiteral("AccDayTotals_apply")));
+            post(QDate(2024, 6, 3), frame::CashAccount, frame::BankAccount, 9);
+            QCOMPARE(totalsByDay(), journalByDay());
+            QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
+        }
     }
 
     void rangesAddUpAsTheLinesDo_data() {
@@ -214,6 +293,124 @@ private slots:
         }
     }
 
+    // A save reads balances that count its own lines before it commits (a cash or supplier
+    // balance shown after posting); another desk sees none of them until then, and afterwards
+    // no difference is left waiting.
+    void aSaveSeesItsOwnLinesBeforeCommitting() {
+        postSpreadOverMonths();
+        const QDate day(2024, 3, 30);
+        const db::Money cashBefore = accounts::closingBalance(frame::CashAccount, day);
+        const accounts::TitleSums bankBefore = accounts::titleSums(frame::BankAccount, {}, {});
+        db::Connection other(QStringLiteral("other"));
+        testdb::open(other);
+        {
+            db::Transaction tx(conn());
+            postLine(conn(), day, frame::CashAccount, 12345);
+            postLine(conn(), day, frame::BankAccount, -12345);
+            postLine(conn(), QDate(2024, 3, 31), frame::CashAccount, 7);  // after the day: not in its balance
+            postLine(conn(), QDate(2024, 3, 31), frame::BankAccount, -7);
+            conn().execute("update AccTransactions set DR = DR + 1 where TrID = 1");  // an older cash line rewritten, one unit more
+            QCOMPARE(accounts::closingBalance(frame::CashAccount, day).cents(), cashBefore.cents() + 12345 + 100);
+            const accounts::TitleSums bank = accounts::titleSums(frame::BankAccount, {}, {});
+            QCOMPARE(bank.credit.cents(), bankBefore.credit.cents() + 12352);
+            QCOMPARE(bank.lines, bankBefore.lines + 2);
+            db::Result trial = conn().query(accounts::trialBalance(day, day));
+            bool bankListed = false;
+            for (const QVariantList &row : trial.rows()) bankListed = bankListed || row[0].toInt() == frame::BankAccount;
+            QVERIFY(bankListed);
+            if (testdb::backend() == db::Backend::Postgres) {
+                QCOMPARE(accounts::closingBalance(frame::CashAccount, day, other).cents(), cashBefore.cents());
+                QCOMPARE(accounts::titleSums(frame::BankAccount, {}, {}, other).lines, bankBefore.lines);
+            }
+            tx.commit();
+        }
+        QCOMPARE(accounts::closingBalance(frame::CashAccount, day, other).cents(), cashBefore.cents() + 12345 + 100);
+        QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
+        QCOMPARE(totalsByDay(), journalByDay());
+    }
+
+    // Savepoints rolled back take their lines' differences with them, and lines written after
+    // them still reach the totals.
+    void savepointsRolledBack_data() {
+        QTest::addColumn<bool>("linesBeforeTheSavepoint");
+        QTest::newRow("lines before and after") << true;
+        QTest::newRow("the first lines rolled back") << false;
+    }
+    void savepointsRolledBack() {
+        QFETCH(bool, linesBeforeTheSavepoint);
+        if (testdb::backend() == db::Backend::Sqlite) QSKIP("the saves use no savepoints; PostgreSQL defers the totals");
+        {
+            db::Transaction tx(conn());
+            if (linesBeforeTheSavepoint) postLine(conn(), QDate(2024, 1, 2), frame::CashAccount, 500);
+            conn().executeDirect("SAVEPOINT half");
+            postLine(conn(), QDate(2024, 1, 2), frame::BankAccount, 70);
+            postLine(conn(), QDate(2024, 1, 3), frame::CashAccount, -70);
+            conn().executeDirect("ROLLBACK TO SAVEPOINT half");
+            postLine(conn(), QDate(2024, 1, 4), frame::SalesAccount, -900);
+            tx.commit();
+        }
+        QCOMPARE(totalsByDay(), journalByDay());
+        QCOMPARE(accounts::titleSums(frame::SalesAccount, {}, {}).credit.cents(), 900);
+        QCOMPARE(accounts::titleSums(frame::BankAccount, {}, {}).lines, 0);
+    }
+
+    // Two saves writing the same titles' lines in opposite orders, each line after the other's:
+    // neither waits on the other until they commit, in either order.
+    void opposingVouchersNeverWaitOnEachOther_data() {
+        QTest::addColumn<bool>("firstCommitsFirst");
+        QTest::newRow("the first commits first") << true;
+        QTest::newRow("the second commits first") << false;
+    }
+    void opposingVouchersNeverWaitOnEachOther() {
+        QFETCH(bool, firstCommitsFirst);
+        if (testdb::backend() == db::Backend::Sqlite) QSKIP("SQLite has one writer at a time");
+        post(QDate(2024, 5, 2), frame::BankAccount, frame::CashAccount, 1000);  // the day's rows exist
+        db::Connection second(QStringLiteral("second"));
+        testdb::open(second);
+        // A wait would fail the statement instead of holding the test.
+        for (db::Connection *c : {&conn(), &second}) c->executeDirect("SET lock_timeout = '3s'");
+        const QDate day(2024, 5, 2), nextDay(2024, 5, 3);
+        auto tx1 = std::make_unique<db::Transaction>(conn());
+        auto tx2 = std::make_unique<db::Transaction>(second);
+        postLine(conn(), day, frame::BankAccount, 250);     // cash deposited
+        postLine(second, day, frame::CashAccount, 40);      // cash drawn
+        postLine(conn(), day, frame::CashAccount, -250);
+        postLine(second, day, frame::BankAccount, -40);
+        postLine(second, nextDay, frame::CashAccount, 5);   // rows not there yet, made by both
+        postLine(conn(), nextDay, frame::BankAccount, 6);
+        postLine(conn(), nextDay, frame::CashAccount, -6);
+        postLine(second, nextDay, frame::BankAccount, -5);
+        (firstCommitsFirst ? tx1 : tx2)->commit();
+        (firstCommitsFirst ? tx2 : tx1)->commit();
+        QCOMPARE(totalsByDay(), journalByDay());
+        QCOMPARE(accounts::closingBalance(frame::CashAccount, nextDay).cents(), -1000 - 250 + 40 - 6 + 5);
+    }
+
+    // Two desks, each its own process, posting "cash deposited" and "cash drawn" vouchers on one
+    // day back to back: every voucher is saved and the totals equal the journal afterwards.
+    void desksPostingOpposingVouchersAtOnce() {
+        const db::ConnectionSettings settings = testdb::current();
+        QProcess desks[2];
+        const char *names[2] = {"deposit", "draw"};
+        for (int i = 0; i < 2; ++i) {
+            desks[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            desks[i].start(QCoreApplication::applicationFilePath(), QStringList{"--desk", names[i]} + settingsArguments(settings));
+        }
+        for (QProcess &d : desks) QCOMPARE(readLine(d), QStringLiteral("ready"));
+        for (QProcess &d : desks) {
+            d.write("go\n");
+            QVERIFY(d.waitForBytesWritten(10000));
+        }
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(desks[i].waitForFinished(180000), names[i]);
+            QCOMPARE(desks[i].exitCode(), 0);
+            QCOMPARE(readLine(desks[i]), QStringLiteral("failed 0"));
+        }
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 4 * VouchersPerDesk);
+        QCOMPARE(totalsByDay(), journalByDay());
+        QCOMPARE(accounts::closingBalance(frame::CashAccount, QDate(2024, 5, 2)).cents(), 0);
+    }
+
     void ledgerListsATitlesLinesByDate() {
         post(QDate(2024, 3, 2), frame::CashAccount, frame::SalesAccount, 100);
         post(QDate(2024, 3, 1), frame::CashAccount, frame::SalesAccount, 200);  // posted later, dated earlier
@@ -228,5 +425,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDayTotals)
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--desk")) return runDesk(arguments.mid(2));
+    TestDayTotals test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_daytotals.moc"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <optional>
@@ -117,6 +118,35 @@ private slots:
         QCOMPARE(screen->objectName(), name);
         screen->close();
         delete screen;
+    }
+
+    // The number shown at the clear taken by another desk before the save, or the date moved to
+    // an earlier month: the visit takes another number and keeps the charges on screen.
+    void aVisitKeepsItsChargesUnderAnotherNumber_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("prNo");
+        QTest::newRow("another desk's visit took the number") << "taken" << "202403-00002";
+        QTest::newRow("dated in an earlier month") << "earlier month" << "202402-00004";
+    }
+    void aVisitKeepsItsChargesUnderAnotherNumber() {
+        QFETCH(QString, change);
+        QFETCH(QString, prNo);
+        conn().execute("insert into PHistory (Mont, MSNO, PRNO, RgDate) values ('Feb-2024', 3, '202402-00003', ?)", {QDate(2024, 2, 28)});
+        auto w = openPatient(AllReception);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), QString("202403-00001"));
+        if (change == "taken")
+            conn().execute("insert into PHistory (Mont, MSNO, PRNO, RgDate) values ('Mar-2024', 1, '202403-00001', ?)", {QDate(2024, 3, 5)});
+        else
+            child<QDateEdit>(w.get(), "DT1")->setDate(QDate(2024, 2, 29));
+        const reception::SavedVisit v = registerVisit(w.get(), "Ali");
+        QCOMPARE(v.prNo, prNo);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), prNo);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 4", {prNo}), 2);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {prNo}), 4);
+        QCOMPARE(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {prNo}).toDouble(), 850.0);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = '202403-00001'"), 0);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
+        QCOMPARE(child<reception::ChargeGrid>(w.get(), "DGAcc")->rowCount(), 2);
     }
 
     void aMissingNameStopsTheSave() {

@@ -8,6 +8,7 @@
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
+#include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "reception/departmentstore.h"
 #include "reception/visitnumbers.h"
@@ -249,6 +250,92 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and DR = 0 and CR = 0 and Description = ?",
                        {r.visit.prNo, "Transaction Deleted while updating Receiption Record"}), 4 * (1 - left));
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {other.visit.prNo}), 2);
+    }
+
+    // The registration screen's save reads the lines on screen (this workstation's work lines
+    // under the number shown) and keeps them whatever number the visit takes.
+    void aNewVisitKeepsTheLinesOnScreen_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("prNo");  // taken by the visit; empty: refused
+        QTest::newRow("the number shown is free") << "" << Today << "202403-00001";
+        QTest::newRow("another desk took the number shown") << "taken" << Today << "202403-00002";
+        QTest::newRow("dated in an earlier month") << "" << QDate(2024, 2, 20) << "202402-00001";
+        QTest::newRow("the lines are not those on screen") << "discount" << Today << "";
+        QTest::newRow("no lines under the number shown") << "gone" << Today << "";
+    }
+    void aNewVisitKeepsTheLinesOnScreen() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QDate, date);
+        QFETCH(QString, prNo);
+        const QString shownNumber = reception::expectedVisitNumber(Today).prNo;
+        reception::WorkAccount work("DESK-A");
+        work.applyConsultantFee(shownNumber, Money::fromUnits(500));
+        const reception::ShownLines shown{"DESK-A", shownNumber, 1, Money::fromUnits(500)};
+        if (meanwhile == "taken") {
+            db::Connection other("other");
+            testdb::open(other);
+            QVERIFY(!reception::saveNewVisit(patientNamed("Other"), visitOn(Today), twoHeads(), frame::RandomToken(20), other).refusal);
+        }
+        if (meanwhile == "discount") QVERIFY(work.setDiscount(shownNumber, frame::DoctorFeeHead, Money::fromUnits(20)));
+        if (meanwhile == "gone") work.renumber(shownNumber, "202403-00009");
+        const int visitsBefore = count("select count(*) from PHistory");
+
+        const reception::VisitSaveResult r = reception::saveNewVisit(patientNamed("Ali"), visitOn(date), shown, "TOKENCONSULT00000001");
+        if (prNo.isEmpty()) {
+            QVERIFY(r.refusal);
+            QCOMPARE(r.refusal->text, reception::LinesNotOnScreenText);
+            QCOMPARE(count("select count(*) from PHistory"), visitsBefore);
+            QCOMPARE(count("select count(*) from Patients where PName = 'Ali'"), 0);
+            QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'TOKENCONSULT00000001'"), 0);
+            QCOMPARE(count("select count(*) from TempAcc where CompN = 'DESK-A'"), 1);  // the work lines as they were
+            return;
+        }
+        QVERIFY(!r.refusal);
+        QCOMPARE(r.visit.prNo, prNo);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 4 and ActNo = ? and AmountIn = 500", {prNo, frame::DoctorFeeHead}), 1);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and RNDT = 'TOKENCONSULT00000001'", {prNo}), 2);
+        QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ? and RNDT = 'TOKENCONSULT00000001'", {prNo})),
+                 Money::fromUnits(500));
+        // The work lines went with the visit to its number.
+        QCOMPARE(work.consultationLines(prNo).size(), 1);
+        if (prNo != shownNumber) QCOMPARE(work.consultationLines(shownNumber).size(), 0);
+        // Another desk's visit kept its own lines.
+        if (meanwhile == "taken") QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {shownNumber}), 2);
+    }
+
+    // The newest visit of a month deleted, the next one takes its PR number: the deleted
+    // visit's voided lines stay as they were, beside the new visit's own lines, through the
+    // new visit's later saves too.
+    void aDeletedVisitsVoidStays() {
+        const auto first = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), "TOKENFIRSTVISIT00001");
+        QVERIFY(!reception::deleteVisit(first.visit));
+        const QString voided = "TOKENFIRSTVISIT00001";
+        const auto voidLines = [&] {
+            return count("select count(*) from AccTransactions where RNDT = ? and DR = 0 and CR = 0 and Description = ? and TmpRNDT = '...'",
+                         {voided, frame::VoidedChargeNarration});
+        };
+        QCOMPARE(voidLines(), 4);
+
+        const auto second = reception::saveNewVisit(patientNamed("Bilal"), visitOn(Today), twoHeads("40"), "TOKENSECONDVISIT0001");
+        QVERIFY(!second.refusal);
+        QCOMPARE(second.visit.prNo, first.visit.prNo);
+        QCOMPARE(voidLines(), 4);
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = ?", {voided}), 4);
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'TOKENSECONDVISIT0001' and Description <> ?",
+                       {frame::VoidedChargeNarration}), 4);
+        QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {second.visit.prNo})),
+                 Money::fromUnits(510));
+
+        // Loaded again as the desk does, the visit keeps its own token and saves over its own lines.
+        reception::WorkAccount work("DESK-A");
+        const reception::VisitTokens tokens = work.LoadAccount(2, second.visit.prNo, 0);
+        QCOMPARE(tokens.consultation, QString("TOKENSECONDVISIT0001"));
+        QVERIFY(!reception::saveVisit(second.visit, patientNamed("Bilal"), visitOn(Today), twoHeads("60"), tokens.consultation).refusal);
+        QCOMPARE(voidLines(), 4);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {second.visit.prNo}), 8);
+        QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {second.visit.prNo})),
+                 Money::fromUnits(490));
     }
 
     void loadAccountReadsOneLaboratoryOrder() {

@@ -100,9 +100,11 @@ void updateByLineToken(const TransactionParams &p, db::Connection &c) {
     upsertLine(p, QStringLiteral("TmpRNDT = ? and AccTID = ?"), {p.TmpRND, p.AccTD}, {}, {}, c);
 }
 
+// The voucher token belongs to the key: a PR number freed by a deleted visit is taken again by
+// the next one, whose lines must not rewrite the deleted visit's voided ones.
 void updateByVisitLine(const TransactionParams &p, db::Connection &c) {
     refuseVisitPlaceholder(p);
-    upsertLine(p, QStringLiteral("PRNo = ? and LOC = ? and RSNO = ? and AccTID = ?"), {p.PRN, p.LC, p.RSN, p.AccTD},
+    upsertLine(p, QStringLiteral("PRNo = ? and LOC = ? and RSNO = ? and AccTID = ? and RNDT = ?"), {p.PRN, p.LC, p.RSN, p.AccTD, p.RND},
                QStringLiteral("TmpRNDT = ?"), {p.TmpRND}, c);
 }
 

@@ -72,9 +72,11 @@ void AddTransactions(const TransactionParams &line, db::Connection &connection =
 // the other values of the call: rewritten when present, appended when not. A placeholder
 // token ("..", "...", empty) names no charge line and is refused before anything is written.
 void UpdateTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
-// Afterwards exactly one line carries this PR number, location, serial (RSN) and title:
-// the consultation lines of a visit, whose line token is a placeholder. A placeholder PR
-// number ("0", "00", "000", empty) names no visit and is refused before anything is written.
+// Afterwards exactly one line carries this PR number, location, serial (RSN), title and voucher
+// token (RND): the consultation lines of a visit, whose line token is a placeholder. Lines of
+// another voucher token (a deleted visit's voided lines under the same PR number) stay as they
+// are. A placeholder PR number ("0", "00", "000", empty) names no visit and is refused before
+// anything is written.
 void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 
 // The same for a pair, both lines in one transaction. A pair whose sides do not balance

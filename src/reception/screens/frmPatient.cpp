@@ -325,7 +325,10 @@ VisitDetails frmPatient::typedVisit() const {
 bool frmPatient::ValidateVisit() {
     if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_patients.expectedPatientNumber()));
     if (m_prNo.isEmpty() || m_isNew) {
-        m_prNo = expectedVisitNumber(DT1->date()).prNo;
+        const QString expected = expectedVisitNumber(DT1->date()).prNo;
+        // The work lines on screen carry the number shown; they follow it to the new one.
+        if (m_isNew && !m_prNo.isEmpty() && expected != m_prNo) m_work.renumber(m_prNo, expected);
+        m_prNo = expected;
         Text2->setText(m_prNo);
     }
     if (Text3->text().trimmed().isEmpty()) {
@@ -355,16 +358,17 @@ void frmPatient::CmdSave_Click() {
     frame::guard([this] {
         DGAcc->commitPending();
         if (!ValidateVisit()) return;
-        const QList<ConsultationLine> lines = m_work.consultationLines(m_prNo);
         VisitSaveResult result;
         if (m_isNew) {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"),
                              ui::Icon::Question) != ui::Answer::Yes)
                 return;
             m_tokens = MakeVisitVoucherTokens();
-            result = saveNewVisit(typedPatient(), typedVisit(), lines, m_tokens.consultation);
+            // The save reads the lines on screen itself and moves them to the number it takes.
+            const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
+            result = saveNewVisit(typedPatient(), typedVisit(), shown, m_tokens.consultation);
         } else {
-            result = saveVisit(m_saved, typedPatient(), typedVisit(), lines, m_tokens.consultation);
+            result = saveVisit(m_saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo), m_tokens.consultation);
         }
         if (result.refusal) {
             ui::message(result.refusal->text, result.refusal->title, ui::Icon::Critical);
