@@ -410,12 +410,13 @@ private slots:
         if (shown == "as is" || (shown == "cut" && !bound && least == 0)) QCOMPARE(p.font.size, 9.0);
         if (shown == "cut" && (bound || least > 0)) QCOMPARE(p.font.size, least > 0 ? least : TextLeastSize);
         if (shown == "smaller") {
-            QVERIFY2(drawn <= width, qPrintable(QStringLiteral("%1 mm at %2 pt").arg(drawn).arg(p.font.size)));
+            // It keeps clear of the box's edge, so that it never touches the next column's figure.
+            QVERIFY2(drawn <= width - 0.5, qPrintable(QStringLiteral("%1 mm at %2 pt").arg(drawn).arg(p.font.size)));
             QVERIFY(p.font.size < 9 && p.font.size >= (least > 0 ? least : bound ? TextLeastSize : NumberLeastSize));
             // As large as fits: a tenth of a point more would not.
             Font larger = p.font;
             larger.size += 0.1;
-            QVERIFY(textWidth(text, larger) > width);
+            QVERIFY(textWidth(text, larger) > width - 0.6);
         }
         if (shown == "whole past its box") {
             QCOMPARE(p.font.size, least > 0 ? least : NumberLeastSize);

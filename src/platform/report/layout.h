@@ -34,6 +34,10 @@
 //
 // A sum or count totals the rows of the band it stands in: its group in a group band, the
 // page in the page footer, the whole report in the report header or footer.
+// A one-line text wider than its box: a figure is drawn smaller until it fits and never loses
+// a digit; a bound value shrinks down to TextLeastSize before it is cut; a caption is cut at its
+// box unless the layout lets it shrink (.shrink(least)): draw caption boxes to hold them.
+//
 // Screens change a layout before running it:
 //   r.control("Label14").caption = "Company : All   ( Expiry Upto : Mar-2025)";
 //   r.control("Shape2").visible = false;

@@ -229,10 +229,14 @@ static double fittedSize(const QString &text, const Font &font, double width, do
 static void fitToBox(Primitive &p, const Control &c) {
     const double width = c.rect.width();
     if (!overflows(p.text, p.font, width)) return;
+    // A text drawn smaller fills its box no longer to the edge, or figures of neighbouring
+    // columns would read as one.
+    constexpr double gap = 0.6;
+    const double room = width - qMin(gap, width / 10);
     const bool number = readsAsNumber(p.text);
     // A bound value shrinks as well: the data's names print whole where they can.
     const double least = c.leastSize > 0 ? c.leastSize : number ? NumberLeastSize : c.kind == Kind::TextBox ? TextLeastSize : 0;
-    if (least > 0 && least < p.font.size) p.font.size = fittedSize(p.text, p.font, width, least);
+    if (least > 0 && least < p.font.size) p.font.size = fittedSize(p.text, p.font, room, least);
     p.clip = !number && overflows(p.text, p.font, width);
 }
 
