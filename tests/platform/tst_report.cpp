@@ -363,6 +363,70 @@ private slots:
         QCOMPARE(formatValue(value, format), shown);
     }
 
+    // A one-line text wider than its box: a figure is drawn smaller, as large as it fits and
+    // never cut; a bound value shrinks down to its least size; a caption is cut at its box
+    // unless its layout lets it shrink.
+    void overlongTextsShrinkOrAreCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("bound");     // a text box showing a column, else a label
+        QTest::addColumn<double>("least");   // the layout's least size, 0 when it sets none
+        QTest::addColumn<QString>("shown");  // "as is", "smaller", "whole past its box", "cut"
+        const QString name = QStringLiteral("Muhammad Abdul Rehman Siddiqui");
+        QTest::newRow("a figure that fits") << "1,234.50" << 20.0 << false << 0.0 << "as is";
+        QTest::newRow("a grand total one digit too wide") << "1,527,104.23" << 20.0 << false << 0.0 << "smaller";
+        QTest::newRow("a bound total one digit too wide") << "1,527,104.23" << 20.0 << true << 0.0 << "smaller";
+        QTest::newRow("a negative figure") << "-9999999.99" << 16.0 << false << 0.0 << "smaller";
+        QTest::newRow("a figure in brackets") << "(9,999,999.99)" << 18.0 << false << 0.0 << "smaller";
+        QTest::newRow("a figure under the layout's own least size") << "1,527,104.23" << 20.0 << false << 8.0 << "whole past its box";
+        QTest::newRow("a figure too long for any size") << QString(40, u'9') << 10.0 << true << 0.0 << "whole past its box";
+        QTest::newRow("a caption") << name << 45.0 << false << 0.0 << "cut";
+        QTest::newRow("a caption that may shrink") << name << 45.0 << false << 6.0 << "smaller";
+        QTest::newRow("a caption that may shrink, not enough") << name << 20.0 << false << 8.0 << "cut";
+        QTest::newRow("figures among words") << "Rs. 1,527,104.23" << 20.0 << false << 0.0 << "cut";
+        QTest::newRow("a bound name") << name << 45.0 << true << 0.0 << "smaller";
+        QTest::newRow("a bound name too long for its least size") << name << 20.0 << true << 0.0 << "cut";
+    }
+    void overlongTextsShrinkOrAreCut() {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(bool, bound);
+        QFETCH(double, least);
+        QFETCH(QString, shown);
+        Layout r("rptFit");
+        if (bound) r.detail(5).text("Label1", "Value", {10, 0, width, 5});
+        else r.detail(5).label("Label1", text, {10, 0, width, 5});
+        r.section("Section1").bold().right();
+        if (least > 0) r.section("Section1").shrink(least);
+        r.detail(5).label("Label2", "9,999,999.99", {100, 0, 60, 5}).bold().right();
+        Table t({"Value"});
+        t.append({text});
+        const Document doc = render(r, t);
+        const Primitive &p = *doc.items("Label1").first();
+        QCOMPARE(p.text, text);
+        QCOMPARE(p.rect.width(), width);
+        QCOMPARE(p.clip, shown == "cut");
+        const double drawn = textWidth(text, p.font);
+        if (shown == "as is" || (shown == "cut" && !bound && least == 0)) QCOMPARE(p.font.size, 9.0);
+        if (shown == "cut" && (bound || least > 0)) QCOMPARE(p.font.size, least > 0 ? least : TextLeastSize);
+        if (shown == "smaller") {
+            // It keeps clear of the box's edge, so that it never touches the next column's figure.
+            QVERIFY2(drawn <= width - 0.5, qPrintable(QStringLiteral("%1 mm at %2 pt").arg(drawn).arg(p.font.size)));
+            QVERIFY(p.font.size < 9 && p.font.size >= (least > 0 ? least : bound ? TextLeastSize : NumberLeastSize));
+            // As large as fits: a tenth of a point more would not.
+            Font larger = p.font;
+            larger.size += 0.1;
+            QVERIFY(textWidth(text, larger) > width - 0.6);
+        }
+        if (shown == "whole past its box") {
+            QCOMPARE(p.font.size, least > 0 ? least : NumberLeastSize);
+            QVERIFY(drawn > width);
+        }
+        // Its neighbour in the same font keeps its size.
+        QCOMPARE(doc.items("Label2").first()->font.size, 9.0);
+        QVERIFY(p.font.bold);
+    }
+
     void controlsKeepTheirStoredOrder() {
         Layout r("rptOrder");
         r.detail(5).text("Text2", {40, 0, 10, 5}).label("Label1", "x", {0, 0, 5, 5}).text("Text1", {0, 0, 10, 5});

@@ -24,10 +24,11 @@ struct Primitive {
     QString section;
     QRectF rect;       // mm on the page; a line runs from topLeft to bottomRight
     QString text;
-    Font font;
+    Font font;         // as drawn: smaller than the control's when the text was shrunk to fit
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
-    bool clip = false;  // the text is wider than its box: cut it at the box, as the designer did
+    bool clip = false;  // the text is wider than its box even at its least size: cut it at the
+                        // box, as the designer did (never a number)
     QColor color = Qt::black;
     QColor fill;
     double pen = 0.25;

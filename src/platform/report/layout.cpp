@@ -108,6 +108,7 @@ Section &Section::wrap(bool on) {
     if (on) last().align = (last().align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     return *this;
 }
+Section &Section::shrink(double leastPoints) { last().leastSize = leastPoints; return *this; }
 Section &Section::hidden() { last().visible = false; return *this; }
 Section &Section::pen(double mm) { last().pen = mm; return *this; }
 Section &Section::fill(const QColor &colour) { last().fill = colour; return *this; }

@@ -34,6 +34,10 @@
 //
 // A sum or count totals the rows of the band it stands in: its group in a group band, the
 // page in the page footer, the whole report in the report header or footer.
+// A one-line text wider than its box: a figure is drawn smaller until it fits and never loses
+// a digit; a bound value shrinks down to TextLeastSize before it is cut; a caption is cut at its
+// box unless the layout lets it shrink (.shrink(least)): draw caption boxes to hold them.
+//
 // Screens change a layout before running it:
 //   r.control("Label14").caption = "Company : All   ( Expiry Upto : Mar-2025)";
 //   r.control("Shape2").visible = false;
@@ -69,6 +73,13 @@ struct Font {
 
 enum class Kind { Label, TextBox, Image, Line, Box, BarCode, Sum, Count };
 
+// A number never loses a digit on paper: one wider than its box is drawn smaller until it
+// fits, down to this size (points); should it still not fit, it runs past its box whole.
+inline constexpr double NumberLeastSize = 5;
+// The least size of bound values (text boxes) and of the labels a layout lets shrink
+// (Section::shrink) unless it names another.
+inline constexpr double TextLeastSize = 6;
+
 struct Control {
     QString name;
     Kind kind = Kind::Label;
@@ -80,6 +91,10 @@ struct Control {
     Font font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;           // word-wrap and let the band grow to the whole text
+    double leastSize = 0;        // points: a one-line text wider than its box is drawn smaller,
+                                 // down to this size, before it is cut (0: a label is cut at
+                                 // once, a text box shrinks down to TextLeastSize; numbers
+                                 // shrink down to NumberLeastSize all the same)
     bool visible = true;
     QColor color = Qt::black;
     QColor fill;                 // boxes: invalid = not filled
@@ -144,6 +159,9 @@ public:
     Section &center();
     Section &right();
     Section &wrap(bool on = true);      // also aligns to the top
+    // Drawn smaller, down to that size, when the text is wider than its box (letterhead lines,
+    // names that must print whole); numbers do so without asking.
+    Section &shrink(double leastPoints = TextLeastSize);
     Section &hidden();
     Section &pen(double mm);
     Section &fill(const QColor &colour);

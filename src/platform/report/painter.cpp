@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 #include "platform/print/printers.h"
@@ -45,15 +46,18 @@ struct GlyphTable {
     std::array<double, Size> advance{};
 };
 
-static const GlyphTable *glyphTable(const Font &font, double pixelSize) {
-    // A report uses a handful of fonts and the painter meets them in runs.
-    static std::deque<GlyphTable> cache;
-    static const GlyphTable *last = nullptr;
+// Shared: a run still being gathered keeps its table while the cache starts afresh.
+static std::shared_ptr<const GlyphTable> glyphTable(const Font &font, double pixelSize) {
+    // A report uses a handful of fonts (and the sizes of shrunk figures); the painter meets
+    // them in runs.
+    static std::deque<std::shared_ptr<const GlyphTable>> cache;
+    static std::shared_ptr<const GlyphTable> last;
     if (last && last->pixelSize == pixelSize && last->font == font) return last;
-    for (const GlyphTable &t : cache)
-        if (t.pixelSize == pixelSize && t.font == font) return last = &t;
+    for (const auto &t : cache)
+        if (t->pixelSize == pixelSize && t->font == font) return last = t;
     if (cache.size() > 64) cache.clear();
-    GlyphTable &t = cache.emplace_back();
+    auto made = std::make_shared<GlyphTable>();
+    GlyphTable &t = *made;
     t.font = font;
     t.pixelSize = pixelSize;
     t.raw = QRawFont::fromFont(toQFont(font));
@@ -70,7 +74,8 @@ static const GlyphTable *glyphTable(const Font &font, double pixelSize) {
         t.raw.advancesForGlyphIndexes(t.glyph.data(), advances.data(), GlyphTable::Size, QRawFont::UseDesignMetrics);
         for (int ch = 0; ch < GlyphTable::Size; ++ch) t.advance[ch] = advances[ch].x();
     }
-    return last = &t;
+    cache.push_back(made);
+    return last = made;
 }
 
 // The pen of the texts drawn last, so that a page of texts in one colour sets it once.
@@ -106,7 +111,7 @@ public:
     // the others, which the caller draws after a flush.
     bool add(const Primitive &p, double k) {
         if (p.wrap || p.font.underline || p.text.isEmpty()) return false;
-        const GlyphTable *t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
+        const std::shared_ptr<const GlyphTable> t = glyphTable(p.font, p.font.size * 25.4 / 72.0 * k);
         if (!t->raw.isValid()) return false;
         double width = 0;
         for (const QChar ch : p.text) {
@@ -163,7 +168,7 @@ public:
 
 private:
     QPainter &m_painter;
-    const GlyphTable *m_table = nullptr;
+    std::shared_ptr<const GlyphTable> m_table;
     QColor m_colour;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;  // on the device, from the painter's origin

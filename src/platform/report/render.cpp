@@ -170,17 +170,20 @@ static const QFontMetricsF &metricsOf(const Font &font) {
     return *cache.last().second;
 }
 
-// Whether a one-line text runs past its box. Summing cached advances of single characters
-// avoids shaping every text of the report; kerning moves a box edge by far less than a glyph.
-static bool overflows(const QString &text, const Font &font, double width) {
+// The width (mm) of a one-line text as the painter sets it: the advances of its characters
+// one after another. Summing cached advances avoids shaping every text of the report.
+double textWidth(const QString &text, const Font &font) {
     struct Advances {
         Font font;
         std::array<double, 0x250> of{};
     };
+    // Shrunk texts bring sizes of their own; the font met last is most often the next one.
     static QList<std::shared_ptr<Advances>> cache;
-    std::shared_ptr<Advances> a;
-    for (const auto &c : cache)
-        if (c->font == font) a = c;
+    static std::shared_ptr<Advances> last;
+    std::shared_ptr<Advances> a = last && last->font == font ? last : nullptr;
+    if (!a)
+        for (const auto &c : cache)
+            if (c->font == font) a = c;
     if (!a) {
         a = std::make_shared<Advances>();
         a->font = font;
@@ -188,12 +191,53 @@ static bool overflows(const QString &text, const Font &font, double width) {
         for (int ch = 0; ch < int(a->of.size()); ++ch) a->of[ch] = fm.horizontalAdvance(QChar(ch)) / 100.0;
         cache.append(a);
     }
+    last = a;
     double w = 0;
     for (const QChar ch : text) {
-        if (ch.unicode() >= a->of.size()) return metricsOf(font).horizontalAdvance(text) / 100.0 > width;
+        if (ch.unicode() >= a->of.size()) return metricsOf(font).horizontalAdvance(text) / 100.0;
         w += a->of[ch.unicode()];
     }
-    return w > width;
+    return w;
+}
+
+static bool overflows(const QString &text, const Font &font, double width) { return textWidth(text, font) > width + 1e-9; }
+
+// A figure as the layouts print them: digits with their sign, grouping, point and brackets,
+// nothing else ("1,527,104.23", "-12", "(450.00)", "0.00", "15-03-2026").
+static bool readsAsNumber(QStringView text) {
+    bool digit = false;
+    for (const QChar ch : text.trimmed()) {
+        if (ch.isDigit()) digit = true;
+        else if (!QStringView(u",.-+()% ").contains(ch)) return false;
+    }
+    return digit;
+}
+
+// The largest size, in tenths of a point from `font`'s down to `least`, at which the text
+// fits the width. Advances grow with the size, so the first guess is the scaled one.
+static double fittedSize(const QString &text, const Font &font, double width, double least) {
+    Font f = font;
+    const double full = textWidth(text, font);
+    f.size = qBound(least, std::floor(font.size * width / full * 10) / 10, font.size);
+    while (f.size > least && overflows(text, f, width)) f.size = qMax(least, std::round(f.size * 10 - 1) / 10);
+    return f.size;
+}
+
+// A one-line text wider than its box: a number, a bound value or a text its layout lets
+// shrink is drawn smaller until it fits; what still does not fit is cut at the box, a number
+// never. Fixed captions keep their size: their boxes are drawn to hold them.
+static void fitToBox(Primitive &p, const Control &c) {
+    const double width = c.rect.width();
+    if (!overflows(p.text, p.font, width)) return;
+    // A text drawn smaller fills its box no longer to the edge, or figures of neighbouring
+    // columns would read as one.
+    constexpr double gap = 0.6;
+    const double room = width - qMin(gap, width / 10);
+    const bool number = readsAsNumber(p.text);
+    // A bound value shrinks as well: the data's names print whole where they can.
+    const double least = c.leastSize > 0 ? c.leastSize : number ? NumberLeastSize : c.kind == Kind::TextBox ? TextLeastSize : 0;
+    if (least > 0 && least < p.font.size) p.font.size = fittedSize(p.text, p.font, room, least);
+    p.clip = !number && overflows(p.text, p.font, width);
 }
 
 double textHeight(const QString &text, const Font &font, double width) {
@@ -504,7 +548,7 @@ private:
                         grow = qMax(grow, h - c.rect.height());
                     }
                 } else if (!p.text.isEmpty() && !p.text.contains(u'{')) {
-                    p.clip = overflows(p.text, c.font, c.rect.width());
+                    fitToBox(p, c);
                 }
                 break;
             }

@@ -15,28 +15,32 @@ const QString Phone = QStringLiteral("LbPh");
 const QString Logo = QStringLiteral("Image1");
 }  // namespace
 
-report::Section &letterhead(report::Section &section, double top, double width) {
-    // The lines keep clear of the logo on both sides, so that they centre on the page.
-    const double x = LetterheadHeight + 3, lines = width - 2 * x;
+// The hospital's lines are the paper's to print whole: a long name or address is drawn
+// smaller, down to these sizes, rather than cut.
+constexpr double LeastNameSize = 5.5, LeastLineSize = 5;
+
+report::Section &letterhead(report::Section &section, double top, double width, LetterheadLines lines) {
+    // Centred lines keep clear of the logo on both sides, so that they centre on the page.
+    const double x = LetterheadHeight + 3, room = lines == LetterheadLines::Centred ? width - 2 * x : width - x;
     return section.image(Logo, {0, top, LetterheadHeight, LetterheadHeight})
-        .label(Name, QString(), {x, top, lines, 8}).size(14).bold().center()
-        .label(Address, QString(), {x, top + 8, lines, 5}).center()
-        .label(Phone, QString(), {x, top + 13, lines, 5}).center();
+        .label(Name, QString(), {x, top, room, 8}).size(14).bold().center().shrink(LeastNameSize)
+        .label(Address, QString(), {x, top + 8, room, 5}).center().shrink(LeastLineSize)
+        .label(Phone, QString(), {x, top + 13, room, 5}).center().shrink(LeastLineSize);
 }
 
 report::Section &receiptLetterhead(report::Section &section, double width) {
     return section.image(Logo, {0, 0, 0, 0})
-        .label(Name, QString(), {0, 0, width, 6}).size(11).bold().center()
-        .label(Address, QString(), {0, 6, width, 4}).size(7.5).center()
-        .label(Phone, QString(), {0, 10, width, 4}).size(7.5).center();
+        .label(Name, QString(), {0, 0, width, 6}).size(11).bold().center().shrink(LeastNameSize)
+        .label(Address, QString(), {0, 6, width, 4}).size(7.5).center().shrink(LeastLineSize)
+        .label(Phone, QString(), {0, 10, width, 4}).size(7.5).center().shrink(LeastLineSize);
 }
 
 report::Section &narrowLetterhead(report::Section &section, double top, double width) {
     constexpr double logo = 12;
     return section.image(Logo, {(width - logo) / 2, top, logo, logo})
-        .label(Name, QString(), {0, top + logo + 1, width, 7}).size(12).bold().center()
-        .label(Address, QString(), {0, top + logo + 8, width, 4.5}).size(8).center()
-        .label(Phone, QString(), {0, top + logo + 12.5, width, 4.5}).size(8).center();
+        .label(Name, QString(), {0, top + logo + 1, width, 7}).size(12).bold().center().shrink(LeastNameSize)
+        .label(Address, QString(), {0, top + logo + 8, width, 4.5}).size(8).center().shrink(LeastLineSize)
+        .label(Phone, QString(), {0, top + logo + 12.5, width, 4.5}).size(8).center().shrink(LeastLineSize);
 }
 
 QString logoFile() { return frame::localFilePath(frame::localfile::Logo); }

@@ -15,9 +15,16 @@ namespace reports {
 // The height the letterhead takes from its top: the logo's square.
 inline constexpr double LetterheadHeight = 22;
 
+// Where the three lines stand beside the logo: centred on the page, keeping as clear of the
+// right edge as of the logo; or across all the room from the logo to the right edge, where
+// the paper has something else at the right of them.
+enum class LetterheadLines { Centred, ToTheEdge };
+
 // Adds the logo at the left and the three centred lines beside it, across `width` mm from
-// `top`; gives the section back so that the layout's declarations chain on.
-report::Section &letterhead(report::Section &section, double top = 0, double width = 190);
+// `top`; gives the section back so that the layout's declarations chain on. A name or an
+// address longer than its line is drawn smaller until it fits.
+report::Section &letterhead(report::Section &section, double top = 0, double width = 190,
+                            LetterheadLines lines = LetterheadLines::Centred);
 // The same letterhead for narrow paper (receipt rolls): the logo centred on top, the three
 // lines under it across the whole width; it takes NarrowLetterheadHeight.
 inline constexpr double NarrowLetterheadHeight = 30;

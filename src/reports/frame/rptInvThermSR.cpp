@@ -5,10 +5,10 @@
 namespace reports {
 
 report::Layout rptInvThermSR() {
-    report::Layout r = thermalReceipt({QStringLiteral("rptInvThermSR"), QStringLiteral("Sale Return"), QStringLiteral("Customer :"), QStringLiteral("Pack")});
+    report::Layout r = thermalReceipt({QStringLiteral("rptInvThermSR"), QStringLiteral("Sale Return"), QStringLiteral("Customer :"), QStringLiteral("Pack"), true});
     const report::Control &balance = r.control(QStringLiteral("Label35"));
     r.section(report::sections::ReportFooter)
-        .label(QStringLiteral("Label27"), QStringLiteral("="), {balance.rect.right() - 2, balance.rect.top(), 2, balance.rect.height()}).size(8).bold();
+        .label(QStringLiteral("Label27"), QStringLiteral("="), {balance.rect.right() - 3, balance.rect.top(), 3, balance.rect.height()}).size(8).bold();
     return r;
 }
 

@@ -9,24 +9,28 @@ report::Layout thermalReceipt(const ThermalReceiptCaptions &c) {
     using namespace report;
     Layout r(c.name, c.title, PageSetup::roll(print::ThermalWide, 3));
     const double w = r.page().printableWidth();  // 74 mm
-    constexpr double rowH = 4.5, captionW = 14;
-    constexpr double nameW = 24, rateX = 24, packX = 34, unitX = 40, discX = 46, netX = 54;
+    // Captions stand 14 mm before their values; the longer ones ("Customer :", "Address: :")
+    // take 17, so that none is cut.
+    constexpr double rowH = 4.5, captionW = 14, wideCaptionW = 17;
+    // The pack column is as wide as its heading ("Pack" takes 7 mm); the amount gives way.
+    constexpr double nameW = 24, rateX = 24, packX = 34, unitX = 41.5, discX = 47.5, netX = 55.5;
     const double netW = w - netX;
 
     Section &header = receiptLetterhead(r.reportHeader(47.5), w);  // Section4
     header.label(QStringLiteral("Label3"), c.title, {0, 15, w, 6}).size(11).bold().center()
         .label(QStringLiteral("Label2"), QStringLiteral("SC"), {w - 9, 15, 9, 6}).size(11).bold().center().hidden()
         .box(QStringLiteral("Shape1"), {0, 22, w, 25}).pen(0.2);
-    const auto row = [&](double y, const char *captionName, const QString &caption, const char *valueName, double x, double width) {
-        header.label(QLatin1String(captionName), caption, {x, y, captionW, rowH}).size(7.5).bold()
-            .label(QLatin1String(valueName), QString(), {x + captionW, y, width - captionW, rowH}).size(8);
+    const auto row = [&](double y, const char *captionName, const QString &caption, const char *valueName, double x, double width,
+                         double captionWidth) {
+        header.label(QLatin1String(captionName), caption, {x, y, captionWidth, rowH}).size(7.5).bold()
+            .label(QLatin1String(valueName), QString(), {x + captionWidth, y, width - captionWidth, rowH}).size(8).shrink();
     };
-    row(23, "Label4", c.patient, "Label7", 1, w - 2);
-    row(27.5, "Label5", QStringLiteral("Inv No:"), "Label14", 1, 36);
-    row(27.5, "Label23", QStringLiteral("Comp :"), "Label8", 37, w - 38);
-    row(32, "Label6", QStringLiteral("Date:"), "Label15", 1, w - 2);
-    row(36.5, "Label21", QStringLiteral("Address: :"), "Label25", 1, w - 2);
-    row(41, "Label22", QStringLiteral("User:"), "Label16", 1, w - 2);
+    row(23, "Label4", c.patient, "Label7", 1, w - 2, c.widePatient ? wideCaptionW : captionW);
+    row(27.5, "Label5", QStringLiteral("Inv No:"), "Label14", 1, 36, captionW);
+    row(27.5, "Label23", QStringLiteral("Comp :"), "Label8", 37, w - 38, captionW);
+    row(32, "Label6", QStringLiteral("Date:"), "Label15", 1, w - 2, captionW);
+    row(36.5, "Label21", QStringLiteral("Address: :"), "Label25", 1, w - 2, wideCaptionW);
+    row(41, "Label22", QStringLiteral("User:"), "Label16", 1, w - 2, captionW);
 
     r.pageHeader(6)  // Section2
         .label(QStringLiteral("Label10"), QStringLiteral("Name"), {0, 0.5, nameW, rowH}).size(7.5).bold()

@@ -15,6 +15,7 @@ struct ThermalReceiptCaptions {
     QString title;    // "I N V O I C E", "Sale Return"
     QString patient;  // Label4
     QString packs;    // Label12
+    bool widePatient = false;  // the patient's caption takes the wider caption box
 };
 
 // Height of the report footer with the discount and net-balance block.

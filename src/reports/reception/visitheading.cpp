@@ -5,7 +5,7 @@
 namespace reports {
 
 report::Section &visitLetterhead(report::Section &section) {
-    return letterhead(section, 3, VisitLetterheadWidth).box(QStringLiteral("Shape1"), {0, 0, 190, 30});
+    return letterhead(section, 3, VisitLetterheadWidth, LetterheadLines::ToTheEdge).box(QStringLiteral("Shape1"), {0, 0, 190, 30});
 }
 
 report::Section &patientRows(report::Section &section) {
@@ -24,7 +24,7 @@ report::Section &patientRows(report::Section &section) {
 
 report::Section &doctorBlock(report::Section &section, const QRectF &area) {
     const double x = area.x() + 2, w = area.width() - 4, top = area.y();
-    return section.label(QStringLiteral("Label4"), QString(), {x, top + 1, w, 6}).bold().size(11)
+    return section.label(QStringLiteral("Label4"), QString(), {x, top + 1, w, 6}).bold().size(11).shrink()
         .label(QStringLiteral("Label2"), QString(), {x, top + 8, w, 4.5})
         .label(QStringLiteral("Label3"), QString(), {x, top + 12.5, w, 4.5})
         .label(QStringLiteral("Label10"), QString(), {x, top + 17, w, 4.5})
@@ -34,7 +34,7 @@ report::Section &doctorBlock(report::Section &section, const QRectF &area) {
 report::Section &detailRow(report::Section &section, const QString &caption, const QString &valueName, double x, double y,
                            double captionWidth, double valueWidth) {
     return section.label(valueName + QStringLiteral("Caption"), caption, {x, y, captionWidth, 5}).bold()
-        .label(valueName, QStringLiteral(".."), {x + captionWidth, y, valueWidth, 5});
+        .label(valueName, QStringLiteral(".."), {x + captionWidth, y, valueWidth, 5}).shrink();
 }
 
 }  // namespace reports

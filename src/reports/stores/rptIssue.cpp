@@ -14,7 +14,7 @@ report::Layout rptIssue() {
 
     letterhead(r.reportHeader(46))  // Section4
         .label(QStringLiteral("Label1"), QStringLiteral("ISSUE REPORT"), {0, 24, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("Label2"), QStringLiteral("Point Name:"), {0, 33, 22, 5}).bold()
+        .label(QStringLiteral("Label2"), QStringLiteral("Point Name:"), {0, 33, 24, 5}).bold()
         .label(QStringLiteral("LbPoint"), QString(), {24, 33, 68, 5})
         .label(QStringLiteral("Label3"), QStringLiteral("Issue No:"), {95, 33, 18, 5}).bold()
         .label(QStringLiteral("LbIssNo"), QString(), {113, 33, 22, 5})

@@ -8,8 +8,8 @@ report::Layout rptStock() {
     using namespace report;
     Layout r(QStringLiteral("rptStock"), QStringLiteral("Stock Report"), PageSetup::a4());
 
-    constexpr double codeX = 0, nameX = 20, retailX = 80, tpX = 98, discX = 116, costX = 132, qtyX = 150, netX = 166;
-    constexpr double priceW = 17, qtyW = 15, netW = 24;
+    constexpr double codeX = 0, nameX = 20, retailX = 80, tpX = 98, discX = 116, costX = 132, qtyX = 150, netX = 167;
+    constexpr double priceW = 17, qtyW = 17, netW = 23;
 
     addStockHeading(r, QStringLiteral("STOCK REPORT"));
 

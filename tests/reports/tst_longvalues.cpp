@@ -1,0 +1,269 @@
+// Every printed layout filled with the longest values it meets: a long hospital name and
+// address on the letterhead, long names of patients, suppliers and items, and amounts and
+// totals of 9,999,999.99. Read through the rendered pages (each text with its box, its font and
+// its measured width), no text runs past its box or is cut at it and every figure prints
+// whole; one card is printed to PDF and read back.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include "frame/printing/reportrunner.h"
+#include "platform/report/painter.h"
+#include "platform/report/render.h"
+#include "reports/accounts/rptBank.h"
+#include "reports/accounts/rptBankStat.h"
+#include "reports/accounts/rptExp.h"
+#include "reports/accounts/rptExpH.h"
+#include "reports/accounts/rptGenExp.h"
+#include "reports/frame/rptInvTherm1.h"
+#include "reports/frame/rptInvThermSR.h"
+#include "reports/frame/rptTestPriceGroup.h"
+#include "reports/frame/rptTranDetails.h"
+#include "reports/purchasing/PartyDetail.h"
+#include "reports/purchasing/rptCompany.h"
+#include "reports/purchasing/rptIssuePoint.h"
+#include "reports/purchasing/rptPurch.h"
+#include "reports/purchasing/rptPurchRep.h"
+#include "reports/purchasing/rptPurchRep2.h"
+#include "reports/purchasing/rptPurchRet.h"
+#include "reports/purchasing/rptSupp.h"
+#include "reports/purchasing/rptSuppBal.h"
+#include "reports/reception/rptDepartments.h"
+#include "reports/reception/rptParchi1.h"
+#include "reports/reception/rptParchi2.h"
+#include "reports/reception/rptParchi3.h"
+#include "reports/stores/rptIssue.h"
+#include "reports/stores/rptStock.h"
+#include "reports/stores/rptStockExpiry.h"
+#include "reports/stores/rptStockIssued.h"
+#include "reports/stores/rptStockOrder.h"
+#include "support/pdftext.h"
+
+namespace {
+
+const QString HospitalName = QStringLiteral("AL-NOOR CHARITABLE TRUST HOSPITAL & RESEARCH CENTRE");
+const QString HospitalAddress = QStringLiteral("Plot 14-B, Main Boulevard, Gulberg III, near Liberty Chowk, Lahore");
+const QString HospitalPhone = QStringLiteral("Ph: 042-35761234, 042-35761235, 0300-1234567");
+const QString LongName = QStringLiteral("Muhammad Abdul Rehman Siddiqui");  // 30 characters
+const double Total = 9999999.99;
+
+// What a value holds, one letter per bound text box or caption:
+//   M an amount (9,999,999.99 on the first row, so that every total is 9,999,999.99)
+//   R a price (99,999.99), P a discount or tax rate (99.99), Q a quantity (99,999)
+//   N a number or code, S a short text, D a date
+//   T a long name, W a long note (wrapped boxes), H a head of the chart of accounts
+QVariant sample(QChar kind) {
+    switch (kind.unicode()) {
+    case 'M': return Total;
+    case 'R': return 99999.99;
+    case 'P': return 99.99;
+    case 'Q': return 99999;
+    case 'N': return 123456;
+    case 'S': return QStringLiteral("AMX-500");
+    case 'D': return QDate(2026, 12, 31);
+    case 'T': return LongName;
+    case 'H': return QStringLiteral("Operating Expenses");
+    case 'W': return (LongName + u' ').repeated(12).trimmed();
+    default: break;
+    }
+    return {};
+}
+
+// The second row: nothing to add to the totals.
+QVariant small(QChar kind) {
+    switch (kind.unicode()) {
+    case 'M': case 'R': case 'P': case 'Q': case 'N': return 0;
+    case 'D': return QDate(2026, 1, 1);
+    default: return QStringLiteral("x");
+    }
+}
+
+struct Sample {
+    std::function<report::Layout()> make;
+    QString detail;                  // kinds of the bound text boxes, in stored order
+    QMap<QString, QString> captions;  // labels the callers fill, with their kinds
+    QMap<QString, QString> prefixes;  // text the callers put before the value
+};
+
+report::Layout priceList() {
+    return reports::rptTestPriceGroup({}, {}, {}, QStringLiteral("Heading"), {"SrNo", "ExpName", "Amount"}, QDate(2026, 12, 31)).layout;
+}
+
+const QMap<QString, QString> receiptCaptions{{"Label7", "T"}, {"Label25", "T"}, {"Label14", "N"}, {"Label15", "S"},
+                                             {"Label8", "S"}, {"Label16", "T"}, {"Label18", "M"}, {"Label36", "M"}};
+const QMap<QString, QString> purchaseReportCaptions{{"Label13", "T"}, {"Label14", "T"}, {"Label16", "T"}, {"Label18", "M"}};
+const QMap<QString, QString> purchaseReportPrefixes{{"Label13", "Company : "}, {"Label14", "Supplier : "}, {"Label16", "Name : "}};
+const QMap<QString, QString> visitCaptions{{"LbName", "T"}, {"LbPhNo", "S"}, {"LbAge", "S"}, {"LbGender", "S"}, {"LbDate", "S"},
+                                           {"LbRef", "T"}, {"LbWt", "S"}, {"LbBlood", "S"}, {"LbConsult", "T"}, {"LbDep", "T"},
+                                           {"LbAddress", "T"}, {"Label4", "T"}, {"Label2", "T"}, {"Label3", "T"},
+                                           {"Label10", "S"}, {"Label11", "S"}};
+
+QMap<QString, Sample> samples() {
+    using namespace reports;
+    return {
+        {"rptBank", {rptBank, "NTSST", {}, {}}},
+        {"rptBankStat", {rptBankStat, "NDTMMMS", {{"Label11", "T"}}, {}}},
+        {"rptExp", {rptExp, "NDTMMMS", {{"Label11", "T"}}, {}}},
+        {"rptExpH", {rptExpH, "NT", {}, {}}},
+        {"rptGenExp", {rptGenExp, "NNTM", {{"Label6", "T"}}, {}}},
+        {"rptInvTherm1", {rptInvTherm1, "WRQQPM", receiptCaptions, {}}},
+        {"rptInvThermSR", {rptInvThermSR, "WRQQPM", receiptCaptions, {}}},
+        {"rptTestPriceGroup", {priceList, "NTM", {}, {}}},
+        {"rptTranDetails", {rptTranDetails, "NNHTDTMMS", {}, {}}},
+        {"PartyDetail", {PartyDetail, "DNWMMM", {{"Label11", "T"}, {"Label7", "M"}}, {{"Label7", "Final Balance Rs : "}}}},
+        {"rptCompany", {rptCompany, "NTTSS", {}, {}}},
+        {"rptIssuePoint", {rptIssuePoint, "NTT", {}, {}}},
+        {"rptPurch", {rptPurch, "NSTRQQPRM", {{"Label7", "T"}, {"Label14", "N"}, {"Label15", "S"}, {"Label21", "S"}}, {{"Label7", "1234 / "}}}},
+        {"rptPurchRet", {rptPurchRet, "NSTRQQPRM", {{"Label7", "T"}, {"Label14", "N"}, {"Label15", "S"}}, {{"Label7", "1234 / "}}}},
+        {"rptPurchRep", {rptPurchRep, "DNSTQPM", purchaseReportCaptions, purchaseReportPrefixes}},
+        {"rptPurchRep2", {rptPurchRep2, "STQM", purchaseReportCaptions, purchaseReportPrefixes}},
+        {"rptSupp", {rptSupp, "NTTSM", {}, {}}},
+        {"rptSuppBal", {rptSuppBal, "NTTMMM", {}, {}}},
+        {"rptDepartments", {rptDepartments, "NT", {}, {}}},
+        {"rptParchi1", {rptParchi1, "WWWW", visitCaptions, {}}},
+        {"rptParchi2", {rptParchi2, "TM", visitCaptions, {}}},
+        {"rptParchi3", {rptParchi3, "TM", {{"LbName", "T"}, {"LbPrNo", "S"}, {"LbDate", "S"}, {"LbConsult", "T"}, {"LbDep", "T"}}, {}}},
+        {"rptIssue", {rptIssue, "NSTQ", {{"LbPoint", "T"}, {"LbIssNo", "N"}, {"LbDate", "S"}}, {}}},
+        {"rptStock", {rptStock, "STRRPRQM", {{"Label14", "T"}}, {}}},
+        {"rptStockExpiry", {rptStockExpiry, "TSTSDQ", {{"Label14", "T"}}, {}}},
+        {"rptStockIssued", {rptStockIssued, "STRRRQQQM", {{"Label14", "T"}}, {}}},
+        {"rptStockOrder", {rptStockOrder, "STQQ", {{"Label14", "T"}}, {}}},
+    };
+}
+
+// Fills the layout as its caller would and renders two rows: the long one and a short one.
+report::Document renderLong(const Sample &s) {
+    report::Layout layout = s.make();
+    for (report::Section &section : layout.sections())
+        for (report::Control &c : section.controls()) {
+            const QString name = c.name.toLower();
+            if (name == "lbsc") c.caption = HospitalName;
+            else if (name == "lbadr") c.caption = HospitalAddress;
+            else if (name == "lbph") c.caption = HospitalPhone;
+        }
+    for (auto it = s.captions.cbegin(); it != s.captions.cend(); ++it) {
+        const QChar kind = it.value().at(0);
+        const QVariant v = sample(kind);
+        const QString text = kind == u'M' ? report::formatValue(v, "0.00") : v.toString();
+        layout.control(it.key()).caption = s.prefixes.value(it.key()) + text;
+    }
+
+    // Detail boxes bound by position get columns of their own; boxes bound by name and the
+    // totals read the columns they name.
+    report::Table table;
+    QVariantList first, second;
+    QStringList positional;
+    int k = 0;
+    for (const report::Control &c : layout.section(report::sections::Detail).controls()) {
+        if (c.kind != report::Kind::TextBox) continue;
+        const QChar kind = s.detail.at(k++);
+        const QString column = c.field.isEmpty() ? QStringLiteral("C%1").arg(k) : c.field;
+        if (c.field.isEmpty()) positional << column;
+        table.columns << column;
+        first << sample(kind);
+        second << small(kind);
+    }
+    if (k != s.detail.size()) throw std::runtime_error("the sample's kinds do not match the detail's text boxes");
+    for (const report::Section &section : layout.sections())
+        for (const report::Control &c : section.controls()) {
+            if (c.field.isEmpty() || table.indexOf(c.field) >= 0) continue;
+            const QChar kind = c.kind == report::Kind::Sum ? u'M' : u'T';
+            table.columns << c.field;
+            first << sample(kind);
+            second << small(kind);
+        }
+    table.append(first);
+    table.append(second);
+    if (!positional.isEmpty()) {
+        // The runner binds the k-th box to column k; the named columns come after them.
+        QStringList columns = positional;
+        for (const QString &c : table.columns)
+            if (!positional.contains(c)) columns << c;
+        frame::BindDetail(layout, columns);
+    }
+    return report::render(layout, report::Data(table));
+}
+
+// The width a text takes in its font, measured on its own (shaped as a whole, 1/100 mm).
+double measured(const report::Primitive &p) {
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(100000);
+        img.setDotsPerMeterY(100000);
+        return img;
+    }();
+    return QFontMetricsF(report::toQFont(p.font), &device).horizontalAdvance(p.text) / 100.0;
+}
+
+}  // namespace
+
+class TestLongValues : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_temp;
+    // WELKARA_REPORT_SAMPLES=<folder> keeps the printed samples there, to look at them.
+    QDir m_dir{qEnvironmentVariableIsSet("WELKARA_REPORT_SAMPLES") ? qEnvironmentVariable("WELKARA_REPORT_SAMPLES") : m_temp.path()};
+
+private slots:
+    void nothingIsCut_data() {
+        QTest::addColumn<QString>("layout");
+        for (const QString &name : samples().keys()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void nothingIsCut() {
+        QFETCH(QString, layout);
+        const report::Document doc = renderLong(samples().value(layout));
+        if (qEnvironmentVariableIsSet("WELKARA_REPORT_SAMPLES")) report::writePdf(doc, m_dir.filePath(layout + ".pdf"));
+        QStringList faults;
+        int texts = 0, totals = 0;
+        for (const report::Page &page : doc.pages)
+            for (const report::Primitive &p : page.items) {
+                if (p.kind != report::Primitive::Kind::Text || p.text.isEmpty() || p.wrap) continue;
+                ++texts;
+                const double width = measured(p);
+                if (p.clip || width > p.rect.width() + 0.05 || p.font.size < report::NumberLeastSize)
+                    faults << QStringLiteral("%1 \"%2\": %3 mm at %4 pt in %5 mm%6")
+                                  .arg(p.control, p.text).arg(width, 0, 'f', 1).arg(p.font.size).arg(p.rect.width())
+                                  .arg(p.clip ? " (cut)" : "");
+                // Every total is the whole 9,999,999.99, in the form its format gives.
+                if (QString(p.text).remove(u',').contains(QRegularExpression("^(9999999\\.99|10000000)$")))
+                    ++totals;
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(texts > 5);
+        // The letterhead prints the whole of the hospital's name and address.
+        QCOMPARE(doc.texts("LbSC"), QStringList{HospitalName});
+        QCOMPARE(doc.texts("LbAdr"), QStringList{HospitalAddress});
+        QVERIFY(totals > 0 || !samples().value(layout).detail.contains(u'M'));
+    }
+
+    // The issue's card: a grand total that lost its leading digit prints whole on paper.
+    void theCardsTotalPrintsWholeOnPaper_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1,527,104.23") << 1527104.23 << "1527104.23";
+        QTest::newRow("9,999,999.99") << Total << "9999999.99";
+    }
+    void theCardsTotalPrintsWholeOnPaper() {
+        QFETCH(double, total);
+        QFETCH(QString, shown);
+        report::Layout card = reports::rptPurch();
+        report::Table t({"SNO", "Code", "Name", "TP", "qty", "Bon", "Disc", "STax", "Net"});
+        t.append({1, "AMX", LongName, 90, 10, 2, 10, 1.5, total});
+        frame::BindDetail(card, t.columns);
+        const report::Document doc = report::render(card, report::Data(t));
+        const report::Primitive &sum = *doc.items("Function1").first();
+        QCOMPARE(sum.text, shown);
+        QVERIFY(sum.font.size < card.control("Function1").font.size);  // drawn smaller, not cut
+        QVERIFY(!sum.clip);
+        const QString file = m_dir.filePath(QStringLiteral("card-%1.pdf").arg(shown));
+        report::writePdf(doc, file);
+        const QString text = testsupport::pdfText(file);
+        QVERIFY2(text.contains(QRegularExpression("T\\s*O\\s*T\\s*A\\s*L\\s*:\\s+" + QRegularExpression::escape(shown))), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestLongValues)
+#include "tst_longvalues.moc"
