@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "support/deskprocess.h"
 #include "support/testdb.h"
 
 namespace {
@@ -119,28 +120,12 @@ void postCashVoucher(db::Connection &c, const QDate &date, bool deposit, qint64 
 
 constexpr int VouchersPerDesk = 150;
 
-// The connection settings travel as arguments, in this order.
-QStringList settingsArguments(const db::ConnectionSettings &s) {
-    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
-}
-
-db::ConnectionSettings settingsFromArguments(const QStringList &a) {
-    db::ConnectionSettings s;
-    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
-    s.sqliteFile = a.at(1);
-    s.host = a.at(2);
-    s.port = a.at(3).toInt();
-    s.database = a.at(4);
-    s.user = a.at(5);
-    return s;
-}
-
 // One desk ("deposit" or "draw"): says "ready" once connected, starts on a line from the test,
 // posts its vouchers on one day and reports "failed F".
 int runDesk(const QStringList &arguments) {
     const bool deposit = arguments.at(0) == QLatin1String("deposit");
     db::Connection c(QStringLiteral("desk"));
-    c.open(settingsFromArguments(arguments.mid(1)));
+    c.open(desktest::settingsFromArguments(arguments.mid(1)));
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();
@@ -157,11 +142,6 @@ int runDesk(const QStringList &arguments) {
     return 0;
 }
 
-QString readLine(QProcess &p) {
-    while (!p.canReadLine())
-        if (!p.waitForReadyRead(60000)) return {};
-    return QString::fromUtf8(p.readLine()).trimmed();
-}
 
 }  // namespace
 
@@ -394,9 +374,9 @@ private slots:
         const char *names[2] = {"deposit", "draw"};
         for (int i = 0; i < 2; ++i) {
             desks[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            desks[i].start(QCoreApplication::applicationFilePath(), QStringList{"--desk", names[i]} + settingsArguments(settings));
+            desks[i].start(QCoreApplication::applicationFilePath(), QStringList{"--desk", names[i]} + desktest::settingsArguments(settings));
         }
-        for (QProcess &d : desks) QCOMPARE(readLine(d), QStringLiteral("ready"));
+        for (QProcess &d : desks) QCOMPARE(desktest::readLine(d), QStringLiteral("ready"));
         for (QProcess &d : desks) {
             d.write("go\n");
             QVERIFY(d.waitForBytesWritten(10000));
@@ -404,7 +384,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QVERIFY2(desks[i].waitForFinished(180000), names[i]);
             QCOMPARE(desks[i].exitCode(), 0);
-            QCOMPARE(readLine(desks[i]), QStringLiteral("failed 0"));
+            QCOMPARE(desktest::readLine(desks[i]), QStringLiteral("failed 0"));
         }
         QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 4 * VouchersPerDesk);
         QCOMPARE(totalsByDay(), journalByDay());

@@ -11,32 +11,17 @@
 
 #include "platform/db/numbering.h"
 #include "platform/db/schema.h"
+#include "support/deskprocess.h"
 #include "support/testdb.h"
 
 static constexpr int RowsPerDesk = 1000;
-
-// The connection settings travel as arguments, in this order.
-static QStringList settingsArguments(const db::ConnectionSettings &s) {
-    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
-}
-
-static db::ConnectionSettings settingsFromArguments(const QStringList &a) {
-    db::ConnectionSettings s;
-    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
-    s.sqliteFile = a.at(1);
-    s.host = a.at(2);
-    s.port = a.at(3).toInt();
-    s.database = a.at(4);
-    s.user = a.at(5);
-    return s;
-}
 
 // One desk: says "ready" once connected, starts on a line from the test, then saves its rows
 // and reports "failed F retried R".
 static int runDesk(const QStringList &arguments) {
     const QString desk = arguments.at(0);
     db::Connection c(QStringLiteral("desk"));
-    c.open(settingsFromArguments(arguments.mid(1)));
+    c.open(desktest::settingsFromArguments(arguments.mid(1)));
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();
@@ -66,11 +51,6 @@ class TestNumberRace : public QObject {
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     };
 
-    static QString readLine(QProcess &p) {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(30000)) return {};
-        return QString::fromUtf8(p.readLine()).trimmed();
-    }
 
 private slots:
     void twoDesksSaveAtOnce() {
@@ -82,9 +62,9 @@ private slots:
         Desk desks[2] = {{QStringLiteral("first")}, {QStringLiteral("second")}};
         for (Desk &d : desks) {
             d.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            d.process->start(QCoreApplication::applicationFilePath(), QStringList{"--desk", d.name} + settingsArguments(settings));
+            d.process->start(QCoreApplication::applicationFilePath(), QStringList{"--desk", d.name} + desktest::settingsArguments(settings));
         }
-        for (Desk &d : desks) QCOMPARE(readLine(*d.process), QStringLiteral("ready"));
+        for (Desk &d : desks) QCOMPARE(desktest::readLine(*d.process), QStringLiteral("ready"));
         QElapsedTimer clock;
         clock.start();
         for (Desk &d : desks) {
@@ -95,7 +75,7 @@ private slots:
         for (Desk &d : desks) {
             QVERIFY2(d.process->waitForFinished(120000), qPrintable(d.name + QStringLiteral(" did not finish")));
             QCOMPARE(d.process->exitCode(), 0);
-            const QString report = readLine(*d.process);
+            const QString report = desktest::readLine(*d.process);
             qInfo("%s desk: %s", qPrintable(d.name), qPrintable(report));
             QCOMPARE(report, QStringLiteral("failed 0 retried 0"));
         }

@@ -12,10 +12,13 @@
 #include <QtTest>
 
 #include <QProcess>
+#include <future>
+#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "platform/db/foldkey.h"
+#include "platform/db/transaction.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/purchasesave.h"
 #include "sales/saleinvoice.h"
@@ -24,9 +27,11 @@
 #include "stores/issuestore.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
+#include "stores/quantityrefresh.h"
 #include "stores/stockvalue.h"
 #include "support/salefixtures.h"
 #include "support/stockfixtures.h"
+#include "support/deskprocess.h"
 #include "support/testdb.h"
 
 using namespace stocktest;
@@ -41,29 +46,14 @@ const QStringList Items{QStringLiteral("I1"), QStringLiteral("I2"), QStringLiter
 const QStringList Batches{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")};
 constexpr int Opening = 5000;  // packs of each batch, in the main store and at each point
 
-enum class Kind { Purchase, PurchaseReturn, Issue, IssueReturn, Sale, SaleReturn };
+enum class Kind { Purchase, PurchaseReturn, Issue, IssueReturn, Sale, SaleReturn, Refresh };
 
 Kind kindNamed(const QString &name) {
     static const QHash<QString, Kind> kinds{{"purchase", Kind::Purchase}, {"purchasereturn", Kind::PurchaseReturn},
                                             {"issue", Kind::Issue},       {"issuereturn", Kind::IssueReturn},
-                                            {"sale", Kind::Sale},         {"salereturn", Kind::SaleReturn}};
+                                            {"sale", Kind::Sale},         {"salereturn", Kind::SaleReturn},
+                                            {"refresh", Kind::Refresh}};
     return kinds.value(name);
-}
-
-// Settings travel as arguments, in this order.
-QStringList settingsArguments(const db::ConnectionSettings &s) {
-    return {db::backendName(s.backend), s.sqliteFile, s.host, QString::number(s.port), s.database, s.user};
-}
-
-db::ConnectionSettings settingsFromArguments(const QStringList &a) {
-    db::ConnectionSettings s;
-    s.backend = a.at(0) == db::backendName(db::Backend::Postgres) ? db::Backend::Postgres : db::Backend::Sqlite;
-    s.sqliteFile = a.at(1);
-    s.host = a.at(2);
-    s.port = a.at(3).toInt();
-    s.database = a.at(4);
-    s.user = a.at(5);
-    return s;
 }
 
 // What one desk saves: the kind, the point (issues and their returns), the batches its lines
@@ -153,6 +143,11 @@ std::optional<QString> saveOne(const DeskPlan &plan, qint64 pid, db::Connection 
         if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
         return std::nullopt;
     }
+    case Kind::Refresh:
+        // "Refresh Quantity" on the main store's card and on the point's.
+        stores::refreshMainStoreQuantities(c);
+        stores::refreshPointQuantities(plan.point, c);
+        return std::nullopt;
     }
     return QStringLiteral("no such kind");
 }
@@ -163,7 +158,7 @@ int runDesk(const QStringList &arguments) {
     const DeskPlan plan = DeskPlan::from(arguments.mid(0, 4));
     const qint64 pid = arguments.at(4).toLongLong();
     db::Connection &c = db::mainConnection();
-    c.open(settingsFromArguments(arguments.mid(5)));
+    c.open(desktest::settingsFromArguments(arguments.mid(5)));
     frame::session().computerName = QStringLiteral("DESK-") + plan.kind;
     frame::session().userId = 1;
     frame::session().settings.accountPeriod = 1;
@@ -186,11 +181,6 @@ int runDesk(const QStringList &arguments) {
     return 0;
 }
 
-QString readLine(QProcess &p) {
-    while (!p.canReadLine())
-        if (!p.waitForReadyRead(60000)) return {};
-    return QString::fromUtf8(p.readLine()).trimmed();
-}
 
 // The main store and two points (1, the sale counter, and 2) holding every item and batch;
 // point 3 holds nothing, so an issue there makes the point's rows.
@@ -283,6 +273,9 @@ private slots:
         QTest::newRow("issue / issue return, other batches") << DeskPlan{"issue", 2, b1} << DeskPlan{"issuereturn", 2, b2, true};
         QTest::newRow("issue / return to supplier, other batches") << DeskPlan{"issue", 2, b1} << DeskPlan{"purchasereturn", 1, b2, true};
         QTest::newRow("issue return / return to supplier, other batches") << DeskPlan{"issuereturn", 2, b1} << DeskPlan{"purchasereturn", 1, b2, true};
+        // A refresh rewrites every figure from a recount while the desks save.
+        QTest::newRow("refresh / stock issue") << DeskPlan{"refresh", 2} << DeskPlan{"issue", 2, Batches, true};
+        QTest::newRow("refresh / sale") << DeskPlan{"refresh", 1} << DeskPlan{"sale"};
     }
     void twoDesksSaveAtOnce() {
         QFETCH(DeskPlan, first);
@@ -295,9 +288,9 @@ private slots:
         for (Desk &d : desks) {
             d.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             d.process->start(QCoreApplication::applicationFilePath(),
-                             QStringList{"--desk"} + d.plan.arguments() + QStringList{QString::number(pid)} + settingsArguments(settings));
+                             QStringList{"--desk"} + d.plan.arguments() + QStringList{QString::number(pid)} + desktest::settingsArguments(settings));
         }
-        for (Desk &d : desks) QCOMPARE(readLine(*d.process), QStringLiteral("ready"));
+        for (Desk &d : desks) QCOMPARE(desktest::readLine(*d.process), QStringLiteral("ready"));
         for (Desk &d : desks) {
             d.process->write("go\n");
             QVERIFY(d.process->waitForBytesWritten(10000));
@@ -305,7 +298,7 @@ private slots:
         for (Desk &d : desks) {
             QVERIFY2(d.process->waitForFinished(300000), qPrintable(d.plan.kind + QStringLiteral(" desk did not finish")));
             QCOMPARE(d.process->exitCode(), 0);
-            QCOMPARE(readLine(*d.process), QStringLiteral("failed 0 refused 0"));
+            QCOMPARE(desktest::readLine(*d.process), QStringLiteral("failed 0 refused 0"));
         }
 
         const QStringList wrong = disagreements();
@@ -314,9 +307,55 @@ private slots:
         const QHash<QString, QString> lineTables{{"purchase", "Purchase"}, {"purchasereturn", "PReturn"}, {"issue", "IssueDet"},
                                                  {"issuereturn", "IssRetDet"}, {"sale", "Invoice"},       {"salereturn", "InvoiceR"}};
         for (const Desk &d : desks) {
+            if (!lineTables.contains(d.plan.kind)) continue;
             QCOMPARE(intAt(qPrintable(QStringLiteral("select count(*) from %1").arg(lineTables.value(d.plan.kind)))),
                      SavesPerDesk * int(Items.size() * d.plan.batches.size()));
         }
+    }
+
+    // "Refresh Quantity" rewrites an item that disagrees with its lines while a desk's issue of
+    // that item is saved but not yet committed: the refresh must count the issue's lines, not
+    // write back the figure it read before them.
+    void refreshWaitsForASaveInProgress() {
+        if (testdb::backend() != db::Backend::Postgres) QSKIP("the embedded database lets one desk write at a time");
+        testdb::fresh();
+        stockAndPatient();
+        conn().execute("update Stock set Qty = Qty + 7 where Code = 'I1'");  // what the refresh is for
+
+        std::promise<void> ready, start;
+        std::promise<QString> outcome;
+        std::shared_future<void> started = start.get_future().share();
+        std::thread refresher([&] {
+            try {
+                db::Connection second(QStringLiteral("refresher"));
+                testdb::open(second);
+                ready.set_value();
+                started.wait();
+                stores::refreshMainStoreQuantities(second);
+                outcome.set_value(QString());
+            } catch (const std::exception &e) {
+                outcome.set_value(QString::fromUtf8(e.what()));
+            }
+        });
+        ready.get_future().wait();
+        {
+            db::Transaction desk(conn());
+            const DeskPlan plan{"issue", 2, {QStringLiteral("B1")}};
+            QCOMPARE(saveOne(plan, 0, conn()), std::nullopt);
+            start.set_value();
+            QElapsedTimer waited;
+            waited.start();
+            while (intAt("select count(*) from pg_locks where not granted") == 0) {
+                QVERIFY2(waited.elapsed() < 10000, "the refresh never waited for the desk");
+                QThread::msleep(10);
+            }
+            desk.commit();
+        }
+        auto result = outcome.get_future();
+        refresher.join();
+        QCOMPARE(result.get(), QString());
+        const QStringList wrong = disagreements();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 };
 
