@@ -26,13 +26,17 @@ NewestVisit PatientStore::newestVisit() {
     return {r.value(0).toLongLong(), text(r.value(1)), r.value(2).toDate()};
 }
 
-std::optional<VisitRecord> PatientStore::outPatientVisit(qint64 sno) {
-    db::Result r = m_connection.query(
-        QStringLiteral("select SNO, PID, PRNo, PName, Gender, Address, PContactNo, BloodGroup, Remarks, CNIC, RgDate, RTime, "
-                       "EID, DepID, RefBy, BP, PWeight, Age, HRemarks, AttendantName, AttRelation, AttGender, AttAge, AttContactNo, "
-                       "EmpName, DepName, CFee, History, Tests, Medicine from QPatientRecord where SNO = ? and Admitted = 0"),
-        {sno});
-    if (!r.next()) return std::nullopt;
+namespace {
+
+const QString VisitColumns = QStringLiteral(
+    "q.SNO, q.PID, q.PRNo, q.PName, q.Gender, q.Address, q.PContactNo, q.BloodGroup, q.Remarks, q.CNIC, q.RgDate, q.RTime, "
+    "q.EID, q.DepID, q.RefBy, q.BP, q.PWeight, q.Age, q.HRemarks, q.AttendantName, q.AttRelation, q.AttGender, q.AttAge, "
+    "q.AttContactNo, q.EmpName, q.DepName, q.CFee, q.History, q.Tests, q.Medicine");
+constexpr int VisitColumnCount = 30;
+
+QString bedText(const QVariant &bed) { return bed.isValid() && !bed.isNull() ? bed.toString() : QStringLiteral(" "); }
+
+VisitRecord visitRecord(const db::Result &r) {
     VisitRecord v;
     v.saved = {r.value(1).toLongLong(), r.value(0).toLongLong(), text(r.value(2))};
     v.patient = {text(r.value(3)), text(r.value(4)), text(r.value(5)), text(r.value(6)),
@@ -61,9 +65,39 @@ std::optional<VisitRecord> PatientStore::outPatientVisit(qint64 sno) {
     return v;
 }
 
+}  // namespace
+
+std::optional<VisitRecord> PatientStore::outPatientVisit(qint64 sno) {
+    db::Result r = m_connection.query(
+        QStringLiteral("select ") + VisitColumns + QStringLiteral(" from QPatientRecord q where q.SNO = ? and q.Admitted = 0"), {sno});
+    if (!r.next()) return std::nullopt;
+    return visitRecord(r);
+}
+
+std::optional<VisitToLoad> PatientStore::visitToLoad(qint64 sno) {
+    // Every part is a key lookup or the end of an index: one statement instead of five.
+    db::Result r = m_connection.query(
+        QStringLiteral("select ") + VisitColumns +
+            QStringLiteral(", n.SNO, n.PRNO, n.RgDate, "
+                           "(select max(a.LabNO) from PAccount a where a.PRNO = q.PRNo and a.LOC = 3), "
+                           "(select max(l.InvNo) from Lab l), "
+                           "(select b.BedLoc from QPatBedInfo b where b.PID = q.PID limit 1) "
+                           "from QPatientRecord q cross join (select SNO, PRNO, RgDate from PHistory order by SNO desc limit 1) n "
+                           "where q.SNO = ? and q.Admitted = 0"),
+        {sno});
+    if (!r.next()) return std::nullopt;
+    VisitToLoad v;
+    v.record = visitRecord(r);
+    const int c = VisitColumnCount;
+    v.newest = {r.value(c).toLongLong(), text(r.value(c + 1)), r.value(c + 2).toDate()};
+    const int order = r.value(c + 3).toInt();
+    v.laboratoryOrder = order ? order : (r.value(c + 4).isNull() ? 1 : r.value(c + 4).toInt() + 1);
+    v.bedLocation = bedText(r.value(c + 5));
+    return v;
+}
+
 QString PatientStore::bedLocation(qint64 pid) {
-    const QVariant bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {pid});
-    return bed.isValid() && !bed.isNull() ? bed.toString() : QStringLiteral(" ");
+    return bedText(m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {pid}));
 }
 
 int PatientStore::newestLaboratoryOrder(const QString &prNo) {

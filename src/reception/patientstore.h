@@ -27,6 +27,14 @@ struct VisitRecord {
     QString history, tests, medicine;
 };
 
+// What the registration screen reads to load a visit, in one round trip.
+struct VisitToLoad {
+    VisitRecord record;
+    NewestVisit newest;
+    int laboratoryOrder = 0;  // the visit's newest laboratory order; the expected number when it has none
+    QString bedLocation;      // blank (" ") when the patient lies in no bed
+};
+
 enum class ReceiptSize { None = 0, Normal = 1, Small = 2 };
 
 class PatientStore {
@@ -38,6 +46,8 @@ public:
     NewestVisit newestVisit();
     // An out-patient visit (admitted 0) by its row number.
     std::optional<VisitRecord> outPatientVisit(qint64 sno);
+    // An out-patient visit with the newest visit, its laboratory order and the patient's bed.
+    std::optional<VisitToLoad> visitToLoad(qint64 sno);
     // The bed the patient lies in, blank when none.
     QString bedLocation(qint64 pid);
     // The visit's newest laboratory order of its reception lines; 0 when it has none.

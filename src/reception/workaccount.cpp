@@ -20,12 +20,23 @@ QString drawDifferent(const QString &from) {
     return token;
 }
 
-// A deleted visit's voided lines may carry the same PR number: their token is not this visit's.
-QString savedToken(db::Connection &c, const QString &prNo, int loc) {
-    const QVariant token = c.scalar(QStringLiteral("select RNDT from AccTransactions where PRNo = ? and LOC = ? and "
-                                                   "coalesce(Description, '') <> ? order by TrID"),
-                                    {prNo, loc, frame::VoidedChargeNarration});
-    return token.isValid() && !token.isNull() ? token.toString() : QString();
+// The first journal token of each of the visit's three codes, in journal order; blank where
+// the visit has none. A deleted visit's voided lines may carry the same PR number: their token
+// is not this visit's.
+void savedTokens(db::Connection &c, const QString &prNo, VisitTokens &tokens) {
+    db::Result r = c.query(QStringLiteral("select LOC, RNDT from AccTransactions where PRNo = ? and LOC in (?, ?, ?) and "
+                                          "coalesce(Description, '') <> ? order by TrID"),
+                           {prNo, frame::Loc::OpdConsultation, frame::Loc::OpdLaboratory, frame::Loc::OpdSpecialDiagnostics,
+                            frame::VoidedChargeNarration});
+    bool seen[3] = {false, false, false};
+    while (r.next()) {
+        const int loc = r.value(0).toInt();
+        const int slot = loc == frame::Loc::OpdConsultation ? 0 : loc == frame::Loc::OpdLaboratory ? 1 : 2;
+        if (seen[slot]) continue;
+        seen[slot] = true;
+        const QString token = r.value(1).isNull() ? QString() : r.value(1).toString();
+        (slot == 0 ? tokens.consultation : slot == 1 ? tokens.laboratory : tokens.diagnostics) = token;
+    }
 }
 
 }  // namespace
@@ -67,9 +78,9 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
         return tokens;
     }
 
-    tokens.consultation = savedToken(c, prNo, frame::Loc::OpdConsultation);
-    tokens.laboratory = savedToken(c, prNo, frame::Loc::OpdLaboratory);
-    tokens.diagnostics = savedToken(c, prNo, frame::Loc::OpdSpecialDiagnostics);
+    // The visit's tokens, its consultation lines, its diagnostics and the order's tests: each a
+    // single statement, so that a visit of many lines loads in as many round trips as one of few.
+    savedTokens(c, prNo, tokens);
     if (tokens.consultation.isEmpty()) tokens.consultation = frame::MakeRndt(20, Journal, Ledger);
     if (tokens.laboratory.isEmpty()) tokens.laboratory = drawDifferent(tokens.consultation);
     if (tokens.diagnostics.isEmpty()) tokens.diagnostics = drawDifferent(tokens.laboratory);
@@ -78,35 +89,21 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                              "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
                              "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
               {m_computer, prNo, frame::Loc::OpdConsultation});
-
-    int line = 0;
-    db::Result diagnostics = c.query(
-        QStringLiteral("select a.SNO, a.RefNO, a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
-                       "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
-                       "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
-                       "where a.PRNO = ? and a.LOC = ? order by a.SNO"),
-        {prNo, frame::Loc::OpdSpecialDiagnostics});
-    for (const QVariantList &r : diagnostics.rows()) {
-        QVariantList values = {++line, prNo, m_computer, ReceptionDesk};
-        values.append(r);
-        c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
-                                 "Price, Disc, Net, SnID, Prints) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  values);
-    }
-
-    line = 0;
-    db::Result tests = c.query(
-        QStringLiteral("select a.ActNo, a.CODE, a.Details, a.Amount, a.Disc, a.AmountIn, m.SNO, a.SnID, a.Prints, a.TmpRNDT "
-                       "from PAccount a left join TMain m on m.CODE = a.CODE "
-                       "where a.PRNO = ? and a.LOC = ? and a.LabNO = ? order by a.SNO"),
-        {prNo, frame::Loc::OpdLaboratory, labNo});
-    for (const QVariantList &r : tests.rows()) {
-        QVariantList values = {++line, prNo, m_computer, ReceptionDesk};
-        values.append(r);
-        c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
-                                 "SnID, Prints, TmpRNDT, SecID, Btch) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"),
-                  values);
-    }
+    c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
+                             "Price, Disc, Net, SnID, Prints) "
+                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
+                             "a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
+                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
+                             "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
+                             "where a.PRNO = ? and a.LOC = ?"),
+              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdSpecialDiagnostics});
+    c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
+                             "SnID, Prints, TmpRNDT, SecID, Btch) "
+                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
+                             "a.Details, a.Amount, a.Disc, a.AmountIn, m.SNO, a.SnID, a.Prints, a.TmpRNDT, 1, 1 "
+                             "from PAccount a left join TMain m on m.CODE = a.CODE "
+                             "where a.PRNO = ? and a.LOC = ? and a.LabNO = ?"),
+              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdLaboratory, labNo});
     tx.commit();
     return tokens;
 }

@@ -183,6 +183,46 @@ private slots:
         QCOMPARE(got, enabled);
     }
 
+    // A visit with laboratory and diagnostics lines loads in a handful of statements whatever
+    // its number of lines: every statement is a round trip to the server.
+    void loadingAVisitTakesFewStatements() {
+        reception::SavedVisit v;
+        {
+            auto w = openPatient(AllReception);
+            v = registerVisit(w.get(), "Ali");
+        }
+        for (int labNo : {1, 2, 2, 2, 2, 2})
+            conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT) "
+                           "values (?, 3, 115, 'CBC', 'T1', 300, 300, ?, 1, 'L')", {v.prNo, labNo});
+        for (int k = 0; k < 4; ++k)
+            conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, RefNO, SnID, TmpRNDT) "
+                           "values (?, 7, 116, 'X-Ray', 400, 400, 1, 1, 'D')", {v.prNo});
+        auto w = openPatient(AllReception);
+        const auto statementsToLoad = [&] {
+            const qint64 before = conn().statementsRun();
+            w->LoadRecord(QVariantList{v.sno});
+            return conn().statementsRun() - before;
+        };
+        const qint64 statements = statementsToLoad();
+        qInfo("loading a visit: %lld statements", statements);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("Ali"));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text22")->text(), QString("2"));
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1"), 5);
+        QCOMPARE(count("select count(*) from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 1"), 4);
+        QCOMPARE(count("select count(*) from TempAcc where CompN = 'DESK-A'"), 2);
+        // The visit, the department's consultants, the work lines' transaction (three clears, the
+        // tokens, three copies; this visit has no laboratory or diagnostics token in the journal,
+        // so two are drawn), the grid and its first session.
+        QVERIFY2(statements <= 17, qPrintable(QString::number(statements)));
+
+        for (int k = 0; k < 10; ++k)
+            conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT) "
+                           "values (?, 3, 115, 'ESR', 'T2', 200, 200, 2, 1, 'L')", {v.prNo});
+        QCOMPARE(statementsToLoad(), statements);
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1"), 15);
+        QCOMPARE(count("select min(SNO) * 100 + max(SNO) from TempLabAcc where CompN = 'DESK-A' and Desk = 1"), 115);
+    }
+
     void anExcessDiscountIsRefused() {
         auto w = openPatient(AllReception);
         auto *grid = child<reception::ChargeGrid>(w.get(), "DGAcc");

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <limits>
 
 #include "frame/data/dataaccess.h"
 #include "frame/widgets/flexgrid.h"
@@ -15,15 +16,17 @@ namespace frame {
 static constexpr int FirstColumnTwips = 600;
 static constexpr int OtherColumnTwips = 1500;
 
-void FillGrid(const db::Statement &statement, FlexGrid *grid) {
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows) {
     Recordset rs = OpenRecordset(statement);
     const QSqlRecord record = rs.record();
     const int n = record.count();
-    grid->clear();
-    grid->setRows(1);
-    grid->setCols(n + 1);  // 1 when the statement failed
-    grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
-    grid->setColWidth(0, 0);
+    if (rebuild) {
+        grid->clear();
+        grid->setRows(1);
+        grid->setCols(n + 1);  // 1 when the statement failed
+        grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
+        grid->setColWidth(0, 0);
+    }
     if (!rs.isOpen()) rs.next();  // throws the failure, the grid already emptied
 
     QList<QMetaType> types;
@@ -32,15 +35,19 @@ void FillGrid(const db::Statement &statement, FlexGrid *grid) {
     bold.setBold(true);
     for (int k = 0; k <= n; ++k) {
         if (k > 0) {
-            grid->setTextMatrix(0, k, record.fieldName(k - 1));
-            grid->setColWidth(k, k == 1 ? FirstColumnTwips : OtherColumnTwips);
+            if (rebuild) {
+                grid->setTextMatrix(0, k, record.fieldName(k - 1));
+                grid->setColWidth(k, k == 1 ? FirstColumnTwips : OtherColumnTwips);
+            }
             types.append(record.field(k - 1).metaType());
         }
-        grid->horizontalHeaderItem(k)->setFont(bold);
+        if (rebuild) grid->horizontalHeaderItem(k)->setFont(bold);
     }
 
     QList<QStringList> rows;
+    int read = 0;
     while (rs.next()) {
+        if (++read > maxRows) continue;
         QStringList cells;
         cells.reserve(n);
         for (int k = 0; k < n; ++k) {
@@ -51,13 +58,21 @@ void FillGrid(const db::Statement &statement, FlexGrid *grid) {
     }
     const bool updates = grid->updatesEnabled();
     grid->setUpdatesEnabled(false);
-    grid->setRows(int(rows.size()) + 1);
+    const int first = grid->Rows() - 1;
+    grid->setRows(first + int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
-        grid->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        grid->setItem(first + r, 0, new QTableWidgetItem(QString::number(first + r + 1)));
         const QStringList &cells = rows.at(r);
-        for (int k = 0; k < n; ++k) grid->setItem(r, k + 1, new QTableWidgetItem(cells.at(k)));
+        for (int k = 0; k < n; ++k) grid->setItem(first + r, k + 1, new QTableWidgetItem(cells.at(k)));
     }
     grid->setUpdatesEnabled(updates);
+    return read;
+}
+
+void FillGrid(const db::Statement &statement, FlexGrid *grid) {
+    // A fill that was fetching as the grid scrolled ends here.
+    delete grid->findChild<QObject *>(QStringLiteral("scrollFill"), Qt::FindDirectChildrenOnly);
+    AppendGridRows(statement, grid, true, std::numeric_limits<int>::max());
 }
 
 static QString entryText(const QVariantList &row, int parts, const QList<QMetaType> &types) {

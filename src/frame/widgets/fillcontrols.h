@@ -35,6 +35,9 @@ inline constexpr QLatin1StringView EntrySeparator{"      "};
 // Rebuilds the grid from the statement. On a failure the grid is left empty (header row only)
 // and the error is thrown.
 void FillGrid(const db::Statement &statement, FlexGrid *grid);
+// Appends the statement's first maxRows rows below the grid's rows (after rebuilding its header
+// from the statement when rebuild is set); gives the number of rows the statement returned.
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows);
 
 // Appends one entry per row, after a blank entry ("  ") when blankFirst is set, then makes entry
 // 0 current. No rows: the combo is left as it was (not even the blank entry is added). The combo

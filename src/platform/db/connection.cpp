@@ -180,6 +180,7 @@ std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
 std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params) {
     std::shared_ptr<QSqlQuery> query = prepared(sql);
     for (int i = 0; i < params.size(); ++i) query->bindValue(i, toBound(m_settings.backend, params.at(i)));
+    ++m_statementsRun;
     if (!query->exec()) {
         const QSqlError error = query->lastError();
         // Prepared afresh next time.
@@ -195,6 +196,7 @@ std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantLis
 std::shared_ptr<QSqlQuery> Connection::runUnprepared(const QString &sql) {
     if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
     std::shared_ptr<QSqlQuery> query = newQuery(database());
+    ++m_statementsRun;
     if (!query->exec(sql)) fail(query->lastError(), sql);
     return query;
 }

@@ -96,6 +96,8 @@ public:
     // Forgets the prepared statements (after the schema changed under them).
     void clearStatementCache();
     int cachedStatementCount() const { return m_statements.size(); }
+    // Statements sent to the server so far (transaction control included): one round trip each.
+    qint64 statementsRun() const { return m_statementsRun; }
 
     // Transactions; use db::Transaction rather than these.
     void begin();
@@ -122,6 +124,7 @@ private:
     QList<std::shared_ptr<QSqlQuery>> m_retired;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    qint64 m_statementsRun = 0;
 };
 
 // The shared connection every screen works on.

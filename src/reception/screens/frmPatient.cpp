@@ -252,8 +252,8 @@ void frmPatient::LoadRecord(const QVariantList &arguments) {
 }
 
 void frmPatient::LoadRecord(qint64 &sno, int direction) {
-    std::optional<VisitRecord> record = m_patients.outPatientVisit(sno);
-    while (!record) {
+    std::optional<VisitToLoad> loaded = m_patients.visitToLoad(sno);
+    while (!loaded) {
         EnableChargeEntry(false);
         if (direction != 0 && sno < m_newest.sno)
             ++sno;
@@ -261,19 +261,19 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
             --sno;
         else
             return;
-        record = m_patients.outPatientVisit(sno);
+        loaded = m_patients.visitToLoad(sno);
     }
+    const VisitRecord &record = loaded->record;
     m_isNew = false;
-    m_newest = m_patients.newestVisit();
-    m_readOnly = record->visit.date != ui::Clock::today() || record->visit.date != m_newest.date;
-    showVisit(*record);
-    m_saved = record->saved;
-    m_prNo = record->saved.prNo;
-    const int order = m_patients.newestLaboratoryOrder(m_prNo);
-    LoadAccount(2, order ? order : m_patients.expectedLaboratoryNumber());
+    m_newest = loaded->newest;
+    m_readOnly = record.visit.date != ui::Clock::today() || record.visit.date != m_newest.date;
+    showVisit(record);
+    m_saved = record.saved;
+    m_prNo = record.saved.prNo;
+    LoadAccount(2, loaded->laboratoryOrder);
     EnableChargeEntry(true);
-    m_pointer = record->saved.sno;
-    m_bedLocation = m_patients.bedLocation(record->saved.pid);
+    m_pointer = record.saved.sno;
+    m_bedLocation = loaded->bedLocation;
     applyRightsAfterLoad();
 }
 

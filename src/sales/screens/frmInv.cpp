@@ -21,6 +21,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/scrollfill.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -170,7 +171,8 @@ void frmInv::markSaved(bool saved) { colourStatus(Label6, saved ? SavedText : QS
 // ---- patient ----
 
 void frmInv::Text1_Enter() {
-    frame::FillGrid(m_store.patientSearch(Text1->text()), DG);
+    // Every visit of a common name can be tens of thousands: the grid reads them as it scrolls.
+    frame::FillGridAsScrolled(m_store.patientSearch(Text1->text()), DG);
     DG->setColWidth(0, 0);
     const int rows = DG->Rows() - 1;
     if (rows > 0) Text2->setReadOnly(true);

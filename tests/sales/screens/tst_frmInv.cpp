@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/scrollfill.h"
+#include "platform/db/transaction.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "sales/screens/frmInv.h"
@@ -80,6 +84,51 @@ private slots:
         w.reset();
         report::hidePreview("rptInvTherm1");
         ws.reset();
+    }
+
+    // A common name's visits fill the grid as it scrolls: a screenful at once, newest first,
+    // then page after page down to the oldest, each visit once.
+    void patientSearchFillsAsTheGridScrolls() {
+        const int visits = 2 * frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7;
+        {
+            db::Transaction tx(conn());
+            for (int k = 1; k <= visits; ++k)
+                visit(patient(QString("Alina %1").arg(k)), QString("202401-%1").arg(k, 5, 10, QChar(u'0')), OutPatient);
+            tx.commit();
+        }
+        open();
+        typeEnter("Text1", "alina");
+        frame::FlexGrid *grid = w->DG;
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->Rows() - 1, frame::ScrollFill::FirstPage);
+        QVERIFY(grid->isVisible());
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);  // more rows than the grid shows at once
+        const int prColumn = 7;
+        QCOMPARE(grid->TextMatrix(0, prColumn).toUpper(), QString("PRNO"));
+        QCOMPARE(grid->TextMatrix(1, prColumn), QString("202401-%1").arg(visits, 5, 10, QChar(u'0')));
+
+        int shown = grid->Rows() - 1, scrolls = 0;
+        grid->verticalScrollBar()->setValue(0);
+        QCOMPARE(grid->Rows() - 1, shown);  // scrolling back up reads nothing
+        for (; scrolls < 10; ++scrolls) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            if (grid->Rows() - 1 == shown) break;
+            QVERIFY(grid->Rows() - 1 - shown <= frame::ScrollFill::NextPage);
+            shown = grid->Rows() - 1;
+        }
+        QCOMPARE(scrolls, 2);
+        QCOMPARE(shown, visits);
+        QCOMPARE(grid->TextMatrix(visits, prColumn), QString("202401-00001"));
+        QCOMPARE(grid->TextMatrix(visits, 0), QString::number(visits));
+        QSet<QString> distinct;
+        for (int r = 1; r <= visits; ++r) distinct.insert(grid->TextMatrix(r, prColumn));
+        QCOMPARE(int(distinct.size()), visits);
+
+        // A new search starts again from its own first page.
+        w->Text1->clear();
+        typeEnter("Text1", "Amina");
+        QCOMPARE(w->Text1->text(), QString::number(cash));
     }
 
     void saleTypedSavedAndPrinted() {

@@ -1,0 +1,67 @@
+#include "frame/widgets/scrollfill.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+
+namespace frame {
+
+namespace {
+// Rows left below the view when the next page is read: it is in before the user reaches it.
+constexpr int Margin = 20;
+
+db::Statement page(const db::Statement &statement, qint64 offset, int rows) {
+    db::Statement s{statement.sql + QStringLiteral(" limit ? offset ?"), statement.params};
+    s.params << rows << offset;
+    return s;
+}
+}  // namespace
+
+ScrollFill::ScrollFill(db::Statement statement, FlexGrid *grid, int nextPage)
+    : QObject(grid), m_statement(std::move(statement)), m_grid(grid), m_nextPage(qMax(1, nextPage)) {
+    setObjectName(QStringLiteral("scrollFill"));
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollFill::onScrolled);
+}
+
+bool ScrollFill::fillFirst(int rows) {
+    m_shown = 0;
+    m_atEnd = false;
+    const QSignalBlocker quiet(m_grid->verticalScrollBar());
+    return fetch(qMax(1, rows));
+}
+
+bool ScrollFill::fetch(int rows) {
+    // One row more than the page tells whether another page follows.
+    const int got = AppendGridRows(page(m_statement, m_shown, rows + 1), m_grid, m_shown == 0, rows);
+    m_shown += qMin(got, rows);
+    m_atEnd = got <= rows;
+    return got > 0;
+}
+
+bool ScrollFill::fetchMore() {
+    if (m_atEnd) return false;
+    return fetch(m_nextPage);
+}
+
+void ScrollFill::onScrolled(int value) {
+    if (m_atEnd) return;
+    const QScrollBar *bar = m_grid->verticalScrollBar();
+    const int rowHeight = qMax(1, m_grid->verticalHeader()->defaultSectionSize());
+    if (bar->maximum() - value <= Margin * rowHeight || value >= bar->maximum()) fetchMore();
+}
+
+ScrollFill *FillGridAsScrolled(const db::Statement &statement, FlexGrid *grid, int firstPage, int nextPage) {
+    delete grid->findChild<ScrollFill *>(QStringLiteral("scrollFill"), Qt::FindDirectChildrenOnly);
+    auto *fill = new ScrollFill(statement, grid, nextPage);
+    try {
+        fill->fillFirst(firstPage);
+    } catch (...) {
+        delete fill;
+        throw;
+    }
+    return fill;
+}
+
+}  // namespace frame
