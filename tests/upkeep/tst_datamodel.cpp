@@ -1,7 +1,6 @@
 // The whole data model on both backends, as the upkeep assembles it from the frame and every
 // subsystem: installed as the login's database update, created in one step on an empty
 // database, unchanged by a second run, upgraded in place, values kept intact, fixed rows once.
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "frame/core/loginsteps.h"
@@ -54,13 +53,11 @@ class TestDataModel : public QObject {
 private slots:
     void cleanup() { ui::Clock::fix({}); }
 
-    void emptyDatabaseGetsEverythingInOneQuickStep() {
+    // Its time is bench/bench_schema's figure.
+    void emptyDatabaseGetsEverythingInOneStep() {
         testdb::fresh(testdb::Empty);
         db::Connection &c = db::mainConnection();
-        QElapsedTimer timer;
-        timer.start();
         const db::SchemaReport report = frame::createOrUpgradeDatabase(c);
-        const qint64 elapsed = timer.elapsed();
 
         const QStringList present = db::existingTables(c);
         const db::Schema schema = frame::Modules::instance().schema();
@@ -71,9 +68,6 @@ private slots:
             QVERIFY2(hasName(report.createdTables, t.name), qPrintable(t.name));
         }
         QVERIFY(report.insertedSeeds > 0);
-        // Well under a second, with room for a machine busy with other tests.
-        if (c.backend() == db::Backend::Sqlite)
-            QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void installedUpdateCreatesTheWholeSchema() {
