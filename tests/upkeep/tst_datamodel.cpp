@@ -124,13 +124,26 @@ private slots:
         db::Connection &c = db::mainConnection();
         const db::Schema schema = frame::Modules::instance().schema();
         QSet<QString> writtenOnce;
-        for (const db::SeedRow &seed : schema.seeds()) {
-            const auto [where, values] = rowOf(seed);
-            c.execute(QStringLiteral("delete from ") + where, values);
+        // Two rounds, each removing every other fixed row of each table, so that every row is
+        // found missing next to rows of its table that are still there; one update per round
+        // (an update per row re-creates every routine some hundred times).
+        for (int round = 0; round < 2; ++round) {
+            QHash<QString, int> seenInTable;
+            QList<db::SeedRow> removed;
+            for (const db::SeedRow &seed : schema.seeds()) {
+                if (seenInTable[seed.table.toLower()]++ % 2 != round) continue;
+                const auto [where, values] = rowOf(seed);
+                c.execute(QStringLiteral("delete from ") + where, values);
+                removed << seed;
+            }
+            QVERIFY(!removed.isEmpty());
             frame::createOrUpgradeDatabase(c);
-            const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
-            QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
-            if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+            for (const db::SeedRow &seed : removed) {
+                const auto [where, values] = rowOf(seed);
+                const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
+                QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
+                if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+            }
         }
         for (const char *table : {"Account_Sections", "IssuePoints", "Supplier", "Info", "DefOptions", "AccPeriod"})
             QVERIFY2(writtenOnce.contains(QLatin1String(table)), table);
