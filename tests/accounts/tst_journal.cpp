@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "support/blockeddesk.h"
 #include "support/testdb.h"
 #include "upkeep/upkeep.h"
 
@@ -51,21 +52,6 @@ QMap<QString, QString> balanceRows() {
 }
 
 db::Money total(const QString &sql) { return db::Money::fromVariant(conn().scalar(sql)); }
-
-// Waits until another connection is held up by a lock of this database (PostgreSQL shows it;
-// SQLite does not, so there a moment is given instead).
-void waitForABlockedDesk() {
-    if (testdb::backend() == db::Backend::Sqlite) {
-        QThread::msleep(300);
-        return;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    while (conn().scalar("select count(*) from pg_locks where not granted").toInt() == 0) {
-        QVERIFY2(timer.elapsed() < 10000, "the second desk never waited");
-        QThread::msleep(20);
-    }
-}
 
 }  // namespace
 
@@ -266,16 +252,18 @@ private slots:
             try {
                 db::Connection c(QStringLiteral("desk2"));
                 c.open(settings);
+                testsupport::reportWaits(c);
                 accounts::BalSheet(c);
             } catch (const db::Error &e) {
                 failure = e.message();
             }
             finished = true;
         });
-        waitForABlockedDesk();
+        const bool blocked = testsupport::waitForABlockedDesk();
         const bool desk2WaitedForDesk1 = !finished;
         save.commit();
         desk2.join();
+        QVERIFY2(blocked, "the second desk never waited");
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(desk2WaitedForDesk1);
         QCOMPARE(incomeRows(), income);

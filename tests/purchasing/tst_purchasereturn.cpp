@@ -16,6 +16,7 @@
 #include "stores/quantityprocs.h"
 #include "support/faults.h"
 #include "support/stockfixtures.h"
+#include "support/blockeddesk.h"
 #include "support/testdb.h"
 
 using purchasing::PaymentMode;
@@ -296,6 +297,7 @@ private slots:
         const db::ConnectionSettings settings = testdb::current();
         std::optional<purchasing::ReturnSaveResult> second;
         QString secondError;
+        bool blocked = false;
         {
             db::Transaction first(conn());
             QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved);
@@ -303,15 +305,17 @@ private slots:
                 try {
                     db::Connection other(QStringLiteral("desk2"));
                     other.open(settings);
+                    testsupport::reportWaits(other);
                     second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), {}, other);
                 } catch (const std::exception &e) {
                     secondError = QString::fromUtf8(e.what());
                 }
             });
-            QTest::qWait(400);   // desk 2 is now waiting for the batch
+            blocked = testsupport::waitForABlockedDesk();  // desk 2 is now waiting for the batch
             first.commit();
             desk2.join();
         }
+        QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QVERIFY2(second.has_value(), qPrintable(secondError));
         QVERIFY(second->shortage);
         QCOMPARE(second->shortage->packs, 0);

@@ -10,6 +10,7 @@
 #include "stores/issuestore.h"
 #include "stores/quantityprocs.h"
 #include "support/stockfixtures.h"
+#include "support/blockeddesk.h"
 #include "support/testdb.h"
 
 using namespace stocktest;
@@ -208,6 +209,7 @@ private slots:
             try {
                 db::Connection second(QStringLiteral("desk2"));
                 testdb::open(second);
+                testsupport::reportWaits(second);
                 ready.set_value();
                 started.wait();
                 outcome.set_value(IssueStore(second).save(voucher(2, {line("PAN", "P1", 6)})));
@@ -216,15 +218,18 @@ private slots:
             }
         });
         ready.get_future().wait();
+        bool blocked = false;
         {
             db::Transaction desk1(conn());
-            QVERIFY(IssueStore().save(voucher(1, {line("PAN", "P1", 6)})).saved());
+            const bool firstSaved = IssueStore().save(voucher(1, {line("PAN", "P1", 6)})).saved();
             start.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (firstSaved) blocked = testsupport::waitForABlockedDesk();
             desk1.commit();
+            desk2.join();
+            QVERIFY(firstSaved);
         }
+        QVERIFY2(blocked, "desk 2 never waited for desk 1");
         auto result = outcome.get_future();
-        desk2.join();
         const stores::VoucherSave second = result.get();
         QVERIFY(second.refusal);
         QCOMPARE(second.refusal->text, QStringLiteral("The given Batch of item has Qty : 0. Please re-verify and try again."));

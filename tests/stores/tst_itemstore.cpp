@@ -11,6 +11,7 @@
 #include "stores/itemprices.h"
 #include "stores/itemstore.h"
 #include "support/stockfixtures.h"
+#include "support/blockeddesk.h"
 #include "support/testdb.h"
 
 using namespace stocktest;
@@ -173,6 +174,7 @@ private slots:
             try {
                 db::Connection second(QStringLiteral("desk2"));
                 testdb::open(second);
+                testsupport::reportWaits(second);
                 StockItemEdit e = panadol();
                 e.name = QStringLiteral("Desk two");
                 ready.set_value();
@@ -183,17 +185,20 @@ private slots:
             }
         });
         ready.get_future().wait();
+        bool blocked = false;
         {
             db::Transaction desk1(conn());
             StockItemEdit e = panadol();
             e.name = QStringLiteral("Desk one");
-            QCOMPARE(ItemStore().saveItem(e, {}), std::nullopt);
+            const auto firstRefusal = ItemStore().saveItem(e, {});
             start.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (!firstRefusal) blocked = testsupport::waitForABlockedDesk();
             desk1.commit();
+            desk2.join();
+            QCOMPARE(firstRefusal, std::nullopt);
         }
+        QVERIFY2(blocked, "desk 2 never waited for desk 1");
         auto result = outcome.get_future();
-        desk2.join();
         const std::optional<stores::ItemRefusal> refusal = result.get();
         QVERIFY(refusal);
         QCOMPARE(refusal->field, ItemField::Code);

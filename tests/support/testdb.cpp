@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include "frame/core/modules.h"
+#include "frame/core/passwords.h"
 #include "platform/db/error.h"
 #include "support/allschemas.h"
 
@@ -95,6 +96,8 @@ static void dropCreatedDatabases() {
 db::ConnectionSettings fresh(Contents contents) { return fresh(backend(), contents); }
 
 db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
+    // Tests seed and sign in users by the hundred; the full cost of a hash is tested on its own.
+    frame::testing::useLeastPasswordCost();
     db::mainConnection().close();
     const QString tpl = templateName(backend, contents);
     if (backend == db::Backend::Sqlite) {

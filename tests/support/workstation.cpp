@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "frame/core/passwords.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmLogin2.h"
 #include "frame/shell/frmMD.h"
@@ -19,6 +20,7 @@ Workstation::Workstation(const QDateTime &now)
     : m_savedSession(frame::session()), m_savedClock(ui::Clock::isFixed() ? ui::Clock::now() : QDateTime()) {
     // A workstation runs the whole program: every schema, screen and command is there.
     registerAllModules();
+    frame::testing::useLeastPasswordCost();  // as testdb::fresh(), for a workstation on its own database file
     ui::Clock::fix(now);
     frame::session() = frame::Session{};
     frame::session().systemPath = folder();

@@ -1,7 +1,6 @@
 // The whole data model on both backends, as the upkeep assembles it from the frame and every
 // subsystem: installed as the login's database update, created in one step on an empty
 // database, unchanged by a second run, upgraded in place, values kept intact, fixed rows once.
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "frame/core/loginsteps.h"
@@ -54,13 +53,11 @@ class TestDataModel : public QObject {
 private slots:
     void cleanup() { ui::Clock::fix({}); }
 
-    void emptyDatabaseGetsEverythingInOneQuickStep() {
+    // Its time is bench/bench_schema's figure.
+    void emptyDatabaseGetsEverythingInOneStep() {
         testdb::fresh(testdb::Empty);
         db::Connection &c = db::mainConnection();
-        QElapsedTimer timer;
-        timer.start();
         const db::SchemaReport report = frame::createOrUpgradeDatabase(c);
-        const qint64 elapsed = timer.elapsed();
 
         const QStringList present = db::existingTables(c);
         const db::Schema schema = frame::Modules::instance().schema();
@@ -71,9 +68,6 @@ private slots:
             QVERIFY2(hasName(report.createdTables, t.name), qPrintable(t.name));
         }
         QVERIFY(report.insertedSeeds > 0);
-        // Well under a second, with room for a machine busy with other tests.
-        if (c.backend() == db::Backend::Sqlite)
-            QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void installedUpdateCreatesTheWholeSchema() {
@@ -130,13 +124,26 @@ private slots:
         db::Connection &c = db::mainConnection();
         const db::Schema schema = frame::Modules::instance().schema();
         QSet<QString> writtenOnce;
-        for (const db::SeedRow &seed : schema.seeds()) {
-            const auto [where, values] = rowOf(seed);
-            c.execute(QStringLiteral("delete from ") + where, values);
+        // Two rounds, each removing every other fixed row of each table, so that every row is
+        // found missing next to rows of its table that are still there; one update per round
+        // (an update per row re-creates every routine some hundred times).
+        for (int round = 0; round < 2; ++round) {
+            QHash<QString, int> seenInTable;
+            QList<db::SeedRow> removed;
+            for (const db::SeedRow &seed : schema.seeds()) {
+                if (seenInTable[seed.table.toLower()]++ % 2 != round) continue;
+                const auto [where, values] = rowOf(seed);
+                c.execute(QStringLiteral("delete from ") + where, values);
+                removed << seed;
+            }
+            QVERIFY(!removed.isEmpty());
             frame::createOrUpgradeDatabase(c);
-            const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
-            QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
-            if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+            for (const db::SeedRow &seed : removed) {
+                const auto [where, values] = rowOf(seed);
+                const int expected = seed.when == db::Seed::WheneverMissing ? 1 : 0;
+                QVERIFY2(c.scalar(QStringLiteral("select count(*) from ") + where, values).toInt() == expected, qPrintable(where));
+                if (seed.when == db::Seed::WithNewTable) writtenOnce.insert(seed.table);
+            }
         }
         for (const char *table : {"Account_Sections", "IssuePoints", "Supplier", "Info", "DefOptions", "AccPeriod"})
             QVERIFY2(writtenOnce.contains(QLatin1String(table)), table);

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -59,14 +60,20 @@ QString Base64DecodeText(const QString &base64) {
     return text;
 }
 
-static constexpr unsigned long long OpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-static constexpr size_t MemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+static std::atomic<bool> g_leastCost{false};
+
+namespace testing {
+void useLeastPasswordCost() { g_leastCost = true; }
+}  // namespace testing
+
+static unsigned long long opsLimit() { return g_leastCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE; }
+static size_t memLimit() { return g_leastCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE; }
 
 QString HashPassword(const QString &password) {
     ensureSodium();
     const QByteArray bytes = password.toUtf8();
     char hashed[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hashed, bytes.constData(), quint64(bytes.size()), OpsLimit, MemLimit) != 0)
+    if (crypto_pwhash_str(hashed, bytes.constData(), quint64(bytes.size()), opsLimit(), memLimit()) != 0)
         throw std::runtime_error("Not enough memory to protect the password.");
     return QString::fromLatin1(hashed);
 }
@@ -86,7 +93,7 @@ PasswordCheck CheckPassword(const QString &typed, const QString &stored) {
     if (!isLegacyStoredPassword(stored)) {
         if (!VerifyPassword(typed, stored)) return PasswordCheck::Wrong;
         const QByteArray hash = stored.toLatin1();
-        return crypto_pwhash_str_needs_rehash(hash.constData(), OpsLimit, MemLimit) == 0 ? PasswordCheck::Right
+        return crypto_pwhash_str_needs_rehash(hash.constData(), opsLimit(), memLimit()) == 0 ? PasswordCheck::Right
                                                                                        : PasswordCheck::RightReplaceStored;
     }
     // The older form: Base64 of the clear text, compared exactly (letter case counts).

@@ -39,4 +39,11 @@ enum class PasswordCheck {
 };
 PasswordCheck CheckPassword(const QString &typed, const QString &stored);
 
+namespace testing {
+// For the test support alone: from now on, hashes are made (and expected) at the least cost
+// the library allows, so that suites seeding users by the hundred do not spend minutes on
+// them. The program never calls it, and no setting or environment reaches it.
+void useLeastPasswordCost();
+}  // namespace testing
+
 }  // namespace frame

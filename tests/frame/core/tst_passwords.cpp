@@ -1,7 +1,24 @@
 // Base64 of UTF-16LE text, and passwords stored as hashes with the older Base64 form upgraded.
 #include <QTest>
 
+#include <sodium.h>
+
 #include "frame/core/passwords.h"
+
+namespace {
+
+// A hash of the password made at the least cost the library allows, as the test support
+// makes them.
+QString cheapHash(const QString &password) {
+    const QByteArray bytes = password.toUtf8();
+    char hashed[crypto_pwhash_STRBYTES];
+    if (sodium_init() < 0 ||
+        crypto_pwhash_str(hashed, bytes.constData(), quint64(bytes.size()), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != 0)
+        qFatal("no cheap hash");
+    return QString::fromLatin1(hashed);
+}
+
+}  // namespace
 
 class TestPasswords : public QObject {
     Q_OBJECT
@@ -48,9 +65,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, frame::Base64Decode(text));
     }
 
+    // This program never lowers the cost (the other tests run at the least cost), so the
+    // program's own cost is checked here: 64 MiB and two passes.
     void hashAndVerify() {
         const QString hash = frame::HashPassword("tumbo");
-        QVERIFY(hash.startsWith("$argon2id$"));
+        QVERIFY2(hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"), qPrintable(hash));
         QVERIFY(!hash.contains("tumbo"));
         QVERIFY(frame::VerifyPassword("tumbo", hash));
         QVERIFY(!frame::VerifyPassword("Tumbo", hash));
@@ -67,6 +86,8 @@ private slots:
         const QString legacy = frame::Base64Encode("Abc123");
         QTest::newRow("hash right") << hash << "Abc123" << int(frame::PasswordCheck::Right);
         QTest::newRow("hash wrong") << hash << "abc123" << int(frame::PasswordCheck::Wrong);
+        QTest::newRow("cheaper hash right") << cheapHash("Abc123") << "Abc123" << int(frame::PasswordCheck::RightReplaceStored);
+        QTest::newRow("cheaper hash wrong") << cheapHash("Abc123") << "abc123" << int(frame::PasswordCheck::Wrong);
         QTest::newRow("legacy right") << legacy << "Abc123" << int(frame::PasswordCheck::RightReplaceStored);
         QTest::newRow("legacy wrong case") << legacy << "abc123" << int(frame::PasswordCheck::Wrong);
         QTest::newRow("legacy longer") << legacy << "Abc1234" << int(frame::PasswordCheck::Wrong);
