@@ -31,6 +31,7 @@
 #include "stores/stockvalue.h"
 #include "support/salefixtures.h"
 #include "support/stockfixtures.h"
+#include "support/blockeddesk.h"
 #include "support/deskprocess.h"
 #include "support/testdb.h"
 
@@ -317,7 +318,6 @@ private slots:
     // that item is saved but not yet committed: the refresh must count the issue's lines, not
     // write back the figure it read before them.
     void refreshWaitsForASaveInProgress() {
-        if (testdb::backend() != db::Backend::Postgres) QSKIP("the embedded database lets one desk write at a time");
         testdb::fresh();
         stockAndPatient();
         conn().execute("update Stock set Qty = Qty + 7 where Code = 'I1'");  // what the refresh is for
@@ -325,10 +325,12 @@ private slots:
         std::promise<void> ready, start;
         std::promise<QString> outcome;
         std::shared_future<void> started = start.get_future().share();
+        bool refreshWaited = false;
         std::thread refresher([&] {
             try {
                 db::Connection second(QStringLiteral("refresher"));
                 testdb::open(second);
+                testsupport::reportWaits(second);
                 ready.set_value();
                 started.wait();
                 stores::refreshMainStoreQuantities(second);
@@ -343,16 +345,12 @@ private slots:
             const DeskPlan plan{"issue", 2, {QStringLiteral("B1")}};
             QCOMPARE(saveOne(plan, 0, conn()), std::nullopt);
             start.set_value();
-            QElapsedTimer waited;
-            waited.start();
-            while (intAt("select count(*) from pg_locks where not granted") == 0) {
-                QVERIFY2(waited.elapsed() < 10000, "the refresh never waited for the desk");
-                QThread::msleep(10);
-            }
+            refreshWaited = testsupport::waitForABlockedDesk();
             desk.commit();
         }
         auto result = outcome.get_future();
         refresher.join();
+        QVERIFY2(refreshWaited, "the refresh never waited for the desk");
         QCOMPARE(result.get(), QString());
         const QStringList wrong = disagreements();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
