@@ -14,44 +14,22 @@
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "support/deskprocess.h"
+#include "support/keptsums.h"
 #include "support/testdb.h"
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
-struct Sums {
-    qint64 dr = 0, cr = 0, lines = 0;
-    bool operator==(const Sums &) const = default;
-};
-
-QString show(const QMap<QString, Sums> &m) {
-    QStringList out;
-    for (auto it = m.begin(); it != m.end(); ++it) out << QStringLiteral("%1: %2/%3/%4").arg(it.key()).arg(it->dr).arg(it->cr).arg(it->lines);
-    return out.join(QStringLiteral("; "));
-}
+using keptsums::Sums;
+using keptsums::show;
 
 // Title/day -> sums, added up line by line in C++ from the journal.
-QMap<QString, Sums> journalByDay() {
-    QMap<QString, Sums> m;
-    db::Result r = conn().query("select AccTID, TrDate, DR, CR from AccTransactions");
-    while (r.next()) {
-        const QDate d = db::toDate(r.value(1));
-        Sums &s = m[QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(d.isValid() ? accounts::dayKey(d) : 0)];
-        s.dr += db::Money::fromVariant(r.value(2)).cents();
-        s.cr += db::Money::fromVariant(r.value(3)).cents();
-        ++s.lines;
-    }
-    return m;
-}
+keptsums::ByDay journalByDay() { return keptsums::linesByDay(QStringLiteral("select AccTID, TrDate, DR, CR from AccTransactions")); }
 
-QMap<QString, Sums> totalsByDay() {
-    QMap<QString, Sums> m;
-    db::Result r = conn().query("select AccTID, Dy, DrCents, CrCents, Lines from AccDayTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0");
-    while (r.next())
-        m[QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(r.value(1).toInt())] = {r.value(2).toLongLong(), r.value(3).toLongLong(),
-                                                                                     r.value(4).toLongLong()};
-    return m;
+keptsums::ByDay totalsByDay() {
+    return keptsums::keptByDay(
+        QStringLiteral("select AccTID, Dy, DrCents, CrCents, Lines from AccDayTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0"));
 }
 
 // A title's lines between two dates (either may be open), added up line by line.

@@ -13,45 +13,24 @@
 #include "frame/ledger/recalc.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
+#include "support/keptsums.h"
 #include "support/testdb.h"
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
-struct Sums {
-    qint64 dr = 0, cr = 0, lines = 0;
-    bool operator==(const Sums &) const = default;
-};
-
-QString show(const QMap<QString, Sums> &m) {
-    QStringList out;
-    for (auto it = m.begin(); it != m.end(); ++it) out << QStringLiteral("%1: %2/%3/%4").arg(it.key()).arg(it->dr).arg(it->cr).arg(it->lines);
-    return out.join(QStringLiteral("; "));
-}
-
-int dayKey(const QDate &d) { return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0; }
+using keptsums::Sums;
+using keptsums::show;
 
 // Supplier/day -> sums of the payable lines, added up in C++ from the journal.
-QMap<QString, Sums> journalBySupplierDay() {
-    QMap<QString, Sums> m;
-    db::Result r = conn().query("select PerID, TrDate, DR, CR from AccTransactions where AccTID = ?", {frame::PayableAccount});
-    while (r.next()) {
-        Sums &s = m[QStringLiteral("%1/%2").arg(r.value(0).toLongLong()).arg(dayKey(db::toDate(r.value(1))))];
-        s.dr += db::Money::fromVariant(r.value(2)).cents();
-        s.cr += db::Money::fromVariant(r.value(3)).cents();
-        ++s.lines;
-    }
-    return m;
+keptsums::ByDay journalBySupplierDay() {
+    return keptsums::linesByDay(QStringLiteral("select PerID, TrDate, DR, CR from AccTransactions where AccTID = ?"), {frame::PayableAccount});
 }
 
-QMap<QString, Sums> keptBySupplierDay() {
-    QMap<QString, Sums> m;
-    db::Result r = conn().query("select PerID, Dy, DrCents, CrCents, Lines from PayableDayTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0");
-    while (r.next())
-        m[QStringLiteral("%1/%2").arg(r.value(0).toLongLong()).arg(r.value(1).toInt())] = {r.value(2).toLongLong(), r.value(3).toLongLong(),
-                                                                                          r.value(4).toLongLong()};
-    return m;
+keptsums::ByDay keptBySupplierDay() {
+    return keptsums::keptByDay(
+        QStringLiteral("select PerID, Dy, DrCents, CrCents, Lines from PayableDayTotals where Lines <> 0 or DrCents <> 0 or CrCents <> 0"));
 }
 
 // The running balance of each of the supplier's payable lines, computed here in TrID order.

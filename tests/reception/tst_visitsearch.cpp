@@ -10,6 +10,7 @@
 #include "reception/visitsearch.h"
 #include "sales/salestore.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ const Person People[] = {{"Amina", "0300-1144556", "Mall Road"},           {"Bil
                          {"Zara", "0333 9988776", "House_12, Canal Road 5"}, {"Omar", "+92 300 1144", "Block \"B\", Model Town"},
                          {"Hina", "0300_77", "ÜNAL Town"},                  {"Sana", "042-111", "ünal town"},
                          {"Tariq", nullptr, nullptr},                        {"Kamran", "0345-5%55", "back\\slash lane"}};
-
-QStringList rows(const db::Statement &s) {
-    QStringList out;
-    db::Result r = conn().query(s);
-    while (r.next()) {
-        QStringList cells;
-        for (int i = 0; i < r.columnCount(); ++i) cells << r.value(i).toString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
 
 const QString Columns = QStringLiteral(
     "select h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, h.RTime, "
@@ -104,8 +94,8 @@ private slots:
         QFETCH(int, visits);
         reception::VisitSearch s;
         (column == "Address" ? s.address : s.contact) = typed;
-        const QStringList expected = rows(plainPart(column, typed));
-        QCOMPARE(rows(reception::visitSearch(s)), expected);
+        const QStringList expected = testsupport::textRows(plainPart(column, typed));
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
         if (visits >= 0) QCOMPARE(expected.size(), visits);
     }
 
@@ -114,7 +104,7 @@ private slots:
         const auto find = [](const QString &address) {
             reception::VisitSearch s;
             s.address = address;
-            return rows(reception::visitSearch(s)).size();
+            return testsupport::textRows(reception::visitSearch(s)).size();
         };
         QCOMPARE(find("Canal Road"), 2);
         conn().execute("update Patients set Address = 'Ferozepur Road' where PName = 'Zara'");
@@ -153,8 +143,8 @@ private slots:
         reception::VisitSearch s;
         s.name = typed;
         const QStringList expected =
-            rows({Columns + QStringLiteral("where p.PName like ? escape '\\' order by h.SNO desc limit 200"), {db::likePrefix(typed)}});
-        QCOMPARE(rows(reception::visitSearch(s)), expected);
+            testsupport::textRows({Columns + QStringLiteral("where p.PName like ? escape '\\' order by h.SNO desc limit 200"), {db::likePrefix(typed)}});
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
         if (visits >= 0) QCOMPARE(expected.size(), visits);
         QVERIFY(!expected.isEmpty() || visits == 0);
         // A part of an address most of them hold, and one a few hold.
@@ -166,9 +156,9 @@ private slots:
             const db::Statement plain{Columns + QStringLiteral("where p.PName like ? escape '\\' and p.Address like ? escape '\\' "
                                                                "order by h.SNO desc limit 200"),
                                       {db::likePrefix(typed), db::likeContains(part)}};
-            QCOMPARE(rows(reception::visitSearch(a)), rows(plain));
+            QCOMPARE(testsupport::textRows(reception::visitSearch(a)), testsupport::textRows(plain));
             a.name.clear();
-            QCOMPARE(rows(reception::visitSearch(a)), rows(plainPart(QStringLiteral("Address"), part)));
+            QCOMPARE(testsupport::textRows(reception::visitSearch(a)), testsupport::textRows(plainPart(QStringLiteral("Address"), part)));
         }
     }
 

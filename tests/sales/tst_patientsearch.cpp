@@ -8,6 +8,7 @@
 #include "platform/db/transaction.h"
 #include "sales/salestore.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 
 namespace {
 
@@ -15,17 +16,6 @@ db::Connection &conn() { return db::mainConnection(); }
 
 const QStringList Names{"Ali Khan", "alina", "ALIZA", "Alı Raza", "Azam", "Azz", "Az_x", "A_bar", "A%b", "A[x", "A`y", "Zoë", "ZOË",
                         "Zoe", "Éclair", "éclair", "12 Street", "Back\\slash", "Bilal", "Bilal Ahmed"};
-
-QStringList rows(const db::Statement &s) {
-    QStringList out;
-    db::Result r = conn().query(s);
-    while (r.next()) {
-        QStringList cells;
-        for (int i = 0; i < r.columnCount(); ++i) cells << r.value(i).toString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
 
 // The search as it was first written: every patient read and tested.
 db::Statement plainSearch(const QString &typed) {
@@ -87,8 +77,8 @@ private slots:
     void findsWhatThePlainSearchFinds() {
         QFETCH(QString, typed);
         QFETCH(int, visits);
-        const QStringList expected = rows(plainSearch(typed));
-        const QStringList got = rows(sales::SaleStore().patientSearch(typed));
+        const QStringList expected = testsupport::textRows(plainSearch(typed));
+        const QStringList got = testsupport::textRows(sales::SaleStore().patientSearch(typed));
         QCOMPARE(got, expected);
         if (visits >= 0) QCOMPARE(got.size(), visits);
     }
