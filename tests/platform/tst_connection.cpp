@@ -115,6 +115,37 @@ private slots:
         }
     }
 
+    // A desk that waits too long for rows another desk holds ends its save with a plain word and
+    // keeps nothing of it, instead of waiting without a word.
+    void aLongWaitEndsTheSaveWithAPlainMessage() {
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Sample (Name) values (?)", {QStringLiteral("held")});
+        db::ConnectionSettings patient = testdb::current();
+        patient.lockWaitSeconds = 1;
+        db::Connection other(QStringLiteral("second desk"));
+        other.open(patient);
+
+        testsupport::ScriptedUi ui;
+        db::Transaction holder(c);
+        c.execute("update Sample set Amount = 1 where Name = 'held'");
+        const bool saved = frame::guard([&] {
+            db::Transaction tx(other);
+            other.execute("insert into Sample (Name) values (?)", {QStringLiteral("second")});
+            other.execute("update Sample set Amount = 2 where Name = 'held'");
+            tx.commit();
+        });
+        holder.commit();
+        QVERIFY(!saved);
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().text, db::BusyMessage);
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(c.scalar("select count(*) from Sample where Name = 'second'").toInt(), 0);
+        QCOMPARE(db::Money::fromVariant(c.scalar("select Amount from Sample where Name = 'held'")), db::Money::fromUnits(1));
+        // The next save, once the rows are free, goes through on the same connection.
+        other.execute("update Sample set Amount = 2 where Name = 'held'");
+        QCOMPARE(db::Money::fromVariant(c.scalar("select Amount from Sample where Name = 'held'")), db::Money::fromUnits(2));
+    }
+
     void twoDesksTakeDifferentNumbers() {
         db::Connection other(QStringLiteral("second desk"));
         testdb::open(other);

@@ -38,7 +38,7 @@ void reportWaits(db::Connection &desk) {
     if (!file) qFatal("reportWaits: the connection is not open on SQLite");
     g_sqliteDeskWaited = false;
     // One limit per connection, alive as long as the process (a handful per test program).
-    auto *limit = new BusyLimit{qMax(1, desk.settings().commandTimeoutSeconds) * 1000};
+    auto *limit = new BusyLimit{qMax(1, desk.settings().lockWaitSeconds) * 1000};
     sqlite3_busy_handler(file, reportingBusyHandler, limit);
 }
 

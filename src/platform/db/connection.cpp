@@ -57,7 +57,7 @@ void Connection::open(const ConnectionSettings &settings) {
     if (settings.backend == Backend::Sqlite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(settings.sqliteFile);
-        const qint64 busyMs = qMin<qint64>(qint64(settings.commandTimeoutSeconds) * 1000, std::numeric_limits<int>::max());
+        const qint64 busyMs = qMin<qint64>(qint64(qMax(1, settings.lockWaitSeconds)) * 1000, std::numeric_limits<int>::max());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
@@ -85,6 +85,7 @@ void Connection::applySessionSettings() {
     } else {
         executeDirect(QStringLiteral("SET statement_timeout = %1").arg(qint64(m_settings.commandTimeoutSeconds) * 1000));
         executeDirect(QStringLiteral("SET client_min_messages = warning"));
+        executeDirect(QStringLiteral("SET lock_timeout = %1").arg(qint64(qMax(1, m_settings.lockWaitSeconds)) * 1000));
         // Statements are prepared once and run many times. After a few runs the server would
         // switch to one plan for every value, and such a plan cannot use an index for a "like"
         // on a bound pattern: every search-as-you-type would read its whole table. Planned per
@@ -138,6 +139,10 @@ ErrorKind classify(const QSqlError &error, bool connectionOpen, Backend backend)
     for (const char *needle : lost)
         if (text.contains(QLatin1String(needle))) return ErrorKind::ConnectionLost;
     if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01")) return ErrorKind::ConnectionLost;
+    // A lock not granted in time, a deadlock, an embedded file another writer kept busy.
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") ||
+        (backend == Backend::Sqlite && (code == QLatin1String("5") || code == QLatin1String("6") || text.contains(QLatin1String("database is locked")))))
+        return ErrorKind::Busy;
     return ErrorKind::Statement;
 }
 
@@ -151,6 +156,7 @@ void Connection::fail(const QSqlError &error, const QString &sql) {
     if (m_depth > 0) m_rollbackOnly = true;
     QString message = error.databaseText().trimmed();
     if (message.isEmpty()) message = error.text().trimmed();
+    if (kind == ErrorKind::Busy) message = BusyMessage;
     throw Error(kind, message, sql);
 }
 

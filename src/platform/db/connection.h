@@ -32,7 +32,13 @@ struct ConnectionSettings {
     QString user;                // empty with passwordless sign-in (server install)
     QString password;            // never logged, never shown
     int commandTimeoutSeconds = 12000;
+    // How long a statement waits for rows another desk holds before the save ends with
+    // BusyMessage and nothing of it is kept.
+    int lockWaitSeconds = 10;
 };
+
+// What a desk is told when another desk held the same rows too long.
+inline const QString BusyMessage = QStringLiteral("Another desk is saving the same records. Please save again.");
 
 // The rows of one statement. Move-only; releases the statement when it goes out of scope.
 class Result {

@@ -10,6 +10,7 @@ namespace db {
 enum class ErrorKind {
     ConnectionLost,   // the server went away or the connection is closed
     UniqueViolation,  // a unique index refused the row (numbering retries on this)
+    Busy,             // another desk held the rows past the wait allowed, or the two waited on each other
     Statement,        // any other failure of a statement
 };
 
@@ -20,6 +21,7 @@ public:
     ErrorKind kind() const { return m_kind; }
     bool isConnectionLost() const { return m_kind == ErrorKind::ConnectionLost; }
     bool isUniqueViolation() const { return m_kind == ErrorKind::UniqueViolation; }
+    bool isBusy() const { return m_kind == ErrorKind::Busy; }
     // The driver's own text, as the "Error" box shows it.
     QString message() const { return m_message; }
     QString sql() const { return m_sql; }
