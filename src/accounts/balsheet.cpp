@@ -24,8 +24,7 @@ void BalSheet(db::Connection &connection) {
     db::Transaction tx(connection);
     // A second desk refilling at the same time waits here until this refill is committed and
     // then replaces it, so the tables never hold two refills.
-    const QString lock = db::dialect::lockForWriting(connection.backend(), {QStringLiteral("incomestmt"), QStringLiteral("BalanceSheet")});
-    if (!lock.isEmpty()) connection.executeDirect(lock);
+    db::holdTablesForWriting(connection, {QStringLiteral("incomestmt"), QStringLiteral("BalanceSheet")});
     connection.execute(QStringLiteral("delete from incomestmt"));
     connection.execute(QStringLiteral("delete from BalanceSheet"));
 

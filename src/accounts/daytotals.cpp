@@ -98,8 +98,6 @@ QStringList rebuildStatements(Backend backend) {
 
 }  // namespace
 
-int dayKey(const QDate &date) { return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0; }
-
 QString dayKeySql(Backend backend, const QString &dateExpression) {
     return QStringLiteral("coalesce(%1 * 10000 + %2 * 100 + %3, 0)")
         .arg(db::dialect::yearOf(backend, dateExpression), db::dialect::monthOf(backend, dateExpression),
@@ -138,8 +136,7 @@ void declareDayTotals(db::Schema &s) {
 
 void rebuildDayTotals(db::Connection &connection) {
     db::Transaction tx(connection);
-    const QString lock = db::dialect::lockForWriting(connection.backend(), {QStringLiteral("AccTransactions"), DayTotalsTable});
-    if (!lock.isEmpty()) connection.executeDirect(lock);
+    db::holdTablesForWriting(connection, {QStringLiteral("AccTransactions"), DayTotalsTable});
     for (const QString &sql : rebuildStatements(connection.backend())) connection.execute(sql);
     tx.commit();
 }

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "frame/ledger/daykey.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 
@@ -23,7 +24,7 @@ inline const QString DayTotalsTable = QStringLiteral("AccDayTotals");
 inline const QString PendingDayTotalsTable = QStringLiteral("AccDayTotalsPending");
 
 // yyyymmdd of a date, as the totals key their days; 0 for no date.
-int dayKey(const QDate &date);
+using frame::dayKey;
 // The same in SQL for a date column or value; 0 when it is Null.
 QString dayKeySql(db::Backend backend, const QString &dateExpression);
 // One money amount in whole cents, Null as 0 (an integer on both servers).

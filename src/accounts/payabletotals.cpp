@@ -116,8 +116,7 @@ void declarePayableTotals(db::Schema &s) {
 
 void rebuildPayableTotals(db::Connection &connection) {
     db::Transaction tx(connection);
-    const QString lock = db::dialect::lockForWriting(connection.backend(), {QStringLiteral("AccTransactions"), frame::PayableTotalsTable, frame::PayableRunFromTable});
-    if (!lock.isEmpty()) connection.executeDirect(lock);
+    db::holdTablesForWriting(connection, {QStringLiteral("AccTransactions"), frame::PayableTotalsTable, frame::PayableRunFromTable});
     for (const QString &sql : payablekeeping::rebuildStatements(connection.backend())) connection.execute(sql);
     tx.commit();
 }

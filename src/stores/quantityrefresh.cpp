@@ -1,19 +1,9 @@
 #include "stores/quantityrefresh.h"
 
-#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "stores/pointrebuild.h"
 
 namespace stores {
-
-namespace {
-
-void holdWholeTables(const QStringList &tables, db::Connection &connection) {
-    const QString lock = db::dialect::lockForWriting(connection.backend(), tables);
-    if (!lock.isEmpty()) connection.executeDirect(lock);  // a LOCK cannot be prepared
-}
-
-}  // namespace
 
 void refreshMainStoreQuantities(db::Connection &connection) {
     // The same views UpdateQty and UpdateBatchQtyM read one item at a time; every item and batch
@@ -22,7 +12,7 @@ void refreshMainStoreQuantities(db::Connection &connection) {
     // Every row is rewritten from a recount: a save that committed lines after the recount read
     // would lose its figure. The tables are taken whole, in the order the saves lock their rows
     // (main-store items, then batches), so saves wait for the refresh and the refresh for them.
-    holdWholeTables({QStringLiteral("Stock"), QStringLiteral("BatchExpiry")}, connection);
+    db::holdTablesForWriting(connection, {QStringLiteral("Stock"), QStringLiteral("BatchExpiry")});
     connection.execute(QStringLiteral(
         "update Stock set Qty = cast(round(q.NetQty) as integer), Bonus = cast(round(q.NetBon) as integer) from QryNetQty q "
         "where q.Code = Stock.Code and (Stock.Qty is null or Stock.Bonus is null or Stock.Qty <> round(q.NetQty) or Stock.Bonus <> round(q.NetBon))"));
@@ -35,7 +25,7 @@ void refreshMainStoreQuantities(db::Connection &connection) {
 
 void refreshPointQuantities(int point, db::Connection &connection) {
     db::Transaction tx(connection);
-    holdWholeTables({QStringLiteral("StockIssued"), QStringLiteral("BatchExpIssued")}, connection);
+    db::holdTablesForWriting(connection, {QStringLiteral("StockIssued"), QStringLiteral("BatchExpIssued")});
     rebuildPointRows({.point = point}, connection);
     rebuildPointRows({.point = point, .perBatch = true}, connection);
     tx.commit();

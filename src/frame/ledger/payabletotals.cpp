@@ -1,13 +1,8 @@
 #include "frame/ledger/payabletotals.h"
 
+#include "frame/ledger/daykey.h"
+
 namespace frame {
-
-namespace {
-
-// yyyymmdd, as the totals key their days.
-int dayKey(const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
-
-}  // namespace
 
 db::Money payableBalance(qint64 supplier, db::Connection &connection) {
     return db::Money::fromCents(

@@ -1,5 +1,7 @@
 #include "platform/db/transaction.h"
 
+#include "platform/db/dialect.h"
+
 namespace db {
 
 Transaction::Transaction(Connection &connection) : m_connection(connection) { m_connection.begin(); }
@@ -11,6 +13,11 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     m_done = true;
     m_connection.commit();
+}
+
+void holdTablesForWriting(Connection &connection, const QStringList &tables) {
+    const QString lock = dialect::lockForWriting(connection.backend(), tables);
+    if (!lock.isEmpty()) connection.executeDirect(lock);  // a LOCK cannot be prepared
 }
 
 }  // namespace db

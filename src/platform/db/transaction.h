@@ -10,6 +10,11 @@
 
 namespace db {
 
+// Inside a transaction: other writers of the tables wait until it ends, readers go on (for a
+// refill or rebuild that rewrites them whole). Nothing to do on SQLite, whose write
+// transaction already excludes every other writer.
+void holdTablesForWriting(Connection &connection, const QStringList &tables);
+
 class Transaction {
 public:
     explicit Transaction(Connection &connection = mainConnection());
