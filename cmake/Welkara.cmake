@@ -4,17 +4,20 @@
 option(WELKARA_UNITY_BUILD "Compile each library in batches of files" ON)
 set(WELKARA_UNITY_BATCH_SIZE 12 CACHE STRING "Files per unity batch")
 
-# welkara_library(<target> <folder> [RECURSE] [QT <module>...] [PRIVATE_QT <module>...] [DEPS <target>...])
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+# Headers CMake writes from that table (the lists of schemas and screens), on the include path
+# of the code that registers them.
+set(WELKARA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+# welkara_library(<target> SOURCES <glob>... [QT <module>...] [PRIVATE_QT <module>...] [DEPS <target>...])
 # A folder's sources are picked up by glob, so adding a screen or a layout needs no edit here.
 # QT names the Qt modules the folder's headers expose; PRIVATE_QT those only its sources use,
 # so that a library above cannot include them through it (a model never sees QtWidgets).
-function(welkara_library target folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "QT;PRIVATE_QT;DEPS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-  endif()
+# src/CMakeLists.txt calls it for every library of the table of layers.
+function(welkara_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;QT;PRIVATE_QT;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+  list(SORT sources)
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -38,7 +41,7 @@ endfunction()
 # the full fixtures with every screen; and the Qt modules whose headers it names itself.
 # Changing a test's file configures again, so that its includes are read anew.
 set(WELKARA_SCREEN_INCLUDES
-  "^#include \"(support/screen\\.h|support/workstation\\.h|support/allmodules\\.h|frame/(shell|admin|widgets|printing)/|[a-z]+/screens/)")
+  "^#include \"(support/screen\\.h|support/workstation\\.h|support/allmodules\\.h|${WELKARA_GUI_INCLUDES})")
 # Platform headers that show a window (the report preview) need Qt Widgets, not the screens.
 set(WELKARA_WINDOW_INCLUDES "^#include \"platform/report/(report|preview)\\.h\"")
 function(welkara_test_links target source)
