@@ -7,4 +7,6 @@ stores::PointDocumentReads consumptionReads() {
             QStringLiteral("SNO, Code, Name, Batch, Qty, Units")};
 }
 
+QString consumptionWorkTable() { return QStringLiteral("TempCons"); }
+
 }  // namespace laboratory

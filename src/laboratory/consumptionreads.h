@@ -7,4 +7,7 @@ namespace laboratory {
 
 stores::PointDocumentReads consumptionReads();
 
+// The consumption entry's work rows (the viewer empties this user's on each load).
+QString consumptionWorkTable();
+
 }  // namespace laboratory

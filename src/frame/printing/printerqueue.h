@@ -5,9 +5,9 @@
 // the printer queue screen edits it, F6 of the main window steps through it. Choosing a
 // printer makes it the program's current printer for every report and receipt and the
 // user's default printer of the desktop (CUPS).
-#include <QList>
 #include <QString>
-#include <utility>
+
+#include "frame/data/printerqueuestore.h"
 
 namespace frame {
 
@@ -35,31 +35,5 @@ bool makeDefaultWhenInstalled(const QString &printer);
 // first) becomes current in the queue, in the session and on the workstation. Gives the
 // session's new printer name (empty for an empty queue).
 QString NextQueuedPrinter();
-
-struct QueuedPrinter {
-    int sno = 0;
-    QString name;
-    bool isDefault = false;
-    int uid = 0;
-};
-
-// The statements of the printer queue; every change is one transaction.
-class PrinterQueueStore {
-public:
-    static QList<QueuedPrinter> queue(int uid);
-    static bool contains(int uid, const QString &printer);
-    // Appends with the next number and renumbers the queue.
-    static void add(int uid, const QString &printer);
-    // Removes, keeps a current printer while rows remain, renumbers.
-    static void remove(int uid, int sno);
-    static void setDefault(int uid, int sno);
-    // SNO and name of the user's current printer; 0 and "" when none.
-    static std::pair<int, QString> current(int uid);
-    static int countAt(int uid, int sno);
-    static QString nameAt(int uid, int sno);
-
-private:
-    static void renumber(int uid);
-};
 
 }  // namespace frame

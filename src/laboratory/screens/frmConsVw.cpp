@@ -9,7 +9,7 @@ frmConsVw::frmConsVw()
                          .caption = QStringLiteral("Stock Consumed View"),
                          .title = QStringLiteral("CONSUMED VIEW"),
                          .reads = consumptionReads(),
-                         .workTable = QStringLiteral("TempCons"),
+                         .workTable = consumptionWorkTable(),
                          .columns = {{QString(), 600}, {QString(), 2235}, {QString(), 6580}, {QString(), 1900},
                                      {QString(), 1620, frame::AlignTopCentre}, {QString(), 1620}}}) {}
 
