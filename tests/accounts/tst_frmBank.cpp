@@ -91,8 +91,7 @@ class TestLedgerScreens : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        m_ws.emplace();
-        frame::session().computerName = QStringLiteral("DESK1");
+        m_ws.emplace(QStringLiteral("DESK1"));
     }
     void cleanup() { m_ws.reset(); }
 

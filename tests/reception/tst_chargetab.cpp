@@ -57,8 +57,7 @@ class TestChargeTab : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
-        frame::session().computerName = "DESK-A";
+        ws.emplace("DESK-A");
         reception::ChargeLines first;
         first.add(line("A", 100));
         first.add(line("B", 200));

@@ -75,8 +75,7 @@ class TestRegistration : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
-        frame::session().computerName = "DESK-A";
+        ws.emplace("DESK-A");
         seedDesk();
     }
     void cleanup() { ws.reset(); }

@@ -34,6 +34,8 @@ Workstation::Workstation(const QDateTime &now)
     frame::setProgramExit([this] { ++exits; });
 }
 
+Workstation::Workstation(const QString &desk, const QDateTime &now) : Workstation(now) { frame::session().computerName = desk; }
+
 Workstation::~Workstation() {
     closeMainWindow();
     frame::mainWindowHooks() = {};

@@ -9,7 +9,7 @@
 // main window's hooks.
 //
 //   std::optional<testsupport::Workstation> ws;
-//   void init()    { testdb::fresh(); ws.emplace(); }
+//   void init()    { testdb::fresh(); ws.emplace(QStringLiteral("DESK-A")); }
 //   void cleanup() { ws.reset(); }
 //   void loginWorks() {
 //       testsupport::seedUser(1, "amina", {frame::Right::AccountsView}, "pw");
@@ -42,6 +42,9 @@ public:
     static QDateTime defaultMoment() { return QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)); }
 
     explicit Workstation(const QDateTime &now = defaultMoment());
+    // A workstation whose computer is called `desk`: the session's computer name, which its
+    // work rows and saved documents carry (a login through the window reads the machine's own).
+    explicit Workstation(const QString &desk, const QDateTime &now = defaultMoment());
     ~Workstation();
     Workstation(const Workstation &) = delete;
     Workstation &operator=(const Workstation &) = delete;

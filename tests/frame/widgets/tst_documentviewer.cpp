@@ -73,9 +73,8 @@ class TestDocumentViewer : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace("DESK1");
         ws->actAs(4, {});
-        frame::session().computerName = "DESK1";
     }
     void cleanup() {
         screen.reset();

@@ -86,9 +86,8 @@ class TestItemEntryGrid : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace("DESK1");
         ws->actAs(4, {});
-        frame::session().computerName = "DESK1";
         for (int i = 1; i <= 20; ++i)
             stocktest::item(QStringLiteral("C%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("Item %1").arg(i, 2, 10, QChar(u'0')));
         stocktest::item("P1", "Panadol");

@@ -76,7 +76,6 @@ class TestQuestionDefaults : public QObject {
     QWidget *show(const QList<Right> &rights) {
         ws->actAs(7, rights);
         saletest::signInAtCounter();
-        frame::session().computerName = QStringLiteral("DESK-A");
         screen = std::make_unique<T>();
         screen->show();
         return screen.get();
@@ -268,7 +267,7 @@ private slots:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace("DESK-A");
         testsupport::seedUser(7, "amina");
     }
     void cleanup() {

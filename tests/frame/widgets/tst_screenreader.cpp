@@ -52,7 +52,7 @@ private slots:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("STORE-PC"));
     }
     void cleanup() { ws.reset(); }
 
@@ -83,7 +83,6 @@ private slots:
         stocktest::conn().execute("update Stock set Retail = 100, CDisc = 10, TP = 90, Stax = 1.5, Disc = 10 where Code = 'AMX'");
         stocktest::conn().execute("insert into Supplier (SID, Name, Address) values (7, 'Ferozsons', 'Lahore')");
         ws->actAs(7, {frame::Right::StoreSave, frame::Right::StoreReport});
-        frame::session().computerName = QStringLiteral("STORE-PC");
         auto w = std::make_unique<purchasing::frmPurch>();
         w->show();
         readsItsValue(w.get(), "Label3", QStringLiteral("Total"));

@@ -89,8 +89,7 @@ class TestFrmSuppAcc : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        m_ws.emplace();
-        frame::session().computerName = QStringLiteral("DESK1");
+        m_ws.emplace(QStringLiteral("DESK1"));
         conn().execute("insert into Supplier (SID, Name, Balance) values (?, 'Medi Co', 250), (8, 'Pharma Ltd', 0)", {Supplier});
     }
     void cleanup() { m_ws.reset(); }

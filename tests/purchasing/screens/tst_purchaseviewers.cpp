@@ -54,7 +54,7 @@ class TestPurchaseViewers : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("DESK1"));
         frame::session().settings.headerName = QStringLiteral("CITY HOSPITAL");
         suppliersAndItems();
     }
@@ -271,7 +271,6 @@ private slots:
 
     void viewersLeaveTheWorkLinesAlone() {
         purchtest::card(QDate(2024, 3, 1), 5, {{"A1", 1, 0, "10.00"}});
-        frame::session().computerName = QStringLiteral("DESK1");
         db::mainConnection().execute("insert into TempPurch (sno, code, Name, UID, compN) values (1, 'A1', 'Amoxil', 3, 'DESK1')");
         auto v = open<purchasing::frmPurchVw>();
         key(v.get(), Qt::Key_Down);

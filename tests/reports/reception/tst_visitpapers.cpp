@@ -65,8 +65,7 @@ class TestVisitPapers : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
-        frame::session().computerName = Desk;
+        ws.emplace(Desk);
         frame::session().settings.headerName = "CITY HOSPITAL";
         seedConsultant();
         visit = registerVisit();

@@ -78,9 +78,8 @@ private slots:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("DESK1"));
         ws->actAs(7, {Right::StoreIssue, Right::PharmacyIssueReturn});
-        frame::session().computerName = QStringLiteral("DESK1");
         mainStore();
     }
     void cleanup() { ws.reset(); }
