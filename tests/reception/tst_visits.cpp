@@ -15,6 +15,7 @@
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
 #include "reception/workaccount.h"
+#include "support/postings.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -56,21 +57,9 @@ QList<reception::ConsultationLine> twoHeads(const QString &discount = "100") {
 
 QString title(int id) { return conn().scalar("select account_title from AccTitles where AccTID = ?", {id}).toString(); }
 
-// Journal lines of a PR number as "title|DR|CR|RSNO|PerID|Description".
+// Journal lines of a PR number as "title|DR|CR|RSNO|PerID|Description|SnID".
 QStringList journal(const QString &prNo) {
-    QStringList lines;
-    db::Result r = conn().query("select AccTID, DR, CR, RSNO, PerID, Description, SnID from AccTransactions where PRNo = ? "
-                                "order by RSNO, AccTID",
-                                {prNo});
-    while (r.next())
-        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                     .arg(r.value(0).toInt())
-                     .arg(Money::fromVariant(r.value(1)).toString(), Money::fromVariant(r.value(2)).toString())
-                     .arg(r.value(3).toInt())
-                     .arg(r.value(4).toLongLong())
-                     .arg(r.value(5).toString())
-                     .arg(r.value(6).toInt());
-    return lines;
+    return testsupport::postings("PRNo = ?", {prNo}, {"AccTID", "DR", "CR", "RSNO", "PerID", "Description", "SnID"}, "RSNO, AccTID");
 }
 
 int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
@@ -84,8 +73,7 @@ class TestVisits : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
-        frame::session().computerName = "DESK-A";
+        ws.emplace("DESK-A");
         frame::session().userId = 7;
         seedConsultant(1, 1, "500");
     }
