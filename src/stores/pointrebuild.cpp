@@ -16,6 +16,21 @@ QString keptSum(const char *column, bool perBatch) {
         .arg(QLatin1String(column), perBatch ? QStringLiteral(" and t.Batch = b.Batch and t.Batched = 1") : QString());
 }
 
+// The filter's rows as a condition on the table or alias given.
+db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
+    db::Statement s{QStringLiteral("%1.IssID = ?").arg(alias), {filter.point}};
+    if (filter.rows.isEmpty()) return s;
+    QStringList each;
+    for (const PointRowFilter::Row &row : filter.rows) {
+        const bool oneBatch = filter.perBatch && row.batch;
+        each << (oneBatch ? QStringLiteral("(%1.Code = ? and %1.Batch = ?)").arg(alias) : QStringLiteral("%1.Code = ?").arg(alias));
+        s.params << row.code;
+        if (oneBatch) s.params << *row.batch;
+    }
+    s.sql += QStringLiteral(" and (") + each.join(QStringLiteral(" or ")) + u')';
+    return s;
+}
+
 }  // namespace pointcount
 
 db::Statement countedPointRows(const PointRowFilter &filter) {
@@ -24,23 +39,15 @@ db::Statement countedPointRows(const PointRowFilter &filter) {
     // p, u: opening plus what the lines moved; k: units to a pack. Negative loose units then
     // borrow whole packs: floor(u / k) packs, taken as -((k - 1 - u) / k) on whole numbers
     // that are not negative, where both servers' integer division is the floor.
-    QString inner = QStringLiteral("select b.IssID, b.Code, %1 as Batch, cast(coalesce(b.OpQty, 0) + %2 as bigint) as p, "
-                                   "cast(coalesce(b.OpUnit, 0) + %3 as bigint) as u, %4 as k from %5 where b.IssID = ?")
-                        .arg(perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"), keptSum("Qty", perBatch), keptSum("Units", perBatch),
-                             effectivePackSql(perBatch ? QStringLiteral("s.Pack") : QStringLiteral("b.Pack")),
-                             perBatch ? QStringLiteral("BatchExpIssued b left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code")
-                                      : QStringLiteral("StockIssued b"));
-    QVariantList params{filter.point};
-    if (!filter.rows.isEmpty()) {
-        QStringList each;
-        for (const PointRowFilter::Row &row : filter.rows) {
-            const bool oneBatch = perBatch && row.batch;
-            each << (oneBatch ? QStringLiteral("(b.Code = ? and b.Batch = ?)") : QStringLiteral("b.Code = ?"));
-            params << row.code;
-            if (oneBatch) params << *row.batch;
-        }
-        inner += QStringLiteral(" and (") + each.join(QStringLiteral(" or ")) + u')';
-    }
+    const db::Statement rows = pointcount::rowCondition(filter, QStringLiteral("b"));
+    const QString inner = QStringLiteral("select b.IssID, b.Code, %1 as Batch, cast(coalesce(b.OpQty, 0) + %2 as bigint) as p, "
+                                         "cast(coalesce(b.OpUnit, 0) + %3 as bigint) as u, %4 as k from %5 where %6")
+                              .arg(perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"), keptSum("Qty", perBatch), keptSum("Units", perBatch),
+                                   effectivePackSql(perBatch ? QStringLiteral("s.Pack") : QStringLiteral("b.Pack")),
+                                   perBatch ? QStringLiteral("BatchExpIssued b left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code")
+                                            : QStringLiteral("StockIssued b"),
+                                   rows.sql);
+    const QVariantList params = rows.params;
     return {QStringLiteral("select c.IssID, c.Code, c.Batch, case when c.u >= 0 then c.p else c.p - (c.k - 1 - c.u) / c.k end as Qty, "
                            "case when c.u >= 0 then c.u else c.u + ((c.k - 1 - c.u) / c.k) * c.k end as Units, c.k as Pack from (%1) c")
                 .arg(inner),
@@ -57,6 +64,9 @@ std::optional<CountedPointRow> countedPointRow(const PointLines &lines, db::Conn
 
 void rebuildPointRows(const PointRowFilter &filter, db::Connection &connection) {
     const db::Statement counted = countedPointRows(filter);
+    // The filter is put on the rows written as well, so that the server finds them by their key
+    // and never joins the whole table.
+    const db::Statement target = pointcount::rowCondition(filter, filter.perBatch ? QStringLiteral("BatchExpIssued") : QStringLiteral("StockIssued"));
     const QString sql =
         filter.perBatch
             ? QStringLiteral("update BatchExpIssued set Qty = n.Qty, Units = n.Units from (%1) n where BatchExpIssued.IssID = n.IssID and "
@@ -65,7 +75,7 @@ void rebuildPointRows(const PointRowFilter &filter, db::Connection &connection) 
             : QStringLiteral("update StockIssued set Qty = n.Qty, Units = n.Units from (%1) n where StockIssued.IssID = n.IssID and "
                              "StockIssued.Code = n.Code and (StockIssued.Qty is null or StockIssued.Units is null or StockIssued.Qty <> n.Qty "
                              "or StockIssued.Units <> n.Units)");
-    connection.execute(sql.arg(counted.sql), counted.params);
+    connection.execute(sql.arg(counted.sql) + QStringLiteral(" and ") + target.sql, counted.params + target.params);
 }
 
 void rebuildPointRows(const PointLines &lines, db::Connection &connection) {

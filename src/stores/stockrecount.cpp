@@ -10,7 +10,9 @@ namespace stores {
 namespace mainrecount {
 
 // The main store's items (or batches) that the filter names, rewritten from opening plus kept
-// totals; rows already right are not written. filter is a condition on the row alias s.
+// totals; rows already right are not written. filter is a condition on the row alias %1; it is
+// put on the rows written as well, so that the server finds them by their key and never joins
+// the whole table.
 void recount(bool perBatch, const QString &filter, const QVariantList &params, db::Connection &c) {
     const QString kept = perBatch ? QStringLiteral("coalesce((select sum(t.%1) from StockMoveTotals t where t.Code = s.Code and t.Batch = s.Batch "
                                                    "and t.Batched = 1), 0)")
@@ -22,9 +24,10 @@ void recount(bool perBatch, const QString &filter, const QVariantList &params, d
                                  "cast(coalesce(s.OpQty, 0) + %4 as bigint) as Qty, cast(coalesce(s.%5, 0) + %6 as bigint) as Bon from %1 s%7) n "
                                  "where %1.Code = n.Code%8 and (%1.Qty is null or %1.%2 is null or %1.Qty <> n.Qty or %1.%2 <> n.Bon)")
                       .arg(table, bonus, perBatch ? QStringLiteral("s.Batch") : QStringLiteral("''"), kept.arg(QStringLiteral("Qty")),
-                           openingBonus, kept.arg(QStringLiteral("Bon")), filter.isEmpty() ? QString() : QStringLiteral(" where ") + filter,
+                           openingBonus, kept.arg(QStringLiteral("Bon")), filter.isEmpty() ? QString() : QStringLiteral(" where ") + filter.arg(QStringLiteral("s")),
                            perBatch ? QStringLiteral(" and %1.Batch = n.Batch").arg(table) : QString());
-    c.execute(sql, params);
+    if (!filter.isEmpty()) sql += QStringLiteral(" and (%1)").arg(filter.arg(table));
+    c.execute(sql, filter.isEmpty() ? params : params + params);
 }
 
 }  // namespace mainrecount
@@ -38,14 +41,14 @@ void recountMainStore(const StockRows &rows, db::Connection &c) {
             marks << QStringLiteral("?");
             params << row.code;
         }
-        mainrecount::recount(false, QStringLiteral("s.Code in (%1)").arg(marks.join(QStringLiteral(", "))), params, c);
+        mainrecount::recount(false, QStringLiteral("%1.Code in (") + marks.join(QStringLiteral(", ")) + u')', params, c);
     }
     const QList<StockRows::Row> batches = rows.batches();
     if (!batches.isEmpty()) {
         QStringList each;
         QVariantList params;
         for (const StockRows::Row &row : batches) {
-            each << QStringLiteral("(s.Code = ? and s.Batch = ?)");
+            each << QStringLiteral("(%1.Code = ? and %1.Batch = ?)");
             params << row.code << row.batch;
         }
         mainrecount::recount(true, each.join(QStringLiteral(" or ")), params, c);
