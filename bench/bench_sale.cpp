@@ -22,6 +22,7 @@
 #include "platform/db/transaction.h"
 #include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
+#include "stores/movementtotals.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
 
@@ -56,6 +57,9 @@ void generate(db::Connection &c) {
     fill(c, QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, OpQty, OpUnit, Qty, Units) "
                            "select 1, 1, 'I' || k, 'B1', 10000000, 0, 0, 0 from n"),
          Items, true);
+    // The lines go in without the stock movement triggers; the schema run after the load makes
+    // them again and fills the totals from the lines at once.
+    stores::dropMovementTriggers(c);
     fill(c, QStringLiteral("insert into InvM (InvNo, RNDT, dat, PID, PRNO) select k, 'S' || k, null, 1, '202403-00001' from n"),
          SaleLines / LinesPerInvoice, true);
     fill(c, QStringLiteral("insert into Invoice (SNO, RNDT, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Pack, InvNo, Cost, TP, Profit) "
@@ -64,6 +68,7 @@ void generate(db::Connection &c) {
                  .arg(Items),
          SaleLines, false);
     tx.commit();
+    frame::createOrUpgradeDatabase(c);
     if (c.backend() == db::Backend::Postgres) {
         // The identity goes on after the generated numbers, as on a database that made them.
         c.execute(QStringLiteral("select setval(pg_get_serial_sequence('invm', 'invno'), (select max(InvNo) from InvM))"));

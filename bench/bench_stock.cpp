@@ -6,8 +6,9 @@
 // card's load by code (at most 20 ms), each over a day's 1,000 items and over all 100,000,
 // "Refresh Quantity" over every item, and a stock issue of 50 lines saved whole (header, lines,
 // point rows, the four rebuilds per line, the availability check; target at most 100 ms), its
-// rows taken through the stores' one locking step, and RecalcStockQty of the busiest item (BUSY,
-// twenty batches and 40,000 movement lines) with its row held as a save holds it (at most 10 ms).
+// rows taken through the stores' one locking step, and for the busiest item (BUSY: twenty
+// batches, 40,000 sale and 4,000 issue lines) RecalcStockQty and the counter's ChkQtyIssue with
+// its row held as a save holds it, and the recounts of a 20-line sale (at most 10 ms each).
 //
 //   WELKARA_BENCH_BACKENDS=postgres      one backend only (sqlite, postgres; both when unset)
 //
@@ -33,6 +34,7 @@
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
 #include "stores/stocklocks.h"
+#include "stores/stockrecount.h"
 #include "frame/ledger/recalc.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -42,6 +44,9 @@
 namespace {
 
 constexpr int DayItems = 1000;
+
+// The recounts a sale save runs over its locked rows.
+void recountSaleRows(const stores::StockRows &rows, db::Connection &c) { stores::recountPoints(rows, c); }
 using bench::stockdata::Items;
 
 
@@ -100,21 +105,26 @@ void once(benchmark::State &state, Call call) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-// The busiest item: twenty batches and 40,000 movement lines of every kind, on the first 1,000
-// headers the load made (numbered past their own lines).
+// The busiest item as a hospital's pharmacy has it: twenty batches, 40,000 sale lines and 4,000
+// issue lines, with purchases, returns and consumption beside them (51,800 lines), on the first
+// 1,000 headers the load made (numbered past their own lines), and its rows at both points.
 void addBusyItem(db::Connection &c) {
     db::Transaction tx(c);
     c.execute("insert into Stock (Code, Name, cmp, PType, Packing, OpQty, OpBonus, Qty, Bonus, MinQty, ReqQty) "
               "values ('BUSY', 'Busy item', 1, 1, '10x10', 100, 5, 0, 0, 0, 0)");
     bench::stockdata::fill(c, "insert into BatchExpiry (SNO, Code, Batch, OpQty, OpBon, Qty, Bon) select i + 1, 'BUSY', 'B' || (i + 1), 5, 0, 0, 0 from n", 20, false);
+    bench::stockdata::fill(c, "insert into StockIssued (IssID, Code, Name, PType, Pack, OpQty, OpUnit, Qty, Units, Retail, Cost, MinQty, ReqQty) "
+                              "select i + 1, 'BUSY', 'Busy item', 1, 10, 500, 0, 0, 0, 12.5, 10, 0, 0 from n", 2, false);
+    bench::stockdata::fill(c, "insert into BatchExpIssued (SNO, IssID, Code, Batch, OpQty, OpUnit, Qty, Units) "
+                              "select i / 2 + 1, i % 2 + 1, 'BUSY', 'B' || (i / 2 + 1), 25, 0, 0, 0 from n", 40, false);
     const std::pair<const char *, int> lines[] = {
-        {"insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'P' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 10, 1, i % 1000 + 1 from n", 12000},
-        {"insert into PReturn (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'R' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, 0, i % 1000 + 1 from n", 2000},
-        {"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 2, i % 1000 + 1 from n", 12000},
-        {"insert into IssRetDet (sno, Code, name, Batch, Qty, IRNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, i % 1000 + 1 from n", 2000},
-        {"insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) select 100 + i / 1000, 'S' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 3, 10, i % 1000 + 1 from n", 8000},
+        {"insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'P' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 10, 1, i % 1000 + 1 from n", 4000},
+        {"insert into PReturn (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select 100 + i / 1000, 'R' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, 0, i % 1000 + 1 from n", 400},
+        {"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 8, i % 1000 + 1 from n", 4000},
+        {"insert into IssRetDet (sno, Code, name, Batch, Qty, IRNo) select 100 + i / 1000, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 1, i % 1000 + 1 from n", 400},
+        {"insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) select 100 + i / 1000, 'S' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 3, 10, i % 1000 + 1 from n", 40000},
         {"insert into InvoiceR (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) select 100 + i / 1000, 'T' || (i % 1000 + 1), 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 1, 10, i % 1000 + 1 from n", 2000},
-        {"insert into ConsumeDet (sno, CSNo, Code, name, Batch, Qty, Units) select 100 + i / 1000, i % 1000 + 1, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 2 from n", 2000},
+        {"insert into ConsumeDet (sno, CSNo, Code, name, Batch, Qty, Units) select 100 + i / 1000, i % 1000 + 1, 'BUSY', 'Busy', 'B' || (i % 20 + 1), 0, 2 from n", 1000},
     };
     for (const auto &[insert, count] : lines) bench::stockdata::fill(c, insert, count, false);
     tx.commit();
@@ -130,6 +140,34 @@ void BM_RecalcBusiest(benchmark::State &state) {
         rows.item(QStringLiteral("BUSY"));
         stores::lockStockRows(rows, c);
         benchmark::DoNotOptimize(frame::RecalcStockQty(QStringLiteral("BUSY"), c));
+        save.commit();
+    }
+}
+
+// The sale counter's check of the busiest item at the pharmacy, its row held as a save holds it.
+void BM_ChkQtyIssueBusiest(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    for (auto _ : state) {
+        db::Transaction save(c);
+        stores::StockRows rows(c);
+        rows.pointItem(1, QStringLiteral("BUSY"));
+        stores::lockStockRows(rows, c);
+        stores::ChkQtyIssue({.ITC = QStringLiteral("BUSY"), .Isid = 1}, c);
+        save.commit();
+    }
+}
+
+// The recounts of a 20-line sale at the pharmacy (the busiest item and 19 others, one batch
+// each): the item and batch rows locked, then recounted as the sale save recounts them.
+void BM_SaleRecounts20(benchmark::State &state) {
+    db::Connection &c = db::mainConnection();
+    for (auto _ : state) {
+        db::Transaction save(c);
+        stores::StockRows rows(c);
+        rows.pointBatch(1, QStringLiteral("BUSY"), QStringLiteral("B3"));
+        for (int i = 0; i < 19; ++i) rows.pointBatch(1, nextCode(Items), QStringLiteral("B1"));
+        stores::lockStockRows(rows, c);
+        recountSaleRows(rows, c);
         save.commit();
     }
 }
@@ -178,6 +216,8 @@ int main(int argc, char **argv) {
         {"IssueSave50", BM_IssueSave, 100, false, true},
         {"LockStep50", BM_LockStep50, 10, false, true},
         {"RecalcBusiest", BM_RecalcBusiest, 10, false, true, true},
+        {"ChkQtyIssueBusiest", BM_ChkQtyIssueBusiest, 10, false, true, true},
+        {"SaleRecounts20", BM_SaleRecounts20, 10, false, true, true},
         {"RefreshMainStore", BM_RefreshMainStore, 0, true},
         {"RefreshPoint1", BM_RefreshPoint, 0, true},
     };

@@ -18,6 +18,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "stores/movementtotals.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
 #include "benchdb.h"
@@ -90,6 +91,9 @@ inline void generate(db::Connection &c) {
     fill(c, "insert into BatchExpIssued (SNO, IssID, Code, Batch, OpQty, OpUnit, Qty, Units) "
             "select (i / 2) % 2 + 1, i % 2 + 1, 'I' || (i / 4 + 1), 'B' || ((i / 2) % 2 + 1), 0, 0, 0, 0 from n",
          4 * Items, false);
+    // The lines go in without the movement triggers; the schema run after the load makes them
+    // again and fills the totals from the lines at once.
+    stores::dropMovementTriggers(c);
     for (const Movement &m : movements) {
         fill(c, m.headerInsert, m.count / LinesPerDocument, true);
         fill(c, m.lineInsert, m.count, false);
@@ -99,6 +103,7 @@ inline void generate(db::Connection &c) {
                                         {"InvM", "InvNo"}, {"InvR", "InvNo"}, {"ConsM", "CSNo"}})
         db::resyncIdentity(c, QString::fromLatin1(table), QString::fromLatin1(column));
     tx.commit();
+    frame::createOrUpgradeDatabase(c);
     if (c.backend() == db::Backend::Postgres) c.executeDirect(QStringLiteral("VACUUM ANALYZE"));
     else c.executeDirect(QStringLiteral("ANALYZE"));
 }

@@ -10,7 +10,7 @@
 #include "platform/db/transaction.h"
 #include "purchasing/documentsave.h"
 #include "purchasing/returncheck.h"
-#include "stores/quantityprocs.h"
+#include "stores/stockrecount.h"
 
 namespace purchasing {
 
@@ -61,8 +61,7 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     // return viewer walks them one by one).
     int sno = 0;
     for (const PurchaseLine &line : card.lines) insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, 0, connection);
-    for (const stores::StockRows::Row &item : rows.items()) stores::UpdateQty({.ITC = item.code}, connection);
-    for (const stores::StockRows::Row &batch : rows.batches()) stores::UpdateBatchQtyM({.ITC = batch.code, .BTC = batch.batch}, connection);
+    stores::recountMainStore(rows, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
     if ((result.shortage = overdrawnBatch(rows, card.lines, connection))) return result;
     saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);

@@ -10,7 +10,7 @@
 #include "platform/db/numbering.h"
 #include "purchasing/documentsave.h"
 #include "stores/itemprices.h"
-#include "stores/quantityprocs.h"
+#include "stores/stockrecount.h"
 
 namespace purchasing {
 
@@ -53,8 +53,7 @@ void writeStock(db::Connection &c, const stores::StockRows &rows, const QList<Pu
         writeItemPrices(c, *item.last());  // of two lines of one item, the later one's prices stay
         for (const PurchaseLine *line : item) writeBatch(c, *line);
     }
-    for (const stores::StockRows::Row &item : rows.items()) stores::UpdateQty({.ITC = item.code}, c);
-    for (const stores::StockRows::Row &batch : rows.batches()) stores::UpdateBatchQtyM({.ITC = batch.code, .BTC = batch.batch}, c);
+    stores::recountMainStore(rows, c);
 }
 
 // PurchaseTemp keeps a copy of the card's work lines; the work lines mirror the grid line for

@@ -11,7 +11,7 @@
 #include "sales/lineamount.h"
 #include "sales/patientkind.h"
 #include "stores/pointrebuild.h"
-#include "stores/quantityprocs.h"
+#include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
@@ -145,8 +145,7 @@ void insertLines(const DocumentTables &tables, const SaleDocument &document, con
 }
 
 void recountCounterStock(const stores::StockRows &rows, db::Connection &c) {
-    for (const stores::StockRows::Row &item : rows.pointItems()) stores::ChkQtyIssue({.ITC = item.code, .Isid = item.point}, c);
-    for (const stores::StockRows::Row &batch : rows.pointBatches()) stores::ChkQtyIssueBatch({.ITC = batch.code, .Isid = batch.point, .BTC = batch.batch}, c);
+    stores::recountPoints(rows, c);
 }
 
 std::optional<SaveRefusal> checkCounterStock(const SaleDocument &document, const CounterItems &items, db::Connection &c) {

@@ -6,6 +6,7 @@
 #include "stores/itemprices.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
+#include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
@@ -162,8 +163,7 @@ void ItemStore::refreshPointsOfExpiringItems(const QDate &cutoff, std::optional<
     for (const QtyParams &p : points) rows.pointItem(p.Isid, p.ITC);
     for (const QtyParams &p : pointBatches) rows.pointBatch(p.Isid, p.ITC, p.BTC);
     lockStockRows(rows, m_db);
-    for (const StockRows::Row &row : rows.pointItems()) ChkQtyIssue({.ITC = row.code, .Isid = row.point}, m_db);
-    for (const StockRows::Row &row : rows.pointBatches()) ChkQtyIssueBatch({.ITC = row.code, .Isid = row.point, .BTC = row.batch}, m_db);
+    recountPoints(rows, m_db);
     tx.commit();
 }
 

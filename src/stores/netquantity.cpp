@@ -1,7 +1,6 @@
 #include "stores/netquantity.h"
 
 #include <QStringList>
-#include <iterator>
 
 namespace stores {
 
@@ -23,44 +22,39 @@ const Source documents[] = {
     {"IssRetDet", "Code", "coalesce(Qty, 0)", "0"},
 };
 
-// Every source as "select <code>[, Batch], q, b from <table><condition>", joined by union all.
-QString movements(const Source &opening, bool perBatch, const QString &condition) {
+// Every source as "select <code>[, Batch], q, b from <table>", joined by union all.
+QString movements(const Source &opening, bool perBatch) {
     QStringList parts;
     for (const Source *s : {&opening, &documents[0], &documents[1], &documents[2], &documents[3]})
-        parts << QStringLiteral("select %1 as Code, %2%3 as q, %4 as b from %5%6")
+        parts << QStringLiteral("select %1 as Code, %2%3 as q, %4 as b from %5")
                      .arg(QLatin1String(s->code), perBatch ? QStringLiteral("Batch, ") : QString(), QLatin1String(s->packs),
-                          QLatin1String(s->bonus), QLatin1String(s->table),
-                          condition.isEmpty() ? QString() : condition.arg(QLatin1String(s->code)));
+                          QLatin1String(s->bonus), QLatin1String(s->table));
     return parts.join(QStringLiteral(" union all "));
 }
-
-constexpr int SourceCount = 1 + int(std::size(documents));
 
 }  // namespace
 
 QString netQuantityViewSql() {
-    return QStringLiteral("select m.Code, sum(m.q) as NetQty, sum(m.b) as NetBon from (%1) m group by m.Code").arg(movements(itemOpening, false, {}));
+    return QStringLiteral("select m.Code, sum(m.q) as NetQty, sum(m.b) as NetBon from (%1) m group by m.Code").arg(movements(itemOpening, false));
 }
 
 QString batchNetQuantityViewSql() {
     return QStringLiteral("select m.Code, m.Batch, sum(m.q) as NetQty, sum(m.b) as NetBon from (%1) m group by m.Code, m.Batch")
-        .arg(movements(batchOpening, true, {}));
+        .arg(movements(batchOpening, true));
 }
 
 db::Statement netQuantityOfItem(const QString &code) {
-    db::Statement s{QStringLiteral("select coalesce(sum(m.q), 0) as NetQty, coalesce(sum(m.b), 0) as NetBon from (%1) m")
-                        .arg(movements(itemOpening, false, QStringLiteral(" where %1 = ?"))),
-                    {}};
-    for (int i = 0; i < SourceCount; ++i) s.params << code;
-    return s;
+    return {QStringLiteral("select coalesce(sum(m.q), 0) as NetQty, coalesce(sum(m.b), 0) as NetBon from ("
+                           "select coalesce(OpQty, 0) as q, coalesce(OpBonus, 0) as b from Stock where Code = ? "
+                           "union all select Qty, Bon from StockMoveTotals where Code = ?) m"),
+            {code, code}};
 }
 
 db::Statement netQuantityOfBatch(const QString &code, const QString &batch) {
-    db::Statement s{QStringLiteral("select coalesce(sum(m.q), 0) as NetQty, coalesce(sum(m.b), 0) as NetBon from (%1) m")
-                        .arg(movements(batchOpening, true, QStringLiteral(" where %1 = ? and Batch = ?"))),
-                    {}};
-    for (int i = 0; i < SourceCount; ++i) s.params << code << batch;
-    return s;
+    return {QStringLiteral("select coalesce(sum(m.q), 0) as NetQty, coalesce(sum(m.b), 0) as NetBon from ("
+                           "select coalesce(OpQty, 0) as q, coalesce(OpBon, 0) as b from BatchExpiry where Code = ? and Batch = ? "
+                           "union all select Qty, Bon from StockMoveTotals where Code = ? and Batch = ? and Batched = 1) m"),
+            {code, batch, code, batch}};
 }
 
 }  // namespace stores

@@ -3,9 +3,9 @@
 // purchases and bonus received, less purchase returns, less issues to the points, plus issue
 // returns. Issues and their returns carry no paid/bonus split; they count on the paid packs.
 //
-// The views serve the reports; the recount of one item or batch filters every document table
-// by the item before it adds, so that it reads only that item's lines (SQLite does not carry
-// a filter on a view into the union under it).
+// The views add up the lines, for the reports; the recount of one item or batch reads the
+// opening and the totals the triggers keep of the same lines (movementtotals.h), a handful of
+// rows however long the item's history.
 #include <QString>
 
 #include "platform/db/statement.h"
@@ -16,7 +16,8 @@ namespace stores {
 QString netQuantityViewSql();
 QString batchNetQuantityViewSql();
 
-// One row (NetQty, NetBon) for the item, or for one batch of it; 0 and 0 without documents.
+// One row (NetQty, NetBon) for the item, or for one batch of it, from the opening and the kept
+// totals; 0 and 0 without documents.
 db::Statement netQuantityOfItem(const QString &code);
 db::Statement netQuantityOfBatch(const QString &code, const QString &batch);
 

@@ -3,127 +3,85 @@
 #include <QStringList>
 
 #include "platform/db/transaction.h"
-#include "stores/quantityprocs.h"
 #include "stores/stockvalue.h"
 
 namespace stores {
 
-namespace {
+// Named rather than anonymous: the unity build puts this file beside the other stock files.
+namespace pointcount {
 
-// A kind of document line and how it moves a point's stock.
-struct PointSource {
-    const char *lines;
-    const char *header;     // the voucher that names the point; nullptr for sales (point 1)
-    const char *number;     // the column that joins lines to their voucher
-    const char *sign;       // "" adds, "-" subtracts
-    bool hasUnits;          // issues and issue returns carry packs only
-};
-
-constexpr PointSource sources[] = {
-    {"IssueDet", "IssueM", "IssNo", "", false},
-    {"IssRetDet", "IssRM", "IRNo", "-", false},
-    {"ConsumeDet", "ConsM", "CSNo", "-", true},
-    {"Invoice", nullptr, nullptr, "-", true},
-    {"InvoiceR", nullptr, nullptr, "", true},
-};
-
-// A point row with its opening, what it holds now and the signed sums of its lines.
-struct PointRow {
-    QString code;
-    QString batch;
-    PointQuantity opening;
-    int pack = 1;
-    QVariant qty;
-    QVariant units;
-    PointQuantity moved;
-};
-
-// The rows the lines name, each with its lines summed, in one statement: the sums are grouped
-// per item (and batch) and joined to the rows, so one item and a whole point read alike.
-QList<PointRow> pointRows(const PointLines &lines, db::Connection &c) {
-    const db::Statement movements = pointMovements(lines);
-    const QString keys = lines.perBatch ? QStringLiteral("Code, Batch") : QStringLiteral("Code");
-    QString sql = QStringLiteral("select b.Code, %1, b.OpQty, b.OpUnit, %2, b.Qty, b.Units, t.q, t.u from %3 "
-                                 "left join (select %4, sum(q) as q, sum(u) as u from (%5) l group by %4) t on t.Code = b.Code%6 "
-                                 "where b.IssID = ?")
-                      .arg(lines.perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"),
-                           lines.perBatch ? QStringLiteral("s.Pack") : QStringLiteral("b.Pack"),
-                           lines.perBatch ? QStringLiteral("BatchExpIssued b left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code")
-                                          : QStringLiteral("StockIssued b"),
-                           keys, movements.sql, lines.perBatch ? QStringLiteral(" and t.Batch = b.Batch") : QString());
-    QVariantList params = movements.params;
-    params << lines.point;
-    if (lines.code) {
-        sql += QStringLiteral(" and b.Code = ?");
-        params << *lines.code;
-    }
-    if (lines.perBatch && lines.batch) {
-        sql += QStringLiteral(" and b.Batch = ?");
-        params << *lines.batch;
-    }
-    QList<PointRow> rows;
-    db::Result r = c.query(sql, params);
-    while (r.next())
-        rows.append({r.value(0).toString(), r.value(1).toString(), {wholeCount(r.value(2)), wholeCount(r.value(3))}, effectivePack(r.value(4)), r.value(5),
-                     r.value(6), {wholeCount(r.value(7)), wholeCount(r.value(8))}});
-    return rows;
+// The sum of one kept total for the row b (an item's every batch, or the one batch).
+QString keptSum(const char *column, bool perBatch) {
+    return QStringLiteral("coalesce((select sum(t.%1) from PointMoveTotals t where t.IssID = b.IssID and t.Code = b.Code%2), 0)")
+        .arg(QLatin1String(column), perBatch ? QStringLiteral(" and t.Batch = b.Batch and t.Batched = 1") : QString());
 }
 
-}  // namespace
-
-db::Statement pointMovements(const PointLines &lines) {
-    QStringList branches;
-    QVariantList params;
-    for (const PointSource &s : sources) {
-        if (!s.header && lines.point != SaleCounterPoint) continue;
-        const QString sign = QLatin1String(s.sign);
-        const QString units = s.hasUnits ? sign + QStringLiteral("coalesce(d.Units, 0)") : QStringLiteral("0");
-        QString branch = QStringLiteral("select d.Code as Code, ");
-        if (lines.perBatch) branch += QStringLiteral("d.Batch as Batch, ");
-        branch += QStringLiteral("%1coalesce(d.Qty, 0) as q, %2 as u from %3 d").arg(sign, units, QLatin1String(s.lines));
-
-        QStringList conditions;
-        if (s.header) {
-            branch += QStringLiteral(" join %1 m on m.%2 = d.%2").arg(QLatin1String(s.header), QLatin1String(s.number));
-            conditions << QStringLiteral("m.IssID = ?");
-            params << lines.point;
-        }
-        if (lines.code) {
-            conditions << QStringLiteral("d.Code = ?");
-            params << *lines.code;
-        }
-        if (lines.batch) {
-            conditions << QStringLiteral("d.Batch = ?");
-            params << *lines.batch;
-        }
-        if (!conditions.isEmpty()) branch += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-        branches << branch;
+// The filter's rows as a condition on the table or alias given.
+db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
+    db::Statement s{QStringLiteral("%1.IssID = ?").arg(alias), {filter.point}};
+    if (filter.rows.isEmpty()) return s;
+    QStringList each;
+    for (const PointRowFilter::Row &row : filter.rows) {
+        const bool oneBatch = filter.perBatch && row.batch;
+        each << (oneBatch ? QStringLiteral("(%1.Code = ? and %1.Batch = ?)").arg(alias) : QStringLiteral("%1.Code = ?").arg(alias));
+        s.params << row.code;
+        if (oneBatch) s.params << *row.batch;
     }
-    return {branches.join(QStringLiteral(" union all ")), params};
+    s.sql += QStringLiteral(" and (") + each.join(QStringLiteral(" or ")) + u')';
+    return s;
+}
+
+}  // namespace pointcount
+
+db::Statement countedPointRows(const PointRowFilter &filter) {
+    using pointcount::keptSum;
+    const bool perBatch = filter.perBatch;
+    // p, u: opening plus what the lines moved; k: units to a pack. Negative loose units then
+    // borrow whole packs: floor(u / k) packs, taken as -((k - 1 - u) / k) on whole numbers
+    // that are not negative, where both servers' integer division is the floor.
+    const db::Statement rows = pointcount::rowCondition(filter, QStringLiteral("b"));
+    const QString inner = QStringLiteral("select b.IssID, b.Code, %1 as Batch, cast(coalesce(b.OpQty, 0) + %2 as bigint) as p, "
+                                         "cast(coalesce(b.OpUnit, 0) + %3 as bigint) as u, %4 as k from %5 where %6")
+                              .arg(perBatch ? QStringLiteral("b.Batch") : QStringLiteral("''"), keptSum("Qty", perBatch), keptSum("Units", perBatch),
+                                   effectivePackSql(perBatch ? QStringLiteral("s.Pack") : QStringLiteral("b.Pack")),
+                                   perBatch ? QStringLiteral("BatchExpIssued b left join StockIssued s on s.IssID = b.IssID and s.Code = b.Code")
+                                            : QStringLiteral("StockIssued b"),
+                                   rows.sql);
+    const QVariantList params = rows.params;
+    return {QStringLiteral("select c.IssID, c.Code, c.Batch, case when c.u >= 0 then c.p else c.p - (c.k - 1 - c.u) / c.k end as Qty, "
+                           "case when c.u >= 0 then c.u else c.u + ((c.k - 1 - c.u) / c.k) * c.k end as Units, c.k as Pack from (%1) c")
+                .arg(inner),
+            params};
 }
 
 std::optional<CountedPointRow> countedPointRow(const PointLines &lines, db::Connection &connection) {
-    const QList<PointRow> rows = pointRows(lines, connection);
-    if (rows.isEmpty()) return std::nullopt;
-    const PointRow &row = rows.first();
-    return CountedPointRow{borrowPacks(row.opening.packs + row.moved.packs, row.opening.units + row.moved.units, row.pack), row.pack};
+    PointRowFilter filter{.point = lines.point, .perBatch = lines.perBatch};
+    if (lines.code) filter.rows.append({*lines.code, lines.batch});
+    db::Result r = connection.query(countedPointRows(filter));
+    if (!r.next()) return std::nullopt;
+    return CountedPointRow{{wholeCount(r.value(3)), wholeCount(r.value(4))}, effectivePack(r.value(5))};
+}
+
+void rebuildPointRows(const PointRowFilter &filter, db::Connection &connection) {
+    const db::Statement counted = countedPointRows(filter);
+    // The filter is put on the rows written as well, so that the server finds them by their key
+    // and never joins the whole table.
+    const db::Statement target = pointcount::rowCondition(filter, filter.perBatch ? QStringLiteral("BatchExpIssued") : QStringLiteral("StockIssued"));
+    const QString sql =
+        filter.perBatch
+            ? QStringLiteral("update BatchExpIssued set Qty = n.Qty, Units = n.Units from (%1) n where BatchExpIssued.IssID = n.IssID and "
+                             "BatchExpIssued.Code = n.Code and BatchExpIssued.Batch = n.Batch and (BatchExpIssued.Qty is null or "
+                             "BatchExpIssued.Units is null or BatchExpIssued.Qty <> n.Qty or BatchExpIssued.Units <> n.Units)")
+            : QStringLiteral("update StockIssued set Qty = n.Qty, Units = n.Units from (%1) n where StockIssued.IssID = n.IssID and "
+                             "StockIssued.Code = n.Code and (StockIssued.Qty is null or StockIssued.Units is null or StockIssued.Qty <> n.Qty "
+                             "or StockIssued.Units <> n.Units)");
+    connection.execute(sql.arg(counted.sql) + QStringLiteral(" and ") + target.sql, counted.params + target.params);
 }
 
 void rebuildPointRows(const PointLines &lines, db::Connection &connection) {
-    db::Transaction tx(connection);
-    const QList<PointRow> rows = pointRows(lines, connection);
-    if (!rows.isEmpty()) {
-        const QString update = lines.perBatch ? QStringLiteral("update BatchExpIssued set Qty = ?, Units = ? where IssID = ? and Code = ? and Batch = ?")
-                                              : QStringLiteral("update StockIssued set Qty = ?, Units = ? where IssID = ? and Code = ?");
-        for (const PointRow &row : rows) {
-            const PointQuantity now = borrowPacks(row.opening.packs + row.moved.packs, row.opening.units + row.moved.units, row.pack);
-            if (!row.qty.isNull() && !row.units.isNull() && wholeCount(row.qty) == now.packs && wholeCount(row.units) == now.units) continue;
-            QVariantList params{QVariant::fromValue<qlonglong>(now.packs), QVariant::fromValue<qlonglong>(now.units), lines.point, row.code};
-            if (lines.perBatch) params << row.batch;
-            connection.execute(update, params);
-        }
-    }
-    tx.commit();
+    PointRowFilter filter{.point = lines.point, .perBatch = lines.perBatch};
+    if (lines.code) filter.rows.append({*lines.code, lines.batch});
+    rebuildPointRows(filter, connection);
 }
 
 }  // namespace stores

@@ -1,14 +1,16 @@
 #pragma once
-// The document lines that move stock at an issue point, as one signed list of packs (q) and
-// loose units (u): issue lines of issues to the point add, issue-return lines of returns from
-// it subtract, consumption lines of its vouchers subtract, and at the sale counter (point 1)
-// sale lines subtract and sale-return lines add. The rebuild of one item or batch and the
-// refresh of a whole point are the same rebuild over more or fewer rows, so they never differ.
+// A point's stock rows recounted from their opening and the totals the triggers keep of the
+// lines that move them (movementtotals.h): issues to the point add, returns from it and its
+// consumption subtract, and at the sale counter (point 1) sales subtract and sale returns add.
+// Negative loose units then borrow whole packs (see borrowPacks). The recount of one item or
+// batch, of a document's items and of a whole point are the same statement over more or fewer
+// rows, so they never differ.
+#include <QList>
 #include <QString>
-#include <QVariantList>
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "stores/quantityprocs.h"
 
 namespace stores {
@@ -16,21 +18,33 @@ namespace stores {
 // The point every sale and sale return belongs to.
 inline constexpr int SaleCounterPoint = 1;
 
-// Which lines: the point's, narrowed to one item or one batch of it when given. Each branch is
-// filtered on its own (the item's lines are found through the line tables' code index).
+// Which rows: the point's, narrowed to one item or one batch of it when given.
 struct PointLines {
     int point = 0;
     std::optional<QString> code{};   // none: every item
     std::optional<QString> batch{};  // none: every batch
-    bool perBatch = false;           // list Batch beside Code
+    bool perBatch = false;           // the batch rows (BatchExpIssued) rather than the item rows
 };
 
-// "select Code[, Batch], q, u from ... union all ..." with its bound values.
-db::Statement pointMovements(const PointLines &lines);
+// The same for several items or batches of one point at once (none listed: every row).
+struct PointRowFilter {
+    struct Row {
+        QString code;
+        std::optional<QString> batch{};  // none: every batch of the item
+    };
+    int point = 0;
+    QList<Row> rows{};
+    bool perBatch = false;
+};
 
-// Rewrites Qty and Units of the StockIssued rows (BatchExpIssued rows when perBatch) the lines
-// name, from their opening and the signed lines, borrowing packs for negative loose units.
-// Rows that already hold the result are not written; lines without a row change nothing.
+// "select IssID, Code, Batch, Qty, Units, Pack" of the rows as the recount makes them (Batch ''
+// for item rows), with their bound values.
+db::Statement countedPointRows(const PointRowFilter &filter);
+
+// Rewrites Qty and Units of the StockIssued rows (BatchExpIssued rows when perBatch) named, in
+// one statement. Rows that already hold the result are not written; lines without a row change
+// nothing.
+void rebuildPointRows(const PointRowFilter &filter, db::Connection &connection);
 void rebuildPointRows(const PointLines &lines, db::Connection &connection);
 
 // What rebuildPointRows would write to the first row the lines name, read without writing

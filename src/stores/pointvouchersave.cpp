@@ -6,7 +6,7 @@
 
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
-#include "stores/quantityprocs.h"
+#include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
 
@@ -129,20 +129,6 @@ void addPointRows(int point, const StockRows &rows, const Touched &t, db::Connec
     }
 }
 
-// The four rebuilds for every item and batch the lines name.
-void rebuild(int point, const Touched &t, db::Connection &c) {
-    for (auto item = t.items.cbegin(); item != t.items.cend(); ++item) {
-        const QString &code = item.value()->code;
-        UpdateQty({.ITC = code}, c);
-        auto batches = t.batches.lowerBound({item.key(), QString()});
-        for (auto b = batches; b != t.batches.cend() && b.key().code == item.key(); ++b)
-            UpdateBatchQtyM({.ITC = code, .BTC = b.value()->batch}, c);
-        ChkQtyIssue({.ITC = code, .Isid = point}, c);
-        for (auto b = batches; b != t.batches.cend() && b.key().code == item.key(); ++b)
-            ChkQtyIssueBatch({.ITC = code, .Isid = point, .BTC = b.value()->batch}, c);
-    }
-}
-
 // The first line, in typed order, that takes more packs than its batch held before this
 // document's earlier lines took theirs. The stock is read as rebuilt in this transaction, after
 // the locks: a batch without a row holds nothing.
@@ -211,7 +197,8 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
         lines.params << i + 1 << line.code << line.name << line.batch << line.qty << number;
     }
     c.execute(lines.sql, lines.params);
-    rebuild(v.point, touched, c);
+    recountMainStore(rows, c);
+    recountPoints(rows, c);
     if (auto shortage = firstShortage(kind, v, rows, touched, c)) return {0, shortage};
 
     const QVariantList owner{v.userId, v.computerName};

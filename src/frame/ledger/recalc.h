@@ -29,7 +29,8 @@ int RecalcBatchStockQty(const QString &code, const QString &batch, db::Connectio
 
 // How the stores count an item's main-store packs from their documents: statements giving
 // one row (NetQty, NetBon) for an item, or for one batch of it. The stores register them with
-// their schema; until they do, the views QryNetQty and QB1NetQty are read.
+// their schema (the opening plus the movement totals their triggers keep, a few rows however
+// long the item's history); until they do, the views QryNetQty and QB1NetQty are read.
 struct NetQuantityCount {
     std::function<db::Statement(const QString &code)> item;
     std::function<db::Statement(const QString &code, const QString &batch)> batch;

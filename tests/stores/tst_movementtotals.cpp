@@ -1,0 +1,179 @@
+// The stock movement totals kept by the database's triggers, against the same sums added up
+// line by line, after every kind of document, edit, delete, voucher moved to another point,
+// table cleared, refresh and upgrade; and the recounts that read them.
+#include <QtTest>
+
+#include "frame/core/modules.h"
+#include "platform/db/transaction.h"
+#include "stores/movementtotals.h"
+#include "stores/quantityprocs.h"
+#include "stores/quantityrefresh.h"
+#include "support/stockfixtures.h"
+#include "support/stockmoves.h"
+#include "support/testdb.h"
+
+using namespace stocktest;
+
+namespace {
+
+bool onServer() { return conn().backend() == db::Backend::Postgres; }
+
+qint64 numberOf(const char *sql) { return conn().scalar(QString::fromLatin1(sql)).toLongLong(); }
+
+// Items A and C (and "a" typed in lower case on some lines), two batches, points 1 and 2,
+// and lines of every kind: with a batch, without one (Null), with an empty batch, without a code.
+void documents() {
+    for (const char *code : {"A", "C"}) {
+        item(code);
+        for (const char *b : {"B1", "B2"}) batch(code, b);
+        pointRow(1, code, 10);
+        pointRow(2, code, 6);
+        for (int point : {1, 2})
+            for (const char *b : {"B1", "B2"}) pointBatch(point, code, b);
+    }
+    purchase("A", "B1", 20, 2);
+    purchase("a", "b2", 10, 1);
+    purchase("C", "B1", 7, 0);
+    purchaseReturn("A", "B2", 1, 1);
+    issue(1, "A", "B1", 6);
+    issue(1, "a", "B2", 3);
+    issue(2, "A", "B1", 4);
+    issue(2, "C", "B1", 5);
+    issueReturn(2, "A", "B1", 1);
+    sale("A", "B1", 1, 7);
+    sale("A", "B2", 0, 13);
+    sale("A", "B1", 0, 5, true);
+    consume(2, "A", "B1", 0, 4);
+    consume(2, "C", "B1", 1, 2);
+    // Lines a batch recount never sees, and one no recount sees.
+    conn().execute("insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select 2, 'A', 'Item', null, 2, min(IssNo) from IssueM where IssID = 1");
+    conn().execute("insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) values (9, 'X', 'C', 'Item', '', 1, 3, 10, 1)");
+    conn().execute("insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) values (9, 'X', null, 'Item', 'B1', 50, 5, 1)");
+}
+
+// Empties a table as the data clearing would: with TRUNCATE on the server, a delete without a
+// condition on SQLite (which has no truncate).
+void clear(const QString &table) {
+    if (onServer()) conn().executeDirect(QStringLiteral("TRUNCATE %1").arg(table));
+    else conn().execute(QStringLiteral("delete from %1").arg(table));
+}
+
+void dropLineTriggers() {
+    for (const char *name : {"StockMoves_IssueDet_ins", "StockMoves_IssueDet_upd", "StockMoves_IssueDet_del"})
+        conn().executeDirect(onServer() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON IssueDet").arg(QLatin1String(name))
+                                        : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name)));
+}
+
+}  // namespace
+
+class TestMovementTotals : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testdb::fresh(); }
+
+    void totalsEqualTheLines_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("documents saved") << QStringList{};
+        QTest::newRow("codes changed") << QStringList{"update IssueDet set Code = 'C' where Qty = 6", "update Purchase set CODE = 'c' where Qty = 20",
+                                                      "update Invoice set Code = 'C' where Units = 13", "update ConsumeDet set Code = null where Units = 4"};
+        QTest::newRow("batches changed") << QStringList{"update Invoice set Batch = 'B2' where Units = 7", "update Purchase set Batch = null where Qty = 7",
+                                                        "update IssueDet set Batch = '' where Qty = 4", "update IssRetDet set Batch = 'b2'"};
+        QTest::newRow("counts changed") << QStringList{"update Purchase set Qty = Qty + 3, Bon = 7", "update ConsumeDet set Units = 9, Qty = null",
+                                                       "update InvoiceR set Units = Units + 1", "update IssueDet set Qty = 0 where Qty = 5"};
+        QTest::newRow("line moved to another voucher")
+            << QStringList{"update IssueDet set sno = 5, IssNo = (select max(IssNo) from IssueM where IssID = 2) where Qty = 6",
+                           "update ConsumeDet set sno = 5, CSNo = (select min(CSNo) from ConsM) where Units = 2"};
+        QTest::newRow("lines deleted") << QStringList{"delete from Invoice where Code = 'a'", "delete from PReturn", "delete from IssueDet where Qty = 4",
+                                                      "delete from ConsumeDet where Qty = 1"};
+        QTest::newRow("voucher moved to another point") << QStringList{"update IssueM set IssID = 3 where IssID = 2", "update ConsM set IssID = 1 where CSNo = (select min(CSNo) from ConsM)",
+                                                                      "update IssRM set IssID = null"};
+        QTest::newRow("voucher renumbered") << QStringList{"update IssueM set IssNo = IssNo + 100 where IssID = 1"};
+        QTest::newRow("vouchers deleted") << QStringList{"delete from IssRM", "delete from IssueM where IssID = 2", "delete from ConsM"};
+        QTest::newRow("voucher written after its lines")
+            << QStringList{"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) values (1, 'C', 'Item', 'B2', 8, 900)",
+                           "insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) values (2, 'C', 'Item', 'B2', 1, 900)",
+                           "insert into IssueM (IssNo, IssDate, IssID, UID) values (900, '2024-05-07', 2, 1)"};
+        QTest::newRow("line tables emptied") << QStringList{"delete from Purchase", "delete from IssueDet", "delete from Invoice"};
+        QTest::newRow("tables cleared") << QStringList{"clear Purchase", "clear IssRetDet", "clear InvoiceR", "clear ConsumeDet"};
+        QTest::newRow("voucher table cleared") << QStringList{"clear IssueM"};
+        QTest::newRow("totals spoilt, then refreshed") << QStringList{"spoil", "refresh"};
+        QTest::newRow("totals spoilt, then refilled") << QStringList{"spoil", "refill"};
+        QTest::newRow("triggers lost, then the database updated") << QStringList{"lose triggers", "update database"};
+    }
+
+    void totalsEqualTheLines() {
+        QFETCH(QStringList, steps);
+        documents();
+        QVERIFY(!stockmoves::fromLines().isEmpty());
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("clear "))) clear(step.mid(6));
+            else if (step == "spoil") {
+                conn().execute("update StockMoveTotals set Qty = Qty + 5, Bon = Bon - 1");
+                conn().execute("update PointMoveTotals set Units = Units + 2 where IssID = 2");
+                conn().execute("delete from PointMoveTotals where IssID = 1 and Code = 'C'");
+                conn().execute("insert into PointMoveTotals (IssID, Code, Batch, Batched, Qty, Units) values (1, 'Z', '', 0, 4, 4)");
+                QVERIFY(stockmoves::kept() != stockmoves::fromLines());
+            } else if (step == "refresh") {
+                stores::refreshMainStoreQuantities();
+                for (int point : {1, 2}) stores::refreshPointQuantities(point);
+            } else if (step == "refill") stores::refillMovementTotals();
+            else if (step == "lose triggers") {
+                dropLineTriggers();
+                conn().execute("delete from StockMoveTotals");
+                conn().execute("delete from PointMoveTotals");
+                issue(2, "C", "B2", 3);  // written while nothing keeps the totals
+            } else if (step == "update database") {
+                QVERIFY(frame::createOrUpgradeDatabase(conn()).createdTriggers.contains(QStringLiteral("StockMoves_IssueDet_ins")));
+                QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
+            } else conn().execute(step);
+        }
+        const stockmoves::ByKey lines = stockmoves::fromLines(), kept = stockmoves::kept();
+        QVERIFY2(lines == kept, qPrintable(QStringLiteral("lines: ") + stockmoves::show(lines) + QStringLiteral("\nkept:  ") + stockmoves::show(kept)));
+        // The triggers keep working on what was left.
+        issue(2, "A", "B2", 2);
+        sale("c", "b1", 1, 1);
+        QCOMPARE(stockmoves::kept(), stockmoves::fromLines());
+    }
+
+    // A save that fails after its lines were written takes its totals with it.
+    void aRolledBackSaveLeavesNoTotals() {
+        documents();
+        const stockmoves::ByKey before = stockmoves::kept();
+        {
+            db::Transaction tx(conn());
+            issue(2, "A", "B1", 9);
+            sale("C", "B2", 2, 0);
+            QVERIFY(stockmoves::kept() != before);
+        }
+        QCOMPARE(stockmoves::kept(), before);
+    }
+
+    // The recounts read opening plus totals: what they write equals the figure added up from
+    // the lines, whether an item's lines are few or many.
+    void recountsReadTheTotals() {
+        documents();
+        for (int i = 0; i < 40; ++i) sale("A", i % 2 ? "B1" : "B2", 0, 3);
+        const qint64 saleUnits = 7 + 13 - 5 + 40 * 3, salePacks = 1;
+        stores::ChkQtyIssue({.ITC = "A", .Isid = 1});
+        stores::ChkQtyIssueBatch({.ITC = "A", .Isid = 1, .BTC = "B2"});
+        stores::UpdateQty({.ITC = "A"});
+        stores::UpdateBatchQtyM({.ITC = "A", .BTC = "B2"});
+        // Point 1: issues 6 + 3 + 2 (no batch) packs, less the sales, 10 units to a pack.
+        const stores::PointQuantity point = stores::borrowPacks(6 + 3 + 2 - salePacks, -saleUnits, 10);
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 1 and Code = 'A'"), int(point.packs));
+        QCOMPARE(intAt("select Units from StockIssued where IssID = 1 and Code = 'A'"), int(point.units));
+        // Batch B2 at point 1: issued 3, sold 13 units and 20 x 3.
+        const stores::PointQuantity batch = stores::borrowPacks(3, -(13 + 20 * 3), 10);
+        QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 1 and Code = 'A' and Batch = 'B2'"), int(batch.packs));
+        QCOMPARE(intAt("select Units from BatchExpIssued where IssID = 1 and Code = 'A' and Batch = 'B2'"), int(batch.units));
+        // Main store: 20 + 10 bought, 1 returned, 6 + 3 + 2 + 4 issued, 1 returned from a point.
+        QCOMPARE(intAt("select Qty from Stock where Code = 'A'"), 20 + 10 - 1 - 6 - 3 - 2 - 4 + 1);
+        QCOMPARE(intAt("select Bonus from Stock where Code = 'A'"), 2 + 1 - 1);
+        QCOMPARE(intAt("select Qty from BatchExpiry where Code = 'A' and Batch = 'B2'"), 10 - 1 - 3);
+        QCOMPARE(numberOf("select count(*) from StockMoveTotals where Code = 'A'"), qint64(3));  // B1, B2, no batch
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMovementTotals)
+#include "tst_movementtotals.moc"
