@@ -1,14 +1,9 @@
 #include "frame/ledger/partyledgerstore.h"
 
-#include "frame/data/tokens.h"
-#include "platform/db/numbering.h"
 
 namespace frame {
 
-VoucherPreview PartyLedgerStore::nextVoucher() const {
-    return {db::nextNumber(m_connection, QStringLiteral("AccTransactions"), QStringLiteral("TrID")),
-            MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), m_rules.posting.tokenTable)};
-}
+VoucherPreview PartyLedgerStore::nextVoucher() const { return frame::nextVoucher(m_rules.posting, m_connection); }
 
 QString PartyLedgerStore::postVoucher(const VoucherLines &lines) const { return frame::postVoucher(lines, m_rules.posting, m_connection); }
 
