@@ -284,9 +284,9 @@ void BM_TenLineVoucher(benchmark::State &state) {
 
 // A party's statement for a year as its tab shows and prints it: the list, its totals, the
 // running balance written by QryDes and the report's read of it.
-void statementYear(benchmark::State &state, const accounts::PartyLedgerStore &store, qint64 party, const QDate &year, const qint64 &lines) {
+void statementYear(benchmark::State &state, const accounts::PartyMasterStore &store, qint64 party, const QDate &year, const qint64 &lines) {
     if (!open(backendOf(state), state)) return;
-    const accounts::StatementQuery query{year, year.addYears(1).addDays(-1), party, QStringLiteral("bench")};
+    const frame::StatementQuery query{year, year.addYears(1).addDays(-1), party, QStringLiteral("bench")};
     double listMs = 0, totalsMs = 0, qryDesMs = 0, readMs = 0;
     timed(state, [&] {
         int listed = 0, printed = 0;

@@ -1,7 +1,7 @@
 // Reception speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits with their
 // ledger lines and 20,000,000 journal lines (WELKARA_BENCH_PATIENTS scales all three). Looks
 // a visit up by PR number through QPatientRecord and a patient by number, searches by name
-// and by part of a PR number, saves a new visit and a charge tab. One backend per run:
+// and by part of a PR number, saves a new visit. One backend per run:
 //
 //   WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; WELKARA_TEST_BACKEND=postgres bench_reception
@@ -15,7 +15,6 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
-#include "reception/chargetab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
@@ -144,19 +143,6 @@ void BM_NewVisit(benchmark::State &state) {
     }
 }
 
-void BM_ChargeTabSave(benchmark::State &state) {
-    ensureData();
-    int i = 0;
-    for (auto _ : state) {
-        const QString pr = reception::prNumber(QDate(2022, 3, 1), 1 + ++i % 80000);
-        reception::ChargeLines lines;
-        for (int k = 0; k < 3; ++k)
-            lines.add({frame::RandomToken(20), 119, QStringLiteral("Dressing"), {}, db::Money::fromUnits(100 + k)});
-        reception::ChargeTab tab{frame::Loc::OpdOtherCharges, pr, frame::RandomToken(20)};
-        benchmark::DoNotOptimize(reception::saveChargeTab(tab, lines));
-    }
-}
-
 }  // namespace
 
 BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
@@ -164,7 +150,6 @@ BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrNumberPartSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewVisit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChargeTabSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

@@ -37,7 +37,7 @@ constexpr int Supplier = benchdata::BusiestSupplier;
 const QDate FirstDay = benchdata::JournalFirstDay;
 qint64 supplierLines = 0;
 
-const purchasing::LedgerQuery wholeLedger{FirstDay, FirstDay.addYears(11), Supplier, purchasing::EntryType::All};
+const frame::StatementQuery wholeLedger{FirstDay, FirstDay.addYears(11), Supplier, {}, frame::EntryType::All};
 
 // Tab 2's "Show List" for the whole ten years, timed: the running balance rewritten, then the
 // list read to its end and its totals, as the grid and the labels take them.

@@ -5,7 +5,6 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/payabletotals.h"
 #include "frame/ledger/recalc.h"
-#include "frame/ledger/voucherposting.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasereports.h"
@@ -15,28 +14,17 @@ namespace purchasing {
 
 namespace {
 
-frame::LineFilter withSupplier(frame::LineFilter filter, qint64 supplier) {
-    if (supplier != 0) {
-        filter.condition += QStringLiteral(" and PerID = ?");
-        filter.params << supplier;
-    }
-    return filter;
-}
+frame::LineFilter payableTitle() { return {QStringLiteral("AccTID = ?"), {frame::PayableAccount}}; }
 
-frame::LineFilter payable(qint64 supplier) { return withSupplier({QStringLiteral("AccTID = ?"), {frame::PayableAccount}}, supplier); }
-
-frame::LineFilter ledgerFilter(const LedgerQuery &query) {
-    frame::LineFilter filter = payable(query.supplier);
-    if (query.type == EntryType::Debited) filter.condition += QStringLiteral(" and DR > 0");
-    if (query.type == EntryType::Credited) filter.condition += QStringLiteral(" and CR > 0");
-    return filter;
-}
-
-const QString dated = QStringLiteral(" from QTransactionDetails where TrDate >= ? and TrDate <= ? and ");
+frame::LineFilter payable(qint64 supplier) { return frame::PartyLedgerStore::withParty(payableTitle(), supplier); }
 
 }  // namespace
 
-QString wholeUnits(db::Money amount) { return amount.toString(0); }
+SupplierAccountStore::SupplierAccountStore(db::Connection &connection)
+    : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
+                        .statementLines = payableTitle(),
+                        .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum, Name as UserName")},
+                       connection) {}
 
 db::Statement SupplierAccountStore::suppliersNamed(const QString &text) const {
     return {QStringLiteral("select SID, Name from Supplier where ") + db::likeCondition(QStringLiteral("Name")) + QStringLiteral(" order by Name"),
@@ -45,11 +33,6 @@ db::Statement SupplierAccountStore::suppliersNamed(const QString &text) const {
 
 db::Money SupplierAccountStore::storedBalance(qint64 supplier) const {
     return db::Money::fromVariant(m_connection.scalar(QStringLiteral("select Balance from Supplier where SID = ?"), {supplier}));
-}
-
-QString SupplierAccountStore::postVoucher(const frame::VoucherLines &lines) const {
-    return frame::postVoucher(lines, {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
-                              m_connection);
 }
 
 db::Statement SupplierAccountStore::payableLines(const QDate &from, const QDate &to, qint64 supplier) const {
@@ -61,7 +44,7 @@ DebitCredit SupplierAccountStore::payableTotals(const QDate &from, const QDate &
 }
 
 reports::ReportRequest SupplierAccountStore::voucherReport(const QDate &from, const QDate &to, qint64 supplier, const QDate &today) const {
-    const frame::LineFilter vouchers = withSupplier({QStringLiteral("LOC = ?"), {frame::Loc::SupplierVoucher}}, supplier);
+    const frame::LineFilter vouchers = withParty({QStringLiteral("LOC = ?"), {frame::Loc::SupplierVoucher}}, supplier);
     return reports::tranDetailsRequest(frame::transactionReportRows(from, to, true, vouchers), from, to, today);
 }
 
@@ -93,20 +76,13 @@ db::Money SupplierAccountStore::RecalcRunningBalance(qint64 supplier) const {
     return last;
 }
 
-db::Statement SupplierAccountStore::ledger(const LedgerQuery &query) const {
-    const frame::LineFilter filter = ledgerFilter(query);
-    return {QStringLiteral("select TrID, TrDate, Description, DR, CR, CSum, Name as UserName") + dated + filter.condition +
-                QStringLiteral(" order by TrID desc"),
-            QVariantList{query.from, query.to} + filter.params};
-}
-
-DebitCredit SupplierAccountStore::ledgerTotals(const LedgerQuery &query) const {
+DebitCredit SupplierAccountStore::statementTotals(const frame::StatementQuery &query) const {
     // One supplier's every line of the period: his day totals hold the sums.
-    if (query.supplier != 0 && query.type == EntryType::All) {
-        const frame::PayableSums sums = frame::payableSums(query.supplier, query.from, query.to, m_connection);
+    if (query.party != 0 && query.type == frame::EntryType::All) {
+        const frame::PayableSums sums = frame::payableSums(query.party, query.from, query.to, m_connection);
         return {sums.debit, sums.credit};
     }
-    return frame::transactionTotals(query.from, query.to, ledgerFilter(query), m_connection);
+    return PartyLedgerStore::statementTotals(query);
 }
 
 reports::ReportRequest SupplierAccountStore::ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const {

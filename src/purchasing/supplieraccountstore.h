@@ -1,48 +1,40 @@
 #pragma once
-// The model of the supplier accounts screen (frmSuppAcc): the supplier picks, the supplier
+// The model of the supplier accounts screen (frmSuppAcc), a party ledger
+// (frame/ledger/partyledgerstore.h) on the payable title: the supplier picks, the supplier
 // vouchers (location 9), the payable account's journal lines, the running balance CSum of a
 // supplier's payable lines and the supplier ledger.
 //
 //   purchasing::SupplierAccountStore store;
-//   frame::FillCombo(store.suppliersNamed(Text1->text()), Combo1, true, false);
+//   frame::FillCombo(store.suppliersNamed(searchText), supplierPick, true, false);
 //   store.postVoucher(entry->lines());                          // every line or none
 //   store.RecalcRunningBalance(sid);
-//   frame::FillGrid(store.ledger({from, to, sid, EntryType::Debited}), MSR);
+//   frame::FillGrid(store.ledger({from, to, sid, {}, frame::EntryType::Debits}), MSR);
 #include <QDate>
 #include <QString>
 
-#include "frame/data/voucherline.h"
 #include "frame/ledger/journallisting.h"
+#include "frame/ledger/partyledgerstore.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reports/frame/reportrequest.h"
 
 namespace purchasing {
 
-// Tab 2's "Transaction Type:" options.
-enum class EntryType { All, Debited, Credited };
-
-struct LedgerQuery {
-    QDate from;
-    QDate to;
-    qint64 supplier = 0;   // 0: the lines of every supplier
-    EntryType type = EntryType::All;
-};
-
 using frame::DebitCredit;
+using frame::wholeUnits;
 
-class SupplierAccountStore {
+class SupplierAccountStore : public frame::PartyLedgerStore {
 public:
-    explicit SupplierAccountStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+    // Vouchers post under location 9, each line with its supplier as party and serial, their
+    // tokens clear of the purchases'; the statement is the payable title's lines with CSum.
+    explicit SupplierAccountStore(db::Connection &connection = db::mainConnection());
 
     // SID, Name of the suppliers whose names begin with the text (taken literally), by name.
     db::Statement suppliersNamed(const QString &text) const;
+    db::Statement partyList(const QString &namePrefix) const override { return suppliersNamed(namePrefix); }
     // The balance Supplier.Balance holds (0 for an unknown supplier).
     db::Money storedBalance(qint64 supplier) const;
-
-    // Posts the voucher under location 9, each line with its supplier as party and serial,
-    // all lines in one transaction; gives the voucher's token.
-    QString postVoucher(const frame::VoucherLines &lines) const;
+    db::Money partyBalance(qint64 supplier) const override { return storedBalance(supplier); }
 
     // Tab 1: the payable account's lines of a period, of one supplier (0: all), newest first,
     // with their totals; and rptTranDetails of the period's supplier vouchers.
@@ -56,20 +48,16 @@ public:
     // on from the stored CSum of the line before it (frame/ledger/payabletotals.h); lines
     // already right are left alone. Gives the last line's CSum.
     db::Money RecalcRunningBalance(qint64 supplier) const;
+    void updateRunningBalance(qint64 supplier) const override { RecalcRunningBalance(supplier); }
 
     // Tab 2: the supplier's payable lines of the period and type, newest first, with CSum, and
-    // their totals.
-    db::Statement ledger(const LedgerQuery &query) const;
-    DebitCredit ledgerTotals(const LedgerQuery &query) const;
+    // their totals (the supplier's day totals when one supplier's every line is asked for).
+    db::Statement ledger(const frame::StatementQuery &query) const { return statementList(query); }
+    DebitCredit ledgerTotals(const frame::StatementQuery &query) const { return statementTotals(query); }
+    DebitCredit statementTotals(const frame::StatementQuery &query) const override;
     // PartyDetail of the supplier's whole payable ledger: the running balance rewritten first,
     // "Supplier : " and the pick's entry, and the final balance RecalcSupplierBalance stores.
     reports::ReportRequest ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const;
-
-private:
-    db::Connection &m_connection;
 };
-
-// A listing total as the screen shows it: whole units, half away from zero ("1200").
-QString wholeUnits(db::Money amount);
 
 }  // namespace purchasing

@@ -72,7 +72,7 @@ private slots:
         db::Connection &c = db::mainConnection();
         const QDate from(2025, 1, 1), to(2025, 12, 31);
         const accounts::ExpenseHeadStore heads;
-        const accounts::StatementQuery query{from, to, 1, QStringLiteral("1 head"), accounts::TypeFilter::All};
+        const frame::StatementQuery query{from, to, 1, QStringLiteral("1 head"), frame::EntryType::All};
         db::Statement s;
         if (ledger == "title") s = accounts::titleLedger(frame::PayableAccount, from, to);
         if (ledger == "head") s = heads.statementList(query);

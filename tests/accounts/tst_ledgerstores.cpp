@@ -4,14 +4,15 @@
 
 #include "accounts/partyledgerstore.h"
 #include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "support/testdb.h"
 
-using accounts::StatementQuery;
-using accounts::TypeFilter;
+using frame::StatementQuery;
+using frame::EntryType;
 
 namespace {
 
@@ -56,14 +57,32 @@ private slots:
         QCOMPARE(first.nextPartyNumber(), other.nextPartyNumber());   // both show 1
         QCOMPARE(first.saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}), 1);
         QCOMPARE(other.saveParty(0, frame::BankAccount, {"Union", "22", "Hospital", "556"}), 2);
-        QCOMPARE(column(first.parties(), 1), (QStringList{"City", "Union"}));
+        QCOMPARE(column(first.partyList(), 1), (QStringList{"City", "Union"}));
     }
 
     void aKnownNumberIsRewritten() {
         accounts::ExpenseHeadStore heads;
         QCOMPARE(heads.saveParty(0, 200, {"Fuel"}), 1);
         QCOMPARE(heads.saveParty(1, 200, {"Fuel and oil"}), 1);
-        QCOMPARE(column(heads.parties(), 1), QStringList{"Fuel and oil"});
+        QCOMPARE(column(heads.partyList(), 1), QStringList{"Fuel and oil"});
+    }
+
+    // The master list: the date under the title, the page count in the footer, no count of rows.
+    void theBankListPrintsItsColumnsInOrder() {
+        accounts::BankStore banks;
+        banks.saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"});
+        banks.saveParty(0, frame::BankAccount, {"Union", "22", "Trust", "556"});
+        reports::ReportRequest request = banks.partyReport(day);
+        request.logo = false;
+        const report::Document doc = frame::RunReport(request);
+        QCOMPARE(doc.texts("Label1"), QStringList{"BANK  LIST"});
+        QCOMPARE(doc.texts("lblDate"), QStringList{"Date: 05-Mar-2024"});
+        QCOMPARE(doc.texts("Label20"), QStringList{"Page 1 of 1"});
+        QCOMPARE(doc.texts("Label4"), QStringList{"Account No."});
+        QCOMPARE(doc.texts("Text2"), (QStringList{"City", "Union"}));
+        QCOMPARE(doc.texts("Text3"), (QStringList{"11", "22"}));
+        QCOMPARE(doc.texts("Text5"), (QStringList{"Hospital", "Trust"}));
+        QVERIFY(doc.texts("Function1").isEmpty());
     }
 
     void partiesWithLinesAreKept_data() {
@@ -81,7 +100,7 @@ private slots:
         QFETCH(int, account);
         QFETCH(int, loc);
         QFETCH(bool, kept);
-        std::unique_ptr<accounts::PartyLedgerStore> store;
+        std::unique_ptr<accounts::PartyMasterStore> store;
         if (bank) store = std::make_unique<accounts::BankStore>();
         else store = std::make_unique<accounts::ExpenseHeadStore>();
         const qint64 party = bank ? store->saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}) : store->saveParty(0, 999, {"Fuel"});
@@ -93,10 +112,10 @@ private slots:
         QTest::addColumn<qint64>("party");
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("balances");
-        QTest::newRow("all") << qint64(0) << int(TypeFilter::All) << QStringList{"[-1500]", "[-500]", "[-200]"};
-        QTest::newRow("deposits") << qint64(0) << int(TypeFilter::Debits) << QStringList{"1000", "1300"};
-        QTest::newRow("withdrawals") << qint64(0) << int(TypeFilter::Credits) << QStringList{"[-1500]"};
-        QTest::newRow("one bank") << qint64(2) << int(TypeFilter::All) << QStringList{"300"};
+        QTest::newRow("all") << qint64(0) << int(EntryType::All) << QStringList{"[-1500]", "[-500]", "[-200]"};
+        QTest::newRow("deposits") << qint64(0) << int(EntryType::Debits) << QStringList{"1000", "1300"};
+        QTest::newRow("withdrawals") << qint64(0) << int(EntryType::Credits) << QStringList{"[-1500]"};
+        QTest::newRow("one bank") << qint64(2) << int(EntryType::All) << QStringList{"300"};
     }
     void statementFilters() {
         QFETCH(qint64, party);
@@ -107,7 +126,7 @@ private slots:
         postLine(frame::CashAccount, 0, frame::Loc::BankLedger, "0", "1000");   // the against line: not on 130
         postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "300", "0");
         postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "999", "0", day.addYears(-1));   // outside the period
-        const StatementQuery query{day.addDays(-3), day, party, QString(), TypeFilter(type)};
+        const StatementQuery query{day.addDays(-3), day, party, QString(), EntryType(type)};
         accounts::BankStore bank;
         const reports::ReportRequest report = bank.statementReport(query, day);
         QCOMPARE(column(report.statement, 5), balances);
@@ -120,19 +139,19 @@ private slots:
         for (const char *amount : {"300", "120"})
             heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}});
         const QDate today = ui::Clock::today();   // the voucher's date
-        const StatementQuery all{today, today, 0, QString(), TypeFilter::All};
+        const StatementQuery all{today, today, 0, QString(), EntryType::All};
         QCOMPARE(column(heads.statementReport(all, today).statement, 5), (QStringList{"300", "[0]", "120", "[0]"}));
-        const StatementQuery one{today, today, 1, QStringLiteral("1      Fuel"), TypeFilter::All};
+        const StatementQuery one{today, today, 1, QStringLiteral("1      Fuel"), EntryType::All};
         const reports::ReportRequest report = heads.statementReport(one, today);
         QCOMPARE(column(report.statement, 2), (QStringList{"fuel", "fuel"}));
         QCOMPARE(report.captions.value("Label11"), QStringLiteral("ExpHead : 1      Fuel"));
         const QString date = today.toString(QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(report.captions.value("Label15"), QStringLiteral("From : %1   To :%1,   Type : All Type Transactions").arg(date));
-        const accounts::LineTotals totals = heads.detailTotals(today, today, 0);
-        QCOMPARE(totals.debit, QStringLiteral("420"));
-        QCOMPARE(totals.credit, QStringLiteral("420"));
+        const frame::DebitCredit totals = heads.detailTotals(today, today, 0);
+        QCOMPARE(frame::wholeUnits(totals.debit), QStringLiteral("420"));
+        QCOMPARE(frame::wholeUnits(totals.credit), QStringLiteral("420"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestLedgerStores)
+QTEST_MAIN(TestLedgerStores)
 #include "tst_ledgerstores.moc"

@@ -223,11 +223,11 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
-        QTest::newRow("one supplier, all, one month") << 7 << int(purchasing::EntryType::All) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
-        QTest::newRow("one supplier, all, a day") << 8 << int(purchasing::EntryType::All) << QDate(2024, 3, 1) << QDate(2024, 3, 1);
-        QTest::newRow("one supplier, all, the whole history") << 7 << int(purchasing::EntryType::All) << QDate(2000, 1, 1) << QDate(2030, 1, 1);
-        QTest::newRow("one supplier, debits") << 7 << int(purchasing::EntryType::Debited) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
-        QTest::newRow("every supplier") << 0 << int(purchasing::EntryType::All) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
+        QTest::newRow("one supplier, all, one month") << 7 << int(frame::EntryType::All) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("one supplier, all, a day") << 8 << int(frame::EntryType::All) << QDate(2024, 3, 1) << QDate(2024, 3, 1);
+        QTest::newRow("one supplier, all, the whole history") << 7 << int(frame::EntryType::All) << QDate(2000, 1, 1) << QDate(2030, 1, 1);
+        QTest::newRow("one supplier, debits") << 7 << int(frame::EntryType::Debits) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
+        QTest::newRow("every supplier") << 0 << int(frame::EntryType::All) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
     }
     void ledgerTotalsAgreeWithTheLines() {
         QFETCH(int, supplier);
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         postHistory();
-        const purchasing::LedgerQuery query{from, to, supplier, purchasing::EntryType(type)};
+        const frame::StatementQuery query{from, to, supplier, {}, frame::EntryType(type)};
         db::Money dr, cr;
         db::Result r = conn().query(purchasing::SupplierAccountStore().ledger(query));
         while (r.next()) {

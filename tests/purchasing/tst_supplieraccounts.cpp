@@ -9,7 +9,7 @@
 #include "purchasing/supplieraccountstore.h"
 #include "support/testdb.h"
 
-using purchasing::EntryType;
+using EntryType = frame::EntryType;
 using purchasing::SupplierAccountStore;
 
 namespace {
@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<QString>("debit");
         QTest::addColumn<QString>("credit");
         QTest::newRow("all of supplier 7") << 7 << int(EntryType::All) << QList<qint64>{4, 2, 1} << "300.25" << "1000.50";
-        QTest::newRow("debited") << 7 << int(EntryType::Debited) << QList<qint64>{4, 2} << "300.25" << "0.00";
-        QTest::newRow("credited") << 7 << int(EntryType::Credited) << QList<qint64>{1} << "0.00" << "1000.50";
+        QTest::newRow("debited") << 7 << int(EntryType::Debits) << QList<qint64>{4, 2} << "300.25" << "0.00";
+        QTest::newRow("credited") << 7 << int(EntryType::Credits) << QList<qint64>{1} << "0.00" << "1000.50";
         QTest::newRow("no supplier: every supplier") << 0 << int(EntryType::All) << QList<qint64>{4, 3, 2, 1} << "300.25" << "1010.50";
     }
     void theLedgerFiltersByTypePeriodAndSupplier() {
@@ -107,7 +107,7 @@ private slots:
         line(frame::PayableAccount, 7, day.addDays(30), "999", "0");   // after the period
         line(frame::CashAccount, 7, day, "55", "0");                   // not the payable title
         SupplierAccountStore store;
-        const purchasing::LedgerQuery query{day, day.addDays(5), supplier, EntryType(type)};
+        const frame::StatementQuery query{day, day.addDays(5), supplier, {}, EntryType(type)};
         QCOMPARE(listedIds(store.ledger(query)), ids);
         const purchasing::DebitCredit totals = store.ledgerTotals(query);
         QCOMPARE(totals.debit, money(debit));

@@ -166,6 +166,24 @@ private slots:
         QCOMPARE(count("select count(*) from Patients"), 1);
     }
 
+    // A line charged in a session since closed keeps its amounts and journal when the visit is
+    // saved again; the open session's lines take the new ones.
+    void aClosedSessionsChargeStaysAsCharged() {
+        const reception::VisitSaveResult r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), "TOKENCONSULT00000001");
+        QVERIFY(!r.refusal);
+        const QString pr = r.visit.prNo;
+        conn().execute("update PAccount set SnID = 5 where PRNO = ? and ActNo = ?", {pr, frame::DoctorFeeHead});
+        const QStringList before = journal(pr);
+        QList<reception::ConsultationLine> changed = twoHeads("40");
+        changed[0].discount = Money::fromUnits(10);
+        QVERIFY(!reception::saveVisit(r.visit, patientNamed("Ali"), visitOn(Today), changed, "TOKENCONSULT00000001").refusal);
+        QCOMPARE(Money::fromVariant(conn().scalar("select AmountIn from PAccount where PRNO = ? and ActNo = ?", {pr, frame::DoctorFeeHead})),
+                 Money::fromUnits(400));
+        QCOMPARE(Money::fromVariant(conn().scalar("select AmountIn from PAccount where PRNO = ? and ActNo = ?", {pr, frame::MedicalServicesAccount})),
+                 Money::fromUnits(40));
+        QCOMPARE(journal(pr).filter("Doctor Fee"), before.filter("Doctor Fee"));
+    }
+
     void aFailureAfterTheLedgerLeavesNothing() {
         reception::setAfterLedgerHook([] { throw db::Error(db::ErrorKind::Statement, "injected"); });
         QVERIFY_THROWS_EXCEPTION(db::Error, reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20)));

@@ -14,17 +14,13 @@ LedgerTexts bankTexts() {
                 {"Text3", "Account No.", "Enter the Box please", "Ac/No"},
                 {"Text4", "By Name:", "Enter the by Name please", "By Name?"},
                 {"Text11", "Contact #:", "Enter the Box please", "Contact"}};
-    t.partyOption = QStringLiteral("Bank Entry");
-    t.partyCaption = QStringLiteral("Bank Name:");
     t.filterCaption = QStringLiteral("Bank Name:");
-    t.statementCaption = QStringLiteral("Bank :");
-    t.debitOption = QStringLiteral("Deposite");
-    t.creditOption = QStringLiteral("Withdrawal");
-    t.noParty = QStringLiteral("Please select the a Bank");
-    t.partyDebited = QStringLiteral("Bank Account debited (");
-    t.partyCredited = QStringLiteral("Bank Account Credited  (");
-    t.againstDebited = QStringLiteral("Account is debited against the Bank Account (");
-    t.againstCredited = QStringLiteral("Account is Credit against the Bank Account (");
+    t.voucher = partyVoucher(QStringLiteral("Bank Entry"), QStringLiteral("Bank Name:"), QStringLiteral("Please select the a Bank"));
+    t.voucher.partyDebited = QStringLiteral("Bank Account debited (");
+    t.voucher.partyCredited = QStringLiteral("Bank Account Credited  (");
+    t.voucher.againstDebited = QStringLiteral("Account is debited against the Bank Account (");
+    t.voucher.againstCredited = QStringLiteral("Account is Credit against the Bank Account (");
+    t.statement = partyStatement(QStringLiteral("Bank :"), QStringLiteral("Deposite"), QStringLiteral("Withdrawal"));
     t.invalidParty = QStringLiteral("Enter a valid Bank  please");
     t.invalidPartyTitle = QStringLiteral("Bank");
     t.attached = QStringLiteral("Bank Can not be deleted. Some records are attached to the Bank.");

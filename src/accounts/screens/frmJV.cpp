@@ -14,7 +14,6 @@
 #include "accounts/ledgerlisting.h"
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
-#include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/voucherposting.h"
 #include "frame/printing/reportrunner.h"
@@ -138,8 +137,9 @@ void frmJV::SetUp() {
 }
 
 void frmJV::showNextVoucher() {
-    LbTrN->setText(QString::number(frame::NextNumber(QStringLiteral("AccTransactions"), QStringLiteral("TrID"))));
-    LbRndt->setText(frame::MakeRndt(20, QStringLiteral("AccTransactions"), QStringLiteral("InvM")));
+    const frame::VoucherPreview next = frame::nextVoucher({.location = frame::Loc::GeneralVoucher});
+    LbTrN->setText(QString::number(next.lineNumber));
+    LbRndt->setText(next.token);
 }
 
 void frmJV::Timer1_Timer() { TM1->setTime(ui::Clock::now().time()); }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "frame/data/partyledger.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -29,12 +30,6 @@ struct LineFilter {
 db::Statement transactionDetails(const QDate &from, const QDate &to, const LineFilter &filter = {}, bool withAccountType = false);
 // The same lines as rptTranDetails reads them, in the given TrID order.
 db::Statement transactionReportRows(const QDate &from, const QDate &to, bool newestFirst, const LineFilter &filter = {});
-
-// Debit and credit totals of a listing, exact.
-struct DebitCredit {
-    db::Money debit;
-    db::Money credit;
-};
 
 // The totals of the lines transactionDetails lists, summed by the server in one read.
 DebitCredit transactionTotals(const QDate &from, const QDate &to, const LineFilter &filter, db::Connection &connection = db::mainConnection());

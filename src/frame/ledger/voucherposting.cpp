@@ -2,9 +2,15 @@
 
 #include "frame/data/tokens.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
+
+VoucherPreview nextVoucher(const VoucherPosting &posting, db::Connection &connection) {
+    return {db::nextNumber(connection, QStringLiteral("AccTransactions"), QStringLiteral("TrID")),
+            MakeRndt(connection, 20, QStringLiteral("AccTransactions"), posting.tokenTable)};
+}
 
 QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection) {
     db::Transaction tx(connection);

@@ -9,6 +9,7 @@
 // the time now, "00" as PR number and ".." as line token; RefID, session and document 0.
 #include <QString>
 
+#include "frame/data/partyledger.h"
 #include "frame/data/voucherline.h"
 #include "platform/db/connection.h"
 
@@ -19,6 +20,10 @@ struct VoucherPosting {
     bool partyAsSerial = false;   // supplier vouchers carry the party in RSNO as well
     QString tokenTable = QStringLiteral("InvM");  // the document table the token must not clash with besides the journal
 };
+
+// What a voucher screen shows before posting: the journal's next line number and a token free
+// in the journal and the posting's document table.
+VoucherPreview nextVoucher(const VoucherPosting &posting, db::Connection &connection = db::mainConnection());
 
 // Gives the token the voucher was saved under.
 QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection = db::mainConnection());

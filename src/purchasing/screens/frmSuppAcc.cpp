@@ -7,34 +7,79 @@
 #include <QVBoxLayout>
 
 #include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/partystatementtab.h"
+#include "frame/widgets/partyvouchertab.h"
+#include "platform/ui/clock.h"
 #include "purchasing/screens/supplierdetailstab.h"
-#include "purchasing/screens/supplierledgertab.h"
 #include "purchasing/screens/supplierpick.h"
-#include "purchasing/screens/suppliervouchertab.h"
 
 namespace purchasing {
 
+namespace {
+
+// Tab 0, "Transaction Entry": supplier lines on the payable title, against lines on any
+// title, every line with the supplier as party.
+frame::PartyVoucherRules supplierVoucher() {
+    return {.partyOption = QStringLiteral("Supplier Entry"),
+            .partyCaption = QStringLiteral("Supp. Name:"),
+            .partyColumn = QStringLiteral("SID"),
+            .noParty = QStringLiteral("Please select the a supplier"),
+            .partyDebited = QStringLiteral("Account Payable debited ("),
+            .partyCredited = QStringLiteral("Account Payable Credited  ("),
+            .againstDebited = QStringLiteral("Account is debited against the Account Payable   ("),
+            .againstCredited = QStringLiteral("Account is Credit against the Account Payable ("),
+            .searchCaption = QStringLiteral("Search Supp:"),
+            .balanceCaption = QStringLiteral("Supplier balance"),
+            .againstLinesNameParty = true,
+            .blankMeansEmpty = false};
+}
+
+// Tab 2, "Report": the picked supplier's payable ledger with its running balance.
+frame::PartyStatementRules supplierLedger() {
+    return {.frameName = QStringLiteral("Frame3"),
+            .partyCaption = QStringLiteral("Supplier:"),
+            .debitOption = QStringLiteral("Debited"),
+            .creditOption = QStringLiteral("Credited"),
+            .listCaption = QStringLiteral("Show List"),
+            .gridCaption = QStringLiteral("Supplier ledger"),
+            .columnWidths = {750, 1200, 4500, 1000, 1000, 1000, 1500},
+            .searchCaption = QStringLiteral("Search:"),
+            .closeName = QStringLiteral("CmdClose"),
+            .closeInCriteria = true,
+            .reportNeedsParty = true};
+}
+
+}  // namespace
+
 frmSuppAcc::frmSuppAcc() : Screen(QStringLiteral("frmSuppAcc"), QStringLiteral("Supplier Accounts")) {
     frame::Form form(this);
-    LbSec = form.heading(QStringLiteral("LbSec"), QStringLiteral("Supplier Accounts"));
-    SST = form.tabs(QStringLiteral("SST"), QStringLiteral("Supplier Accounts"));
-    details = new SupplierDetailsTab(m_store);
-    voucher = new SupplierVoucherTab(m_store, [this] {
-        details->setToday();
-        details->Command7_Click();
-    });
-    ledger = new SupplierLedgerTab(m_store);
-    SST->addTab(voucher, QStringLiteral("Transaction Entry"));
-    SST->addTab(details, QStringLiteral("&Transaction Details"));
-    SST->addTab(ledger, QStringLiteral("Report"));
+    m_heading = form.heading(QStringLiteral("LbSec"), QStringLiteral("Supplier Accounts"));
+    m_tabs = form.tabs(QStringLiteral("SST"), QStringLiteral("Supplier Accounts"));
+    m_voucher = new frame::PartyVoucherTab(m_store, supplierVoucher());
+    m_voucher->setPartyAccount(QString::number(frame::PayableAccount), QStringLiteral("Account Payable"));
+    m_details = new SupplierDetailsTab(m_store);
+    m_ledger = new frame::PartyStatementTab(m_store, supplierLedger());
+    m_tabs->addTab(m_voucher, QStringLiteral("Transaction Entry"));
+    m_tabs->addTab(m_details, QStringLiteral("&Transaction Details"));
+    m_tabs->addTab(m_ledger, QStringLiteral("Report"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(LbSec);
-    layout->addWidget(SST, 1);
-    connect(SST, &QTabWidget::currentChanged, this, &frmSuppAcc::SST_Click);
-    for (QPushButton *close : {voucher->Command5, details->WanButton1, ledger->CmdClose}) connect(close, &QPushButton::clicked, this, &Screen::closeScreen);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_tabs, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &frmSuppAcc::SST_Click);
+    // A posted voucher shows on tab 1 among today's lines.
+    connect(m_voucher, &frame::PartyVoucherTab::posted, this, [this] {
+        m_details->setToday();
+        m_details->Command7_Click();
+    });
+    connect(m_ledger, &frame::PartyStatementTab::reportRequested, this, &frmSuppAcc::printLedger);
+    connect(m_voucher, &frame::PartyVoucherTab::closeClicked, this, &Screen::closeScreen);
+    connect(m_details->WanButton1, &QPushButton::clicked, this, &Screen::closeScreen);
+    connect(m_ledger, &frame::PartyStatementTab::closeClicked, this, &Screen::closeScreen);
     Form_Load();
 }
 
@@ -42,26 +87,30 @@ void frmSuppAcc::Form_Load() { frame::guardLoad([&] { SetUp(); }); }
 
 void frmSuppAcc::SetUp() {
     ClearAll();
-    voucher->SetUp();
-    details->Command7_Click();
+    m_voucher->SetUp();
+    m_details->Command7_Click();
 }
 
 void frmSuppAcc::ClearAll() {
     frame::ClearTextBoxes(this);
     // An empty search box lists every supplier; setting it empty again sends no change.
-    fillSupplierPick(m_store, {}, voucher->Combo1);
-    fillSupplierPick(m_store, {}, details->Combo2);
-    fillSupplierPick(m_store, {}, ledger->Combo3);
-    voucher->clear();
-    details->setToday();
-    ledger->setThisMonth();
+    m_voucher->fillParties();
+    fillSupplierPick(m_store, {}, m_details->Combo2);
+    m_ledger->fillParties();
+    m_voucher->clear();
+    m_details->setToday();
+    m_ledger->setThisMonth();
     const bool reports = frame::session().has(frame::Right::AccountsReport);
-    for (QWidget *w : std::initializer_list<QWidget *>{details->Cmd_Rep, details->Combo2, details->Command7, ledger->Command12, ledger->Command13})
-        w->setEnabled(reports);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_details->Cmd_Rep, m_details->Combo2, m_details->Command7}) w->setEnabled(reports);
+    m_ledger->applyRights();
 }
 
 void frmSuppAcc::SST_Click(int tab) {
-    if (tab == 1) details->Command7_Click();
+    if (tab == 1) m_details->Command7_Click();
+}
+
+void frmSuppAcc::printLedger(const frame::StatementQuery &query) {
+    frame::guard([&] { frame::ShowReport(m_store.ledgerReport(query.party, query.partyText, ui::Clock::today())); });
 }
 
 }  // namespace purchasing

@@ -8,11 +8,15 @@
 class QLabel;
 class QTabWidget;
 
+namespace frame {
+class PartyStatementTab;
+class PartyVoucherTab;
+struct StatementQuery;
+}  // namespace frame
+
 namespace purchasing {
 
-class SupplierVoucherTab;
 class SupplierDetailsTab;
-class SupplierLedgerTab;
 
 class frmSuppAcc : public frame::Screen {
     Q_OBJECT
@@ -23,18 +27,18 @@ public:
     // dates, then the rights of Save and of the lists and reports.
     void ClearAll();
 
-    QLabel *LbSec;
-    QTabWidget *SST;
-    SupplierVoucherTab *voucher;
-    SupplierDetailsTab *details;
-    SupplierLedgerTab *ledger;
-
 private:
     void Form_Load();
     void SetUp();
     void SST_Click(int tab);
+    void printLedger(const frame::StatementQuery &query);
 
     SupplierAccountStore m_store;
+    QLabel *m_heading = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    frame::PartyVoucherTab *m_voucher = nullptr;
+    SupplierDetailsTab *m_details = nullptr;
+    frame::PartyStatementTab *m_ledger = nullptr;
 };
 
 }  // namespace purchasing

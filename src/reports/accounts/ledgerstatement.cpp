@@ -44,25 +44,4 @@ report::Layout ledgerStatement(const QString &name, const QString &title) {
     return r;
 }
 
-report::Layout partyList(const QString &name, const QString &title, std::initializer_list<ListColumn> columns) {
-    using namespace report;
-    Layout r(name, title, PageSetup::a4());
-    letterhead(r.reportHeader(38))
-        .label(QStringLiteral("Label1"), title, {0, 23, 190, 7}).size(12).bold().center()
-        .label(QStringLiteral("lblDate"), QStringLiteral("Date:"), {0, 31, 190, 5}).right();
-    Section &header = r.pageHeader(8);
-    Section &detail = r.detail(5);
-    double x = 0;
-    int n = 1;
-    for (const ListColumn &c : columns) {
-        header.label(QStringLiteral("Label%1").arg(n + 1), QString::fromUtf8(c.caption), {x, 1, c.width, 5}).bold();
-        detail.text(QStringLiteral("Text%1").arg(n), {x, 0, c.width, 5});
-        x += c.width;
-        ++n;
-    }
-    header.line(QStringLiteral("Line1"), 0, 7, 190, 7);
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
-    return r;
-}
-
 }  // namespace reports

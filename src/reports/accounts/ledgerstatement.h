@@ -2,20 +2,10 @@
 // The statement layout the bank and expense ledgers share: General's rows with the running
 // balance. Callers set lblDate, Label11 (the party) and Label15 (period and type).
 // Detail boxes bound in order: SNO, Dat, Details, A2, B2, C1, A1.
-#include <initializer_list>
-
 #include "platform/report/layout.h"
 
 namespace reports {
 
 report::Layout ledgerStatement(const QString &name, const QString &title);
-
-// A plain list of a ledger's parties: a title, then one column per (field, caption, width mm).
-struct ListColumn {
-    const char *field;
-    const char *caption;
-    double width;
-};
-report::Layout partyList(const QString &name, const QString &title, std::initializer_list<ListColumn> columns);
 
 }  // namespace reports

@@ -1,9 +1,11 @@
 #include "reports/accounts/rptBank.h"
 
-#include "reports/accounts/ledgerstatement.h"
+#include "reports/frame/columnlist.h"
 
 namespace reports {
 
-report::Layout rptBank() { return partyList(QStringLiteral("rptBank"), QStringLiteral("BANK  LIST"), {{"BSNo", "Code", 18}, {"Name", "Name", 50}, {"AccNo", "Account No.", 40}, {"Contact", "Contact", 35}, {"ByName", "By Name", 47}}); }
+// Bound in order: BSNO, Name, AccNo, Contact, ByName.
+report::Layout rptBank() { return columnList(QStringLiteral("rptBank"), QStringLiteral("BANK  LIST"),
+                      {{"Code", 18}, {"Name", 50}, {"Account No.", 40}, {"Contact", 35}, {"By Name", 47}}, ListHeading::DateUnderTitle); }
 
 }  // namespace reports

@@ -1,9 +1,12 @@
 #include "reports/accounts/rptExpH.h"
 
-#include "reports/accounts/ledgerstatement.h"
+#include "reports/frame/columnlist.h"
 
 namespace reports {
 
-report::Layout rptExpH() { return partyList(QStringLiteral("rptExpH"), QStringLiteral("EXPENSES HEADS"), {{"EHD", "Code", 20}, {"HName", "Name", 120}}); }
+// Bound in order: EHD, HName.
+report::Layout rptExpH() {
+    return columnList(QStringLiteral("rptExpH"), QStringLiteral("EXPENSES HEADS"), {{"Code", 20}, {"Name", 120}}, ListHeading::DateUnderTitle);
+}
 
 }  // namespace reports

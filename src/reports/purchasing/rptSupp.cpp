@@ -1,15 +1,15 @@
 #include "reports/purchasing/rptSupp.h"
 
-#include "reports/purchasing/masterlistlayout.h"
+#include "reports/frame/columnlist.h"
 
 namespace reports {
 
 // Bound in order: SID, Name, Address, Contact, Balance.
 report::Layout rptSupp() {
     constexpr double balanceX = 165, balanceW = 25;
-    report::Layout r = masterList(QStringLiteral("rptSupp"), QStringLiteral("SUPPLIERS  LIST"),
+    report::Layout r = columnList(QStringLiteral("rptSupp"), QStringLiteral("SUPPLIERS  LIST"),
                                   {{"Code", 15}, {"Name", 55}, {"Address", 55}, {"Contact", 40}, {"Balance", balanceW}},
-                                  QStringLiteral("TOTAL"));
+                                  ListHeading::PageAndDateOnEveryPage, QStringLiteral("TOTAL"));
     r.section(report::sections::PageHeader).control(QStringLiteral("Label6")).align = Qt::AlignRight | Qt::AlignVCenter;
     r.section(report::sections::Detail).control(QStringLiteral("Text5")).format = QStringLiteral("#,##0");
     r.section(report::sections::Detail).control(QStringLiteral("Text5")).align = Qt::AlignRight | Qt::AlignVCenter;

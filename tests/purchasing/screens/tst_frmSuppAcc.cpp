@@ -22,7 +22,6 @@
 #include "platform/report/preview.h"
 #include "frame/widgets/voucherentry.h"
 #include "purchasing/screens/frmSuppAcc.h"
-#include "purchasing/screens/suppliervouchertab.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -187,7 +186,7 @@ private slots:
         }
         click(screen.get(), "cmd_add");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please enter either in Debit or in Credit"));
-        QCOMPARE(screen->voucher->entry->lineCount(), 0);
+        QCOMPARE(screen->findChild<frame::VoucherEntry *>()->lineCount(), 0);
     }
 
     void aMissingSupplierIsRefused() {
@@ -215,7 +214,7 @@ private slots:
         auto screen = open();
         pickSupplier(screen.get());
         addLine(screen.get(), supplierLine, debited ? "300" : "0", debited ? "0" : "300");
-        const frame::VoucherLines posted = screen->voucher->entry->lines();
+        const frame::VoucherLines posted = screen->findChild<frame::VoucherEntry *>()->lines();
         QCOMPARE(posted.size(), 1);
         QCOMPARE(posted[0].explanation, explanation);
         QCOMPARE(posted[0].party, qint64(Supplier));

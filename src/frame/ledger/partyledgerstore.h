@@ -1,0 +1,50 @@
+#pragma once
+// The store of a ledger whose vouchers and statements name a party: what the bank, expense and
+// supplier ledgers share. A ledger gives its rules (where its vouchers post, which journal
+// lines its statement runs over, the statement's columns) and adds its own party list and
+// master; the voucher preview, the posting, the statement's filters and totals are here once.
+//
+//   class BankStore : public frame::PartyLedgerStore {
+//       BankStore() : PartyLedgerStore({.posting = {.location = frame::Loc::BankLedger},
+//                                       .statementLines = {"AccTID = ?", {frame::BankAccount}}}) {}
+//   };
+//   frame::FillGrid(bank.statementList({from, to, bsno}), grid);
+#include "frame/data/partyledger.h"
+#include "frame/ledger/journallisting.h"
+#include "frame/ledger/voucherposting.h"
+#include "platform/db/connection.h"
+
+namespace frame {
+
+struct PartyLedgerRules {
+    VoucherPosting posting;
+    LineFilter statementLines;   // before the party and the type are added
+    QString statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, Name");
+};
+
+class PartyLedgerStore : public PartyLedger {
+public:
+    db::Money partyBalance(qint64) const override { return {}; }
+    db::Statement mainHeads() const override { return frame::mainHeads(); }
+    db::Statement titlesOfHead(qint64 head) const override { return frame::titlesOfHead(head); }
+    VoucherPreview nextVoucher() const override;
+    QString postVoucher(const VoucherLines &lines) const override;
+    void updateRunningBalance(qint64) const override {}
+    db::Statement statementList(const StatementQuery &query) const override;
+    DebitCredit statementTotals(const StatementQuery &query) const override;
+
+    // The filter with "and PerID = ?" when a party is named (0: every party).
+    static LineFilter withParty(LineFilter filter, qint64 party);
+
+protected:
+    PartyLedgerStore(PartyLedgerRules rules, db::Connection &connection) : m_rules(std::move(rules)), m_connection(connection) {}
+
+    LineFilter statementFilter(const StatementQuery &query) const;
+    // The statement's lines in TrID order, newest or oldest first.
+    db::Statement statementRows(const StatementQuery &query, bool newestFirst) const;
+
+    const PartyLedgerRules m_rules;
+    db::Connection &m_connection;
+};
+
+}  // namespace frame
