@@ -142,7 +142,10 @@ void declareJournal(db::Schema &s) {
         .column("InvNo", Type::Integer).defaultValue(0)
         .index({"AccTID", "PerID", "TrDate", "DR", "CR"})
         .retiredIndex({"AccTID", "PerID", "DR", "CR"})
-        .index({"AccTID", "TrDate", "TrID", "DR", "CR"})
+        // A title's lines of a range in ledger order, with all the ledger shows: a busy title's
+        // year is read from this index alone instead of from tens of thousands of table pages.
+        .coveringIndex({"AccTID", "TrDate", "TrID"}, {"DR", "CR", "TrTime", "Description", "UID"})
+        .retiredIndex({"AccTID", "TrDate", "TrID", "DR", "CR"})
         .index({"RNDT"})
         .index({"TmpRNDT", "AccTID"})
         .index({"PRNo", "LOC"})

@@ -80,6 +80,18 @@ private slots:
         QVERIFY2(plan.contains(index, Qt::CaseInsensitive), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("ix_AccTransactions_TrDate "), Qt::CaseInsensitive), qPrintable(plan));
     }
+
+    // A title's whole year is read in ledger order from the index alone: no table page per line
+    // and no sort of the year's lines.
+    void aTitlesYearNeedsNoTablePage() {
+        db::Connection &c = db::mainConnection();
+        const QString plan = planOf(c, accounts::titleLedger(frame::PayableAccount, QDate(2025, 1, 1), QDate(2025, 12, 31)));
+        const QString index = QStringLiteral("ix_AccTransactions_AccTID_TrDate_TrID_with_");
+        const QString whole = c.backend() == db::Backend::Postgres ? QStringLiteral("Index Only Scan using ") + index
+                                                                   : QStringLiteral("COVERING INDEX ") + index;
+        QVERIFY2(plan.contains(whole, Qt::CaseInsensitive), qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLedgerPlans)

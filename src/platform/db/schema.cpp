@@ -75,6 +75,13 @@ TableBuilder &TableBuilder::partialIndex(const QStringList &columns, const QStri
     return *this;
 }
 
+TableBuilder &TableBuilder::coveringIndex(const QStringList &columns, const QStringList &carried) {
+    IndexDef index{columns, false, QStringLiteral("ix_") + m_def.name + u'_' + columns.join(u'_') + QStringLiteral("_with_") + carried.join(u'_')};
+    index.carried = carried;
+    m_def.indexes.append(index);
+    return *this;
+}
+
 TableBuilder &TableBuilder::fillFactor(int percent) {
     m_def.fillFactor = percent;
     return *this;
@@ -206,7 +213,13 @@ static QString indexedColumns(Backend backend, const IndexDef &i) {
     if (i.containsSearch) return QStringLiteral("lower(%1::text) gin_trgm_ops").arg(i.columns.value(0));
     if (i.prefixSearch && backend == Backend::Postgres)
         return QStringLiteral("lower(%1::text) text_pattern_ops").arg(i.columns.value(0));
+    if (!i.carried.isEmpty() && backend == Backend::Sqlite) return (i.columns + i.carried).join(QStringLiteral(", "));
     return i.columns.join(QStringLiteral(", "));
+}
+
+static QString carriedColumns(Backend backend, const IndexDef &i) {
+    if (i.carried.isEmpty() || backend != Backend::Postgres) return {};
+    return QStringLiteral(" INCLUDE (%1)").arg(i.carried.join(QStringLiteral(", ")));
 }
 
 // The trigram extension, made available to the database once. A login that may not add it
@@ -326,10 +339,10 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
             for (const IndexDef &i : t.indexes) {
                 if (servedByPlainIndex(backend, t, i)) continue;
                 if (i.containsSearch && (backend != Backend::Postgres || !haveTrigrams(connection))) continue;
-                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6")
+                connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6%7")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
                                                   i.containsSearch ? QStringLiteral(" USING gin") : QString(), indexedColumns(backend, i),
-                                                  i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
+                                                  carriedColumns(backend, i), i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
             }
         }
         connection.clearStatementCache();

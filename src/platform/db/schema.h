@@ -60,6 +60,7 @@ struct IndexDef {
     bool prefixSearch = false;  // serves db::likePrefixCondition on its one column
     bool containsSearch = false;  // serves db::likeContainsCondition on its one column (PostgreSQL only)
     QString where;                // a partial index: only the rows this condition holds for
+    QStringList carried;          // a covering index: columns held in its entries, not searched on
 };
 
 struct TableDef {
@@ -121,6 +122,10 @@ public:
     // no search of the index would look for cost nothing to write. A query uses it when its
     // conditions imply `where` (an "= ?" on a column implies "is not null").
     TableBuilder &partialIndex(const QStringList &columns, const QString &where);
+    // An index whose entries also carry `carried`, so a reader of those columns in the index's
+    // order needs no table page: on PostgreSQL they ride along (INCLUDE), on SQLite they follow
+    // the keys.
+    TableBuilder &coveringIndex(const QStringList &columns, const QStringList &carried);
     // The plain index an older build made on these columns, dropped on upgrade.
     TableBuilder &retiredIndex(const QStringList &columns);
     // PostgreSQL fills the table's new pages only to this percentage, so a row rewritten in
