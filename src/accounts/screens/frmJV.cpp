@@ -158,7 +158,7 @@ void frmJV::cmd_Add_Click() {
 void frmJV::CmdSave_Click() {
     if (!entry->saveAccepted()) return;
     frame::guard([&] {
-        LbTrN->setText(QString::number(frame::NextNumber(QStringLiteral("AccTransactions"), QStringLiteral("TrID"))));
+        LbTrN->setText(QString::number(frame::nextVoucher({.location = frame::Loc::GeneralVoucher}).lineNumber));
         LbRndt->setText(frame::postVoucher(entry->lines(), {.location = frame::Loc::GeneralVoucher}));
         DtF->setDate(ui::Clock::today());
         DtT->setDate(ui::Clock::today());
