@@ -63,6 +63,7 @@ struct Action {
     QString kind;
     double ms = 0;
     QString outcome;
+    QString reason;  // a refusal's or an error's text
 };
 
 double percentile(QList<double> values, double p) {
@@ -142,6 +143,14 @@ void printReport(const Options &o, const QList<Action> &actions) {
     qint64 saved = 0;
     for (const Action &a : actions) saved += a.outcome == QLatin1String("saved");
     std::printf("\nsaves a second: %.1f (%lld saves in %d s)\n", double(saved) / o.seconds, saved, o.seconds);
+    QMap<QString, qint64> reasons;
+    for (const Action &a : actions)
+        if (!a.reason.isEmpty()) ++reasons[a.kind + QStringLiteral(" ") + a.outcome + QStringLiteral(": ") + a.reason];
+    QList<std::pair<qint64, QString>> byCount;
+    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it) byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    if (!byCount.isEmpty()) std::printf("refusals and errors, the most frequent texts:\n");
+    for (qsizetype i = 0; i < qMin<qsizetype>(8, byCount.size()); ++i) std::printf("  %6lld x %s\n", byCount[i].first, qPrintable(byCount[i].second));
     std::printf("database errors by kind (busy: a lock wait ran out or a deadlock was broken):");
     if (errors.isEmpty()) std::printf(" none");
     for (auto it = errors.cbegin(); it != errors.cend(); ++it) std::printf(" %s %lld", qPrintable(it.key()), it.value());
@@ -210,7 +219,7 @@ int coordinate(const Options &o) {
         if (!f.open(QIODevice::ReadOnly)) continue;
         while (!f.atEnd()) {
             const QStringList fields = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
-            if (fields.size() == 3) actions.append({fields[0], fields[1].toDouble(), fields[2]});
+            if (fields.size() >= 3) actions.append({fields[0], fields[1].toDouble(), fields[2], fields.value(3)});
         }
     }
     printReport(o, actions);

@@ -7,6 +7,7 @@
 #include "platform/db/transaction.h"
 #include "realdata.h"
 #include "realdata_journal.h"
+#include "sales/patientkind.h"
 #include "stores/netquantity.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityrefresh.h"
@@ -16,29 +17,34 @@ namespace manydesk {
 namespace {
 
 // Raised when the shape of the stock load changes: a kept one is built again.
-constexpr int StockVersion = 1;
+constexpr int StockVersion = 2;
 constexpr qint64 BatchOpening = 1000000;     // packs of each main-store batch
 constexpr qint64 CounterOpening = 1000000;   // packs of each item at the sale counter
 constexpr qint64 CounterBatchOpening = CounterOpening / Batches;
 
-// Main-store batches of every item and the sale counter's rows of every item and batch, then
-// every quantity recounted by the program's own refresh, so that each starts equal to its lines.
+// Main-store batches of every item and the sale counter's rows of every item and batch (general
+// stock, as most patients are sold), then every quantity recounted by the program's own refresh,
+// so that each starts equal to its lines. An older shape's rows are replaced.
 void buildStock(db::Connection &c, const realdata::Size &) {
     const QString batches = realdata::series(c.backend());
     db::Transaction tx(c);
+    c.execute("delete from BatchExpiry where Batch in ('B0', 'B1', 'B2', 'B3')");
+    c.execute("delete from StockIssued where IssID = ?", {stores::SaleCounterPoint});
+    c.execute("delete from BatchExpIssued where IssID = ?", {stores::SaleCounterPoint});
     c.execute(QStringLiteral("insert into BatchExpiry (SNO, Code, Batch, ExpDate, Qty, Bon, OpQty, OpBon, Retail, TP, Cost) "
                              "select s.SNO, s.Code, 'B' || ser.n, ?, 0, 0, ?, 0, s.Retail, s.TP, s.Cost from Stock s cross join ") + batches,
               {QDate(2030, 12, 1), BatchOpening, Batches});
     c.execute(QStringLiteral("insert into StockIssued (IssID, Code, Name, Retail, CDisc, TP, Disc, Cost, Stax, OpQty, OpUnit, Qty, Units, "
                              "MinQty, Packing, ReqQty, Location, Pack, GID, PType) "
-                             "select ?, Code, Name, Retail, 0, TP, 0, Cost, 0, ?, 0, 0, 0, 0, '10s', 0, '.', 10, 0, 0 from Stock"),
-              {stores::SaleCounterPoint, CounterOpening});
+                             "select ?, Code, Name, Retail, 0, TP, 0, Cost, 0, ?, 0, 0, 0, 0, '10s', 0, '.', 10, 0, ? from Stock"),
+              {stores::SaleCounterPoint, CounterOpening, sales::GeneralKind});
     c.execute(QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units, OpQty, OpUnit) "
                              "select s.SNO, ?, s.Code, 'B' || ser.n, 0, 0, ?, 0 from Stock s cross join ") + batches,
               {stores::SaleCounterPoint, CounterBatchOpening, Batches});
     tx.commit();
     stores::refreshMainStoreQuantities(c);
     stores::refreshPointQuantities(stores::SaleCounterPoint, c);
+    stores::refreshPointQuantities(IssuePoint, c);
 }
 
 QString quantityText(qint64 packs, qint64 other) { return QStringLiteral("%1+%2").arg(packs).arg(other); }

@@ -109,13 +109,16 @@ private:
         QElapsedTimer t;
         t.start();
         Outcome outcome;
+        m_reason.clear();
         try {
             outcome = action();
         } catch (const db::Error &e) {
             outcome = outcomeOf(e);
+            m_reason = e.message();
             if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
         }
-        m_out << kind << '\t' << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\n';
+        m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
+        m_out << kind << '\t' << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\n';
     }
 
     int pick(int count) { return int(m_random.bounded(count)); }
@@ -150,6 +153,7 @@ private:
         const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, m_session},
                                                           {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(300 + 100 * pick(8)), {}, m_session}};
         const reception::VisitSaveResult r = reception::saveNewVisit(p, v, lines, frame::RandomToken(20));
+        if (r.refusal) m_reason = r.refusal->text;
         return r.refusal ? Outcome::Refused : Outcome::Saved;
     }
 
@@ -179,6 +183,7 @@ private:
             d.lines << line;
         }
         const sales::SaveResult r = isReturn ? sales::SaveSaleReturn(d, QTime(), frame::RandomToken(20)) : sales::SaveSaleInvoice(d, frame::RandomToken(20));
+        if (r.refusal) m_reason = r.refusal->text;
         return r.saved ? Outcome::Saved : Outcome::Refused;
     }
 
@@ -190,6 +195,7 @@ private:
         v.userId = frame::session().userId;
         for (const QString &code : distinctItems(5)) v.lines.append({code, QStringLiteral("Item"), batch(), 1 + pick(3)});
         const stores::VoucherSave r = stores::savePointVoucher(stores::stockIssue(), v, db::mainConnection());
+        if (r.refusal) m_reason = r.refusal->text;
         return r.saved() ? Outcome::Saved : Outcome::Refused;
     }
 
@@ -211,6 +217,7 @@ private:
             card.lines << l;
         }
         const purchasing::PurchaseSaveResult r = purchasing::savePurchase(card);
+        if (r.refusal) m_reason = r.refusal->text;
         return r.saved ? Outcome::Saved : Outcome::Refused;
     }
 
@@ -249,6 +256,7 @@ private:
     QStringList m_codes;
     int m_session = 0;
     int m_newBatches = 0;
+    QString m_reason;  // why the last action was refused or failed
 };
 
 }  // namespace
