@@ -83,7 +83,7 @@ public:
     void sample() {
         ++m_samples;
         db::Result r = m_connection.query(
-            "select state, coalesce(wait_event_type, ''), coalesce(wait_event, '') from pg_stat_activity "
+            "select state, coalesce(wait_event_type, ''), coalesce(wait_event, ''), query from pg_stat_activity "
             "where datname = current_database() and pid <> pg_backend_pid() and backend_type = 'client backend'");
         while (r.next()) {
             const QString state = r.value(0).toString();
@@ -94,6 +94,9 @@ public:
             }
             const QString wait = r.value(1).toString().isEmpty() ? QStringLiteral("on CPU") : r.value(1).toString() + u':' + r.value(2).toString();
             ++m_waits[state + QStringLiteral(" / ") + wait];
+            // A lock wait is told by the statement that waits.
+            if (r.value(1).toString() == QLatin1String("Lock"))
+                ++m_lockedStatements[wait + QStringLiteral(" / ") + r.value(3).toString().simplified().left(110)];
         }
     }
 
@@ -108,11 +111,18 @@ public:
         std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
         for (qsizetype i = 0; i < qMin<qsizetype>(12, sorted.size()); ++i)
             std::printf("  %6.1f%%  %s\n", 100.0 * double(sorted[i].first) / double(m_sessions), qPrintable(sorted[i].second));
+        QList<std::pair<qint64, QString>> locked;
+        for (auto it = m_lockedStatements.cbegin(); it != m_lockedStatements.cend(); ++it) locked.append({it.value(), it.key()});
+        std::sort(locked.begin(), locked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        if (!locked.isEmpty()) std::printf("the statements that waited on a lock most often (share of all sampled sessions):\n");
+        for (qsizetype i = 0; i < qMin<qsizetype>(8, locked.size()); ++i)
+            std::printf("  %6.1f%%  %s\n", 100.0 * double(locked[i].first) / double(m_sessions), qPrintable(locked[i].second));
     }
 
 private:
     db::Connection m_connection;
     QMap<QString, qint64> m_waits;
+    QMap<QString, qint64> m_lockedStatements;
     qint64 m_samples = 0, m_sessions = 0, m_idle = 0;
 };
 
