@@ -81,7 +81,7 @@ Kind kindOf(int k) {
     return {dr, cr, dr == SalaryExpenseAccount ? Loc::SalaryAccrual : Loc::Admission, 0, "Charged to patient account, bill "};
 }
 
-void declareLoadTables(db::Connection &c) {
+void declareLoadTables(db::Connection &c, qint64 pairs) {
     db::Schema s;
     s.table("BenchJournalLoad").column("Version", db::Type::Integer).column("Pairs", db::Type::BigInt).column("Lines", db::Type::BigInt);
     s.table("BenchSlots").column("S", db::Type::Integer).notNull().column("D", db::Type::Date).primaryKey({"S"});
@@ -125,7 +125,7 @@ void declareLoadTables(db::Connection &c) {
     // Each slot of 100 pairs falls on one day; the pairs per day grow by a fifth over the ten
     // years, as a hospital's work does.
     rows.clear();
-    const qint64 slotCount = (journalPairs() + PairsPerSlot - 1) / PairsPerSlot;
+    const qint64 slotCount = (pairs + PairsPerSlot - 1) / PairsPerSlot;
     for (qint64 slot = 0; slot < slotCount; ++slot) {
         const double t = (double(slot) + 0.5) / double(slotCount);
         const double x = (-1.0 + std::sqrt(1.0 + 0.44 * t)) / 0.2;   // F(x) = (x + x^2/10) / 1.1 = t
@@ -207,7 +207,7 @@ void build(db::Connection &c) {
     QElapsedTimer timer;
     timer.start();
     frame::createOrUpgradeDatabase(c);
-    declareLoadTables(c);
+    declareLoadTables(c, journalPairs());
     dropJournalIndexesAndTriggers(c);
     c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("SET maintenance_work_mem = '2GB'")
                                                          : QStringLiteral("PRAGMA cache_size = -2000000"));
@@ -242,6 +242,14 @@ void recreateDatabase(const QString &name) {
 QPair<QDate, QDate> yearRange(int year) { return {QDate(year, 1, 1), QDate(year, 12, 31)}; }
 
 }  // namespace
+
+realdata::Load journalLoad(qint64 pairs) {
+    return {QStringLiteral("journal %1").arg(pairs), ShapeVersion, [pairs](db::Connection &c, const realdata::Size &) {
+                declareLoadTables(c, pairs);
+                dropJournalIndexesAndTriggers(c);
+                for (qint64 first = 0; first < pairs; first += ChunkPairs) insertPairs(c, first, qMin(ChunkPairs, pairs - first));
+            }};
+}
 
 qint64 journalPairs() {
     const qint64 pairs = qEnvironmentVariable("WELKARA_BENCH_PAIRS").toLongLong();

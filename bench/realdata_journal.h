@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "platform/db/connection.h"
+#include "realdata.h"
 
 namespace benchdata {
 
@@ -38,6 +39,10 @@ QString journalName();
 // missing or of an older shape, with this build's schema applied. False (and a line saying
 // why) when the backend is PostgreSQL and no server is named.
 bool openJournal(db::Backend backend);
+
+// The same journal, `pairs` pairs of it, as a further load of the realistic database
+// (realdata::open), for a benchmark that needs the patients and the journal together.
+realdata::Load journalLoad(qint64 pairs);
 
 // Counts in the open journal, for the benchmarks' checks (not timed).
 qint64 payableLines(qint64 supplier, int year = 0);     // year 0: all ten

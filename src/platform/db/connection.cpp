@@ -86,11 +86,6 @@ void Connection::applySessionSettings() {
         executeDirect(QStringLiteral("SET statement_timeout = %1").arg(qint64(m_settings.commandTimeoutSeconds) * 1000));
         executeDirect(QStringLiteral("SET client_min_messages = warning"));
         executeDirect(QStringLiteral("SET lock_timeout = %1").arg(qint64(qMax(1, m_settings.lockWaitSeconds)) * 1000));
-        // Statements are prepared once and run many times. After a few runs the server would
-        // switch to one plan for every value, and such a plan cannot use an index for a "like"
-        // on a bound pattern: every search-as-you-type would read its whole table. Planned per
-        // run instead, which costs a fraction of a millisecond.
-        executeDirect(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
         // A desk's statements read a few rows by index or a year of one ledger; compiling such a
         // statement to machine code costs more than running it (about 150 ms on a year's ledger).
         executeDirect(QStringLiteral("SET jit = off"));
@@ -112,7 +107,7 @@ void Connection::close() {
 }
 
 void Connection::clearStatementCache() {
-    for (std::shared_ptr<QSqlQuery> &statement : m_statements.takeAll()) retire(std::move(statement));
+    for (Kept &statement : m_statements.takeAll()) retire(std::move(statement.query));
 }
 
 // A statement the connection no longer keeps. Outside a transaction it goes as soon as no
@@ -167,19 +162,101 @@ static std::shared_ptr<QSqlQuery> newQuery(const QSqlDatabase &database) {
     return query;
 }
 
-std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
-    std::shared_ptr<QSqlQuery> *cached = m_statements.find(sql);
-    // A statement still being read by a caller is not reused; nested use gets its own.
-    const bool busy = cached && cached->use_count() > 1;
-    if (cached && !busy) {
-        (*cached)->finish();
-        return *cached;
+// PostgreSQL plans a prepared statement for the values of each of its first five runs; after
+// that it may keep one plan for every value.
+constexpr int ServerPlansPerRunAtFirst = 5;
+
+namespace {
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// The position after the quoted text or identifier that starts at i (closing quote doubled
+// inside it).
+qsizetype skipQuoted(const QString &sql, qsizetype i) {
+    const QChar quote = sql.at(i);
+    for (++i; i < sql.size(); ++i) {
+        if (sql.at(i) != quote) continue;
+        if (i + 1 < sql.size() && sql.at(i + 1) == quote) {
+            ++i;
+            continue;
+        }
+        return i + 1;
     }
+    return i;
+}
+
+// Words that end the pattern of a "like" at its own bracket depth.
+bool endsOperand(const QString &word) {
+    static const QStringList words = {"and", "or", "escape", "then", "else", "end", "when", "order", "group", "limit", "union",
+                                      "except", "intersect", "from", "where", "having", "as", "is", "collate", "offset", "window"};
+    return words.contains(word.toLower());
+}
+
+}  // namespace
+
+bool plannedPerRun(const QString &sql) {
+    bool inPattern = false;
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            i = skipQuoted(sql, i);
+            continue;
+        }
+        if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-') {
+            while (i < sql.size() && sql.at(i) != u'\n') ++i;
+            continue;
+        }
+        if (isWordChar(c)) {
+            qsizetype end = i;
+            while (end < sql.size() && isWordChar(sql.at(end))) ++end;
+            const QString word = sql.mid(i, end - i);
+            i = end;
+            if (word.compare(QLatin1String("like"), Qt::CaseInsensitive) == 0 || word.compare(QLatin1String("ilike"), Qt::CaseInsensitive) == 0) {
+                inPattern = true;
+                depth = 0;
+            } else if (inPattern && depth == 0 && endsOperand(word)) {
+                inPattern = false;
+            }
+            continue;
+        }
+        if (inPattern) {
+            if (c == u'?') return true;
+            if (c == u'(') ++depth;
+            if (c == u')' && --depth < 0) inPattern = false;
+            if ((c == u',' || c == u';') && depth == 0) inPattern = false;
+        }
+        ++i;
+    }
+    return false;
+}
+
+std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql) {
+    Kept *cached = m_statements.find(sql);
+    // A statement still being read by a caller is not reused; nested use gets its own.
+    const bool busy = cached && cached->query.use_count() > 1;
+    if (cached && !busy) {
+        if (cached->customRunsLeft != 0) {
+            if (cached->customRunsLeft > 0) --cached->customRunsLeft;
+            cached->query->finish();
+            return cached->query;
+        }
+        // The server would now be free to plan it without the pattern: prepared again instead,
+        // so that this run too is planned for its own values.
+        retire(std::move(m_statements.take(sql)->query));
+    }
+    return prepareAfresh(sql, !busy);
+}
+
+std::shared_ptr<QSqlQuery> Connection::prepareAfresh(const QString &sql, bool keep) {
     if (!isOpen()) throw Error(ErrorKind::ConnectionLost, QStringLiteral("The connection is closed."), sql);
     std::shared_ptr<QSqlQuery> query = newQuery(database());
     if (!query->prepare(sql)) fail(query->lastError(), sql);
-    if (!busy)
-        if (std::optional<std::shared_ptr<QSqlQuery>> pushedOut = m_statements.insert(sql, query)) retire(std::move(*pushedOut));
+    if (keep) {
+        // This run is the first of those the server plans for their values.
+        const int runsLeft = m_settings.backend == Backend::Postgres && plannedPerRun(sql) ? ServerPlansPerRunAtFirst - 1 : -1;
+        if (std::optional<Kept> pushedOut = m_statements.insert(sql, Kept{query, runsLeft})) retire(std::move(pushedOut->query));
+    }
     return query;
 }
 
@@ -190,8 +267,8 @@ std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantLis
     if (!query->exec()) {
         const QSqlError error = query->lastError();
         // Prepared afresh next time.
-        std::optional<std::shared_ptr<QSqlQuery>> cached = m_statements.take(sql);
-        if (cached && *cached != query) retire(std::move(*cached));
+        std::optional<Kept> cached = m_statements.take(sql);
+        if (cached && cached->query != query) retire(std::move(cached->query));
         query->finish();
         retire(query);
         fail(error, sql);
@@ -260,7 +337,7 @@ void Connection::rollback() {
         return;
     }
     m_rollbackOnly = false;
-    m_statements.forEach([](const std::shared_ptr<QSqlQuery> &q) { q->finish(); });
+    m_statements.forEach([](const Kept &k) { k.query->finish(); });
     try { endTransaction(QStringLiteral("ROLLBACK")); } catch (const Error &) {}
 }
 

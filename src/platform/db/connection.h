@@ -9,6 +9,12 @@
 // Prepared statements are kept per connection and reused, the most recently used up to
 // Connection::StatementCacheLimit; every value is bound. SQL typed by a person runs through
 // queryUnprepared, so that a statement run once is not kept.
+//
+// On PostgreSQL a kept statement is planned once for every value (the server's generic plan)
+// as soon as the server finds that as good, which spares a recount or a save's many statements
+// their planning. A search with "like" on a bound pattern is the exception: a plan made without
+// the pattern cannot use an index for its start, so such a statement is planned for each run's
+// pattern (see plannedPerRun).
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -113,7 +119,14 @@ public:
 
 private:
     friend class Transaction;
+    // A prepared statement with what the connection knows of its planning.
+    struct Kept {
+        std::shared_ptr<QSqlQuery> query;
+        // Runs left before the server could plan it for every value; -1 when that is welcome.
+        int customRunsLeft = -1;
+    };
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
+    std::shared_ptr<QSqlQuery> prepareAfresh(const QString &sql, bool keep);
     std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params);
     std::shared_ptr<QSqlQuery> runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql);
@@ -124,7 +137,7 @@ private:
     QString m_name;
     ConnectionSettings m_settings;
     bool m_hasSettings = false;
-    LruCache<std::shared_ptr<QSqlQuery>> m_statements{StatementCacheLimit};
+    LruCache<Kept> m_statements{StatementCacheLimit};
     // Statements dropped while a transaction is open. PostgreSQL refuses to free a statement
     // in a transaction that a failure aborted, so they are freed when the transaction ends.
     QList<std::shared_ptr<QSqlQuery>> m_retired;
@@ -132,6 +145,11 @@ private:
     bool m_rollbackOnly = false;
     qint64 m_statementsRun = 0;
 };
+
+// Whether a statement must be planned for the values of each run: it matches a bound pattern
+// with "like" (a prefix or contains search), whose index can serve it only for a known pattern.
+// Quoted text and identifiers are not read as SQL.
+bool plannedPerRun(const QString &sql);
 
 // The shared connection every screen works on.
 Connection &mainConnection();

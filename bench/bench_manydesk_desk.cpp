@@ -1,0 +1,310 @@
+#include "bench_manydesk_desk.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+#include "accounts/journalsums.h"
+#include "accounts/partyledgerstore.h"
+#include "bench_manydesk_data.h"
+#include "frame/core/session.h"
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "platform/db/connection.h"
+#include "purchasing/purchasesave.h"
+#include "reception/visitsave.h"
+#include "sales/saleinvoice.h"
+#include "sales/salereturn.h"
+#include "sales/salestore.h"
+#include "stores/pointrebuild.h"
+#include "stores/pointvouchersave.h"
+#include "support/allschemas.h"
+#include "support/deskprocess.h"
+
+namespace manydesk {
+
+namespace {
+
+// The ten-desk mix, in an order that gives a few desks one of each.
+constexpr Role Mix[10] = {Role::Reception, Role::Pharmacy, Role::Store,    Role::Accounts, Role::Purchasing,
+                          Role::Reception, Role::Pharmacy, Role::Accounts, Role::Reception, Role::Pharmacy};
+
+const char *const FirstNames[] = {"Ali", "Muhammad", "Fatima", "Ahmed", "Ayesha", "Hassan", "Zainab", "Usman", "Khadija", "Bilal"};
+const char *const Surnames[] = {"Khan", "Ahmed", "Hussain", "Shah", "Malik", "Qureshi", "Butt", "Raza", "Iqbal", "Akhtar"};
+// What a counter types to find a patient: a common first name's start, or a name and surname start.
+const char *const Typed[] = {"Ali", "Muh", "Fati", "Ahmed K", "Ayesha S", "Hass", "Zainab M", "Usman", "Khadija B", "Bilal R"};
+
+constexpr int Doctors = 30, Departments = 10;   // as the realistic base has them
+constexpr int Suppliers = 300, ExpenseHeads = 40, ExpenseTitle = 208;
+
+enum class Outcome { Saved, Read, Refused, Busy, ConnectionLost, UniqueViolation, Statement };
+
+QString outcomeName(Outcome o) {
+    switch (o) {
+    case Outcome::Saved: return QStringLiteral("saved");
+    case Outcome::Read: return QStringLiteral("read");
+    case Outcome::Refused: return QStringLiteral("refused");
+    case Outcome::Busy: return QStringLiteral("busy");
+    case Outcome::ConnectionLost: return QStringLiteral("lost");
+    case Outcome::UniqueViolation: return QStringLiteral("unique");
+    case Outcome::Statement: return QStringLiteral("statement");
+    }
+    return {};
+}
+
+Outcome outcomeOf(const db::Error &e) {
+    switch (e.kind()) {
+    case db::ErrorKind::Busy: return Outcome::Busy;
+    case db::ErrorKind::ConnectionLost: return Outcome::ConnectionLost;
+    case db::ErrorKind::UniqueViolation: return Outcome::UniqueViolation;
+    case db::ErrorKind::Statement: return Outcome::Statement;
+    }
+    return Outcome::Statement;
+}
+
+class Desk {
+public:
+    Desk(const DeskOrders &orders, QTextStream &out) : m_orders(orders), m_out(out), m_random(quint32(7919 * (orders.index + 1))) {
+        db::Connection &c = db::mainConnection();
+        m_visits = recentVisits(2000, c);
+        m_codes = itemCodes(c);
+        m_session = receptionSession(c);
+    }
+
+    void work() {
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 end = qint64(m_orders.seconds) * 1000;
+        for (int n = 0; clock.elapsed() < end; ++n) {
+            act(n);
+            const int pace = m_orders.paceMaxMs > m_orders.paceMinMs ? int(m_random.bounded(m_orders.paceMinMs, m_orders.paceMaxMs + 1))
+                                                                     : m_orders.paceMinMs;
+            if (pace > 0) QThread::msleep(ulong(pace));
+        }
+    }
+
+private:
+    void act(int n) {
+        switch (roleOf(m_orders.index)) {
+        case Role::Reception: return timed("visit save", [&] { return visitSave(); });
+        case Role::Pharmacy:
+            timed("patient search", [&] { return patientSearch(); });
+            if (n % 10 == 9) return timed("sale return save", [&] { return saleSave(true); });
+            return timed("sale save", [&] { return saleSave(false); });
+        case Role::Store: return timed("stock issue save", [&] { return stockIssue(); });
+        case Role::Purchasing: return timed("purchase save", [&] { return purchase(); });
+        case Role::Accounts:
+            if (n % 3 == 0) return timed("voucher save", [&] { return voucher(); });
+            if (n % 3 == 1) return timed("cash ledger read", [&] { return cashLedger(); });
+            return timed("head statement read", [&] { return headStatement(); });
+        }
+    }
+
+    void timed(const char *kind, const std::function<Outcome()> &action) {
+        QElapsedTimer t;
+        t.start();
+        Outcome outcome;
+        m_reason.clear();
+        try {
+            outcome = action();
+        } catch (const db::Error &e) {
+            outcome = outcomeOf(e);
+            m_reason = e.message();
+            if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
+        }
+        m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
+        m_out << kind << '\t' << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\n';
+    }
+
+    int pick(int count) { return int(m_random.bounded(count)); }
+
+    // Four in five lines name one of the busy fifth of the items, as a pharmacy's sales do.
+    QString item() {
+        const int hot = qMax(1, int(m_codes.size()) / 5);
+        return pick(5) < 4 ? m_codes.at(pick(hot)) : m_codes.at(hot + pick(int(m_codes.size()) - hot));
+    }
+    QStringList distinctItems(int count) {
+        QStringList out;
+        while (out.size() < count) {
+            const QString code = item();
+            if (!out.contains(code)) out << code;
+        }
+        return out;
+    }
+    QString batch() { return QStringLiteral("B%1").arg(pick(Batches)); }
+
+    Outcome visitSave() {
+        reception::PatientDetails p{QStringLiteral("%1 %2").arg(QLatin1String(FirstNames[pick(10)]), QLatin1String(Surnames[pick(10)])),
+                                    pick(2) ? QStringLiteral("Male") : QStringLiteral("Female")};
+        p.address = QStringLiteral("House %1, Street %2, Gulberg, Lahore").arg(1 + pick(900)).arg(1 + pick(60));
+        p.contact = QStringLiteral("0300%1").arg(1000000 + pick(8999999));
+        reception::VisitDetails v;
+        v.date = QDate::currentDate();
+        v.time = QTime::currentTime();
+        v.consultant = 1 + pick(Doctors);
+        v.department = 1 + (v.consultant - 1) % Departments;
+        v.age = QStringLiteral("%1 Y").arg(1 + pick(80));
+        reception::fillBlanks(p, v);
+        const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, m_session},
+                                                          {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(300 + 100 * pick(8)), {}, m_session}};
+        const reception::VisitSaveResult r = reception::saveNewVisit(p, v, lines, frame::RandomToken(20));
+        if (r.refusal) m_reason = r.refusal->text;
+        return r.refusal ? Outcome::Refused : Outcome::Saved;
+    }
+
+    // The counter's grid shows its first screenful at once.
+    Outcome patientSearch() {
+        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)])));
+        for (int i = 0; i < 40 && r.next(); ++i) {}
+        return Outcome::Read;
+    }
+
+    Outcome saleSave(bool isReturn) {
+        const Visit &visit = m_visits.at(pick(int(m_visits.size())));
+        sales::SaleDocument d;
+        d.pid = visit.pid;
+        d.prNo = visit.prNo;
+        d.received = db::Money::fromUnits(5000);
+        for (const QString &code : distinctItems(1 + pick(5))) {
+            sales::SaleLine line;
+            line.code = code;
+            line.name = QStringLiteral("Item");
+            line.batch = batch();
+            line.retail = db::Money::fromString(QStringLiteral("120.00"));
+            line.packs = pick(3);
+            line.units = line.packs == 0 ? 1 + pick(9) : 0;
+            line.cost = db::Money::fromUnits(100);
+            line.tradePrice = db::Money::fromUnits(105);
+            d.lines << line;
+        }
+        const sales::SaveResult r = isReturn ? sales::SaveSaleReturn(d, QTime(), frame::RandomToken(20)) : sales::SaveSaleInvoice(d, frame::RandomToken(20));
+        if (r.refusal) m_reason = r.refusal->text;
+        return r.saved ? Outcome::Saved : Outcome::Refused;
+    }
+
+    Outcome stockIssue() {
+        stores::PointVoucher v;
+        v.point = pick(2) ? stores::SaleCounterPoint : IssuePoint;
+        v.date = QDate::currentDate();
+        v.computerName = frame::session().computerName;
+        v.userId = frame::session().userId;
+        for (const QString &code : distinctItems(5)) v.lines.append({code, QStringLiteral("Item"), batch(), 1 + pick(3)});
+        const stores::VoucherSave r = stores::savePointVoucher(stores::stockIssue(), v, db::mainConnection());
+        if (r.refusal) m_reason = r.refusal->text;
+        return r.saved() ? Outcome::Saved : Outcome::Refused;
+    }
+
+    Outcome purchase() {
+        purchasing::PurchaseCard card{QString::number(1 + pick(Suppliers)), QStringLiteral("BENCH"),
+                                      pick(4) ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash, {}};
+        for (const QString &code : distinctItems(10)) {
+            purchasing::PurchaseLine l;
+            l.code = code;
+            l.name = QStringLiteral("Item");
+            // One line in five brings a batch the store has not held.
+            l.batch = pick(5) ? batch() : QStringLiteral("N%1-%2").arg(m_orders.index).arg(++m_newBatches);
+            l.expiry = QDate(2030, 1 + pick(12), 1);
+            l.retail = db::Money::fromString(QStringLiteral("120.00"));
+            l.tradePrice = db::Money::fromString(QStringLiteral("100.50"));
+            l.discount = purchasing::Percent::fromText(QStringLiteral("2.5"));
+            l.qty = 10 + pick(5);
+            l.bonus = pick(3);
+            card.lines << l;
+        }
+        const purchasing::PurchaseSaveResult r = purchasing::savePurchase(card);
+        if (r.refusal) m_reason = r.refusal->text;
+        return r.saved ? Outcome::Saved : Outcome::Refused;
+    }
+
+    Outcome voucher() {
+        const db::Money amount = db::Money::fromCents(10000 + pick(500000));
+        const frame::VoucherLines lines = {{ExpenseTitle, {}, 1 + pick(ExpenseHeads), QStringLiteral("Expense paid"), amount, {}},
+                                           {frame::CashAccount, {}, 0, QStringLiteral("Against expense"), {}, amount}};
+        accounts::ExpenseHeadStore().postVoucher(lines);
+        return Outcome::Saved;
+    }
+
+    QDate someMonth() { return QDate(2017 + pick(10), 1 + pick(12), 1); }
+
+    Outcome cashLedger() {
+        const QDate from = someMonth();
+        accounts::openingBalance(frame::CashAccount, from);
+        db::Result r = db::mainConnection().query(accounts::titleLedger(frame::CashAccount, from, from.addMonths(1).addDays(-1), 1000));
+        while (r.next()) {}
+        return Outcome::Read;
+    }
+
+    Outcome headStatement() {
+        const QDate from = someMonth();
+        const accounts::ExpenseHeadStore store;
+        const accounts::StatementQuery query{from, from.addMonths(1).addDays(-1), 1 + pick(ExpenseHeads), QStringLiteral("bench")};
+        db::Result r = db::mainConnection().query(store.statementList(query));
+        while (r.next()) {}
+        store.statementTotals(query);
+        return Outcome::Read;
+    }
+
+    DeskOrders m_orders;
+    QTextStream &m_out;
+    QRandomGenerator m_random;
+    QList<Visit> m_visits;
+    QStringList m_codes;
+    int m_session = 0;
+    int m_newBatches = 0;
+    QString m_reason;  // why the last action was refused or failed
+};
+
+}  // namespace
+
+Role roleOf(int index) { return Mix[index % 10]; }
+
+QString roleName(Role role) {
+    switch (role) {
+    case Role::Reception: return QStringLiteral("reception");
+    case Role::Pharmacy: return QStringLiteral("pharmacy");
+    case Role::Store: return QStringLiteral("store");
+    case Role::Purchasing: return QStringLiteral("purchasing");
+    case Role::Accounts: return QStringLiteral("accounts");
+    }
+    return {};
+}
+
+QStringList DeskOrders::toArguments() const {
+    return {QString::number(index), QString::number(seconds), QString::number(paceMinMs), QString::number(paceMaxMs), outFile};
+}
+
+DeskOrders DeskOrders::fromArguments(const QStringList &a) {
+    return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt(), a.at(4)};
+}
+
+int runDesk(const DeskOrders &orders, const QStringList &settingsArguments) {
+    testsupport::registerAllSchemas();
+    frame::Session &s = frame::session();
+    s.computerName = QStringLiteral("DESK-%1").arg(orders.index + 1);
+    s.userId = 1 + orders.index % 5;
+    s.settings.accountPeriod = 1;
+    QFile file(orders.outFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 2;
+    QTextStream out(&file);
+    try {
+        db::mainConnection().open(desktest::settingsFromArguments(settingsArguments));
+        Desk desk(orders, out);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char go[16];
+        if (!std::fgets(go, sizeof go, stdin)) return 3;
+        desk.work();
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "desk %d: %s\n%s\n", orders.index + 1, qPrintable(e.message()), qPrintable(e.sql()));
+        return 1;
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace manydesk

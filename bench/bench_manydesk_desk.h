@@ -1,0 +1,37 @@
+#pragma once
+// One desk of the many-desk run, as its own process with its own connection: it does its
+// role's saves and reads through the program's own functions, a pause between actions, until
+// its time is up, and writes one line per action ("kind<TAB>ms<TAB>outcome") to its file.
+//
+// In every ten desks: 3 reception desks (a new visit with its charges), 3 pharmacy counters (a
+// patient search by name start, then a sale; one in ten a sale return), 1 store (a stock issue
+// to a point), 1 purchasing desk (a purchase card), 2 accounts desks (an expense voucher, a
+// month of the cash ledger, a month's statement of an expense head).
+#include <QString>
+#include <QStringList>
+
+namespace manydesk {
+
+enum class Role { Reception, Pharmacy, Store, Purchasing, Accounts };
+
+// The role of desk `index` (0-based): the ten-desk mix, spread so that a few desks hold one of each.
+Role roleOf(int index);
+QString roleName(Role role);
+
+// What a desk is told on its command line, before the connection settings.
+struct DeskOrders {
+    int index = 0;
+    int seconds = 60;
+    int paceMinMs = 0;
+    int paceMaxMs = 100;
+    QString outFile;
+    QStringList toArguments() const;
+    static DeskOrders fromArguments(const QStringList &arguments);  // the first five
+    static constexpr int ArgumentCount = 5;
+};
+
+// The desk process: opens its connection, reads what it picks from, says "ready", waits for a
+// line on standard input, then works for its seconds. Returns the process's exit code.
+int runDesk(const DeskOrders &orders, const QStringList &settingsArguments);
+
+}  // namespace manydesk
