@@ -9,6 +9,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
+#include "frame/ledger/savecontext.h"
 #include "support/testdb.h"
 
 using frame::StatementQuery;

@@ -7,6 +7,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
+#include "frame/ledger/savecontext.h"
 #include "support/testdb.h"
 
 using EntryType = frame::EntryType;

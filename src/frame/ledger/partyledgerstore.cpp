@@ -5,7 +5,10 @@ namespace frame {
 
 VoucherPreview PartyLedgerStore::nextVoucher() const { return frame::nextVoucher(m_rules.posting, m_connection); }
 
-QString PartyLedgerStore::postVoucher(const VoucherLines &lines) const { return frame::postVoucher(lines, m_rules.posting, m_connection); }
+// The tabs post for the signed-in desk: the context is made here, at the screen's edge.
+QString PartyLedgerStore::postVoucher(const VoucherLines &lines) const {
+    return frame::postVoucher({lines, m_rules.posting}, SaveContext::fromSession(), m_connection).saved()->token;
+}
 
 LineFilter PartyLedgerStore::withParty(LineFilter filter, qint64 party) {
     if (party != 0) {
