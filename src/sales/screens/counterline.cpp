@@ -1,0 +1,103 @@
+#include "sales/screens/counterline.h"
+
+#include "stores/stockvalue.h"
+
+namespace sales {
+
+namespace {
+
+constexpr int SaleNetWidth = 1700, ReturnNetWidth = 1650, NarrowNetWidth = 1500;
+
+using Column = frame::LineColumn<CounterLine>;
+
+Column text(const char *caption, int width, QString SaleLine::*field, Qt::Alignment alignment = frame::AlignCentreLeft) {
+    return {QString::fromLatin1(caption), width, alignment, frame::CellKind::Text,
+            [field](const CounterLine &l) { return QVariant(l.*field); }};
+}
+
+Column money(const char *caption, int width, std::function<db::Money(const CounterLine &)> field) {
+    return {QString::fromLatin1(caption), width, frame::AlignCentreLeft, frame::CellKind::Money,
+            [field = std::move(field)](const CounterLine &l) { return field(l).toVariant(); }};
+}
+
+Column count(const char *caption, int width, int SaleLine::*field) {
+    return {QString::fromLatin1(caption), width, frame::AlignCentreLeft, frame::CellKind::Count,
+            [field](const CounterLine &l) { return QVariant(qint64(l.*field)); }};
+}
+
+QString discountText(double percent) { return QString::number(percent, 'f', 2); }
+
+}  // namespace
+
+QList<Column> counterColumns(Counter counter) {
+    Column discount{QStringLiteral("Disc"), 1000, frame::AlignCentreLeft, frame::CellKind::Percent,
+                    [](const CounterLine &l) { return QVariant(l.discount); },
+                    // Shown to two places, as typed amounts are.
+                    [](const CounterLine &l) { return discountText(l.discount); }};
+    return {{QStringLiteral("S.No"), 800, frame::AlignTopCentre, frame::CellKind::Number},
+            text("Code", 1200, &SaleLine::code),
+            text("Item Name", 4440, &SaleLine::name, frame::AlignTopLeft),
+            text("Batch", 1110, &SaleLine::batch, frame::AlignTopLeft),
+            money("Retail", 1200, [](const CounterLine &l) { return l.retail; }),
+            count("Pack Qty", 1200, &SaleLine::packs),
+            count("Unit Qty", 1100, &SaleLine::units),
+            money("S.Tax", 1000, [](const CounterLine &l) { return l.tax; }),
+            discount,
+            money("Net Amount", netColumnWidth(counter, false), [](const CounterLine &l) { return l.net; }),
+            money("Cost", 0, [](const CounterLine &l) { return l.cost; }),
+            money("Profit", 0, [](const CounterLine &l) { return l.profit; }),
+            money("TP", 0, [](const CounterLine &l) { return l.tradePrice; })};
+}
+
+CounterLines::Keys counterKeys() { return {.code = &CounterLine::code, .batch = &CounterLine::batch}; }
+
+int netColumnWidth(Counter counter, bool scrolls) {
+    if (scrolls) return NarrowNetWidth;
+    return counter == Counter::Sale ? SaleNetWidth : ReturnNetWidth;
+}
+
+const QStringList &workColumns() {
+    static const QStringList columns{QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Batch"), QStringLiteral("STP"),
+                                     QStringLiteral("Qty"),  QStringLiteral("Units"), QStringLiteral("Stax"), QStringLiteral("Disc"),
+                                     QStringLiteral("Net"),  QStringLiteral("Cost"),  QStringLiteral("Profit"), QStringLiteral("TP"),
+                                     QStringLiteral("Pack")};
+    return columns;
+}
+
+QVariantMap workValues(const CounterLine &l) {
+    const QVariantList values{l.code.trimmed(), l.name.trimmed(), l.batch.trimmed(), l.retail.toVariant(), l.packs, l.units,
+                              l.tax.toVariant(), l.discount, l.net.toVariant(), l.cost.toVariant(), l.profit.toVariant(),
+                              l.tradePrice.toVariant(), l.pack};
+    QVariantMap map;
+    for (int i = 0; i < values.size(); ++i) map.insert(workColumns().at(i), values.at(i));
+    return map;
+}
+
+CounterLine lineFromWork(const QVariantList &v) {
+    CounterLine l;
+    l.code = v.value(0).toString();
+    l.name = v.value(1).toString();
+    l.batch = v.value(2).toString();
+    l.retail = db::Money::fromVariant(v.value(3));
+    l.packs = int(stores::wholeCount(v.value(4)));
+    l.units = int(stores::wholeCount(v.value(5)));
+    l.tax = db::Money::fromVariant(v.value(6));
+    l.discount = v.value(7).toDouble();
+    l.net = db::Money::fromVariant(v.value(8));
+    l.cost = db::Money::fromVariant(v.value(9));
+    l.profit = db::Money::fromVariant(v.value(10));
+    l.tradePrice = db::Money::fromVariant(v.value(11));
+    l.pack = std::max(1, v.value(12).toInt());
+    return l;
+}
+
+CounterLine lineFromSale(const SaleStore::SavedLine &saved, int pack) {
+    CounterLine l;
+    static_cast<SaleLine &>(l) = saved.line;
+    l.pack = pack;
+    l.net = saved.net;
+    l.profit = saved.profit;
+    return l;
+}
+
+}  // namespace sales
