@@ -116,23 +116,29 @@ std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
                                               "where InvNo = ? order by SNO"),
                                {invNo});
     while (lines.next()) {
-        SavedLine saved;
-        SaleLine &l = saved.line;
-        l.code = lines.value(0).toString();
-        l.name = lines.value(1).toString();
-        l.batch = lines.value(2).toString();
-        l.retail = db::Money::fromVariant(lines.value(3));
-        l.packs = int(stores::wholeCount(lines.value(4)));
-        l.units = int(stores::wholeCount(lines.value(5)));
-        l.tax = db::Money::fromVariant(lines.value(6));
-        l.discount = lines.value(7).toDouble();
-        saved.net = db::Money::fromVariant(lines.value(8));
-        l.cost = db::Money::fromVariant(lines.value(9));
-        saved.profit = db::Money::fromVariant(lines.value(10));
-        l.tradePrice = db::Money::fromVariant(lines.value(11));
-        sale.lines << saved;
+        QVariantList columns;
+        for (int i = 0; i < 12; ++i) columns << lines.value(i);
+        sale.lines << lineOf(columns);
     }
     return sale;
+}
+
+SaleStore::SavedLine SaleStore::lineOf(const QVariantList &v) {
+    SavedLine saved;
+    SaleLine &l = saved.line;
+    l.code = v.value(0).toString();
+    l.name = v.value(1).toString();
+    l.batch = v.value(2).toString();
+    l.retail = db::Money::fromVariant(v.value(3));
+    l.packs = int(stores::wholeCount(v.value(4)));
+    l.units = int(stores::wholeCount(v.value(5)));
+    l.tax = db::Money::fromVariant(v.value(6));
+    l.discount = v.value(7).toDouble();
+    saved.net = db::Money::fromVariant(v.value(8));
+    l.cost = db::Money::fromVariant(v.value(9));
+    saved.profit = db::Money::fromVariant(v.value(10));
+    l.tradePrice = db::Money::fromVariant(v.value(11));
+    return saved;
 }
 
 db::Statement SaleStore::genericGroup(const QString &code) const {

@@ -67,6 +67,9 @@ public:
         db::Money net;
         db::Money profit;
     };
+    // A line from its columns in this order: Code, Name, Batch, STP, Qty, Units, Stax, Disc,
+    // Net, Cost, Profit, TP (a saved line, or a work row of a typed one).
+    static SavedLine lineOf(const QVariantList &columns);
     struct SavedSale {
         qint64 pid = 0;
         QString prNo;

@@ -10,7 +10,7 @@ namespace frame {
 
 namespace {
 
-db::Statement page(const db::Statement &statement, qint64 offset, int rows) {
+db::Statement pageAt(const db::Statement &statement, qint64 offset, int rows) {
     db::Statement s{statement.sql + QStringLiteral(" limit ? offset ?"), statement.params};
     s.params << rows << offset;
     return s;
@@ -49,7 +49,7 @@ void SearchRows::clear() {
 
 void SearchRows::read(int rows) {
     // One row more than the page tells whether another page follows.
-    db::Result r = m_db.query(page(m_statement, qint64(m_rows.size()), rows + 1));
+    db::Result r = m_db.query(pageAt(m_statement, qint64(m_rows.size()), rows + 1));
     if (m_columns.isEmpty()) {
         const QSqlRecord record = r.record();
         for (int c = 0; c < record.count(); ++c) {

@@ -88,10 +88,32 @@ void CounterDesk::buildDesk() {
                                      {.number = documentNumber, .status = savedState, .lineNo = lineNumber, .code = itemCode,
                                       .name = itemName, .boxes = {batch, retail, packs, looseUnits, salesTax, discountPercent},
                                       .grid = lineGrid, .save = saveButton, .print = printButton, .clear = clearButton,
-                                      .restore = restoreButton, .afterClear = patientCode},
+                                      .restore = restoreButton, .afterClear = patientCode, .aboveCode = patientCode},
                                      settings);
     for (QWidget *box : std::initializer_list<QWidget *>{patientCode, packs, looseUnits, retail, discountPercent})
         m_desk->takeFunctionKeys(box);
+    // After the desk's own handlers: what the counter adds to a Clear, and to a restore.
+    connect(clearButton, &QPushButton::clicked, this, [this] { frame::guard([this] { afterClear(); }); });
+    connect(restoreButton, &QPushButton::clicked, this, [this] { afterRestore(); });
+}
+
+// A Clear that went through (not declined at its question) also drops the work lines, the free
+// bill and the item's status, and starts the return's entry clock again.
+void CounterDesk::afterClear() {
+    if (!isClean()) return;
+    m_work->removeAll();
+    if (entryClock) entryClock->start();
+    doctorFilter->clear();
+    if (freeDoctor->count() > 0) freeDoctor->setCurrentIndex(0);
+    freeBill->setChecked(false);
+    clearStatusBars();
+}
+
+// Restored lines are shown as "Not saved", as the counter has always said it after a restore.
+void CounterDesk::afterRestore() {
+    if (!m_restored) return;
+    m_restored = false;
+    savedState->setText(QStringLiteral("Not saved"));
 }
 
 bool CounterDesk::isClean() const { return m_desk->isSaved(); }
@@ -201,6 +223,7 @@ int CounterDesk::restoreLines() {
         restored.push_back(lineFromWork(values));
     }
     m_lines.setLines(std::move(restored));
+    m_restored = true;
     return m_lines.lineCount();
 }
 
@@ -539,6 +562,12 @@ bool CounterDesk::entryKey(QObject *watched, QKeyEvent *event) {
         if (freeBill->isEnabled()) freeBill->setChecked(!freeBill->isChecked());
         return true;
     }
+    // A saved document still answers F5 and F4, with why it is not saved again.
+    if (functionKeyBox && (key == Qt::Key_F5 || key == Qt::Key_F4) && !saveButton->isEnabled()) {
+        m_desk->Save();
+        if (key == Qt::Key_F4 && printButton->isEnabled()) m_desk->Print();
+        return true;
+    }
     if (functionKeyBox && key == Qt::Key_CapsLock) return frame::guard([this] { SB1_Click(); }), true;
     if (functionKeyBox && key == Qt::Key_End) {
         documentNumber->setReadOnly(false);
@@ -547,7 +576,6 @@ bool CounterDesk::entryKey(QObject *watched, QKeyEvent *event) {
     }
     if (watched == patientCode && enter) return frame::guardField(patientCode, [this] { Text1_Enter(); }), true;
     if (watched == discountPercent && !enter) patientCode->setReadOnly(true);
-    if (watched == itemCode && key == Qt::Key_Up) return patientCode->setFocus(Qt::OtherFocusReason), true;
     if (watched == patientName && key == Qt::Key_Left) return patientCode->setFocus(Qt::OtherFocusReason), true;
     if (watched == patientAddress && key == Qt::Key_Up) return patientName->setFocus(Qt::OtherFocusReason), true;
     if (watched == patientAddress && enter) return remarks->setFocus(Qt::OtherFocusReason), true;

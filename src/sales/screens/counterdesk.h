@@ -85,6 +85,8 @@ private:
     void showStatusPanel(QStatusBar *bar, int panel, const QString &text);
     void clearStatusBars();
     void entryClockTick();
+    void afterClear();
+    void afterRestore();
     void markNotSaved();
     InvoiceDiscount typedDiscount() const;
     InvoiceTotals currentTotals() const;
@@ -112,6 +114,7 @@ private:
     db::Money m_linesTotal;
     db::Money m_profitTotal;
     bool m_profitPanelsShown = true;
+    bool m_restored = false;  // lines restored by the click being handled
 
     // Title and date.
     QLabel *title, *section, *today;

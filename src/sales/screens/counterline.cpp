@@ -1,6 +1,5 @@
 #include "sales/screens/counterline.h"
 
-#include "stores/stockvalue.h"
 
 namespace sales {
 
@@ -10,17 +9,17 @@ constexpr int SaleNetWidth = 1700, ReturnNetWidth = 1650, NarrowNetWidth = 1500;
 
 using Column = frame::LineColumn<CounterLine>;
 
-Column text(const char *caption, int width, QString SaleLine::*field, Qt::Alignment alignment = frame::AlignCentreLeft) {
+Column textColumn(const char *caption, int width, QString SaleLine::*field, Qt::Alignment alignment = frame::AlignCentreLeft) {
     return {QString::fromLatin1(caption), width, alignment, frame::CellKind::Text,
             [field](const CounterLine &l) { return QVariant(l.*field); }};
 }
 
-Column money(const char *caption, int width, std::function<db::Money(const CounterLine &)> field) {
+Column moneyColumn(const char *caption, int width, std::function<db::Money(const CounterLine &)> field) {
     return {QString::fromLatin1(caption), width, frame::AlignCentreLeft, frame::CellKind::Money,
             [field = std::move(field)](const CounterLine &l) { return field(l).toVariant(); }};
 }
 
-Column count(const char *caption, int width, int SaleLine::*field) {
+Column countColumn(const char *caption, int width, int SaleLine::*field) {
     return {QString::fromLatin1(caption), width, frame::AlignCentreLeft, frame::CellKind::Count,
             [field](const CounterLine &l) { return QVariant(qint64(l.*field)); }};
 }
@@ -35,18 +34,18 @@ QList<Column> counterColumns(Counter counter) {
                     // Shown to two places, as typed amounts are.
                     [](const CounterLine &l) { return discountText(l.discount); }};
     return {{QStringLiteral("S.No"), 800, frame::AlignTopCentre, frame::CellKind::Number},
-            text("Code", 1200, &SaleLine::code),
-            text("Item Name", 4440, &SaleLine::name, frame::AlignTopLeft),
-            text("Batch", 1110, &SaleLine::batch, frame::AlignTopLeft),
-            money("Retail", 1200, [](const CounterLine &l) { return l.retail; }),
-            count("Pack Qty", 1200, &SaleLine::packs),
-            count("Unit Qty", 1100, &SaleLine::units),
-            money("S.Tax", 1000, [](const CounterLine &l) { return l.tax; }),
+            textColumn("Code", 1200, &SaleLine::code),
+            textColumn("Item Name", 4440, &SaleLine::name, frame::AlignTopLeft),
+            textColumn("Batch", 1110, &SaleLine::batch, frame::AlignTopLeft),
+            moneyColumn("Retail", 1200, [](const CounterLine &l) { return l.retail; }),
+            countColumn("Pack Qty", 1200, &SaleLine::packs),
+            countColumn("Unit Qty", 1100, &SaleLine::units),
+            moneyColumn("S.Tax", 1000, [](const CounterLine &l) { return l.tax; }),
             discount,
-            money("Net Amount", netColumnWidth(counter, false), [](const CounterLine &l) { return l.net; }),
-            money("Cost", 0, [](const CounterLine &l) { return l.cost; }),
-            money("Profit", 0, [](const CounterLine &l) { return l.profit; }),
-            money("TP", 0, [](const CounterLine &l) { return l.tradePrice; })};
+            moneyColumn("Net Amount", netColumnWidth(counter, false), [](const CounterLine &l) { return l.net; }),
+            moneyColumn("Cost", 0, [](const CounterLine &l) { return l.cost; }),
+            moneyColumn("Profit", 0, [](const CounterLine &l) { return l.profit; }),
+            moneyColumn("TP", 0, [](const CounterLine &l) { return l.tradePrice; })};
 }
 
 CounterLines::Keys counterKeys() { return {.code = &CounterLine::code, .batch = &CounterLine::batch}; }
@@ -73,23 +72,7 @@ QVariantMap workValues(const CounterLine &l) {
     return map;
 }
 
-CounterLine lineFromWork(const QVariantList &v) {
-    CounterLine l;
-    l.code = v.value(0).toString();
-    l.name = v.value(1).toString();
-    l.batch = v.value(2).toString();
-    l.retail = db::Money::fromVariant(v.value(3));
-    l.packs = int(stores::wholeCount(v.value(4)));
-    l.units = int(stores::wholeCount(v.value(5)));
-    l.tax = db::Money::fromVariant(v.value(6));
-    l.discount = v.value(7).toDouble();
-    l.net = db::Money::fromVariant(v.value(8));
-    l.cost = db::Money::fromVariant(v.value(9));
-    l.profit = db::Money::fromVariant(v.value(10));
-    l.tradePrice = db::Money::fromVariant(v.value(11));
-    l.pack = std::max(1, v.value(12).toInt());
-    return l;
-}
+CounterLine lineFromWork(const QVariantList &v) { return lineFromSale(SaleStore::lineOf(v.mid(0, 12)), std::max(1, v.value(12).toInt())); }
 
 CounterLine lineFromSale(const SaleStore::SavedLine &saved, int pack) {
     CounterLine l;

@@ -407,6 +407,32 @@ private slots:
         QCOMPARE(intAt("select sno from TempInv where code = 'C1'"), 1);
     }
 
+    // A restore brings back the typed lines to the cent, hidden cost and trade price included,
+    // and the restored sale saves the same figures.
+    void restoredLinesAreTheTypedOnes() {
+        const auto cells = [this] {
+            auto *grid = at<frame::GridView>("MSF");
+            QStringList shown;
+            for (int row = 1; row <= 2; ++row)
+                for (int col = 0; col < grid->Cols(); ++col) shown << grid->TextMatrix(row, col);
+            return shown;
+        };
+        open();
+        pickPatient(cash);
+        typeLine("A1", 1, 5);
+        typeLine("C1", 2, 0);
+        const QStringList typed = cells();
+        QVERIFY(typed.contains("157.50") && typed.contains("80.00"));
+        w.reset();
+        open();
+        testsupport::click(w.get(), "Command11");
+        QCOMPARE(cells(), typed);
+        QCOMPARE(at<QLabel>("Label3")->text(), QString("258.00"));
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 11"), QString("258.00"));
+        QCOMPARE(moneyAt("select sum(Profit) from Invoice"), QString("30.00"));
+    }
+
     void statusBarNeedsTheStaffPaymentsRight() {
         open();
         QTest::mouseClick(at<QStatusBar>("SB1"), Qt::LeftButton);  // hides the profit panels
