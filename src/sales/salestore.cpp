@@ -133,7 +133,7 @@ SaleStore::SavedLine SaleStore::lineOf(const QVariantList &v) {
     l.packs = int(stores::wholeCount(v.value(4)));
     l.units = int(stores::wholeCount(v.value(5)));
     l.tax = db::Money::fromVariant(v.value(6));
-    l.discount = v.value(7).toDouble();
+    l.discount = db::Percent::fromVariant(v.value(7));
     saved.net = db::Money::fromVariant(v.value(8));
     l.cost = db::Money::fromVariant(v.value(9));
     saved.profit = db::Money::fromVariant(v.value(10));

@@ -235,6 +235,7 @@ SaleDocument CounterDesk::typedDocument() const {
     d.discount = typedDiscount();
     d.received = db::Money::fromString(received->text());
     d.freeId = freeDoctor->currentIndex() >= 0 ? freeDoctor->currentData().toInt() : -1;
+    if (entryTime) d.typedAt = QTime::fromString(entryTime->text(), QStringLiteral("HH:mm:ss"));
     for (const CounterLine &line : m_lines.lines()) d.lines << line;
     return d;
 }
@@ -248,14 +249,13 @@ std::optional<frame::ShownRefusal> CounterDesk::check(const SaleDocument &docume
 }
 
 frame::DeskSaveStep CounterDesk::save(const SaleDocument &document) {
-    const QString token = m_store.draftToken(m_counter);
-    const QTime typedAt = entryTime ? QTime::fromString(entryTime->text(), QStringLiteral("HH:mm:ss")) : QTime();
-    const SaveResult r = m_policy->save(document, typedAt, token);
-    if (r.refusal)
+    const frame::SaveOutcome<SavedSale> outcome = m_policy->save(document);
+    if (const frame::Refusal *refused = outcome.refusal())
         return frame::DeskSaveStep::refused(
-            {r.refusal->text, r.refusal->title, r.refusal->title == QLatin1String("Patients") ? patientCode : nullptr});
-    if (!r.saved) return frame::DeskSaveStep::refused({});
-    documentToken->setText(token);
+            {refused->text, refused->title, refused->field.isEmpty() ? nullptr : findChild<QWidget *>(refused->field)});
+    if (!outcome.saved()) return frame::DeskSaveStep::refused({});
+    const SavedSale &r = *outcome.saved();
+    documentToken->setText(r.token);
     documentNumber->setText(QString::number(r.number));
     linesTotal->setText(r.totals.total.toString());
     netAmount->setText(r.totals.net.toString());

@@ -23,14 +23,16 @@ CounterEntry::CounterEntry(Counter counter, const CounterBoxes &boxes, const Cou
         connect(box, &QLineEdit::textChanged, this, &CounterEntry::showRunningNet);
 }
 
+db::Percent CounterEntry::typedDiscount() const { return db::Percent::fromText(m_boxes.discount->text()); }
+
 LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.packs->text()), wholeIn(m_boxes.units->text()), m_pack}; }
 
 db::Money CounterEntry::runningNet() const {
-    return lineNet(moneyIn(m_boxes.retail->text()), m_boxes.discount->text().toDouble(), moneyIn(m_boxes.tax->text()), quantity());
+    return lineNet(moneyIn(m_boxes.retail->text()), typedDiscount(), moneyIn(m_boxes.tax->text()), quantity());
 }
 
 db::Money CounterEntry::runningProfit() const {
-    return lineProfit(moneyIn(m_boxes.retail->text()), m_boxes.discount->text().toDouble(), m_cost, quantity());
+    return lineProfit(moneyIn(m_boxes.retail->text()), typedDiscount(), m_cost, quantity());
 }
 
 void CounterEntry::showRunningNet() { m_boxes.net->setText(runningNet().toString()); }
@@ -66,7 +68,7 @@ bool CounterEntry::load(const CounterLine &line) {
     m_boxes.packs->setText(QString::number(line.packs));
     m_boxes.units->setText(QString::number(line.units));
     m_boxes.tax->setText(line.tax.toString());
-    m_boxes.discount->setText(QString::number(line.discount, 'f', 2));
+    m_boxes.discount->setText(QString::number(line.discount.toDouble(), 'f', 2));
     m_cost = line.cost;
     m_tradePrice = line.tradePrice;
     return takeItem(line.code, true);
@@ -250,7 +252,7 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     line.packs = packs.value;
     line.units = units.value;
     line.tax = moneyIn(m_boxes.tax->text());
-    line.discount = m_boxes.discount->text().toDouble();
+    line.discount = typedDiscount();
     line.cost = m_cost;
     line.tradePrice = m_tradePrice;
     line.pack = m_pack;

@@ -72,6 +72,7 @@ private:
     void showRunningNet();
     db::Money runningNet() const;
     LineQuantity quantity() const;
+    db::Percent typedDiscount() const;
     bool refuseBatchNeverHeld(const QString &code, const QString &batch);
     void refuseUnits();
 

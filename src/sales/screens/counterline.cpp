@@ -24,15 +24,13 @@ Column countColumn(const char *caption, int width, int SaleLine::*field) {
             [field](const CounterLine &l) { return QVariant(qint64(l.*field)); }};
 }
 
-QString discountText(double percent) { return QString::number(percent, 'f', 2); }
-
 }  // namespace
 
 QList<Column> counterColumns(Counter counter) {
     Column discount{QStringLiteral("Disc"), 1000, frame::AlignCentreLeft, frame::CellKind::Percent,
-                    [](const CounterLine &l) { return QVariant(l.discount); },
+                    [](const CounterLine &l) { return l.discount.toVariant(); },
                     // Shown to two places, as typed amounts are.
-                    [](const CounterLine &l) { return discountText(l.discount); }};
+                    [](const CounterLine &l) { return QString::number(l.discount.toDouble(), 'f', 2); }};
     return {{QStringLiteral("S.No"), 800, frame::AlignTopCentre, frame::CellKind::Number},
             textColumn("Code", 1200, &SaleLine::code),
             textColumn("Item Name", 4440, &SaleLine::name, frame::AlignTopLeft),
@@ -65,7 +63,7 @@ const QStringList &workColumns() {
 
 QVariantMap workValues(const CounterLine &l) {
     const QVariantList values{l.code.trimmed(), l.name.trimmed(), l.batch.trimmed(), l.retail.toVariant(), l.packs, l.units,
-                              l.tax.toVariant(), l.discount, l.net.toVariant(), l.cost.toVariant(), l.profit.toVariant(),
+                              l.tax.toVariant(), l.discount.toVariant(), l.net.toVariant(), l.cost.toVariant(), l.profit.toVariant(),
                               l.tradePrice.toVariant(), l.pack};
     QVariantMap map;
     for (int i = 0; i < values.size(); ++i) map.insert(workColumns().at(i), values.at(i));

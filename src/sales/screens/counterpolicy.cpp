@@ -27,8 +27,8 @@ Receipt receiptOf(frame::ReceiptDocument document, int number) {
 
 }  // namespace
 
-SaveResult SalePolicy::save(const SaleDocument &document, const QTime &, const QString &token) const {
-    return SaveSaleInvoice(document, token);
+frame::SaveOutcome<SavedSale> SalePolicy::save(const SaleDocument &document) const {
+    return SaveSaleInvoice(document, frame::SaveContext::fromSession(), db::mainConnection());
 }
 
 void SalePolicy::print(int number) const {
@@ -36,8 +36,8 @@ void SalePolicy::print(int number) const {
     frame::PrintSaleReceipt(reports::rptInvTherm1(), r.customer, r.office, true, number, r.kind);
 }
 
-SaveResult ReturnPolicy::save(const SaleDocument &document, const QTime &entryTime, const QString &token) const {
-    return SaveSaleReturn(document, entryTime, token);
+frame::SaveOutcome<SavedSale> ReturnPolicy::save(const SaleDocument &document) const {
+    return SaveSaleReturn(document, frame::SaveContext::fromSession(), db::mainConnection());
 }
 
 void ReturnPolicy::print(int number) const {

@@ -5,8 +5,8 @@
 //   frmInv()  : CounterDesk(std::make_unique<SalePolicy>(), parent) {}
 //   frmInvR() : CounterDesk(std::make_unique<ReturnPolicy>(), parent) {}
 #include <QString>
-#include <QTime>
 
+#include "frame/core/saveoutcome.h"
 #include "sales/saledocument.h"
 #include "sales/salestore.h"
 
@@ -22,9 +22,8 @@ public:
     virtual QString caption() const = 0;
     // Asked (No as default) before Clear drops an unsaved document.
     virtual QString clearQuestion() const = 0;
-    // The whole document in one transaction; entryTime is when the document was typed (the
-    // return stores it; the sale takes the clock's).
-    virtual SaveResult save(const SaleDocument &document, const QTime &entryTime, const QString &token) const = 0;
+    // The whole document in one transaction, as the signed-in user at this desk.
+    virtual frame::SaveOutcome<SavedSale> save(const SaleDocument &document) const = 0;
     // The thermal receipt of document `number`, in the visit kind it was saved with.
     virtual void print(int number) const = 0;
 };
@@ -35,7 +34,7 @@ public:
     QString screenName() const override { return QStringLiteral("frmInv"); }
     QString caption() const override { return QStringLiteral("Invoice Section"); }
     QString clearQuestion() const override { return QStringLiteral("The invoice is not saved. Do you want to refresh?"); }
-    SaveResult save(const SaleDocument &document, const QTime &entryTime, const QString &token) const override;
+    frame::SaveOutcome<SavedSale> save(const SaleDocument &document) const override;
     void print(int number) const override;
 };
 
@@ -45,7 +44,7 @@ public:
     QString screenName() const override { return QStringLiteral("frmInvR"); }
     QString caption() const override { return QStringLiteral("Invoice Return"); }
     QString clearQuestion() const override { return QStringLiteral("The InvoiceR is not saved. Do you want to refresh?"); }
-    SaveResult save(const SaleDocument &document, const QTime &entryTime, const QString &token) const override;
+    frame::SaveOutcome<SavedSale> save(const SaleDocument &document) const override;
     void print(int number) const override;
 };
 
