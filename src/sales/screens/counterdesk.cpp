@@ -120,7 +120,7 @@ bool CounterDesk::isClean() const { return m_desk->isSaved(); }
 
 void CounterDesk::connectHandlers() {
     frame::applyFieldConventions(this, {{.field = remarks, .filter = frame::KeyFilter::TextSafe},
-                                        {.field = discount, .filter = frame::KeyFilter::Decimal, .next = isReturn() ? itemCode : received},
+                                        {.field = invoiceDiscount, .filter = frame::KeyFilter::Decimal, .next = isReturn() ? itemCode : received},
                                         // The amount received stands out: yellow while typed, light yellow after.
                                         {.field = received, .filter = frame::KeyFilter::Decimal, .focusColour = QColor(255, 255, 0),
                                          .leftColour = QColor(255, 255, 192)},
@@ -130,7 +130,7 @@ void CounterDesk::connectHandlers() {
     connect(listAllPatients, &QPushButton::clicked, this, [this] { frame::guard([this] { Image3_Click(); }); });
     connect(freeBill, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     connect(doctorFilter, &QLineEdit::textChanged, this, [this] { frame::guard([this] { LoadFreeDoctorList(); }); });
-    connect(discount, &QLineEdit::textChanged, this, [this] { recomputeNet(); });
+    connect(invoiceDiscount, &QLineEdit::textChanged, this, [this] { recomputeNet(); });
     connect(discountAsAmount, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(discountAsPercent, &QRadioButton::clicked, this, [this] { recomputeNet(); });
     connect(received, &QLineEdit::textChanged, this, [this] { Text13_Change(); });
@@ -151,7 +151,7 @@ void CounterDesk::connectHandlers() {
 // time the save stores.
 void CounterDesk::entryClockTick() {
     const QString now = ui::Clock::now().toString(QStringLiteral("HH:mm:ss"));
-    clock->setText(now);
+    timeNow->setText(now);
     if (!isClean() || m_lines.lineCount() == 0) entryTime->setText(now);
 }
 
@@ -163,7 +163,7 @@ void CounterDesk::Form_Load() {
     const bool mayDiscount = frame::hasRight(frame::Right::PharmacyDiscount);
     discountAsAmount->setEnabled(mayDiscount);
     discountAsPercent->setEnabled(mayDiscount);
-    discount->setReadOnly(!mayDiscount);
+    invoiceDiscount->setReadOnly(!mayDiscount);
     today->setText(ui::Clock::today().toString(QStringLiteral("MMM dd,yyyy")));
     if (entryClock) {
         entryClockTick();
@@ -180,14 +180,14 @@ void CounterDesk::markNotSaved() { m_desk->setSaved(false); }
 void CounterDesk::clearHeader() {
     frame::ClearTextBoxes(this, {QStringLiteral("Text7"), QStringLiteral("Text3")});
     patientCode->setReadOnly(false);
-    discount->setText(QStringLiteral("0"));
+    invoiceDiscount->setText(QStringLiteral("0"));
     netAmount->setText(QStringLiteral("0"));
     received->setText(QStringLiteral("0"));
     m_kind = GeneralKind;
     const bool mayDiscount = frame::hasRight(frame::Right::PharmacyDiscount);
     discountAsAmount->setEnabled(mayDiscount);
     discountAsPercent->setEnabled(mayDiscount);
-    for (QLineEdit *box : {discount, change, received}) box->setReadOnly(!mayDiscount);
+    for (QLineEdit *box : {invoiceDiscount, changeDue, received}) box->setReadOnly(!mayDiscount);
     freeBill->setEnabled(true);
     sehatCard->hide();
     documentDate->setText(ui::Clock::today().toString(QStringLiteral("dd-MMM-yyyy")));
@@ -354,11 +354,11 @@ void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
     const bool mayDiscount = m_kind < SehatCardKind && frame::hasRight(frame::Right::PharmacyDiscount);
     discountAsAmount->setEnabled(mayDiscount);
     discountAsPercent->setEnabled(mayDiscount);
-    for (QLineEdit *box : {discount, change, received}) box->setReadOnly(!mayDiscount);
+    for (QLineEdit *box : {invoiceDiscount, changeDue, received}) box->setReadOnly(!mayDiscount);
     if (m_kind == SehatCardKind) {
         freeBill->setChecked(false);
         freeBill->setEnabled(false);
-        discount->setText(QStringLiteral("0"));
+        invoiceDiscount->setText(QStringLiteral("0"));
         received->setText(QStringLiteral("0"));
     } else {
         freeBill->setEnabled(true);
@@ -368,7 +368,7 @@ void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
 void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
     ClearAll();
     (sale.discount.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
-    discount->setText(plainNumber(sale.discount.value));
+    invoiceDiscount->setText(plainNumber(sale.discount.value));
     // The return is credited as the sale was charged: the sale's own visit and its kind, not
     // the patient's latest visit.
     loadPatient(sale.pid, sale.prNo);
@@ -390,7 +390,7 @@ void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
 // ---- totals ----
 
 InvoiceDiscount CounterDesk::typedDiscount() const {
-    return {discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, db::Money::fromString(discount->text())};
+    return {discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, db::Money::fromString(invoiceDiscount->text())};
 }
 
 InvoiceTotals CounterDesk::currentTotals() const { return invoiceTotals(m_linesTotal, typedDiscount()); }
@@ -424,7 +424,7 @@ void CounterDesk::Text13_Change() {
     if (isReturn()) return;
     const db::Money paid = db::Money::fromString(received->text());
     const db::Money net = currentTotals().net;
-    if (paid > db::Money() && net > db::Money()) change->setText((paid - net).roundedToUnits().toString(0));
+    if (paid > db::Money() && net > db::Money()) changeDue->setText((paid - net).roundedToUnits().toString(0));
 }
 
 void CounterDesk::Text13_Enter() {

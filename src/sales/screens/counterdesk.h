@@ -125,7 +125,7 @@ private:
     QLabel *savedState, *sehatCard, *documentToken;
     QCheckBox *freeBill;
     QLineEdit *entryTime = nullptr;  // the return's time of entry
-    QLabel *clock = nullptr;         // the return's clock
+    QLabel *timeNow = nullptr;       // the return's clock
     frame::Ticker *entryClock = nullptr;
     // The free bill's doctor.
     QGroupBox *freeBillFrame;
@@ -149,7 +149,7 @@ private:
     QGroupBox *totalsFrame;
     QLabel *totalCaption, *linesTotal, *netAmount;
     QRadioButton *discountAsAmount, *discountAsPercent;
-    QLineEdit *discount, *received, *change;
+    QLineEdit *invoiceDiscount, *received, *changeDue;
     // The buttons and status bars.
     QGroupBox *buttonFrame;
     QPushButton *saveButton, *printButton, *restoreButton, *clearButton, *exitButton;

@@ -175,9 +175,9 @@ void CounterDesk::buildHeader(QGroupBox *frame1) {
     if (isReturn()) {
         entryTime = h.lineEdit("Text14", {"Time:", "Label10"});
         entryTime->setReadOnly(true);
-        clock = h.label("LbTime", QString(), QStringLiteral("Current time"));
+        timeNow = h.label("LbTime", QString(), QStringLiteral("Current time"));
         addLabelled(header, 4, 0, entryTime);
-        header->addWidget(clock, 4, 2);
+        header->addWidget(timeNow, 4, 2);
         entryClock = new frame::Ticker(QStringLiteral("Timer3"), 1000, this);
         // A return records no free-bill doctor.
         freeBill->hide();
@@ -226,20 +226,20 @@ void CounterDesk::buildTotals(QGroupBox *frame3) {
     discountAsAmount = t.option("Option1", QStringLiteral("Amount"));
     discountAsPercent = t.option("Option2", QStringLiteral("%age"));
     discountAsAmount->setChecked(true);
-    discount = t.lineEdit("Text10", {"Discount:", "Label14"});
+    invoiceDiscount = t.lineEdit("Text10", {"Discount:", "Label14"});
     netAmount = t.label("Label16", QStringLiteral("0"), QStringLiteral("Net Amount"));
     received = t.lineEdit("Text13", {"Received:", "Label11"});
-    change = t.lineEdit("Text11", {"Returned:", "Label17"});
+    changeDue = t.lineEdit("Text11", {"Returned:", "Label17"});
     auto *row = new QHBoxLayout(frame3);
     row->addWidget(totalCaption);
     row->addWidget(linesTotal);
     row->addWidget(discountAsAmount);
     row->addWidget(discountAsPercent);
-    row->addWidget(frame::Form::captionLabel(discount));
-    row->addWidget(discount);
+    row->addWidget(frame::Form::captionLabel(invoiceDiscount));
+    row->addWidget(invoiceDiscount);
     row->addWidget(t.label("Label15", QStringLiteral("Net Amount")));
     row->addWidget(netAmount);
-    for (QLineEdit *box : {received, change}) {
+    for (QLineEdit *box : {received, changeDue}) {
         row->addWidget(frame::Form::captionLabel(box));
         row->addWidget(box);
         // A return records no amount received and no change.
