@@ -17,10 +17,8 @@ namespace frame {
 namespace {
 
 // The widths a filled result grid gives its columns: a narrow code, the rest alike.
-constexpr int PickerCodeTwips = 600;
-constexpr int PickerColumnTwips = 1500;
-
-bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+constexpr int ResultCodeTwips = 600;
+constexpr int ResultColumnTwips = 1500;
 
 PickedItem pickFrom(QHash<QString, QVariant> values, QHash<QString, QString> shown) {
     PickedItem item;
@@ -99,7 +97,7 @@ void ItemPicker::showResults(const db::Statement &statement) {
     if (!result) return;
     m_results->setStatement(statement);
     result->setColWidth(0, 0);
-    for (int c = 1; c < result->Cols(); ++c) result->setColWidth(c, c == 1 ? PickerCodeTwips : PickerColumnTwips);
+    for (int c = 1; c < result->Cols(); ++c) result->setColWidth(c, c == 1 ? ResultCodeTwips : ResultColumnTwips);
     if (result->Rows() > 1) result->setRow(1);
     result->show();
     if (m_controls.searchFrame) m_controls.searchFrame->show();

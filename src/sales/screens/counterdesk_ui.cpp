@@ -41,13 +41,6 @@ void addLabelled(QGridLayout *grid, int row, int col, QWidget *control) {
     grid->addWidget(control, row, col + 1);
 }
 
-frame::GridView *gridView(QWidget *parent, const QString &name, const QString &accessibleName) {
-    auto *grid = new frame::GridView(parent);
-    grid->setObjectName(name);
-    grid->setAccessibleName(accessibleName);
-    return grid;
-}
-
 }  // namespace
 
 void CounterDesk::buildControls() {
@@ -80,7 +73,7 @@ void CounterDesk::buildControls() {
     itemSearchFrame = form.frame("Frame4", QStringLiteral("Search"));
     frame::Form f4 = form.within(itemSearchFrame);
     itemSearchText = f4.lineEdit("Text6", {"Name:", "Label4(1)"});
-    itemResults = gridView(itemSearchFrame, QStringLiteral("DGp2"), QStringLiteral("Items"));
+    itemResults = f4.gridView("DGp2", frame::Caption::unlabelled("Items"));
     itemResultCount = f4.label("Label8", QStringLiteral("Records: 0"));
     auto *search = new QGridLayout(itemSearchFrame);
     addLabelled(search, 0, 0, itemSearchText);
@@ -89,7 +82,7 @@ void CounterDesk::buildControls() {
 
     entryFrame = form.frame("Frame5", QString());
     buildEntryRow(entryFrame);
-    lineGrid = gridView(this, QStringLiteral("MSF"), QStringLiteral("Invoice lines"));
+    lineGrid = form.gridView("MSF", frame::Caption::unlabelled("Invoice lines"));
     lineGrid->setToolTip(QStringLiteral("Edit Item (Double Click), Delete Item (Select Item and Delete)"));
 
     totalsFrame = form.frame("Frame3", QString());
