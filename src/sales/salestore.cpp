@@ -1,5 +1,6 @@
 #include "sales/salestore.h"
 
+#include "frame/data/tokens.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "stores/pointrebuild.h"
@@ -70,21 +71,33 @@ db::Statement SaleStore::itemSearch(const QString &typed, int itemKind) const {
     const QString quantity = db::dialect::concat({db::dialect::asText(c.backend(), QStringLiteral("coalesce(Qty, 0)")), QStringLiteral("'('"),
                                                   db::dialect::asText(c.backend(), QStringLiteral("coalesce(Units, 0)")), QStringLiteral("')'")});
     return {itemColumns(quantity) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
-                QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name"),
+                QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name, Code"),
             {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
 }
 
 db::Statement SaleStore::returnItemPick(const QString &typed, int itemKind) const {
     return {itemColumns(QStringLiteral("''")) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
-                QStringLiteral(") and IssID = ? and PType = ? order by Name"),
+                QStringLiteral(") and IssID = ? and PType = ? order by Name, Code"),
             {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
 }
 
 db::Statement SaleStore::returnItemSearch(const QString &typed, int itemKind) const {
     return {QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location from StockIssued where (Code = ? or ")
                     .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack"))) +
-                db::likeCondition(QStringLiteral("Name")) + QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name"),
+                db::likeCondition(QStringLiteral("Name")) + QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name, Code"),
             {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+}
+
+db::Statement SaleStore::itemPick(Counter counter, const QString &typed, int itemKind) const {
+    return counter == Counter::Sale ? itemSearch(typed, itemKind) : returnItemPick(typed, itemKind);
+}
+
+db::Statement SaleStore::itemSearch(Counter counter, const QString &typed, int itemKind) const {
+    return counter == Counter::Sale ? itemSearch(typed, itemKind) : returnItemSearch(typed, itemKind);
+}
+
+db::Statement SaleStore::itemNameOf(const QString &code) const {
+    return {QStringLiteral("select Name from StockIssued where Code = ? order by IssID limit 1"), {code.trimmed()}};
 }
 
 db::Statement SaleStore::heldBatches(const QString &code) const {
@@ -97,18 +110,41 @@ std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
     SavedSale sale;
     sale.pid = r.value(0).toLongLong();
     sale.prNo = r.value(1).toString();
-    sale.discountType = r.value(2).toInt();
-    sale.discount = QString::number(r.value(3).toDouble());
-    sale.lines = {QStringLiteral("select SNO, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP from Invoice "
-                                 "where InvNo = ? order by SNO"),
-                  {invNo}};
+    sale.discount = {r.value(2).toInt() == int(DiscountType::Percentage) ? DiscountType::Percentage : DiscountType::Amount,
+                     db::Money::fromVariant(r.value(3))};
+    db::Result lines = c.query(QStringLiteral("select Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP from Invoice "
+                                              "where InvNo = ? order by SNO"),
+                               {invNo});
+    while (lines.next()) {
+        QVariantList columns;
+        for (int i = 0; i < 12; ++i) columns << lines.value(i);
+        sale.lines << lineOf(columns);
+    }
     return sale;
+}
+
+SaleStore::SavedLine SaleStore::lineOf(const QVariantList &v) {
+    SavedLine saved;
+    SaleLine &l = saved.line;
+    l.code = v.value(0).toString();
+    l.name = v.value(1).toString();
+    l.batch = v.value(2).toString();
+    l.retail = db::Money::fromVariant(v.value(3));
+    l.packs = int(stores::wholeCount(v.value(4)));
+    l.units = int(stores::wholeCount(v.value(5)));
+    l.tax = db::Money::fromVariant(v.value(6));
+    l.discount = db::Percent::fromVariant(v.value(7));
+    saved.net = db::Money::fromVariant(v.value(8));
+    l.cost = db::Money::fromVariant(v.value(9));
+    saved.profit = db::Money::fromVariant(v.value(10));
+    l.tradePrice = db::Money::fromVariant(v.value(11));
+    return saved;
 }
 
 db::Statement SaleStore::genericGroup(const QString &code) const {
     // The group is the item's own in the master (Stock.GID is what the generic-names screen writes).
     return {itemColumns(QStringLiteral("''")) +
-                QStringLiteral("where ISNA = 0 and GID = (select GID from Stock where Code = ?) order by Name"),
+                QStringLiteral("where ISNA = 0 and GID = (select GID from Stock where Code = ?) order by Name, Code, IssID"),
             {code.trimmed()}};
 }
 
@@ -179,6 +215,14 @@ qint64 SaleStore::expectedInvoiceNumber() const {
 
 qint64 SaleStore::expectedReturnNumber() const {
     return c.scalar(QStringLiteral("select coalesce(max(InvNo), 0) + 1 from InvR")).toLongLong();
+}
+
+qint64 SaleStore::expectedNumber(Counter counter) const {
+    return counter == Counter::Sale ? expectedInvoiceNumber() : expectedReturnNumber();
+}
+
+QString SaleStore::draftToken(Counter counter) const {
+    return frame::MakeRndt(c, 20, counter == Counter::Sale ? QStringLiteral("InvM") : QStringLiteral("InvR"), QStringLiteral("AccTransactions"));
 }
 
 db::Money SaleStore::dayProfit(const QDate &day) const {

@@ -11,8 +11,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
+#include "sales/invoicetotals.h"
+#include "sales/saledocument.h"
 
 namespace sales {
+
+// The counter's two documents: a sale invoice, or a sale return.
+enum class Counter { Sale, Return };
 
 class SaleStore {
 public:
@@ -46,18 +51,30 @@ public:
     // the stock in loose units (QtyUnits).
     db::Statement returnItemPick(const QString &typed, int itemKind) const;
     db::Statement returnItemSearch(const QString &typed, int itemKind) const;
+    // The counter's item look-up and its search list (the sale's, or the return's above).
+    db::Statement itemPick(Counter counter, const QString &typed, int itemKind) const;
+    db::Statement itemSearch(Counter counter, const QString &typed, int itemKind) const;
+    // The name of an item at any point (the first point's), one column.
+    db::Statement itemNameOf(const QString &code) const;
     // Every batch the pharmacy has held of an item, stock or not, newest first.
     db::Statement heldBatches(const QString &code) const;
 
     // A saved sale invoice as a return starts from it: its patient, visit, discount, and its
-    // lines in line order in the columns of the work lines (sno, code, Name, Batch, STP, Qty,
-    // Units, Stax, Disc, Net, Cost, Profit, TP); none when there is no such invoice.
+    // lines in line order with the net and profit they were saved with; none when there is no
+    // such invoice.
+    struct SavedLine {
+        SaleLine line;
+        db::Money net;
+        db::Money profit;
+    };
+    // A line from its columns in this order: Code, Name, Batch, STP, Qty, Units, Stax, Disc,
+    // Net, Cost, Profit, TP (a saved line, or a work row of a typed one).
+    static SavedLine lineOf(const QVariantList &columns);
     struct SavedSale {
         qint64 pid = 0;
         QString prNo;
-        int discountType = 1;
-        QString discount;
-        db::Statement lines;
+        InvoiceDiscount discount;
+        QList<SavedLine> lines;
     };
     std::optional<SavedSale> savedSale(qint64 invNo) const;
 
@@ -109,6 +126,9 @@ public:
     // The next invoice (or return) number the save is expected to get.
     qint64 expectedInvoiceNumber() const;
     qint64 expectedReturnNumber() const;
+    qint64 expectedNumber(Counter counter) const;
+    // A fresh document token, as a new document shows it before its save.
+    QString draftToken(Counter counter) const;
     // The profit of a day's sales less its returns, in whole units.
     db::Money dayProfit(const QDate &day) const;
 

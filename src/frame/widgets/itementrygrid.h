@@ -53,6 +53,7 @@
 #include <optional>
 
 #include "frame/data/workrows.h"
+#include "frame/widgets/cellalignment.h"
 #include "platform/db/statement.h"
 
 class QComboBox;
@@ -65,11 +66,6 @@ namespace frame {
 
 class FlexGrid;
 class Ticker;
-
-inline constexpr Qt::Alignment AlignTopCentre = Qt::AlignTop | Qt::AlignHCenter;
-inline constexpr Qt::Alignment AlignTopLeft = Qt::AlignTop | Qt::AlignLeft;
-inline constexpr Qt::Alignment AlignBottomLeft = Qt::AlignBottom | Qt::AlignLeft;
-inline constexpr Qt::Alignment AlignCentreLeft = Qt::AlignVCenter | Qt::AlignLeft;
 
 struct GridColumn {
     QString caption;

@@ -1,12 +1,12 @@
 #pragma once
-// "Invoice Return": the sale invoice screen's twin for the items a patient brings back. A
-// return is typed, or loaded from a saved sale (LoadInvForRet, called by the invoice viewer)
-// and then edited; it keeps that sale's PR number, patient kind, prices and discount.
-#include "sales/screens/frmInv.h"
+// "Invoice Return": the counter desk with the return's policy, for the items a patient brings
+// back. A return is typed, or loaded from a saved sale (LoadInvForRet, called by the invoice
+// viewer) and then edited; it keeps that sale's PR number, patient kind, prices and discount.
+#include "sales/screens/counterdesk.h"
 
 namespace sales {
 
-class frmInvR : public frmInv {
+class frmInvR : public CounterDesk {
     Q_OBJECT
 public:
     explicit frmInvR(QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -117,8 +118,8 @@ class TestQuestionDefaults : public QObject {
     static QString purchaseState() { return countOf("select count(*) from TempPurch") + u'/' + countOf("select count(*) from PurchM"); }
 
     static void deleteFirstLine(QWidget *w) {
-        auto *grid = child<frame::FlexGrid>(w, "MSF");
-        grid->setRow(1);
+        auto *grid = child<QTableView>(w, "MSF");
+        grid->setCurrentIndex(grid->model()->index(0, 1));
         QTest::keyClick(grid, Qt::Key_Delete);
     }
     static void codeBoxDelete(QWidget *w, const QString &code) {

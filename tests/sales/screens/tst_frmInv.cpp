@@ -18,12 +18,13 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/scrollfill.h"
 #include "platform/db/transaction.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "sales/screens/frmInv.h"
-#include "sales/screens/salelines.h"
+#include "sales/screens/counterline.h"
 #include "support/pdftext.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
@@ -45,6 +46,9 @@ class TestFrmInv : public QObject {
     Q_OBJECT
     std::optional<testsupport::Workstation> ws;
     std::unique_ptr<sales::frmInv> w;
+    // A control of the screen by its name.
+    template <typename T = QLineEdit>
+    T *at(const char *name) const { return child<T>(w.get(), QString::fromLatin1(name)); }
     qint64 cash = 0, card = 0;
 
     void open(const QList<frame::Right> &rights = CounterRights) {
@@ -98,7 +102,7 @@ private slots:
         }
         open();
         typeEnter("Text1", "alina");
-        frame::FlexGrid *grid = w->DG;
+        frame::FlexGrid *grid = at<frame::FlexGrid>("DG");
         QCoreApplication::processEvents();
         QCOMPARE(grid->Rows() - 1, frame::ScrollFill::FirstPage);
         QVERIFY(grid->isVisible());
@@ -126,9 +130,9 @@ private slots:
         QCOMPARE(int(distinct.size()), visits);
 
         // A new search starts again from its own first page.
-        w->Text1->clear();
+        at("Text1")->clear();
         typeEnter("Text1", "Amina");
-        QCOMPARE(w->Text1->text(), QString::number(cash));
+        QCOMPARE(at("Text1")->text(), QString::number(cash));
     }
 
     void saleTypedSavedAndPrinted() {
@@ -137,29 +141,29 @@ private slots:
         open();
         QCOMPARE(w->windowTitle(), QString("Invoice Section"));
         pickPatient(cash);
-        QCOMPARE(w->Text2->text(), QString("Amina"));
-        QCOMPARE(w->Text15->text(), QString("202403-00001"));
+        QCOMPARE(at("Text2")->text(), QString("Amina"));
+        QCOMPARE(at("Text15")->text(), QString("202403-00001"));
         typeLine("A1", 1, 5);                    // (100 + 5 tax) x 1.5 packs
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColNet), QString("157.50"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColNet), QString("157.50"));
         typeLine("C1", 2, 0);
         QCOMPARE(ws->ui.questions.size(), 1);   // profit 0 on Gamma: the loss question, answered Yes
         QVERIFY(ws->ui.questions.first().text.startsWith("There is loss of Rs: 0.00"));
-        QCOMPARE(w->Label3->text(), QString("258.00"));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColCode), QString("C1"));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString("2"));
-        QCOMPARE(w->Label6->text(), QString("Not Saved"));
+        QCOMPARE(at<QLabel>("Label3")->text(), QString("258.00"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColCode), QString("C1"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString("2"));
+        QCOMPARE(at<QLabel>("Label6")->text(), QString("Not Saved"));
 
         testsupport::click(w.get(), "Command2");
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QCOMPARE(w->Label6->text(), QString("Saved"));
-        QVERIFY(!w->Command2->isEnabled());
-        QCOMPARE(w->Text4->text(), QString::number(intAt("select InvNo from InvM")));
+        QCOMPARE(at<QLabel>("Label6")->text(), QString("Saved"));
+        QVERIFY(!at<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(at("Text4")->text(), QString::number(intAt("select InvNo from InvM")));
         QCOMPARE(intAt("select count(*) from Invoice where SNO = 1 and Code = 'A1'") + intAt("select count(*) from Invoice where SNO = 2 and Code = 'C1'"), 2);
         QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 11"), QString("258.00"));
         QCOMPARE(panel("SB1", 7), QString("30.00"));  // the day's profit: (100 - 80) x 1.5 + 0
         QCOMPARE(intAt("select count(*) from TempInv"), 0);
 
-        QTest::keyClick(w->Text1, Qt::Key_F5);
+        QTest::keyClick(at("Text1"), Qt::Key_F5);
         QCOMPARE(ws->ui.lastMessage(), QString("Invoice is already saved."));
 
         testsupport::click(w.get(), "Command3");
@@ -196,7 +200,7 @@ private slots:
         QVERIFY(!ws->ui.messages.isEmpty());
         QCOMPARE(ws->ui.messages.first().text, message);
         QCOMPARE(ws->ui.messages.first().title, title);
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString());
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString());
         QCOMPARE(intAt("select count(*) from TempInv"), 0);
     }
 
@@ -223,18 +227,18 @@ private slots:
         typeEnter("txtCode", "A1");  // 10 units a pack
         enter("txtBatch");
         typeEnter("txtQty", "0");
-        w->txtUnit->clear();
-        QTest::keyClicks(w->txtUnit, typed);
+        at("txtUnit")->clear();
+        QTest::keyClicks(at("txtUnit"), typed);
         QVERIFY(ws->ui.messages.isEmpty());
-        QTest::keyClick(w->txtUnit, Qt::Key(key));
-        QCOMPARE(w->txtUnit->text(), left);
+        QTest::keyClick(at("txtUnit"), Qt::Key(key));
+        QCOMPARE(at("txtUnit")->text(), left);
         QCOMPARE(ws->ui.messages.size(), refused ? 1 : 0);
         if (refused) {
             QCOMPARE(ws->ui.messages.first().text, QString("Loose units should be less than packing of 10"));
             QCOMPARE(ws->ui.messages.first().title, QString("Units??"));
-            QCOMPARE(w->txtUnit->selectedText(), QString("0"));
+            QCOMPARE(at("txtUnit")->selectedText(), QString("0"));
         }
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString());
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString());
     }
 
     void looseUnitsRefusedOnceOnEnter() {
@@ -246,13 +250,13 @@ private slots:
         typeEnter("txtUnit", "15");
         QCOMPARE(ws->ui.messages.size(), 1);
         QCOMPARE(ws->ui.messages.first().title, QString("Units??"));
-        QCOMPARE(w->txtUnit->text(), QString("0"));
+        QCOMPARE(at("txtUnit")->text(), QString("0"));
         // The box then takes a right count and the line goes through.
-        QTest::keyClicks(w->txtUnit, "5");
+        QTest::keyClicks(at("txtUnit"), "5");
         enter("txtUnit");
         enter("txtDisc");
         QCOMPARE(ws->ui.messages.size(), 1);
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColUnits), QString("5"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColUnits), QString("5"));
     }
 
     void looseUnitsOnLeavingTheBox_data() {
@@ -273,13 +277,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         pickPatient(cash);
         typeEnter("txtCode", "A1");
-        w->txtUnit->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->txtUnit->hasFocus());
-        w->txtUnit->setText(typed);
-        if (byTab) QTest::keyClick(w->txtUnit, Qt::Key_Tab);
-        else w->txtQty->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(!w->txtUnit->hasFocus());
-        QCOMPARE(w->txtUnit->text(), left);
+        at("txtUnit")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(at("txtUnit")->hasFocus());
+        at("txtUnit")->setText(typed);
+        if (byTab) QTest::keyClick(at("txtUnit"), Qt::Key_Tab);
+        else at("txtQty")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!at("txtUnit")->hasFocus());
+        QCOMPARE(at("txtUnit")->text(), left);
         QVERIFY(ws->ui.messages.isEmpty());
     }
 
@@ -292,7 +296,7 @@ private slots:
         ws->ui.answers << ui::Answer::No;
         typeLine("C1", 1, 0);
         QVERIFY(ws->ui.questions.last().text.startsWith("There is loss of Rs: 0.00"));
-        QCOMPARE(w->MSF->TextMatrix(2, sales::ColSno), QString());  // only the first line stands
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(2, sales::ColSno), QString());  // only the first line stands
         QCOMPARE(intAt("select count(*) from TempInv where PID = ?", {cash}), 1);
     }
 
@@ -312,13 +316,13 @@ private slots:
         open();
         pickPatient(cash);
         typeLine("A1", 1, 5);  // 157.50, total 158
-        if (percentage) w->Option2->click();
+        if (percentage) at<QRadioButton>("Option2")->click();
         testsupport::type(w.get(), "Text10", discount);
-        QCOMPARE(w->Label16->text(), net);
+        QCOMPARE(at<QLabel>("Label16")->text(), net);
         testsupport::type(w.get(), "Text13", "200");
-        QCOMPARE(w->Text11->text(), change);  // in whole units
+        QCOMPARE(at("Text11")->text(), change);  // in whole units
         testsupport::type(w.get(), "Text13", "100");
-        QCOMPARE(w->Text11->text().toInt(), 100 - qRound(net.toDouble()));  // short: a negative change
+        QCOMPARE(at("Text11")->text().toInt(), 100 - qRound(net.toDouble()));  // short: a negative change
         testsupport::type(w.get(), "Text10", "159");
         testsupport::click(w.get(), "Command2");
         QCOMPARE(ws->ui.lastMessage(), percentage ? QString("The discount cannot be more than 100 %.") : QString("The discount cannot be more than the total (158.00)."));
@@ -328,22 +332,22 @@ private slots:
     void receivedBoxStandsOut() {
         open();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->Text13->setFocus();
-        QTRY_VERIFY(w->Text13->hasFocus());
-        QCOMPARE(w->Text13->palette().color(QPalette::Base), QColor(255, 255, 0));
-        w->Text9->setFocus();
-        QTRY_VERIFY(w->Text9->hasFocus());
-        QCOMPARE(w->Text13->palette().color(QPalette::Base), QColor(255, 255, 192));
+        at("Text13")->setFocus();
+        QTRY_VERIFY(at("Text13")->hasFocus());
+        QCOMPARE(at("Text13")->palette().color(QPalette::Base), QColor(255, 255, 0));
+        at("Text9")->setFocus();
+        QTRY_VERIFY(at("Text9")->hasFocus());
+        QCOMPARE(at("Text13")->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
 
     // The mark is a picture the program draws, shown exactly while the patient is of kind 2.
     void sehatCardMarkIsAPictureShownForKindTwo() {
         open();
-        QVERIFY(w->Image2->isHidden());
-        QVERIFY(w->Image2->text().isEmpty());
-        const QPixmap mark = w->Image2->pixmap();
+        QVERIFY(at<QLabel>("Image2")->isHidden());
+        QVERIFY(at<QLabel>("Image2")->text().isEmpty());
+        const QPixmap mark = at<QLabel>("Image2")->pixmap();
         QVERIFY(!mark.isNull());
-        QCOMPARE(w->Image2->accessibleName(), QString("Sehat Card"));
+        QCOMPARE(at<QLabel>("Image2")->accessibleName(), QString("Sehat Card"));
         // Drawn, not blank: the card's green body and its white band.
         const QImage image = mark.toImage();
         const QSize size = image.size();
@@ -354,24 +358,24 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // rounded corner
 
         pickPatient(card);
-        QVERIFY(!w->Image2->isHidden());
+        QVERIFY(!at<QLabel>("Image2")->isHidden());
         pickPatient(cash);
-        QVERIFY(w->Image2->isHidden());
+        QVERIFY(at<QLabel>("Image2")->isHidden());
         pickPatient(card);
-        QVERIFY(!w->Image2->isHidden());
+        QVERIFY(!at<QLabel>("Image2")->isHidden());
         testsupport::click(w.get(), "Command5");
         QVERIFY(ws->ui.questions.isEmpty());
-        QVERIFY(w->Image2->isHidden());
+        QVERIFY(at<QLabel>("Image2")->isHidden());
     }
 
     void sehatCardPatient() {
         open();
         pickPatient(card);
-        QVERIFY2(!w->Image2->isHidden(), qPrintable(w->Text15->text()));
-        QVERIFY(!w->Option1->isEnabled() && w->Text10->isReadOnly() && w->Text13->isReadOnly());
-        QVERIFY(!w->Check1->isEnabled());
+        QVERIFY2(!at<QLabel>("Image2")->isHidden(), qPrintable(at("Text15")->text()));
+        QVERIFY(!at<QRadioButton>("Option1")->isEnabled() && at("Text10")->isReadOnly() && at("Text13")->isReadOnly());
+        QVERIFY(!at<QCheckBox>("Check1")->isEnabled());
         typeEnter("txtCode", "A1");  // general stock is not offered
-        QCOMPARE(w->txtName->text(), QString());
+        QCOMPARE(at("txtName")->text(), QString());
         typeLine("S1", 1, 0);
         testsupport::click(w.get(), "Command2");
         QCOMPARE(intAt("select count(*) from AccTransactions where AccTID = 106 and DR > 0"), 1);
@@ -391,23 +395,49 @@ private slots:
         w.reset();
         open();
         testsupport::click(w.get(), "Command11");
-        QCOMPARE(w->Text1->text(), QString::number(cash));
-        QCOMPARE(w->MSF->TextMatrix(2, sales::ColCode), QString("A1"));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColCode), QString("C1"));
-        QCOMPARE(w->txtSno->text(), QString("3"));
-        QCOMPARE(w->Label6->text(), QString("Not saved"));
+        QCOMPARE(at("Text1")->text(), QString::number(cash));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(2, sales::ColCode), QString("A1"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColCode), QString("C1"));
+        QCOMPARE(at("txtSno")->text(), QString("3"));
+        QCOMPARE(at<QLabel>("Label6")->text(), QString("Not saved"));
         // The bottom line deleted, then the remaining one edited: the work row follows its number.
-        w->MSF->setRow(2);
-        QTest::keyClick(w->MSF, Qt::Key_Delete);
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColSno), QString("1"));
+        at<frame::GridView>("MSF")->setRow(2);
+        QTest::keyClick(at<frame::GridView>("MSF"), Qt::Key_Delete);
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColSno), QString("1"));
         QCOMPARE(intAt("select sno from TempInv where code = 'C1'"), 1);
+    }
+
+    // A restore brings back the typed lines to the cent, hidden cost and trade price included,
+    // and the restored sale saves the same figures.
+    void restoredLinesAreTheTypedOnes() {
+        const auto cells = [this] {
+            auto *grid = at<frame::GridView>("MSF");
+            QStringList shown;
+            for (int row = 1; row <= 2; ++row)
+                for (int col = 0; col < grid->Cols(); ++col) shown << grid->TextMatrix(row, col);
+            return shown;
+        };
+        open();
+        pickPatient(cash);
+        typeLine("A1", 1, 5);
+        typeLine("C1", 2, 0);
+        const QStringList typed = cells();
+        QVERIFY(typed.contains("157.50") && typed.contains("80.00"));
+        w.reset();
+        open();
+        testsupport::click(w.get(), "Command11");
+        QCOMPARE(cells(), typed);
+        QCOMPARE(at<QLabel>("Label3")->text(), QString("258.00"));
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 11"), QString("258.00"));
+        QCOMPARE(moneyAt("select sum(Profit) from Invoice"), QString("30.00"));
     }
 
     void statusBarNeedsTheStaffPaymentsRight() {
         open();
-        QTest::mouseClick(w->SB1, Qt::LeftButton);  // hides the profit panels
+        QTest::mouseClick(at<QStatusBar>("SB1"), Qt::LeftButton);  // hides the profit panels
         QVERIFY(ws->ui.messages.isEmpty());
-        QTest::mouseClick(w->SB1, Qt::LeftButton);
+        QTest::mouseClick(at<QStatusBar>("SB1"), Qt::LeftButton);
         QCOMPARE(ws->ui.lastMessage(), QString("Permission not granted."));
         QCOMPARE(ws->ui.messages.last().title, QString("User Rights"));
     }

@@ -13,10 +13,11 @@
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 #include "sales/saleinvoice.h"
 #include "sales/screens/frmInvR.h"
-#include "sales/screens/salelines.h"
+#include "sales/screens/counterline.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
@@ -31,6 +32,9 @@ class TestFrmInvR : public QObject {
     Q_OBJECT
     std::optional<testsupport::Workstation> ws;
     std::unique_ptr<sales::frmInvR> w;
+    // A control of the screen by its name.
+    template <typename T = QLineEdit>
+    T *at(const char *name) const { return child<T>(w.get(), QString::fromLatin1(name)); }
     qint64 cash = 0;
 
     void open() {
@@ -68,18 +72,18 @@ private slots:
         QCOMPARE(w->objectName(), QString("frmInvR"));
         typeEnter("Text1", QString::number(cash));
         typeEnter("txtCode", "A1");
-        QCOMPARE(w->txtBatch->text(), QString("B2"));
+        QCOMPARE(at("txtBatch")->text(), QString("B2"));
         testsupport::type(w.get(), "txtBatch", "");
         enter("txtBatch");
-        QVERIFY(!w->List1->isHidden());
+        QVERIFY(!at<QListWidget>("List1")->isHidden());
         QStringList listed;
-        for (int i = 0; i < w->List1->count(); ++i) listed << w->List1->item(i)->text();
+        for (int i = 0; i < at<QListWidget>("List1")->count(); ++i) listed << at<QListWidget>("List1")->item(i)->text();
         QCOMPARE(listed, (QStringList{"B3", "B2", "B1"}));
-        QTest::keyClick(w->List1, Qt::Key_Down);
-        QTest::keyClick(w->List1, Qt::Key_Down);
-        QTest::keyClick(w->List1, Qt::Key_Return);
-        QCOMPARE(w->txtBatch->text(), QString("B1"));
-        QVERIFY(w->List1->isHidden());
+        QTest::keyClick(at<QListWidget>("List1"), Qt::Key_Down);
+        QTest::keyClick(at<QListWidget>("List1"), Qt::Key_Down);
+        QTest::keyClick(at<QListWidget>("List1"), Qt::Key_Return);
+        QCOMPARE(at("txtBatch")->text(), QString("B1"));
+        QVERIFY(at<QListWidget>("List1")->isHidden());
 
         testsupport::type(w.get(), "txtBatch", "NEVER");
         enter("txtBatch");
@@ -90,7 +94,7 @@ private slots:
         ws->ui.clear();
         typeLine("A1", 50, 0, "B1");
         QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColPacks), QString("50"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColPacks), QString("50"));
         QCOMPARE(intAt("select count(*) from TempInvR where code = 'A1' and Qty = 50 and PID = ?", {cash}), 1);
     }
 
@@ -99,15 +103,15 @@ private slots:
         typeEnter("Text1", QString::number(cash));
         typeLine("A1", 1, 0);
         ui::Clock::advance(61000);
-        const QString typedAt = w->Text14->text();
+        const QString typedAt = at("Text14")->text();
         QCOMPARE(typedAt, QString("09:31:16"));
         testsupport::click(w.get(), "Command2");
-        QVERIFY2(!w->Command2->isEnabled(), qPrintable(ws->ui.lastMessage()));
+        QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
         ui::Clock::advance(5000);
-        QCOMPARE(w->Text14->text(), typedAt);
+        QCOMPARE(at("Text14")->text(), typedAt);
         QCOMPARE(db::toTime(conn().scalar("select InvTime from InvR")), QTime(9, 31, 16));
         QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 12"), QString("-100.00"));
-        QTest::keyClick(w->txtCode, Qt::Key_F5);
+        QTest::keyClick(at("txtCode"), Qt::Key_F5);
         QCOMPARE(ws->ui.lastMessage(), QString("Invoice is already saved."));
     }
 
@@ -118,7 +122,7 @@ private slots:
         ws->ui.answers << ui::Answer::No;
         testsupport::click(w.get(), "Command5");
         QCOMPARE(ws->ui.questions.last().text, QString("The InvoiceR is not saved. Do you want to refresh?"));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColCode), QString("A1"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColCode), QString("A1"));
     }
 
     void loadInvoiceForReturn() {
@@ -135,19 +139,19 @@ private slots:
         typeEnter("Text1", QString::number(cash));
         typeLine("A1", 1, 0);
         testsupport::click(w.get(), "Command2");
-        QVERIFY2(!w->Command2->isEnabled(), qPrintable(ws->ui.lastMessage()));  // a saved return on the screen; the load starts a new one
+        QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));  // a saved return on the screen; the load starts a new one
         visit(cash, "202403-00009", SehatCard);
         conn().execute("update StockIssued set Pack = 20 where Code = 'A1' and IssID = 1");
         w->LoadInvForRet(saved.saved()->number);
-        QCOMPARE(w->Text15->text(), QString("202403-00001"));
+        QCOMPARE(at("Text15")->text(), QString("202403-00001"));
         QCOMPARE(w->patientKind(), int(OutPatient));
-        QVERIFY(w->Option2->isChecked());
-        QCOMPARE(w->Text10->text(), QString("10"));
-        QCOMPARE(w->MSF->TextMatrix(2, sales::ColBatch), QString("B3"));  // the sale's first line at the bottom
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColBatch), QString("B2"));
-        QCOMPARE(w->MSF->TextMatrix(1, sales::ColRetail), QString("120.00"));
-        QCOMPARE(w->Label6->text(), QString("Not saved"));
-        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(at<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(at("Text10")->text(), QString("10"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(2, sales::ColBatch), QString("B3"));  // the sale's first line at the bottom
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColBatch), QString("B2"));
+        QCOMPARE(at<frame::GridView>("MSF")->TextMatrix(1, sales::ColRetail), QString("120.00"));
+        QCOMPARE(at<QLabel>("Label6")->text(), QString("Not saved"));
+        QVERIFY(at<QPushButton>("Command2")->isEnabled());
         QCOMPARE(intAt("select count(*) from TempInvR where PID = ?", {cash}), 2);
         QCOMPARE(intAt("select count(*) from Invoice where Pack = 10"), 2);  // the sale's own lines untouched
     }

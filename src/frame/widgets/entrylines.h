@@ -1,0 +1,117 @@
+#pragma once
+// The lines of a document being typed, as the document's own line struct (money, percentages
+// and counts stay typed; they become text only in the grid's cells and on paper), shown newest
+// on top by a frame::GridView. Line 1 is the first typed; numbers close up after a delete.
+//
+//   frame::EntryLines<VoucherLine> lines(
+//       {{"S.No", 570, frame::AlignTopCentre, frame::CellKind::Number},
+//        {"Code", 2040, frame::AlignCentreLeft, frame::CellKind::Text, [](auto &l) { return QVariant(l.code); }},
+//        {"Qty", 1620, frame::AlignCentreLeft, frame::CellKind::Count, [](auto &l) { return QVariant(l.qty); }}},
+//       {.code = &VoucherLine::code, .batch = &VoucherLine::batch});
+//   const int n = lines.add({"AMX", "Amoxil", "A1", 3});     // 1
+//   lines.replace(n, {"AMX", "Amoxil", "A2", 3});
+//   if (lines.contains("AMX", "A2")) ...                      // the duplicate test
+//   lines.remove(1);
+//   for (const VoucherLine &l : lines.lines()) ...            // typed order, as a save takes them
+#include <QList>
+#include <vector>
+
+#include "frame/widgets/linecolumn.h"
+#include "frame/widgets/linesmodel.h"
+
+namespace frame {
+
+template <class Line>
+class EntryLines : public LinesModel {
+public:
+    using Column = LineColumn<Line>;
+    // The fields of the duplicate test; without a batch the code alone decides.
+    struct Keys {
+        QString Line::*code = nullptr;
+        QString Line::*batch = nullptr;
+    };
+
+    EntryLines(QList<Column> columns, Keys keys, QObject *parent = nullptr)
+        : LinesModel(parent), m_columns(std::move(columns)), m_keys(keys) {}
+
+    const QList<Column> &columns() const { return m_columns; }
+    int lineCount() const override { return int(m_lines.size()); }
+    // Line `number` (1 to lineCount()).
+    const Line &line(int number) const { return m_lines.at(std::size_t(number - 1)); }
+    // Every line, the first typed first.
+    const std::vector<Line> &lines() const { return m_lines; }
+
+    // A new line on top; gives its number.
+    int add(Line line) {
+        beginResetModel();
+        m_lines.push_back(std::move(line));
+        endResetModel();
+        const int number = lineCount();
+        Q_EMIT lineAdded(number);
+        Q_EMIT linesChanged();
+        return number;
+    }
+    void replace(int number, Line line) {
+        if (number < 1 || number > lineCount()) return;
+        m_lines[std::size_t(number - 1)] = std::move(line);
+        const int row = rowOfNumber(number);
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+        Q_EMIT lineReplaced(number);
+        Q_EMIT linesChanged();
+    }
+    void remove(int number) override {
+        if (number < 1 || number > lineCount()) return;
+        beginResetModel();
+        m_lines.erase(m_lines.begin() + (number - 1));
+        endResetModel();
+        Q_EMIT lineRemoved(number);
+        Q_EMIT linesChanged();
+    }
+    // The lines replaced whole (a restore, a document loaded), the first typed first.
+    void setLines(std::vector<Line> lines) {
+        beginResetModel();
+        m_lines = std::move(lines);
+        endResetModel();
+        Q_EMIT linesReset();
+        Q_EMIT linesChanged();
+    }
+    void clear() override { setLines({}); }
+
+    QString codeOf(int number) const override {
+        return number >= 1 && number <= lineCount() ? line(number).*m_keys.code : QString();
+    }
+    bool contains(const QString &code, const QString &batch) const override {
+        const QString wantedCode = code.trimmed(), wantedBatch = batch.trimmed();
+        for (const Line &l : m_lines)
+            if ((l.*m_keys.code).trimmed() == wantedCode && (!m_keys.batch || (l.*m_keys.batch).trimmed() == wantedBatch)) return true;
+        return false;
+    }
+
+    int columnWidth(int column) const override { return column >= 0 && column < m_columns.size() ? m_columns[column].width : 0; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_columns.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || index.column() >= m_columns.size()) return {};
+        const Column &c = m_columns[index.column()];
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.alignment);
+        const int number = numberAtRow(index.row());
+        if (number == 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        if (c.kind == CellKind::Number) return role == Qt::EditRole ? QVariant(number) : QVariant(QString::number(number));
+        const Line &l = line(number);
+        if (role == Qt::EditRole) return c.value ? c.value(l) : QVariant();
+        if (c.text) return c.text(l);
+        return cellText(c.kind, c.value ? c.value(l) : QVariant());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
+            return m_columns[section].caption;
+        return {};
+    }
+
+private:
+    QList<Column> m_columns;
+    Keys m_keys;
+    std::vector<Line> m_lines;
+};
+
+}  // namespace frame

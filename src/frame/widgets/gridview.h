@@ -1,0 +1,55 @@
+#pragma once
+// A read-only table view over a model (a document's lines, a search result), read the way
+// every grid of the program is read: row 0 is the header, data rows from 1, cells by
+// TextMatrix(row, col), widths in twips (1440 to the inch; 0 hides the column).
+//
+//   auto *grid = new frame::GridView(this);
+//   grid->setModel(&lines);
+//   grid->setColWidths(lines);              // the model's own widths (a frame::LinesModel)
+//   grid->TextMatrix(1, 1);                 // the first data row's code
+//   grid->setRow(2);                        // the second data row current
+#include <QHash>
+#include <QTableView>
+
+namespace frame {
+
+class LinesModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget *parent = nullptr);
+
+    // The widths given stay through the model's resets.
+    void setModel(QAbstractItemModel *model) override;
+
+    // Rows including the header row; columns.
+    int Rows() const;
+    int Cols() const;
+    // The cell's text as shown; row 0 is the header's caption.
+    QString TextMatrix(int row, int col) const;
+
+    // Widths in twips; 0 hides the column.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    // Every column's width as the lines model describes it.
+    void setColWidths(const LinesModel &lines);
+
+    // The current data row (1 is the first; 0 when none) and its change.
+    int Row() const;
+    void setRow(int row);
+
+Q_SIGNALS:
+    // The current data row changed (1 is the first).
+    void rowChanged(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void applyWidths();
+
+    QHash<int, int> m_twips;
+};
+
+}  // namespace frame

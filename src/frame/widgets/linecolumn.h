@@ -1,0 +1,56 @@
+#pragma once
+// How one column of a document's lines grid shows a field of the document's own line struct:
+// its caption, width in twips (0 hides it), alignment, and the kind of value it holds, which
+// decides how the value turns into text (only on the screen: the lines keep the typed value).
+//
+//   frame::fieldColumn("Qty", 1620, frame::AlignCentreLeft, frame::CellKind::Count, &VoucherLine::qty);
+//   frame::numberColumn<VoucherLine>("S.No", 570, frame::AlignTopCentre);
+//   frame::LineColumn<VoucherLine>{.caption = "Net", .width = 1200, .kind = frame::CellKind::Money,
+//                                  .value = [](const VoucherLine &l) { return QVariant::fromValue(l.net()); }};
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "frame/widgets/cellalignment.h"
+
+namespace frame {
+
+enum class CellKind {
+    Number,   // the line number (the column's value function is not used)
+    Text,     // a QString
+    Money,    // a db::Money, shown with two decimals
+    Percent,  // a percentage, shown with up to four decimals, trailing zeros dropped
+    Count,    // a whole count (qint64)
+};
+
+// The text a cell of the kind shows for the value (an empty value shows nothing).
+QString cellText(CellKind kind, const QVariant &value);
+
+template <class Line>
+struct LineColumn {
+    QString caption;
+    int width = 0;  // twips
+    Qt::Alignment alignment = AlignCentreLeft;
+    CellKind kind = CellKind::Text;
+    std::function<QVariant(const Line &)> value = nullptr;
+    // How the cell is shown when not by its kind alone (an expiry month, a blank for zero).
+    std::function<QString(const Line &)> text = nullptr;
+};
+
+// The line-number column.
+template <class Line>
+LineColumn<Line> numberColumn(const QString &caption, int width, Qt::Alignment alignment = AlignCentreLeft) {
+    return {.caption = caption, .width = width, .alignment = alignment, .kind = CellKind::Number};
+}
+
+// A column showing one field of the line as it is.
+template <class Line, class T>
+LineColumn<Line> fieldColumn(const QString &caption, int width, Qt::Alignment alignment, CellKind kind, T Line::*field) {
+    return {.caption = caption,
+            .width = width,
+            .alignment = alignment,
+            .kind = kind,
+            .value = [field](const Line &line) { return QVariant::fromValue(line.*field); }};
+}
+
+}  // namespace frame
