@@ -81,14 +81,22 @@ QList<ItemPrices> PurchaseDeskStore::itemsMatching(const QString &typed) {
 db::Statement PurchaseDeskStore::itemSearch(const QString &typed) const {
     return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
                            "null as STP, null as Batch from Stock where ") +
-                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name"),
+                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name, Code"),
             typedParams(typed)};
 }
 
 db::Statement PurchaseDeskStore::sameGroup(const QString &code) {
     return {QStringLiteral("select Code, Name, Retail, null as CDisc, null as TP, Cost, Stax, Qty, null as STP, null as Batch "
-                           "from Stock where GID = (select GID from Stock where Code = ?) order by Name"),
+                           "from Stock where GID = (select GID from Stock where Code = ?) order by Name, Code"),
             {code.trimmed()}};
+}
+
+int PurchaseDeskStore::sameGroupCount(const QString &code) {
+    return m_db.scalar(QStringLiteral("select count(*) from Stock where GID = (select GID from Stock where Code = ?)"), {code.trimmed()}).toInt();
+}
+
+db::Statement PurchaseDeskStore::itemNameQuery(const QString &code) {
+    return {QStringLiteral("select Name from Stock where Code = ?"), {code.trimmed()}};
 }
 
 QString PurchaseDeskStore::itemDiscount(const QString &code) {

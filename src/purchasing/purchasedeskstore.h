@@ -68,8 +68,13 @@ public:
     // The item search grid's rows, in its fixed columns Code, Name, Retail, CDisc, TP, Cost,
     // Stax, Qty (with bonus), STP, Batch.
     db::Statement itemSearch(const QString &typed) const;
-    // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without bonus).
+    // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without
+    // bonus), and how many they are. Both lists end on the code, so a grid reading them a page at
+    // a time gives every row one place.
     static db::Statement sameGroup(const QString &code);
+    int sameGroupCount(const QString &code);
+    // The item's name by its code (ShowItemName).
+    static db::Statement itemNameQuery(const QString &code);
     // The item's Disc; empty when there is no such item.
     QString itemDiscount(const QString &code);
     bool itemExists(const QString &code);

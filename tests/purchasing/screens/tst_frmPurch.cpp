@@ -19,7 +19,8 @@
 #include "frame/widgets/screen.h"
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
-#include "purchasing/screens/purchaselines.h"
+#include "purchasing/screens/carddeskview.h"
+#include "purchasing/screens/purchasedesk.h"
 #include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -73,38 +74,40 @@ class TestFrmPurch : public QObject {
 
     std::optional<testsupport::Workstation> m_ws;
 
-    std::unique_ptr<frmPurch> open(const QList<Right> &rights = ClerkRights) {
+    using View = purchasetest::CardDeskView<frmPurch>;
+
+    View open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
         frame::session().computerName = Desk;
-        return std::make_unique<frmPurch>();
+        return View(std::make_unique<frmPurch>());
     }
 
-    static void pickSupplier(frmPurch *w, const QString &typed) {
-        type(w, "Text1", typed);
+    static void pickSupplier(const View &w, const QString &typed) {
+        type(w.get(), "Text1", typed);
         enter(w->Text1);
     }
 
     // A line typed box by box: code, batch, the picker's month, retail, company discount (the
     // trade price follows), quantity, bonus, discount.
-    static void typeLine(frmPurch *w, const QString &code, const QString &batch, const QString &qty, const QString &bonus = "0") {
-        type(w, "txtCode", code);
+    static void typeLine(const View &w, const QString &code, const QString &batch, const QString &qty, const QString &bonus = "0") {
+        type(w.get(), "txtCode", code);
         enter(w->txtCode);
-        type(w, "txtBatch", batch);
+        type(w.get(), "txtBatch", batch);
         enter(w->txtBatch);
         enter(w->DTP);
         enter(w->txtRetail);
         enter(w->txtCdisc);
         enter(w->txtTP);
-        type(w, "txtQty", qty);
+        type(w.get(), "txtQty", qty);
         enter(w->txtQty);
-        type(w, "txtBonus", bonus);
+        type(w.get(), "txtBonus", bonus);
         enter(w->txtBonus);
         enter(w->txtDisc);
     }
 
-    void save(frmPurch *w) {
+    void save(const View &w) {
         m_ws->ui.answers << ui::Answer::Yes;
-        click(w, "Command2");
+        click(w.get(), "Command2");
     }
 
 private Q_SLOTS:
@@ -163,7 +166,7 @@ private Q_SLOTS:
         if (!withSupplierZero) conn().execute("delete from Supplier where SID = 0");
         conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
         auto w = open();
-        pickSupplier(w.get(), typed);
+        pickSupplier(w, typed);
         QCOMPARE(!w->Frame2->isHidden(), listShown);
         if (listShown) {
             QCOMPARE(w->DG->Rows(), 3);
@@ -182,7 +185,7 @@ private Q_SLOTS:
 
     void aWholeCardTypedSavedPrintedAndIssued() {
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "Text9", "INV-9");
         enter(w->Text9);
         type(w.get(), "txtCode", "AMX");
@@ -207,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(w->txtNet->text(), QStringLiteral("825.00"));
         enter(w->txtDisc);
 
-        purchasing::PurchaseLines *l = w->lines();
+        const auto *l = w->lines();
         QCOMPARE(l->cell(1, col::Sno), QStringLiteral("1"));
         QCOMPARE(l->cell(1, col::Code), QStringLiteral("AMX"));
         QCOMPARE(l->cell(1, col::Net), QStringLiteral("825.00"));
@@ -218,10 +221,10 @@ private Q_SLOTS:
         for (QLineEdit *box : {w->txtCode, w->txtBatch, w->txtExpDate, w->txtQty, w->txtStax, w->txtNet}) QVERIFY(box->text().isEmpty());
         QCOMPARE(workLines(), 1);
         QCOMPARE(conn().scalar("select PRCH from TempPurch").toString(), QStringLiteral("INV-9"));
-        typeLine(w.get(), "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
+        typeLine(w, "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
-        save(w.get());
+        save(w);
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save these records?"));
         QCOMPARE(w->Text4->text(), QStringLiteral("1"));
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
@@ -235,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(workLines(), 0);
 
         // A saved card takes no more lines.
-        typeLine(w.get(), "PAN", "P2", "1");
+        typeLine(w, "PAN", "P2", "1");
         QCOMPARE(w->lines()->lineCount(), 2);
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
@@ -275,7 +278,7 @@ private Q_SLOTS:
         auto w = open();
         click(w.get(), "Command6");  // nothing while the supplier box is empty
         QVERIFY(!report::previewWindow(QStringLiteral("PartyDetail")));
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         click(w.get(), "Command6");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
         QVERIFY(preview);
@@ -316,8 +319,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, title);
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B1", "5");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
         m_ws->ui.clear();
         // The entry row as a clerk leaves it: the item's boxes filled, then the commit.
         type(w.get(), "txtCode", code);
@@ -343,7 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, supplier);
         QFETCH(QString, text);
         auto w = open();
-        typeLine(w.get(), "AMX", "B1", "5");
+        typeLine(w, "AMX", "B1", "5");
         w->Text1->setText(supplier);
         click(w.get(), "Command2");
         QCOMPARE(m_ws->ui.lastMessage(), text);
@@ -354,10 +357,10 @@ private Q_SLOTS:
 
     void restoreBringsTheCardBack() {
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "Text9", "INV-3");
-        for (const char *code : {"AMX", "PAN"}) typeLine(w.get(), code, "B1", "2");
-        typeLine(w.get(), "AMX", "B2", "4", "1");
+        for (const char *code : {"AMX", "PAN"}) typeLine(w, code, "B1", "2");
+        typeLine(w, "AMX", "B2", "4", "1");
         click(w.get(), "Command5");
         QCOMPARE(w->lines()->lineCount(), 0);
         m_ws->ui.clear();
@@ -397,8 +400,8 @@ private Q_SLOTS:
 
         // The first line of a new card drops the old ones.
         click(w.get(), "Command5");
-        pickSupplier(w.get(), "8");
-        typeLine(w.get(), "PAN", "N1", "1");
+        pickSupplier(w, "8");
+        typeLine(w, "PAN", "N1", "1");
         QCOMPARE(workLines(), 1);
         click(w.get(), "Command5");
         click(w.get(), "Command8");
@@ -427,7 +430,7 @@ private Q_SLOTS:
         QFETCH(QString, shownCompanyDiscount);
         QFETCH(QString, shownDiscount);
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "txtCode", code);
         enter(w->txtCode);
         type(w.get(), "txtBatch", "B1");
@@ -464,9 +467,9 @@ private Q_SLOTS:
 
     void aLineEditedByItsNumber() {
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B1", "5");
-        typeLine(w.get(), "PAN", "P1", "2");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "PAN", "P1", "2");
         w->txtSno->setReadOnly(false);
         type(w.get(), "txtSno", "1");
         enter(w->txtSno);
@@ -485,12 +488,12 @@ private Q_SLOTS:
     void aRestoredCardSavesWhatWasTyped() {
         conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B2", "4", "1");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B2", "4", "1");
         click(w.get(), "Command5");
         click(w.get(), "Command8");
         QCOMPARE(w->Text3->text(), QStringLiteral("250"));
-        save(w.get());
+        save(w);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Cost from Purchase where Crd = 1")).toString(), QStringLiteral("64.80"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from Purchase where Crd = 1")).toString(), QStringLiteral("330.00"));
         QCOMPARE(w->Text3->text(), QStringLiteral("580"));
