@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -117,9 +118,10 @@ class TestQuestionDefaults : public QObject {
     }
     static QString purchaseState() { return countOf("select count(*) from TempPurch") + u'/' + countOf("select count(*) from PurchM"); }
 
+    // The lines grid is a flex grid on one desk and a view over typed lines on another.
     static void deleteFirstLine(QWidget *w) {
-        auto *grid = child<frame::FlexGrid>(w, "MSF");
-        grid->setRow(1);
+        auto *grid = child<QTableView>(w, "MSF");
+        grid->setCurrentIndex(grid->model()->index(0, 0));
         QTest::keyClick(grid, Qt::Key_Delete);
     }
     static void codeBoxDelete(QWidget *w, const QString &code) {
