@@ -12,7 +12,6 @@
 
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
-#include "frame/data/tokens.h"
 #include "frame/ledger/recalc.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/documentdesk.h"
@@ -33,7 +32,6 @@ namespace purchasing {
 
 namespace {
 
-constexpr int TokenLength = 20;
 const QString DayFormat = QStringLiteral("dd-MMM-yyyy");
 
 bool has(frame::Right right) { return frame::session().has(right); }
@@ -54,7 +52,7 @@ QString percentCell(const Percent &percent) {
 }  // namespace
 
 CardDesk::CardDesk(frame::Screen *screen, CardDeskKind kind)
-    : QObject(screen), m_screen(screen), m_kind(std::move(kind)), m_store(m_kind.headerTable) {
+    : QObject(screen), m_screen(screen), m_kind(std::move(kind)), m_store(m_kind.cards) {
     buildControls(screen);
 }
 
@@ -106,7 +104,7 @@ void CardDesk::start() {
                                       .searchText = m_ui.searchText, .result = m_ui.searchResult});
     m_picker->setAllowed([this] { return m_ui.save->isEnabled(); });
 
-    m_work = new frame::WorkLineMirror(m_kind.workTable, *m_lines, [this](int number) { return workValues(number); }, this);
+    m_work = new frame::WorkLineMirror(m_store.workTable(), *m_lines, [this](int number) { return workValues(number); }, this);
     m_work->setStamp([this] { return workStamp(); });
 
     frame::DeskSettings settings;
@@ -237,7 +235,7 @@ void CardDesk::clearHeader() {
     step([&] { c.cardNumber->setText(QString::number(m_store.nextCardNumber())); });
     c.supplierBalance->setText(QStringLiteral("0"));
     c.cardDate->setText(dayText(ui::Clock::today()));
-    step([&] { c.token->setText(frame::MakeRndt(TokenLength, m_kind.headerTable, QStringLiteral("AccTransactions"))); });
+    step([&] { c.token->setText(m_store.newToken()); });
     c.total->setText(QStringLiteral("0"));
     // Save follows the right, as the load sets it: Clear never gives a user a Save it lacks.
     c.save->setEnabled(has(frame::Right::StoreSave));
@@ -317,7 +315,7 @@ void CardDesk::MSF_Delete() {
     const int number = m_lines->numberAtRow(m_ui.lines->Row() - 1);
     if (number == 0) return;
     m_lines->beforeRemove = [this](int n) {
-        ui::message(QString::number(m_store.workLineCount(m_kind.workTable, m_lines->line(n).code, n)));
+        ui::message(QString::number(m_store.workLineCount(m_lines->line(n).code, n)));
     };
     const auto done = qScopeGuard([this] { m_lines->beforeRemove = {}; });
     m_desk->deleteLine(number, frame::DocumentDesk::DeleteLineQuestion);

@@ -82,8 +82,7 @@ public:
 struct CardDeskKind {
     QString heading;                    // LbSec, "PURCHASE"
     QString creditOption;               // Option2: "On Credit" ("On Debit" on a return)
-    QString headerTable;                // numbers the cards: "PurchM"
-    QString workTable;                  // the typed lines: "TempPurch"
+    PurchaseDeskStore::Cards cards = PurchaseDeskStore::Cards::Purchases;  // numbered, and their lines typed, apart
     QString restoreQuestion;            // asked before unsaved lines are replaced by a restore
     bool issueButton = true;            // Command9 "Issue this Card"
     bool expiryPicker = true;           // DTP; without it txtExpDate is typed

@@ -32,8 +32,6 @@ CardDeskKind purchaseKind() {
     CardDeskKind k;
     k.heading = QStringLiteral("PURCHASE");
     k.creditOption = QStringLiteral("On Credit");
-    k.headerTable = QStringLiteral("PurchM");
-    k.workTable = QStringLiteral("TempPurch");
     k.restoreQuestion = QStringLiteral("The current Purchase is not saved. Do you want to load unsaved Purchase?");
     return k;
 }

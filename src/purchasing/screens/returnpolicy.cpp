@@ -19,8 +19,7 @@ CardDeskKind returnKind() {
     CardDeskKind k;
     k.heading = QStringLiteral("PURCHASE  RETURN");
     k.creditOption = QStringLiteral("On Debit");
-    k.headerTable = QStringLiteral("PRetM");
-    k.workTable = QStringLiteral("TempPR");
+    k.cards = PurchaseDeskStore::Cards::Returns;
     k.restoreQuestion = QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?");
     k.issueButton = false;
     k.expiryPicker = false;
