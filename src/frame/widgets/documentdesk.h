@@ -17,7 +17,7 @@
 // to the code box), Left in the code box unlocks the line-number box, Left in a box goes to
 // the box before it, Enter in the last box completes the line (policy.completeLine), then the
 // entry row is emptied and the code box focused. Ctrl+F in the code box edits the line with
-// that code, Ctrl+Delete deletes it; Delete on the grid deletes the current line; a double
+// that code, Ctrl+Delete deletes it, Up goes to the header box given as aboveCode; Delete on the grid deletes the current line; a double
 // click edits it. Each delete asks first.
 //
 // The function keys (code box, Clear, Print and the boxes given to takeFunctionKeys): F5 saves,
@@ -59,6 +59,7 @@ struct DeskControls {
     QComboBox *pointList = nullptr;  // none on some desks
     QLabel *time = nullptr;          // the clock; none: no clock
     QWidget *afterClear = nullptr;   // takes the focus after Clear
+    QWidget *aboveCode = nullptr;    // Up in the code box goes here; none: Up stays
 };
 
 enum class DeskAction { Save, SaveThenPrint, Print, Clear };
@@ -151,6 +152,7 @@ private:
     ItemPicker &m_picker;
     DeskControls m_controls;
     DeskSettings m_settings;
+    QList<QObject *> m_keyBoxes;
     Ticker *m_clock = nullptr;
     bool m_saved = true;
     int m_editedNumber = 0;

@@ -8,6 +8,7 @@
 //   grid->setColWidths(lines);              // the model's own widths (a frame::LinesModel)
 //   grid->TextMatrix(1, 1);                 // the first data row's code
 //   grid->setRow(2);                        // the second data row current
+#include <QHash>
 #include <QTableView>
 
 namespace frame {
@@ -18,6 +19,9 @@ class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(QWidget *parent = nullptr);
+
+    // The widths given stay through the model's resets.
+    void setModel(QAbstractItemModel *model) override;
 
     // Rows including the header row; columns.
     int Rows() const;
@@ -41,6 +45,11 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void applyWidths();
+
+    QHash<int, int> m_twips;
 };
 
 }  // namespace frame

@@ -38,11 +38,12 @@ struct PickedItem {
     QString code;
     QString name;
     QHash<QString, QVariant> values;  // every column of the row, by lower-case name
+    QHash<QString, QString> shown;    // and as a grid shows it (by the column's declared type)
 
     bool has(const QString &column) const { return values.contains(column.toLower()); }
     QVariant value(const QString &column) const { return values.value(column.toLower()); }
-    // The column's value as the program shows it (valueText: no trailing ".0", dates as stored).
-    QString text(const QString &column) const;
+    // The column's value as a grid shows it ("12.5", dates as stored).
+    QString text(const QString &column) const { return shown.value(column.toLower()); }
 };
 
 struct ItemQueries {

@@ -40,6 +40,8 @@ public:
     // The statement's column names, and row `row`'s values by (case-insensitive) column name.
     const QStringList &columnNames() const { return m_columns; }
     QHash<QString, QVariant> record(int row) const;
+    // Row `row`'s cells as shown, by (case-insensitive) column name.
+    QHash<QString, QString> shownRecord(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -54,6 +56,7 @@ private:
     db::Connection &m_db;
     db::Statement m_statement;
     QStringList m_columns;
+    QList<QMetaType> m_types;
     std::vector<QVariantList> m_rows;
     bool m_atEnd = true;
 };

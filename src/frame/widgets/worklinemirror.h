@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
 namespace frame {
@@ -52,6 +53,7 @@ private:
     void removed(int number);
     void stamp();
 
+    db::Connection &m_connection;
     std::unique_ptr<WorkRows> m_work;
     LinesModel &m_lines;
     std::function<QVariantMap(int)> m_values;

@@ -1,0 +1,73 @@
+#include "frame/widgets/gridview.h"
+
+#include <QHeaderView>
+
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/linesmodel.h"
+
+namespace frame {
+
+GridView::GridView(QWidget *parent) : QTableView(parent) {
+    verticalHeader()->setVisible(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void GridView::setModel(QAbstractItemModel *model) {
+    if (this->model()) disconnect(this->model(), &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    QTableView::setModel(model);
+    if (model) connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    applyWidths();
+}
+
+void GridView::applyWidths() {
+    for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
+        if (it.key() >= Cols()) continue;
+        setColumnHidden(it.key(), it.value() <= 0);
+        if (it.value() > 0) setColumnWidth(it.key(), FlexGrid::twipsToPixels(it.value(), this));
+    }
+}
+
+int GridView::Rows() const { return model() ? model()->rowCount() + 1 : 1; }
+
+int GridView::Cols() const { return model() ? model()->columnCount() : 0; }
+
+QString GridView::TextMatrix(int row, int col) const {
+    if (!model() || col < 0 || col >= Cols()) return {};
+    if (row == 0) return model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (row < 0 || row >= Rows()) return {};
+    return model()->index(row - 1, col).data(Qt::DisplayRole).toString();
+}
+
+int GridView::ColWidth(int col) const {
+    if (col < 0 || col >= Cols() || isColumnHidden(col)) return 0;
+    return FlexGrid::pixelsToTwips(columnWidth(col), this);
+}
+
+void GridView::setColWidth(int col, int twips) {
+    if (col < 0) return;
+    m_twips.insert(col, twips);
+    if (col >= Cols()) return;
+    setColumnHidden(col, twips <= 0);
+    if (twips > 0) setColumnWidth(col, FlexGrid::twipsToPixels(twips, this));
+}
+
+void GridView::setColWidths(const LinesModel &lines) {
+    for (int c = 0; c < lines.columnCount(); ++c) setColWidth(c, lines.columnWidth(c));
+}
+
+int GridView::Row() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+
+void GridView::setRow(int row) {
+    if (!model() || row < 1 || row >= Rows()) return;
+    setCurrentIndex(model()->index(row - 1, qMax(currentIndex().column(), 0)));
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row() || !previous.isValid()) Q_EMIT rowChanged(current.isValid() ? current.row() + 1 : 0);
+}
+
+}  // namespace frame
