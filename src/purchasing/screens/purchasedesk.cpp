@@ -91,8 +91,6 @@ void CardDesk::start() {
          [](const CardLine &l) { return l.cost().toString(); }},
     };
     m_lines = std::make_unique<Lines>(std::move(columns), Lines::Keys{.code = &CardLine::code, .batch = &CardLine::batch}, this);
-    m_ui.lines->setModel(m_lines.get());
-    m_ui.lines->setColWidths(*m_lines);
 
     // A look-up only reads: the saves keep the item's main-store packs counted under their locks.
     m_picker = new frame::ItemPicker(m_screen,
@@ -115,7 +113,8 @@ void CardDesk::start() {
                                       .boxes = {m_ui.batch, m_ui.retail, m_ui.companyDiscount, m_ui.tradePrice, m_ui.qty, m_ui.bonus,
                                                 m_ui.discount},
                                       .grid = m_ui.lines, .save = m_ui.save, .print = m_ui.print, .clear = m_ui.clear,
-                                      .restore = m_ui.restore, .time = m_ui.clock, .afterClear = m_ui.supplierCode},
+                                      .restore = m_ui.restore, .time = m_ui.clock, .afterClear = m_ui.supplierCode,
+                                      .aboveCode = m_ui.supplierCode},
                                      settings);
     connectHandlers();
     Form_Load();
@@ -141,15 +140,11 @@ void CardDesk::connectHandlers() {
     });
     // Installed after the desk's and the picker's filters, so this desk's keys come first.
     for (QObject *watched : std::initializer_list<QObject *>{c.supplierCode, c.reference, c.supplierList, c.supplierListPicture,
-                                                              c.heading, c.code, c.batch, c.retail, c.companyDiscount, c.tradePrice,
+                                                              c.heading, c.batch, c.retail, c.companyDiscount, c.tradePrice,
                                                               c.qty, c.bonus, c.lines, c.searchResult})
         watched->installEventFilter(this);
     if (c.expiryPicker) c.expiryPicker->installEventFilter(this);
     connect(c.exit, &QPushButton::clicked, m_screen, &frame::Screen::closeScreen);
-    connect(c.save, &QPushButton::clicked, m_desk, &frame::DocumentDesk::Save);
-    connect(c.print, &QPushButton::clicked, m_desk, &frame::DocumentDesk::Print);
-    connect(c.clear, &QPushButton::clicked, m_desk, &frame::DocumentDesk::Clear);
-    connect(c.restore, &QPushButton::clicked, m_desk, &frame::DocumentDesk::RestoreUnsaved);
     connect(c.supplierLedger, &QPushButton::clicked, this, &CardDesk::Command6_Click);
     connect(c.supplierAccounts, &QPushButton::clicked, this, &CardDesk::Command7_Click);
     connect(c.onCash, &QRadioButton::clicked, this, [this] { Option_Click(0); });
@@ -185,7 +180,6 @@ bool CardDesk::eventFilter(QObject *watched, QEvent *event) {
             return moveTo(c.supplierCode), true;
         }
     }
-    if (watched == c.code && key == Qt::Key_Up) return moveTo(c.supplierCode), true;
     if (watched == c.lines && key == Qt::Key_Delete && !(static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier))
         return frame::guard([&] { MSF_Delete(); }), true;
     if (watched == c.batch && key == Qt::Key_Space) return true;
@@ -351,9 +345,6 @@ void CardDesk::showSaved(const SavedPurchase &saved) {
     m_lastCard = saved.card;
     c.token->setText(saved.token);
     c.total->setText(saved.posted.toString());
-    c.cardNumber->setText(QString::number(saved.card));
-    c.save->setEnabled(false);
-    if (c.print->isEnabled()) moveTo(c.print);
     c.issueCard->setEnabled(has(frame::Right::StoreIssue));
     c.supplierBalance->setText(saved.balance.toString(0));
     c.balanceCaption->setText(QStringLiteral("New Balance"));
