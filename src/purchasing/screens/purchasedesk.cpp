@@ -497,7 +497,7 @@ void CardDesk::writeLine(int editedNumber, CardLine line) {
     if (editedNumber > 0) m_lines->replace(editedNumber, std::move(line));
     else m_lines->add(std::move(line));
     // The amount column narrows when the grid scrolls.
-    c.lines->setColWidth(col::Net, m_lines->lineCount() + 1 > 15 ? 1500 : 1725);
+    c.lines->setColWidth(col::Net, c.lines->Rows() > 16 ? 1500 : 1725);
     for (int k = 1; k <= 7; ++k) c.batchPanel(k)->clear();
 }
 

@@ -465,6 +465,54 @@ private Q_SLOTS:
         QCOMPARE(w->Label3->text(), total);
     }
 
+    // Each of the three deletes takes its line and that line's work row, the lines after it one
+    // number down; only Delete on the grid first shows how many work rows go with the line.
+    void eachDeleteTakesItsLine_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("countShown");
+        QTest::newRow("Delete on the grid") << "grid" << "Do you want to delete this item?" << true;
+        QTest::newRow("Ctrl+Delete in the code box") << "code box" << "Do you want to delete this item from the invoice?" << false;
+        QTest::newRow("Ctrl+Delete in the search grid") << "search" << "Do you want to delete this item from the Purchase?" << false;
+    }
+    void eachDeleteTakesItsLine() {
+        QFETCH(QString, where);
+        QFETCH(QString, question);
+        QFETCH(bool, countShown);
+        auto w = open();
+        w->show();   // the search grid acts only while it is on screen
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "PAN", "P1", "2");
+        typeLine(w, "AMX", "B2", "1");
+        m_ws->ui.clear();
+        m_ws->ui.answers << ui::Answer::Yes;
+        if (where == "grid") {
+            w->MSF->setRow(2);   // line 2, Panadol
+            QTest::keyClick(w->MSF, Qt::Key_Delete);
+        } else if (where == "code box") {
+            w->txtCode->setText(QStringLiteral("PAN"));
+            QTest::keyClick(w->txtCode, Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            type(w.get(), "Text6", "Pan");
+            QTest::keyClick(w->DGp2, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(m_ws->ui.questions.first().text, question);
+        QCOMPARE(m_ws->ui.messages.size(), countShown ? 1 : 0);
+        if (countShown) QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("1"));
+        QStringList shown;
+        for (int r = 1; r <= w->lines()->lineCount(); ++r)
+            shown << w->lines()->cell(r, col::Sno) + u':' + w->lines()->cell(r, col::Code) + u':' + w->lines()->cell(r, col::Batch);
+        QCOMPARE(shown, (QStringList{"2:AMX:B2", "1:AMX:B1"}));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("3"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("495.00"));   // the two Amoxil lines: (81 + 1.50) x 6
+        db::Result r = conn().query("select sno, Batch from TempPurch order by sno");
+        QStringList work;
+        while (r.next()) work << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(work, (QStringList{"1/B1", "2/B2"}));
+    }
+
     void aLineEditedByItsNumber() {
         auto w = open();
         pickSupplier(w, "7");
