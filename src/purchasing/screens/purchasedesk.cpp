@@ -183,7 +183,7 @@ bool CardDesk::eventFilter(QObject *watched, QEvent *event) {
     if (watched == c.lines && key == Qt::Key_Delete && !(static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier))
         return frame::guard([&] { MSF_Delete(); }), true;
     if (watched == c.batch && key == Qt::Key_Space) return true;
-    // The moves every card's boxes make alike; the batch, retail and quantity boxes are the member's.
+    // Enter moves on alike in both desks' boxes; what Enter in the batch and quantity boxes checks is the member's.
     if (isEnter(key)) {
         if (watched == c.batch) return frame::guard([&] { batchEntered(); }), true;
         if (watched == c.retail) return moveTo(c.companyDiscount), true;

@@ -10,10 +10,11 @@
 //       explicit PurchasePolicy(frame::Screen *screen) : CardDesk(screen, purchaseKind()) { start(); }
 //       frame::DeskSaveStep save(const PurchaseCard &card) override;     // savePurchase
 //       void print() override;
-//       bool completeLine(int editedNumber) override;   // lineRefused(), then writeLine()
+//       bool completeLine(int editedNumber) override;   // the refused...() checks, then writeLine()
 //       void itemPicked(const frame::PickedItem &item) override;
 //   protected:
-//       bool eventFilter(QObject *watched, QEvent *event) override;   // its boxes' Enter moves
+//       void batchEntered() override;     // Enter in the batch box, and the quantity box's, the batch look-up
+//       bool eventFilter(QObject *watched, QEvent *event) override;   // its own keys first
 //   };
 //
 // Controls carry the names the screens give them (Text1, MSF, txtBatch, ...); the members here
