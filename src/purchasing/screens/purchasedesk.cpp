@@ -332,12 +332,12 @@ PurchaseCard CardDesk::typedDocument() const {
 
 std::optional<frame::ShownRefusal> CardDesk::check(const PurchaseCard &card) {
     if (card.lines.isEmpty()) return frame::ShownRefusal{};
-    if (const std::optional<PurchaseRefusal> refusal = purchaseRefusal(card)) return refusalShown(*refusal);
+    if (const std::optional<frame::Refusal> refusal = purchaseRefusal(card)) return refusalShown(*refusal);
     return std::nullopt;
 }
 
-frame::ShownRefusal CardDesk::refusalShown(const PurchaseRefusal &refusal) const {
-    return {refusal.text, refusal.title, m_ui.supplierCode};
+frame::ShownRefusal CardDesk::refusalShown(const frame::Refusal &refusal) const {
+    return {refusal.text, refusal.title, refusal.field.isEmpty() ? nullptr : m_screen->findChild<QWidget *>(refusal.field)};
 }
 
 void CardDesk::showSaved(const SavedPurchase &saved) {

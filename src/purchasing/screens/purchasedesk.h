@@ -32,6 +32,7 @@
 #include "purchasing/purchasedeskstore.h"
 #include "purchasing/purchasereports.h"
 #include "purchasing/purchasesave.h"
+#include "purchasing/screens/cardcolumns.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -54,12 +55,6 @@ namespace purchasing {
 
 // A batch not yet in stock expires, unless typed otherwise, this many months from today.
 inline constexpr int DefaultShelfMonths = 36;
-
-// Grid columns of MSF.
-namespace col {
-inline constexpr int Sno = 0, Code = 1, Name = 2, Batch = 3, Expiry = 4, Retail = 5, CDisc = 6, TP = 7, Qty = 8, Bonus = 9,
-                     STax = 10, Disc = 11, LineNo = 12, Net = 13, PQty = 14, PCost = 15, Crd = 16, Cost = 17;
-}
 
 // A line as the desk keeps it: the card's line, the card number shown when it was written, and
 // (on the return desk) the item's cost and packs taken by the look-up, which its work line keeps.
@@ -209,7 +204,7 @@ protected:
     // The Saved state after a save: number, token and total shown, balance "New Balance".
     void showSaved(const SavedPurchase &saved);
     // A refusal of the save itself, as the desk shows it.
-    frame::ShownRefusal refusalShown(const PurchaseRefusal &refusal) const;
+    frame::ShownRefusal refusalShown(const frame::Refusal &refusal) const;
     CardHeading cardHeading() const;
     void moveTo(QWidget *box);
 

@@ -53,11 +53,12 @@ QString PurchasePolicy::expiryText(const QDate &month) { return QLocale::c().toS
 QDate PurchasePolicy::restoredExpiry(const QDate &stored) const { return firstOfMonth(stored); }
 
 frame::DeskSaveStep PurchasePolicy::save(const PurchaseCard &card) {
-    const PurchaseSaveResult result = savePurchase(card);
-    if (result.refusal) return frame::DeskSaveStep::refused(refusalShown(*result.refusal));
-    if (!result.saved) return frame::DeskSaveStep::declined();
-    showSaved(*result.saved);
-    return frame::DeskSaveStep::saved(result.saved->card);
+    const frame::SaveOutcome<SavedPurchase> result = savePurchase(card, frame::SaveContext::fromSession(), db::mainConnection());
+    if (const frame::Refusal *refused = result.refusal()) return frame::DeskSaveStep::refused(refusalShown(*refused));
+    const SavedPurchase *saved = result.saved();
+    if (!saved) return frame::DeskSaveStep::declined();
+    showSaved(*saved);
+    return frame::DeskSaveStep::saved(saved->card);
 }
 
 void PurchasePolicy::print() { frame::ShowReport(purchaseCardReport(cardHeading())); }

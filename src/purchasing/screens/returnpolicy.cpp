@@ -41,12 +41,13 @@ QDate ReturnPolicy::typedExpiry(const QString &text) const {
 QString ReturnPolicy::expiryCell(const QDate &date) const { return frame::shortDateText(date); }
 
 frame::DeskSaveStep ReturnPolicy::save(const PurchaseCard &card) {
-    const ReturnSaveResult result = savePurchaseReturn(card, stores::boxMoney(ui().supplierBalance->text()));
-    if (result.refusal) return frame::DeskSaveStep::refused(refusalShown(*result.refusal));
-    if (result.shortage) return frame::DeskSaveStep::refused({shortageText(result.shortage->packs), ShortageTitle, nullptr});
-    if (!result.saved) return frame::DeskSaveStep::declined();
-    showSaved(*result.saved);
-    return frame::DeskSaveStep::saved(result.saved->card);
+    const frame::SaveOutcome<SavedPurchase> result =
+        savePurchaseReturn({card, stores::boxMoney(ui().supplierBalance->text())}, frame::SaveContext::fromSession(), db::mainConnection());
+    if (const frame::Refusal *refused = result.refusal()) return frame::DeskSaveStep::refused(refusalShown(*refused));
+    const SavedPurchase *saved = result.saved();
+    if (!saved) return frame::DeskSaveStep::declined();
+    showSaved(*saved);
+    return frame::DeskSaveStep::saved(saved->card);
 }
 
 void ReturnPolicy::print() { frame::ShowReport(ReturnDeskStore::returnCardReport(cardHeading())); }

@@ -18,7 +18,9 @@ protected:
     void showItemInformation(const QString &code) override { ShowBatchStock(code); }
     bool lineChecked() override;
     void lineTaken() override;
-    VoucherSave saveVoucher(const PointVoucher &voucher) override { return m_store.save(voucher); }
+    frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
+        return m_store.save(voucher, context);
+    }
     reports::ReportRequest printRequest(qint64 number, const QString &pointEntry, const QString &date) override {
         return IssueReturnStore::returnReport(number, pointEntry, date);
     }

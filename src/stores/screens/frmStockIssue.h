@@ -22,7 +22,9 @@ protected:
     void itemChosen(const frame::ItemPick &item) override;
     void showItemInformation(const QString &code) override { ShowBatches(code); }
     bool lineChecked() override;
-    VoucherSave saveVoucher(const PointVoucher &voucher) override { return m_store.save(voucher); }
+    frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
+        return m_store.save(voucher, context);
+    }
     reports::ReportRequest printRequest(qint64 number, const QString &pointEntry, const QString &date) override {
         return IssueStore::issueReport(number, pointEntry, date);
     }

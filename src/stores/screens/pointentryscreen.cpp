@@ -136,11 +136,7 @@ void PointEntryScreen::showPanels(const QStringList &texts) {
 }
 
 PointVoucher PointEntryScreen::typedVoucher() const {
-    PointVoucher v{.point = point(),
-                   .date = QLocale::c().toDate(txtDate->text().trimmed(), DateFormat),
-                   .computerName = frame::session().computerName,
-                   .userId = frame::session().userId,
-                   .lines = {}};
+    PointVoucher v{.point = point(), .date = QLocale::c().toDate(txtDate->text().trimmed(), DateFormat), .lines = {}};
     // The lowest filled row was typed first.
     for (int r = MSFG->Rows() - 1; r >= 1; --r) {
         if (m_lines->cell(r, 0).trimmed().isEmpty()) continue;
@@ -172,19 +168,9 @@ bool PointEntryScreen::packsChecked(qint64 available, bool itemKnown) {
     return true;
 }
 
-void PointEntryScreen::refuse(const VoucherRefusal &refusal) {
+void PointEntryScreen::refuse(const frame::Refusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    switch (refusal.field) {
-    case VoucherField::Point:
-        Combo1->setFocus(Qt::OtherFocusReason);
-        break;
-    case VoucherField::Date:
-        txtDate->setFocus(Qt::OtherFocusReason);
-        break;
-    case VoucherField::Quantity:
-        txtCode->setFocus(Qt::OtherFocusReason);
-        break;
-    }
+    if (QWidget *box = refusal.field.isEmpty() ? nullptr : findChild<QWidget *>(refusal.field)) box->setFocus(Qt::OtherFocusReason);
 }
 
 void PointEntryScreen::cmdSave_Click() {
@@ -193,9 +179,10 @@ void PointEntryScreen::cmdSave_Click() {
         const PointVoucher voucher = typedVoucher();
         if (const auto refusal = headerRefusal(voucher)) return refuse(*refusal);
         if (ui::question(QStringLiteral("Do you want to save these records?"), QStringLiteral("Accounts")) != ui::Answer::Yes) return;
-        const VoucherSave saved = saveVoucher(voucher);
-        if (saved.refusal) return refuse(*saved.refusal);
-        txtIssNo->setText(QString::number(saved.number));
+        const frame::SaveOutcome<SavedVoucher> saved = saveVoucher(voucher, frame::SaveContext::fromSession());
+        if (const frame::Refusal *refused = saved.refusal()) return refuse(*refused);
+        if (!saved.saved()) return;
+        txtIssNo->setText(QString::number(saved.saved()->number));
         cmdSave->setEnabled(false);
         cmdPrint->setFocus(Qt::OtherFocusReason);
         m_lines->setSaved(true);

@@ -6,13 +6,15 @@
 //
 //   class frmIssueRet : public PointEntryScreen {
 //       bool lineChecked() override;                      // the member's line checks
-//       stores::VoucherSave saveVoucher(const PointVoucher &) override;
+//       frame::SaveOutcome<stores::SavedVoucher> saveVoucher(const PointVoucher &, const frame::SaveContext &) override;
 //       ...
 //   };
 #include <QString>
 #include <functional>
 
 #include "frame/core/rights.h"
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/widgets/itementrygrid.h"
 #include "frame/widgets/screen.h"
 #include "reports/frame/reportrequest.h"
@@ -99,7 +101,7 @@ protected:
     // The line checks after the duplicate test; false stops the line (the member has shown why).
     virtual bool lineChecked() = 0;
     virtual void lineTaken() {}
-    virtual VoucherSave saveVoucher(const PointVoucher &voucher) = 0;
+    virtual frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) = 0;
     virtual reports::ReportRequest printRequest(qint64 number, const QString &pointEntry, const QString &date) = 0;
 
     // The checks both members end with: the packs against what the batch holds ("Less Qty"),
@@ -118,7 +120,7 @@ private:
     void wire();
     void applyRights();
     PointVoucher typedVoucher() const;
-    void refuse(const VoucherRefusal &refusal);
+    void refuse(const frame::Refusal &refusal);
 
     PointEntryTexts m_texts;
     Lines *m_lines = nullptr;

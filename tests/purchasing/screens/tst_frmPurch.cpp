@@ -20,7 +20,7 @@
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/carddeskview.h"
-#include "purchasing/screens/purchasedesk.h"
+#include "purchasing/screens/cardcolumns.h"
 #include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"

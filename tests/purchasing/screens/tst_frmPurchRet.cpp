@@ -18,7 +18,7 @@
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurchRet.h"
 #include "purchasing/screens/carddeskview.h"
-#include "purchasing/screens/purchasedesk.h"
+#include "purchasing/screens/cardcolumns.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
 #include "support/faults.h"

@@ -129,8 +129,7 @@ private slots:
         sale.discount = {sales::DiscountType::Percentage, db::Money::fromUnits(10)};
         sale.lines = {line("A1", "B3", 2, 0, "100"), line("A1", "B2", 0, 5, "120")};
         signInAtCounter();
-        const sales::SaveResult saved = sales::SaveSaleInvoice(sale, frame::RandomToken(20));
-        QVERIFY(saved.saved);
+        QVERIFY(sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection()).saved());
         open();
         typeEnter("Text1", QString::number(cash));
         typeLine("A1", 1, 0);
