@@ -227,7 +227,7 @@ void CardDesk::clearHeader() {
     const CardControls &c = m_ui;
     frame::ClearTextBoxes(m_screen);
     step([&] { c.cardNumber->setText(QString::number(m_store.nextCardNumber())); });
-    c.supplierBalance->setText(QStringLiteral("0"));
+    showBalance({});
     c.cardDate->setText(dayText(ui::Clock::today()));
     step([&] { c.token->setText(m_store.newToken()); });
     c.total->setText(QStringLiteral("0"));
@@ -245,7 +245,12 @@ void CardDesk::takeSupplier(const SupplierRow &supplier) {
     m_ui.supplierCode->setText(QString::number(supplier.sid));
     m_ui.supplierName->setText(supplier.name);
     m_ui.supplierAddress->setText(supplier.address);
-    m_ui.supplierBalance->setText(frame::RecalcSupplierBalance(supplier.sid).toString(0));
+    showBalance(frame::RecalcSupplierBalance(supplier.sid));
+}
+
+void CardDesk::showBalance(db::Money balance) {
+    m_shownBalance = balance.roundedToUnits();
+    m_ui.supplierBalance->setText(m_shownBalance.toString(0));
 }
 
 void CardDesk::Text1_Enter() {
@@ -346,7 +351,7 @@ void CardDesk::showSaved(const SavedPurchase &saved) {
     c.token->setText(saved.token);
     c.total->setText(saved.posted.toString());
     c.issueCard->setEnabled(has(frame::Right::StoreIssue));
-    c.supplierBalance->setText(saved.balance.toString(0));
+    showBalance(saved.balance);
     c.balanceCaption->setText(QStringLiteral("New Balance"));
 }
 

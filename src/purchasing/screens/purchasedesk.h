@@ -207,6 +207,8 @@ protected:
     frame::ShownRefusal refusalShown(const frame::Refusal &refusal) const;
     CardHeading cardHeading() const;
     void moveTo(QWidget *box);
+    // The supplier's balance as Text3 shows it: whole units.
+    db::Money shownBalance() const { return m_shownBalance; }
 
     // The header's keys and the Enter moves both desks make alike; a member's filter runs first.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -218,6 +220,7 @@ private:
     QVariantMap workValues(int number) const;
     QVariantMap workStamp() const;
     void takeSupplier(const SupplierRow &supplier);
+    void showBalance(db::Money balance);
 
     // The handlers, named as the screen names them.
     void Form_Load();
@@ -240,6 +243,7 @@ private:
     frame::WorkLineMirror *m_work = nullptr;
     frame::DocumentDesk *m_desk = nullptr;
     qint64 m_lastCard = 0;
+    db::Money m_shownBalance;
 };
 
 }  // namespace purchasing

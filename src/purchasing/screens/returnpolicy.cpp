@@ -42,7 +42,7 @@ QString ReturnPolicy::expiryCell(const QDate &date) const { return frame::shortD
 
 frame::DeskSaveStep ReturnPolicy::save(const PurchaseCard &card) {
     const frame::SaveOutcome<SavedPurchase> result =
-        savePurchaseReturn({card, stores::boxMoney(ui().supplierBalance->text())}, frame::SaveContext::fromSession(), db::mainConnection());
+        savePurchaseReturn({card, shownBalance()}, frame::SaveContext::fromSession(), db::mainConnection());
     if (const frame::Refusal *refused = result.refusal()) return frame::DeskSaveStep::refused(refusalShown(*refused));
     const SavedPurchase *saved = result.saved();
     if (!saved) return frame::DeskSaveStep::declined();

@@ -4,6 +4,7 @@
 // of the main window that open it.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -11,17 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/carddeskview.h"
 #include "purchasing/screens/cardcolumns.h"
-#include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -253,14 +255,16 @@ private Q_SLOTS:
         // packs together.
         m_ws->openMainWindow();
         click(w.get(), "Command9");
-        auto *issue = qobject_cast<stores::frmStockIssue *>(m_ws->main()->childScreen(QStringLiteral("frmStockIssue")));
+        // That screen is read by its controls' names: its point list and its lines grid.
+        QWidget *issue = m_ws->main()->childScreen(QStringLiteral("frmStockIssue"));
         QVERIFY2(issue, qPrintable(m_ws->ui.lastMessage()));
-        QCOMPARE(issue->point(), 1);
+        QCOMPARE(frame::ComboCode(child<QComboBox>(issue, "Combo1")->currentText()), 1);
+        const QAbstractItemModel *issueLines = child<QTableView>(issue, "MSFG")->model();
+        const auto issueCell = [issueLines](int r, int c) { return issueLines->index(r - 1, c).data().toString(); };
         QStringList issued;
-        for (int r = 1; r < issue->MSFG->Rows(); ++r)
-            if (!issue->MSFG->TextMatrix(r, 0).isEmpty())
-                issued << QStringList{issue->MSFG->TextMatrix(r, 0), issue->MSFG->TextMatrix(r, 1), issue->MSFG->TextMatrix(r, 3),
-                                      issue->MSFG->TextMatrix(r, 4)}.join(u':');
+        for (int r = 1; r <= issueLines->rowCount(); ++r)
+            if (!issueCell(r, 0).isEmpty())
+                issued << QStringList{issueCell(r, 0), issueCell(r, 1), issueCell(r, 3), issueCell(r, 4)}.join(u':');
         QCOMPARE(issued, (QStringList{"2:PAN:P1:3", "1:AMX:B9:12"}));
 
         // The heading shows the card last saved; Clear leads to the next expected card.
