@@ -20,6 +20,7 @@
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/purchaselines.h"
+#include "frame/widgets/gridview.h"
 #include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -253,11 +254,13 @@ private Q_SLOTS:
         auto *issue = qobject_cast<stores::frmStockIssue *>(m_ws->main()->childScreen(QStringLiteral("frmStockIssue")));
         QVERIFY2(issue, qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(issue->point(), 1);
+        auto *issueLines = issue->findChild<frame::GridView *>(QStringLiteral("MSFG"));
+        QVERIFY(issueLines);
         QStringList issued;
-        for (int r = 1; r < issue->MSFG->Rows(); ++r)
-            if (!issue->MSFG->TextMatrix(r, 0).isEmpty())
-                issued << QStringList{issue->MSFG->TextMatrix(r, 0), issue->MSFG->TextMatrix(r, 1), issue->MSFG->TextMatrix(r, 3),
-                                      issue->MSFG->TextMatrix(r, 4)}.join(u':');
+        for (int r = 1; r < issueLines->Rows(); ++r)
+            if (!issueLines->TextMatrix(r, 0).isEmpty())
+                issued << QStringList{issueLines->TextMatrix(r, 0), issueLines->TextMatrix(r, 1), issueLines->TextMatrix(r, 3),
+                                      issueLines->TextMatrix(r, 4)}.join(u':');
         QCOMPARE(issued, (QStringList{"2:PAN:P1:3", "1:AMX:B9:12"}));
 
         // The heading shows the card last saved; Clear leads to the next expected card.
