@@ -25,8 +25,6 @@ const QString DocumentDesk::DeleteFromSearchQuestion = QStringLiteral("Do you wa
 
 namespace {
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &lines, ItemPicker &picker, const DeskControls &controls,
@@ -308,7 +306,7 @@ bool DocumentDesk::codeKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool DocumentDesk::lineNoKey(int key) {
-    if (!isEnter(key)) return false;
+    if (!isEnterKey(key)) return false;
     guard([&] {
         const QString text = m_controls.lineNo->text().trimmed();
         if (text.isEmpty()) return;
@@ -325,7 +323,7 @@ bool DocumentDesk::boxKey(int index, int key) {
         before->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (isEnter(key) && index == m_controls.boxes.size() - 1) {
+    if (isEnterKey(key) && index == m_controls.boxes.size() - 1) {
         guard([&] { completeLine(); });
         return true;
     }
@@ -351,7 +349,7 @@ bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_controls.pointList) {
         // A point is picked with the arrows or the mouse; typed letters would jump to entries.
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             m_controls.code->setFocus(Qt::OtherFocusReason);
             return true;
         }

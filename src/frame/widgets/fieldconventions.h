@@ -36,6 +36,9 @@ struct FieldRule {
     bool selectAll = true;             // the whole text is selected on focus
 };
 
+// Return or the keypad's Enter.
+inline bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // Light yellow of a focused item-entry field.
 inline const QColor HighlightColour{255, 255, 192};
 

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 
 namespace frame {
@@ -72,6 +73,8 @@ QTableWidget *Form::table(const QString &name, const Caption &caption, int colum
 }
 
 FlexGrid *Form::grid(const QString &name, const Caption &caption) { return input<FlexGrid>(name, caption); }
+
+GridView *Form::gridView(const QString &name, const Caption &caption) { return input<GridView>(name, caption); }
 
 FlexGrid *Form::listGrid(const QString &name, const QString &caption) {
     FlexGrid *list = grid(name, Caption::unlabelled(caption));

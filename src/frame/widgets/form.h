@@ -35,6 +35,7 @@ class QWidget;
 namespace frame {
 
 class FlexGrid;
+class GridView;
 
 struct Caption {
     QString text;
@@ -71,6 +72,8 @@ public:
     // A grid of rows to pick from: whole rows selected, nothing typed into it; the caption is
     // its accessible name only.
     FlexGrid *listGrid(const QString &name, const QString &caption);
+    // A read-only grid over a model (a document's lines, a search result).
+    GridView *gridView(const QString &name, const Caption &caption);
 
     // Controls that carry their caption as their own text.
     QPushButton *button(const QString &name, const QString &caption);

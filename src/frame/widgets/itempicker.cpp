@@ -17,10 +17,8 @@ namespace frame {
 namespace {
 
 // The widths a filled result grid gives its columns: a narrow code, the rest alike.
-constexpr int FirstColumnTwips = 600;
-constexpr int OtherColumnTwips = 1500;
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+constexpr int ResultCodeTwips = 600;
+constexpr int ResultColumnTwips = 1500;
 
 PickedItem pickFrom(QHash<QString, QVariant> values, QHash<QString, QString> shown) {
     PickedItem item;
@@ -99,7 +97,7 @@ void ItemPicker::showResults(const db::Statement &statement) {
     if (!result) return;
     m_results->setStatement(statement);
     result->setColWidth(0, 0);
-    for (int c = 1; c < result->Cols(); ++c) result->setColWidth(c, c == 1 ? FirstColumnTwips : OtherColumnTwips);
+    for (int c = 1; c < result->Cols(); ++c) result->setColWidth(c, c == 1 ? ResultCodeTwips : ResultColumnTwips);
     if (result->Rows() > 1) result->setRow(1);
     result->show();
     if (m_controls.searchFrame) m_controls.searchFrame->show();
@@ -146,7 +144,7 @@ void ItemPicker::takeResult() {
 
 bool ItemPicker::searchTextKey(int key) {
     GridView *result = m_controls.result;
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         if (result && result->Rows() > 1) {
             result->setFocus(Qt::OtherFocusReason);
         } else {
@@ -170,7 +168,7 @@ bool ItemPicker::searchTextKey(int key) {
 
 bool ItemPicker::resultKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         guard([&] { takeResult(); });
         return true;
     }
@@ -205,7 +203,7 @@ bool ItemPicker::eventFilter(QObject *watched, QEvent *event) {
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int key = keyEvent->key();
     if (watched == m_controls.code) {
-        if (!isEnter(key)) return false;
+        if (!isEnterKey(key)) return false;
         guardField(m_controls.code, [&] { lookUp(); });
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/searchrows.h"
 
 namespace frame {
 
@@ -12,11 +13,6 @@ namespace {
 // Rows left below the view when the next page is read: it is in before the user reaches it.
 constexpr int Margin = 20;
 
-db::Statement page(const db::Statement &statement, qint64 offset, int rows) {
-    db::Statement s{statement.sql + QStringLiteral(" limit ? offset ?"), statement.params};
-    s.params << rows << offset;
-    return s;
-}
 }  // namespace
 
 ScrollFill::ScrollFill(db::Statement statement, FlexGrid *grid, int nextPage)
@@ -34,7 +30,7 @@ bool ScrollFill::fillFirst(int rows) {
 
 bool ScrollFill::fetch(int rows) {
     // One row more than the page tells whether another page follows.
-    const int got = AppendGridRows(page(m_statement, m_shown, rows + 1), m_grid, m_shown == 0, rows);
+    const int got = AppendGridRows(statementPage(m_statement, m_shown, rows + 1), m_grid, m_shown == 0, rows);
     m_shown += qMin(got, rows);
     m_atEnd = got <= rows;
     return got > 0;

@@ -8,15 +8,11 @@
 
 namespace frame {
 
-namespace {
-
-db::Statement page(const db::Statement &statement, qint64 offset, int rows) {
+db::Statement statementPage(const db::Statement &statement, qint64 offset, int rows) {
     db::Statement s{statement.sql + QStringLiteral(" limit ? offset ?"), statement.params};
     s.params << rows << offset;
     return s;
 }
-
-}  // namespace
 
 SearchRows::SearchRows(QObject *parent, db::Connection &connection) : QAbstractTableModel(parent), m_db(connection) {}
 
@@ -49,7 +45,7 @@ void SearchRows::clear() {
 
 void SearchRows::read(int rows) {
     // One row more than the page tells whether another page follows.
-    db::Result r = m_db.query(page(m_statement, qint64(m_rows.size()), rows + 1));
+    db::Result r = m_db.query(statementPage(m_statement, qint64(m_rows.size()), rows + 1));
     if (m_columns.isEmpty()) {
         const QSqlRecord record = r.record();
         for (int c = 0; c < record.count(); ++c) {

@@ -21,6 +21,9 @@
 
 namespace frame {
 
+// The statement's rows from `offset` on, at most `rows` of them.
+db::Statement statementPage(const db::Statement &statement, qint64 offset, int rows);
+
 class SearchRows : public QAbstractTableModel {
     Q_OBJECT
 public:
