@@ -279,7 +279,8 @@ void BM_TenLineVoucher(benchmark::State &state) {
         lines.append({frame::BankAccount, {}, benchdata::BusiestBank, QStringLiteral("Deposit %1").arg(i), db::Money::fromCents(10000 + i), {}});
         lines.append({frame::CashAccount, {}, 0, QStringLiteral("Against deposit %1").arg(i), {}, db::Money::fromCents(10000 + i)});
     }
-    timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher(lines, {.location = frame::Loc::BankLedger})); });
+    const frame::SaveContext context = frame::SaveContext::fromSession();
+    timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher({lines, {.location = frame::Loc::BankLedger}}, context, db::mainConnection())); });
 }
 
 // A party's statement for a year as its tab shows and prints it: the list, its totals, the

@@ -90,14 +90,15 @@ void timed(benchmark::State &state, Call call) {
 void BM_SavePurchaseCard(benchmark::State &state) {
     static int number = 0;
     timed(state, [] {
-        if (!purchasing::savePurchase(card(++number)).saved) throw db::Error(db::ErrorKind::Statement, QStringLiteral("card not saved"));
+        if (!purchasing::savePurchase(card(++number), frame::SaveContext::fromSession(), db::mainConnection()).saved())
+            throw db::Error(db::ErrorKind::Statement, QStringLiteral("card not saved"));
     });
 }
 
 void BM_SavePurchaseReturn(benchmark::State &state) {
     timed(state, [] {
-        const purchasing::ReturnSaveResult r = purchasing::savePurchaseReturn(returnCard(), db::Money::fromCents(100000000));
-        if (!r.saved) throw db::Error(db::ErrorKind::Statement, r.shortage ? purchasing::shortageText(r.shortage->packs) : QStringLiteral("return not saved"));
+        const auto r = purchasing::savePurchaseReturn({returnCard(), db::Money::fromCents(100000000)}, frame::SaveContext::fromSession(), db::mainConnection());
+        if (!r.saved()) throw db::Error(db::ErrorKind::Statement, r.refusal() ? r.refusal()->text : QStringLiteral("return not saved"));
     });
 }
 

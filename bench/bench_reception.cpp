@@ -140,7 +140,7 @@ void BM_NewVisit(benchmark::State &state) {
         v.department = 1;
         const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, 1},
                                                           {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(500), {}, 1}};
-        benchmark::DoNotOptimize(reception::saveNewVisit(p, v, lines, frame::RandomToken(20)));
+        benchmark::DoNotOptimize(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 }
 
@@ -153,7 +153,8 @@ void BM_ChargeTabSave(benchmark::State &state) {
         for (int k = 0; k < 3; ++k)
             lines.add({frame::RandomToken(20), 119, QStringLiteral("Dressing"), {}, db::Money::fromUnits(100 + k)});
         reception::ChargeTab tab{frame::Loc::OpdOtherCharges, pr, frame::RandomToken(20)};
-        benchmark::DoNotOptimize(reception::saveChargeTab(tab, lines));
+        tab.lines = lines;
+        benchmark::DoNotOptimize(reception::saveChargeTab(tab, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 }
 

@@ -105,15 +105,15 @@ sales::SaleDocument nextSale() {
 
 void BM_SaveReturn(benchmark::State &state) {
     for (auto _ : state) {
-        const sales::SaveResult r = sales::SaveSaleReturn(nextSale(), {}, frame::RandomToken(20));
-        if (!r.saved) state.SkipWithError(r.refusal ? qPrintable(r.refusal->text) : "not saved");
+        const auto r = sales::SaveSaleReturn(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
+        if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
 }
 
 void BM_SaveSale(benchmark::State &state) {
     for (auto _ : state) {
-        const sales::SaveResult r = sales::SaveSaleInvoice(nextSale(), frame::RandomToken(20));
-        if (!r.saved) state.SkipWithError(r.refusal ? qPrintable(r.refusal->text) : "not saved");
+        const auto r = sales::SaveSaleInvoice(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
+        if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
 }
 

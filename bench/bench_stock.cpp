@@ -85,10 +85,13 @@ void BM_IssueSave(benchmark::State &state) {
     stores::IssueStore issues;
     int n = 0;
     for (auto _ : state) {
-        stores::PointVoucher v{.point = n++ % 3 + 1, .date = QDate(2025, 3, 14), .computerName = QStringLiteral("BENCH"), .userId = 1, .lines = {}};
+        stores::PointVoucher v{.point = n++ % 3 + 1, .date = QDate(2025, 3, 14), .lines = {}};
         for (int i = 0; i < 50; ++i) v.lines.append({nextCode(int(state.range(0))), QStringLiteral("Item"), QStringLiteral("B1"), 1});
-        const stores::VoucherSave saved = issues.save(v);
-        if (!saved.saved()) state.SkipWithError(qPrintable(saved.refusal ? saved.refusal->text : QStringLiteral("not saved")));
+        frame::SaveContext ctx;
+        ctx.userId = 1;
+        ctx.desk = QStringLiteral("BENCH");
+        const auto saved = issues.save(v, ctx);
+        if (!saved.saved()) state.SkipWithError(qPrintable(saved.refusal() ? saved.refusal()->text : QStringLiteral("not saved")));
     }
 }
 

@@ -68,8 +68,8 @@ void PartyLedgerStore::deleteParty(qint64 number) const {
     m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(table(), keyColumn()), {number});
 }
 
-QString PartyLedgerStore::postVoucher(const frame::VoucherLines &lines) const {
-    return frame::postVoucher(lines, {.location = location()}, m_connection);
+QString PartyLedgerStore::postVoucher(const frame::VoucherLines &lines, const frame::SaveContext &context) const {
+    return frame::postVoucher({lines, {.location = location()}}, context, m_connection).saved()->token;
 }
 
 LineFilter PartyLedgerStore::withParty(LineFilter filter, qint64 party) const {

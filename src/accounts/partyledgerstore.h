@@ -15,6 +15,7 @@
 
 #include "accounts/ledgerlisting.h"
 #include "frame/data/voucherline.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "reports/frame/reportrequest.h"
 
@@ -63,7 +64,7 @@ public:
     virtual reports::ReportRequest partyReport(const QDate &today) const = 0;
 
     // The voucher, posted under the ledger's location; gives its token.
-    QString postVoucher(const frame::VoucherLines &lines) const;
+    QString postVoucher(const frame::VoucherLines &lines, const frame::SaveContext &context) const;
 
     // Transaction details tab: the ledger's lines of a period, of one party or all.
     db::Statement details(const QDate &from, const QDate &to, qint64 party) const;

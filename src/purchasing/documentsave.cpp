@@ -1,14 +1,12 @@
 #include "purchasing/documentsave.h"
 
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
-#include "platform/ui/clock.h"
 #include "purchasing/purchasesave.h"
 
 namespace purchasing {
 
-std::optional<PurchaseRefusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
+std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
     if (auto refusal = purchaseRefusal(card, connection)) return refusal;
     connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)});
     return std::nullopt;
@@ -21,11 +19,11 @@ stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connec
     return rows;
 }
 
-qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, db::Connection &connection) {
-    const frame::Session &s = frame::session();
+qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,
+                            db::Connection &connection) {
     const QString reference = card.reference.trimmed().isEmpty() ? QStringLiteral("0") : card.reference.trimmed();
     return connection.insertReturningKey(QStringLiteral("insert into %1 (RNDT, dat, SID, RefNO, CompN, UID) values (?, ?, ?, ?, ?, ?)").arg(tables.header),
-                                         {token, ui::Clock::today(), supplierCode(card.supplier), reference, s.computerName, s.userId},
+                                         {token, context.day, supplierCode(card.supplier), reference, context.desk, context.userId},
                                          QStringLiteral("Crd"));
 }
 
@@ -39,8 +37,8 @@ void insertDocumentLine(const DocumentTables &tables, const PurchaseLine &line, 
                         line.bonus, line.amount().toVariant(), number});
 }
 
-void postAgainstPurchases(const DocumentPosting &posting, db::Connection &connection) {
-    frame::TransactionParams shared = frame::TransactionParams::fromSession();
+void postAgainstPurchases(const DocumentPosting &posting, const frame::SaveContext &context, db::Connection &connection) {
+    frame::TransactionParams shared = context.journalLine();
     shared.PrD = posting.supplier;
     shared.RND = posting.token;
     shared.LC = posting.location;
@@ -59,9 +57,8 @@ void postAgainstPurchases(const DocumentPosting &posting, db::Connection &connec
     frame::AddTransactions(pair, connection);
 }
 
-void deleteWorkLines(const DocumentTables &tables, db::Connection &connection) {
-    const frame::Session &s = frame::session();
-    connection.execute(QStringLiteral("delete from %1 where UID = ? and CompN = ?").arg(tables.workLines), {s.userId, s.computerName});
+void deleteWorkLines(const DocumentTables &tables, const frame::SaveContext &context, db::Connection &connection) {
+    connection.execute(QStringLiteral("delete from %1 where UID = ? and CompN = ?").arg(tables.workLines), {context.userId, context.desk});
 }
 
 }  // namespace purchasing

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "purchasing/purchasecard.h"
@@ -22,15 +24,16 @@ struct DocumentTables {
 
 // purchaseRefusal checked again, and the supplier's row held until the save ends: the balance
 // recomputed at its end then counts every document another desk saved meanwhile.
-std::optional<PurchaseRefusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
+std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step
 // (after the supplier's row, before anything is read of them); the recounts run on them.
 stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection);
 
-// Inserts the header (today, this desk and user, the reference "0" when blank) and gives the
-// number the database assigned it.
-qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, db::Connection &connection);
+// Inserts the header (the context's day, desk and user, the reference "0" when blank) and gives
+// the number the database assigned it.
+qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,
+                            db::Connection &connection);
 
 // One line under the document's number, with its amount and unit cost; the expiry as given.
 void insertDocumentLine(const DocumentTables &tables, const PurchaseLine &line, int sno, const QDate &expiry, const QString &token,
@@ -50,9 +53,9 @@ struct DocumentPosting {
     QString purchasesNarration;
     db::Money runningBalance;
 };
-void postAgainstPurchases(const DocumentPosting &posting, db::Connection &connection);
+void postAgainstPurchases(const DocumentPosting &posting, const frame::SaveContext &context, db::Connection &connection);
 
-// Deletes this user's work lines on this desk.
-void deleteWorkLines(const DocumentTables &tables, db::Connection &connection);
+// Deletes the context's user's work lines on its desk.
+void deleteWorkLines(const DocumentTables &tables, const frame::SaveContext &context, db::Connection &connection);
 
 }  // namespace purchasing

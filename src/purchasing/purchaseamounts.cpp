@@ -1,9 +1,5 @@
 #include "purchasing/purchaseamounts.h"
 
-#include <cmath>
-
-#include "stores/itemprices.h"
-
 namespace purchasing {
 
 namespace {
@@ -11,7 +7,7 @@ namespace {
 using Wide = __int128;
 
 // 100 % in ten-thousandths.
-constexpr qint64 Whole = 100 * 10000;
+constexpr qint64 Whole = db::Percent::Whole;
 
 // numerator / denominator to the nearest whole number, halves away from zero.
 qint64 roundedQuotient(Wide numerator, Wide denominator) {
@@ -22,26 +18,6 @@ qint64 roundedQuotient(Wide numerator, Wide denominator) {
 }
 
 }  // namespace
-
-Percent Percent::fromDouble(double percent) { return fromTenThousandths(std::llround(percent * 10000.0)); }
-
-Percent Percent::fromText(const QString &text) { return fromDouble(stores::boxNumber(text)); }
-
-Percent Percent::fromVariant(const QVariant &value) {
-    if (!value.isValid() || value.isNull()) return {};
-    return fromText(value.toString());
-}
-
-QString Percent::toString() const {
-    const qint64 magnitude = m_value < 0 ? -m_value : m_value;
-    QString text = QString::number(magnitude / 10000);
-    if (const qint64 fraction = magnitude % 10000) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
-        while (digits.endsWith(u'0')) digits.chop(1);
-        text += u'.' + digits;
-    }
-    return m_value < 0 ? u'-' + text : text;
-}
 
 db::Money tradePrice(db::Money retail, Percent companyDiscount) {
     return db::Money::fromCents(roundedQuotient(Wide(retail.cents()) * (Whole - companyDiscount.tenThousandths()), Whole));

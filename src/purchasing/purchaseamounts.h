@@ -3,7 +3,7 @@
 // percentages are kept as typed to four places (the columns' scale), and every result is
 // rounded once, half away from zero.
 //
-//   const db::Money tp = purchasing::tradePrice(retail, purchasing::Percent::fromText(txtCdisc->text()));
+//   const db::Money tp = purchasing::tradePrice(retail, db::Percent::fromText(txtCdisc->text()));
 //   const db::Money net = purchasing::lineAmount(tp, disc, salesTax, qty);          // txtNet, column 13
 //   const db::Money cost = purchasing::unitCost(tp, disc, qty, bonus);              // column 17
 //   const db::Money posted = purchasing::postedTotal(total);                        // the journal's amount
@@ -14,26 +14,8 @@
 
 namespace purchasing {
 
-// A percentage in ten-thousandths of a percent: 12.5 % is 125000.
-class Percent {
-public:
-    constexpr Percent() = default;
-    static constexpr Percent fromTenThousandths(qint64 value) { Percent p; p.m_value = value; return p; }
-    // The leading number of a box's text, as the boxes read numbers ("12.5%" -> 12.5; none -> 0).
-    static Percent fromText(const QString &text);
-    static Percent fromDouble(double percent);
-    // A database value; Null gives 0.
-    static Percent fromVariant(const QVariant &value);
-
-    constexpr qint64 tenThousandths() const { return m_value; }
-    double toDouble() const { return double(m_value) / 10000.0; }
-    // Shortest exact form: "10", "12.5", "0.0125".
-    QString toString() const;
-    constexpr auto operator<=>(const Percent &) const = default;
-
-private:
-    qint64 m_value = 0;
-};
+// Rates are the exact percent type every document shares.
+using Percent = db::Percent;
 
 // Retail less the company discount: Retail x (1 - CDisc / 100).
 db::Money tradePrice(db::Money retail, Percent companyDiscount);

@@ -7,7 +7,6 @@
 
 #include "platform/db/money.h"
 #include "purchasing/purchaseamounts.h"
-#include "stores/storetypes.h"
 
 namespace purchasing {
 
@@ -41,8 +40,7 @@ struct PurchaseCard {
     db::Money total() const;
 };
 
-// The box a refused save sends the focus back to.
-enum class PurchaseField { Supplier };
-using PurchaseRefusal = stores::Refusal<PurchaseField>;
+// The supplier box a refused save sends the focus back to (its objectName on both desks).
+inline const QString SupplierBox = QStringLiteral("Text1");
 
 }  // namespace purchasing

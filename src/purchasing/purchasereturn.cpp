@@ -18,17 +18,24 @@ namespace {
 
 const DocumentTables returnTables{QStringLiteral("PRetM"), QStringLiteral("PReturn"), QStringLiteral("TempPR")};
 
-// After the lines and the recounts: the first batch, in lock order, the return overdraws, with
-// what it could have given back (0 for a batch that is not in BatchExpiry). Codes and batches
-// compare as the database compares them: "b1" and "B1 " are one batch.
-std::optional<BatchShortage> overdrawnBatch(const stores::StockRows &rows, const QList<PurchaseLine> &lines, db::Connection &connection) {
+// After the lines and the recounts: the first batch, in lock order, the return overdraws,
+// refused with what it could have given back (0 for a batch that is not in BatchExpiry). Codes
+// and batches compare as the database compares them: "b1" and "B1 " are one batch.
+std::optional<frame::Refusal> overdrawnBatch(const stores::StockRows &rows, const QList<PurchaseLine> &lines, db::Connection &connection) {
     QHash<QPair<QString, QString>, qint64> packs;
-    for (const PurchaseLine &l : lines) packs[{rows.fold(l.code), rows.fold(l.batch)}] += l.qty + l.bonus;
+    QHash<QPair<QString, QString>, int> firstLine;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QPair<QString, QString> key{rows.fold(lines[i].code), rows.fold(lines[i].batch)};
+        packs[key] += lines[i].qty + lines[i].bonus;
+        firstLine.insert(key, firstLine.value(key, i));
+    }
     for (const stores::StockRows::Row &batch : rows.batches()) {
+        const QPair<QString, QString> key{rows.fold(batch.code), rows.fold(batch.batch)};
         const std::optional<qint64> left = packsLeftAfterReturn(batch.code, batch.batch, connection);
-        if (!left) return BatchShortage{batch.code, batch.batch, 0};
-        const qint64 taken = packs.value({rows.fold(batch.code), rows.fold(batch.batch)});
-        if (*left < 0) return BatchShortage{batch.code, batch.batch, int(qMax<qint64>(0, *left + taken))};
+        int packsBack = -1;
+        if (!left) packsBack = 0;
+        else if (*left < 0) packsBack = int(qMax<qint64>(0, *left + packs.value(key)));
+        if (packsBack >= 0) return frame::Refusal{{}, shortageText(packsBack), ShortageTitle, firstLine.value(key)};
     }
     return std::nullopt;
 }
@@ -47,11 +54,11 @@ QString returnCreditNarration(PaymentMode mode, qint64 card) {
            QString::number(card);
 }
 
-ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBalance, db::Connection &connection) {
-    ReturnSaveResult result;
-    if (card.lines.isEmpty()) return result;
+frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned, const frame::SaveContext &ctx, db::Connection &connection) {
+    const PurchaseCard &card = returned.card;
+    if (card.lines.isEmpty()) return {};
     db::Transaction tx(connection);
-    if ((result.refusal = lockSupplier(card, connection))) return result;
+    if (auto refusal = lockSupplier(card, connection)) return *refusal;
     const stores::StockRows rows = lockDocumentStock(card.lines, connection);
     const int supplier = supplierCode(card.supplier);
     SavedPurchase saved;
@@ -64,8 +71,8 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
     for (const stores::StockRows::Row &item : rows.items()) stores::UpdateQty({.ITC = item.code}, connection);
     for (const stores::StockRows::Row &batch : rows.batches()) stores::UpdateBatchQtyM({.ITC = batch.code, .BTC = batch.batch}, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
-    if ((result.shortage = overdrawnBatch(rows, card.lines, connection))) return result;
-    saved.card = insertDocumentHeader(returnTables, card, saved.token, connection);
+    if (auto shortage = overdrawnBatch(rows, card.lines, connection)) return *shortage;
+    saved.card = insertDocumentHeader(returnTables, card, saved.token, ctx, connection);
     connection.execute(QStringLiteral("update PReturn set Crd = ? where RNDT = ?"), {saved.card, saved.token});
     saved.posted = postedTotal(card.total());
     const bool onDebit = card.mode == PaymentMode::Credit;
@@ -73,13 +80,12 @@ ReturnSaveResult savePurchaseReturn(const PurchaseCard &card, db::Money shownBal
                           .title = onDebit ? frame::PayableAccount : frame::CashAccount, .titleDebited = true, .amount = saved.posted,
                           .titleNarration = returnDebitNarration(card.mode, saved.card),
                           .purchasesNarration = returnCreditNarration(card.mode, saved.card),
-                          .runningBalance = onDebit ? shownBalance - saved.posted : db::Money()},
-                         connection);
-    deleteWorkLines(returnTables, connection);
+                          .runningBalance = onDebit ? returned.shownBalance - saved.posted : db::Money()},
+                         ctx, connection);
+    deleteWorkLines(returnTables, ctx, connection);
     saved.balance = frame::RecalcSupplierBalance(supplier, connection);
     tx.commit();
-    result.saved = saved;
-    return result;
+    return saved;
 }
 
 }  // namespace purchasing

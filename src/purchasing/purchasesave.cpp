@@ -16,8 +16,6 @@ namespace purchasing {
 
 namespace {
 
-std::function<void()> beforePostingHook;
-
 constexpr int TokenLength = 20;
 
 const DocumentTables purchaseTables{QStringLiteral("PurchM"), QStringLiteral("Purchase"), QStringLiteral("TempPurch")};
@@ -81,46 +79,46 @@ db::Money PurchaseCard::total() const {
 
 int supplierCode(const QString &supplierBox) { return int(stores::boxNumber(supplierBox)); }
 
-std::optional<PurchaseRefusal> purchaseRefusal(const PurchaseCard &card, db::Connection &connection) {
+std::optional<frame::Refusal> purchaseRefusal(const PurchaseCard &card, db::Connection &connection) {
     const QString title = QStringLiteral("Supplier");
-    if (card.supplier.trimmed().isEmpty())
-        return PurchaseRefusal{PurchaseField::Supplier, QStringLiteral("Enter Supplier Code Please"), title};
+    if (card.supplier.trimmed().isEmpty()) return frame::Refusal{SupplierBox, QStringLiteral("Enter Supplier Code Please"), title};
     const int code = supplierCode(card.supplier);
     if (connection.scalar(QStringLiteral("select count(*) from Supplier where SID = ?"), {code}).toInt() == 0)
-        return PurchaseRefusal{PurchaseField::Supplier,
-                               QStringLiteral(" Supplier with code ") + QString::number(code) + QStringLiteral(" does not exist."), title};
+        return frame::Refusal{SupplierBox, QStringLiteral(" Supplier with code ") + QString::number(code) + QStringLiteral(" does not exist."),
+                              title};
     return std::nullopt;
 }
 
-PurchaseSaveResult savePurchase(const PurchaseCard &card, db::Connection &c) {
-    PurchaseSaveResult result;
-    if (card.lines.isEmpty()) return result;
+frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &card, const frame::SaveContext &ctx, db::Connection &c) {
+    if (card.lines.isEmpty()) return {};
+    frame::SaveOutcome<SavedPurchase> outcome;
     // The retry draws a new token and number should two desks still meet on the header's keys.
     db::saveWithNumberRetry(c, [&] {
-        result = {};
-        if ((result.refusal = lockSupplier(card, c))) return;
+        if (auto refusal = lockSupplier(card, c)) {
+            outcome = *refusal;
+            return;
+        }
         const stores::StockRows rows = lockDocumentStock(card.lines, c);
         const int supplier = supplierCode(card.supplier);
         SavedPurchase saved;
         saved.token = frame::MakeRndt(c, TokenLength, QStringLiteral("PurchM"), QStringLiteral("AccTransactions"));
-        saved.card = insertDocumentHeader(purchaseTables, card, saved.token, c);
+        saved.card = insertDocumentHeader(purchaseTables, card, saved.token, ctx, c);
         int sno = 0;
         for (const PurchaseLine &line : card.lines) insertDocumentLine(purchaseTables, line, ++sno, firstOfMonth(line.expiry), saved.token, saved.card, c);
         writeStock(c, rows, card.lines);
         copyToPurchaseTemp(c, card, saved.token, saved.card);
         saved.posted = postedTotal(card.total());
-        if (beforePostingHook) beforePostingHook();
         // Purchases are debited; the cash title or the supplier's payable title is credited.
         postAgainstPurchases({.location = frame::Loc::Purchase, .supplier = supplier, .token = saved.token,
                               .title = card.mode == PaymentMode::Cash ? frame::CashAccount : frame::PayableAccount, .titleDebited = false,
                               .amount = saved.posted, .titleNarration = creditNarration(card.mode, saved.card),
-                              .purchasesNarration = debitNarration(card.mode, saved.card)},
-                             c);
-        deleteWorkLines(purchaseTables, c);
+                              .purchasesNarration = debitNarration(card.mode, saved.card), .runningBalance = {}},
+                             ctx, c);
+        deleteWorkLines(purchaseTables, ctx, c);
         saved.balance = frame::RecalcSupplierBalance(supplier, c);
-        result.saved = saved;
+        outcome = saved;
     });
-    return result;
+    return outcome;
 }
 
 QString creditNarration(PaymentMode mode, qint64 card) {
@@ -134,7 +132,5 @@ QString debitNarration(PaymentMode mode, qint64 card) {
                                       : QStringLiteral("Purchase of goods Debited for Acc Payable Crd # ")) +
            QString::number(card);
 }
-
-void setBeforePostingHook(std::function<void()> hook) { beforePostingHook = std::move(hook); }
 
 }  // namespace purchasing

@@ -5,11 +5,12 @@
 //   purchasing::PurchaseCard card{Text1->text(), Text9->text(), PaymentMode::Credit, lines};
 //   if (auto refusal = purchasing::purchaseRefusal(card)) { ui::critical(refusal->text, refusal->title); return; }
 //   if (!ui::askYesNo(...)) return;
-//   const purchasing::PurchaseSaveResult r = purchasing::savePurchase(card);   // throws db::Error
-//   if (r.saved) Text4->setText(QString::number(r.saved->card));
-#include <functional>
+//   const auto r = purchasing::savePurchase(card, frame::SaveContext::fromSession(), db::mainConnection());  // throws db::Error
+//   if (const purchasing::SavedPurchase *saved = r.saved()) Text4->setText(QString::number(saved->card));
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "purchasing/purchasecard.h"
 
@@ -27,23 +28,16 @@ int supplierCode(const QString &supplierBox);
 
 // Why the card cannot be saved: a blank supplier box ("Enter Supplier Code Please") or a code
 // without a Supplier row (" Supplier with code 7 does not exist."), both titled "Supplier".
-std::optional<PurchaseRefusal> purchaseRefusal(const PurchaseCard &card, db::Connection &connection = db::mainConnection());
+// The refusal sends the focus to SupplierBox.
+std::optional<frame::Refusal> purchaseRefusal(const PurchaseCard &card, db::Connection &connection = db::mainConnection());
 
-struct PurchaseSaveResult {
-    std::optional<PurchaseRefusal> refusal;
-    std::optional<SavedPurchase> saved;
-};
-
-// Saves the card as the signed-in user at this workstation and empties that user's work lines
-// here. A card without lines saves nothing and refuses nothing; the supplier is checked again
-// inside the transaction (another desk may have removed it since purchaseRefusal).
-PurchaseSaveResult savePurchase(const PurchaseCard &card, db::Connection &connection = db::mainConnection());
+// Saves the card as the context's user at its desk and empties that user's work lines there.
+// A card without lines saves nothing and refuses nothing; the supplier is checked again inside
+// the transaction (another desk may have removed it since purchaseRefusal).
+frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &card, const frame::SaveContext &context, db::Connection &connection);
 
 // The narration of each journal line of a saved card, ending in the card number.
 QString creditNarration(PaymentMode mode, qint64 card);
 QString debitNarration(PaymentMode mode, qint64 card);
-
-// Tests: runs just before the journal pair is written, inside the save's transaction.
-void setBeforePostingHook(std::function<void()> hook);
 
 }  // namespace purchasing

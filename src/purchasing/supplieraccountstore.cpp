@@ -47,9 +47,11 @@ db::Money SupplierAccountStore::storedBalance(qint64 supplier) const {
     return db::Money::fromVariant(m_connection.scalar(QStringLiteral("select Balance from Supplier where SID = ?"), {supplier}));
 }
 
-QString SupplierAccountStore::postVoucher(const frame::VoucherLines &lines) const {
-    return frame::postVoucher(lines, {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
-                              m_connection);
+QString SupplierAccountStore::postVoucher(const frame::VoucherLines &lines, const frame::SaveContext &context) const {
+    return frame::postVoucher({lines, {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")}},
+                              context, m_connection)
+        .saved()
+        ->token;
 }
 
 db::Statement SupplierAccountStore::payableLines(const QDate &from, const QDate &to, qint64 supplier) const {

@@ -5,13 +5,14 @@
 //
 //   purchasing::SupplierAccountStore store;
 //   frame::FillCombo(store.suppliersNamed(Text1->text()), Combo1, true, false);
-//   store.postVoucher(entry->lines());                          // every line or none
+//   store.postVoucher(entry->lines(), frame::SaveContext::fromSession());   // every line or none
 //   store.RecalcRunningBalance(sid);
 //   frame::FillGrid(store.ledger({from, to, sid, EntryType::Debited}), MSR);
 #include <QDate>
 #include <QString>
 
 #include "frame/data/voucherline.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/ledger/journallisting.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -42,7 +43,7 @@ public:
 
     // Posts the voucher under location 9, each line with its supplier as party and serial,
     // all lines in one transaction; gives the voucher's token.
-    QString postVoucher(const frame::VoucherLines &lines) const;
+    QString postVoucher(const frame::VoucherLines &lines, const frame::SaveContext &context) const;
 
     // Tab 1: the payable account's lines of a period, of one supplier (0: all), newest first,
     // with their totals; and rptTranDetails of the period's supplier vouchers.

@@ -4,9 +4,9 @@
 
 namespace reception {
 
-frame::TransactionParams chargeLineParams(int loc, const QString &prNo, const QString &voucherToken, const QString &narration,
+frame::TransactionParams chargeLineParams(const frame::SaveContext &context, int loc, const QString &prNo, const QString &voucherToken, const QString &narration,
                                           int serial, int session, const QString &lineToken) {
-    frame::TransactionParams p = frame::TransactionParams::fromSession();
+    frame::TransactionParams p = context.journalLine();
     p.PrD = partyNumber(prNo);
     p.RND = voucherToken;
     p.LC = loc;

@@ -1,11 +1,10 @@
 #include "reception/chargetab.h"
 
-#include "frame/core/session.h"
+#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
-#include "platform/ui/clock.h"
 #include "reception/chargeposting.h"
 #include "reception/visitsave.h"
 
@@ -42,11 +41,13 @@ void ChargeLines::remove(const QString &token) {
         }
 }
 
-MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::Connection &c) {
-    const frame::Session &s = frame::session();
+frame::SaveOutcome<SavedCharges> saveChargeTab(const ChargeTab &tab, const frame::SaveContext &ctx, db::Connection &c) {
+    const ChargeLines &lines = tab.lines;
     db::Transaction tx(c);
-    const int session = frame::openSession(frame::CashDesk::Reception, c);
-    if (session == 0) return Refusal{NoSessionText, QStringLiteral("Session")};
+    const int session = ctx.openSession(c);
+    if (session == 0) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
+    const QString voucher =
+        tab.voucherToken.isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : tab.voucherToken;
 
     for (const QString &token : lines.removed()) {
         // A line of a closed session stays charged where it was.
@@ -55,14 +56,13 @@ MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::C
         if (gone > 0) frame::VoidReceptionCharge(token, c);
     }
 
-    const QDate today = ui::Clock::today();
     int serial = 0;
     for (const ChargeLine &line : lines.lines()) {
         ++serial;
         if (line.session != 0 && line.session != session) continue;
         const QVariantList values = {line.head, line.details, line.code, line.price.toVariant(), line.discount.toVariant(),
                                      line.net().toVariant(), line.net().toVariant(), line.refNo, line.sno2, tab.consultant,
-                                     tab.labNo, s.computerName, s.userId, session, tab.prNo, tab.loc, line.token};
+                                     tab.labNo, ctx.desk, ctx.userId, session, tab.prNo, tab.loc, line.token};
         const int written = c.execute(
             QStringLiteral("update PAccount set ActNo = ?, Details = ?, CODE = ?, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, "
                            "RefNO = ?, SNO2 = ?, EID = ?, LabNO = ?, CompN = ?, UID = ?, SnID = ? "
@@ -70,13 +70,13 @@ MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::C
             values);
         if (written == 0) {
             QVariantList inserted = values;
-            inserted << tab.voucherToken << today;
+            inserted << voucher << ctx.day;
             c.execute(QStringLiteral("insert into PAccount (ActNo, Details, CODE, Amount, Disc, AmountIn, AmtRec, RefNO, SNO2, EID, "
                                      "LabNO, CompN, UID, SnID, PRNO, LOC, TmpRNDT, RNDT, dat, ChmT) "
                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                       inserted);
         }
-        frame::TransactionParams shared = chargeLineParams(tab.loc, tab.prNo, tab.voucherToken,
+        frame::TransactionParams shared = chargeLineParams(ctx, tab.loc, tab.prNo, voucher,
                                                            tab.narration ? tab.narration(line) : line.details, serial, session, line.token);
         shared.LbN = tab.labNo;
         frame::UpdateTransactions(frame::makePair(shared, frame::CashAccount, line.head, line.net()), c);
@@ -86,7 +86,7 @@ MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::C
                                    {tab.prNo, tab.loc, tab.labNo, tab.labNo});
     if (left.toInt() == 0) frame::VoidReceptionCharges(tab.prNo, tab.loc, tab.labNo, c);
     tx.commit();
-    return std::nullopt;
+    return SavedCharges{voucher};
 }
 
 }  // namespace reception

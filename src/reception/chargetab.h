@@ -7,12 +7,16 @@
 //   lines.add(line);  lines.setDiscount(token, discount);  lines.remove(token);
 //   reception::ChargeTab tab{frame::Loc::OpdOtherCharges, prNo, voucherToken};
 //   tab.narration = [&](const reception::ChargeLine &l) { return l.details + "(PRNo: " + prNo + ")"; };
-//   if (auto refusal = reception::saveChargeTab(tab, lines)) show(*refusal);
+//   tab.lines = lines;
+//   const auto saved = reception::saveChargeTab(tab, frame::SaveContext::fromSession(), conn);
+//   if (const frame::Refusal *refused = saved.refusal()) show(*refused);
 #include <QDate>
 #include <QList>
 #include <QStringList>
 #include <functional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reception/refusal.h"
@@ -56,20 +60,25 @@ private:
     QStringList m_removed;
 };
 
-// What the caller of a tab save gives: the tab's code and where its lines post.
+// What the caller of a tab save gives: the tab's code, where its lines post, and the lines.
 struct ChargeTab {
     int loc = 0;
     QString prNo;
-    QString voucherToken;
+    QString voucherToken;   // the visit's token of the code; blank: drawn in the save
     std::function<QString(const ChargeLine &)> narration;
     int labNo = 0;          // the laboratory order of laboratory lines
     int consultant = 0;     // EID written on the ledger lines
+    ChargeLines lines;
+};
+
+struct SavedCharges {
+    QString token;          // the voucher token the lines were posted under
 };
 
 // One transaction: refused without an open reception session; the lines removed here leave
 // the ledger and their journal lines are voided; every line of the open session is written
 // (one ledger row per token) and posted as a pair; a tab left without any ledger line has
 // every journal line of its code voided.
-MaybeRefusal saveChargeTab(const ChargeTab &tab, const ChargeLines &lines, db::Connection &connection = db::mainConnection());
+frame::SaveOutcome<SavedCharges> saveChargeTab(const ChargeTab &tab, const frame::SaveContext &context, db::Connection &connection);
 
 }  // namespace reception

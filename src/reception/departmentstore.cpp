@@ -27,13 +27,13 @@ qint64 DepartmentStore::expectedNumber() { return db::nextNumber(m_connection, D
 
 DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &name, bool mayRename) {
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) return {Refusal{QStringLiteral("Enter Departments Name Please."), QStringLiteral("Department")}, depId};
+    if (trimmed.isEmpty()) return {Refusal{{}, QStringLiteral("Enter Departments Name Please."), QStringLiteral("Department")}, depId};
     SaveResult result;
     db::saveWithNumberRetry(m_connection, [&] {
         result = {};
         if (depId > 0 && m_connection.scalar(QStringLiteral("select DepID from Departments where DepID = ?"), {depId}).isValid()) {
             if (!mayRename) {
-                result.refusal = Refusal{QStringLiteral("You are not allowed to edit a saved department."), QStringLiteral("Department")};
+                result.refusal = Refusal{{}, QStringLiteral("You are not allowed to edit a saved department."), QStringLiteral("Department")};
                 return;
             }
             m_connection.execute(QStringLiteral("update Departments set DepName = ? where DepID = ?"), {trimmed, depId});
@@ -60,7 +60,7 @@ MaybeRefusal DepartmentStore::inUse(qint64 depId) {
                        "+ (select count(*) from DepReg where DepID = ?)"),
         {depId, depId, depId});
     if (uses.toInt() > 0)
-        return Refusal{QStringLiteral("There are some records attached to this department. Cannot be deleted."),
+        return Refusal{{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."),
                        QStringLiteral("Records")};
     return std::nullopt;
 }

@@ -1,15 +1,12 @@
 #pragma once
-// A save or delete that the rules refuse: the text and title of the box the desk shows.
-#include <QString>
+// A save or delete that the rules refuse: the one refusal every desk shows (frame::Refusal).
 #include <optional>
+
+#include "frame/core/refusal.h"
 
 namespace reception {
 
-struct Refusal {
-    QString text;
-    QString title;
-};
-
-using MaybeRefusal = std::optional<Refusal>;
+using Refusal = frame::Refusal;
+using MaybeRefusal = std::optional<frame::Refusal>;
 
 }  // namespace reception

@@ -41,11 +41,13 @@ struct ConsultationLine {
     db::Money net() const { return price - discount; }
 };
 
-// A visit as saved: its patient, row number and PR number.
+// A visit as saved: its patient, row number and PR number, and the voucher token of its
+// consultation charges.
 struct SavedVisit {
     qint64 pid = 0;
     qint64 sno = 0;
     QString prNo;
+    QString token;
 };
 
 }  // namespace reception

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "frame/core/session.h"
+#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
@@ -15,10 +15,6 @@
 #include "reception/workaccount.h"
 
 namespace reception {
-
-namespace {
-std::function<void()> afterLedgerHook;
-}
 
 void fillBlanks(PatientDetails &p, VisitDetails &v) {
     for (QString *text : {&p.name, &p.gender, &p.address, &p.contact, &p.bloodGroup, &p.remarks, &p.cnic, &v.referredBy,
@@ -65,6 +61,19 @@ void writeVisitDetails(db::Connection &c, qint64 sno, qint64 pid, const VisitDet
                v.attendantRelation, v.attendantGender, v.attendantAge, v.attendantContact, sno});
 }
 
+// The visit's row with its details, under the number just taken.
+qint64 insertVisit(db::Connection &c, const VisitNumber &number, qint64 pid, const VisitDetails &v) {
+    return c.insertReturningKey(
+        QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, RgDate, RTime, OPDEmerg, PID, Refby, EID, DepID, BP, PWeight, Age, Remarks, "
+                       "AttendantName, AttRelation, AttGender, AttAge, AttContactNo, admitted, admType, TrtSNo, TrtName, TrtAmount, VisitID) "
+                       "values (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, '..', 0, 0)"),
+        {number.mont, number.msno, number.prNo, v.date, v.time, pid, v.referredBy, v.consultant, v.department, v.bp, v.weight, v.age, v.remarks,
+         v.attendantName, v.attendantRelation, v.attendantGender, v.attendantAge, v.attendantContact},
+        QStringLiteral("SNO"));
+}
+
+QString consultationNarration(const ConsultationLine &line, const QString &prNo) { return line.title + QStringLiteral("(PRNo: ") + prNo + u')'; }
+
 struct LedgerLine {
     qint64 sno = 0;
     int head = 0;
@@ -82,9 +91,8 @@ QList<LedgerLine> consultationLedger(db::Connection &c, const QString &prNo, qin
 
 // Ledger first, then the journal: the ledger's row order is the lines' order for the life of
 // the visit (new heads after the saved ones), so a head keeps its journal serial at every save.
-void writeConsultation(db::Connection &c, const SavedVisit &visit, const VisitDetails &details,
-                       const QList<ConsultationLine> &lines, const QString &token, int openSession) {
-    const frame::Session &s = frame::session();
+void writeConsultation(db::Connection &c, const SavedVisit &visit, const VisitDetails &details, const QList<ConsultationLine> &lines,
+                       int openSession, const frame::SaveContext &ctx) {
     QList<LedgerLine> ledger = consultationLedger(c, visit.prNo, visit.sno);
     QHash<int, int> sessionOfHead;
     for (const ConsultationLine &line : lines) {
@@ -92,133 +100,135 @@ void writeConsultation(db::Connection &c, const SavedVisit &visit, const VisitDe
         if (saved != ledger.end() && saved->session != openSession) continue;  // a closed session's charge stays as charged
         if (saved == ledger.end())
             c.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO) values (?, ?, ?, ?, ?, ?, ?)"),
-                      {frame::Loc::OpdConsultation, visit.sno, details.date, line.title, line.head, token, visit.prNo});
+                      {frame::Loc::OpdConsultation, visit.sno, details.date, line.title, line.head, visit.token, visit.prNo});
         c.execute(QStringLiteral("update PAccount set CODE = 'OPD', EID = ?, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, "
                                  "CompN = ?, UID = ?, SnID = ? where PRNO = ? and LOC = ? and RefNO = ? and ActNo = ?"),
                   {details.consultant, line.price.toVariant(), line.discount.toVariant(), line.net().toVariant(),
-                   line.net().toVariant(), s.computerName, s.userId, openSession, visit.prNo, frame::Loc::OpdConsultation,
+                   line.net().toVariant(), ctx.desk, ctx.userId, openSession, visit.prNo, frame::Loc::OpdConsultation,
                    visit.sno, line.head});
         sessionOfHead.insert(line.head, openSession);
     }
 
-    if (afterLedgerHook) afterLedgerHook();
     ledger = consultationLedger(c, visit.prNo, visit.sno);
     for (int serial = 1; serial <= ledger.size(); ++serial) {
         const int head = ledger[serial - 1].head;
         if (!sessionOfHead.contains(head)) continue;
         const ConsultationLine &line = *std::find_if(lines.begin(), lines.end(), [&](const auto &l) { return l.head == head; });
-        const frame::TransactionParams shared =
-            chargeLineParams(frame::Loc::OpdConsultation, visit.prNo, token, line.title + QStringLiteral("(PRNo: ") + visit.prNo + u')',
-                             serial, sessionOfHead.value(head), QStringLiteral("..."));
+        const frame::TransactionParams shared = chargeLineParams(ctx, frame::Loc::OpdConsultation, visit.prNo, visit.token,
+                                                                 consultationNarration(line, visit.prNo), serial, sessionOfHead.value(head),
+                                                                 QStringLiteral("..."));
         frame::UpdatePatTransactions(frame::makePair(shared, frame::CashAccount, head, line.net()), c);
     }
 }
 
-MaybeRefusal noSession() { return Refusal{NoSessionText, QStringLiteral("Session")}; }
+// A new visit has no ledger yet: each line is one ledger row of the open session, and its
+// journal serial is its place among them.
+void writeNewConsultation(db::Connection &c, const SavedVisit &visit, const VisitDetails &details, const QList<ConsultationLine> &lines,
+                          int openSession, const frame::SaveContext &ctx) {
+    for (const ConsultationLine &line : lines)
+        c.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO, CODE, EID, Amount, Disc, AmountIn, AmtRec, "
+                                 "CompN, UID, SnID) values (?, ?, ?, ?, ?, ?, ?, 'OPD', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {frame::Loc::OpdConsultation, visit.sno, details.date, line.title, line.head, visit.token, visit.prNo, details.consultant,
+                   line.price.toVariant(), line.discount.toVariant(), line.net().toVariant(), line.net().toVariant(), ctx.desk, ctx.userId,
+                   openSession});
+    int serial = 0;
+    for (const ConsultationLine &line : lines) {
+        const frame::TransactionParams shared = chargeLineParams(ctx, frame::Loc::OpdConsultation, visit.prNo, visit.token,
+                                                                 consultationNarration(line, visit.prNo), ++serial, openSession, QStringLiteral("..."));
+        frame::UpdatePatTransactions(frame::makePair(shared, frame::CashAccount, line.head, line.net()), c);
+    }
+}
+
+Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }
+
+// The lines on screen as the save reads them: the work lines under the PR number shown, as
+// many and adding up to what the grid shows.
+std::optional<QList<ConsultationLine>> linesOnScreen(const ShownLines &shown, db::Connection &c) {
+    const QList<ConsultationLine> lines = WorkAccount(shown.computer, c).consultationLines(shown.prNo);
+    db::Money total;
+    for (const ConsultationLine &line : lines) total += line.net();
+    if (lines.size() != shown.count || total != shown.total) return std::nullopt;
+    return lines;
+}
 
 }  // namespace
 
-void setAfterLedgerHook(std::function<void()> hook) { afterLedgerHook = std::move(hook); }
-
-namespace {
-
-// Thrown out of a save's transaction, so that nothing it wrote stays.
-struct RefusedSave {
-    Refusal refusal;
-};
-
-// The lines are read inside the save's transaction; moveLines, when given, takes them to the
-// PR number the visit was given.
-VisitSaveResult insertNewVisit(PatientDetails patient, VisitDetails visit, const std::function<QList<ConsultationLine>()> &readLines,
-                               const std::function<void(const QString &prNo)> &moveLines, const QString &voucherToken,
-                               db::Connection &c) {
+frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &typed, const frame::SaveContext &ctx, db::Connection &c) {
+    PatientDetails patient = typed.patient;
+    VisitDetails visit = typed.visit;
     fillBlanks(patient, visit);
-    VisitSaveResult result;
-    try {
-        db::saveWithNumberRetry(c, [&] {
-            const QList<ConsultationLine> lines = readLines();
-            const int session = frame::openSession(frame::CashDesk::Reception, c);
-            if (session == 0 && !lines.isEmpty()) {
-                result.refusal = noSession();
+    frame::SaveOutcome<SavedVisit> outcome;
+    // The retry takes a new number should two desks still meet on it.
+    db::saveWithNumberRetry(c, [&] {
+        outcome = {};
+        // Everything that needs no number first.
+        QList<ConsultationLine> lines = typed.lines;
+        if (typed.shown) {
+            const std::optional<QList<ConsultationLine>> shown = linesOnScreen(*typed.shown, c);
+            if (!shown) {
+                outcome = Refusal{{}, LinesNotOnScreenText, QStringLiteral("Save OPD")};
                 return;
             }
-            SavedVisit saved;
-            saved.pid = insertPatient(c, patient, visit.date);
-            const VisitNumber number = takeVisitNumber(visit.date, c);
-            saved.prNo = number.prNo;
-            saved.sno = c.insertReturningKey(
-                QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, RgDate, RTime, OPDEmerg, admType) values (?, ?, ?, ?, ?, 0, 0)"),
-                {number.mont, number.msno, number.prNo, visit.date, visit.time}, QStringLiteral("SNO"));
-            if (moveLines) moveLines(saved.prNo);
-            writeVisitDetails(c, saved.sno, saved.pid, visit);
-            writeConsultation(c, saved, visit, lines, voucherToken, session);
-            result.visit = saved;
-        });
-    } catch (const RefusedSave &refused) {
-        return {refused.refusal, {}};
-    }
-    return result;
+            lines = *shown;
+        }
+        const int session = ctx.openSession(c);
+        if (session == 0 && !lines.isEmpty()) {
+            outcome = noSession();
+            return;
+        }
+        SavedVisit saved;
+        saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+        saved.pid = insertPatient(c, patient, visit.date);
+
+        // The number: another desk's new visit waits here until this save commits.
+        const VisitNumber number = takeVisitNumber(visit.date, c);
+        saved.prNo = number.prNo;
+        saved.sno = insertVisit(c, number, saved.pid, visit);
+        if (typed.shown && saved.prNo != typed.shown->prNo) WorkAccount(typed.shown->computer, c).renumber(typed.shown->prNo, saved.prNo);
+        writeNewConsultation(c, saved, visit, lines, session, ctx);
+        outcome = saved;
+    });
+    return outcome;
 }
 
-}  // namespace
-
-VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const QList<ConsultationLine> &lines,
-                             const QString &voucherToken, db::Connection &c) {
-    return insertNewVisit(std::move(patient), std::move(visit), [&] { return lines; }, {}, voucherToken, c);
-}
-
-VisitSaveResult saveNewVisit(PatientDetails patient, VisitDetails visit, const ShownLines &shown, const QString &voucherToken,
-                             db::Connection &c) {
-    WorkAccount work(shown.computer, c);
-    auto readLines = [&] {
-        const QList<ConsultationLine> lines = work.consultationLines(shown.prNo);
-        db::Money total;
-        for (const ConsultationLine &line : lines) total += line.net();
-        if (lines.size() != shown.count || total != shown.total)
-            throw RefusedSave{{LinesNotOnScreenText, QStringLiteral("Save OPD")}};
-        return lines;
-    };
-    auto moveLines = [&](const QString &prNo) {
-        if (prNo != shown.prNo) work.renumber(shown.prNo, prNo);
-    };
-    return insertNewVisit(std::move(patient), std::move(visit), readLines, moveLines, voucherToken, c);
-}
-
-VisitSaveResult saveVisit(const SavedVisit &saved, PatientDetails patient, VisitDetails visit,
-                          const QList<ConsultationLine> &lines, const QString &voucherToken, db::Connection &c) {
+frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::SaveContext &ctx, db::Connection &c) {
+    PatientDetails patient = edit.patient;
+    VisitDetails visit = edit.visit;
     fillBlanks(patient, visit);
     db::Transaction tx(c);
-    const int session = frame::openSession(frame::CashDesk::Reception, c);
-    if (session == 0) return {noSession(), saved};
+    const int session = ctx.openSession(c);
+    if (session == 0) return noSession();
+    SavedVisit saved = edit.saved;
+    if (saved.token.isEmpty()) saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     updatePatient(c, saved.pid, patient);
     writeVisitDetails(c, saved.sno, saved.pid, visit);
-    writeConsultation(c, saved, visit, lines, voucherToken, session);
+    writeConsultation(c, saved, visit, edit.lines, session, ctx);
     tx.commit();
-    return {std::nullopt, saved};
+    return saved;
 }
 
-MaybeRefusal deleteVisit(const SavedVisit &saved, db::Connection &c) {
+MaybeRefusal deleteVisit(const SavedVisit &saved, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     const QVariant emergency = c.scalar(QStringLiteral("select OPDEmerg from PHistory where SNO = ? and PRNO = ?"),
                                         {saved.sno, saved.prNo});
-    if (!emergency.isValid()) return Refusal{QStringLiteral("The visit is not saved."), QStringLiteral("Delete")};
+    if (!emergency.isValid()) return Refusal{{}, QStringLiteral("The visit is not saved."), QStringLiteral("Delete")};
     if (emergency.toInt() == 1)
-        return Refusal{QStringLiteral("Admission Section patient cannot be deleted in this section."),
+        return Refusal{{}, QStringLiteral("Admission Section patient cannot be deleted in this section."),
                        QStringLiteral("Admitted Patient")};
-    const int session = frame::openSession(frame::CashDesk::Reception, c);
+    const int session = ctx.openSession(c);
     const QList<int> receptionCodes = {frame::Loc::OpdLaboratory, frame::Loc::OpdConsultation,
                                        frame::Loc::OpdSpecialDiagnostics, frame::Loc::OpdOtherCharges};
     const QVariant otherSession = c.scalar(
         QStringLiteral("select count(*) from PAccount where PRNO = ? and LOC in (3, 4, 7, 17) and coalesce(SnID, 0) <> ?"),
         {saved.prNo, session});
     if (otherSession.toInt() > 0)
-        return Refusal{QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete")};
+        return Refusal{{}, QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete")};
     const QVariant results = c.scalar(
         QStringLiteral("select count(*) from LabTest inner join Lab on Lab.InvNo = LabTest.InvNo "
                        "where Lab.PRNO = ? and LabTest.Result is not null and LabTest.Result <> ''"),
         {saved.prNo});
     if (results.toInt() > 0)
-        return Refusal{QStringLiteral("The test result is already entered. Cannot be deleted."), QStringLiteral("Delete")};
+        return Refusal{{}, QStringLiteral("The test result is already entered. Cannot be deleted."), QStringLiteral("Delete")};
 
     for (int loc : receptionCodes) frame::VoidReceptionCharges(saved.prNo, loc, 0, c);
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC in (3, 4, 7, 17)"), {saved.prNo});

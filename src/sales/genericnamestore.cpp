@@ -40,13 +40,13 @@ qint64 GenericNameStore::save(std::optional<qint64> loadedGid, const QString &na
     return gid;
 }
 
-std::optional<GenericRefusal> GenericNameStore::inUse(qint64 gid) {
+std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) {
     if (m_connection.scalar(QStringLiteral("select count(*) from Stock where GID = ?"), {gid}).toLongLong() > 0)
-        return GenericRefusal{QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
+        return frame::Refusal{{}, QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
     return std::nullopt;
 }
 
-std::optional<GenericRefusal> GenericNameStore::remove(qint64 gid) {
+std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid) {
     db::Transaction tx(m_connection);
     if (auto used = inUse(gid)) return used;
     m_connection.execute(QStringLiteral("delete from GenericNames where GID = ?"), {gid});

@@ -9,17 +9,13 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
 namespace sales {
 
 enum class ItemSearchBy { Code, Name };
-
-struct GenericRefusal {
-    QString text;
-    QString title;
-};
 
 class GenericNameStore {
 public:
@@ -36,9 +32,9 @@ public:
     // save; gives the number saved. A loaded entry deleted meanwhile is added again under a new number.
     qint64 save(std::optional<qint64> loadedGid, const QString &name);
     // Refused while an item has the name.
-    std::optional<GenericRefusal> inUse(qint64 gid);
+    std::optional<frame::Refusal> inUse(qint64 gid);
     // The check again and the delete, in one transaction.
-    std::optional<GenericRefusal> remove(qint64 gid);
+    std::optional<frame::Refusal> remove(qint64 gid);
 
     // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
     // the item whose code is the text, by name those whose name holds it. Items without any

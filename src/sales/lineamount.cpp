@@ -1,12 +1,10 @@
 #include "sales/lineamount.h"
 
-#include <cmath>
-
 namespace sales {
 
 namespace {
 
-constexpr qint64 Whole = 1'000'000;  // 100 % in ten-thousandths of a percent
+constexpr qint64 Whole = db::Percent::Whole;
 
 int effective(int pack) { return pack < 1 ? 1 : pack; }
 
@@ -19,23 +17,21 @@ db::Money divided(__int128 numerator, __int128 denominator) {
 }
 
 // Price per pack after the line discount, times Whole: exact.
-__int128 discountedTimesWhole(db::Money retail, double discountPercent) {
-    return __int128(retail.cents()) * (Whole - discountBasisPoints(discountPercent));
+__int128 discountedTimesWhole(db::Money retail, db::Percent discount) {
+    return __int128(retail.cents()) * (Whole - discount.tenThousandths());
 }
 
 }  // namespace
 
 qint64 LineQuantity::inUnits() const { return qint64(packs) * effective(pack) + units; }
 
-qint64 discountBasisPoints(double percent) { return std::llround(percent * 10'000.0); }
-
-db::Money lineNet(db::Money retail, double discountPercent, db::Money tax, const LineQuantity &quantity) {
-    const __int128 perPack = discountedTimesWhole(retail, discountPercent) + __int128(tax.cents()) * Whole;
+db::Money lineNet(db::Money retail, db::Percent discount, db::Money tax, const LineQuantity &quantity) {
+    const __int128 perPack = discountedTimesWhole(retail, discount) + __int128(tax.cents()) * Whole;
     return divided(perPack * quantity.inUnits(), __int128(Whole) * effective(quantity.pack));
 }
 
-db::Money lineProfit(db::Money retail, double discountPercent, db::Money cost, const LineQuantity &quantity) {
-    const __int128 perPack = discountedTimesWhole(retail, discountPercent) - __int128(cost.cents()) * Whole;
+db::Money lineProfit(db::Money retail, db::Percent discount, db::Money cost, const LineQuantity &quantity) {
+    const __int128 perPack = discountedTimesWhole(retail, discount) - __int128(cost.cents()) * Whole;
     return divided(perPack * quantity.inUnits(), __int128(Whole) * effective(quantity.pack));
 }
 

@@ -21,10 +21,7 @@ struct LineQuantity {
     qint64 inUnits() const;
 };
 
-// A discount percent as typed (up to four places) in ten-thousandths of a percent.
-qint64 discountBasisPoints(double percent);
-
-db::Money lineNet(db::Money retail, double discountPercent, db::Money tax, const LineQuantity &quantity);
-db::Money lineProfit(db::Money retail, double discountPercent, db::Money cost, const LineQuantity &quantity);
+db::Money lineNet(db::Money retail, db::Percent discount, db::Money tax, const LineQuantity &quantity);
+db::Money lineProfit(db::Money retail, db::Percent discount, db::Money cost, const LineQuantity &quantity);
 
 }  // namespace sales

@@ -3,10 +3,8 @@
 // the discount, what was received, and the lines in the order they were typed.
 #include <QList>
 #include <QString>
-#include <functional>
-#include <optional>
+#include <QTime>
 
-#include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "sales/invoicetotals.h"
 
@@ -20,7 +18,7 @@ struct SaleLine {
     int packs = 0;
     int units = 0;          // loose units, below the pack
     db::Money tax;          // Stax, per pack
-    double discount = 0;    // percent of the retail price
+    db::Percent discount;   // of the retail price
     db::Money cost;         // per pack, of the batch
     db::Money tradePrice;   // TP, per pack
 };
@@ -32,25 +30,20 @@ struct SaleDocument {
     InvoiceDiscount discount;
     db::Money received;     // ignored for a Sehat Card patient
     int freeId = -1;        // the consultant who made the bill free; -1 none
+    QTime typedAt;          // a return: when it was typed (InvTime); invalid takes the save's time
     QList<SaleLine> lines;  // first typed first
 };
 
-// Why a save wrote nothing: the text and title of the box the counter shows.
-struct SaveRefusal {
-    QString text;
-    QString title;
-};
+// The patient box a refusal about the patient sends the focus back to (its objectName).
+inline const QString PatientBox = QStringLiteral("Text1");
 
-struct SaveResult {
-    bool saved = false;                 // false: nothing was written (refusal, or no line)
-    std::optional<SaveRefusal> refusal;
-    qint64 number = 0;                  // InvNo read back from the header row
+// A saved sale or return.
+struct SavedSale {
+    qint64 number = 0;      // InvNo read back from the header row
+    QString token;          // RNDT of the header, the lines, the ledger row and the journal pair
     int patientKind = 0;
-    int session = 0;                    // the reception session the journal lines carry
+    int session = 0;        // the reception session the journal lines carry
     InvoiceTotals totals;
 };
-
-// Tests: runs after the lines are stored, to fail a save half-way (empty: none).
-void setAfterLinesHook(std::function<void()> hook);
 
 }  // namespace sales

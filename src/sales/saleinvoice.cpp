@@ -1,9 +1,9 @@
 #include "sales/saleinvoice.h"
 
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/transaction.h"
 #include "sales/documentsave.h"
 #include "sales/patientkind.h"
 
@@ -24,29 +24,29 @@ Payment paymentOf(const SaleDocument &document, int kind, const InvoiceTotals &t
     return {received, (received - totals.net).roundedToUnits()};
 }
 
-qint64 insertHeader(const SaleDocument &document, const QString &token, int kind, const InvoiceTotals &totals,
-                    const Payment &payment, db::Connection &c) {
-    const frame::Session &s = frame::session();
+qint64 insertHeader(const SaleDocument &document, const SavedSale &sale, const frame::SaveContext &ctx, db::Connection &c) {
+    const Payment payment = paymentOf(document, sale.patientKind, sale.totals);
     return c.insertReturningKey(
         QStringLiteral("insert into InvM (RNDT, dat, InvTime, PID, PRNO, RefNO, DiscType, Disc, DiscAmount, Net, Rec, Returned, "
                        "FreeID, CompN, UID, Total) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {token, saveDay(), saveTime(), document.pid, document.prNo.trimmed(),
-         remarksText(document), int(document.discount.type), document.discount.value.toVariant(), totals.discountAmountValue(), totals.net.toVariant(),
-         payment.received.toVariant(), payment.returned.toVariant(), kind == SehatCardKind ? -1 : document.freeId, s.computerName,
-         s.userId, totals.total.toVariant()},
+        {sale.token, ctx.day, ctx.time, document.pid, document.prNo.trimmed(), remarksText(document), int(document.discount.type),
+         document.discount.value.toVariant(), sale.totals.discountAmountValue(), sale.totals.net.toVariant(), payment.received.toVariant(),
+         payment.returned.toVariant(), sale.patientKind == SehatCardKind ? -1 : document.freeId, ctx.desk, ctx.userId,
+         sale.totals.total.toVariant()},
         QStringLiteral("InvNo"));
 }
 
-void post(const SaleDocument &document, const QString &token, qint64 number, int kind, int session, const InvoiceTotals &totals,
-          db::Connection &c) {
-    const bool card = kind == SehatCardKind;
-    insertLedgerRow(document, token, number,
+// The patient ledger's row, then cash (or the receivable) debited and sales credited.
+void post(const SaleDocument &document, const SavedSale &sale, const frame::SaveContext &ctx, db::Connection &c) {
+    const bool card = sale.patientKind == SehatCardKind;
+    const InvoiceTotals &totals = sale.totals;
+    insertLedgerRow(document, sale.token, sale.number,
                     {QStringLiteral("Medicine Invoice"), frame::Loc::Sale, totals.total, totals.total - totals.net, totals.net,
                      card ? db::Money() : totals.net},
-                    c);
-    frame::TransactionPair pair = frame::makePair(journalLine(document, token, number, frame::Loc::Sale, session),
+                    ctx, c);
+    frame::TransactionPair pair = frame::makePair(journalLine(document, sale.token, sale.number, frame::Loc::Sale, sale.session, ctx),
                                                   card ? frame::ReceivableAccount : frame::CashAccount, frame::SalesAccount, totals.net);
-    const QString no = QString::number(number);
+    const QString no = QString::number(sale.number);
     pair.debit.Dsc = (card ? QStringLiteral("Account Rec Debited for Sale of goods Inv # ") : QStringLiteral("Cash Debited for Sale of goods Inv # ")) + no;
     pair.credit.Dsc = (card ? QStringLiteral("Sale of goods Credited for ACC Rec  Inv # ") : QStringLiteral("Sale of goods Credited for Cash  Inv # ")) + no;
     frame::AddTransactions(pair, c);
@@ -54,18 +54,31 @@ void post(const SaleDocument &document, const QString &token, qint64 number, int
 
 }  // namespace
 
-SaveResult SaveSaleInvoice(const SaleDocument &document, const QString &token, db::Connection &c) {
-    DocumentRules rules;
-    rules.tables = SaleTables;
-    rules.limitedByStock = true;
-    rules.kindMustMatch = true;
-    rules.insertHeader = [&](const SaleDocument &d, int kind, const InvoiceTotals &totals, db::Connection &conn) {
-        return insertHeader(d, token, kind, totals, paymentOf(d, kind, totals), conn);
-    };
-    rules.post = [&](const SaleDocument &d, qint64 number, int kind, int session, const InvoiceTotals &totals, db::Connection &conn) {
-        post(d, token, number, kind, session, totals, conn);
-    };
-    return saveDocument(document, token, rules, c);
+frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &typed, const frame::SaveContext &ctx, db::Connection &c) {
+    if (typed.lines.isEmpty()) return {};
+    if (auto refusal = checkTypedDocument(typed)) return *refusal;
+
+    db::Transaction tx(c);
+    // Checks that hold no row.
+    SaleDocument document = typed;
+    SavedSale sale;
+    if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;
+    if (auto refusal = readSession(ctx, &sale.session, c)) return *refusal;
+    CounterItems items(c);
+    if (auto refusal = readCounterItems(document, sale.patientKind, true, &items, c)) return *refusal;
+    if (auto refusal = workOutTotals(&document, sale.patientKind, items, &sale.totals)) return *refusal;
+    sale.token = drawToken(SaleTables, c);
+
+    // The counter's rows held from here to the commit: the writes and the stock they leave.
+    const stores::StockRows rows = lockCounterStock(document, c);
+    sale.number = insertHeader(document, sale, ctx, c);
+    insertLines(SaleTables, document, items, sale.token, sale.number, c);
+    recountCounterStock(rows, c);
+    if (auto refusal = checkCounterStock(document, items, c)) return *refusal;  // rolled back
+    post(document, sale, ctx, c);
+    deleteWorkLines(SaleTables, ctx, c);
+    tx.commit();
+    return sale;
 }
 
 }  // namespace sales

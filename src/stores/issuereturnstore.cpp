@@ -58,7 +58,9 @@ bool IssueReturnStore::heldAtAnyPoint(const QString &code) {
     return m_db.scalar(QStringLiteral("select 1 from StockIssued where Code = ?"), {code}).isValid();
 }
 
-VoucherSave IssueReturnStore::save(const PointVoucher &voucher) { return savePointVoucher(issueReturn(), voucher, m_db); }
+frame::SaveOutcome<SavedVoucher> IssueReturnStore::save(const PointVoucher &voucher, const frame::SaveContext &context) {
+    return saveIssueReturn(voucher, context, m_db);
+}
 
 reports::ReportRequest IssueReturnStore::returnReport(qint64 number, const QString &pointEntry, const QString &date) {
     return pointVoucherReport(PointDocumentReads::issueReturns().printLines(number), pointEntry, QString::number(number), date,

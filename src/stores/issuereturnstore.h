@@ -5,11 +5,13 @@
 //
 //   stores::IssueReturnStore returns;
 //   if (returns.batchAvailable(code, batch, point) < qty) ui::critical(stores::shortOfStock(-1, n).text, "Less Qty");
-//   const stores::VoucherSave saved = returns.save(voucher);
+//   const auto saved = returns.save(voucher, frame::SaveContext::fromSession());
 //
 // Reads and the save throw db::Error on a failed statement.
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "reports/frame/reportrequest.h"
 #include "stores/itemstockview.h"
@@ -41,7 +43,7 @@ public:
     bool heldAtAnyPoint(const QString &code);
 
     // The header, lines (typed order), rebuilds and the end of the work rows.
-    VoucherSave save(const PointVoucher &voucher);
+    frame::SaveOutcome<SavedVoucher> save(const PointVoucher &voucher, const frame::SaveContext &context);
 
     // rptIssue titled "ISSUE RETURN" of return number.
     static reports::ReportRequest returnReport(qint64 number, const QString &pointEntry, const QString &date);

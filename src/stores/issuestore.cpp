@@ -58,7 +58,9 @@ std::optional<QList<NumberedLine>> IssueStore::purchaseLines(qint64 crd) {
     return lines;
 }
 
-VoucherSave IssueStore::save(const PointVoucher &voucher) { return savePointVoucher(stockIssue(), voucher, m_db); }
+frame::SaveOutcome<SavedVoucher> IssueStore::save(const PointVoucher &voucher, const frame::SaveContext &context) {
+    return saveStockIssue(voucher, context, m_db);
+}
 
 reports::ReportRequest IssueStore::issueReport(qint64 number, const QString &pointEntry, const QString &date) {
     return pointVoucherReport(PointDocumentReads::issues().printLines(number), pointEntry, QString::number(number), date,

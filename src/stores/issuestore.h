@@ -4,14 +4,16 @@
 //
 //   stores::IssueStore issues;
 //   frame::FillGrid(stores::IssueStore::itemSearch(typed), grdSearch);
-//   const stores::VoucherSave saved = issues.save(voucher);
-//   if (saved.refusal) { ui::critical(saved.refusal->text, saved.refusal->title); focus(...); }
-//   frame::ShowReport(stores::IssueStore::issueReport(saved.number, cboPoint->currentText(), date));
+//   const auto saved = issues.save(voucher, frame::SaveContext::fromSession());
+//   if (const frame::Refusal *refused = saved.refusal()) { ui::critical(refused->text, refused->title); focus(refused->field); }
+//   frame::ShowReport(stores::IssueStore::issueReport(saved.saved()->number, cboPoint->currentText(), date));
 //
 // Reads and the save throw db::Error on a failed statement.
 #include <QStringList>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "reports/frame/reportrequest.h"
 #include "stores/itemstockview.h"
@@ -55,7 +57,7 @@ public:
     std::optional<QList<NumberedLine>> purchaseLines(qint64 crd);
 
     // The header, lines (typed order), point rows, rebuilds, line copy and the end of the work rows.
-    VoucherSave save(const PointVoucher &voucher);
+    frame::SaveOutcome<SavedVoucher> save(const PointVoucher &voucher, const frame::SaveContext &context);
 
     // rptIssue of issue number: "ISSUE REPORT" with the point list's entry and the date box as shown.
     static reports::ReportRequest issueReport(qint64 number, const QString &pointEntry, const QString &date);

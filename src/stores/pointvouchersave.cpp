@@ -146,7 +146,7 @@ void rebuild(int point, const Touched &t, db::Connection &c) {
 // The first line, in typed order, that takes more packs than its batch held before this
 // document's earlier lines took theirs. The stock is read as rebuilt in this transaction, after
 // the locks: a batch without a row holds nothing.
-std::optional<VoucherRefusal> firstShortage(const VoucherKind &kind, const PointVoucher &v, const StockRows &rows, const Touched &t, db::Connection &c) {
+std::optional<frame::Refusal> firstShortage(const VoucherKind &kind, const PointVoucher &v, const StockRows &rows, const Touched &t, db::Connection &c) {
     const QString held = kind.toPoint ? QStringLiteral("coalesce(Qty, 0) + coalesce(Bon, 0)") : QStringLiteral("coalesce(Qty, 0)");
     QMap<BatchKey, qint64> left;  // a batch without a row holds nothing
     db::Result r = c.query(drawnBatches(kind, v.point, t, held));
@@ -177,22 +177,22 @@ const VoucherKind &issueReturn() {
     return kind;
 }
 
-VoucherRefusal shortOfStock(int line, qint64 available) {
-    return {VoucherField::Quantity, line, QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(available),
-            QStringLiteral("Less Qty")};
+frame::Refusal shortOfStock(int line, qint64 available) {
+    return {CodeBox, QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(available),
+            QStringLiteral("Less Qty"), line};
 }
 
-std::optional<VoucherRefusal> headerRefusal(const PointVoucher &voucher) {
-    if (voucher.point <= 0) return VoucherRefusal{VoucherField::Point, -1, QStringLiteral("Enter IssuePoints Code Please"), QStringLiteral("IssuePoints")};
-    if (!voucher.date.isValid()) return VoucherRefusal{VoucherField::Date, -1, QStringLiteral("Enter a valid Date Please"), QStringLiteral("Date")};
+std::optional<frame::Refusal> headerRefusal(const PointVoucher &voucher) {
+    if (voucher.point <= 0) return frame::Refusal{PointBox, QStringLiteral("Enter IssuePoints Code Please"), QStringLiteral("IssuePoints")};
+    if (!voucher.date.isValid()) return frame::Refusal{DateBox, QStringLiteral("Enter a valid Date Please"), QStringLiteral("Date")};
     return std::nullopt;
 }
 
-VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db::Connection &c) {
-    if (auto refusal = headerRefusal(v)) return {0, refusal};
+frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const PointVoucher &v, const frame::SaveContext &ctx, db::Connection &c) {
+    if (auto refusal = headerRefusal(v)) return *refusal;
     if (v.lines.isEmpty()) return {};
     for (int i = 0; i < v.lines.size(); ++i)
-        if (v.lines[i].qty <= 0) return {0, VoucherRefusal{VoucherField::Quantity, i, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity")}};
+        if (v.lines[i].qty <= 0) return frame::Refusal{CodeBox, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), i};
 
     db::Transaction tx(c);
     const StockRows rows = rowsOf(v, c);
@@ -203,7 +203,7 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
-        {v.date, v.point, v.computerName, v.userId}, kind.number);
+        {v.date, v.point, ctx.desk, ctx.userId}, kind.number);
     db::Statement lines{QStringLiteral("insert into %1 (sno, Code, name, Batch, Qty, %2) values ").arg(kind.lines, kind.number), {}};
     for (int i = 0; i < v.lines.size(); ++i) {
         const VoucherLine &line = v.lines[i];
@@ -212,9 +212,9 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
     }
     c.execute(lines.sql, lines.params);
     rebuild(v.point, touched, c);
-    if (auto shortage = firstShortage(kind, v, rows, touched, c)) return {0, shortage};
+    if (auto shortage = firstShortage(kind, v, rows, touched, c)) return *shortage;
 
-    const QVariantList owner{v.userId, v.computerName};
+    const QVariantList owner{ctx.userId, ctx.desk};
     if (!kind.linesCopy.isEmpty()) {
         c.execute(QStringLiteral("delete from %1 where IssNo = ?").arg(kind.linesCopy), {number});
         c.execute(QStringLiteral("insert into %1 (SNO, IssNo, Code, Name, Batch, Qty) "
@@ -224,7 +224,7 @@ VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &v, db:
     }
     c.execute(QStringLiteral("delete from %1 where UID = ? and CompN = ?").arg(kind.workLines), owner);
     tx.commit();
-    return {number, std::nullopt};
+    return SavedVoucher{number};
 }
 
 }  // namespace stores

@@ -7,6 +7,11 @@
 // every line is checked against its batch's stock as rebuilt there, and the typed work rows go.
 // A line short of stock writes nothing and comes back as a refusal; a failed statement throws
 // db::Error with nothing written.
+//
+//   const auto saved = stores::saveStockIssue(voucher, frame::SaveContext::fromSession(), conn);
+//   if (const frame::Refusal *refused = saved.refusal()) ...; else txtIssNo->setText(QString::number(saved.saved()->number));
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "stores/pointvoucher.h"
 
@@ -27,6 +32,14 @@ struct VoucherKind {
 const VoucherKind &stockIssue();
 const VoucherKind &issueReturn();
 
-VoucherSave savePointVoucher(const VoucherKind &kind, const PointVoucher &voucher, db::Connection &connection);
+// The header carries the context's desk and user; their work rows there are what is emptied.
+frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const PointVoucher &voucher, const frame::SaveContext &context,
+                                                  db::Connection &connection);
+inline frame::SaveOutcome<SavedVoucher> saveStockIssue(const PointVoucher &voucher, const frame::SaveContext &context, db::Connection &connection) {
+    return savePointVoucher(stockIssue(), voucher, context, connection);
+}
+inline frame::SaveOutcome<SavedVoucher> saveIssueReturn(const PointVoucher &voucher, const frame::SaveContext &context, db::Connection &connection) {
+    return savePointVoucher(issueReturn(), voucher, context, connection);
+}
 
 }  // namespace stores

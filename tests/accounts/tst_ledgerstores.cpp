@@ -8,6 +8,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
+#include "frame/ledger/savecontext.h"
 #include "support/testdb.h"
 
 using accounts::StatementQuery;
@@ -118,7 +119,7 @@ private slots:
         accounts::ExpenseHeadStore heads;
         const int expense = frame::SalaryExpenseAccount;
         for (const char *amount : {"300", "120"})
-            heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}});
+            heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}}, frame::SaveContext::fromSession());
         const QDate today = ui::Clock::today();   // the voucher's date
         const StatementQuery all{today, today, 0, QString(), TypeFilter::All};
         QCOMPARE(column(heads.statementReport(all, today).statement, 5), (QStringList{"300", "[0]", "120", "[0]"}));

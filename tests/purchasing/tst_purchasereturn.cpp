@@ -14,7 +14,9 @@
 #include "purchasing/purchasereturn.h"
 #include "purchasing/returncheck.h"
 #include "stores/quantityprocs.h"
+#include "platform/ui/clock.h"
 #include "support/faults.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/blockeddesk.h"
 #include "support/testdb.h"
@@ -62,8 +64,11 @@ purchasing::PurchaseCard card(QList<PurchaseLine> lines, PaymentMode mode = Paym
     return {QString::number(Supplier), QString(), mode, std::move(lines)};
 }
 
-purchasing::ReturnSaveResult save(const purchasing::PurchaseCard &c, const char *shownBalance = "0") {
-    return purchasing::savePurchaseReturn(c, money(shownBalance));
+frame::SaveContext ctx() { return testsupport::saveContext(4, QStringLiteral("DESK1"), ui::Clock::now()); }
+
+using Outcome = frame::SaveOutcome<purchasing::SavedPurchase>;
+Outcome save(const purchasing::PurchaseCard &c, const char *shownBalance = "0") {
+    return purchasing::savePurchaseReturn({c, money(shownBalance)}, ctx(), conn());
 }
 
 int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
@@ -79,8 +84,7 @@ class TestPurchaseReturn : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK1");
-        frame::session().userId = 4;
+        testsupport::sessionElsewhere();
         conn().execute("insert into Supplier (SID, Name, Balance) values (?, 'Medi Co', 0)", {Supplier});
     }
 
@@ -115,16 +119,17 @@ private slots:
         const int limit = 12 - earlier - issued;
         QCOMPARE(purchasing::returnablePacks("A1", batch), batch == "B1" ? limit : 0);
 
-        const purchasing::ReturnSaveResult saved = save(card({returned("A1", batch, qty, bon)}));
+        const Outcome saved = save(card({returned("A1", batch, qty, bon)}));
         if (refusedWith < 0) {
-            QVERIFY(saved.saved && !saved.shortage);
+            QVERIFY(saved.saved() && !saved.refusal());
             QCOMPARE(batchPacks("A1", "B1"), limit - qty - bon);
             return;
         }
-        QVERIFY(saved.shortage && !saved.saved);
-        QCOMPARE(saved.shortage->packs, refusedWith);
-        QCOMPARE(saved.shortage->batch, batch);
-        QCOMPARE(purchasing::shortageText(saved.shortage->packs),
+        QVERIFY(saved.refusal() && !saved.saved());
+        QCOMPARE(saved.refusal()->text, purchasing::shortageText(refusedWith));
+        QCOMPARE(saved.refusal()->title, purchasing::ShortageTitle);
+        QCOMPARE(saved.refusal()->line, 0);  // the card's one line, of that batch
+        QCOMPARE(saved.refusal()->text,
                  QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(refusedWith));
         QCOMPARE(count("PRetM"), before);
         QCOMPARE(count("AccTransactions"), 0);
@@ -140,23 +145,24 @@ private slots:
         QFETCH(QString, secondCode);
         QFETCH(QString, secondBatch);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 6, 0), returned(secondCode, secondBatch, 6, 1)}));
-        QVERIFY(saved.shortage && !saved.saved);
-        QCOMPARE(saved.shortage->packs, 12);
+        const Outcome saved = save(card({returned("A1", "B1", 6, 0), returned(secondCode, secondBatch, 6, 1)}));
+        QVERIFY(saved.refusal() && !saved.saved());
+        QCOMPARE(saved.refusal()->text, purchasing::shortageText(12));
+        QCOMPARE(saved.refusal()->line, 0);  // the batch's first line
         QCOMPARE(batchPacks("A1", "B1"), 12);
         // The refused return took no number: the next one is the first.
-        const purchasing::ReturnSaveResult next = save(card({returned("A1", "B1", 12, 0)}));
-        QVERIFY(next.saved);
-        QCOMPARE(next.saved->card, 1);
+        const Outcome next = save(card({returned("A1", "B1", 12, 0)}));
+        QVERIFY(next.saved());
+        QCOMPARE(next.saved()->card, 1);
     }
 
     void anUnknownSupplierIsRefused() {
         batchOfTenPlusTwo();
         purchasing::PurchaseCard unknown = card({returned("A1", "B1", 1, 0)});
         unknown.supplier = QStringLiteral("99");
-        const purchasing::ReturnSaveResult saved = save(unknown);
-        QVERIFY(saved.refusal && !saved.saved);
-        QCOMPARE(saved.refusal->text, QStringLiteral(" Supplier with code 99 does not exist."));
+        const Outcome saved = save(unknown);
+        QVERIFY(saved.refusal() && !saved.saved());
+        QCOMPARE(saved.refusal()->text, QStringLiteral(" Supplier with code 99 does not exist."));
         QCOMPARE(count("PRetM"), 0);
     }
 
@@ -171,10 +177,10 @@ private slots:
         batchOfTenPlusTwo();
         stocktest::issue(1, "A1", "B1", 6);
         conn().execute("update BatchExpiry set Qty = 50 where Code = 'A1'");
-        const purchasing::ReturnSaveResult refused = save(card({returned("A1", "B1", 7, 0)}));
-        QVERIFY(refused.shortage && !refused.saved);
-        QCOMPARE(refused.shortage->packs, 6);
-        QVERIFY(save(card({returned("A1", "B1", 6, 0)})).saved);
+        const Outcome refused = save(card({returned("A1", "B1", 7, 0)}));
+        QVERIFY(refused.refusal() && !refused.saved());
+        QCOMPARE(refused.refusal()->text, purchasing::shortageText(6));
+        QVERIFY(save(card({returned("A1", "B1", 6, 0)})).saved());
         QCOMPARE(batchPacks("A1", "B1"), 0);
     }
 
@@ -182,9 +188,9 @@ private slots:
         batchOfTenPlusTwo("A1", "B1");
         batchOfTenPlusTwo("A2", "B7");
         conn().execute("insert into TempPR (sno, code, UID, compN) values (1, 'A1', 4, 'DESK1'), (1, 'A1', 4, 'DESK2'), (1, 'A1', 5, 'DESK1')");
-        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 3, 1, "90", 10), returned("A2", "B7", 2, 0, "90")}));
-        QVERIFY(result.saved);
-        const purchasing::SavedPurchase saved = *result.saved;
+        const Outcome result = save(card({returned("A1", "B1", 3, 1, "90", 10), returned("A2", "B7", 2, 0, "90")}));
+        QVERIFY(result.saved());
+        const purchasing::SavedPurchase saved = *result.saved();
         QCOMPARE(saved.token.size(), 20);
         db::Result h = conn().query("select Crd, RNDT, SID, RefNO, CompN, UID, dat from PRetM");
         QVERIFY(h.next());
@@ -194,7 +200,7 @@ private slots:
         QCOMPARE(h.value(3).toString(), QStringLiteral("0"));
         QCOMPARE(h.value(4).toString(), QStringLiteral("DESK1"));
         QCOMPARE(h.value(5).toInt(), 4);
-        QCOMPARE(db::toDate(h.value(6)), frame::TransactionParams::fromSession().TrD);
+        QCOMPARE(db::toDate(h.value(6)), ui::Clock::today());
 
         db::Result l = conn().query("select sno, CODE, Batch, Qty, Bon, Cost, Net, Crd, RNDT, Expiry from PReturn order by sno");
         // The unit cost spreads the discounted trade price over paid and bonus packs: 81 x 3 / 4.
@@ -234,9 +240,9 @@ private slots:
         QFETCH(QString, creditText);
         QFETCH(QString, runningBalance);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSaveResult result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
-        QVERIFY(result.saved);
-        const purchasing::SavedPurchase saved = *result.saved;
+        const Outcome result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
+        QVERIFY(result.saved());
+        const purchasing::SavedPurchase saved = *result.saved();
         db::Result r = conn().query("select AccTID, RefID, PerID, RSNO, LOC, RNDT, DR, CR, CSum, Description, PRNo, UID from AccTransactions order by TrID");
         const QString crd = QString::number(saved.card);
         const QList<QVariantList> expected{
@@ -268,9 +274,9 @@ private slots:
         QFETCH(QString, net);
         QFETCH(QString, posted);
         batchOfTenPlusTwo();
-        const purchasing::ReturnSaveResult saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
-        QVERIFY(saved.saved);
-        QCOMPARE(saved.saved->posted.toString(), posted);
+        const Outcome saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
+        QVERIFY(saved.saved());
+        QCOMPARE(saved.saved()->posted.toString(), posted);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select DR from AccTransactions where AccTID = ?", {frame::PayableAccount})).toString(), posted);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
     }
@@ -295,18 +301,18 @@ private slots:
         stocktest::issue(1, "A1", "B1", 6);
         rebuild("A1", "B1");
         const db::ConnectionSettings settings = testdb::current();
-        std::optional<purchasing::ReturnSaveResult> second;
+        std::optional<Outcome> second;
         QString secondError;
         bool blocked = false;
         {
             db::Transaction first(conn());
-            QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved);
+            QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved());
             std::thread desk2([&] {
                 try {
                     db::Connection other(QStringLiteral("desk2"));
                     other.open(settings);
                     testsupport::reportWaits(other);
-                    second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), {}, other);
+                    second = purchasing::savePurchaseReturn({card({returned("A1", "B1", 1, 0)}), {}}, ctx(), other);
                 } catch (const std::exception &e) {
                     secondError = QString::fromUtf8(e.what());
                 }
@@ -317,8 +323,8 @@ private slots:
         }
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QVERIFY2(second.has_value(), qPrintable(secondError));
-        QVERIFY(second->shortage);
-        QCOMPARE(second->shortage->packs, 0);
+        QVERIFY(second->refusal());
+        QCOMPARE(second->refusal()->text, purchasing::shortageText(0));
         QCOMPARE(count("PRetM"), 1);
         QCOMPARE(batchPacks("A1", "B1"), 0);
     }

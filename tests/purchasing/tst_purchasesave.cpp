@@ -9,6 +9,8 @@
 #include "platform/db/error.h"
 #include "platform/ui/clock.h"
 #include "purchasing/purchasesave.h"
+#include "support/faults.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
@@ -62,6 +64,9 @@ void workLine(int uid, const QString &desk) {
 
 int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 
+frame::SaveContext ctx() { return testsupport::saveContext(User, Desk, Now, 2); }
+frame::SaveOutcome<SavedPurchase> save(const PurchaseCard &card) { return savePurchase(card, ctx(), conn()); }
+
 QVariantList row(const QString &sql, const QVariantList &params = {}) {
     db::Result r = conn().query(sql, params);
     QVariantList values;
@@ -90,10 +95,7 @@ class TestPurchaseSave : public QObject {
 
 private slots:
     void initTestCase() {
-        frame::Session &s = frame::session();
-        s.userId = User;
-        s.computerName = Desk;
-        s.settings.accountPeriod = 2;
+        testsupport::sessionElsewhere();
         ui::Clock::fix(Now);
     }
     void cleanupTestCase() { ui::Clock::fix({}); }
@@ -101,7 +103,6 @@ private slots:
         testdb::fresh();
         conn().execute("insert into Supplier (SID, Name, Address, Balance) values (?, 'Ferozsons', 'Lahore', 0)", {Supplier});
     }
-    void cleanup() { setBeforePostingHook({}); }
 
     void arithmetic_data() {
         QTest::addColumn<QString>("result");
@@ -154,10 +155,10 @@ private slots:
         fresh.retail = money("20");
         fresh.companyDiscount = Percent::fromText("12.5");
         fresh.expiry = QDate(2028, 3, 15);
-        const PurchaseSaveResult r = savePurchase(card(mode, {known, fresh}));
-        QVERIFY(!r.refusal);
-        QVERIFY(r.saved);
-        const SavedPurchase &saved = *r.saved;
+        const frame::SaveOutcome<SavedPurchase> r = save(card(mode, {known, fresh}));
+        QVERIFY(!r.refusal());
+        QVERIFY(r.saved());
+        const SavedPurchase &saved = *r.saved();
         QCOMPARE(saved.card, 2);
         QCOMPARE(saved.token.size(), 20);
         QCOMPARE(saved.posted.toString(), QStringLiteral("878.00"));  // 825.00 + 52.50
@@ -235,7 +236,7 @@ private slots:
         stockedItems();
         PurchaseLine first = line("AMX", "B2", "90", "0", "0", 1, 0);
         PurchaseLine later = line("AMX", "A9", "60", "0", "0", 1, 0);
-        QVERIFY(savePurchase(card(PaymentMode::Credit, {first, later})).saved);
+        QVERIFY(save(card(PaymentMode::Credit, {first, later})).saved());
         QCOMPARE(moneyAt("select Cost from Stock where Code = 'AMX'"), QStringLiteral("60.00"));
         QCOMPARE(moneyAt("select TP from Stock where Code = 'AMX'"), QStringLiteral("60.00"));
         // Batches numbered in the order they were written; the item counts every line.
@@ -258,20 +259,22 @@ private slots:
         PurchaseCard c = card(PaymentMode::Credit, {line("AMX", "B1", "90", "0", "0", 1, 0)});
         c.supplier = supplier;
         const auto before = everythingASaveTouches();
-        const std::optional<PurchaseRefusal> refusal = purchaseRefusal(c);
+        const std::optional<frame::Refusal> refusal = purchaseRefusal(c);
         QVERIFY(refusal);
         QCOMPARE(refusal->text, text);
         QCOMPARE(refusal->title, QStringLiteral("Supplier"));
-        const PurchaseSaveResult r = savePurchase(c);
-        QCOMPARE(r.refusal, refusal);
-        QVERIFY(!r.saved);
+        QCOMPARE(refusal->field, QStringLiteral("Text1"));
+        const frame::SaveOutcome<SavedPurchase> r = save(c);
+        QVERIFY(r.refusal());
+        QCOMPARE(*r.refusal(), *refusal);
+        QVERIFY(!r.saved());
         QCOMPARE(everythingASaveTouches(), before);
     }
 
     void aCardWithoutLinesSavesNothing() {
-        const PurchaseSaveResult r = savePurchase(card(PaymentMode::Credit, {}));
-        QVERIFY(!r.refusal);
-        QVERIFY(!r.saved);
+        const frame::SaveOutcome<SavedPurchase> r = save(card(PaymentMode::Credit, {}));
+        QVERIFY(!r.refusal());
+        QVERIFY(!r.saved());
         QCOMPARE(count("select count(*) from PurchM"), 0);
     }
 
@@ -279,15 +282,15 @@ private slots:
         stockedItems();
         workLine(User, Desk);
         const auto before = everythingASaveTouches();
-        setBeforePostingHook([] { throw db::Error(db::ErrorKind::Statement, QStringLiteral("injected")); });
-        QVERIFY_THROWS_EXCEPTION(db::Error, savePurchase(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2),
+        testsupport::failEveryInsert(QStringLiteral("AccTransactions"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, save(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2),
                                                                                     line("PAN", "NEW", "5", "0", "0", 4, 1)})));
         QCOMPARE(everythingASaveTouches(), before);
         QCOMPARE(moneyAt("select Retail from BatchExpiry where Code = 'AMX' and Batch = 'B1'"), QStringLiteral("80.00"));
         // Saving again after the failure gives one whole card.
-        setBeforePostingHook({});
-        const PurchaseSaveResult r = savePurchase(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2)}));
-        QVERIFY(r.saved);
+        testsupport::stopFailingInserts(QStringLiteral("AccTransactions"));
+        const frame::SaveOutcome<SavedPurchase> r = save(card(PaymentMode::Credit, {line("AMX", "B1", "90", "10", "1.5", 10, 2)}));
+        QVERIFY(r.saved());
         QCOMPARE(count("select count(*) from PurchM"), 1);
         QCOMPARE(count("select count(*) from AccTransactions"), 2);
     }
@@ -301,7 +304,7 @@ private slots:
             for (int i = 0; i < CardsPerDesk; ++i) {
                 // Both desks buy both items, and the same new batch of PAN.
                 PurchaseCard pc = card(PaymentMode::Credit, {line("PAN", "SHARED", "10", "0", "0", 2, 0), line("AMX", name, "10", "0", "0", 1, 1)});
-                saved->append(*savePurchase(pc, c).saved);
+                saved->append(*savePurchase(pc, ctx(), c).saved());
             }
         };
         QList<SavedPurchase> a, b;

@@ -7,6 +7,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
+#include "frame/ledger/savecontext.h"
 #include "support/testdb.h"
 
 using purchasing::EntryType;
@@ -117,7 +118,7 @@ private slots:
     void aVoucherPostsEveryLineWithTheSupplier() {
         SupplierAccountStore store;
         const QString token = store.postVoucher({{frame::PayableAccount, "Account Payable", 7, "paid", money("1000"), {}},
-                                                 {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}});
+                                                 {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}}, frame::SaveContext::fromSession());
         db::Result r = conn().query("select AccTID, PerID, RSNO, LOC, RNDT, UID, RefID from AccTransactions order by TrID");
         for (int account : {frame::PayableAccount, frame::CashAccount}) {
             QVERIFY(r.next());

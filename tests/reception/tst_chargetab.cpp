@@ -11,6 +11,7 @@
 #include "reception/chargetab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -38,6 +39,11 @@ reception::ChargeTab tab() {
     return t;
 }
 
+frame::SaveOutcome<reception::SavedCharges> saveTab(const reception::ChargeLines &lines, reception::ChargeTab t = tab()) {
+    t.lines = lines;
+    return reception::saveChargeTab(t, testsupport::saveContext(3, "DESK-A", testsupport::Workstation::defaultMoment()), conn());
+}
+
 reception::ChargeLines saved() { return reception::ChargeLines(reception::ledgerChargeLines(Pr, frame::Loc::OpdOtherCharges)); }
 
 int liveJournalLines(const QString &token) {
@@ -62,7 +68,7 @@ private slots:
         reception::ChargeLines first;
         first.add(line("A", 100));
         first.add(line("B", 200));
-        QVERIFY(!reception::saveChargeTab(tab(), first));
+        QVERIFY(saveTab(first).saved());
     }
     void cleanup() { ws.reset(); }
 
@@ -71,7 +77,7 @@ private slots:
         QCOMPARE(lines.lines().size(), 2);
         QVERIFY(lines.setDiscount("B", Money::fromUnits(50), 1));
         QVERIFY(!lines.setDiscount("B", Money::fromUnits(201), 1));
-        QVERIFY(!reception::saveChargeTab(tab(), lines));
+        QVERIFY(saveTab(lines).saved());
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {Pr}), 2);
         QCOMPARE(Money::fromVariant(conn().scalar("select AmountIn from PAccount where TmpRNDT = 'B'")), Money::fromUnits(150));
         QCOMPARE(liveJournalLines("B"), 2);
@@ -84,9 +90,9 @@ private slots:
         reception::ChargeLines here = saved();      // this desk loads A and B
         reception::ChargeLines there = saved();     // another desk adds C meanwhile
         there.add(line("C", 300));
-        QVERIFY(!reception::saveChargeTab(tab(), there));
+        QVERIFY(saveTab(there).saved());
         here.remove("A");
-        QVERIFY(!reception::saveChargeTab(tab(), here));
+        QVERIFY(saveTab(here).saved());
         QCOMPARE(count("select count(*) from PAccount where TmpRNDT = 'A'"), 0);
         QCOMPARE(voidedJournalLines("A"), 2);
         QCOMPARE(count("select count(*) from PAccount where TmpRNDT in ('B', 'C')"), 2);
@@ -97,7 +103,7 @@ private slots:
         reception::ChargeLines lines = saved();
         lines.remove("A");
         lines.remove("B");
-        QVERIFY(!reception::saveChargeTab(tab(), lines));
+        QVERIFY(saveTab(lines).saved());
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {Pr}), 0);
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and (DR <> 0 or CR <> 0)", {Pr}), 0);
     }
@@ -107,7 +113,7 @@ private slots:
         reception::ChargeLines lines = saved();
         QVERIFY(!lines.setDiscount("A", Money::fromUnits(10), 1));
         lines.remove("A");
-        QVERIFY(!reception::saveChargeTab(tab(), lines));
+        QVERIFY(saveTab(lines).saved());
         QCOMPARE(count("select count(*) from PAccount where TmpRNDT = 'A'"), 1);
         QCOMPARE(liveJournalLines("A"), 2);
     }
@@ -116,10 +122,27 @@ private slots:
         conn().execute("update AccSessions set Act = 0 where SecID = 1");
         reception::ChargeLines lines = saved();
         lines.add(line("D", 10));
-        const reception::MaybeRefusal refusal = reception::saveChargeTab(tab(), lines);
-        QVERIFY(refusal);
-        QCOMPARE(refusal->text, reception::NoSessionText);
+        const auto r = saveTab(lines);
+        QVERIFY(r.refusal());
+        QCOMPARE(r.refusal()->text, reception::NoSessionText);
         QCOMPARE(count("select count(*) from PAccount where TmpRNDT = 'D'"), 0);
+    }
+
+    // A code the visit has no token for yet takes one drawn in the save, on the new line's
+    // ledger row and journal pair alike; the saved lines keep theirs.
+    void aTabWithoutATokenDrawsOne() {
+        reception::ChargeLines lines = saved();
+        lines.add(line("E", 70));
+        reception::ChargeTab blank = tab();
+        blank.voucherToken.clear();
+        const auto r = saveTab(lines, blank);
+        QVERIFY(r.saved());
+        const QString drawn = r.saved()->token;
+        QCOMPARE(drawn.size(), 20);
+        QVERIFY(drawn != tab().voucherToken);
+        QCOMPARE(count("select count(*) from PAccount where TmpRNDT = 'E' and RNDT = ? and UID = 3 and CompN = 'DESK-A'", {drawn}), 1);
+        QCOMPARE(count("select count(*) from AccTransactions where TmpRNDT = 'E' and RNDT = ?", {drawn}), 2);
+        QCOMPARE(count("select count(*) from PAccount where TmpRNDT = 'A' and RNDT = ?", {tab().voucherToken}), 1);
     }
 };
 

@@ -15,6 +15,8 @@
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
 #include "reception/workaccount.h"
+#include "support/faults.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -75,6 +77,29 @@ QStringList journal(const QString &prNo) {
 
 int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 
+frame::SaveContext ctx() { return testsupport::saveContext(7, "DESK-A", testsupport::Workstation::defaultMoment()); }
+
+// A save's outcome as the checks below read it.
+struct Saved {
+    std::optional<frame::Refusal> refusal;
+    reception::SavedVisit visit;
+};
+Saved resultOf(const frame::SaveOutcome<reception::SavedVisit> &o) {
+    return {o.refusal() ? std::optional(*o.refusal()) : std::nullopt, o.saved() ? *o.saved() : reception::SavedVisit{}};
+}
+Saved saveNew(const reception::PatientDetails &p, const reception::VisitDetails &v, const QList<reception::ConsultationLine> &lines,
+              db::Connection &c = conn()) {
+    return resultOf(reception::saveNewVisit({p, v, lines, std::nullopt}, ctx(), c));
+}
+Saved saveShown(const reception::PatientDetails &p, const reception::VisitDetails &v, const reception::ShownLines &shown) {
+    return resultOf(reception::saveNewVisit({p, v, {}, shown}, ctx(), conn()));
+}
+Saved saveAgain(const reception::SavedVisit &saved, const reception::PatientDetails &p, const reception::VisitDetails &v,
+                const QList<reception::ConsultationLine> &lines) {
+    return resultOf(reception::saveVisit({saved, p, v, lines}, ctx(), conn()));
+}
+reception::MaybeRefusal deleteSaved(const reception::SavedVisit &saved) { return reception::deleteVisit(saved, ctx(), conn()); }
+
 }  // namespace
 
 class TestVisits : public QObject {
@@ -89,10 +114,7 @@ private slots:
         frame::session().userId = 7;
         seedConsultant(1, 1, "500");
     }
-    void cleanup() {
-        reception::setAfterLedgerHook({});
-        ws.reset();
-    }
+    void cleanup() { ws.reset(); }
 
     void prNumbers_data() {
         QTest::addColumn<QDate>("date");
@@ -127,8 +149,8 @@ private slots:
         QFETCH(QString, prNo);
         conn().execute("insert into PHistory (Mont, MSNO, PRNO, RgDate) values ('Feb-2024', 7, '202402-00007', ?)", {QDate(2024, 2, 9)});
         QCOMPARE(reception::expectedVisitNumber(date).prNo, prNo);
-        const reception::VisitSaveResult r =
-            reception::saveNewVisit(patientNamed("Ali"), visitOn(date), twoHeads(), frame::RandomToken(20));
+        const Saved r =
+            saveNew(patientNamed("Ali"), visitOn(date), twoHeads());
         QVERIFY(!r.refusal);
         QCOMPARE(r.visit.prNo, prNo);
         QCOMPARE(conn().scalar("select Mont from PHistory where SNO = ?", {r.visit.sno}).toString(), reception::monthKey(date));
@@ -136,7 +158,7 @@ private slots:
 
     void newVisitWritesItsRows() {
         reception::PatientDetails p = patientNamed("  Amina  ");
-        const reception::VisitSaveResult r = reception::saveNewVisit(p, visitOn(Today), twoHeads(), "TOKENCONSULT00000001");
+        const Saved r = saveNew(p, visitOn(Today), twoHeads());
         QVERIFY(!r.refusal);
         QCOMPARE(r.visit.prNo, QString("202403-00001"));
 
@@ -173,22 +195,24 @@ private slots:
         };
         checkRows("100");
 
-        QVERIFY(!reception::saveVisit(r.visit, p, visitOn(Today), twoHeads("40"), "TOKENCONSULT00000001").refusal);
+        QVERIFY(!saveAgain(r.visit, p, visitOn(Today), twoHeads("40")).refusal);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and RNDT <> ?", {pr, r.visit.token}), 0);
         checkRows("40");
         QCOMPARE(count("select count(*) from Patients"), 1);
     }
 
     void aFailureAfterTheLedgerLeavesNothing() {
-        reception::setAfterLedgerHook([] { throw db::Error(db::ErrorKind::Statement, "injected"); });
-        QVERIFY_THROWS_EXCEPTION(db::Error, reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20)));
+        // The journal comes after the patient, the visit and its ledger lines.
+        testsupport::failEveryInsert("AccTransactions");
+        QVERIFY_THROWS_EXCEPTION(db::Error, saveNew(patientNamed("Ali"), visitOn(Today), twoHeads()));
         for (const char *table : {"Patients", "PHistory", "PAccount", "AccTransactions"})
             QCOMPARE(count(QStringLiteral("select count(*) from %1").arg(table)), 0);
     }
 
     void aSaveWithoutAnOpenSessionIsRefused() {
         conn().execute("update AccSessions set Act = 0 where SecID = 1");
-        const reception::VisitSaveResult r =
-            reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        const Saved r =
+            saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
         QVERIFY(r.refusal);
         QCOMPARE(r.refusal->text, reception::NoSessionText);
         QCOMPARE(count("select count(*) from PHistory"), 0);
@@ -196,29 +220,36 @@ private slots:
 
     void twoDesksSaveVisitsOfOneMonthAtOnce() {
         constexpr int PerDesk = 15;
-        const auto desk = [](const QString &name, QStringList *prNumbers) {
+        const auto desk = [](const QString &name, QStringList *prNumbers, QStringList *tokens) {
             db::Connection c(name);
             testdb::open(c);
             for (int i = 0; i < PerDesk; ++i) {
-                const auto r = reception::saveNewVisit(patientNamed(name), visitOn(Today), twoHeads(),
-                                                       name.left(1) + QStringLiteral("%1").arg(i, 19, 10, QLatin1Char('0')), c);
+                const auto r = saveNew(patientNamed(name), visitOn(Today), twoHeads(), c);
                 prNumbers->append(r.visit.prNo);
+                tokens->append(r.visit.token);
             }
         };
-        QStringList a, b;
-        std::thread first(desk, QStringLiteral("A"), &a);
-        std::thread second(desk, QStringLiteral("B"), &b);
+        QStringList a, b, tokensA, tokensB;
+        std::thread first(desk, QStringLiteral("A"), &a, &tokensA);
+        std::thread second(desk, QStringLiteral("B"), &b, &tokensB);
         first.join();
         second.join();
         QSet<QString> all(a.begin(), a.end());
         all.unite(QSet<QString>(b.begin(), b.end()));
         QCOMPARE(all.size(), 2 * PerDesk);
-        for (const QString &pr : a + b) {
+        const QStringList tokens = tokensA + tokensB;
+        QCOMPARE(QSet<QString>(tokens.begin(), tokens.end()).size(), 2 * PerDesk);
+        const QStringList numbers = a + b;
+        for (int i = 0; i < numbers.size(); ++i) {
+            const QString &pr = numbers[i];
             QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {pr}), 2);
             QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and PerID = ?", {pr, reception::partyNumber(pr)}), 4);
-            // Every row of a visit was written by the desk that made it.
+            // Every row of a visit was written by the save of the desk that made it.
             QCOMPARE(count("select count(*) from PHistory h inner join Patients p on p.PID = h.PID "
-                           "inner join AccTransactions t on t.PRNo = h.PRNO where h.PRNO = ? and substr(t.RNDT, 1, 1) <> p.PName", {pr}), 0);
+                           "inner join AccTransactions t on t.PRNo = h.PRNO where h.PRNO = ? and t.RNDT = ? and p.PName = ?",
+                           {pr, tokens[i], i < PerDesk ? "A" : "B"}),
+                     4);
+            QCOMPARE(count("select count(*) from PAccount where PRNO = ? and RNDT = ?", {pr, tokens[i]}), 2);
         }
     }
 
@@ -233,15 +264,15 @@ private slots:
     void deleteVisit() {
         QFETCH(QString, block);
         QFETCH(QString, refusal);
-        const auto other = reception::saveNewVisit(patientNamed("Other"), visitOn(Today), twoHeads(), frame::RandomToken(20));
-        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        const auto other = saveNew(patientNamed("Other"), visitOn(Today), twoHeads());
+        const auto r = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
         if (block == "session") conn().execute("update PAccount set SnID = 0 where PRNO = ?", {r.visit.prNo});
         if (block == "admission") conn().execute("update PHistory set OPDEmerg = 1 where SNO = ?", {r.visit.sno});
         if (block == "result") {
             const qint64 inv = conn().insertReturningKey("insert into Lab (PRNO) values (?)", {r.visit.prNo}, "InvNo");
             conn().execute("insert into LabTest (InvNo, SNO, Result) values (?, 1, 'positive')", {inv});
         }
-        const reception::MaybeRefusal result = reception::deleteVisit(r.visit);
+        const reception::MaybeRefusal result = deleteSaved(r.visit);
         QCOMPARE(result ? result->text : QString(), refusal);
         const int left = refusal.isEmpty() ? 0 : 1;
         QCOMPARE(count("select count(*) from PHistory where SNO = ?", {r.visit.sno}), left);
@@ -275,27 +306,28 @@ private slots:
         if (meanwhile == "taken") {
             db::Connection other("other");
             testdb::open(other);
-            QVERIFY(!reception::saveNewVisit(patientNamed("Other"), visitOn(Today), twoHeads(), frame::RandomToken(20), other).refusal);
+            QVERIFY(!saveNew(patientNamed("Other"), visitOn(Today), twoHeads(), other).refusal);
         }
         if (meanwhile == "discount") QVERIFY(work.setDiscount(shownNumber, frame::DoctorFeeHead, Money::fromUnits(20)));
         if (meanwhile == "gone") work.renumber(shownNumber, "202403-00009");
         const int visitsBefore = count("select count(*) from PHistory");
+        const int journalBefore = count("select count(*) from AccTransactions");
 
-        const reception::VisitSaveResult r = reception::saveNewVisit(patientNamed("Ali"), visitOn(date), shown, "TOKENCONSULT00000001");
+        const Saved r = saveShown(patientNamed("Ali"), visitOn(date), shown);
         if (prNo.isEmpty()) {
             QVERIFY(r.refusal);
             QCOMPARE(r.refusal->text, reception::LinesNotOnScreenText);
             QCOMPARE(count("select count(*) from PHistory"), visitsBefore);
             QCOMPARE(count("select count(*) from Patients where PName = 'Ali'"), 0);
-            QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'TOKENCONSULT00000001'"), 0);
+            QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
             QCOMPARE(count("select count(*) from TempAcc where CompN = 'DESK-A'"), 1);  // the work lines as they were
             return;
         }
         QVERIFY(!r.refusal);
         QCOMPARE(r.visit.prNo, prNo);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 4 and ActNo = ? and AmountIn = 500", {prNo, frame::DoctorFeeHead}), 1);
-        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and RNDT = 'TOKENCONSULT00000001'", {prNo}), 2);
-        QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ? and RNDT = 'TOKENCONSULT00000001'", {prNo})),
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and RNDT = ?", {prNo, r.visit.token}), 2);
+        QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ? and RNDT = ?", {prNo, r.visit.token})),
                  Money::fromUnits(500));
         // The work lines went with the visit to its number.
         QCOMPARE(work.consultationLines(prNo).size(), 1);
@@ -308,30 +340,33 @@ private slots:
     // visit's voided lines stay as they were, beside the new visit's own lines, through the
     // new visit's later saves too.
     void aDeletedVisitsVoidStays() {
-        const auto first = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), "TOKENFIRSTVISIT00001");
-        QVERIFY(!reception::deleteVisit(first.visit));
-        const QString voided = "TOKENFIRSTVISIT00001";
+        const auto first = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
+        QVERIFY(!deleteSaved(first.visit));
+        const QString voided = first.visit.token;
         const auto voidLines = [&] {
             return count("select count(*) from AccTransactions where RNDT = ? and DR = 0 and CR = 0 and Description = ? and TmpRNDT = '...'",
                          {voided, frame::VoidedChargeNarration});
         };
         QCOMPARE(voidLines(), 4);
 
-        const auto second = reception::saveNewVisit(patientNamed("Bilal"), visitOn(Today), twoHeads("40"), "TOKENSECONDVISIT0001");
+        const auto second = saveNew(patientNamed("Bilal"), visitOn(Today), twoHeads("40"));
         QVERIFY(!second.refusal);
         QCOMPARE(second.visit.prNo, first.visit.prNo);
         QCOMPARE(voidLines(), 4);
         QCOMPARE(count("select count(*) from AccTransactions where RNDT = ?", {voided}), 4);
-        QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'TOKENSECONDVISIT0001' and Description <> ?",
-                       {frame::VoidedChargeNarration}), 4);
+        QVERIFY(second.visit.token != voided);
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = ? and Description <> ?",
+                       {second.visit.token, frame::VoidedChargeNarration}), 4);
         QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {second.visit.prNo})),
                  Money::fromUnits(510));
 
         // Loaded again as the desk does, the visit keeps its own token and saves over its own lines.
         reception::WorkAccount work("DESK-A");
         const reception::VisitTokens tokens = work.LoadAccount(2, second.visit.prNo, 0);
-        QCOMPARE(tokens.consultation, QString("TOKENSECONDVISIT0001"));
-        QVERIFY(!reception::saveVisit(second.visit, patientNamed("Bilal"), visitOn(Today), twoHeads("60"), tokens.consultation).refusal);
+        QCOMPARE(tokens.consultation, second.visit.token);
+        reception::SavedVisit loaded = second.visit;
+        loaded.token = tokens.consultation;
+        QVERIFY(!saveAgain(loaded, patientNamed("Bilal"), visitOn(Today), twoHeads("60")).refusal);
         QCOMPARE(voidLines(), 4);
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {second.visit.prNo}), 8);
         QCOMPARE(Money::fromVariant(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {second.visit.prNo})),
@@ -339,7 +374,7 @@ private slots:
     }
 
     void loadAccountReadsOneLaboratoryOrder() {
-        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        const auto r = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
         for (int order : {5, 6})
             conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT, RNDT) "
                            "values (?, 3, 120, 'CBC', 'CBC', 300, 300, ?, 1, ?, 'LABTOKEN')",
@@ -421,7 +456,7 @@ private slots:
         for (const char *name : {"Amina", "Ameer", "Bilal"}) {
             reception::PatientDetails p = patientNamed(name);
             p.contact = QString(name) == "Bilal" ? "0300-1144556" : "0321-000";
-            QVERIFY(!reception::saveNewVisit(p, visitOn(Today), twoHeads(), frame::RandomToken(20)).refusal);
+            QVERIFY(!saveNew(p, visitOn(Today), twoHeads()).refusal);
         }
         reception::VisitSearch s;
         if (field == "name") s.name = value;
@@ -436,7 +471,7 @@ private slots:
     }
 
     void visitViewShowsConsultantsWithoutDesignation() {
-        const auto r = reception::saveNewVisit(patientNamed("Ali"), visitOn(Today), twoHeads(), frame::RandomToken(20));
+        const auto r = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
         db::Result row = conn().query("select * from QPatientRecord where PRNo = ?", {r.visit.prNo});
         QVERIFY(row.next());
         QCOMPARE(row.columnCount(), 53);

@@ -7,6 +7,7 @@
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "sales/salereturn.h"
+#include "support/faults.h"
 #include "support/salefixtures.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -23,6 +24,10 @@ sales::SaleDocument returnOf(qint64 pid, const QString &prNo, QList<sales::SaleL
     d.lines = std::move(lines);
     return d;
 }
+
+using Outcome = frame::SaveOutcome<sales::SavedSale>;
+
+Outcome giveBack(const sales::SaleDocument &d) { return sales::SaveSaleReturn(d, frame::SaveContext::fromSession(), db::mainConnection()); }
 
 }  // namespace
 
@@ -45,10 +50,7 @@ private slots:
         counterItem("C1", "Gamma", 1);
         counterBatch("C1", "G1", 0, 0);
     }
-    void cleanup() {
-        sales::setAfterLinesHook({});
-        ws.reset();
-    }
+    void cleanup() { ws.reset(); }
 
     void savesEveryRow_data() {
         QTest::addColumn<bool>("sehatCard");
@@ -77,12 +79,15 @@ private slots:
         d.discount = {sales::DiscountType::Percentage, Money::fromUnits(10)};
         conn().execute("insert into TempInvR (sno, code, UID, CompN) values (1, 'A1', 7, 'DESK-A')");
 
-        const sales::SaveResult r = sales::SaveSaleReturn(d, QTime(9, 12, 40), "RETURN00000000000001");
-        QVERIFY2(r.saved, qPrintable(r.refusal ? r.refusal->text : QString()));
+        d.typedAt = QTime(9, 12, 40);
+        const Outcome saved = giveBack(d);
+        QVERIFY2(saved.saved(), qPrintable(saved.refusal() ? saved.refusal()->text : QString()));
+        const sales::SavedSale &r = *saved.saved();
         QCOMPARE(r.number, 1);
-        QCOMPARE(intAt("select count(*) from InvR where InvNo = 1 and RNDT = 'RETURN00000000000001' and PID = ? and dat = ? and RefNO = '...' "
+        QCOMPARE(r.token.size(), 20);
+        QCOMPARE(intAt("select count(*) from InvR where InvNo = 1 and RNDT = ? and PID = ? and dat = ? and RefNO = '...' "
                        "and DiscType = ? and UID = 7 and CompN = 'DESK-A'",
-                       {d.pid, QDate(2024, 3, 5), sehatCard ? 1 : 2}),
+                       {r.token, d.pid, QDate(2024, 3, 5), sehatCard ? 1 : 2}),
                  1);
         QCOMPARE(db::toTime(conn().scalar("select InvTime from InvR")), QTime(9, 12, 40));
         QCOMPARE(moneyAt("select Net from InvR"), net);
@@ -92,7 +97,8 @@ private slots:
 
         // The ledger row is the sale's negated, its discount too: Amount - Disc = AmountIn.
         QCOMPARE(intAt("select count(*) from PAccount where Details = 'Medicine (Returned)' and LOC = 12 and ActNo = 108 and RefNO = 1 "
-                       "and RNDT = 'RETURN00000000000001' and SnID is null"),
+                       "and RNDT = ? and SnID is null",
+                       {r.token}),
                  1);
         QCOMPARE(moneyAt("select Amount from PAccount"), QString("-118.00"));
         QCOMPARE(moneyAt("select Disc from PAccount"), sehatCard ? QString("0.00") : QString("-12.00"));
@@ -100,7 +106,7 @@ private slots:
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
         const QStringList journal = journalLines();
-        const QString tail = QStringLiteral(" loc12 s1 RETURN00000000000001 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo);
+        const QString tail = QStringLiteral(" loc12 s1 %3 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo, r.token);
         QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 0.00/%2 ").arg(party).arg(net) + creditText + tail,
                                        QStringLiteral("108>%1 %2/0.00 ").arg(party).arg(net) + debitText + tail}));
 
@@ -121,16 +127,19 @@ private slots:
         QFETCH(QString, batch);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        const sales::SaveResult r = sales::SaveSaleReturn(returnOf(cash, "202403-00001", {line("A1", batch, 1, 0)}), {}, frame::RandomToken(20));
-        QVERIFY(!r.saved);
-        QCOMPARE(r.refusal->text, text);
-        QCOMPARE(r.refusal->title, title);
+        const Outcome r = giveBack(returnOf(cash, "202403-00001", {line("A1", batch, 1, 0)}));
+        QVERIFY(!r.saved());
+        QVERIFY(r.refusal());
+        QCOMPARE(r.refusal()->text, text);
+        QCOMPARE(r.refusal()->title, title);
+        QCOMPARE(r.refusal()->line, 0);
         QCOMPARE(intAt("select count(*) from InvR") + intAt("select count(*) from PAccount"), 0);
     }
 
     void failureAfterTheLinesLeavesNothing() {
-        sales::setAfterLinesHook([] { conn().execute("insert into NoSuchTable values (1)"); });
-        QVERIFY_THROWS_EXCEPTION(db::Error, sales::SaveSaleReturn(returnOf(cash, "202403-00001", {line("A1", "B1", 1, 0)}), {}, frame::RandomToken(20)));
+        // The ledger row comes after the header, the lines and the recount.
+        testsupport::failEveryInsert(QStringLiteral("PAccount"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, giveBack(returnOf(cash, "202403-00001", {line("A1", "B1", 1, 0)})));
         QCOMPARE(intAt("select count(*) from InvR") + intAt("select count(*) from InvoiceR") + intAt("select count(*) from PAccount") +
                      intAt("select count(*) from AccTransactions"),
                  0);

@@ -11,6 +11,8 @@
 #include "sales/invoicetotals.h"
 #include "sales/lineamount.h"
 #include "sales/saleinvoice.h"
+#include "stores/stocklocks.h"
+#include "support/faults.h"
 #include "support/salefixtures.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -34,6 +36,12 @@ sales::SaleDocument documentFor(qint64 pid, const QString &prNo, QList<sales::Sa
     d.prNo = prNo;
     d.lines = std::move(lines);
     return d;
+}
+
+using Outcome = frame::SaveOutcome<sales::SavedSale>;
+
+Outcome sell(const sales::SaleDocument &d, db::Connection &c = db::mainConnection()) {
+    return sales::SaveSaleInvoice(d, frame::SaveContext::fromSession(), c);
 }
 
 int rowsOfAnySale() {
@@ -65,14 +73,11 @@ private slots:
         counterItem("S1", "Card stock", 10, 2);
         counterBatch("S1", "K1", 10, 0);
     }
-    void cleanup() {
-        sales::setAfterLinesHook({});
-        ws.reset();
-    }
+    void cleanup() { ws.reset(); }
 
     void lineArithmetic_data() {
         QTest::addColumn<QString>("retail");
-        QTest::addColumn<double>("discount");
+        QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("cost");
         QTest::addColumn<int>("packs");
@@ -80,16 +85,16 @@ private slots:
         QTest::addColumn<int>("pack");
         QTest::addColumn<QString>("net");
         QTest::addColumn<QString>("profit");
-        QTest::newRow("packs and units, discount and tax") << "100" << 10.0 << "5" << "80" << 1 << 5 << 10 << "142.50" << "15.00";
-        QTest::newRow("packs only") << "100" << 0.0 << "0" << "80" << 3 << 0 << 10 << "300.00" << "60.00";
-        QTest::newRow("units only") << "100" << 0.0 << "0" << "80" << 0 << 3 << 10 << "30.00" << "6.00";
-        QTest::newRow("a pack of one") << "12.35" << 0.0 << "0" << "10" << 2 << 0 << 1 << "24.70" << "4.70";
-        QTest::newRow("a third of a pack") << "10" << 0.0 << "0" << "8" << 0 << 1 << 3 << "3.33" << "0.67";
-        QTest::newRow("below cost") << "50" << 0.0 << "0" << "60" << 1 << 0 << 10 << "50.00" << "-10.00";
+        QTest::newRow("packs and units, discount and tax") << "100" << "10" << "5" << "80" << 1 << 5 << 10 << "142.50" << "15.00";
+        QTest::newRow("packs only") << "100" << "0" << "0" << "80" << 3 << 0 << 10 << "300.00" << "60.00";
+        QTest::newRow("units only") << "100" << "0" << "0" << "80" << 0 << 3 << 10 << "30.00" << "6.00";
+        QTest::newRow("a pack of one") << "12.35" << "0" << "0" << "10" << 2 << 0 << 1 << "24.70" << "4.70";
+        QTest::newRow("a third of a pack") << "10" << "0" << "0" << "8" << 0 << 1 << 3 << "3.33" << "0.67";
+        QTest::newRow("below cost") << "50" << "0" << "0" << "60" << 1 << 0 << 10 << "50.00" << "-10.00";
     }
     void lineArithmetic() {
         QFETCH(QString, retail);
-        QFETCH(double, discount);
+        QFETCH(QString, discount);
         QFETCH(QString, tax);
         QFETCH(QString, cost);
         QFETCH(int, packs);
@@ -98,8 +103,8 @@ private slots:
         QFETCH(QString, net);
         QFETCH(QString, profit);
         const sales::LineQuantity q{packs, units, pack};
-        QCOMPARE(sales::lineNet(Money::fromString(retail), discount, Money::fromString(tax), q).toString(), net);
-        QCOMPARE(sales::lineProfit(Money::fromString(retail), discount, Money::fromString(cost), q).toString(), profit);
+        QCOMPARE(sales::lineNet(Money::fromString(retail), db::Percent::fromString(discount), Money::fromString(tax), q).toString(), net);
+        QCOMPARE(sales::lineProfit(Money::fromString(retail), db::Percent::fromString(discount), Money::fromString(cost), q).toString(), profit);
     }
 
     void invoiceTotals_data() {
@@ -164,14 +169,16 @@ private slots:
         d.received = Money::fromUnits(1000);
         conn().execute("insert into TempInv (sno, code, UID, CompN) values (1, 'A1', 7, 'DESK-A'), (1, 'A1', 7, 'DESK-B')");
 
-        const sales::SaveResult r = sales::SaveSaleInvoice(d, "TOKEN000000000000001");
-        QVERIFY2(r.saved, qPrintable(r.refusal ? r.refusal->text : QString()));
+        const Outcome saved = sell(d);
+        QVERIFY2(saved.saved(), qPrintable(saved.refusal() ? saved.refusal()->text : QString()));
+        const sales::SavedSale &r = *saved.saved();
         QCOMPARE(r.number, 1);
+        QCOMPARE(r.token.size(), 20);
         const QString net = card ? "1000.00" : "950.00";
 
         QCOMPARE(intAt("select count(*) from InvM where InvNo = ? and RNDT = ? and PID = ? and PRNO = ? and RefNO = '...' and UID = 7 and CompN = 'DESK-A' "
                        "and dat = ? and InvTime is not null and FreeID = -1",
-                       {r.number, "TOKEN000000000000001", d.pid, d.prNo, QDate(2024, 3, 5)}),
+                       {r.number, r.token, d.pid, d.prNo, QDate(2024, 3, 5)}),
                  1);
         QCOMPARE(moneyAt("select Total from InvM"), QString("1000.00"));
         QCOMPARE(moneyAt("select Net from InvM"), net);
@@ -191,7 +198,7 @@ private slots:
 
         QCOMPARE(intAt("select count(*) from PAccount where PRNO = ? and ActNo = 108 and Details = 'Medicine Invoice' and RNDT = ? and LOC = 11 "
                        "and RefNO = ? and SnID is null and UID = 7 and CompN = 'DESK-A'",
-                       {d.prNo, "TOKEN000000000000001", r.number}),
+                       {d.prNo, r.token, r.number}),
                  1);
         QCOMPARE(moneyAt("select Amount from PAccount"), QString("1000.00"));
         QCOMPARE(moneyAt("select Disc from PAccount"), card ? QString("0.00") : QString("50.00"));
@@ -199,7 +206,7 @@ private slots:
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
         const QStringList journal = journalLines();
-        const QString tail = QStringLiteral(" loc11 s1 TOKEN000000000000001 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo);
+        const QString tail = QStringLiteral(" loc11 s1 %3 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo, r.token);
         QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 %2/0.00 ").arg(debitAccount).arg(net) + debitText.arg(1) + tail,
                                        QStringLiteral("108>%1 0.00/%2 ").arg(debitAccount).arg(net) + creditText.arg(1) + tail}));
 
@@ -250,13 +257,46 @@ private slots:
         if (change == "discount") d.discount = {sales::DiscountType::Amount, Money::fromString("100.01")};
         if (change == "session") conn().execute("update AccSessions set Act = 0");
         if (change == "no quantity") d.lines = {line("A1", "B2", 0, 0)};
-        const sales::SaveResult r = sales::SaveSaleInvoice(d, frame::RandomToken(20));
-        QVERIFY(!r.saved);
-        QVERIFY(r.refusal);
-        QCOMPARE(r.refusal->text, text.contains("%1") ? text.arg(p.cash) : text);
-        QCOMPARE(r.refusal->title, title);
+        const Outcome r = sell(d);
+        QVERIFY(!r.saved());
+        QVERIFY(r.refusal());
+        QCOMPARE(r.refusal()->text, text.contains("%1") ? text.arg(p.cash) : text);
+        QCOMPARE(r.refusal()->title, title);
+        // A refusal about the patient sends the counter back to the patient box.
+        QCOMPARE(r.refusal()->field, title == "Patients" ? sales::PatientBox : QString());
         QCOMPARE(rowsOfAnySale(), 0);
         QCOMPARE(intAt("select Qty * 10 + Units from StockIssued where IssID = 1 and Code = 'A1'"), 65);
+    }
+
+    // What needs no row is checked before the sale takes its items' rows: while another desk
+    // holds them, a sale refused on such a check comes back with its refusal instead of
+    // waiting for the rows (and giving up after the wait).
+    void aRefusalWaitsForNoRow_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("discount above the total") << "discount" << "Discount";
+        QTest::newRow("general stock to a Sehat Card patient") << "card patient" << "Item Kind";
+        QTest::newRow("no open session") << "session" << "Session";
+    }
+    void aRefusalWaitsForNoRow() {
+        QFETCH(QString, change);
+        QFETCH(QString, title);
+        if (testdb::backend() == db::Backend::Sqlite) QSKIP("the embedded database lets one desk write at a time");
+        sales::SaleDocument d = documentFor(p.cash, PrCash, {line("A1", "B2", 1, 0)});
+        if (change == "discount") d.discount = {sales::DiscountType::Amount, Money::fromString("100.01")};
+        if (change == "card patient") d = documentFor(p.card, PrCard, {line("A1", "B2", 1, 0)});
+        if (change == "session") conn().execute("update AccSessions set Act = 0");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        db::Transaction holding(otherDesk);
+        stores::StockRows rows(otherDesk);
+        rows.pointBatch(1, "A1", "B2");
+        stores::lockStockRows(rows, otherDesk);
+
+        const Outcome r = sell(d);
+        QVERIFY(r.refusal());
+        QCOMPARE(r.refusal()->title, title);
+        QCOMPARE(rowsOfAnySale(), 0);
     }
 
     void lastUnitsOfABatch_data() {
@@ -268,21 +308,22 @@ private slots:
     void lastUnitsOfABatch() {
         QFETCH(int, units);
         QFETCH(bool, saved);
-        const sales::SaveResult r = sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("A1", "B2", units / 10, units % 10)}), frame::RandomToken(20));
-        QCOMPARE(r.saved, saved);
+        const Outcome r = sell(documentFor(p.cash, PrCash, {line("A1", "B2", units / 10, units % 10)}));
+        QCOMPARE(r.isSaved(), saved);
         QCOMPARE(intAt("select Qty * 10 + Units from BatchExpIssued where IssID = 1 and Code = 'A1' and Batch = 'B2'"), saved ? 0 : 15);
     }
 
     void failureAfterTheLinesLeavesNothing() {
         conn().execute("insert into TempInv (sno, code, UID, CompN) values (1, 'A1', 7, 'DESK-A')");
-        sales::setAfterLinesHook([] { conn().execute("insert into NoSuchTable values (1)"); });
-        QVERIFY_THROWS_EXCEPTION(db::Error, sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)}), frame::RandomToken(20)));
+        // The ledger row comes after the header, the lines and the recount.
+        testsupport::failEveryInsert(QStringLiteral("PAccount"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, sell(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)})));
         QCOMPARE(rowsOfAnySale(), 0);
         QCOMPARE(intAt("select count(*) from TempInv"), 1);
         QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 1 and Code = 'A1' and Batch = 'B1'"), 5);
         // The connection is left fit for the next save.
-        sales::setAfterLinesHook({});
-        QVERIFY(sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)}), frame::RandomToken(20)).saved);
+        testsupport::stopFailingInserts(QStringLiteral("PAccount"));
+        QVERIFY(sell(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)})).saved());
         QCOMPARE(intAt("select count(*) from Invoice"), 1);
     }
 
@@ -291,8 +332,9 @@ private slots:
         frame::session().settings.receptionSession = 1;
         conn().execute("update AccSessions set Act = 0 where SecID = 1");
         conn().execute("insert into AccSessions (SnID, SecID, SecName, Act) values (2, 1, 'Receiption', 1)");
-        const sales::SaveResult r = sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)}), frame::RandomToken(20));
-        QCOMPARE(r.session, 2);
+        const Outcome r = sell(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)}));
+        QVERIFY(r.saved());
+        QCOMPARE(r.saved()->session, 2);
         QCOMPARE(intAt("select count(*) from AccTransactions where SnID = 2"), 2);
     }
 
@@ -302,9 +344,7 @@ private slots:
             db::Connection c(name);
             testdb::open(c);
             for (int i = 0; i < PerDesk; ++i)
-                numbers->append(sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("C1", "G1", 1, 0)}),
-                                                       name + QStringLiteral("%1").arg(i, 19, 10, QChar(u'0')), c)
-                                    .number);
+                numbers->append(sell(documentFor(p.cash, PrCash, {line("C1", "G1", 1, 0)}), c).saved()->number);
         };
         QList<qint64> a, b;
         std::thread first(desk, QStringLiteral("A"), &a);
@@ -323,20 +363,20 @@ private slots:
 
     void twoCountersSellTheLastUnits() {
         // 15 units of B2 left; each counter sells all of them at the same moment.
-        const auto desk = [this](const QString &name, sales::SaveResult *result) {
+        const auto desk = [this](const QString &name, Outcome *result) {
             db::Connection c(name);
             testdb::open(c);
-            *result = sales::SaveSaleInvoice(documentFor(p.cash, PrCash, {line("A1", "B2", 1, 5)}), name + QString(19, u'0'), c);
+            *result = sell(documentFor(p.cash, PrCash, {line("A1", "B2", 1, 5)}), c);
         };
-        sales::SaveResult a, b;
+        Outcome a, b;
         std::thread first(desk, QStringLiteral("A"), &a);
         std::thread second(desk, QStringLiteral("B"), &b);
         first.join();
         second.join();
-        QCOMPARE(int(a.saved) + int(b.saved), 1);
-        const sales::SaveResult &refused = a.saved ? b : a;
-        QVERIFY(refused.refusal);
-        QCOMPARE(refused.refusal->title, QString("Less Qty"));
+        QCOMPARE(int(a.isSaved()) + int(b.isSaved()), 1);
+        const Outcome &refused = a.isSaved() ? b : a;
+        QVERIFY(refused.refusal());
+        QCOMPARE(refused.refusal()->title, QString("Less Qty"));
         QCOMPARE(intAt("select count(*) from Invoice"), 1);
         QCOMPARE(intAt("select Qty * 10 + Units from BatchExpIssued where IssID = 1 and Code = 'A1' and Batch = 'B2'"), 0);
     }

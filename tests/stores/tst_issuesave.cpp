@@ -9,6 +9,7 @@
 #include "stores/issuereturnstore.h"
 #include "stores/issuestore.h"
 #include "stores/quantityprocs.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/blockeddesk.h"
 #include "support/testdb.h"
@@ -17,7 +18,6 @@ using namespace stocktest;
 using stores::IssueReturnStore;
 using stores::IssueStore;
 using stores::PointVoucher;
-using stores::VoucherField;
 using stores::VoucherLine;
 
 namespace {
@@ -39,9 +39,10 @@ void mainStore() {
     purchase("PAN", "P1", 6, 0);
 }
 
-PointVoucher voucher(int point, const QList<VoucherLine> &lines) {
-    return {.point = point, .date = QDate(2025, 3, 14), .computerName = Desk, .userId = User, .lines = lines};
-}
+PointVoucher voucher(int point, const QList<VoucherLine> &lines) { return {.point = point, .date = QDate(2025, 3, 14), .lines = lines}; }
+
+frame::SaveContext ctx() { return testsupport::saveContext(User, Desk, QDateTime(QDate(2025, 3, 14), QTime(11, 0))); }
+using Outcome = frame::SaveOutcome<stores::SavedVoucher>;
 
 VoucherLine line(const QString &code, const QString &batchNo, qint64 qty) {
     return {code, code == "AMX" ? QStringLiteral("Amoxil") : QStringLiteral("Panadol"), batchNo, qty};
@@ -85,13 +86,13 @@ private slots:
         for (int i = 0; i < typed.size(); ++i) workRow("TempIssue", i + 1, typed[i]);
         workRow("TempIssue", 1, line("PAN", "P1", 1), User + 1);  // another user's lines stay
 
-        const stores::VoucherSave saved = IssueStore().save(voucher(2, typed));
+        const Outcome saved = IssueStore().save(voucher(2, typed), ctx());
         QVERIFY(saved.saved());
-        QCOMPARE(saved.number, qint64(intAt("select max(IssNo) from IssueM")));
+        QCOMPARE(saved.saved()->number, qint64(intAt("select max(IssNo) from IssueM")));
         QCOMPARE(db::toDate(conn().scalar("select IssDate from IssueM")), QDate(2025, 3, 14));
         QCOMPARE(intAt("select IssID from IssueM"), 2);
         QCOMPARE(conn().scalar("select CompN from IssueM").toString(), Desk);
-        QCOMPARE(column("select Code || '/' || Batch || '/' || Qty from IssueDet where IssNo = ? order by sno", {saved.number}),
+        QCOMPARE(column("select Code || '/' || Batch || '/' || Qty from IssueDet where IssNo = ? order by sno", {saved.saved()->number}),
                  (QStringList{"AMX/A1/3", "PAN/P1/2", "AMX/A2/4"}));
         QCOMPARE(column("select sno from IssueDet order by sno"), (QStringList{"1", "2", "3"}));
 
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(stock(2, "PAN", "P1"), (QList<int>{4, 4, 2, 2}));
 
         // The typed lines are kept with the number; this desk's work rows are gone.
-        QCOMPARE(column("select Code || '/' || SNO from IssueDetTemp where IssNo = ? order by SNO", {saved.number}),
+        QCOMPARE(column("select Code || '/' || SNO from IssueDetTemp where IssNo = ? order by SNO", {saved.saved()->number}),
                  (QStringList{"AMX/1", "PAN/2", "AMX/3"}));
         QCOMPARE(intAt("select count(*) from TempIssue where UID = ?", {User}), 0);
         QCOMPARE(intAt("select count(*) from TempIssue where UID = ?", {User + 1}), 1);
@@ -117,10 +118,10 @@ private slots:
 
     void aLaterIssueKeepsThePointPricesAndRaisesItsBatches() {
         IssueStore issues;
-        QVERIFY(issues.save(voucher(1, {line("AMX", "A1", 2)})).saved());
+        QVERIFY(issues.save(voucher(1, {line("AMX", "A1", 2)}), ctx()).saved());
         conn().execute("update Stock set Retail = 99 where Code = 'AMX'");
         conn().execute("update StockIssued set Location = 'Shelf 4'");
-        QVERIFY(issues.save(voucher(1, {line("AMX", "A1", 3), line("AMX", "A2", 1)})).saved());
+        QVERIFY(issues.save(voucher(1, {line("AMX", "A1", 3), line("AMX", "A2", 1)}), ctx()).saved());
 
         QCOMPARE(rows("StockIssued"), 1);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Retail from StockIssued")), db::Money::fromCents(1250));
@@ -144,20 +145,20 @@ private slots:
         QFETCH(int, refusedLine);
         QFETCH(int, available);
         workRow("TempIssue", 1, lines.first());
-        const stores::VoucherSave saved = IssueStore().save(voucher(1, lines));
+        const Outcome saved = IssueStore().save(voucher(1, lines), ctx());
         QVERIFY(!saved.saved());
-        QVERIFY(saved.refusal);
-        QCOMPARE(saved.refusal->line, refusedLine);
-        QCOMPARE(saved.refusal->field, VoucherField::Quantity);
-        QCOMPARE(saved.refusal->text, QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(available));
-        QCOMPARE(saved.refusal->title, QStringLiteral("Less Qty"));
+        QVERIFY(saved.refusal());
+        QCOMPARE(saved.refusal()->line, refusedLine);
+        QCOMPARE(saved.refusal()->field, stores::CodeBox);
+        QCOMPARE(saved.refusal()->text, QStringLiteral("The given Batch of item has Qty : %1. Please re-verify and try again.").arg(available));
+        QCOMPARE(saved.refusal()->title, QStringLiteral("Less Qty"));
         for (const char *table : {"IssueM", "IssueDet", "StockIssued", "BatchExpIssued", "IssueDetTemp"}) QCOMPARE(rows(table), 0);
         QCOMPARE(rows("TempIssue"), 1);
         QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Batch = 'A1'"), 0);  // never rebuilt: as before
     }
 
     void theWholeBatchMayBeIssued() {
-        QVERIFY(IssueStore().save(voucher(3, {line("AMX", "A1", 12)})).saved());
+        QVERIFY(IssueStore().save(voucher(3, {line("AMX", "A1", 12)}), ctx()).saved());
         QCOMPARE(stock(3, "AMX", "A1"), (QList<int>{4, 0, 12, 12}));
     }
 
@@ -165,26 +166,26 @@ private slots:
         QTest::addColumn<int>("point");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<qint64>("qty");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no point") << 0 << QDate(2025, 3, 14) << qint64(1) << int(VoucherField::Point) << "Enter IssuePoints Code Please";
-        QTest::newRow("no valid date") << 1 << QDate() << qint64(1) << int(VoucherField::Date) << "Enter a valid Date Please";
-        QTest::newRow("no packs") << 1 << QDate(2025, 3, 14) << qint64(0) << int(VoucherField::Quantity) << "Enter Quantity Please";
+        QTest::newRow("no point") << 0 << QDate(2025, 3, 14) << qint64(1) << stores::PointBox << "Enter IssuePoints Code Please";
+        QTest::newRow("no valid date") << 1 << QDate() << qint64(1) << stores::DateBox << "Enter a valid Date Please";
+        QTest::newRow("no packs") << 1 << QDate(2025, 3, 14) << qint64(0) << stores::CodeBox << "Enter Quantity Please";
     }
 
     void aHeaderOrLineRefusalWritesNothing() {
         QFETCH(int, point);
         QFETCH(QDate, date);
         QFETCH(qint64, qty);
-        QFETCH(int, field);
+        QFETCH(QString, field);
         QFETCH(QString, text);
         PointVoucher v = voucher(point, {line("PAN", "P1", 1), line("AMX", "A1", qty)});
         v.date = date;
         for (bool issue : {true, false}) {
-            const stores::VoucherSave saved = issue ? IssueStore().save(v) : IssueReturnStore().save(v);
-            QVERIFY(saved.refusal);
-            QCOMPARE(int(saved.refusal->field), field);
-            QCOMPARE(saved.refusal->text, text);
+            const Outcome saved = issue ? IssueStore().save(v, ctx()) : IssueReturnStore().save(v, ctx());
+            QVERIFY(saved.refusal());
+            QCOMPARE(saved.refusal()->field, field);
+            QCOMPARE(saved.refusal()->text, text);
         }
         QCOMPARE(rows("IssueM") + rows("IssRM") + rows("IssueDet") + rows("IssRetDet"), 0);
     }
@@ -193,7 +194,7 @@ private slots:
         workRow("TempIssue", 1, line("AMX", "A1", 3));
         // The copy of the work rows comes after the lines, point rows and rebuilds.
         conn().executeDirect("drop table IssueDetTemp");
-        QVERIFY_THROWS_EXCEPTION(db::Error, IssueStore().save(voucher(1, {line("AMX", "A1", 3), line("PAN", "P1", 1)})));
+        QVERIFY_THROWS_EXCEPTION(db::Error, IssueStore().save(voucher(1, {line("AMX", "A1", 3), line("PAN", "P1", 1)}), ctx()));
         for (const char *table : {"IssueM", "IssueDet", "StockIssued", "BatchExpIssued"}) QCOMPARE(rows(table), 0);
         QCOMPARE(intAt("select sum(Qty + Bonus) from Stock"), 0);
         QCOMPARE(rows("TempIssue"), 1);
@@ -202,7 +203,7 @@ private slots:
     void twoDesksIssuingTheLastPacksOfOneBatch() {
         // Desk 1 has saved the last 6 packs of P1 but not yet committed when desk 2 saves 6 more.
         std::promise<void> ready;
-        std::promise<stores::VoucherSave> outcome;
+        std::promise<Outcome> outcome;
         std::promise<void> start;
         std::shared_future<void> started = start.get_future().share();
         std::thread desk2([&] {
@@ -212,7 +213,7 @@ private slots:
                 testsupport::reportWaits(second);
                 ready.set_value();
                 started.wait();
-                outcome.set_value(IssueStore(second).save(voucher(2, {line("PAN", "P1", 6)})));
+                outcome.set_value(IssueStore(second).save(voucher(2, {line("PAN", "P1", 6)}), ctx()));
             } catch (...) {
                 outcome.set_exception(std::current_exception());
             }
@@ -221,7 +222,7 @@ private slots:
         bool blocked = false;
         {
             db::Transaction desk1(conn());
-            const bool firstSaved = IssueStore().save(voucher(1, {line("PAN", "P1", 6)})).saved();
+            const bool firstSaved = IssueStore().save(voucher(1, {line("PAN", "P1", 6)}), ctx()).saved();
             start.set_value();
             if (firstSaved) blocked = testsupport::waitForABlockedDesk();
             desk1.commit();
@@ -230,9 +231,9 @@ private slots:
         }
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         auto result = outcome.get_future();
-        const stores::VoucherSave second = result.get();
-        QVERIFY(second.refusal);
-        QCOMPARE(second.refusal->text, QStringLiteral("The given Batch of item has Qty : 0. Please re-verify and try again."));
+        const Outcome second = result.get();
+        QVERIFY(second.refusal());
+        QCOMPARE(second.refusal()->text, QStringLiteral("The given Batch of item has Qty : 0. Please re-verify and try again."));
         QCOMPARE(rows("IssueM"), 1);
         QCOMPARE(stock(1, "PAN", "P1"), (QList<int>{0, 0, 6, 6}));
     }
@@ -257,17 +258,17 @@ private slots:
 
         QList<VoucherLine> typed;
         for (const stores::NumberedLine &l : *lines) typed << l.line;
-        QVERIFY(issues.save(voucher(1, typed)).saved());
+        QVERIFY(issues.save(voucher(1, typed), ctx()).saved());
         QCOMPARE(column("select Batch || '/' || Qty from BatchExpIssued where IssID = 1 order by Code, SNO"), (QStringList{"A3/12", "A4/2", "P2/5"}));
         QCOMPARE(intAt("select Qty from StockIssued where Code = 'AMX' and IssID = 1"), 14);
     }
 
     void aReturnTakesStockBackToTheMainStore() {
-        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 6), line("PAN", "P1", 3)})).saved());
+        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 6), line("PAN", "P1", 3)}), ctx()).saved());
         workRow("TempIssRet", 1, line("AMX", "A1", 4));
-        const stores::VoucherSave saved = IssueReturnStore().save(voucher(2, {line("AMX", "A1", 4)}));
+        const Outcome saved = IssueReturnStore().save(voucher(2, {line("AMX", "A1", 4)}), ctx());
         QVERIFY(saved.saved());
-        QCOMPARE(db::toDate(conn().scalar("select IRDate from IssRM where IRNo = ?", {saved.number})), QDate(2025, 3, 14));
+        QCOMPARE(db::toDate(conn().scalar("select IRDate from IssRM where IRNo = ?", {saved.saved()->number})), QDate(2025, 3, 14));
         QCOMPARE(column("select Code || '/' || Batch || '/' || Qty || '/' || sno from IssRetDet"), QStringList{"AMX/A1/4/1"});
         QCOMPARE(stock(2, "AMX", "A1"), (QList<int>{14, 10, 2, 2}));
         QCOMPARE(rows("TempIssRet"), 0);
@@ -290,13 +291,13 @@ private slots:
         QFETCH(QString, batch);
         QFETCH(qint64, qty);
         QFETCH(int, available);
-        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 3)})).saved());
-        QVERIFY(IssueStore().save(voucher(1, {line("AMX", "A1", 5), line("AMX", "A2", 2)})).saved());  // another point's stock does not count
+        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 3)}), ctx()).saved());
+        QVERIFY(IssueStore().save(voucher(1, {line("AMX", "A1", 5), line("AMX", "A2", 2)}), ctx()).saved());  // another point's stock does not count
         IssueReturnStore returns;
         QCOMPARE(returns.batchAvailable("AMX", batch, point), qint64(available));
-        const stores::VoucherSave saved = returns.save(voucher(point, {line("AMX", batch, qty)}));
-        QVERIFY(saved.refusal);
-        QCOMPARE(saved.refusal->text, stores::shortOfStock(0, available).text);
+        const Outcome saved = returns.save(voucher(point, {line("AMX", batch, qty)}), ctx());
+        QVERIFY(saved.refusal());
+        QCOMPARE(saved.refusal()->text, stores::shortOfStock(0, available).text);
         QCOMPARE(rows("IssRM") + rows("IssRetDet"), 0);
         QCOMPARE(stock(2, "AMX", "A1"), (QList<int>{6, 4, 3, 3}));
     }
@@ -325,8 +326,8 @@ private slots:
     }
 
     void theReturnEntryRowReadsThePoint() {
-        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 3), line("AMX", "A2", 1), line("PAN", "P1", 2)})).saved());
-        QVERIFY(IssueStore().save(voucher(1, {line("PAN", "P1", 1)})).saved());
+        QVERIFY(IssueStore().save(voucher(2, {line("AMX", "A1", 3), line("AMX", "A2", 1), line("PAN", "P1", 2)}), ctx()).saved());
+        QVERIFY(IssueStore().save(voucher(1, {line("PAN", "P1", 1)}), ctx()).saved());
         conn().execute("update StockIssued set Pack = 10, Retail = 2 where IssID = 2 and Code = 'AMX'");
         stores::ChkQtyIssue({.ITC = "AMX", .Isid = 2});
         conn().execute("update BatchExpIssued set OpUnit = 4 where IssID = 2 and Batch = 'A2'");

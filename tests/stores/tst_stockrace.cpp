@@ -25,11 +25,14 @@
 #include "sales/salereturn.h"
 #include "stores/issuereturnstore.h"
 #include "stores/issuestore.h"
+#include "stores/pointvouchersave.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
 #include "stores/stockvalue.h"
+#include "platform/ui/clock.h"
 #include "support/salefixtures.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/blockeddesk.h"
 #include "support/deskprocess.h"
@@ -102,7 +105,7 @@ purchasing::PurchaseCard purchaseCard(const DeskPlan &plan) {
 }
 
 stores::PointVoucher voucher(const DeskPlan &plan) {
-    stores::PointVoucher v{.point = plan.point, .date = QDate(2026, 3, 10), .computerName = QStringLiteral("DESK"), .userId = 1, .lines = {}};
+    stores::PointVoucher v{.point = plan.point, .date = QDate(2026, 3, 10), .lines = {}};
     for (const auto &[code, batch] : linesOf(plan)) v.lines.append({code, code + QStringLiteral(" tablets"), batch, 1});
     return v;
 }
@@ -115,34 +118,31 @@ sales::SaleDocument saleDocument(const DeskPlan &plan, qint64 pid) {
     return d;
 }
 
+// Nothing when the save went through; the refusal's text otherwise.
+template <typename T>
+std::optional<QString> refusedText(const frame::SaveOutcome<T> &r) {
+    if (r.saved()) return std::nullopt;
+    return r.refusal() ? r.refusal()->text : QStringLiteral("not saved");
+}
+
 // One save of the plan's kind; the refusal's text when it refused.
 std::optional<QString> saveOne(const DeskPlan &plan, qint64 pid, db::Connection &c) {
+    const frame::SaveContext ctx = testsupport::saveContext(1, QStringLiteral("DESK-") + plan.kind, ui::Clock::now(), 1);
     switch (kindNamed(plan.kind)) {
-    case Kind::Purchase: {
-        const auto r = purchasing::savePurchase(purchaseCard(plan), c);
-        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
-        return std::nullopt;
-    }
-    case Kind::PurchaseReturn: {
-        const auto r = purchasing::savePurchaseReturn(purchaseCard(plan), {}, c);
-        if (r.shortage) return QStringLiteral("short of %1 %2").arg(r.shortage->code, r.shortage->batch);
-        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
-        return std::nullopt;
-    }
+    case Kind::Purchase:
+        return refusedText(purchasing::savePurchase(purchaseCard(plan), ctx, c));
+    case Kind::PurchaseReturn:
+        return refusedText(purchasing::savePurchaseReturn({purchaseCard(plan), {}}, ctx, c));
     case Kind::Issue:
-    case Kind::IssueReturn: {
-        const stores::VoucherSave r = kindNamed(plan.kind) == Kind::Issue ? stores::IssueStore(c).save(voucher(plan)) : stores::IssueReturnStore(c).save(voucher(plan));
-        if (!r.saved()) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
-        return std::nullopt;
-    }
+        return refusedText(stores::saveStockIssue(voucher(plan), ctx, c));
+    case Kind::IssueReturn:
+        return refusedText(stores::saveIssueReturn(voucher(plan), ctx, c));
     case Kind::Sale:
+        return refusedText(sales::SaveSaleInvoice(saleDocument(plan, pid), ctx, c));
     case Kind::SaleReturn: {
-        const bool sale = kindNamed(plan.kind) == Kind::Sale;
-        const QString token = frame::MakeRndt(c, 20, sale ? QStringLiteral("InvM") : QStringLiteral("InvR"), QStringLiteral("AccTransactions"));
-        const sales::SaveResult r = sale ? sales::SaveSaleInvoice(saleDocument(plan, pid), token, c)
-                                         : sales::SaveSaleReturn(saleDocument(plan, pid), QTime(10, 0), token, c);
-        if (!r.saved) return r.refusal ? r.refusal->text : QStringLiteral("not saved");
-        return std::nullopt;
+        sales::SaleDocument d = saleDocument(plan, pid);
+        d.typedAt = QTime(10, 0);
+        return refusedText(sales::SaveSaleReturn(d, ctx, c));
     }
     case Kind::Refresh:
         // "Refresh Quantity" on the main store's card and on the point's.

@@ -159,7 +159,9 @@ void frmJV::CmdSave_Click() {
     if (!entry->saveAccepted()) return;
     frame::guard([&] {
         LbTrN->setText(QString::number(frame::NextNumber(QStringLiteral("AccTransactions"), QStringLiteral("TrID"))));
-        LbRndt->setText(frame::postVoucher(entry->lines(), {.location = frame::Loc::GeneralVoucher}));
+        LbRndt->setText(frame::postVoucher({entry->lines(), {.location = frame::Loc::GeneralVoucher}}, frame::SaveContext::fromSession(), db::mainConnection())
+                            .saved()
+                            ->token);
         DtF->setDate(ui::Clock::today());
         DtT->setDate(ui::Clock::today());
         CmdSave->setEnabled(false);

@@ -205,7 +205,7 @@ void PartyLedgerScreen::cmd_add_Click() {
 void PartyLedgerScreen::CmdSave_Click() {
     if (!entry->saveAccepted()) return;
     frame::guard([&] {
-        LbRndt->setText(m_store->postVoucher(entry->lines()));
+        LbRndt->setText(m_store->postVoucher(entry->lines(), frame::SaveContext::fromSession()));
         m_posted = true;
         CmdSave->setEnabled(false);
         DtF->setDate(ui::Clock::today());

@@ -6,24 +6,24 @@
 
 namespace frame {
 
-QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection) {
+SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext &context, db::Connection &connection) {
     db::Transaction tx(connection);
-    const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), posting.tokenTable);
-    TransactionParams shared = TransactionParams::fromSession();
+    const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), voucher.posting.tokenTable);
+    TransactionParams shared = context.journalLine();
     shared.RND = token;
-    shared.LC = posting.location;
-    for (const VoucherLine &line : lines) {
+    shared.LC = voucher.posting.location;
+    for (const VoucherLine &line : voucher.lines) {
         TransactionParams p = shared;
         p.AccTD = line.account;
         p.PrD = line.party;
-        p.RSN = posting.partyAsSerial ? int(line.party) : 0;
+        p.RSN = voucher.posting.partyAsSerial ? int(line.party) : 0;
         p.Dsc = line.explanation;
         p.DrM = line.debit;
         p.CrM = line.credit;
         AddTransactions(p, connection);
     }
     tx.commit();
-    return token;
+    return PostedVoucher{token};
 }
 
 }  // namespace frame

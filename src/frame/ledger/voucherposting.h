@@ -3,13 +3,16 @@
 // one journal line per voucher line, in list order, all in one transaction. A failure leaves
 // nothing, so the screen keeps its lines for another try.
 //
-//   const QString token = frame::postVoucher(lines, {.location = frame::Loc::BankLedger});
+//   const auto posted = frame::postVoucher({lines, {.location = frame::Loc::BankLedger}}, frame::SaveContext::fromSession(), conn);
+//   LbRndt->setText(posted.saved()->token);
 //
-// Every line carries the session's period and user, the token, the location, today's date and
-// the time now, "00" as PR number and ".." as line token; RefID, session and document 0.
+// Every line carries the context's period and user, the token, the location, the context's day
+// and time, "00" as PR number and ".." as line token; RefID, session and document 0.
 #include <QString>
 
+#include "frame/core/saveoutcome.h"
 #include "frame/data/voucherline.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 
 namespace frame {
@@ -20,7 +23,16 @@ struct VoucherPosting {
     QString tokenTable = QStringLiteral("InvM");  // the document table the token must not clash with besides the journal
 };
 
-// Gives the token the voucher was saved under.
-QString postVoucher(const VoucherLines &lines, const VoucherPosting &posting, db::Connection &connection = db::mainConnection());
+struct Voucher {
+    VoucherLines lines;
+    VoucherPosting posting;
+};
+
+struct PostedVoucher {
+    QString token;   // the token the voucher was saved under
+};
+
+// Never refused: the screen has checked the voucher balances.
+SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext &context, db::Connection &connection);
 
 }  // namespace frame

@@ -68,12 +68,12 @@ struct Row {
         c.open.caption = QString::fromLatin1(text);
         return *this;
     }
-    Row &refusal(Refusal kind) {
+    Row &refusal(RightsRefusal kind) {
         c.refusal = kind;
         return *this;
     }
-    Row &silent() { return refusal(Refusal::Silent); }
-    Row &restricted() { return refusal(Refusal::Restriction); }
+    Row &silent() { return refusal(RightsRefusal::Silent); }
+    Row &restricted() { return refusal(RightsRefusal::Restriction); }
     Row &shortcut(const char *keys) {
         c.shortcut = QString::fromLatin1(keys);
         return *this;
@@ -134,7 +134,7 @@ Row toolSeparator(int position) {
 Row drop(const char *key, const char *caption) { return make(Place::ToolMenuEntry, "M6", key, QString::fromLatin1(caption)); }
 Row launcher(const char *frame, const char *name, const char *caption) {
     Row r = make(Place::LauncherButton, frame, name, QString::fromLatin1(caption));
-    r.refusal(Refusal::Section);
+    r.refusal(RightsRefusal::Section);
     return r;
 }
 
@@ -356,13 +356,13 @@ QList<Command> buildTable() {
     t << launcher("Frame1", "WanButton1", "Reception").enabledBy({R::ReceptionView}).needs({R::ReceptionView}).opens("frmPatient");
     t << launcher("Frame1", "WanButton6", "Consulting").enabledBy({R::ConsultationView}).needs({R::ConsultationView}).opens("frmConsultant");
     t << launcher("Frame1", "WanButton5", "Laboratory").enabledBy({R::LaboratoryView}).needs({R::LaboratoryTestEdit})
-             .opens("frmTestLabMain").refusal(Refusal::Standard);
+             .opens("frmTestLabMain").refusal(RightsRefusal::Standard);
     t << launcher("Frame2", "WanButton2", "Stock Purchase").enabledBy({R::StoreSave}).needs({R::StoreSave}).opens("frmPurch");
     t << launcher("Frame2", "WanButton8", "Accounts").enabledBy({R::AccountsView}).needs({R::AccountsView}).opens("frmAccHead");
     t << launcher("Frame2", "WanButton7", "Patient Admission").enabledBy({R::AdmissionView}).needs({R::AdmissionView}).opens("frmPatAdmission");
     t << launcher("Frame3", "WanButton3", "Pharmacy").enabledBy({R::PharmacySave}).needs({R::PharmacySave}).opens("frmInv");
     t << launcher("Frame3", "WanButton11", "P. Accounts").enabledBy({R::ReceptionView}).needs({R::AccountsView}).opens("frmPAccounts")
-             .refusal(Refusal::Standard);
+             .refusal(RightsRefusal::Standard);
     t << launcher("Frame3", "WanButton10", "Employees").enabledBy({R::StaffView}).needs({R::StaffView}).opens("frmEmp").noFront();
     t << launcher("Frame4", "WanButton4", "Account Sessions").enabledBy({R::SessionsView}).needs({R::SessionsView}).opens("frmSession").silent();
     t << launcher("Frame4", "WanButton9", "Close").always().does(Action::Exit);
@@ -469,35 +469,35 @@ QList<const Command *> commandsAt(Place place) {
     return out;
 }
 
-QString refusalText(Refusal refusal) {
+QString refusalText(RightsRefusal refusal) {
     switch (refusal) {
-    case Refusal::Standard:
+    case RightsRefusal::Standard:
         return QStringLiteral("Permission not granted.");
-    case Refusal::Restriction:
+    case RightsRefusal::Restriction:
         return QStringLiteral("User rights restriction.");
-    case Refusal::Section:
+    case RightsRefusal::Section:
         return QStringLiteral("Permission not granted to this section");
-    case Refusal::Silent:
+    case RightsRefusal::Silent:
         break;
     }
     return {};
 }
 
-QString refusalTitle(Refusal refusal) {
+QString refusalTitle(RightsRefusal refusal) {
     switch (refusal) {
-    case Refusal::Restriction:
+    case RightsRefusal::Restriction:
         return QStringLiteral("Rights");
-    case Refusal::Standard:
-    case Refusal::Section:
+    case RightsRefusal::Standard:
+    case RightsRefusal::Section:
         return QStringLiteral("User Rights");
-    case Refusal::Silent:
+    case RightsRefusal::Silent:
         break;
     }
     return {};
 }
 
-void refuse(Refusal refusal) {
-    if (refusal == Refusal::Silent) return;
+void refuse(RightsRefusal refusal) {
+    if (refusal == RightsRefusal::Silent) return;
     ui::message(refusalText(refusal), refusalTitle(refusal), ui::Icon::Critical);
 }
 

@@ -32,7 +32,7 @@ enum class Place {
 };
 
 // What a missing right shows (every refusal has a critical icon).
-enum class Refusal {
+enum class RightsRefusal {
     Standard,     // "Permission not granted."                 title "User Rights"
     Restriction,  // "User rights restriction."                title "Rights"
     Section,      // "Permission not granted to this section"  title "User Rights"
@@ -71,7 +71,7 @@ struct Command {
     QString caption;
     QString shortcut;       // "Ctrl+P", "F6"
     QList<Right> rights;    // tested at the click: any one suffices; none: no test
-    Refusal refusal = Refusal::Standard;
+    RightsRefusal refusal = RightsRefusal::Standard;
     Action action = Action::None;
     QString screen;         // Action::OpenScreen
     QString actionName;     // Action::Named: registered by the subsystem that carries it out
@@ -97,9 +97,9 @@ const Command *findCommand(const QString &name);
 QList<const Command *> commandsAt(Place place);
 
 // The refusal texts and titles.
-QString refusalText(Refusal refusal);
-QString refusalTitle(Refusal refusal);
-void refuse(Refusal refusal);
+QString refusalText(RightsRefusal refusal);
+QString refusalTitle(RightsRefusal refusal);
+void refuse(RightsRefusal refusal);
 
 // True when the command tests no right or the signed-in user has one of its rights.
 bool rightsGranted(const Command &command);

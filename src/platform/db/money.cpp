@@ -1,5 +1,6 @@
 #include "platform/db/money.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace db {
@@ -79,6 +80,63 @@ Money Money::roundedToUnits() const {
 
 Money Money::percent(double rate) const { return fromCents(roundHalfAway(double(m_cents) * rate / 100.0)); }
 
+Money Money::percent(Percent rate) const {
+    const __int128 scaled = __int128(m_cents) * rate.tenThousandths();
+    const __int128 magnitude = scaled < 0 ? -scaled : scaled;
+    const __int128 rounded = (2 * magnitude + Percent::Whole) / (2 * Percent::Whole);
+    return fromCents(std::int64_t(scaled < 0 ? -rounded : rounded));
+}
+
 Money Money::operator*(double factor) const { return fromCents(roundHalfAway(double(m_cents) * factor)); }
+
+Percent Percent::fromString(const QString &input, bool *ok) {
+    QString text = input.trimmed();
+    if (ok) *ok = false;
+    bool negative = false;
+    if (text.startsWith(u'-')) { negative = true; text.remove(0, 1); }
+    else if (text.startsWith(u'+')) text.remove(0, 1);
+    const qsizetype dot = text.indexOf(u'.');
+    const QString whole = dot < 0 ? text : text.left(dot);
+    const QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    if (whole.isEmpty() && fraction.isEmpty()) return {};
+    for (QChar ch : whole + fraction)
+        if (!ch.isDigit()) return {};
+    std::int64_t value = (whole.isEmpty() ? 0 : whole.toLongLong()) * 10000;
+    value += (fraction + QStringLiteral("0000")).left(4).toLongLong();
+    if (fraction.size() > 4 && fraction.at(4).digitValue() >= 5) value += 1;
+    if (ok) *ok = true;
+    return fromTenThousandths(negative ? -value : value);
+}
+
+Percent Percent::fromText(const QString &text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    return m.hasMatch() ? fromString(m.captured(0)) : Percent();
+}
+
+Percent Percent::fromDouble(double percent) { return fromTenThousandths(roundHalfAway(percent * 10000.0)); }
+
+Percent Percent::fromVariant(const QVariant &value) {
+    if (value.isNull() || !value.isValid()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        return fromUnits(value.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    default:
+        return fromString(value.toString());
+    }
+}
+
+QString Percent::toString() const {
+    const std::int64_t magnitude = m_value < 0 ? -m_value : m_value;
+    QString text = QString::number(magnitude / 10000);
+    if (const std::int64_t fraction = magnitude % 10000) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
+        while (digits.endsWith(u'0')) digits.chop(1);
+        text += u'.' + digits;
+    }
+    return m_value < 0 ? u'-' + text : text;
+}
 
 }  // namespace db

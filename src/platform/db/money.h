@@ -2,11 +2,18 @@
 // Money as whole hundredths in an integer: every amount the program computes is exact.
 // Columns are NUMERIC(18,2); read them with Money::fromVariant, bind them with toVariant().
 // Sums and comparisons of money inside SQL go through dialect::moneySum and dialect::moneyRounded.
+// Percent is a rate as typed, exact to four places (the columns' scale): discounts of a
+// purchase or a sale line.
+//
+//   const db::Percent disc = db::Percent::fromText(txtDisc->text());      // "12.5" -> 12.5 %
+//   const db::Money off = price.percent(disc);                            // to the cent
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 
 namespace db {
+
+class Percent;
 
 class Money {
 public:
@@ -27,6 +34,7 @@ public:
     Money roundedToUnits() const;
     // Percentage of this amount (e.g. 12.5 %), rounded half away from zero to the cent.
     Money percent(double rate) const;
+    Money percent(Percent rate) const;
 
     constexpr Money operator+(Money o) const { return fromCents(m_cents + o.m_cents); }
     constexpr Money operator-(Money o) const { return fromCents(m_cents - o.m_cents); }
@@ -39,6 +47,34 @@ public:
 
 private:
     std::int64_t m_cents = 0;
+};
+
+// A percentage in ten-thousandths of a percent: 12.5 % is 125000.
+class Percent {
+public:
+    static constexpr std::int64_t Whole = 100 * 10000;  // 100 %
+
+    constexpr Percent() = default;
+    static constexpr Percent fromTenThousandths(std::int64_t value) { Percent p; p.m_value = value; return p; }
+    static constexpr Percent fromUnits(std::int64_t percent) { return fromTenThousandths(percent * 10000); }
+    // Parses "12.5", "-0.0125", "7"; past four places rounds half away from zero.
+    static Percent fromString(const QString &text, bool *ok = nullptr);
+    // The leading number of a typed box, as the boxes read numbers ("12.5%" -> 12.5; none -> 0).
+    static Percent fromText(const QString &text);
+    static Percent fromDouble(double percent);
+    // A database value: Null and text that is not a number give 0.
+    static Percent fromVariant(const QVariant &value);
+
+    constexpr std::int64_t tenThousandths() const { return m_value; }
+    double toDouble() const { return double(m_value) / 10000.0; }
+    QVariant toVariant() const { return toDouble(); }  // a number, bound into a four-place column
+    // Shortest exact form: "10", "12.5", "0.0125".
+    QString toString() const;
+    constexpr bool isZero() const { return m_value == 0; }
+    constexpr auto operator<=>(const Percent &) const = default;
+
+private:
+    std::int64_t m_value = 0;
 };
 
 }  // namespace db

@@ -37,9 +37,9 @@ frmPurch::frmPurch(QWidget *parent) : PurchaseDesk(purchaseKind(), parent) {
 void frmPurch::saveCard() {
     const PurchaseCard c = card();
     if (!saveConfirmed(c)) return;
-    const PurchaseSaveResult result = savePurchase(c);
-    if (showRefusal(result.refusal) || !result.saved) return;
-    showSaved(*result.saved);
+    const frame::SaveOutcome<SavedPurchase> result = savePurchase(c, frame::SaveContext::fromSession(), db::mainConnection());
+    if (showRefusal(result.refusal()) || !result.saved()) return;
+    showSaved(*result.saved());
 }
 
 void frmPurch::printCard() {

@@ -37,10 +37,10 @@ frmPurchRet::frmPurchRet(QWidget *parent) : PurchaseDesk(returnKind(), parent) {
 void frmPurchRet::saveCard() {
     const PurchaseCard c = card();
     if (!saveConfirmed(c)) return;
-    const ReturnSaveResult result = savePurchaseReturn(c, stores::boxMoney(Text3->text()));
-    if (showRefusal(result.refusal)) return;
-    if (result.shortage) return ui::message(shortageText(result.shortage->packs), ShortageTitle, ui::Icon::Critical);
-    if (result.saved) showSaved(*result.saved);
+    const frame::SaveOutcome<SavedPurchase> result =
+        savePurchaseReturn({c, stores::boxMoney(Text3->text())}, frame::SaveContext::fromSession(), db::mainConnection());
+    if (showRefusal(result.refusal())) return;
+    if (result.saved()) showSaved(*result.saved());
 }
 
 void frmPurchRet::printCard() {

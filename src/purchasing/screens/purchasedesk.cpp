@@ -271,15 +271,16 @@ void PurchaseDesk::restoreWorkLines(const QString &question) {
     txtCode->setFocus(Qt::OtherFocusReason);
 }
 
-bool PurchaseDesk::showRefusal(const std::optional<PurchaseRefusal> &refusal) {
+bool PurchaseDesk::showRefusal(const frame::Refusal *refusal) {
     if (!refusal) return false;
     ui::message(refusal->text, refusal->title, ui::Icon::Critical);
-    Text1->setFocus(Qt::OtherFocusReason);
+    if (QWidget *box = refusal->field.isEmpty() ? nullptr : findChild<QWidget *>(refusal->field)) box->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 bool PurchaseDesk::saveConfirmed(const PurchaseCard &card) {
-    if (card.lines.isEmpty() || showRefusal(purchaseRefusal(card))) return false;
+    if (card.lines.isEmpty()) return false;
+    if (const auto refusal = purchaseRefusal(card); showRefusal(refusal ? &*refusal : nullptr)) return false;
     return ui::question(QStringLiteral("Do you want to save these records?"), QStringLiteral("Accounts")) == ui::Answer::Yes;
 }
 

@@ -134,7 +134,7 @@ protected:
     // save these records?"; true to go on.
     bool saveConfirmed(const PurchaseCard &card);
     // A refusal of the save itself, shown as above; true when there was one.
-    bool showRefusal(const std::optional<PurchaseRefusal> &refusal);
+    bool showRefusal(const frame::Refusal *refusal);
     // The saved document's token, posted total and the Saved state.
     void showSaved(const SavedPurchase &saved);
     // "&Restore Unsaved": after the question (when lines are unsaved), the work lines with the

@@ -169,7 +169,7 @@ void SupplierVoucherTab::cmd_add_Click() {
 void SupplierVoucherTab::CmdSave_Click() {
     if (m_posted || !entry->saveAccepted()) return;
     frame::guard([&] {
-        LbRndt->setText(m_store.postVoucher(entry->lines()));
+        LbRndt->setText(m_store.postVoucher(entry->lines(), frame::SaveContext::fromSession()));
         m_posted = true;
         CmdSave->setEnabled(false);
         m_afterSave();

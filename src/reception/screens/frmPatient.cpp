@@ -358,23 +358,28 @@ void frmPatient::CmdSave_Click() {
     frame::guard([this] {
         DGAcc->commitPending();
         if (!ValidateVisit()) return;
-        VisitSaveResult result;
+        const frame::SaveContext context = frame::SaveContext::fromSession();
+        frame::SaveOutcome<SavedVisit> result;
         if (m_isNew) {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"),
                              ui::Icon::Question) != ui::Answer::Yes)
                 return;
-            m_tokens = MakeVisitVoucherTokens();
             // The save reads the lines on screen itself and moves them to the number it takes.
             const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
-            result = saveNewVisit(typedPatient(), typedVisit(), shown, m_tokens.consultation);
+            result = saveNewVisit({typedPatient(), typedVisit(), {}, shown}, context, db::mainConnection());
+            if (result.saved()) m_tokens = MakeVisitVoucherTokens();
         } else {
-            result = saveVisit(m_saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo), m_tokens.consultation);
+            SavedVisit saved = m_saved;
+            saved.token = m_tokens.consultation;
+            result = saveVisit({saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo)}, context, db::mainConnection());
         }
-        if (result.refusal) {
-            ui::message(result.refusal->text, result.refusal->title, ui::Icon::Critical);
+        if (const frame::Refusal *refused = result.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        m_saved = result.visit;
+        if (!result.saved()) return;
+        m_saved = *result.saved();
+        m_tokens.consultation = m_saved.token;
         m_prNo = m_saved.prNo;
         m_isNew = false;
         m_pointer = m_saved.sno;
@@ -412,7 +417,7 @@ void frmPatient::CmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (const MaybeRefusal refusal = deleteVisit(m_saved)) {
+        if (const MaybeRefusal refusal = deleteVisit(m_saved, frame::SaveContext::fromSession(), db::mainConnection())) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }

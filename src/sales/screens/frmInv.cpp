@@ -373,17 +373,20 @@ void frmInv::Command2_Click() {
     // Bottom row first: the first line typed is saved as line 1.
     for (int row = m_lines->lineCount(); row >= 1; --row) {
         const SaleLines::GridLine g = m_lines->gridLine(row);
-        d.lines << SaleLine{g.code, g.name, g.batch, g.retail, g.packs, g.units, g.tax, g.disc, g.cost, g.tradePrice};
+        d.lines << SaleLine{g.code, g.name, g.batch, g.retail, g.packs, g.units, g.tax, db::Percent::fromDouble(g.disc), g.cost, g.tradePrice};
     }
-    const QString token = frame::MakeRndt(20, isReturn() ? QStringLiteral("InvR") : QStringLiteral("InvM"), QStringLiteral("AccTransactions"));
-    const SaveResult r = isReturn() ? SaveSaleReturn(d, QTime::fromString(Text14->text(), QStringLiteral("HH:mm:ss")), token) : SaveSaleInvoice(d, token);
-    if (r.refusal) {
-        ui::message(r.refusal->text, r.refusal->title, ui::Icon::Critical);
-        if (r.refusal->title == QLatin1String("Patients")) Text1->setFocus(Qt::OtherFocusReason);
+    if (isReturn()) d.typedAt = QTime::fromString(Text14->text(), QStringLiteral("HH:mm:ss"));
+    const frame::SaveContext context = frame::SaveContext::fromSession();
+    const frame::SaveOutcome<SavedSale> outcome =
+        isReturn() ? SaveSaleReturn(d, context, db::mainConnection()) : SaveSaleInvoice(d, context, db::mainConnection());
+    if (const frame::Refusal *refused = outcome.refusal()) {
+        ui::message(refused->text, refused->title, ui::Icon::Critical);
+        if (refused->field == PatientBox) Text1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!r.saved) return;
-    Label9->setText(token);
+    if (!outcome.saved()) return;
+    const SavedSale &r = *outcome.saved();
+    Label9->setText(r.token);
     Text4->setText(QString::number(r.number));
     Label3->setText(r.totals.total.toString());
     Label16->setText(r.totals.net.toString());

@@ -59,12 +59,12 @@ SaleLines::SaleLines(Counter counter, QWidget *screen, const frame::ItemEntryCon
 }
 
 db::Money SaleLines::lineNet() const {
-    return sales::lineNet(moneyIn(m_boxes.retail->text()), m_boxes.disc->text().toDouble(), moneyIn(m_boxes.tax->text()),
+    return sales::lineNet(moneyIn(m_boxes.retail->text()), db::Percent::fromDouble(m_boxes.disc->text().toDouble()), moneyIn(m_boxes.tax->text()),
                           {wholeIn(m_boxes.packs->text()), wholeIn(m_boxes.units->text()), m_pack});
 }
 
 db::Money SaleLines::lineProfit() const {
-    return sales::lineProfit(moneyIn(m_boxes.retail->text()), m_boxes.disc->text().toDouble(), m_cost,
+    return sales::lineProfit(moneyIn(m_boxes.retail->text()), db::Percent::fromDouble(m_boxes.disc->text().toDouble()), m_cost,
                              {wholeIn(m_boxes.packs->text()), wholeIn(m_boxes.units->text()), m_pack});
 }
 

@@ -70,7 +70,9 @@ protected:
         form().retail->setText(QStringLiteral("Retail : "));
         form().stockPacks->setText(QStringLiteral("Qty : "));
     }
-    VoucherSave saveVoucher(const PointVoucher &voucher) override { return m_store.save(voucher); }
+    frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
+        return m_store.save(voucher, context);
+    }
     reports::ReportRequest report(qint64 number, const QString &pointEntry, const QString &date) override {
         return IssueReturnStore::returnReport(number, pointEntry, date);
     }

@@ -79,7 +79,9 @@ protected:
     }
 
     void showItemInformation(const QString &code) override { ShowBatches(code); }
-    VoucherSave saveVoucher(const PointVoucher &voucher) override { return m_store.save(voucher); }
+    frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
+        return m_store.save(voucher, context);
+    }
     reports::ReportRequest report(qint64 number, const QString &pointEntry, const QString &date) override {
         return IssueStore::issueReport(number, pointEntry, date);
     }

@@ -10,13 +10,14 @@
 //       bool lineChecked() override;                   // duplicate test, packs, item known
 //       void pickItem(const frame::PickedItem &item) override;
 //       void showItemInformation(const QString &code) override;
-//       VoucherSave saveVoucher(const PointVoucher &voucher) override;
+//       frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &v, const frame::SaveContext &c) override;
 //       reports::ReportRequest report(qint64 number, const QString &pointEntry, const QString &date) override;
 //   };
 #include <QStringList>
 #include <memory>
 
 #include "frame/widgets/deskpolicy.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/widgets/entrylines.h"
 #include "reports/frame/reportrequest.h"
 #include "stores/pointvoucher.h"
@@ -66,7 +67,7 @@ protected:
     virtual bool lineChecked() = 0;
     virtual void pickItem(const frame::PickedItem &item) = 0;
     virtual void showItemInformation(const QString &code) = 0;
-    virtual VoucherSave saveVoucher(const PointVoucher &voucher) = 0;
+    virtual frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) = 0;
     virtual reports::ReportRequest report(qint64 number, const QString &pointEntry, const QString &date) = 0;
     // After a line was taken into the lines.
     virtual void lineTaken() {}
@@ -80,9 +81,8 @@ protected:
     void showPanels(const QStringList &texts = {});
 
 private:
-    frame::ShownRefusal shown(const VoucherRefusal &refusal) const;
-
     const PointVoucherForm &m_form;
+    frame::Screen *m_screen;
     PointVoucherTexts m_texts;
     PointVoucherWork m_workTable;
     qint64 (*m_expectedNumber)();

@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "support/faults.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 
 namespace {
@@ -19,6 +20,11 @@ db::Money money(const char *text) { return db::Money::fromString(QString::fromLa
 
 frame::VoucherLine line(int account, qint64 party, const QString &text, const char *debit, const char *credit) {
     return {account, QString(), party, text, money(debit), money(credit)};
+}
+
+// The voucher posted by user 4 at DESK1 now, the session being elsewhere.
+QString post(const frame::VoucherLines &lines, const frame::VoucherPosting &posting) {
+    return frame::postVoucher({lines, posting}, testsupport::saveContext(4, QStringLiteral("DESK1"), ui::Clock::now()), conn()).saved()->token;
 }
 
 int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
@@ -35,12 +41,11 @@ class TestVoucherPosting : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK1");
-        frame::session().userId = 4;
+        testsupport::sessionElsewhere();
     }
 
     void aVoucherIsOneTokenAndItsLinesInOrder() {
-        const QString token = frame::postVoucher({line(frame::BankAccount, 3, "it's the bank", "500", "0"),
+        const QString token = post({line(frame::BankAccount, 3, "it's the bank", "500", "0"),
                                                   line(frame::CashAccount, 0, "cash", "0", "500")},
                                                  {.location = frame::Loc::BankLedger});
         QCOMPARE(token.size(), 20);
@@ -71,7 +76,7 @@ private slots:
 
     void aFailingLineLeavesNoLine() {
         failOn("third");
-        QVERIFY_THROWS_EXCEPTION(db::Error, frame::postVoucher({line(frame::CashAccount, 0, "first", "100", "0"),
+        QVERIFY_THROWS_EXCEPTION(db::Error, post({line(frame::CashAccount, 0, "first", "100", "0"),
                                                                 line(frame::SalesAccount, 0, "second", "0", "50"),
                                                                 line(frame::SalesAccount, 0, "third", "0", "50")},
                                                                {.location = frame::Loc::GeneralVoucher}));
@@ -100,7 +105,7 @@ private slots:
             const db::Money m = db::Money::fromString(a.mid(1));
             lines << frame::VoucherLine{frame::BankAccount, {}, 1, a, a.startsWith(u'+') ? m : db::Money(), a.startsWith(u'-') ? m : db::Money()};
         }
-        frame::postVoucher(lines, {.location = frame::Loc::BankLedger});
+        post(lines, {.location = frame::Loc::BankLedger});
         const db::Statement rows = frame::QryDes({"select TrID, TrDate, Description, DR, CR, UID from AccTransactions order by TrID", {}});
         db::Result r = conn().query(rows);
         QStringList shown;
@@ -113,6 +118,7 @@ private slots:
     }
 
     void aStatementReplacesOnlyThisComputersRows() {
+        frame::session().computerName = QStringLiteral("DESK1");  // the statement's work rows are this workstation's
         conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK1')");
         conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK2')");
         frame::QryDes({"select TrID, TrDate, Description, DR, CR, UID from AccTransactions order by TrID", {}});

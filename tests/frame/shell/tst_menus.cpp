@@ -374,7 +374,7 @@ private slots:
             m_opened.clear();
             frame::runCommand(c);
             QVERIFY2(m_opened.isEmpty(), qPrintable(c.name));
-            if (c.refusal == frame::Refusal::Silent) QVERIFY2(m_ui->messages.isEmpty(), qPrintable(c.name));
+            if (c.refusal == frame::RightsRefusal::Silent) QVERIFY2(m_ui->messages.isEmpty(), qPrintable(c.name));
             else QCOMPARE(m_ui->lastMessage(), frame::refusalText(c.refusal));
         }
     }

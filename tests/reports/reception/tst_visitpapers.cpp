@@ -44,9 +44,9 @@ reception::SavedVisit registerVisit() {
     const QList<reception::ConsultationLine> lines{
         {frame::MedicalServicesAccount, "Registration", Money::fromUnits(50), Money(), 1},
         {frame::DoctorFeeHead, "Doctor Fee", Money::fromUnits(500), Money::fromUnits(100), 1}};
-    const reception::VisitSaveResult r = reception::saveNewVisit(p, v, lines, reception::MakeVisitVoucherTokens().consultation);
-    if (r.refusal) throw std::runtime_error(r.refusal->text.toStdString());
-    return r.visit;
+    const frame::SaveOutcome<reception::SavedVisit> r = reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection());
+    if (r.refusal()) throw std::runtime_error(r.refusal()->text.toStdString());
+    return *r.saved();
 }
 
 QString joined(const report::Document &doc, const QString &control) { return doc.texts(control).join(u'|'); }

@@ -99,20 +99,22 @@ private slots:
         purchase("PAN", "P1", 20, 0);
         const QDate date(2025, 3, 14);
         const QString shown = QStringLiteral("14-Mar-2025");
-        const stores::PointVoucher issue{2, date, "DESK", 1, {{"PAN", "Panadol", "P1", 5}, {"AMX", "Amoxil", "A1", 1200}}};
-        stores::VoucherSave saved = stores::IssueStore().save(issue);
+        const stores::PointVoucher issue{2, date, {{"PAN", "Panadol", "P1", 5}, {"AMX", "Amoxil", "A1", 1200}}};
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
+        frame::SaveOutcome<stores::SavedVoucher> saved = stores::IssueStore().save(issue, ctx);
         QVERIFY(saved.saved());
         if (returned) {
-            QVERIFY(stores::IssueStore().save(issue).saved());  // a second issue: the return's number differs from the issue's
-            saved = stores::IssueReturnStore().save({2, date, "DESK", 1, {{"AMX", "Amoxil", "A1", 1200}, {"PAN", "Panadol", "P1", 5}}});
+            QVERIFY(stores::IssueStore().save(issue, ctx).saved());  // a second issue: the return's number differs from the issue's
+            saved = stores::IssueReturnStore().save({2, date, {{"AMX", "Amoxil", "A1", 1200}, {"PAN", "Panadol", "P1", 5}}}, ctx);
             QVERIFY(saved.saved());
         }
-        const reports::ReportRequest request = returned ? stores::IssueReturnStore::returnReport(saved.number, "2      Laboratory", shown)
-                                                        : stores::IssueStore::issueReport(saved.number, "2      Laboratory", shown);
+        const qint64 number = saved.saved()->number;
+        const reports::ReportRequest request = returned ? stores::IssueReturnStore::returnReport(number, "2      Laboratory", shown)
+                                                        : stores::IssueStore::issueReport(number, "2      Laboratory", shown);
         const report::Document doc = run(reports::rptIssue(), request);
         QCOMPARE(doc.texts("Label1"), QStringList{title});
         QCOMPARE(doc.texts("LbPoint"), QStringList{"2      Laboratory"});
-        QCOMPARE(doc.texts("LbIssNo"), QStringList{QString::number(saved.number)});
+        QCOMPARE(doc.texts("LbIssNo"), QStringList{QString::number(number)});
         QCOMPARE(doc.texts("LbDate"), QStringList{"14-Mar-2025"});
         QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2"}));
         QCOMPARE(doc.texts("Text2"), (returned ? QStringList{"AMX", "PAN"} : QStringList{"PAN", "AMX"}));

@@ -129,8 +129,8 @@ private slots:
         sale.discount = {sales::DiscountType::Percentage, db::Money::fromUnits(10)};
         sale.lines = {line("A1", "B3", 2, 0, "100"), line("A1", "B2", 0, 5, "120")};
         signInAtCounter();
-        const sales::SaveResult saved = sales::SaveSaleInvoice(sale, frame::RandomToken(20));
-        QVERIFY(saved.saved);
+        const frame::SaveOutcome<sales::SavedSale> saved = sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection());
+        QVERIFY(saved.saved());
         open();
         typeEnter("Text1", QString::number(cash));
         typeLine("A1", 1, 0);
@@ -138,7 +138,7 @@ private slots:
         QVERIFY2(!w->Command2->isEnabled(), qPrintable(ws->ui.lastMessage()));  // a saved return on the screen; the load starts a new one
         visit(cash, "202403-00009", SehatCard);
         conn().execute("update StockIssued set Pack = 20 where Code = 'A1' and IssID = 1");
-        w->LoadInvForRet(saved.number);
+        w->LoadInvForRet(saved.saved()->number);
         QCOMPARE(w->Text15->text(), QString("202403-00001"));
         QCOMPARE(w->patientKind(), int(OutPatient));
         QVERIFY(w->Option2->isChecked());

@@ -18,6 +18,7 @@
 #include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
 #include "support/stockfixtures.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -273,7 +274,7 @@ private slots:
     }
 
     void aReturnTakesOnlyWhatThePointHolds() {
-        QVERIFY(stores::IssueStore().save({2, QDate(2025, 3, 1), "DESK1", 7, {{"AMX", "Amoxil", "A1", 5}}}).saved());
+        QVERIFY(stores::IssueStore().save({2, QDate(2025, 3, 1), {{"AMX", "Amoxil", "A1", 5}}}, testsupport::saveContext(7, "DESK1", QDateTime(QDate(2025, 3, 1), QTime(9, 0)))).saved());
         ReturnDesk w;
         choosePoint(&w, 2);
         const QList<QPair<QStringList, QString>> refused{

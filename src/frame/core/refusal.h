@@ -1,0 +1,22 @@
+#pragma once
+// Why a save (or a delete) wrote nothing, as the desk shows it: the critical box's text and
+// title, the box to go back to, and the line of the document it is about.
+//
+//   if (const frame::Refusal *refused = outcome.refusal()) {
+//       ui::message(refused->text, refused->title, ui::Icon::Critical);
+//       if (QWidget *box = findChild<QWidget *>(refused->field)) box->setFocus();
+//   }
+#include <QString>
+
+namespace frame {
+
+struct Refusal {
+    QString field;   // objectName of the box the focus goes back to; empty: the desk keeps its focus
+    QString text;
+    QString title;
+    int line = -1;   // index into the document's lines (first typed is 0); -1: the whole document
+
+    bool operator==(const Refusal &) const = default;
+};
+
+}  // namespace frame
