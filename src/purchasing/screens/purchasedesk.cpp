@@ -337,12 +337,13 @@ PurchaseCard CardDesk::typedDocument() const {
 
 std::optional<frame::ShownRefusal> CardDesk::check(const PurchaseCard &card) {
     if (card.lines.isEmpty()) return frame::ShownRefusal{};
-    if (const std::optional<frame::Refusal> refusal = purchaseRefusal(card)) return refusalShown(*refusal);
+    if (const std::optional<frame::Refusal> refusal = purchaseRefusal(card)) return frame::shownRefusal(*refusal, m_screen);
     return std::nullopt;
 }
 
-frame::ShownRefusal CardDesk::refusalShown(const frame::Refusal &refusal) const {
-    return {refusal.text, refusal.title, refusal.field.isEmpty() ? nullptr : m_screen->findChild<QWidget *>(refusal.field)};
+frame::DeskSaveStep CardDesk::savedStep(const frame::SaveOutcome<SavedPurchase> &outcome) {
+    if (const SavedPurchase *saved = outcome.saved()) showSaved(*saved);
+    return frame::deskSaveStep(outcome, m_screen, [](const SavedPurchase &saved) { return saved.card; });
 }
 
 void CardDesk::showSaved(const SavedPurchase &saved) {

@@ -203,8 +203,8 @@ protected:
 
     // The Saved state after a save: number, token and total shown, balance "New Balance".
     void showSaved(const SavedPurchase &saved);
-    // A refusal of the save itself, as the desk shows it.
-    frame::ShownRefusal refusalShown(const frame::Refusal &refusal) const;
+    // A save's outcome as the desk's save step, a saved card shown first.
+    frame::DeskSaveStep savedStep(const frame::SaveOutcome<SavedPurchase> &outcome);
     CardHeading cardHeading() const;
     void moveTo(QWidget *box);
     // The supplier's balance as Text3 shows it: whole units.

@@ -53,12 +53,7 @@ QString PurchasePolicy::expiryText(const QDate &month) { return QLocale::c().toS
 QDate PurchasePolicy::restoredExpiry(const QDate &stored) const { return firstOfMonth(stored); }
 
 frame::DeskSaveStep PurchasePolicy::save(const PurchaseCard &card) {
-    const frame::SaveOutcome<SavedPurchase> result = savePurchase(card, frame::SaveContext::fromSession(), db::mainConnection());
-    if (const frame::Refusal *refused = result.refusal()) return frame::DeskSaveStep::refused(refusalShown(*refused));
-    const SavedPurchase *saved = result.saved();
-    if (!saved) return frame::DeskSaveStep::declined();
-    showSaved(*saved);
-    return frame::DeskSaveStep::saved(saved->card);
+    return savedStep(savePurchase(card, frame::SaveContext::fromSession(), db::mainConnection()));
 }
 
 void PurchasePolicy::print() { frame::ShowReport(purchaseCardReport(cardHeading())); }

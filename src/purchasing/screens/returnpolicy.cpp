@@ -41,13 +41,7 @@ QDate ReturnPolicy::typedExpiry(const QString &text) const {
 QString ReturnPolicy::expiryCell(const QDate &date) const { return frame::shortDateText(date); }
 
 frame::DeskSaveStep ReturnPolicy::save(const PurchaseCard &card) {
-    const frame::SaveOutcome<SavedPurchase> result =
-        savePurchaseReturn({card, shownBalance()}, frame::SaveContext::fromSession(), db::mainConnection());
-    if (const frame::Refusal *refused = result.refusal()) return frame::DeskSaveStep::refused(refusalShown(*refused));
-    const SavedPurchase *saved = result.saved();
-    if (!saved) return frame::DeskSaveStep::declined();
-    showSaved(*saved);
-    return frame::DeskSaveStep::saved(saved->card);
+    return savedStep(savePurchaseReturn({card, shownBalance()}, frame::SaveContext::fromSession(), db::mainConnection()));
 }
 
 void ReturnPolicy::print() { frame::ShowReport(ReturnDeskStore::returnCardReport(cardHeading())); }

@@ -37,7 +37,7 @@ QList<frame::LineColumn<VoucherLine>> voucherColumns() {
 
 PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucherForm &form, PointVoucherTexts texts, PointVoucherWork work,
                                        qint64 (*expectedNumber)(), const frame::ItemQueries &queries)
-    : m_form(form), m_texts(std::move(texts)), m_workTable(std::move(work)), m_expectedNumber(expectedNumber),
+    : m_form(form), m_screen(screen), m_texts(std::move(texts)), m_workTable(std::move(work)), m_expectedNumber(expectedNumber),
       m_lines(voucherColumns(), {.code = &VoucherLine::code, .batch = &VoucherLine::batch}) {
     m_picker = std::make_unique<frame::ItemPicker>(screen, queries, frame::PickerControls
                                      {.code = form.code, .name = form.name, .searchFrame = form.searchFrame, .searchText = form.searchText,
@@ -87,22 +87,13 @@ PointVoucher PointVoucherPolicy::typedDocument() const {
 
 std::optional<frame::ShownRefusal> PointVoucherPolicy::check(const PointVoucher &voucher) {
     if (voucher.lines.isEmpty()) return frame::ShownRefusal{};
-    if (const std::optional<frame::Refusal> refusal = headerRefusal(voucher)) return shown(*refusal);
+    if (const std::optional<frame::Refusal> refusal = headerRefusal(voucher)) return frame::shownRefusal(*refusal, m_screen);
     return std::nullopt;
 }
 
 frame::DeskSaveStep PointVoucherPolicy::save(const PointVoucher &voucher) {
-    const frame::SaveOutcome<SavedVoucher> saved = saveVoucher(voucher, frame::SaveContext::fromSession());
-    if (const frame::Refusal *refused = saved.refusal()) return frame::DeskSaveStep::refused(shown(*refused));
-    if (!saved.saved()) return frame::DeskSaveStep::declined();
-    return frame::DeskSaveStep::saved(saved.saved()->number);
-}
-
-frame::ShownRefusal PointVoucherPolicy::shown(const frame::Refusal &refusal) const {
-    QWidget *focus = m_form.code;
-    if (refusal.field == PointBox) focus = m_form.point;
-    else if (refusal.field == DateBox) focus = m_form.date;
-    return {refusal.text, refusal.title, focus};
+    return frame::deskSaveStep(saveVoucher(voucher, frame::SaveContext::fromSession()), m_screen,
+                               [](const SavedVoucher &saved) { return saved.number; });
 }
 
 void PointVoucherPolicy::print() {

@@ -10,15 +10,14 @@
 //       bool lineChecked() override;                   // duplicate test, packs, item known
 //       void pickItem(const frame::PickedItem &item) override;
 //       void showItemInformation(const QString &code) override;
-//       frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override;
+//       frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &v, const frame::SaveContext &c) override;
 //       reports::ReportRequest report(qint64 number, const QString &pointEntry, const QString &date) override;
 //   };
 #include <QStringList>
 #include <memory>
 
-#include "frame/core/saveoutcome.h"
-#include "frame/ledger/savecontext.h"
 #include "frame/widgets/deskpolicy.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/widgets/entrylines.h"
 #include "reports/frame/reportrequest.h"
 #include "stores/pointvoucher.h"
@@ -82,9 +81,8 @@ protected:
     void showPanels(const QStringList &texts = {});
 
 private:
-    frame::ShownRefusal shown(const frame::Refusal &refusal) const;
-
     const PointVoucherForm &m_form;
+    frame::Screen *m_screen;
     PointVoucherTexts m_texts;
     PointVoucherWork m_workTable;
     qint64 (*m_expectedNumber)();

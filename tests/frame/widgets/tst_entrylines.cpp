@@ -153,6 +153,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(frame::cellText(frame::CellKind::Percent, value), text);
+        QCOMPARE(frame::cellText(frame::CellKind::Percent, QVariant::fromValue(db::Percent::fromDouble(value))), text);
     }
 
     // What the work rows and totals follow: one signal per change, with the line's number.
