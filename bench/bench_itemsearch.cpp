@@ -1,6 +1,7 @@
-// The item-entry grid's look-ups on 100,000 items, per keystroke: Enter in the code box (the
-// item query, of which the grid reads at most two rows) and the search box refilled on every
-// change (the search query read whole, and read into the result grid as the screen shows it),
+// The item picker's look-ups on 100,000 items, per keystroke: Enter in the code box (the item
+// query, of which the picker reads at most two rows) and the search box refilled on every
+// change (the search query read whole; the whole result filled into a grid, as the desks once
+// showed it; and the first screenful the picker's result grid shows, reading on as it scrolls),
 // for a typed code and for the first one to four letters of a name, in the main store and at
 // issue point 1. Target: at most 20 ms a keystroke on both backends.
 //
@@ -17,6 +18,8 @@
 #include "frame/data/dataaccess.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
+#include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "stores/itemsearch.h"
@@ -105,6 +108,28 @@ void BM_MainStoreResultGrid(benchmark::State &state) {
     for (auto _ : state) frame::FillGrid(stores::mainStoreSearch(typed(int(state.range(0)))), &grid);
 }
 
+// The search as the picker shows it: the first screenful in its result grid, the rest read as
+// the grid scrolls.
+void BM_MainStoreFirstScreenful(benchmark::State &state) {
+    frame::SearchRows rows;
+    frame::GridView grid;
+    grid.setModel(&rows);
+    for (auto _ : state) {
+        rows.setStatement(stores::mainStoreSearch(typed(int(state.range(0)))));
+        benchmark::DoNotOptimize(grid.TextMatrix(1, 2));
+    }
+}
+
+void BM_PointFirstScreenful(benchmark::State &state) {
+    frame::SearchRows rows;
+    frame::GridView grid;
+    grid.setModel(&rows);
+    for (auto _ : state) {
+        rows.setStatement(stores::pointSearch(1, typed(int(state.range(0)))));
+        benchmark::DoNotOptimize(grid.TextMatrix(1, 2));
+    }
+}
+
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
@@ -128,6 +153,8 @@ int main(int argc, char **argv) {
         {"MainStoreKeystroke", BM_MainStoreKeystroke},
         {"PointKeystroke", BM_PointKeystroke},
         {"MainStoreResultGrid", BM_MainStoreResultGrid},
+        {"MainStoreFirstScreen", BM_MainStoreFirstScreenful},
+        {"PointFirstScreen", BM_PointFirstScreenful},
     };
     const char *const kinds[] = {"code", "1 letter", "2 letters", "3 letters", "4 letters"};
     std::vector<std::string> ran;

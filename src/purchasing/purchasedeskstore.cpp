@@ -2,6 +2,7 @@
 
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/tokens.h"
 #include "platform/db/identifier.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
@@ -13,6 +14,8 @@
 namespace purchasing {
 
 namespace {
+
+constexpr int CardTokenLength = 20;
 
 // "Code = ? or Name like ?" on the typed text, the name matched as a literal prefix (on an
 // index on both servers: the look-up runs on every Enter and the search on every keystroke).
@@ -26,8 +29,15 @@ QString percentText(const QVariant &value) { return Percent::fromVariant(value).
 
 }  // namespace
 
+PurchaseDeskStore::PurchaseDeskStore(Cards cards, db::Connection &connection)
+    : PurchaseDeskStore(cards == Cards::Purchases ? QStringLiteral("PurchM") : QStringLiteral("PRetM"), connection) {}
+
 PurchaseDeskStore::PurchaseDeskStore(QString headerTable, db::Connection &connection)
-    : m_header(db::checkedIdentifier(headerTable)), m_db(connection) {}
+    : m_header(db::checkedIdentifier(headerTable)),
+      m_work(m_header == QStringLiteral("PRetM") ? QStringLiteral("TempPR") : QStringLiteral("TempPurch")),
+      m_db(connection) {}
+
+QString PurchaseDeskStore::newToken() { return frame::MakeRndt(m_db, CardTokenLength, m_header, QStringLiteral("AccTransactions")); }
 
 void PurchaseDeskStore::repairItems() {
     db::Transaction tx(m_db);
@@ -81,14 +91,22 @@ QList<ItemPrices> PurchaseDeskStore::itemsMatching(const QString &typed) {
 db::Statement PurchaseDeskStore::itemSearch(const QString &typed) const {
     return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
                            "null as STP, null as Batch from Stock where ") +
-                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name"),
+                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name, Code"),
             typedParams(typed)};
 }
 
 db::Statement PurchaseDeskStore::sameGroup(const QString &code) {
     return {QStringLiteral("select Code, Name, Retail, null as CDisc, null as TP, Cost, Stax, Qty, null as STP, null as Batch "
-                           "from Stock where GID = (select GID from Stock where Code = ?) order by Name"),
+                           "from Stock where GID = (select GID from Stock where Code = ?) order by Name, Code"),
             {code.trimmed()}};
+}
+
+int PurchaseDeskStore::sameGroupCount(const QString &code) {
+    return m_db.scalar(QStringLiteral("select count(*) from Stock where GID = (select GID from Stock where Code = ?)"), {code.trimmed()}).toInt();
+}
+
+db::Statement PurchaseDeskStore::itemNameQuery(const QString &code) {
+    return {QStringLiteral("select Name from Stock where Code = ?"), {code.trimmed()}};
 }
 
 QString PurchaseDeskStore::itemDiscount(const QString &code) {
@@ -122,10 +140,10 @@ std::optional<QList<BatchRow>> PurchaseDeskStore::batchesInStock(const QString &
     return rows;
 }
 
-int PurchaseDeskStore::workLineCount(const QString &workTable, const QString &code, int sno) {
+int PurchaseDeskStore::workLineCount(const QString &code, int sno) {
     const frame::Session &s = frame::session();
     return m_db
-        .scalar(QStringLiteral("select count(*) from %1 where code = ? and sno = ? and UID = ? and CompN = ?").arg(db::checkedIdentifier(workTable)),
+        .scalar(QStringLiteral("select count(*) from %1 where code = ? and sno = ? and UID = ? and CompN = ?").arg(m_work),
                 {code.trimmed(), sno, s.userId, s.computerName})
         .toInt();
 }

@@ -45,8 +45,17 @@ struct BatchRow {
 
 class PurchaseDeskStore {
 public:
+    // Which desk's cards: the purchases (PurchM, typed into TempPurch) or the returns (PRetM, TempPR).
+    enum class Cards { Purchases, Returns };
+
+    explicit PurchaseDeskStore(Cards cards, db::Connection &connection = db::mainConnection());
     // headerTable: "PurchM" for cards, "PRetM" for returns.
     explicit PurchaseDeskStore(QString headerTable, db::Connection &connection = db::mainConnection());
+
+    // The work table of the desk's typed lines.
+    const QString &workTable() const { return m_work; }
+    // A document token for the next card (20 characters), in neither the cards nor the journal.
+    QString newToken();
 
     // The load's repairs of the item master: a missing Qty becomes 0 and a missing trade price
     // the retail less 15 percent (exact to the cent).
@@ -68,8 +77,13 @@ public:
     // The item search grid's rows, in its fixed columns Code, Name, Retail, CDisc, TP, Cost,
     // Stax, Qty (with bonus), STP, Batch.
     db::Statement itemSearch(const QString &typed) const;
-    // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without bonus).
+    // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without
+    // bonus), and how many they are. Both lists end on the code, so a grid reading them a page at
+    // a time gives every row one place.
     static db::Statement sameGroup(const QString &code);
+    int sameGroupCount(const QString &code);
+    // The item's name by its code (ShowItemName).
+    static db::Statement itemNameQuery(const QString &code);
     // The item's Disc; empty when there is no such item.
     QString itemDiscount(const QString &code);
     bool itemExists(const QString &code);
@@ -79,11 +93,12 @@ public:
     // The item's batches with stock, in batch order; empty when the item is unknown.
     std::optional<QList<BatchRow>> batchesInStock(const QString &code);
 
-    // This user's work lines at this workstation in the work table with the code and line number.
-    int workLineCount(const QString &workTable, const QString &code, int sno);
+    // This user's work lines at this workstation with the code and line number.
+    int workLineCount(const QString &code, int sno);
 
 private:
     QString m_header;
+    QString m_work;
     db::Connection &m_db;
 };
 

@@ -20,7 +20,7 @@ db::Statement IssueReturnStore::itemSearch(const QString &typed, int point) { re
 db::Statement IssueReturnStore::sameGeneric(const QString &code) {
     // The generic name is kept on the main-store item, where the generic-names screen writes it.
     return {QStringLiteral("select p.Code, p.Name, p.Retail, p.Cost, p.Stax, p.Qty from StockIssued p join Stock s on s.Code = p.Code "
-                           "where s.GID = (select GID from Stock where Code = ?) order by p.Name"),
+                           "where s.GID = (select GID from Stock where Code = ?) order by p.Name, p.Code, p.IssID"),
             {code}};
 }
 

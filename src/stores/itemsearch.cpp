@@ -15,7 +15,7 @@ db::Statement mainStoreItems(const QString &typed, db::Backend backend) {
 }
 
 db::Statement mainStoreSearch(const QString &typed, db::Backend backend) {
-    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty from Stock where %1 order by Name")
+    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty from Stock where %1 order by Name, Code")
                 .arg(itemMatchCondition(backend)),
             itemMatchValues(typed)};
 }
@@ -27,9 +27,13 @@ db::Statement pointItems(int point, const QString &typed, db::Backend backend) {
 
 db::Statement pointSearch(int point, const QString &typed, db::Backend backend) {
     return {QStringLiteral("select Code, Name, Retail, Cost, Stax, Qty * Pack + Units as QtyUnits, Pack, Location "
-                           "from StockIssued where %1 and IssID = ? order by Name")
+                           "from StockIssued where %1 and IssID = ? order by Name, Code")
                 .arg(itemMatchCondition(backend)),
             itemMatchValues(typed) << point};
 }
+
+db::Statement mainStoreItemName(const QString &code) { return {QStringLiteral("select Name from Stock where Code = ?"), {code}}; }
+
+db::Statement issuedItemName(const QString &code) { return {QStringLiteral("select Name from StockIssued where Code = ? limit 1"), {code}}; }
 
 }  // namespace stores

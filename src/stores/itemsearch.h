@@ -1,5 +1,5 @@
 #pragma once
-// The item look-ups of the document entry screens (frame::ItemEntryGrid's item and search
+// The item look-ups of the document entry screens (frame::ItemPicker's item, search and name
 // queries): items whose code is the text typed or whose name starts with it, in the main store
 // or at one issue point. They run on every keystroke of the search box, so the name match is
 // the indexed prefix form (db::likePrefixCondition) and what is typed is matched literally.
@@ -21,11 +21,17 @@ QVariantList itemMatchValues(const QString &typed);
 
 // Every column of the main-store items matching the text.
 db::Statement mainStoreItems(const QString &typed, db::Backend backend = db::mainConnection().backend());
-// Code, Name, Retail, CDisc, Cost, TP, Stax, Qty (packs with bonus) by name.
+// Code, Name, Retail, CDisc, Cost, TP, Stax, Qty (packs with bonus) by name, then code (the
+// result grid reads it a page at a time).
 db::Statement mainStoreSearch(const QString &typed, db::Backend backend = db::mainConnection().backend());
 // Every column of the point's items matching the text.
 db::Statement pointItems(int point, const QString &typed, db::Backend backend = db::mainConnection().backend());
-// Code, Name, Retail, Cost, Stax, QtyUnits (units held), Pack, Location of the point's items by name.
+// Code, Name, Retail, Cost, Stax, QtyUnits (units held), Pack, Location of the point's items by
+// name, then code.
 db::Statement pointSearch(int point, const QString &typed, db::Backend backend = db::mainConnection().backend());
+
+// The name of the main-store item with the code; of the item with the code at any point.
+db::Statement mainStoreItemName(const QString &code);
+db::Statement issuedItemName(const QString &code);
 
 }  // namespace stores

@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+
 class QWidget;
 
 namespace frame {
@@ -46,6 +48,18 @@ struct DeskSaveStep {
     static DeskSaveStep refused(ShownRefusal refusal) { return {Kind::Refused, 0, std::move(refusal)}; }
     static DeskSaveStep declined() { return {}; }
 };
+
+// A save's refusal as the desk shows it: the box named by the refusal's field, on the screen.
+ShownRefusal shownRefusal(const Refusal &refusal, const QWidget *screen);
+
+// A save's outcome as the desk's save step: saved with the number numberOf(saved) gives,
+// refused, or (nothing to save) stopped quietly.
+template <typename T, typename NumberOf>
+DeskSaveStep deskSaveStep(const SaveOutcome<T> &outcome, const QWidget *screen, NumberOf numberOf) {
+    if (const T *saved = outcome.saved()) return DeskSaveStep::saved(numberOf(*saved));
+    if (const Refusal *refused = outcome.refusal()) return DeskSaveStep::refused(shownRefusal(*refused, screen));
+    return DeskSaveStep::refused({});
+}
 
 class DeskPolicy {
 public:

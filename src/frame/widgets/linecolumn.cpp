@@ -10,13 +10,10 @@ QString cellText(CellKind kind, const QVariant &value) {
     case CellKind::Money:
         return value.metaType() == QMetaType::fromType<db::Money>() ? value.value<db::Money>().toString(2)
                                                                      : db::Money::fromVariant(value).toString(2);
-    case CellKind::Percent: {
+    case CellKind::Percent:
         // Four places at most, as the percentage is kept; no trailing zeros.
-        QString text = QString::number(value.toDouble(), 'f', 4);
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-        return text;
-    }
+        return value.metaType() == QMetaType::fromType<db::Percent>() ? value.value<db::Percent>().toString()
+                                                                       : db::Percent::fromVariant(value).toString();
     case CellKind::Count:
     case CellKind::Number:
         return QString::number(value.toLongLong());

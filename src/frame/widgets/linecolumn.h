@@ -19,7 +19,7 @@ enum class CellKind {
     Number,   // the line number (the column's value function is not used)
     Text,     // a QString
     Money,    // a db::Money, shown with two decimals
-    Percent,  // a percentage, shown with up to four decimals, trailing zeros dropped
+    Percent,  // a db::Percent (or a number), shown with up to four decimals, trailing zeros dropped
     Count,    // a whole count (qint64)
 };
 

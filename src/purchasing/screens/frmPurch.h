@@ -1,25 +1,21 @@
 #pragma once
 // "Purchase Section": a supplier's card typed, restored after an interruption, saved with its
 // stock, batches, prices and journal, printed, and handed to the stock issue.
-#include "purchasing/purchasecard.h"
-#include "purchasing/screens/purchasedesk.h"
+#include "frame/widgets/screen.h"
 
 namespace purchasing {
 
-class frmPurch : public PurchaseDesk {
+class PurchasePolicy;
+
+class frmPurch : public frame::Screen {
     Q_OBJECT
 public:
     explicit frmPurch(QWidget *parent = nullptr);
 
-    void Command9_Click();  // Issue this Card
+    void ClearAll();
 
-protected:
-    void saveCard() override;
-    void printCard() override;
-    void restoreCard() override;
+private:
+    PurchasePolicy *m_desk;
 };
-
-// What tells the purchase desk from the return desk.
-DeskKind purchaseKind();
 
 }  // namespace purchasing

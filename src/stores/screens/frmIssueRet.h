@@ -1,32 +1,28 @@
 #pragma once
 // "ISSUE RETURNED": batches a point holds taken back into the main store.
-#include "stores/issuereturnstore.h"
-#include "stores/screens/pointentryscreen.h"
+#include <memory>
+
+#include "frame/widgets/screen.h"
+#include "stores/screens/pointvoucherform.h"
 
 namespace stores {
 
-class frmIssueRet : public PointEntryScreen {
+class IssueReturnPolicy;
+
+class frmIssueRet : public frame::Screen {
     Q_OBJECT
 public:
     frmIssueRet();
+    ~frmIssueRet() override;
 
     // The point's retail, packs and loose units and its first seven batches in stock.
     void ShowBatchStock(const QString &code);
-
-protected:
-    void itemChosen(const frame::ItemPick &item) override;
-    void showItemInformation(const QString &code) override { ShowBatchStock(code); }
-    bool lineChecked() override;
-    void lineTaken() override;
-    frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
-        return m_store.save(voucher, context);
-    }
-    reports::ReportRequest printRequest(qint64 number, const QString &pointEntry, const QString &date) override {
-        return IssueReturnStore::returnReport(number, pointEntry, date);
-    }
+    // The point chosen in the list (0 when none).
+    int point() const;
 
 private:
-    IssueReturnStore m_store;
+    PointVoucherForm m_form;
+    std::unique_ptr<IssueReturnPolicy> m_policy;
 };
 
 }  // namespace stores

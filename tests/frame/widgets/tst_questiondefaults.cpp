@@ -117,6 +117,7 @@ class TestQuestionDefaults : public QObject {
     }
     static QString purchaseState() { return countOf("select count(*) from TempPurch") + u'/' + countOf("select count(*) from PurchM"); }
 
+    // The lines grid is a flex grid on one desk and a view over typed lines on another.
     static void deleteFirstLine(QWidget *w) {
         auto *grid = child<QTableView>(w, "MSF");
         grid->setCurrentIndex(grid->model()->index(0, 1));

@@ -4,6 +4,7 @@
 // of the main window that open it.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -11,16 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurch.h"
-#include "purchasing/screens/purchaselines.h"
-#include "stores/screens/frmStockIssue.h"
+#include "purchasing/screens/carddeskview.h"
+#include "purchasing/screens/cardcolumns.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -73,38 +76,40 @@ class TestFrmPurch : public QObject {
 
     std::optional<testsupport::Workstation> m_ws;
 
-    std::unique_ptr<frmPurch> open(const QList<Right> &rights = ClerkRights) {
+    using View = purchasetest::CardDeskView<frmPurch>;
+
+    View open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
         frame::session().computerName = Desk;
-        return std::make_unique<frmPurch>();
+        return View(std::make_unique<frmPurch>());
     }
 
-    static void pickSupplier(frmPurch *w, const QString &typed) {
-        type(w, "Text1", typed);
+    static void pickSupplier(const View &w, const QString &typed) {
+        type(w.get(), "Text1", typed);
         enter(w->Text1);
     }
 
     // A line typed box by box: code, batch, the picker's month, retail, company discount (the
     // trade price follows), quantity, bonus, discount.
-    static void typeLine(frmPurch *w, const QString &code, const QString &batch, const QString &qty, const QString &bonus = "0") {
-        type(w, "txtCode", code);
+    static void typeLine(const View &w, const QString &code, const QString &batch, const QString &qty, const QString &bonus = "0") {
+        type(w.get(), "txtCode", code);
         enter(w->txtCode);
-        type(w, "txtBatch", batch);
+        type(w.get(), "txtBatch", batch);
         enter(w->txtBatch);
         enter(w->DTP);
         enter(w->txtRetail);
         enter(w->txtCdisc);
         enter(w->txtTP);
-        type(w, "txtQty", qty);
+        type(w.get(), "txtQty", qty);
         enter(w->txtQty);
-        type(w, "txtBonus", bonus);
+        type(w.get(), "txtBonus", bonus);
         enter(w->txtBonus);
         enter(w->txtDisc);
     }
 
-    void save(frmPurch *w) {
+    void save(const View &w) {
         m_ws->ui.answers << ui::Answer::Yes;
-        click(w, "Command2");
+        click(w.get(), "Command2");
     }
 
 private Q_SLOTS:
@@ -163,7 +168,7 @@ private Q_SLOTS:
         if (!withSupplierZero) conn().execute("delete from Supplier where SID = 0");
         conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
         auto w = open();
-        pickSupplier(w.get(), typed);
+        pickSupplier(w, typed);
         QCOMPARE(!w->Frame2->isHidden(), listShown);
         if (listShown) {
             QCOMPARE(w->DG->Rows(), 3);
@@ -182,7 +187,7 @@ private Q_SLOTS:
 
     void aWholeCardTypedSavedPrintedAndIssued() {
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "Text9", "INV-9");
         enter(w->Text9);
         type(w.get(), "txtCode", "AMX");
@@ -207,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(w->txtNet->text(), QStringLiteral("825.00"));
         enter(w->txtDisc);
 
-        purchasing::PurchaseLines *l = w->lines();
+        const auto *l = w->lines();
         QCOMPARE(l->cell(1, col::Sno), QStringLiteral("1"));
         QCOMPARE(l->cell(1, col::Code), QStringLiteral("AMX"));
         QCOMPARE(l->cell(1, col::Net), QStringLiteral("825.00"));
@@ -218,10 +223,10 @@ private Q_SLOTS:
         for (QLineEdit *box : {w->txtCode, w->txtBatch, w->txtExpDate, w->txtQty, w->txtStax, w->txtNet}) QVERIFY(box->text().isEmpty());
         QCOMPARE(workLines(), 1);
         QCOMPARE(conn().scalar("select PRCH from TempPurch").toString(), QStringLiteral("INV-9"));
-        typeLine(w.get(), "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
+        typeLine(w, "PAN", "P1", "3");  // Enter in the company discount box makes the trade price 20.00
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
-        save(w.get());
+        save(w);
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save these records?"));
         QCOMPARE(w->Text4->text(), QStringLiteral("1"));
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
@@ -235,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(workLines(), 0);
 
         // A saved card takes no more lines.
-        typeLine(w.get(), "PAN", "P2", "1");
+        typeLine(w, "PAN", "P2", "1");
         QCOMPARE(w->lines()->lineCount(), 2);
         QCOMPARE(w->Label3->text(), QStringLiteral("885.00"));
 
@@ -250,14 +255,16 @@ private Q_SLOTS:
         // packs together.
         m_ws->openMainWindow();
         click(w.get(), "Command9");
-        auto *issue = qobject_cast<stores::frmStockIssue *>(m_ws->main()->childScreen(QStringLiteral("frmStockIssue")));
+        // That screen is read by its controls' names: its point list and its lines grid.
+        QWidget *issue = m_ws->main()->childScreen(QStringLiteral("frmStockIssue"));
         QVERIFY2(issue, qPrintable(m_ws->ui.lastMessage()));
-        QCOMPARE(issue->point(), 1);
+        QCOMPARE(frame::ComboCode(child<QComboBox>(issue, "Combo1")->currentText()), 1);
+        const QAbstractItemModel *issueLines = child<QTableView>(issue, "MSFG")->model();
+        const auto issueCell = [issueLines](int r, int c) { return issueLines->index(r - 1, c).data().toString(); };
         QStringList issued;
-        for (int r = 1; r < issue->MSFG->Rows(); ++r)
-            if (!issue->MSFG->TextMatrix(r, 0).isEmpty())
-                issued << QStringList{issue->MSFG->TextMatrix(r, 0), issue->MSFG->TextMatrix(r, 1), issue->MSFG->TextMatrix(r, 3),
-                                      issue->MSFG->TextMatrix(r, 4)}.join(u':');
+        for (int r = 1; r <= issueLines->rowCount(); ++r)
+            if (!issueCell(r, 0).isEmpty())
+                issued << QStringList{issueCell(r, 0), issueCell(r, 1), issueCell(r, 3), issueCell(r, 4)}.join(u':');
         QCOMPARE(issued, (QStringList{"2:PAN:P1:3", "1:AMX:B9:12"}));
 
         // The heading shows the card last saved; Clear leads to the next expected card.
@@ -275,7 +282,7 @@ private Q_SLOTS:
         auto w = open();
         click(w.get(), "Command6");  // nothing while the supplier box is empty
         QVERIFY(!report::previewWindow(QStringLiteral("PartyDetail")));
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         click(w.get(), "Command6");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
         QVERIFY(preview);
@@ -316,8 +323,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, title);
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B1", "5");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
         m_ws->ui.clear();
         // The entry row as a clerk leaves it: the item's boxes filled, then the commit.
         type(w.get(), "txtCode", code);
@@ -343,7 +350,7 @@ private Q_SLOTS:
         QFETCH(QString, supplier);
         QFETCH(QString, text);
         auto w = open();
-        typeLine(w.get(), "AMX", "B1", "5");
+        typeLine(w, "AMX", "B1", "5");
         w->Text1->setText(supplier);
         click(w.get(), "Command2");
         QCOMPARE(m_ws->ui.lastMessage(), text);
@@ -354,10 +361,10 @@ private Q_SLOTS:
 
     void restoreBringsTheCardBack() {
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "Text9", "INV-3");
-        for (const char *code : {"AMX", "PAN"}) typeLine(w.get(), code, "B1", "2");
-        typeLine(w.get(), "AMX", "B2", "4", "1");
+        for (const char *code : {"AMX", "PAN"}) typeLine(w, code, "B1", "2");
+        typeLine(w, "AMX", "B2", "4", "1");
         click(w.get(), "Command5");
         QCOMPARE(w->lines()->lineCount(), 0);
         m_ws->ui.clear();
@@ -397,8 +404,8 @@ private Q_SLOTS:
 
         // The first line of a new card drops the old ones.
         click(w.get(), "Command5");
-        pickSupplier(w.get(), "8");
-        typeLine(w.get(), "PAN", "N1", "1");
+        pickSupplier(w, "8");
+        typeLine(w, "PAN", "N1", "1");
         QCOMPARE(workLines(), 1);
         click(w.get(), "Command5");
         click(w.get(), "Command8");
@@ -427,7 +434,7 @@ private Q_SLOTS:
         QFETCH(QString, shownCompanyDiscount);
         QFETCH(QString, shownDiscount);
         auto w = open();
-        pickSupplier(w.get(), "7");
+        pickSupplier(w, "7");
         type(w.get(), "txtCode", code);
         enter(w->txtCode);
         type(w.get(), "txtBatch", "B1");
@@ -462,11 +469,59 @@ private Q_SLOTS:
         QCOMPARE(w->Label3->text(), total);
     }
 
+    // Each of the three deletes takes its line and that line's work row, the lines after it one
+    // number down; only Delete on the grid first shows how many work rows go with the line.
+    void eachDeleteTakesItsLine_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("countShown");
+        QTest::newRow("Delete on the grid") << "grid" << "Do you want to delete this item?" << true;
+        QTest::newRow("Ctrl+Delete in the code box") << "code box" << "Do you want to delete this item from the invoice?" << false;
+        QTest::newRow("Ctrl+Delete in the search grid") << "search" << "Do you want to delete this item from the Purchase?" << false;
+    }
+    void eachDeleteTakesItsLine() {
+        QFETCH(QString, where);
+        QFETCH(QString, question);
+        QFETCH(bool, countShown);
+        auto w = open();
+        w->show();   // the search grid acts only while it is on screen
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "PAN", "P1", "2");
+        typeLine(w, "AMX", "B2", "1");
+        m_ws->ui.clear();
+        m_ws->ui.answers << ui::Answer::Yes;
+        if (where == "grid") {
+            w->MSF->setRow(2);   // line 2, Panadol
+            QTest::keyClick(w->MSF, Qt::Key_Delete);
+        } else if (where == "code box") {
+            w->txtCode->setText(QStringLiteral("PAN"));
+            QTest::keyClick(w->txtCode, Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            type(w.get(), "Text6", "Pan");
+            QTest::keyClick(w->DGp2, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(m_ws->ui.questions.first().text, question);
+        QCOMPARE(m_ws->ui.messages.size(), countShown ? 1 : 0);
+        if (countShown) QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("1"));
+        QStringList shown;
+        for (int r = 1; r <= w->lines()->lineCount(); ++r)
+            shown << w->lines()->cell(r, col::Sno) + u':' + w->lines()->cell(r, col::Code) + u':' + w->lines()->cell(r, col::Batch);
+        QCOMPARE(shown, (QStringList{"2:AMX:B2", "1:AMX:B1"}));
+        QCOMPARE(w->txtSno->text(), QStringLiteral("3"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("495.00"));   // the two Amoxil lines: (81 + 1.50) x 6
+        db::Result r = conn().query("select sno, Batch from TempPurch order by sno");
+        QStringList work;
+        while (r.next()) work << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(work, (QStringList{"1/B1", "2/B2"}));
+    }
+
     void aLineEditedByItsNumber() {
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B1", "5");
-        typeLine(w.get(), "PAN", "P1", "2");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "PAN", "P1", "2");
         w->txtSno->setReadOnly(false);
         type(w.get(), "txtSno", "1");
         enter(w->txtSno);
@@ -485,12 +540,12 @@ private Q_SLOTS:
     void aRestoredCardSavesWhatWasTyped() {
         conn().execute("insert into AccTransactions (AccTID, PerID, LOC, CR, DR) values (104, 7, 9, 250, 0)");
         auto w = open();
-        pickSupplier(w.get(), "7");
-        typeLine(w.get(), "AMX", "B2", "4", "1");
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B2", "4", "1");
         click(w.get(), "Command5");
         click(w.get(), "Command8");
         QCOMPARE(w->Text3->text(), QStringLiteral("250"));
-        save(w.get());
+        save(w);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Cost from Purchase where Crd = 1")).toString(), QStringLiteral("64.80"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from Purchase where Crd = 1")).toString(), QStringLiteral("330.00"));
         QCOMPARE(w->Text3->text(), QStringLiteral("580"));

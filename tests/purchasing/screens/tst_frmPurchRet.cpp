@@ -17,7 +17,8 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/report/preview.h"
 #include "purchasing/screens/frmPurchRet.h"
-#include "purchasing/screens/purchaselines.h"
+#include "purchasing/screens/carddeskview.h"
+#include "purchasing/screens/cardcolumns.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
 #include "support/faults.h"
@@ -63,30 +64,32 @@ class TestFrmPurchRet : public QObject {
     std::optional<testsupport::Workstation> m_ws;
     QLocale m_locale;
 
-    std::unique_ptr<frmPurchRet> open(const QList<Right> &rights = ClerkRights) {
+    using View = purchasetest::CardDeskView<frmPurchRet>;
+
+    View open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
         frame::session().computerName = Desk;
-        auto w = std::make_unique<frmPurchRet>();
+        View w(std::make_unique<frmPurchRet>());
         m_ws->ui.clear();
         return w;
     }
 
-    static void pickSupplier(frmPurchRet *w) {
-        type(w, "Text1", "7");
+    static void pickSupplier(const View &w) {
+        type(w.get(), "Text1", "7");
         enter(w->Text1);
     }
 
     // A line typed box by box after the code look-up pre-filled the batch.
-    static void typeLine(frmPurchRet *w, const QString &qty, const QString &bonus = "0", const QString &code = "AMX") {
-        type(w, "txtCode", code);
+    static void typeLine(const View &w, const QString &qty, const QString &bonus = "0", const QString &code = "AMX") {
+        type(w.get(), "txtCode", code);
         enter(w->txtCode);
         enter(w->txtBatch);
         enter(w->txtRetail);
         enter(w->txtCdisc);
         enter(w->txtTP);
-        type(w, "txtQty", qty);
+        type(w.get(), "txtQty", qty);
         enter(w->txtQty);
-        type(w, "txtBonus", bonus);
+        type(w.get(), "txtBonus", bonus);
         enter(w->txtBonus);
         enter(w->txtDisc);
     }
@@ -148,19 +151,19 @@ private Q_SLOTS:
         stocktest::item("PAN", "Panadol");
         stocktest::batch("PAN", "P1");   // nothing bought of it
         auto w = open();
-        pickSupplier(w.get());
+        pickSupplier(w);
         type(w.get(), "txtCode", "PAN");
         enter(w->txtCode);
         QCOMPARE(w->txtBatch->text(), QString());
         QCOMPARE(w->txtExpDate->text(), QString());
-        typeLine(w.get(), "1", "0", "PAN");
+        typeLine(w, "1", "0", "PAN");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter  Batch and Expiry Please."));
         QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QString());
     }
 
     void anExpiryThatIsNoDateIsRefused() {
         auto w = open();
-        pickSupplier(w.get());
+        pickSupplier(w);
         type(w.get(), "txtCode", "AMX");
         enter(w->txtCode);
         type(w.get(), "txtExpDate", "30/02/2027");
@@ -223,8 +226,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QLocale::setDefault(QLocale(locale));
         auto w = open();
-        pickSupplier(w.get());
-        typeLine(w.get(), "4");
+        pickSupplier(w);
+        typeLine(w, "4");
         QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Expiry), shown);
         click(w.get(), "Command5");
         click(w.get(), "Command8");
@@ -237,8 +240,8 @@ private Q_SLOTS:
 
     void aResetGoesOnPastAFailingStep() {
         auto w = open();
-        pickSupplier(w.get());
-        typeLine(w.get(), "4");
+        pickSupplier(w);
+        typeLine(w, "4");
         QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Code), QStringLiteral("AMX"));
         // The card number and the token cannot be read.
         conn().executeDirect("alter table PRetM rename to PRetMGone");
@@ -264,8 +267,8 @@ private Q_SLOTS:
         QFETCH(int, refusals);
         auto w = open();
         QCOMPARE(w->SB1Panel(1)->text(), QStringLiteral("Save  = F5"));
-        pickSupplier(w.get());
-        typeLine(w.get(), qty, bonus);
+        pickSupplier(w);
+        typeLine(w, qty, bonus);
         if (refusals == 0) {
             QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
             QCOMPARE(w->MSF->TextMatrix(1, purchasing::col::Batch), QStringLiteral("B2"));
@@ -286,8 +289,8 @@ private Q_SLOTS:
 
     void aSavedReturnPrintsAndLeavesNothingToRestore() {
         auto w = open();
-        pickSupplier(w.get());
-        typeLine(w.get(), "4");
+        pickSupplier(w);
+        typeLine(w, "4");
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "Command2");
         QCOMPARE(conn().scalar("select count(*) from PRetM").toInt(), 1);
@@ -311,8 +314,8 @@ private Q_SLOTS:
 
     void aFailedSaveLeavesNothingAndSaveStaysOn() {
         auto w = open();
-        pickSupplier(w.get());
-        typeLine(w.get(), "4");
+        pickSupplier(w);
+        typeLine(w, "4");
         testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.LOC = 10"));
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "Command2");

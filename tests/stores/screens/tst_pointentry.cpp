@@ -10,8 +10,9 @@
 #include <QPushButton>
 
 #include "frame/shell/frmMD.h"
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/screenopen.h"
+#include "stores/issuestore.h"
 #include "stores/quantityprocs.h"
 #include "stores/screens/frmIssueRet.h"
 #include "stores/screens/frmStockIssue.h"
@@ -39,9 +40,44 @@ void mainStore() {
     }
 }
 
+// The controls of a stock issue or issue return screen, found by the names the screen gives them.
+struct Controls {
+    explicit Controls(QWidget *screen)
+        : screen(screen), lblTitle(find<QLabel>("lblTitle")), Combo1(find<QComboBox>("Combo1")), txtIssNo(find<QLineEdit>("txtIssNo")),
+          txtDate(find<QLineEdit>("txtDate")), lblStatus(find<QLabel>("lblStatus")), txtSno(find<QLineEdit>("txtSno")),
+          txtCode(find<QLineEdit>("txtCode")), txtBatch(find<QLineEdit>("txtBatch")), txtQty(find<QLineEdit>("txtQty")),
+          MSFG(find<frame::GridView>("MSFG")), lblRetail(find<QLabel>("lblRetail")), lblTotal(find<QLabel>("lblTotal")),
+          cmdSave(find<QPushButton>("cmdSave")), cmdRestore(find<QPushButton>("cmdRestore")) {}
+    template <class T>
+    T *find(const char *name) const {
+        T *control = screen->findChild<T *>(QString::fromLatin1(name));
+        if (!control) qFatal("no control %s", name);
+        return control;
+    }
+    QWidget *screen;
+    QLabel *lblTitle;
+    QComboBox *Combo1;
+    QLineEdit *txtIssNo, *txtDate;
+    QLabel *lblStatus;
+    QLineEdit *txtSno, *txtCode, *txtBatch, *txtQty;
+    frame::GridView *MSFG;
+    QLabel *lblRetail, *lblTotal;
+    QPushButton *cmdSave, *cmdRestore;
+};
+
+// A screen with its controls at hand.
+template <class S>
+struct Desk : S, Controls {
+    Desk() : S(), Controls(this) {}
+    using S::point;
+};
+
+using IssueDesk = Desk<stores::frmStockIssue>;
+using ReturnDesk = Desk<stores::frmIssueRet>;
+
 // Types a line the way a storekeeper does: code, Enter, the batch the screen proposes (or the
 // one given), packs, Enter.
-void typeLine(stores::PointEntryScreen *w, const QString &code, const QString &packs, const QString &batchNo = {}) {
+void typeLine(Controls *w, const QString &code, const QString &packs, const QString &batchNo = {}) {
     w->txtCode->setFocus();
     w->txtCode->clear();
     QTest::keyClicks(w->txtCode, code);
@@ -51,9 +87,9 @@ void typeLine(stores::PointEntryScreen *w, const QString &code, const QString &p
     QTest::keyClick(w->txtQty, Qt::Key_Return);
 }
 
-void choosePoint(stores::PointEntryScreen *w, int point) { w->Combo1->setCurrentIndex(w->Combo1->findText(QString::number(point), Qt::MatchStartsWith)); }
+void choosePoint(Controls *w, int point) { w->Combo1->setCurrentIndex(w->Combo1->findText(QString::number(point), Qt::MatchStartsWith)); }
 
-QStringList gridLines(stores::PointEntryScreen *w) {
+QStringList gridLines(Controls *w) {
     QStringList out;
     for (int r = 1; r < w->MSFG->Rows(); ++r)
         if (!w->MSFG->TextMatrix(r, 0).isEmpty())
@@ -106,16 +142,18 @@ private slots:
         QVERIFY(!ws->main()->childScreen(screen));
         ws->actAs(7, {Right(right)});
         ws->main()->entry(entry)->trigger();
-        auto *opened = qobject_cast<stores::PointEntryScreen *>(ws->main()->childScreen(screen));
-        QVERIFY(opened);
-        QCOMPARE(opened->windowTitle(), caption);
+        auto *openedScreen = qobject_cast<frame::Screen *>(ws->main()->childScreen(screen));
+        QVERIFY(openedScreen);
+        Controls controls(openedScreen);
+        Controls *opened = &controls;
+        QCOMPARE(openedScreen->windowTitle(), caption);
         QCOMPARE(opened->lblTitle->text(), heading);
         QCOMPARE(opened->Combo1->count(), 3);
         QVERIFY(opened->cmdSave->isEnabled());
     }
 
     void anIssueIsTypedAndSaved() {
-        stores::frmStockIssue w;
+        IssueDesk w;
         choosePoint(&w, 2);
         typeLine(&w, "amx", "3");
         QCOMPARE(w.txtBatch->text(), QString());  // emptied after the line
@@ -157,7 +195,7 @@ private slots:
         QFETCH(QString, batch);
         QFETCH(QString, packs);
         QFETCH(QString, message);
-        stores::frmStockIssue w;
+        IssueDesk w;
         typeLine(&w, "PAN", "1");
         ws->ui.clear();
         typeLine(&w, code, packs, batch);
@@ -173,13 +211,15 @@ private slots:
             conn().execute("insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) values (?, 'T1', ?, 'Item', ?, ?, ?, ?)",
                            {++sno, code, QStringLiteral("N%1").arg(sno), qty, bon, crd});
         ws->openMainWindow();
-        auto *w = qobject_cast<stores::frmStockIssue *>(frame::openScreen(QStringLiteral("frmStockIssue"), {}, {}));
-        QVERIFY(w);
+        auto *issue = qobject_cast<stores::frmStockIssue *>(frame::openScreen(QStringLiteral("frmStockIssue"), {}, {}));
+        QVERIFY(issue);
+        Controls controls(issue);
+        Controls *w = &controls;
         choosePoint(w, 3);
         typeLine(w, "PAN", "1");  // typed before the card arrives: a new issue starts
         frame::openScreen(QStringLiteral("frmStockIssue"), {}, {crd});
         QCOMPARE(gridLines(w), (QStringList{"3:AMX:N3:2", "2:PAN:N2:5", "1:AMX:N1:12"}));
-        QCOMPARE(w->point(), 1);
+        QCOMPARE(issue->point(), 1);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("3"));
         QCOMPARE(w->txtSno->text(), QStringLiteral("4"));
         QCOMPARE(column("select Qty from TempIssue order by sno"), (QStringList{"12", "5", "2"}));
@@ -193,7 +233,7 @@ private slots:
         conn().execute("update BatchExpiry set OpQty = 100 where Code = 'PAN'");
         for (int i = 1; i <= 20; ++i)
             conn().execute("insert into TempIssue (sno, code, Name, Batch, Qty, compN, UID, IssID, IssNo) values (?, 'PAN', 'Panadol', 'P1', 1, 'DESK1', 7, 3, 1)", {i});
-        stores::frmStockIssue w;
+        IssueDesk w;
         w.cmdRestore->click();
         QCOMPARE(w.MSFG->Rows(), 21);
         QCOMPARE(w.lblTotal->text(), QStringLiteral("20"));
@@ -211,7 +251,7 @@ private slots:
     }
 
     void aDateThatIsNoDateIsRefused() {
-        stores::frmStockIssue w;
+        IssueDesk w;
         typeLine(&w, "PAN", "1");
         w.txtDate->setText(QStringLiteral("31-Feb-2025"));
         w.cmdSave->click();
@@ -222,7 +262,7 @@ private slots:
     }
 
     void aFailedSaveLeavesNothingAndSaveEnabled() {
-        stores::frmStockIssue w;
+        IssueDesk w;
         typeLine(&w, "PAN", "1");
         conn().executeDirect("drop table IssueDetTemp");
         w.cmdSave->click();
@@ -234,7 +274,7 @@ private slots:
 
     void aReturnTakesOnlyWhatThePointHolds() {
         QVERIFY(stores::IssueStore().save({2, QDate(2025, 3, 1), {{"AMX", "Amoxil", "A1", 5}}}, testsupport::saveContext(7, "DESK1", QDateTime(QDate(2025, 3, 1), QTime(9, 0)))).saved());
-        stores::frmIssueRet w;
+        ReturnDesk w;
         choosePoint(&w, 2);
         const QList<QPair<QStringList, QString>> refused{
             {{"PAN", "1", QString()}, "Item Not found. Please add the item in StockIssued card first."},
@@ -256,7 +296,7 @@ private slots:
     }
 
     void looksLikeAnIssue() {
-        stores::frmStockIssue w;
+        IssueDesk w;
         choosePoint(&w, 2);
         typeLine(&w, "AMX", "3");
         typeLine(&w, "PAN", "2");

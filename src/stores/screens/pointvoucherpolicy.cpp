@@ -1,0 +1,185 @@
+#include "stores/screens/pointvoucherpolicy.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "frame/core/session.h"
+#include "frame/data/dataaccess.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/documentdesk.h"
+#include "frame/widgets/itempicker.h"
+#include "frame/widgets/screen.h"
+#include "frame/widgets/worklinemirror.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "stores/issuestore.h"
+
+namespace stores {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("dd-MMM-yyyy");
+
+QList<frame::LineColumn<VoucherLine>> voucherColumns() {
+    using frame::CellKind;
+    return {frame::numberColumn<VoucherLine>(QStringLiteral("S.No"), 570, frame::AlignTopCentre),
+            frame::fieldColumn(QStringLiteral("Code"), 2040, frame::AlignCentreLeft, CellKind::Text, &VoucherLine::code),
+            frame::fieldColumn(QStringLiteral("Item Name"), 7800, frame::AlignBottomLeft, CellKind::Text, &VoucherLine::name),
+            frame::fieldColumn(QStringLiteral("Batch"), 2475, frame::AlignBottomLeft, CellKind::Text, &VoucherLine::batch),
+            frame::fieldColumn(QStringLiteral("Qty"), 1620, frame::AlignCentreLeft, CellKind::Count, &VoucherLine::qty)};
+}
+
+}  // namespace
+
+PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucherForm &form, PointVoucherTexts texts, PointVoucherWork work,
+                                       qint64 (*expectedNumber)(), const frame::ItemQueries &queries)
+    : m_form(form), m_screen(screen), m_texts(std::move(texts)), m_workTable(std::move(work)), m_expectedNumber(expectedNumber),
+      m_lines(voucherColumns(), {.code = &VoucherLine::code, .batch = &VoucherLine::batch}) {
+    m_picker = std::make_unique<frame::ItemPicker>(screen, queries, frame::PickerControls
+                                     {.code = form.code, .name = form.name, .searchFrame = form.searchFrame, .searchText = form.searchText,
+                                      .result = form.searchResult});
+    m_work = std::make_unique<frame::WorkLineMirror>(m_workTable.table, m_lines,
+                                       [this](int n) {
+                                           const VoucherLine &l = m_lines.line(n);
+                                           return QVariantMap{{QStringLiteral("code"), l.code},
+                                                              {QStringLiteral("Name"), l.name},
+                                                              {QStringLiteral("Batch"), l.batch},
+                                                              {QStringLiteral("Qty"), l.qty}};
+                                       });
+    // Every line written moves the typed lines to the point and number now shown.
+    m_work->setStamp([this] {
+        return QVariantMap{{QStringLiteral("IssID"), point()}, {m_workTable.numberColumn, m_form.number->text().toLongLong()}};
+    });
+    m_desk = std::make_unique<frame::DocumentDesk>(screen, *this, m_lines, *m_picker,
+                                     frame::DeskControls{.number = form.number,
+                                      .status = form.savedState,
+                                      .lineNo = form.lineNumber,
+                                      .code = form.code,
+                                      .name = form.name,
+                                      .boxes = {form.batch, form.packs},
+                                      .grid = form.lines,
+                                      .save = form.save,
+                                      .print = form.print,
+                                      .clear = form.clear,
+                                      .restore = form.restore,
+                                      .pointList = form.point,
+                                      .time = m_texts.clock ? form.time : nullptr,
+                                      .afterClear = form.point,
+                                      .aboveCode = form.point},
+                                     frame::DeskSettings{.restoreQuestion = QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?")});
+    form.time->setVisible(m_texts.clock);
+    form.today->setText(QLocale::c().toString(ui::Clock::today(), QStringLiteral("MMM dd,yyyy")));
+}
+
+PointVoucherPolicy::~PointVoucherPolicy() = default;
+
+int PointVoucherPolicy::point() const { return m_desk->point(); }
+
+PointVoucher PointVoucherPolicy::typedDocument() const {
+    PointVoucher v{.point = point(), .date = QLocale::c().toDate(m_form.date->text().trimmed(), DateFormat), .lines = {}};
+    for (const VoucherLine &l : m_lines.lines()) v.lines.append(l);
+    return v;
+}
+
+std::optional<frame::ShownRefusal> PointVoucherPolicy::check(const PointVoucher &voucher) {
+    if (voucher.lines.isEmpty()) return frame::ShownRefusal{};
+    if (const std::optional<frame::Refusal> refusal = headerRefusal(voucher)) return frame::shownRefusal(*refusal, m_screen);
+    return std::nullopt;
+}
+
+frame::DeskSaveStep PointVoucherPolicy::save(const PointVoucher &voucher) {
+    return frame::deskSaveStep(saveVoucher(voucher, frame::SaveContext::fromSession()), m_screen,
+                               [](const SavedVoucher &saved) { return saved.number; });
+}
+
+void PointVoucherPolicy::print() {
+    frame::ShowReport(report(m_form.number->text().toLongLong(), m_form.point->currentText(), m_form.date->text()));
+}
+
+void PointVoucherPolicy::clearHeader() {
+    m_form.number->setText(QString::number(m_expectedNumber()));
+    m_form.date->setText(QLocale::c().toString(ui::Clock::today(), DateFormat));
+    m_desk->fillPointList(issuePointList());
+    m_form.retail->setText(QStringLiteral("Retail : "));
+    m_form.stockPacks->setText(QStringLiteral("Qty : "));
+    showPanels();
+    const bool mayWrite = frame::session().has(m_texts.saveRight);
+    m_form.save->setEnabled(mayWrite);
+    m_form.print->setEnabled(!m_texts.printNeedsRight || mayWrite);
+}
+
+bool PointVoucherPolicy::restoreHeader() {
+    const frame::Row first = frame::ReadRow(m_work->rows({QStringLiteral("IssID")}), 1);
+    if (first[0].toString().trimmed().isEmpty()) return false;
+    m_desk->choosePoint(first[0].toInt());
+    return true;
+}
+
+int PointVoucherPolicy::restoreLines() {
+    std::vector<VoucherLine> restored;
+    frame::Recordset rows = frame::OpenRecordset(m_work->rows({QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Batch"), QStringLiteral("Qty")}));
+    while (rows.next())
+        restored.push_back({frame::valueText(rows.value(0)), frame::valueText(rows.value(1)), frame::valueText(rows.value(2)), rows.value(3).toLongLong()});
+    m_lines.setLines(std::move(restored));
+    return m_lines.lineCount();
+}
+
+bool PointVoucherPolicy::completeLine(int editedNumber) {
+    if (!lineChecked()) return false;
+    VoucherLine line{m_form.code->text().trimmed(), m_form.name->text().trimmed(), m_form.batch->text().trimmed(),
+                     m_form.packs->text().trimmed().toLongLong()};
+    if (editedNumber > 0) m_lines.replace(editedNumber, std::move(line));
+    else m_lines.add(std::move(line));
+    showPanels();
+    lineTaken();
+    return true;
+}
+
+void PointVoucherPolicy::loadLine(int number) {
+    const VoucherLine &l = m_lines.line(number);
+    m_form.code->setText(l.code);
+    m_form.name->setText(l.name);
+    m_form.batch->setText(l.batch);
+    m_form.packs->setText(QString::number(l.qty));
+}
+
+void PointVoucherPolicy::clearEntry() {
+    m_form.batch->clear();
+    m_form.packs->clear();
+}
+
+void PointVoucherPolicy::itemNotFound(const QString &) { ui::message(m_texts.notFound, QStringLiteral("New Item"), ui::Icon::Critical); }
+
+void PointVoucherPolicy::linesChanged() { m_form.lineCount->setText(QString::number(m_lines.lineCount())); }
+
+bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown) {
+    const qint64 qty = m_form.packs->text().trimmed().toLongLong();
+    if (qty > available) {
+        ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
+        m_form.packs->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (qty == 0) {
+        ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), ui::Icon::Critical);
+        m_form.packs->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!m_form.save->isEnabled()) return false;
+    if (!itemKnown) {
+        ui::message(QStringLiteral("Item with code : %1 does not exist").arg(m_form.code->text().trimmed()), QStringLiteral("No Item found"),
+                    ui::Icon::Critical);
+        m_form.code->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void PointVoucherPolicy::showPanels(const QStringList &texts) {
+    for (int i = 0; i < m_form.batchPanels.size(); ++i) m_form.batchPanels[i]->setText(texts.value(i));
+}
+
+}  // namespace stores
