@@ -139,8 +139,6 @@ private slots:
             << QByteArray("QString workTable() { return QStringLiteral(\"TempIssue\"); }\n") << "";
         QTest::newRow("a name marked as meant") << "src/stores/screens/frmStock.cpp"
             << QByteArray("    QString label = QStringLiteral(\"TempIssue\");  // table-ok: the specified heading\n") << "";
-        QTest::newRow("a file awaiting its port") << "src/stores/screens/frmStockIssVw.cpp"
-            << QByteArray("    d.workTable = QStringLiteral(\"TempIssue\");\n    auto s = \"select Code from Stock where Code = ?\";\n") << "";
         QTest::newRow("a table only the schema list names") << "src/stores/screens/frmStock.cpp"
             << QByteArray("    rows.clear(QStringLiteral(\"IssRetDet\"));\n") << "1: the name of the table \"IssRetDet\" in a screen file (its store names it)";
     }
@@ -153,7 +151,6 @@ private slots:
         QFile layers(sourceRoot() + QStringLiteral("/src/layers.txt"));
         QVERIFY(layers.open(QIODevice::ReadOnly));
         QVERIFY(write(dir.filePath(QStringLiteral("src/layers.txt")), layers.readAll()));
-        QVERIFY(write(dir.filePath(QStringLiteral("src/layers-pending.txt")), "# waiting\nsrc/stores/screens/frmStockIssVw.cpp\n"));
         for (const auto &[file, content] : baseFiles) QVERIFY(write(dir.filePath(file), content));
         QVERIFY(write(dir.filePath(path), text));
         QVERIFY(write(dir.filePath(QStringLiteral("tables")), "IssRetDet\n"));

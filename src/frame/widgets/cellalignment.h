@@ -1,5 +1,7 @@
 #pragma once
-// The alignments the document grids give their columns, named as their layouts describe them.
+// The alignments the document grids give their columns, named as their layouts describe them,
+// and a column of such a grid.
+#include <QString>
 #include <Qt>
 
 namespace frame {
@@ -9,5 +11,11 @@ inline constexpr Qt::Alignment AlignTopLeft = Qt::AlignTop | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignBottomLeft = Qt::AlignBottom | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignCentreLeft = Qt::AlignVCenter | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignCentreRight = Qt::AlignVCenter | Qt::AlignRight;
+
+struct GridColumn {
+    QString caption;
+    int width = 0;  // twips; 0 hides the column
+    Qt::Alignment alignment = AlignCentreLeft;
+};
 
 }  // namespace frame

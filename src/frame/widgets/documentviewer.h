@@ -31,7 +31,7 @@
 #include <QString>
 #include <functional>
 
-#include "frame/widgets/itementrygrid.h"
+#include "frame/widgets/cellalignment.h"
 #include "platform/db/statement.h"
 
 class QLabel;
