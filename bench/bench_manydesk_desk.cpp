@@ -152,9 +152,7 @@ private:
         reception::fillBlanks(p, v);
         const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, m_session},
                                                           {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(300 + 100 * pick(8)), {}, m_session}};
-        const reception::VisitSaveResult r = reception::saveNewVisit(p, v, lines, frame::RandomToken(20));
-        if (r.refusal) m_reason = r.refusal->text;
-        return r.refusal ? Outcome::Refused : Outcome::Saved;
+        return savedOrRefused(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
     // The counter's grid shows its first screenful at once.
@@ -182,21 +180,16 @@ private:
             line.tradePrice = db::Money::fromUnits(105);
             d.lines << line;
         }
-        const sales::SaveResult r = isReturn ? sales::SaveSaleReturn(d, QTime(), frame::RandomToken(20)) : sales::SaveSaleInvoice(d, frame::RandomToken(20));
-        if (r.refusal) m_reason = r.refusal->text;
-        return r.saved ? Outcome::Saved : Outcome::Refused;
+        const frame::SaveContext context = frame::SaveContext::fromSession();
+        return savedOrRefused(isReturn ? sales::SaveSaleReturn(d, context, db::mainConnection()) : sales::SaveSaleInvoice(d, context, db::mainConnection()));
     }
 
     Outcome stockIssue() {
         stores::PointVoucher v;
         v.point = pick(2) ? stores::SaleCounterPoint : IssuePoint;
         v.date = QDate::currentDate();
-        v.computerName = frame::session().computerName;
-        v.userId = frame::session().userId;
         for (const QString &code : distinctItems(5)) v.lines.append({code, QStringLiteral("Item"), batch(), 1 + pick(3)});
-        const stores::VoucherSave r = stores::savePointVoucher(stores::stockIssue(), v, db::mainConnection());
-        if (r.refusal) m_reason = r.refusal->text;
-        return r.saved() ? Outcome::Saved : Outcome::Refused;
+        return savedOrRefused(stores::saveStockIssue(v, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
     Outcome purchase() {
@@ -216,9 +209,7 @@ private:
             l.bonus = pick(3);
             card.lines << l;
         }
-        const purchasing::PurchaseSaveResult r = purchasing::savePurchase(card);
-        if (r.refusal) m_reason = r.refusal->text;
-        return r.saved ? Outcome::Saved : Outcome::Refused;
+        return savedOrRefused(purchasing::savePurchase(card, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
     Outcome voucher() {
@@ -227,6 +218,13 @@ private:
                                            {frame::CashAccount, {}, 0, QStringLiteral("Against expense"), {}, amount}};
         accounts::ExpenseHeadStore().postVoucher(lines);
         return Outcome::Saved;
+    }
+
+    // A save's outcome as the run counts it; a refusal's text kept for the report.
+    template <typename T>
+    Outcome savedOrRefused(const frame::SaveOutcome<T> &outcome) {
+        if (const frame::Refusal *refused = outcome.refusal()) m_reason = refused->text;
+        return outcome.isSaved() ? Outcome::Saved : Outcome::Refused;
     }
 
     QDate someMonth() { return QDate(2017 + pick(10), 1 + pick(12), 1); }
@@ -242,7 +240,7 @@ private:
     Outcome headStatement() {
         const QDate from = someMonth();
         const accounts::ExpenseHeadStore store;
-        const accounts::StatementQuery query{from, from.addMonths(1).addDays(-1), 1 + pick(ExpenseHeads), QStringLiteral("bench")};
+        const frame::StatementQuery query{from, from.addMonths(1).addDays(-1), 1 + pick(ExpenseHeads), QStringLiteral("bench")};
         db::Result r = db::mainConnection().query(store.statementList(query));
         while (r.next()) {}
         store.statementTotals(query);

@@ -139,7 +139,7 @@ void BM_NewVisit(benchmark::State &state) {
         v.department = 1;
         const QList<reception::ConsultationLine> lines = {{100, QStringLiteral("Registration"), db::Money::fromUnits(50), {}, 1},
                                                           {113, QStringLiteral("Doctor Fee"), db::Money::fromUnits(500), {}, 1}};
-        benchmark::DoNotOptimize(reception::saveNewVisit(p, v, lines, frame::RandomToken(20)));
+        benchmark::DoNotOptimize(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 }
 
