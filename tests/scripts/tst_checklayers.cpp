@@ -74,7 +74,7 @@ private slots:
         QVERIFY(write(dir.filePath(QStringLiteral("tables")), names));
 
         const Run run = checkLayers(sourceRoot(), dir.filePath(QStringLiteral("tables")));
-        QCOMPARE(run.lines, QStringList());
+        QVERIFY2(run.lines.isEmpty(), qPrintable(run.lines.join(u'\n')));
         QCOMPARE(run.exitCode, 0);
     }
 

@@ -1,5 +1,7 @@
 #include "stores/screens/frmIssueRetVw.h"
 
+#include "stores/pointvoucherwork.h"
+
 namespace stores {
 
 // Each return shows its own point and date (IssRM), and Up reaches the highest return of any
@@ -9,7 +11,7 @@ frmIssueRetVw::frmIssueRetVw()
                          .caption = QStringLiteral("Stock Issue Return View"),
                          .title = QStringLiteral("ISSUE RETURN VIEW"),
                          .reads = PointDocumentReads::issueReturns(),
-                         .workTable = QStringLiteral("TempIssRet"),
+                         .workTable = issueReturnWork().table,
                          .columns = issueViewColumns(frame::AlignCentreLeft),
                          .printTitle = QStringLiteral("ISSUE RETURN"),
                          .right = frame::Right::PharmacyIssueReturn}) {}

@@ -1,5 +1,7 @@
 #include "stores/screens/frmStockIssVw.h"
 
+#include "stores/pointvoucherwork.h"
+
 namespace stores {
 
 frmStockIssVw::frmStockIssVw()
@@ -7,7 +9,7 @@ frmStockIssVw::frmStockIssVw()
                          .caption = QStringLiteral("Stock Issue View"),
                          .title = QStringLiteral("STOCK ISSUE VIEW"),
                          .reads = PointDocumentReads::issues(),
-                         .workTable = QStringLiteral("TempIssue"),
+                         .workTable = issueWork().table,
                          .columns = issueViewColumns(frame::AlignBottomLeft),
                          .printTitle = QStringLiteral("ISSUE REPORT"),
                          .right = frame::Right::StoreIssue,
