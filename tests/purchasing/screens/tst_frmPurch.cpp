@@ -80,7 +80,6 @@ class TestFrmPurch : public QObject {
 
     View open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
-        frame::session().computerName = Desk;
         return View(std::make_unique<frmPurch>());
     }
 
@@ -119,7 +118,7 @@ private Q_SLOTS:
     }
     void init() {
         testdb::fresh();
-        m_ws.emplace();
+        m_ws.emplace(Desk);
         items();
     }
     void cleanup() { m_ws.reset(); }

@@ -68,7 +68,6 @@ class TestFrmPurchRet : public QObject {
 
     View open(const QList<Right> &rights = ClerkRights) {
         m_ws->actAs(User, rights);
-        frame::session().computerName = Desk;
         View w(std::make_unique<frmPurchRet>());
         m_ws->ui.clear();
         return w;
@@ -98,7 +97,7 @@ private Q_SLOTS:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
         testdb::fresh();
-        m_ws.emplace();
+        m_ws.emplace(Desk);
         stock();
         // The workstation's short dates as day, month and year unless a test says otherwise.
         QLocale::setDefault(QLocale(QStringLiteral("en_GB")));

@@ -53,7 +53,6 @@ class TestFrmInv : public QObject {
 
     void open(const QList<frame::Right> &rights = CounterRights) {
         ws->actAs(7, rights);
-        frame::session().computerName = "DESK-A";
         w = std::make_unique<sales::frmInv>();
         w->show();
     }
@@ -70,7 +69,7 @@ class TestFrmInv : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace("DESK-A");
         testsupport::seedUser(7, "amina");
         cash = patient("Amina", "Mall Road");
         visit(cash, "202403-00001", OutPatient);
