@@ -12,6 +12,7 @@
 #include "support/faults.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
+#include "support/postings.h"
 #include "support/testdb.h"
 
 Q_DECLARE_METATYPE(purchasing::PaymentMode)
@@ -205,25 +206,16 @@ private slots:
         QCOMPARE(moneyAt("select Cost from PurchaseTemp where Code = 'AMX'"), QStringLiteral("67.50"));
 
         // The journal: the credit line first, both at location 8 with the supplier as party.
-        const QString journal = QStringLiteral(
-            "select AccTID, RefID, PerID, LOC, DR, CR, RSNO, Description, Acc_pID, UID, PRNo, TmpRNDT from AccTransactions "
-            "where RNDT = ? order by TrID");
-        db::Result lines = conn().query(journal, {saved.token});
         const QString number = QString::number(saved.card);
-        QVERIFY(lines.next());
-        QCOMPARE((QVariantList{lines.value(0), lines.value(1), lines.value(2), lines.value(3)}),
-                 (QVariantList{creditTitle, frame::PurchasesAccount, Supplier, 8}));
-        QCOMPARE(db::Money::fromVariant(lines.value(4)).toString() + u'/' + db::Money::fromVariant(lines.value(5)).toString(),
-                 QStringLiteral("0.00/878.00"));
-        QCOMPARE((QVariantList{lines.value(6), lines.value(7), lines.value(8), lines.value(9), lines.value(10), lines.value(11)}),
-                 (QVariantList{Supplier, creditText + number, 2, User, "000", ".."}));
-        QVERIFY(lines.next());
-        QCOMPARE((QVariantList{lines.value(0), lines.value(1), lines.value(2), lines.value(3)}),
-                 (QVariantList{frame::PurchasesAccount, creditTitle, Supplier, 8}));
-        QCOMPARE(db::Money::fromVariant(lines.value(4)).toString() + u'/' + db::Money::fromVariant(lines.value(5)).toString(),
-                 QStringLiteral("878.00/0.00"));
-        QCOMPARE((QVariantList{lines.value(6), lines.value(7)}), (QVariantList{0, debitText + number}));
-        QVERIFY(!lines.next());
+        const QStringList line{"AccTID", "RefID", "PerID", "LOC", "DR", "CR", "RSNO", "Description", "Acc_pID", "UID", "PRNo", "TmpRNDT"};
+        const auto posted = [&](int title, int against, const QString &dr, const QString &cr, qint64 serial, const QString &text) {
+            return QStringList{QString::number(title), QString::number(against), QString::number(Supplier), QStringLiteral("8"), dr, cr,
+                               QString::number(serial), text, QStringLiteral("2"), QString::number(User), QStringLiteral("000"), QStringLiteral("..")}
+                .join(u'|');
+        };
+        QCOMPARE(testsupport::postings("RNDT = ?", {saved.token}, line),
+                 QStringList({posted(creditTitle, frame::PurchasesAccount, "0.00", "878.00", Supplier, creditText + number),
+                              posted(frame::PurchasesAccount, creditTitle, "878.00", "0.00", 0, debitText + number)}));
         QCOMPARE(db::toDate(conn().scalar("select min(TrDate) from AccTransactions where RNDT = ?", {saved.token})), Now.date());
 
         // This desk's work lines are gone, another desk's stay; the stored balance is the one shown.
