@@ -23,14 +23,7 @@ qint64 numberOf(const char *sql) { return conn().scalar(QString::fromLatin1(sql)
 // Items A and C (and "a" typed in lower case on some lines), two batches, points 1 and 2,
 // and lines of every kind: with a batch, without one (Null), with an empty batch, without a code.
 void documents() {
-    for (const char *code : {"A", "C"}) {
-        item(code);
-        for (const char *b : {"B1", "B2"}) batch(code, b);
-        pointRow(1, code, 10);
-        pointRow(2, code, 6);
-        for (int point : {1, 2})
-            for (const char *b : {"B1", "B2"}) pointBatch(point, code, b);
-    }
+    twoItemsAtTwoPoints();
     purchase("A", "B1", 20, 2);
     purchase("a", "b2", 10, 1);
     purchase("C", "B1", 7, 0);

@@ -76,14 +76,7 @@ void spoilQuantities() {
 
 // Two items, two batches each, two points (10 and 6 to a pack), and every kind of document.
 void mixedDocuments() {
-    for (const char *code : {"A", "C"}) {
-        item(code);
-        for (const char *b : {"B1", "B2"}) batch(code, b);
-        pointRow(1, code, 10);
-        pointRow(2, code, 6);
-        for (int point : {1, 2})
-            for (const char *b : {"B1", "B2"}) pointBatch(point, code, b);
-    }
+    twoItemsAtTwoPoints();
     purchase("A", "B1", 20, 2);
     purchase("A", "B2", 10, 1);
     purchase("C", "B1", 7, 0);

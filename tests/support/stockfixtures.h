@@ -50,6 +50,19 @@ inline void pointBatch(int point, const QString &code, const QString &batch, int
                    {sno, point, code, batch, opQty, opUnit});
 }
 
+// Items A and C, batches B1 and B2 of each, and both held at points 1 (10 to a pack) and 2
+// (6 to a pack) with both batches: the stock the mixed-document tests move.
+inline void twoItemsAtTwoPoints() {
+    for (const char *code : {"A", "C"}) {
+        item(code);
+        for (const char *b : {"B1", "B2"}) batch(code, b);
+        pointRow(1, code, 10);
+        pointRow(2, code, 6);
+        for (int point : {1, 2})
+            for (const char *b : {"B1", "B2"}) pointBatch(point, code, b);
+    }
+}
+
 inline void purchase(const QString &code, const QString &batch, int qty, int bon) {
     const QString token = nextToken();
     const qint64 crd = conn().insertReturningKey("insert into PurchM (RNDT, dat, SID) values (?, ?, 0)", {token, QDate(2024, 5, 1)}, "Crd");
