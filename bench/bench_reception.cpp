@@ -1,20 +1,23 @@
 // Reception speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits with their
 // ledger lines and 20,000,000 journal lines (WELKARA_BENCH_PATIENTS scales all three). Looks
 // a visit up by PR number through QPatientRecord and a patient by number, searches by name
-// and by part of a PR number, saves a new visit. One backend per run:
+// and by part of a PR number, saves a new visit, prints the statement of a PR number (rendered,
+// at most 10 times its reads). One backend per run:
 //
-//   WELKARA_TEST_BACKEND=sqlite bench_reception
-//   . /tmp/wkpg/env.sh; WELKARA_TEST_BACKEND=postgres bench_reception
+//   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
+//   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/printing/reportrunner.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reception/patientaccount.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
@@ -143,6 +146,35 @@ void BM_NewVisit(benchmark::State &state) {
     }
 }
 
+// A PR number of the generated visits, another each time.
+QString someVisit(qint64 i) { return reception::prNumber(QDate(2021 + i % 3, 1 + i % 12, 1), 1 + (i * 7919) % 80000); }
+
+const reception::StatementOptions StatementOfTheDesk{.date = reception::StatementDate::WithTimeInBrackets,
+                                                     .bedLocation = true, .heading = true, .today = QDate(2024, 3, 5)};
+
+// What printing a statement reads: the fill's reads (visit, bed, heading blocks, balance) and
+// the rows of its lines.
+void BM_StatementRead(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const std::optional<reports::ReportRequest> s = reception::patientStatement(someVisit(++i), StatementOfTheDesk);
+        if (!s) state.SkipWithError("no visit");
+        else benchmark::DoNotOptimize(frame::queryTable(s->statement));
+    }
+}
+
+// The same statement filled and rendered into pages: at most 10 times its read.
+void BM_StatementRendered(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const std::optional<reports::ReportRequest> s = reception::patientStatement(someVisit(++i), StatementOfTheDesk);
+        if (!s) state.SkipWithError("no visit");
+        else benchmark::DoNotOptimize(frame::RunReport(*s));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
@@ -150,9 +182,11 @@ BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrNumberPartSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementRendered)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);  // the statement's text is measured with the printer's fonts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -74,6 +74,12 @@ std::optional<VisitRecord> PatientStore::outPatientVisit(qint64 sno) {
     return visitRecord(r);
 }
 
+std::optional<VisitRecord> PatientStore::visitByPrNumber(const QString &prNo) {
+    db::Result r = m_connection.query(QStringLiteral("select ") + VisitColumns + QStringLiteral(" from QPatientRecord q where q.PRNo = ?"), {prNo});
+    if (!r.next()) return std::nullopt;
+    return visitRecord(r);
+}
+
 std::optional<VisitToLoad> PatientStore::visitToLoad(qint64 sno) {
     // Every part is a key lookup or the end of an index: one statement instead of five.
     db::Result r = m_connection.query(

@@ -46,6 +46,8 @@ public:
     NewestVisit newestVisit();
     // An out-patient visit (admitted 0) by its row number.
     std::optional<VisitRecord> outPatientVisit(qint64 sno);
+    // The visit or admission with that PR number, whatever its state.
+    std::optional<VisitRecord> visitByPrNumber(const QString &prNo);
     // An out-patient visit with the newest visit, its laboratory order and the patient's bed.
     std::optional<VisitToLoad> visitToLoad(qint64 sno);
     // The bed the patient lies in, blank when none.

@@ -15,11 +15,11 @@ QString slipDate(const VisitDetails &v) {
     return v.date.toString(DateFormat) + QStringLiteral("  ") + v.time.toString(QStringLiteral("hh:mm:ss"));
 }
 
-// The receipts' form: the date with the time in brackets.
+}  // namespace
+
 QString receiptDate(const VisitDetails &v) { return v.date.toString(DateFormat) + u'(' + visitTimeText(v.time) + u')'; }
 
-// The patient rows the slip and the normal receipt share.
-QMap<QString, QString> patientCaptions(const VisitRecord &r) {
+QMap<QString, QString> visitCaptions(const VisitRecord &r) {
     return {{QStringLiteral("LbName"), r.patient.name},
             {QStringLiteral("LbAge"), r.visit.age},
             {QStringLiteral("LbRef"), r.visit.referredBy},
@@ -32,6 +32,8 @@ QMap<QString, QString> patientCaptions(const VisitRecord &r) {
             {QStringLiteral("LbDep"), r.departmentName},
             {QStringLiteral("LbBlood"), r.visit.bp + QStringLiteral(" (") + r.patient.bloodGroup.trimmed() + u')'}};
 }
+
+namespace {
 
 // Fills the doctor block, or hides its frames and leaves it empty when the switch is off.
 void applyDoctorBlock(reports::ReportRequest &request, const DoctorBlock &doctor, const QStringList &frames) {
@@ -51,17 +53,7 @@ void applyDoctorBlock(reports::ReportRequest &request, const DoctorBlock &doctor
 VisitPrints::VisitPrints(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection), m_patients(connection) {}
 
-DoctorBlock VisitPrints::doctorBlock(qint64 consultant) {
-    DoctorBlock block;
-    block.shown = m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5")).toInt() == 1;
-    if (!block.shown) return block;
-    db::Result r = m_connection.query(
-        QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {consultant});
-    if (r.next())
-        block = {true, r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
-                 r.value(4).toString()};
-    return block;
-}
+DoctorBlock VisitPrints::doctorBlock(qint64 consultant) { return DoctorBlockStore(m_connection).printedBlock(consultant); }
 
 std::optional<reports::ReportRequest> VisitPrints::visitSlip(qint64 sno, bool heading) {
     const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
@@ -69,7 +61,7 @@ std::optional<reports::ReportRequest> VisitPrints::visitSlip(qint64 sno, bool he
     reports::ReportRequest request{reports::rptParchi1(),
                                    {QStringLiteral("select History, Medicine, Advice, Tests from PHistory where PRNO = ?"),
                                     {visit->saved.prNo}},
-                                   patientCaptions(*visit)};
+                                   visitCaptions(*visit)};
     request.heading = request.logo = heading;
     applyDoctorBlock(request, doctorBlock(visit->visit.consultant),
                      {QStringLiteral("Shape2"), QStringLiteral("Line32"), QStringLiteral("Shape7")});
@@ -84,7 +76,7 @@ std::optional<reports::ReportRequest> VisitPrints::consultationReceipt(qint64 sn
                               {m_computer, visit->saved.prNo}};
     reports::ReportRequest request;
     if (size == ReceiptSize::Normal) {
-        request = {reports::rptParchi2(), lines, patientCaptions(*visit)};
+        request = {reports::rptParchi2(), lines, visitCaptions(*visit)};
         request.captions.insert(QStringLiteral("LbDate"), receiptDate(visit->visit));
         request.captions.insert(QStringLiteral("Label23"), m_patients.bedLocation(visit->saved.pid));
         applyDoctorBlock(request, doctorBlock(visit->visit.consultant), {QStringLiteral("Shape6")});

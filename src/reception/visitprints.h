@@ -9,16 +9,17 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "reception/doctorblock.h"
 #include "reception/patientstore.h"
 #include "reports/frame/reportrequest.h"
 
 namespace reception {
 
-// The consultant's lines in the heading of slips and receipts, as his staff record has them.
-struct DoctorBlock {
-    bool shown = false;  // Info row 5's switch
-    QString name, title, degree, registration, location;
-};
+// The patient rows of the slip's page header (LbName to LbBlood), the date as the slip prints
+// it: the visit date and the registration time.
+QMap<QString, QString> visitCaptions(const VisitRecord &record);
+// The visit date with the registration time in brackets, as the receipts print it.
+QString receiptDate(const VisitDetails &visit);
 
 class VisitPrints {
 public:

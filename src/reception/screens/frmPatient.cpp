@@ -21,6 +21,7 @@
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
@@ -131,6 +132,7 @@ void frmPatient::applyRightsAfterLoad() {
 void frmPatient::EnableChargeEntry(bool on) {
     // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
     DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
+    Accounts->setEntryEnabled(on);
 }
 
 void frmPatient::LoadAccount(int mode, int labNo) {
@@ -142,9 +144,12 @@ void frmPatient::LoadAccount(int mode, int labNo) {
         showTokens();
     }
     BindChargeGrid();
+    ShowAccountDetail();
 }
 
 void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
+
+void frmPatient::ShowAccountDetail() { Accounts->ShowAccountDetail(m_prNo); }
 
 void frmPatient::CmdClear_Click() {
     frame::guard([this] {
@@ -389,6 +394,7 @@ void frmPatient::CmdSave_Click() {
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
         BindChargeGrid();
+        ShowAccountDetail();
         m_newest = m_patients.newestVisit();
         EnableChargeEntry(true);
     });

@@ -23,6 +23,7 @@ class Ticker;
 
 namespace reception {
 
+class AccountTab;
 class ChargeGrid;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
@@ -44,6 +45,8 @@ public:
     bool ValidateVisit();
     void EnableChargeEntry(bool on);
     void BindChargeGrid();
+    // The " Patient Accounts" tab of the current PR number; the charge tabs run it after their saves.
+    void ShowAccountDetail();
 
     void Form_Load();
     void CmdSave_Click();
@@ -109,6 +112,7 @@ public:
     ChargeGrid *DGAcc = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
+    AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
     QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,
                 *CmdSearch = nullptr, *WanButton5 = nullptr, *CmdRef = nullptr, *WB7 = nullptr, *WB8 = nullptr;

@@ -16,6 +16,7 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/ticker.h"
+#include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmPatient.h"
 
@@ -118,7 +119,9 @@ void frmPatient::buildControls() {
 
     frame::Form::tab(SST, "Lab Test");
     frame::Form::tab(SST, "&Special Diagnosting");
-    frame::Form::tab(SST, " Patient Accounts");
+    QWidget *accounts = frame::Form::tab(SST, " Patient Accounts");
+    Accounts = new AccountTab(Text2, accounts);
+    (new QVBoxLayout(accounts))->addWidget(Accounts);
     QWidget *consultation = frame::Form::tab(SST, "Consultiation");
     auto *notes = new QFormLayout(consultation);
     txtPh = noteBox(consultation, notes, QStringLiteral("txtPh"), QStringLiteral("Patient History:"));

@@ -2,6 +2,7 @@
 
 #include "frame/widgets/screen.h"
 #include "reception/screens/frmDepartment.h"
+#include "reception/screens/frmDoctorInfo.h"
 #include "reception/screens/frmPatient.h"
 
 namespace reception {
@@ -9,6 +10,7 @@ namespace reception {
 void registerScreens() {
     frame::registerScreen<frmPatient>(QStringLiteral("frmPatient"));
     frame::registerScreen<frmDepartment>(QStringLiteral("frmDepartment"));
+    frame::registerScreen<frmDoctorInfo>(QStringLiteral("frmDoctorInfo"));
 }
 
 }  // namespace reception

@@ -8,18 +8,18 @@ report::Section &visitLetterhead(report::Section &section) {
     return letterhead(section, 3, VisitLetterheadWidth, LetterheadLines::ToTheEdge).box(QStringLiteral("Shape1"), {0, 0, 190, 30});
 }
 
-report::Section &patientRows(report::Section &section) {
+report::Section &patientRows(report::Section &section, double top, const PatientRowCaptions &captions) {
     constexpr double left = 0, right = PatientRightColumn, cap = PatientCaptionWidth, half = 75, rightWidth = 58;
-    detailRow(section, QStringLiteral("Patient Name:"), QStringLiteral("LbName"), left, 1, cap, half);
-    detailRow(section, QStringLiteral("PR. No:"), QStringLiteral("LbPhNo"), right, 1, cap, rightWidth);
-    detailRow(section, QStringLiteral("Age:"), QStringLiteral("LbAge"), left, 7, cap, 20);
-    detailRow(section, QStringLiteral("Gender:"), QStringLiteral("LbGender"), 50, 7, 15, 20);
-    detailRow(section, QStringLiteral("Date:"), QStringLiteral("LbDate"), right, 7, cap, rightWidth);
-    detailRow(section, QStringLiteral("Refered by:"), QStringLiteral("LbRef"), left, 13, cap, half);
-    detailRow(section, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, 13, cap, 20);
-    detailRow(section, QStringLiteral("Blood:"), QStringLiteral("LbBlood"), 150, 13, 12, 28);
-    detailRow(section, QStringLiteral("Consultant:"), QStringLiteral("LbConsult"), left, 19, cap, half);
-    return detailRow(section, QStringLiteral("Department:"), QStringLiteral("LbDep"), right, 19, cap, rightWidth);
+    detailRow(section, QStringLiteral("Patient Name:"), QStringLiteral("LbName"), left, top + 1, cap, half);
+    detailRow(section, captions.prNo, QStringLiteral("LbPhNo"), right, top + 1, cap, rightWidth);
+    detailRow(section, QStringLiteral("Age:"), QStringLiteral("LbAge"), left, top + 7, cap, 20);
+    detailRow(section, QStringLiteral("Gender:"), QStringLiteral("LbGender"), 50, top + 7, 15, 20);
+    detailRow(section, captions.date, QStringLiteral("LbDate"), right, top + 7, cap, rightWidth);
+    detailRow(section, QStringLiteral("Refered by:"), QStringLiteral("LbRef"), left, top + 13, cap, half);
+    detailRow(section, QStringLiteral("Weight:"), QStringLiteral("LbWt"), right, top + 13, cap, 20);
+    detailRow(section, QStringLiteral("Blood:"), QStringLiteral("LbBlood"), 150, top + 13, 12, 28);
+    detailRow(section, QStringLiteral("Consultant:"), QStringLiteral("LbConsult"), left, top + 19, cap, half);
+    return detailRow(section, QStringLiteral("Department:"), QStringLiteral("LbDep"), right, top + 19, cap, rightWidth);
 }
 
 report::Section &doctorBlock(report::Section &section, const QRectF &area) {

@@ -18,10 +18,15 @@ inline const QRectF DoctorBlockArea{128, 2, 62, 26};
 // doctor block and its frames.
 report::Section &visitLetterhead(report::Section &section);
 
-// The patient rows the slip and the normal receipt share, name to department (LbName, LbPhNo,
-// LbAge, LbGender, LbDate, LbRef, LbWt, LbBlood, LbConsult, LbDep) in its first 24 mm; the
-// caller adds the address row and whatever follows.
-report::Section &patientRows(report::Section &section);
+// The patient rows the slip, the normal receipt and the statement share, name to department
+// (LbName, LbPhNo, LbAge, LbGender, LbDate, LbRef, LbWt, LbBlood, LbConsult, LbDep) in 24 mm
+// from `top`; the caller adds the address row and whatever follows. The captions of the PR
+// number and of the date are the slip's unless the layout names its own.
+struct PatientRowCaptions {
+    QString prNo = QStringLiteral("PR. No:");
+    QString date = QStringLiteral("Date:");
+};
+report::Section &patientRows(report::Section &section, double top = 0, const PatientRowCaptions &captions = {});
 inline constexpr double PatientCaptionWidth = 27;
 inline constexpr double PatientRightColumn = 105;
 

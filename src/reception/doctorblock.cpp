@@ -1,0 +1,62 @@
+#include "reception/doctorblock.h"
+
+#include "platform/db/transaction.h"
+
+namespace reception {
+
+namespace {
+
+QString staffText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+QString orBlank(const QString &line) {
+    const QString t = line.trimmed();
+    return t.isEmpty() ? BlankDoctorLine : t;
+}
+
+}  // namespace
+
+DoctorBlock storedDoctorLines(const DoctorBlock &typed) {
+    DoctorBlock s = typed;
+    s.name = typed.name.trimmed();
+    s.title = orBlank(typed.title);
+    s.degree = orBlank(typed.degree);
+    s.registration = orBlank(typed.registration);
+    s.location = orBlank(typed.location);
+    return s;
+}
+
+std::optional<DoctorBlock> DoctorBlockStore::lines(qint64 eid) {
+    db::Result r = m_connection.query(QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {eid});
+    if (!r.next()) return std::nullopt;
+    DoctorBlock b{false, staffText(r.value(0)), staffText(r.value(1)), staffText(r.value(2)), staffText(r.value(3)), staffText(r.value(4))};
+    if (r.next()) return std::nullopt;
+    return b;
+}
+
+bool DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed) {
+    const DoctorBlock s = storedDoctorLines(typed);
+    db::Transaction tx(m_connection);
+    // A blank name leaves the stored one.
+    QVariantList params{s.title, s.degree, s.registration, s.location};
+    QString sql = QStringLiteral("update Staff set profTag = ?, Degree = ?, PMDC = ?, DLoc = ?");
+    if (!s.name.isEmpty()) {
+        sql += QStringLiteral(", EmpName = ?");
+        params << s.name;
+    }
+    sql += QStringLiteral(" where EID = ?");
+    params << eid;
+    const int written = m_connection.execute(sql, params);
+    if (written != 1) return false;  // rolled back: no row, or (never with a key) several
+    tx.commit();
+    return true;
+}
+
+DoctorBlock DoctorBlockStore::printedBlock(qint64 consultant) {
+    DoctorBlock block;
+    if (m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5")).toInt() != 1) return block;
+    if (const std::optional<DoctorBlock> l = lines(consultant)) block = *l;
+    block.shown = true;
+    return block;
+}
+
+}  // namespace reception

@@ -1,0 +1,45 @@
+#pragma once
+// The consultant's lines that slips and receipts print beside the letterhead, kept on his staff
+// row, and the store that reads and writes them for the small doctor-block editor.
+//
+//   reception::DoctorBlockStore store;
+//   if (const auto lines = store.lines(eid)) show(*lines);
+//   if (!store.save(eid, typed)) ui::message("Employee does not exist.", ...);
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+
+namespace reception {
+
+// The consultant's lines in the heading of slips and receipts, as his staff record has them.
+struct DoctorBlock {
+    bool shown = false;  // Info row 5's switch
+    QString name, title, degree, registration, location;
+};
+
+// What a blank line is stored as; the name is never blanked.
+inline const QString BlankDoctorLine = QStringLiteral(".");
+
+// The lines as they are stored: a blank title, degree, registration or location becomes ".",
+// the name only trimmed (blank means: keep the stored one).
+DoctorBlock storedDoctorLines(const DoctorBlock &typed);
+
+class DoctorBlockStore {
+public:
+    explicit DoctorBlockStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The consultant's lines; nullopt unless exactly one staff row has that number.
+    std::optional<DoctorBlock> lines(qint64 eid);
+    // Writes storedDoctorLines(typed) to the staff row, the name only when it is not blank;
+    // false (nothing written) unless exactly one staff row has that number.
+    bool save(qint64 eid, const DoctorBlock &typed);
+    // The block a slip prints for the consultant: his lines when Info row 5's switch is on,
+    // an empty block that is not shown otherwise.
+    DoctorBlock printedBlock(qint64 consultant);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace reception

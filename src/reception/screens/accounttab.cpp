@@ -1,0 +1,82 @@
+#include "reception/screens/accounttab.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "reception/patientaccount.h"
+
+namespace reception {
+
+AccountTab::AccountTab(QLineEdit *prNumberBox, QWidget *parent) : QWidget(parent), m_prNumberBox(prNumberBox) {
+    setObjectName(QStringLiteral("AccountTab"));
+    frame::Form form(this);
+    MSAcc = form.listGrid(QStringLiteral("MSAcc"), QStringLiteral("Accounts Detail"));
+    m_heading = form.heading(QStringLiteral("accountsHeading"), QStringLiteral("Accounts Detail"));
+    m_heading->setBuddy(MSAcc);
+    Text26 = form.lineEdit("Text26", "Net:");
+    Text27 = form.lineEdit("Text27", "Rec:");
+    for (QLineEdit *total : {Text26, Text27}) {
+        total->setReadOnly(true);
+        total->setAlignment(Qt::AlignRight);
+        total->setText(QStringLiteral("0.00"));
+    }
+    WanButton2 = form.button("WanButton2", "Print");
+
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(WanButton2);
+    totals->addStretch();
+    for (QLineEdit *total : {Text26, Text27}) {
+        totals->addWidget(frame::Form::captionLabel(total));
+        totals->addWidget(total);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(MSAcc, 1);
+    layout->addLayout(totals);
+
+    connect(WanButton2, &QPushButton::clicked, this, &AccountTab::WanButton2_Click);
+    applyRights();
+}
+
+void AccountTab::applyRights() {
+    const bool allowed = frame::hasRight(frame::Right::ReceptionAccountReports);
+    MSAcc->setVisible(allowed);
+    m_heading->setVisible(allowed);
+    WanButton2->setEnabled(allowed);
+}
+
+void AccountTab::setEntryEnabled(bool on) { MSAcc->setEnabled(on); }
+
+void AccountTab::ShowAccountDetail(const QString &prNo) {
+    applyRights();
+    frame::FillGrid(PatientAccount::lines(prNo), MSAcc);
+    MSAcc->setColWidths(0, {600, 0, 1200, 3250, 1000, 700, 1000, 1000});
+    for (int col = 4; col <= 7; ++col) MSAcc->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    const AccountTotals totals = PatientAccount().totals(prNo);
+    Text26->setText(totals.net.toString());
+    Text27->setText(totals.received.toString());
+}
+
+void AccountTab::WanButton2_Click() {
+    frame::guard([this] {
+        StatementOptions options;
+        options.date = StatementDate::WithTimeInBrackets;
+        options.bedLocation = true;
+        options.heading = frame::session().settings.printHeadingPrescription;
+        options.today = ui::Clock::today();
+        if (const auto statement = patientStatement(m_prNumberBox->text(), options)) frame::ShowReport(*statement);
+    });
+}
+
+}  // namespace reception
