@@ -36,6 +36,7 @@
 #include "reports/reception/rptParchi1.h"
 #include "reports/reception/rptParchi2.h"
 #include "reports/reception/rptParchi3.h"
+#include "reports/reception/rptPAccounts.h"
 #include "reports/stores/rptIssue.h"
 #include "reports/stores/rptStock.h"
 #include "reports/stores/rptStockExpiry.h"
@@ -102,6 +103,15 @@ const QMap<QString, QString> visitCaptions{{"LbName", "T"}, {"LbPhNo", "S"}, {"L
                                            {"LbAddress", "T"}, {"Label4", "T"}, {"Label2", "T"}, {"Label3", "T"},
                                            {"Label10", "S"}, {"Label11", "S"}};
 
+// The statement: the visit's rows, both heading blocks, the bed, the reporting date, the balance.
+const QMap<QString, QString> statementCaptions = [] {
+    QMap<QString, QString> c = visitCaptions;
+    for (const char *line : {"Label9", "Label10", "Label11", "Label29"}) c.insert(line, "T");
+    c.insert("lblDate", "S");
+    c.insert("Label27", "M");
+    return c;
+}();
+
 QMap<QString, Sample> samples() {
     using namespace reports;
     return {
@@ -127,6 +137,7 @@ QMap<QString, Sample> samples() {
         {"rptParchi1", {rptParchi1, "WWWW", visitCaptions, {}}},
         {"rptParchi2", {rptParchi2, "TM", visitCaptions, {}}},
         {"rptParchi3", {rptParchi3, "TM", {{"LbName", "T"}, {"LbPrNo", "S"}, {"LbDate", "S"}, {"LbConsult", "T"}, {"LbDep", "T"}}, {}}},
+        {"rptPAccounts", {rptPAccounts, "DTMMMM", statementCaptions, {}}},
         {"rptIssue", {rptIssue, "NSTQ", {{"LbPoint", "T"}, {"LbIssNo", "N"}, {"LbDate", "S"}}, {}}},
         {"rptStock", {rptStock, "STRRPRQM", {{"Label14", "T"}}, {}}},
         {"rptStockExpiry", {rptStockExpiry, "TSTSDQ", {{"Label14", "T"}}, {}}},

@@ -18,6 +18,11 @@
 
 namespace reception {
 
+namespace {
+// The grid's columns after its row number: SNO, Dat, Details, Amount, Disc, Net, Received.
+constexpr int NetColumn = 6, ReceivedColumn = 7;
+}  // namespace
+
 AccountTab::AccountTab(QLineEdit *prNumberBox, QWidget *parent) : QWidget(parent), m_prNumberBox(prNumberBox) {
     setObjectName(QStringLiteral("AccountTab"));
     frame::Form form(this);
@@ -62,10 +67,15 @@ void AccountTab::ShowAccountDetail(const QString &prNo) {
     applyRights();
     frame::FillGrid(PatientAccount::lines(prNo), MSAcc);
     MSAcc->setColWidths(0, {600, 0, 1200, 3250, 1000, 700, 1000, 1000});
-    for (int col = 4; col <= 7; ++col) MSAcc->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-    const AccountTotals totals = PatientAccount().totals(prNo);
-    Text26->setText(totals.net.toString());
-    Text27->setText(totals.received.toString());
+    for (int col = 4; col <= ReceivedColumn; ++col) MSAcc->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    // Summed over the rows shown, each amount exact to the cent: no second read on every load.
+    db::Money net, received;
+    for (int row = 1; row < MSAcc->Rows(); ++row) {
+        net += db::Money::fromString(MSAcc->TextMatrix(row, NetColumn));
+        received += db::Money::fromString(MSAcc->TextMatrix(row, ReceivedColumn));
+    }
+    Text26->setText(net.toString());
+    Text27->setText(received.toString());
 }
 
 void AccountTab::WanButton2_Click() {

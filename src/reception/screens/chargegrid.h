@@ -33,6 +33,7 @@ public:
     explicit ChargeGrid(const QString &objectName, QWidget *parent = nullptr);
 
     void setColumns(const QList<Column> &columns, Roles roles);
+    const Roles &roles() const { return m_roles; }
     void setRefusal(const QString &text, const QString &title);
     // The open cash session: lines of any other one take no edit.
     void setOpenSession(int session) { m_openSession = session; }

@@ -121,8 +121,8 @@ void frmPatient::applyRightsAfterLoad() {
     const bool save = !m_readOnly && hasRight(Right::ReceptionSave);
     CmdSave->setEnabled(save);
     CmdDelete->setEnabled(!m_readOnly && hasRight(Right::ReceptionDelete));
-    const QList<ConsultationLine> lines = m_work.consultationLines(m_prNo);
-    const int firstSession = lines.isEmpty() ? 1 : lines.first().session;
+    // The grid holds the lines as just read, the session of each among them.
+    const int firstSession = DGAcc->rowCount() == 0 ? 1 : DGAcc->value(0, DGAcc->roles().session).toInt();
     const bool boxes = save && firstSession == frame::session().settings.receptionSession;
     Combo4->setEnabled(boxes);
     Combo5->setEnabled(boxes);
