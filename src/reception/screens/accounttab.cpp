@@ -34,6 +34,7 @@ AccountTab::AccountTab(QLineEdit *prNumberBox, QWidget *parent) : QWidget(parent
     for (QLineEdit *total : {Text26, Text27}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
+        total->setMaximumWidth(frame::FlexGrid::twipsToPixels(1500, total));
         total->setText(QStringLiteral("0.00"));
     }
     WanButton2 = form.button("WanButton2", "Print");

@@ -8,8 +8,8 @@ namespace reports {
 namespace {
 
 // The columns of the lines, shared by their captions, the lines and the totals.
-constexpr double DateX = 0, DateW = 22, DetailsX = 23, DetailsW = 78, AmountW = 22;
-constexpr double amountX(int k) { return 102 + k * AmountW; }  // T. Amount, Discount, Net Amount, Received
+constexpr double DateX = 0, DateW = 22, DetailsX = 23, DetailsW = 70, AmountW = 24;
+constexpr double amountX(int k) { return 94 + k * AmountW; }  // T. Amount, Discount, Net Amount, Received
 const char *const AmountFields[] = {"Amount", "Disc", "AmountIn", "AmtRec"};
 
 }  // namespace

@@ -222,7 +222,9 @@ private slots:
         auto statement = reception::patientStatement(PrNo, options(reception::StatementDate::WithTimeInBrackets, true));
         QVERIFY(statement);
         const report::Document doc = rendered(*statement);
-        const QString file = dir.filePath("statement.pdf");
+        // WELKARA_REPORT_SAMPLES=<folder> keeps the printed statement there, to look at it.
+        const QString folder = qEnvironmentVariable("WELKARA_REPORT_SAMPLES", dir.path());
+        const QString file = QDir(folder).filePath("rptPAccounts.pdf");
         report::writePdf(doc, file);
         const QString text = testsupport::pdfText(file);
         QVERIFY2(text.contains("CITY HOSPITAL"), qPrintable(text));
@@ -235,8 +237,6 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("05-Mar-2024\\s+Consultation\\s+1,000.00\\s+100.00\\s+900.00\\s+0.00")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("TOTALS:\\s+1,000.00\\s+100.00\\s+900.00\\s+500.00")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("BALANCE:\\s+400")), qPrintable(text));
-        dir.setAutoRemove(qEnvironmentVariableIsEmpty("WELKARA_KEEP_PDF"));
-        if (!dir.autoRemove()) qInfo("statement kept in %s", qPrintable(file));
     }
 };
 
