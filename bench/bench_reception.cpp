@@ -146,8 +146,10 @@ void BM_NewVisit(benchmark::State &state) {
     }
 }
 
-// A PR number of the generated visits, another each time.
-QString someVisit(qint64 i) { return reception::prNumber(QDate(2021 + i % 3, 1 + i % 12, 1), 1 + (i * 7919) % 80000); }
+// A PR number of the generated visits (36 months of 3 * patients() / 36 serials), another each time.
+QString someVisit(qint64 i) {
+    return reception::prNumber(QDate(2021 + i % 3, 1 + i % 12, 1), 1 + (i * 7919) % (3 * patients() / 36));
+}
 
 const reception::StatementOptions StatementOfTheDesk{.date = reception::StatementDate::WithTimeInBrackets,
                                                      .bedLocation = true, .heading = true, .today = QDate(2024, 3, 5)};
