@@ -133,8 +133,9 @@ private slots:
                 // What the laboratory tab and a receipt write for the visit.
                 conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, Disc, AmountIn, AmtRec, SnID) "
                                "values (?, 3, 120, 'CBC', ?, 0.80, 0.10, 0.70, 0.70, 1), "
-                               "(?, 6, 135, 'Receipt', ?, 0, 0, 0, 0.25, 1)",
-                               {prNo, QDate(2024, 3, 5), prNo, QDate(2024, 3, 5)});
+                               "(?, 6, 135, 'Receipt', ?, 0, 0, 0, 0.25, 1), "
+                               "('202403-00099', 3, 120, 'Another visit', ?, 5, 0, 5, 0, 1)",
+                               {prNo, QDate(2024, 3, 5), prNo, QDate(2024, 3, 5), QDate(2024, 3, 5)});
                 QCOMPARE(shown(w.get()).section(u'|', 2), QString("0.30|0.30"));
                 click(w.get(), "CmdRef");
             } else if (step == "cleared") {
