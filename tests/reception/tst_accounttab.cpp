@@ -117,6 +117,7 @@ private slots:
         QTest::newRow("another tab's save, then Refresh") << "refreshed"
                                                          << "Medical Services,Doctor Fee,CBC,Receipt|0.1,0.2,0.7,0|1.00|1.25";
         QTest::newRow("cleared for the next visit") << "cleared" << "||0.00|0.00";
+        QTest::newRow("deleted") << "deleted" << "||0.00|0.00";
     }
     void followsTheLedger() {
         QFETCH(QString, step);
@@ -140,6 +141,9 @@ private slots:
                 click(w.get(), "CmdRef");
             } else if (step == "cleared") {
                 click(w.get(), "CmdClear");
+            } else if (step == "deleted") {
+                click(w.get(), "CmdDelete");  // the question's answer is Yes
+                QCOMPARE(conn().scalar("select count(*) from PAccount where PRNO = ?", {prNo}).toInt(), 0);
             }
         }
         QCOMPARE(shown(w.get()), expected);

@@ -432,6 +432,7 @@ void frmPatient::CmdDelete_Click() {
         m_isNew = true;
         m_saved = {};
         BindChargeGrid();
+        ShowAccountDetail();  // the deleted visit's lines are gone from the ledger too
     });
 }
 
