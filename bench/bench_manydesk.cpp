@@ -64,6 +64,8 @@ struct Action {
     double ms = 0;
     QString outcome;
     QString reason;  // a refusal's or an error's text
+    bool first = false;  // the desk's first action of its kind
+    qint64 startedAt = 0;  // ms from the desk's start
 };
 
 double percentile(QList<double> values, double p) {
@@ -71,6 +73,13 @@ double percentile(QList<double> values, double p) {
     std::sort(values.begin(), values.end());
     const qsizetype at = qMin<qsizetype>(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5));
     return values.at(at);
+}
+
+// The machine's load (1, 5 and 15 minutes): the desks share it with whatever else runs.
+QString loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readLine()).section(u' ', 0, 2);
 }
 
 bool isSave(const QString &kind) { return kind.endsWith(QLatin1String(" save")); }
@@ -131,7 +140,12 @@ void printReport(const Options &o, const QList<Action> &actions) {
     for (const Action &a : actions) byKind[a.kind].append(&a);
     QMap<QString, QList<const Action *>> rows = byKind;
     for (const Action &a : actions)
-        if (isSave(a.kind)) rows[QStringLiteral("~ all saves")].append(&a);
+        if (isSave(a.kind)) {
+            rows[QStringLiteral("~ all saves")].append(&a);
+            // The first save of each kind at each desk also prepares its statements and fills its
+            // server session's caches: shown apart, so a cold start is not mistaken for the steady state.
+            rows[a.first ? QStringLiteral("~ first of each desk") : QStringLiteral("~ saves after those")].append(&a);
+        }
     std::printf("\n%-22s %7s %7s %7s %7s %7s %9s %9s %9s\n", "action", "count", "done", "refused", "busy", "error", "p50 ms", "p95 ms", "max ms");
     QMap<QString, qint64> errors;
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
@@ -150,6 +164,15 @@ void printReport(const Options &o, const QList<Action> &actions) {
         std::printf("%-22s %7lld %7lld %7lld %7lld %7lld %9.1f %9.1f %9.1f\n", qPrintable(it.key()), qint64(ms.size()), done, refused, busy, error,
                     percentile(ms, 0.5), percentile(ms, 0.95), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
     }
+    // Whether the tail belongs to a moment of the run (the start) or to all of it.
+    const qint64 window = o.seconds >= 30 ? 10000 : 5000;
+    QMap<qint64, QList<double>> byWindow;
+    for (const Action &a : actions)
+        if (isSave(a.kind)) byWindow[a.startedAt / window].append(a.ms);
+    std::printf("\nsaves by when they started: from s, count, p50, p95, max ms\n");
+    for (auto it = byWindow.cbegin(); it != byWindow.cend(); ++it)
+        std::printf("  %5lld %7lld %9.1f %9.1f %9.1f\n", it.key() * window / 1000, qint64(it.value().size()), percentile(it.value(), 0.5),
+                    percentile(it.value(), 0.95), *std::max_element(it.value().begin(), it.value().end()));
     qint64 saved = 0;
     for (const Action &a : actions) saved += a.outcome == QLatin1String("saved");
     std::printf("\nsaves a second: %.1f (%lld saves in %d s)\n", double(saved) / o.seconds, saved, o.seconds);
@@ -208,6 +231,7 @@ int coordinate(const Options &o) {
         sampler = std::make_unique<WaitSampler>(settings);
         deadlocksBefore = sampler->deadlocks();
     }
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
     for (auto &p : desks) p->write("go\n");
     for (auto &p : desks) p->waitForBytesWritten(1000);
     QElapsedTimer clock;
@@ -216,6 +240,7 @@ int coordinate(const Options &o) {
         if (sampler) sampler->sample();
         QThread::msleep(ulong(o.sampleMs));
     }
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     int failed = 0;
     for (auto &p : desks) {
         p->waitForFinished(qMax(120000, o.seconds * 1000));
@@ -229,7 +254,8 @@ int coordinate(const Options &o) {
         if (!f.open(QIODevice::ReadOnly)) continue;
         while (!f.atEnd()) {
             const QStringList fields = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
-            if (fields.size() >= 3) actions.append({fields[0], fields[1].toDouble(), fields[2], fields.value(3)});
+            if (fields.size() >= 3) actions.append({fields[0], fields[1].toDouble(), fields[2], fields.value(3), fields.value(4) == QLatin1String("1"),
+                                            fields.value(5).toLongLong()});
         }
     }
     printReport(o, actions);

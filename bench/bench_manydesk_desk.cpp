@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
 #include "sales/salestore.h"
+#include "frame/widgets/scrollfill.h"
+#include "frame/widgets/searchrows.h"
 #include "stores/pointrebuild.h"
 #include "stores/pointvouchersave.h"
 #include "support/allschemas.h"
@@ -77,9 +80,12 @@ public:
     }
 
     void work() {
-        QElapsedTimer clock;
+        QElapsedTimer &clock = m_clock;
         clock.start();
         const qint64 end = qint64(m_orders.seconds) * 1000;
+        // Desks are not started by one bell: each begins somewhere in its first pause, so that a
+        // fixed pace does not bring every desk to its save in the same millisecond, round after round.
+        if (m_orders.paceMaxMs > 0) QThread::msleep(ulong(m_random.bounded(m_orders.paceMaxMs + 1)));
         for (int n = 0; clock.elapsed() < end; ++n) {
             act(n);
             const int pace = m_orders.paceMaxMs > m_orders.paceMinMs ? int(m_random.bounded(m_orders.paceMinMs, m_orders.paceMaxMs + 1))
@@ -105,20 +111,28 @@ private:
         }
     }
 
+    // The time from the action's start to its commit (or its failure): the reopening of a lost
+    // connection and the writing of the line come after it.
     void timed(const char *kind, const std::function<Outcome()> &action) {
+        m_reason.clear();
+        Outcome outcome;
+        const qint64 startedAt = m_clock.elapsed();
         QElapsedTimer t;
         t.start();
-        Outcome outcome;
-        m_reason.clear();
         try {
             outcome = action();
         } catch (const db::Error &e) {
             outcome = outcomeOf(e);
             m_reason = e.message();
-            if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
         }
+        const qint64 ns = t.nsecsElapsed();
+        if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
         m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
-        m_out << kind << '\t' << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\n';
+        // A desk's first action of a kind also prepares its statements and fills its session's caches.
+        const bool first = !m_done.contains(QLatin1String(kind));
+        m_done.insert(QLatin1String(kind));
+        m_out << kind << '\t' << QString::number(double(ns) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\t'
+              << (first ? 1 : 0) << '\t' << startedAt << '\n';
     }
 
     int pick(int count) { return int(m_random.bounded(count)); }
@@ -155,10 +169,12 @@ private:
         return savedOrRefused(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
-    // The counter's grid shows its first screenful at once.
+    // The counter's grid reads its first page as the program does (frame::FillGridAsScrolled):
+    // the rest comes only as the user scrolls.
     Outcome patientSearch() {
-        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)])));
-        for (int i = 0; i < 40 && r.next(); ++i) {}
+        const db::Statement search = sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)]));
+        db::Result r = db::mainConnection().query(frame::statementPage(search, 0, frame::ScrollFill::FirstPage + 1));
+        while (r.next()) {}
         return Outcome::Read;
     }
 
@@ -255,6 +271,8 @@ private:
     int m_session = 0;
     int m_newBatches = 0;
     QString m_reason;  // why the last action was refused or failed
+    QSet<QString> m_done;  // the kinds of action done so far
+    QElapsedTimer m_clock;  // from the start of the work
 };
 
 }  // namespace
