@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
+#include <sys/resource.h>
 #include <functional>
 
 #include "accounts/journalsums.h"
@@ -94,6 +95,13 @@ public:
         }
     }
 
+    // Every kind of action of the desk's role once, not recorded.
+    void warmUp() {
+        m_recording = false;
+        for (int n : {0, 1, 2, 9}) act(n);
+        m_recording = true;
+    }
+
 private:
     void act(int n) {
         switch (roleOf(m_orders.index)) {
@@ -116,7 +124,8 @@ private:
     void timed(const char *kind, const std::function<Outcome()> &action) {
         m_reason.clear();
         Outcome outcome;
-        const qint64 startedAt = m_clock.elapsed();
+        const qint64 startedAt = m_clock.isValid() ? m_clock.elapsed() : 0;
+        const qint64 statementsBefore = db::mainConnection().statementsRun();
         QElapsedTimer t;
         t.start();
         try {
@@ -126,13 +135,15 @@ private:
             m_reason = e.message();
         }
         const qint64 ns = t.nsecsElapsed();
+        const qint64 statements = db::mainConnection().statementsRun() - statementsBefore;
         if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
+        if (!m_recording) return;
         m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
         // A desk's first action of a kind also prepares its statements and fills its session's caches.
         const bool first = !m_done.contains(QLatin1String(kind));
         m_done.insert(QLatin1String(kind));
         m_out << kind << '\t' << QString::number(double(ns) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\t'
-              << (first ? 1 : 0) << '\t' << startedAt << '\n';
+              << (first ? 1 : 0) << '\t' << startedAt << '\t' << statements << '\n';
     }
 
     int pick(int count) { return int(m_random.bounded(count)); }
@@ -273,7 +284,15 @@ private:
     QString m_reason;  // why the last action was refused or failed
     QSet<QString> m_done;  // the kinds of action done so far
     QElapsedTimer m_clock;  // from the start of the work
+    bool m_recording = true;
 };
+
+// User and system time of this process so far.
+qint64 cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 
 }  // namespace
 
@@ -291,11 +310,12 @@ QString roleName(Role role) {
 }
 
 QStringList DeskOrders::toArguments() const {
-    return {QString::number(index), QString::number(seconds), QString::number(paceMinMs), QString::number(paceMaxMs), outFile};
+    return {QString::number(index), QString::number(seconds), QString::number(paceMinMs), QString::number(paceMaxMs), outFile,
+            QString::number(warmUp ? 1 : 0)};
 }
 
 DeskOrders DeskOrders::fromArguments(const QStringList &a) {
-    return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt(), a.at(4)};
+    return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt(), a.at(4), a.at(5) == QLatin1String("1")};
 }
 
 int runDesk(const DeskOrders &orders, const QStringList &settingsArguments) {
@@ -310,11 +330,15 @@ int runDesk(const DeskOrders &orders, const QStringList &settingsArguments) {
     try {
         db::mainConnection().open(desktest::settingsFromArguments(settingsArguments));
         Desk desk(orders, out);
+        if (orders.warmUp) desk.warmUp();
         std::printf("ready\n");
         std::fflush(stdout);
         char go[16];
         if (!std::fgets(go, sizeof go, stdin)) return 3;
+        const qint64 cpuBefore = cpuMs();
         desk.work();
+        // The desk's own processor time over its working time, for the coordinator's sum.
+        out << "~cpu\t" << cpuMs() - cpuBefore << '\n';
     } catch (const db::Error &e) {
         std::fprintf(stderr, "desk %d: %s\n%s\n", orders.index + 1, qPrintable(e.message()), qPrintable(e.sql()));
         return 1;
