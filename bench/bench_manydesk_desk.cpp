@@ -137,11 +137,11 @@ private:
         const qint64 ns = t.nsecsElapsed();
         const qint64 statements = db::mainConnection().statementsRun() - statementsBefore;
         if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
-        if (!m_recording) return;
-        m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
         // A desk's first action of a kind also prepares its statements and fills its session's caches.
         const bool first = !m_done.contains(QLatin1String(kind));
         m_done.insert(QLatin1String(kind));
+        if (!m_recording) return;
+        m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
         m_out << kind << '\t' << QString::number(double(ns) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\t'
               << (first ? 1 : 0) << '\t' << startedAt << '\t' << statements << '\n';
     }
