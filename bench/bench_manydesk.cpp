@@ -9,8 +9,12 @@
 //   scripts/bench bench_manydesk --desks 100 --pace 1000 --seconds 60      one action a second each
 //   build/bench/bench_manydesk --backend sqlite --desks 4 --seconds 30     the embedded database
 //
-// --pace A-B waits a random A..B ms between a desk's actions (A alone: always A). Targets:
-// 30 desks at 0-100 ms saves p95 <= 250 ms, 100 desks at 1000 ms saves p95 <= 100 ms, no deadlock.
+// --pace A-B waits a random A..B ms between a desk's actions (A alone: always A); each desk starts
+// at a random point of its first pause. Before the run every desk does each kind of its actions
+// once, unrecorded (--cold 1: not, and each desk's first save of a kind is shown apart). Also
+// printed: the statements an action runs, the saves by when they started, and the processor time
+// of the desk processes and of their server sessions. Targets: 30 desks at 0-100 ms saves p95
+// <= 250 ms, 100 desks at 1000 ms saves p95 <= 100 ms, no deadlock.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include "bench_manydesk_data.h"
 #include "bench_manydesk_desk.h"
@@ -37,6 +42,7 @@ struct Options {
     int paceMin = 0, paceMax = 100;
     int seconds = 60;
     int sampleMs = 250;
+    bool warmUp = true;
 };
 
 Options parse(const QStringList &a) {
@@ -48,6 +54,7 @@ Options parse(const QStringList &a) {
         else if (key == QLatin1String("--seconds")) o.seconds = qMax(1, value.toInt());
         else if (key == QLatin1String("--backend")) o.backend = value == QLatin1String("sqlite") ? db::Backend::Sqlite : db::Backend::Postgres;
         else if (key == QLatin1String("--sample-ms")) o.sampleMs = qMax(20, value.toInt());
+        else if (key == QLatin1String("--cold")) o.warmUp = value == QLatin1String("0");
         else if (key == QLatin1String("--pace")) {
             const QStringList range = value.split(u'-');
             o.paceMin = range.first().toInt();
@@ -64,6 +71,9 @@ struct Action {
     double ms = 0;
     QString outcome;
     QString reason;  // a refusal's or an error's text
+    bool first = false;  // the desk's first action of its kind
+    qint64 startedAt = 0;  // ms from the desk's start
+    qint64 statements = 0;  // statements the action ran (each a round trip)
 };
 
 double percentile(QList<double> values, double p) {
@@ -71,6 +81,13 @@ double percentile(QList<double> values, double p) {
     std::sort(values.begin(), values.end());
     const qsizetype at = qMin<qsizetype>(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5));
     return values.at(at);
+}
+
+// The machine's load (1, 5 and 15 minutes): the desks share it with whatever else runs.
+QString loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readLine()).section(u' ', 0, 2);
 }
 
 bool isSave(const QString &kind) { return kind.endsWith(QLatin1String(" save")); }
@@ -83,9 +100,10 @@ public:
     void sample() {
         ++m_samples;
         db::Result r = m_connection.query(
-            "select state, coalesce(wait_event_type, ''), coalesce(wait_event, ''), query from pg_stat_activity "
+            "select state, coalesce(wait_event_type, ''), coalesce(wait_event, ''), query, pid from pg_stat_activity "
             "where datname = current_database() and pid <> pg_backend_pid() and backend_type = 'client backend'");
         while (r.next()) {
+            noteCpu(r.value(4).toLongLong());
             const QString state = r.value(0).toString();
             ++m_sessions;
             if (state == QLatin1String("idle")) {
@@ -98,6 +116,14 @@ public:
             if (r.value(1).toString() == QLatin1String("Lock"))
                 ++m_lockedStatements[wait + QStringLiteral(" / ") + r.value(3).toString().simplified().left(110)];
         }
+    }
+
+    // Processor time the sampled sessions used between their first and their last sample (the
+    // server runs on this machine; its processes' times are read from /proc).
+    qint64 serverCpuMs() const {
+        qint64 sum = 0;
+        for (auto it = m_cpuSeen.cbegin(); it != m_cpuSeen.cend(); ++it) sum += it.value().second - it.value().first;
+        return sum * 1000 / qMax(1L, sysconf(_SC_CLK_TCK));
     }
 
     qint64 deadlocks() { return m_connection.scalar("select deadlocks from pg_stat_database where datname = current_database()").toLongLong(); }
@@ -120,7 +146,21 @@ public:
     }
 
 private:
+    void noteCpu(qint64 pid) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) return;
+        // The fields after the command's closing bracket: utime and stime are the 12th and 13th.
+        const QByteArray line = f.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13) return;
+        const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        auto seen = m_cpuSeen.find(pid);
+        if (seen == m_cpuSeen.end()) m_cpuSeen.insert(pid, {ticks, ticks});
+        else seen->second = ticks;
+    }
+
     db::Connection m_connection;
+    QMap<qint64, std::pair<qint64, qint64>> m_cpuSeen;  // session pid -> first and last ticks seen
     QMap<QString, qint64> m_waits;
     QMap<QString, qint64> m_lockedStatements;
     qint64 m_samples = 0, m_sessions = 0, m_idle = 0;
@@ -131,14 +171,22 @@ void printReport(const Options &o, const QList<Action> &actions) {
     for (const Action &a : actions) byKind[a.kind].append(&a);
     QMap<QString, QList<const Action *>> rows = byKind;
     for (const Action &a : actions)
-        if (isSave(a.kind)) rows[QStringLiteral("~ all saves")].append(&a);
-    std::printf("\n%-22s %7s %7s %7s %7s %7s %9s %9s %9s\n", "action", "count", "done", "refused", "busy", "error", "p50 ms", "p95 ms", "max ms");
+        if (isSave(a.kind)) {
+            rows[QStringLiteral("~ all saves")].append(&a);
+            // The first save of each kind at each desk also prepares its statements and fills its
+            // server session's caches: shown apart, so a cold start is not mistaken for the steady state.
+            rows[a.first ? QStringLiteral("~ first of each desk") : QStringLiteral("~ saves after those")].append(&a);
+        }
+    std::printf("\n%-22s %7s %7s %7s %7s %7s %9s %9s %9s %6s\n", "action", "count", "done", "refused", "busy", "error", "p50 ms", "p95 ms", "max ms",
+                "stmts");
     QMap<QString, qint64> errors;
+    if (!rows.contains(QStringLiteral("~ first of each desk"))) rows.remove(QStringLiteral("~ saves after those"));
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         QList<double> ms;
-        qint64 done = 0, refused = 0, busy = 0, error = 0;
+        qint64 done = 0, refused = 0, busy = 0, error = 0, statements = 0;
         for (const Action *a : it.value()) {
             ms.append(a->ms);
+            statements += a->statements;
             if (a->outcome == QLatin1String("saved") || a->outcome == QLatin1String("read")) ++done;
             else if (a->outcome == QLatin1String("refused")) ++refused;
             else if (a->outcome == QLatin1String("busy")) ++busy;
@@ -147,9 +195,19 @@ void printReport(const Options &o, const QList<Action> &actions) {
                 a->outcome != QLatin1String("refused"))
                 ++errors[a->outcome];
         }
-        std::printf("%-22s %7lld %7lld %7lld %7lld %7lld %9.1f %9.1f %9.1f\n", qPrintable(it.key()), qint64(ms.size()), done, refused, busy, error,
-                    percentile(ms, 0.5), percentile(ms, 0.95), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+        std::printf("%-22s %7lld %7lld %7lld %7lld %7lld %9.1f %9.1f %9.1f %6.1f\n", qPrintable(it.key()), qint64(ms.size()), done, refused, busy, error,
+                    percentile(ms, 0.5), percentile(ms, 0.95), ms.isEmpty() ? 0.0 : *std::max_element(ms.begin(), ms.end()),
+                    ms.isEmpty() ? 0.0 : double(statements) / double(ms.size()));
     }
+    // Whether the tail belongs to a moment of the run (the start) or to all of it.
+    const qint64 window = o.seconds >= 30 ? 10000 : 5000;
+    QMap<qint64, QList<double>> byWindow;
+    for (const Action &a : actions)
+        if (isSave(a.kind)) byWindow[a.startedAt / window].append(a.ms);
+    std::printf("\nsaves by when they started: from s, count, p50, p95, max ms\n");
+    for (auto it = byWindow.cbegin(); it != byWindow.cend(); ++it)
+        std::printf("  %5lld %7lld %9.1f %9.1f %9.1f\n", it.key() * window / 1000, qint64(it.value().size()), percentile(it.value(), 0.5),
+                    percentile(it.value(), 0.95), *std::max_element(it.value().begin(), it.value().end()));
     qint64 saved = 0;
     for (const Action &a : actions) saved += a.outcome == QLatin1String("saved");
     std::printf("\nsaves a second: %.1f (%lld saves in %d s)\n", double(saved) / o.seconds, saved, o.seconds);
@@ -184,7 +242,7 @@ int coordinate(const Options &o) {
     std::vector<std::unique_ptr<QProcess>> desks;
     for (int i = 0; i < o.desks; ++i) {
         ++roles[manydesk::roleOf(i)];
-        manydesk::DeskOrders orders{i, o.seconds, o.paceMin, o.paceMax, dir.filePath(QStringLiteral("desk%1.tsv").arg(i))};
+        manydesk::DeskOrders orders{i, o.seconds, o.paceMin, o.paceMax, dir.filePath(QStringLiteral("desk%1.tsv").arg(i)), o.warmUp};
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), QStringList{"--desk"} + orders.toArguments() + desktest::settingsArguments(settings));
@@ -198,8 +256,8 @@ int coordinate(const Options &o) {
 
     QStringList mix;
     for (auto it = roles.cbegin(); it != roles.cend(); ++it) mix << QStringLiteral("%1 %2").arg(it.value()).arg(manydesk::roleName(it.key()));
-    std::printf("%s: %d desks (%s), pace %d-%d ms, %d s\n", qPrintable(db::backendName(o.backend)), o.desks, qPrintable(mix.join(", ")),
-                o.paceMin, o.paceMax, o.seconds);
+    std::printf("%s: %d desks (%s), pace %d-%d ms, %d s, %s\n", qPrintable(db::backendName(o.backend)), o.desks, qPrintable(mix.join(", ")),
+                o.paceMin, o.paceMax, o.seconds, o.warmUp ? "each kind of action done once by every desk before the run" : "cold desks");
     std::fflush(stdout);
 
     std::unique_ptr<WaitSampler> sampler;
@@ -208,6 +266,7 @@ int coordinate(const Options &o) {
         sampler = std::make_unique<WaitSampler>(settings);
         deadlocksBefore = sampler->deadlocks();
     }
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
     for (auto &p : desks) p->write("go\n");
     for (auto &p : desks) p->waitForBytesWritten(1000);
     QElapsedTimer clock;
@@ -216,6 +275,7 @@ int coordinate(const Options &o) {
         if (sampler) sampler->sample();
         QThread::msleep(ulong(o.sampleMs));
     }
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     int failed = 0;
     for (auto &p : desks) {
         p->waitForFinished(qMax(120000, o.seconds * 1000));
@@ -224,15 +284,25 @@ int coordinate(const Options &o) {
     if (failed) std::printf("%d desks ended with an error (see above)\n", failed);
 
     QList<Action> actions;
+    qint64 deskCpuMs = 0;
     for (int i = 0; i < o.desks; ++i) {
         QFile f(dir.filePath(QStringLiteral("desk%1.tsv").arg(i)));
         if (!f.open(QIODevice::ReadOnly)) continue;
         while (!f.atEnd()) {
             const QStringList fields = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
-            if (fields.size() >= 3) actions.append({fields[0], fields[1].toDouble(), fields[2], fields.value(3)});
+            if (fields.first() == QLatin1String("~cpu")) {
+                deskCpuMs += fields.value(1).toLongLong();
+                continue;
+            }
+            if (fields.size() >= 3) actions.append({fields[0], fields[1].toDouble(), fields[2], fields.value(3), fields.value(4) == QLatin1String("1"),
+                                            fields.value(5).toLongLong(), fields.value(6).toLongLong()});
         }
     }
     printReport(o, actions);
+    std::printf("processor time of the desk processes: %.1f s over %d s (%.2f of a core each; %.1f ms an action)\n", deskCpuMs / 1000.0,
+                o.seconds, double(deskCpuMs) / 1000.0 / o.seconds / o.desks, actions.isEmpty() ? 0.0 : double(deskCpuMs) / double(actions.size()));
+    if (sampler) std::printf("processor time of their server sessions: %.1f s (%.1f ms an action)\n", sampler->serverCpuMs() / 1000.0,
+                             actions.isEmpty() ? 0.0 : double(sampler->serverCpuMs()) / double(actions.size()));
     if (sampler) {
         // A backend hands its counts to the server's statistics as it ends: give the last a moment.
         QThread::msleep(1500);

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
+#include <sys/resource.h>
 #include <functional>
 
 #include "accounts/journalsums.h"
@@ -21,6 +23,8 @@
 #include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
 #include "sales/salestore.h"
+#include "frame/widgets/scrollfill.h"
+#include "frame/widgets/searchrows.h"
 #include "stores/pointrebuild.h"
 #include "stores/pointvouchersave.h"
 #include "support/allschemas.h"
@@ -77,15 +81,25 @@ public:
     }
 
     void work() {
-        QElapsedTimer clock;
+        QElapsedTimer &clock = m_clock;
         clock.start();
         const qint64 end = qint64(m_orders.seconds) * 1000;
+        // Desks are not started by one bell: each begins somewhere in its first pause, so that a
+        // fixed pace does not bring every desk to its save in the same millisecond, round after round.
+        if (m_orders.paceMaxMs > 0) QThread::msleep(ulong(m_random.bounded(m_orders.paceMaxMs + 1)));
         for (int n = 0; clock.elapsed() < end; ++n) {
             act(n);
             const int pace = m_orders.paceMaxMs > m_orders.paceMinMs ? int(m_random.bounded(m_orders.paceMinMs, m_orders.paceMaxMs + 1))
                                                                      : m_orders.paceMinMs;
             if (pace > 0) QThread::msleep(ulong(pace));
         }
+    }
+
+    // Every kind of action of the desk's role once, not recorded.
+    void warmUp() {
+        m_recording = false;
+        for (int n : {0, 1, 2, 9}) act(n);
+        m_recording = true;
     }
 
 private:
@@ -105,20 +119,31 @@ private:
         }
     }
 
+    // The time from the action's start to its commit (or its failure): the reopening of a lost
+    // connection and the writing of the line come after it.
     void timed(const char *kind, const std::function<Outcome()> &action) {
+        m_reason.clear();
+        Outcome outcome;
+        const qint64 startedAt = m_clock.isValid() ? m_clock.elapsed() : 0;
+        const qint64 statementsBefore = db::mainConnection().statementsRun();
         QElapsedTimer t;
         t.start();
-        Outcome outcome;
-        m_reason.clear();
         try {
             outcome = action();
         } catch (const db::Error &e) {
             outcome = outcomeOf(e);
             m_reason = e.message();
-            if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
         }
+        const qint64 ns = t.nsecsElapsed();
+        const qint64 statements = db::mainConnection().statementsRun() - statementsBefore;
+        if (outcome == Outcome::ConnectionLost) db::mainConnection().reopen();
+        // A desk's first action of a kind also prepares its statements and fills its session's caches.
+        const bool first = !m_done.contains(QLatin1String(kind));
+        m_done.insert(QLatin1String(kind));
+        if (!m_recording) return;
         m_reason.replace(u'\t', u' ').replace(u'\n', u' ');
-        m_out << kind << '\t' << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\n';
+        m_out << kind << '\t' << QString::number(double(ns) / 1e6, 'f', 3) << '\t' << outcomeName(outcome) << '\t' << m_reason << '\t'
+              << (first ? 1 : 0) << '\t' << startedAt << '\t' << statements << '\n';
     }
 
     int pick(int count) { return int(m_random.bounded(count)); }
@@ -155,10 +180,12 @@ private:
         return savedOrRefused(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
-    // The counter's grid shows its first screenful at once.
+    // The counter's grid reads its first page as the program does (frame::FillGridAsScrolled):
+    // the rest comes only as the user scrolls.
     Outcome patientSearch() {
-        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)])));
-        for (int i = 0; i < 40 && r.next(); ++i) {}
+        const db::Statement search = sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)]));
+        db::Result r = db::mainConnection().query(frame::statementPage(search, 0, frame::ScrollFill::FirstPage + 1));
+        while (r.next()) {}
         return Outcome::Read;
     }
 
@@ -255,7 +282,17 @@ private:
     int m_session = 0;
     int m_newBatches = 0;
     QString m_reason;  // why the last action was refused or failed
+    QSet<QString> m_done;  // the kinds of action done so far
+    QElapsedTimer m_clock;  // from the start of the work
+    bool m_recording = true;
 };
+
+// User and system time of this process so far.
+qint64 cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 
 }  // namespace
 
@@ -273,11 +310,12 @@ QString roleName(Role role) {
 }
 
 QStringList DeskOrders::toArguments() const {
-    return {QString::number(index), QString::number(seconds), QString::number(paceMinMs), QString::number(paceMaxMs), outFile};
+    return {QString::number(index), QString::number(seconds), QString::number(paceMinMs), QString::number(paceMaxMs), outFile,
+            QString::number(warmUp ? 1 : 0)};
 }
 
 DeskOrders DeskOrders::fromArguments(const QStringList &a) {
-    return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt(), a.at(4)};
+    return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt(), a.at(4), a.at(5) == QLatin1String("1")};
 }
 
 int runDesk(const DeskOrders &orders, const QStringList &settingsArguments) {
@@ -292,11 +330,15 @@ int runDesk(const DeskOrders &orders, const QStringList &settingsArguments) {
     try {
         db::mainConnection().open(desktest::settingsFromArguments(settingsArguments));
         Desk desk(orders, out);
+        if (orders.warmUp) desk.warmUp();
         std::printf("ready\n");
         std::fflush(stdout);
         char go[16];
         if (!std::fgets(go, sizeof go, stdin)) return 3;
+        const qint64 cpuBefore = cpuMs();
         desk.work();
+        // The desk's own processor time over its working time, for the coordinator's sum.
+        out << "~cpu\t" << cpuMs() - cpuBefore << '\n';
     } catch (const db::Error &e) {
         std::fprintf(stderr, "desk %d: %s\n%s\n", orders.index + 1, qPrintable(e.message()), qPrintable(e.sql()));
         return 1;

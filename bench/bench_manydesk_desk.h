@@ -1,7 +1,8 @@
 #pragma once
 // One desk of the many-desk run, as its own process with its own connection: it does its
 // role's saves and reads through the program's own functions, a pause between actions, until
-// its time is up, and writes one line per action ("kind<TAB>ms<TAB>outcome") to its file.
+// its time is up, and writes one line per action to its file: kind, ms, outcome, reason, whether
+// it was the desk's first of its kind, when it started (ms into the run), statements it ran.
 //
 // In every ten desks: 3 reception desks (a new visit with its charges), 3 pharmacy counters (a
 // patient search by name start, then a sale; one in ten a sale return), 1 store (a stock issue
@@ -25,9 +26,12 @@ struct DeskOrders {
     int paceMinMs = 0;
     int paceMaxMs = 100;
     QString outFile;
+    // Each kind of action done once before the desk says "ready", unrecorded, as a desk that has
+    // been at work since the morning has prepared its statements and filled its session's caches.
+    bool warmUp = true;
     QStringList toArguments() const;
-    static DeskOrders fromArguments(const QStringList &arguments);  // the first five
-    static constexpr int ArgumentCount = 5;
+    static DeskOrders fromArguments(const QStringList &arguments);  // the first six
+    static constexpr int ArgumentCount = 6;
 };
 
 // The desk process: opens its connection, reads what it picks from, says "ready", waits for a

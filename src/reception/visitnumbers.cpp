@@ -32,4 +32,9 @@ VisitNumber expectedVisitNumber(const QDate &date, db::Connection &connection) {
 
 VisitNumber takeVisitNumber(const QDate &date, db::Connection &connection) { return expectedVisitNumber(date, connection); }
 
+VisitNumber standInVisitNumber(const QString &token) {
+    const QString prNo = u'~' + token.left(prNumber(QDate(2000, 1, 1), 0).size() - 1);
+    return {prNo.left(monthKey(QDate(2000, 1, 1)).size()), 0, prNo};
+}
+
 }  // namespace reception

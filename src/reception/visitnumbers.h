@@ -30,7 +30,12 @@ qint64 partyNumber(const QString &prNo);
 
 // The number the next visit of that date's month would get now.
 VisitNumber expectedVisitNumber(const QDate &date, db::Connection &connection = db::mainConnection());
-// The number for a visit being inserted; call inside db::saveWithNumberRetry.
+// The number for a visit being inserted; call inside db::saveWithNumberRetry. Another desk's
+// new visit waits from here to this save's commit: take it as the save's last step.
 VisitNumber takeVisitNumber(const QDate &date, db::Connection &connection);
+// A number no visit keeps, for the rows of a new visit written before its number is taken: made
+// from the save's voucher token (20 characters), so two saves never share one and none
+// looks like a month's number or a placeholder. As long as a real PR number.
+VisitNumber standInVisitNumber(const QString &token);
 
 }  // namespace reception

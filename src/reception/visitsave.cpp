@@ -139,6 +139,16 @@ void writeNewConsultation(db::Connection &c, const SavedVisit &visit, const Visi
     }
 }
 
+// A new visit's rows written under its stand-in number take the number it keeps: the visit,
+// its ledger lines, and its journal lines (PR number, party number and narration).
+void renumberNewVisit(db::Connection &c, const SavedVisit &visit, const VisitNumber &standIn, const VisitNumber &number, bool hasLines) {
+    c.execute(QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, visit.sno});
+    if (!hasLines) return;
+    c.execute(QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn.prNo});
+    c.execute(QStringLiteral("update AccTransactions set PRNo = ?, PerID = ?, Description = replace(Description, ?, ?) where RNDT = ? and PRNo = ?"),
+              {number.prNo, partyNumber(number.prNo), standIn.prNo, number.prNo, visit.token, standIn.prNo});
+}
+
 Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }
 
 // The lines on screen as the save reads them: the work lines under the PR number shown, as
@@ -179,13 +189,17 @@ frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &typed, const frame::
         SavedVisit saved;
         saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
         saved.pid = insertPatient(c, patient, visit.date);
-
-        // The number: another desk's new visit waits here until this save commits.
-        const VisitNumber number = takeVisitNumber(visit.date, c);
-        saved.prNo = number.prNo;
-        saved.sno = insertVisit(c, number, saved.pid, visit);
-        if (typed.shown && saved.prNo != typed.shown->prNo) WorkAccount(typed.shown->computer, c).renumber(typed.shown->prNo, saved.prNo);
+        // Every row under a stand-in number first: another desk's new visit waits from the number
+        // to this save's commit, so the number is the last step and rewrites only a few rows.
+        const VisitNumber standIn = standInVisitNumber(saved.token);
+        saved.prNo = standIn.prNo;
+        saved.sno = insertVisit(c, standIn, saved.pid, visit);
         writeNewConsultation(c, saved, visit, lines, session, ctx);
+
+        const VisitNumber number = takeVisitNumber(visit.date, c);
+        renumberNewVisit(c, saved, standIn, number, !lines.isEmpty());
+        saved.prNo = number.prNo;
+        if (typed.shown && saved.prNo != typed.shown->prNo) WorkAccount(typed.shown->computer, c).renumber(typed.shown->prNo, saved.prNo);
         outcome = saved;
     });
     return outcome;

@@ -41,8 +41,9 @@ struct NewVisit {
 };
 
 // A new visit always inserts its own patient and visit rows; its PR number and its voucher
-// token are taken in the save, the number as late as the save allows (after the patient and
-// every read), since two desks take numbers one after the other.
+// token are taken in the save, the number as its last step (the rows are written under a
+// stand-in number first and take the real one just before the commit), since two desks take
+// numbers one after the other.
 frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &visit, const frame::SaveContext &context, db::Connection &connection);
 
 struct VisitEdit {

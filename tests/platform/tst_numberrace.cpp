@@ -11,6 +11,7 @@
 
 #include "platform/db/numbering.h"
 #include "platform/db/schema.h"
+#include "platform/db/transaction.h"
 #include "support/deskprocess.h"
 #include "support/testdb.h"
 
@@ -92,6 +93,53 @@ private slots:
         const int handovers = c.scalar("select count(*) from Race a join Race b on b.No = a.No + 1 where b.Desk <> a.Desk").toInt();
         qInfo("%d handovers between the desks", handovers);
         QVERIFY(handovers > 1);
+    }
+
+    // A number counted within a part of a table locks that part only: while one desk holds the
+    // number of a part (its save not yet committed), a second desk numbering another part goes
+    // on, and one numbering the same part, however spelt, waits (here until its lock wait runs
+    // out, which ends its step as busy).
+    void aNumberLocksItsPartOnly_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("the same part") << "Ward 1" << "Ward 1" << true;
+        QTest::newRow("another part") << "Ward 1" << "Ward 2" << false;
+        QTest::newRow("the same part in capitals, a blank after") << "Ward 1" << "WARD 1 " << true;
+        QTest::newRow("the whole column") << "" << "" << true;
+    }
+    void aNumberLocksItsPartOnly() {
+        QFETCH(QString, held);
+        QFETCH(QString, asked);
+        QFETCH(bool, waits);
+        if (!testdb::available(db::Backend::Postgres)) QSKIP("the numbering lock is the server's; SQLite lets one desk write at a time");
+        const db::ConnectionSettings settings = testdb::fresh(db::Backend::Postgres, testdb::Empty);
+        db::Schema s;
+        s.table("Beds").column("Ward", db::Type::Text, 10).notNull().column("No", db::Type::Integer).notNull().uniqueIndex({"Ward", "No"});
+        db::applySchema(db::mainConnection(), s);
+        db::Connection &first = db::mainConnection();
+        first.execute("insert into Beds (Ward, No) values ('Ward 1', 1), ('Ward 2', 1)");
+        const auto next = [](db::Connection &c, const QString &ward) {
+            return ward.isEmpty() ? db::nextNumber(c, QStringLiteral("Beds"), QStringLiteral("No"))
+                                  : db::nextNumber(c, QStringLiteral("Beds"), QStringLiteral("No"), QStringLiteral("Ward = ?"), {ward});
+        };
+
+        db::Transaction holding(first);
+        QCOMPARE(next(first, held), 2);
+        db::Connection second(QStringLiteral("second desk"));
+        second.open(settings);
+        db::Transaction asking(second);
+        second.executeDirect(QStringLiteral("SET LOCAL lock_timeout = 300"));
+        if (!waits) {
+            QCOMPARE(next(second, asked), 2);
+            return;
+        }
+        try {
+            next(second, asked);
+            QFAIL("the second desk took a number of the part the first one holds");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Busy);
+        }
     }
 };
 

@@ -2,6 +2,9 @@
 // at once, the work lines, the consultant's fee, departments.
 #include <QtTest>
 
+#include <QScopeGuard>
+
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -10,6 +13,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
+#include "platform/db/transaction.h"
 #include "reception/departmentstore.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
@@ -257,6 +261,63 @@ private slots:
                      4);
             QCOMPARE(count("select count(*) from PAccount where PRNO = ? and RNDT = ?", {pr, tokens[i]}), 2);
         }
+    }
+
+    // The month's number is a new visit's last step: a desk waiting for the number another desk
+    // holds has already written every row of its visit, so the number is held only from there to
+    // the commit. Once the number is free the waiting visit takes it, with no stand-in left behind.
+    void theNumberIsTheLastStep_data() {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QStringList>("writtenBeforeTheNumber");
+        QTest::newRow("with its charges") << true << QStringList{"acctransactions", "paccount", "patients", "phistory"};
+        QTest::newRow("without charges") << false << QStringList{"patients", "phistory"};
+    }
+    void theNumberIsTheLastStep() {
+        QFETCH(bool, withLines);
+        QFETCH(QStringList, writtenBeforeTheNumber);
+        if (conn().backend() != db::Backend::Postgres) QSKIP("the number's lock is the server's; SQLite lets one desk write at a time");
+        std::optional<db::Transaction> holding(std::in_place, conn());
+        QCOMPARE(reception::takeVisitNumber(Today, conn()).msno, 1);
+
+        std::atomic<qint64> waitingPid = 0;
+        Saved saved;
+        std::thread desk([&] {
+            db::Connection waiting(QStringLiteral("waiting desk"));
+            testdb::open(waiting);
+            waitingPid = waiting.scalar("select pg_backend_pid()").toLongLong();
+            saved = saveNew(patientNamed("Bilal"), visitOn(Today), withLines ? twoHeads() : QList<reception::ConsultationLine>{}, waiting);
+        });
+        // The number let go and the desk's save ended, however this check ends.
+        auto letGo = qScopeGuard([&] {
+            holding.reset();
+            desk.join();
+        });
+        db::Connection watching(QStringLiteral("watching"));
+        testdb::open(watching);
+        const auto waitsForTheNumber = [&] {
+            return watching.scalar("select count(*) from pg_stat_activity where pid = ? and wait_event = 'advisory'", {waitingPid.load()}).toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitsForTheNumber(), 20000);
+        QStringList written;
+        db::Result r = watching.query("select distinct lower(c.relname) from pg_locks l inner join pg_class c on c.oid = l.relation "
+                                      "where l.pid = ? and l.mode = 'RowExclusiveLock' and c.relkind = 'r' and c.relname not like 'pg%' "
+                                      "and lower(c.relname) <> 'accdaytotalspending' order by 1",
+                                      {waitingPid.load()});
+        while (r.next()) written << r.value(0).toString();
+        letGo.dismiss();
+        holding.reset();
+        desk.join();
+        QCOMPARE(written, writtenBeforeTheNumber);
+
+        QVERIFY(!saved.refusal);
+        QCOMPARE(saved.visit.prNo, QString("202403-00001"));
+        QCOMPARE(count("select count(*) from PHistory where PRNO = ? and Mont = 'Mar-2024' and MSNO = 1", {saved.visit.prNo}), 1);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {saved.visit.prNo}), withLines ? 2 : 0);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and PerID = 2024031 and Description like '%(PRNo: 202403-00001)'",
+                       {saved.visit.prNo}),
+                 withLines ? 4 : 0);
+        for (const char *table : {"PHistory", "PAccount", "AccTransactions"})
+            QCOMPARE(count(QStringLiteral("select count(*) from %1 where PRNO like '~%'").arg(table)), 0);
     }
 
     void deleteVisit_data() {

@@ -1,5 +1,6 @@
 #include "platform/db/numbering.h"
 
+#include <QStringList>
 #include <QThread>
 
 #include "platform/db/identifier.h"
@@ -7,13 +8,29 @@
 
 namespace db {
 
+namespace {
+
+// What one numbering lock guards: the column, and for numbers counted within a part of the table
+// (a month's visits, an item's rows at one point) that part, so that desks numbering different
+// parts do not wait on each other. Values are compared as the database compares text (letter case
+// and trailing blanks ignored); should two spellings of one part still get two locks, the unique
+// index and the retry stay behind them.
+QString numberingScope(const QString &column, const QString &whereSql, const QVariantList &params) {
+    if (whereSql.isEmpty()) return column;
+    QStringList parts{column, whereSql.simplified()};
+    for (const QVariant &value : params) parts << value.toString().trimmed();
+    return parts.join(QChar(u'\x1f'));
+}
+
+}  // namespace
+
 qint64 nextNumber(Connection &connection, const QString &table, const QString &column, const QString &whereSql,
                   const QVariantList &params) {
     QString sql = QStringLiteral("select max(%1) from %2").arg(checkedIdentifier(column), checkedIdentifier(table));
     if (!whereSql.isEmpty()) sql += QStringLiteral(" where ") + whereSql;
     // Outside a transaction the lock would end with its own statement: nothing to hold.
     if (connection.inTransaction())
-        if (const std::optional<Statement> lock = dialect::numberingLock(connection.backend(), table, column))
+        if (const std::optional<Statement> lock = dialect::numberingLock(connection.backend(), table, numberingScope(column, whereSql, params)))
             connection.execute(lock->sql, lock->params);
     const QVariant highest = connection.scalar(sql, params);
     return highest.isNull() ? 1 : highest.toLongLong() + 1;

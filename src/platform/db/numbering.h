@@ -10,6 +10,11 @@
 // (on PostgreSQL a second desk waits there until the first one commits, then reads past its
 // number). The column also carries a unique index: should two desks still meet, the loser
 // gets a unique violation and the whole save runs again.
+//
+// The lock is held to the commit, and every other desk numbering the same rows queues behind
+// it: take the number as the save's last step, after its other writes and checks. A number
+// counted within a part of the table (whereSql) locks that part only: every caller numbering
+// one column names its part the same way.
 #include <functional>
 
 #include "platform/db/connection.h"
