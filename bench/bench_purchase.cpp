@@ -78,13 +78,16 @@ purchasing::PurchaseCard returnCard() {
     return c;
 }
 
+// Each call timed, and the statements it sends to the server (its round trips) counted.
 template <typename Call>
 void timed(benchmark::State &state, Call call) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         call();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["statements"] = benchmark::Counter(double(db::mainConnection().statementsRun() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SavePurchaseCard(benchmark::State &state) {

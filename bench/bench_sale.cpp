@@ -108,18 +108,27 @@ sales::SaleDocument nextSale() {
     return d;
 }
 
+// The statements a save sends to the server (its round trips), per save.
+void countStatements(benchmark::State &state, qint64 before) {
+    state.counters["statements"] = benchmark::Counter(double(db::mainConnection().statementsRun() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_SaveReturn(benchmark::State &state) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto r = sales::SaveSaleReturn(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
         if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
+    countStatements(state, before);
 }
 
 void BM_SaveSale(benchmark::State &state) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto r = sales::SaveSaleInvoice(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
         if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
+    countStatements(state, before);
 }
 
 
