@@ -6,6 +6,7 @@
 //
 //   bench_sale                          SQLite only
 //   scripts/bench bench_sale            also PostgreSQL
+//   WELKARA_BENCH_BACKENDS=postgres     one backend only (sqlite, postgres; both when unset)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -143,8 +144,10 @@ int main(int argc, char **argv) {
     frame::session().userId = 1;
     frame::session().settings.accountPeriod = 1;
     std::vector<std::string> ran;
+    const QString only = qEnvironmentVariable("WELKARA_BENCH_BACKENDS");
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
+        if (!only.isEmpty() && !only.contains(db::backendName(backend), Qt::CaseInsensitive)) continue;
         try {
             if (!open(backend, dir)) continue;
             const auto start = std::chrono::steady_clock::now();
