@@ -129,6 +129,7 @@ private slots:
         QTest::newRow("totals spoilt, then refreshed") << QStringList{"spoil", "refresh"};
         QTest::newRow("totals spoilt, then refilled") << QStringList{"spoil", "refill"};
         QTest::newRow("triggers lost, then the database updated") << QStringList{"lose triggers", "update database"};
+        QTest::newRow("an earlier build's row trigger, then the database updated") << QStringList{"earlier row trigger", "update database"};
     }
 
     void totalsEqualTheLines() {
@@ -152,6 +153,16 @@ private slots:
                 conn().execute("delete from StockMoveTotals");
                 conn().execute("delete from PointMoveTotals");
                 issue(2, "C", "B2", 3);  // written while nothing keeps the totals
+            } else if (step == "earlier row trigger") {
+                // The server's totals were once kept row by row under the names SQLite still
+                // uses; an upgrade must not leave such a trigger counting beside the new ones.
+                if (!onServer()) QSKIP("SQLite keeps its row triggers");
+                conn().executeDirect("DROP TRIGGER StockMoves_IssueDet_inserted ON IssueDet");
+                conn().executeDirect("CREATE OR REPLACE FUNCTION StockMoves_IssueDet() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                     "INSERT INTO StockMoveTotals (Code, Batch, Batched, Qty, Bon) SELECT NEW.Code, coalesce(NEW.Batch, ''), "
+                                     "CASE WHEN NEW.Batch IS NULL THEN 0 ELSE 1 END, -coalesce(NEW.Qty, 0), 0 WHERE NEW.Code IS NOT NULL "
+                                     "ON CONFLICT (Code, Batch, Batched) DO UPDATE SET Qty = StockMoveTotals.Qty + excluded.Qty; RETURN NULL; END $$");
+                conn().executeDirect("CREATE TRIGGER StockMoves_IssueDet_ins AFTER INSERT ON IssueDet FOR EACH ROW EXECUTE FUNCTION StockMoves_IssueDet()");
             } else if (step == "update database") {
                 QVERIFY(frame::createOrUpgradeDatabase(conn()).createdTriggers.contains(lineTriggers().first()));
                 QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
