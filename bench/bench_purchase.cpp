@@ -8,6 +8,7 @@
 //
 //   bench_purchase                       SQLite only
 //   scripts/bench bench_purchase         both
+//   WELKARA_BENCH_BACKENDS=postgres      one backend only (sqlite, postgres; both when unset)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -78,13 +79,16 @@ purchasing::PurchaseCard returnCard() {
     return c;
 }
 
+// Each call timed, and the statements it sends to the server (its round trips) counted.
 template <typename Call>
 void timed(benchmark::State &state, Call call) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         call();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["statements"] = benchmark::Counter(double(db::mainConnection().statementsRun() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SavePurchaseCard(benchmark::State &state) {
@@ -131,8 +135,10 @@ int main(int argc, char **argv) {
                               {"SavePurchaseReturn50", BM_SavePurchaseReturn, 100, 40},
                               {"ItemLookUp", BM_ItemLookUp, 20, 1000}};
     std::vector<std::string> ran;
+    const QString only = qEnvironmentVariable("WELKARA_BENCH_BACKENDS");
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
+        if (!only.isEmpty() && !only.contains(db::backendName(backend), Qt::CaseInsensitive)) continue;
         try {
             if (!bench::stockdata::open(backend, dir, QStringLiteral("wk_bench_purchase"))) continue;
             const auto start = std::chrono::steady_clock::now();

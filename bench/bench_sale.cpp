@@ -6,6 +6,7 @@
 //
 //   bench_sale                          SQLite only
 //   scripts/bench bench_sale            also PostgreSQL
+//   WELKARA_BENCH_BACKENDS=postgres     one backend only (sqlite, postgres; both when unset)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -108,18 +109,27 @@ sales::SaleDocument nextSale() {
     return d;
 }
 
+// The statements a save sends to the server (its round trips), per save.
+void countStatements(benchmark::State &state, qint64 before) {
+    state.counters["statements"] = benchmark::Counter(double(db::mainConnection().statementsRun() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_SaveReturn(benchmark::State &state) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto r = sales::SaveSaleReturn(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
         if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
+    countStatements(state, before);
 }
 
 void BM_SaveSale(benchmark::State &state) {
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         const auto r = sales::SaveSaleInvoice(nextSale(), frame::SaveContext::fromSession(), db::mainConnection());
         if (!r.saved()) state.SkipWithError(r.refusal() ? qPrintable(r.refusal()->text) : "not saved");
     }
+    countStatements(state, before);
 }
 
 
@@ -134,8 +144,10 @@ int main(int argc, char **argv) {
     frame::session().userId = 1;
     frame::session().settings.accountPeriod = 1;
     std::vector<std::string> ran;
+    const QString only = qEnvironmentVariable("WELKARA_BENCH_BACKENDS");
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
+        if (!only.isEmpty() && !only.contains(db::backendName(backend), Qt::CaseInsensitive)) continue;
         try {
             if (!open(backend, dir)) continue;
             const auto start = std::chrono::steady_clock::now();

@@ -89,6 +89,7 @@ void BM_LoadItem(benchmark::State &state) {
 void BM_IssueSave(benchmark::State &state) {
     stores::IssueStore issues;
     int n = 0;
+    const qint64 before = db::mainConnection().statementsRun();
     for (auto _ : state) {
         stores::PointVoucher v{.point = n++ % 3 + 1, .date = QDate(2025, 3, 14), .lines = {}};
         for (int i = 0; i < 50; ++i) v.lines.append({nextCode(int(state.range(0))), QStringLiteral("Item"), QStringLiteral("B1"), 1});
@@ -98,6 +99,8 @@ void BM_IssueSave(benchmark::State &state) {
         const auto saved = issues.save(v, ctx);
         if (!saved.saved()) state.SkipWithError(qPrintable(saved.refusal() ? saved.refusal()->text : QStringLiteral("not saved")));
     }
+    // The statements a save sends to the server (its round trips), per save.
+    state.counters["statements"] = benchmark::Counter(double(db::mainConnection().statementsRun() - before), benchmark::Counter::kAvgIterations);
 }
 
 template <typename Call>

@@ -2,6 +2,7 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/bulkinsert.h"
 #include "purchasing/purchasesave.h"
 
 namespace purchasing {
@@ -27,14 +28,22 @@ qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &ca
                                          QStringLiteral("Crd"));
 }
 
-void insertDocumentLine(const DocumentTables &tables, const PurchaseLine &line, int sno, const QDate &expiry, const QString &token,
-                        qint64 number, db::Connection &connection) {
-    connection.execute(QStringLiteral("insert into %1 (sno, RNDT, CODE, name, Batch, Expiry, Retail, CDisc, TP, Disc, Stax, Cost, "
-                                      "Qty, Bon, Net, Crd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(tables.lines),
-                       {sno, token, line.code, line.name, line.batch, expiry, line.retail.toVariant(), line.companyDiscount.toDouble(),
-                        line.tradePrice.toVariant(), line.discount.toDouble(), line.salesTax.toVariant(), line.cost().toVariant(), line.qty,
-                        line.bonus, line.amount().toVariant(), number});
+void insertDocumentLines(const DocumentTables &tables, const QList<PurchaseLine> &lines, const QString &token, qint64 number,
+                         db::Connection &connection) {
+    using db::Type;
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    int sno = 0;
+    for (const PurchaseLine &line : lines)
+        rows.append({++sno, token, line.code, line.name, line.batch, line.expiry, line.retail.toVariant(), line.companyDiscount.toDouble(),
+                     line.tradePrice.toVariant(), line.discount.toDouble(), line.salesTax.toVariant(), line.cost().toVariant(), line.qty,
+                     line.bonus, line.amount().toVariant(), number});
+    db::insertRows(connection, tables.lines,
+                   {{"sno", Type::Integer}, {"RNDT", Type::Text}, {"CODE", Type::Text}, {"name", Type::Text}, {"Batch", Type::Text},
+                    {"Expiry", Type::Date}, {"Retail", Type::Money}, {"CDisc", Type::Numeric}, {"TP", Type::Money}, {"Disc", Type::Numeric},
+                    {"Stax", Type::Money}, {"Cost", Type::Money}, {"Qty", Type::BigInt}, {"Bon", Type::BigInt}, {"Net", Type::Money},
+                    {"Crd", Type::BigInt}},
+                   rows);
 }
 
 void postAgainstPurchases(const DocumentPosting &posting, const frame::SaveContext &context, db::Connection &connection) {

@@ -35,9 +35,10 @@ stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connec
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,
                             db::Connection &connection);
 
-// One line under the document's number, with its amount and unit cost; the expiry as given.
-void insertDocumentLine(const DocumentTables &tables, const PurchaseLine &line, int sno, const QDate &expiry, const QString &token,
-                        qint64 number, db::Connection &connection);
+// The lines under the document's number in one statement, numbered 1, 2, ... in order, each
+// with its amount and unit cost; the expiry as given.
+void insertDocumentLines(const DocumentTables &tables, const QList<PurchaseLine> &lines, const QString &token, qint64 number,
+                         db::Connection &connection);
 
 // The document's amount on the cash or payable title against purchases 136, location `location`,
 // the title's line first, carrying the supplier as its serial (and `runningBalance` as CSum);

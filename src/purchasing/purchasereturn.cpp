@@ -66,8 +66,7 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     // The lines go in under the token alone and the recounts check them; only a return the
     // batches hold takes a card number, so a refused one leaves no gap in the numbers (the
     // return viewer walks them one by one).
-    int sno = 0;
-    for (const PurchaseLine &line : card.lines) insertDocumentLine(returnTables, line, ++sno, line.expiry, saved.token, 0, connection);
+    insertDocumentLines(returnTables, card.lines, saved.token, 0, connection);
     stores::recountMainStore(rows, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
     if (auto shortage = overdrawnBatch(rows, card.lines, connection)) return *shortage;

@@ -5,6 +5,7 @@
 
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
+#include "platform/db/bulkinsert.h"
 #include "sales/lineamount.h"
 #include "sales/patientkind.h"
 #include "stores/pointrebuild.h"
@@ -130,16 +131,23 @@ stores::StockRows lockCounterStock(const SaleDocument &document, db::Connection 
 
 void insertLines(const DocumentTables &tables, const SaleDocument &document, const CounterItems &items,
                  const QString &token, qint64 number, db::Connection &c) {
-    const QString sql = QStringLiteral("insert into %1 (SNO, RNDT, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Pack, InvNo, Cost, TP, Profit) "
-                                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                            .arg(QLatin1String(tables.lines));
+    using db::Type;
+    QList<QVariantList> rows;
+    rows.reserve(document.lines.size());
     int sno = 0;
     for (const SaleLine &line : document.lines) {
         const LineQuantity q = quantityOf(line, items);
-        c.execute(sql, {++sno, token, line.code.trimmed(), line.name, line.batch.trimmed(), line.retail.toVariant(), line.packs, line.units,
-                        line.tax.toVariant(), line.discount.toVariant(), lineNet(line.retail, line.discount, line.tax, q).toVariant(), q.pack, number,
-                        line.cost.toVariant(), line.tradePrice.toVariant(), lineProfit(line.retail, line.discount, line.cost, q).toVariant()});
+        rows.append({++sno, token, line.code.trimmed(), line.name, line.batch.trimmed(), line.retail.toVariant(), line.packs, line.units,
+                     line.tax.toVariant(), line.discount.toVariant(), lineNet(line.retail, line.discount, line.tax, q).toVariant(), q.pack, number,
+                     line.cost.toVariant(), line.tradePrice.toVariant(), lineProfit(line.retail, line.discount, line.cost, q).toVariant()});
     }
+    // One statement for every line: on PostgreSQL the stock totals are then written once per batch.
+    db::insertRows(c, QLatin1String(tables.lines),
+                   {{"SNO", Type::Integer}, {"RNDT", Type::Text}, {"Code", Type::Text}, {"Name", Type::Text}, {"Batch", Type::Text},
+                    {"STP", Type::Money}, {"Qty", Type::Integer}, {"Units", Type::Integer}, {"Stax", Type::Money}, {"Disc", Type::Numeric},
+                    {"Net", Type::Money}, {"Pack", Type::Integer}, {"InvNo", Type::BigInt}, {"Cost", Type::Money}, {"TP", Type::Money},
+                    {"Profit", Type::Money}},
+                   rows);
 }
 
 void recountCounterStock(const stores::StockRows &rows, db::Connection &c) {

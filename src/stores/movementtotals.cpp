@@ -11,8 +11,6 @@ namespace stores {
 // Named rather than anonymous: the unity build puts this file beside the other stock files.
 namespace movekeeping {
 
-using db::Backend;
-
 // A kind of document line and what it moves.
 struct LineSource {
     const char *table;
@@ -134,14 +132,14 @@ QStringList watchedColumns(const LineSource &s) {
     return columns;
 }
 
-QString changedCondition(Backend backend, const QStringList &columns) {
+QString changedCondition(const QStringList &columns) {
     QStringList each;
-    for (const QString &c : columns)
-        each << QStringLiteral("OLD.%1 %2 NEW.%1").arg(c, backend == Backend::Sqlite ? QStringLiteral("IS NOT") : QStringLiteral("IS DISTINCT FROM"));
+    for (const QString &c : columns) each << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(c);
     return each.join(QStringLiteral(" OR "));
 }
 
-// What one row of a table does to the totals: the statements for the row with the sign.
+// SQLite has no statement triggers: there each row written adds itself. What one row of a table
+// does to the totals: the statements for the row with the sign.
 struct Keeper {
     QString table;
     QString name;  // trigger name stem
@@ -167,12 +165,9 @@ QList<Keeper> keepers() {
     return out;
 }
 
-QStringList triggerNames(Backend backend) {
+QStringList sqliteTriggerNames() {
     QStringList names;
-    for (const Keeper &k : keepers()) {
-        names << k.name + QStringLiteral("_ins") << k.name + QStringLiteral("_upd") << k.name + QStringLiteral("_del");
-        if (backend == Backend::Postgres) names << k.name + QStringLiteral("_truncate");
-    }
+    for (const Keeper &k : keepers()) names << k.name + QStringLiteral("_ins") << k.name + QStringLiteral("_upd") << k.name + QStringLiteral("_del");
     return names;
 }
 
@@ -184,11 +179,133 @@ db::TriggerSet sqliteTriggers() {
         for (const char *suffix : {"_ins", "_upd", "_del"}) create << QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(k.name, QLatin1String(suffix));
         create << QStringLiteral("CREATE TRIGGER %1_ins AFTER INSERT ON %2 BEGIN %3; END").arg(k.name, k.table, joined(k.apply("NEW", +1)))
                << QStringLiteral("CREATE TRIGGER %1_upd AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5; %6; END")
-                      .arg(k.name, k.watched.join(QStringLiteral(", ")), k.table, changedCondition(Backend::Sqlite, k.watched),
+                      .arg(k.name, k.watched.join(QStringLiteral(", ")), k.table, changedCondition(k.watched),
                            joined(k.apply("OLD", -1)), joined(k.apply("NEW", +1)))
                << QStringLiteral("CREATE TRIGGER %1_del AFTER DELETE ON %2 BEGIN %3; END").arg(k.name, k.table, joined(k.apply("OLD", -1)));
     }
-    return {triggerNames(Backend::Sqlite), create, {}};
+    return {sqliteTriggerNames(), create, {}};
+}
+
+// PostgreSQL keeps the totals by statement: each trigger reads the rows the statement wrote
+// (its transition tables new_rows and old_rows), adds them up per key and writes each key's
+// total once, so that a document of fifty lines costs one upsert statement per kind of total
+// rather than fifty. Keys are written in order, so two statements meeting on the same totals
+// take their rows in the same order. Keys whose rows add up to nothing (an update that moved
+// no count) are not written.
+
+// The key columns of a line (row alias), named as the totals name them.
+QString namedKeyOf(const QString &row, const char *code) {
+    return QStringLiteral("%1.%2 AS Code, coalesce(%1.Batch, '') AS Batch, CASE WHEN %1.Batch IS NULL THEN 0 ELSE 1 END AS Batched")
+        .arg(row, QLatin1String(code));
+}
+
+// The lines of a transition table as the main store counts them, with the sign.
+QString mainRowsOf(const LineSource &s, const QString &rows, int sign) {
+    const QString sg = signOf(s.mainSign * sign);
+    return QStringLiteral("SELECT %1, %2 AS Qty, %3 AS Bon FROM %4 r WHERE r.%5 IS NOT NULL")
+        .arg(namedKeyOf(QStringLiteral("r"), s.code), counted(sg, QStringLiteral("r"), "Qty"), counted(sg, QStringLiteral("r"), s.bonus), rows,
+             QLatin1String(s.code));
+}
+
+// The lines of a transition table as their points count them: their vouchers' points, or the sale counter.
+QString pointRowsOf(const LineSource &s, const QString &rows, int sign) {
+    const QString sg = signOf(s.pointSign * sign);
+    const QString columns = QStringLiteral("%1, %2 AS Qty, %3 AS Units")
+                                .arg(namedKeyOf(QStringLiteral("r"), s.code), counted(sg, QStringLiteral("r"), "Qty"), counted(sg, QStringLiteral("r"), s.units));
+    if (!s.header)
+        return QStringLiteral("SELECT %1 AS IssID, %2 FROM %3 r WHERE r.%4 IS NOT NULL")
+            .arg(QString::number(SaleCounterPoint), columns, rows, QLatin1String(s.code));
+    return QStringLiteral("SELECT m.IssID AS IssID, %1 FROM %2 r JOIN %3 m ON m.%4 = r.%4 WHERE m.IssID IS NOT NULL AND r.%5 IS NOT NULL")
+        .arg(columns, rows, QLatin1String(s.header), QLatin1String(s.number), QLatin1String(s.code));
+}
+
+// Every line of the vouchers in a transition table of headers, as their points count them.
+QString voucherRowsOf(const LineSource &s, const QString &rows, int sign) {
+    const QString sg = signOf(s.pointSign * sign);
+    return QStringLiteral("SELECT h.IssID AS IssID, %1, %2 AS Qty, %3 AS Units FROM %4 h JOIN %5 d ON d.%6 = h.%6 "
+                          "WHERE h.IssID IS NOT NULL AND d.%7 IS NOT NULL")
+        .arg(namedKeyOf(QStringLiteral("d"), s.code), counted(sg, QStringLiteral("d"), "Qty"), counted(sg, QStringLiteral("d"), s.units), rows,
+             QLatin1String(s.table), QLatin1String(s.number), QLatin1String(s.code));
+}
+
+// The signed rows added up per key and written to the totals.
+QString addUpToMain(const QStringList &parts) {
+    return QStringLiteral("INSERT INTO StockMoveTotals (Code, Batch, Batched, Qty, Bon) SELECT Code, Batch, Batched, sum(Qty), sum(Bon) FROM (%1) t "
+                          "GROUP BY Code, Batch, Batched HAVING sum(Qty) <> 0 OR sum(Bon) <> 0 ORDER BY Code, Batch, Batched")
+               .arg(parts.join(QStringLiteral(" UNION ALL "))) +
+           mainUpsert;
+}
+
+QString addUpToPoints(const QStringList &parts) {
+    return QStringLiteral("INSERT INTO PointMoveTotals (IssID, Code, Batch, Batched, Qty, Units) SELECT IssID, Code, Batch, Batched, sum(Qty), "
+                          "sum(Units) FROM (%1) t GROUP BY IssID, Code, Batch, Batched HAVING sum(Qty) <> 0 OR sum(Units) <> 0 "
+                          "ORDER BY IssID, Code, Batch, Batched")
+               .arg(parts.join(QStringLiteral(" UNION ALL "))) +
+           pointUpsert;
+}
+
+// What a statement on one table does to the totals, from the transition tables it has: the
+// rows it wrote (new_rows, added) and the rows it replaced or removed (old_rows, taken away).
+struct StatementKeeper {
+    QString table;
+    QString name;  // trigger name stem
+    std::function<QStringList(const QStringList &added, const QStringList &removed)> apply;
+};
+
+QList<std::pair<QString, int>> signedRows(const QStringList &added, const QStringList &removed) {
+    QList<std::pair<QString, int>> out;
+    for (const QString &rows : added) out.append({rows, +1});
+    for (const QString &rows : removed) out.append({rows, -1});
+    return out;
+}
+
+QList<StatementKeeper> statementKeepers() {
+    QList<StatementKeeper> out;
+    for (const LineSource &s : sources) {
+        out.append({QLatin1String(s.table), QStringLiteral("StockMoves_") + QLatin1String(s.table), [s](const QStringList &added, const QStringList &removed) {
+                        QStringList statements, main, point;
+                        for (const auto &[rows, sign] : signedRows(added, removed)) {
+                            main << mainRowsOf(s, rows, sign);
+                            point << pointRowsOf(s, rows, sign);
+                        }
+                        if (s.mainSign != 0) statements << addUpToMain(main);
+                        if (s.pointSign != 0) statements << addUpToPoints(point);
+                        return statements;
+                    }});
+        if (s.header)
+            out.append({QLatin1String(s.header), QStringLiteral("StockMoves_") + QLatin1String(s.header), [s](const QStringList &added, const QStringList &removed) {
+                            QStringList point;
+                            for (const auto &[rows, sign] : signedRows(added, removed)) point << voucherRowsOf(s, rows, sign);
+                            return QStringList{addUpToPoints(point)};
+                        }});
+    }
+    return out;
+}
+
+// The statement triggers of one table: the event, the suffix of its name, the transition
+// tables it reads (added, removed).
+struct StatementEvent {
+    const char *event;
+    const char *suffix;
+    bool added;
+    bool removed;
+};
+constexpr StatementEvent statementEvents[] = {
+    {"INSERT", "_inserted", true, false},
+    {"UPDATE", "_updated", true, true},
+    {"DELETE", "_deleted", false, true},
+};
+
+// The row triggers an earlier build kept the totals with on PostgreSQL.
+constexpr const char *rowTriggerSuffixes[] = {"_ins", "_upd", "_del"};
+
+QStringList postgresTriggerNames() {
+    QStringList names;
+    for (const StatementKeeper &k : statementKeepers()) {
+        for (const StatementEvent &e : statementEvents) names << k.name + QLatin1String(e.suffix);
+        names << k.name + QStringLiteral("_truncate");
+    }
+    return names;
 }
 
 db::TriggerSet postgresTriggers() {
@@ -197,20 +314,31 @@ db::TriggerSet postgresTriggers() {
     QStringList create{QStringLiteral("CREATE OR REPLACE FUNCTION StockMoves_refill() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %1; %2; "
                                       "RETURN NULL; END $$")
                            .arg(joined(refillMainStatements()), joined(refillAllPointStatements()))};
-    for (const Keeper &k : keepers()) {
-        for (const char *suffix : {"_ins", "_upd", "_del", "_truncate"})
-            create << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3").arg(k.name, QLatin1String(suffix), k.table);
-        create << QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                 "IF TG_OP <> 'INSERT' THEN %2; END IF; IF TG_OP <> 'DELETE' THEN %3; END IF; RETURN NULL; END $$")
-                      .arg(k.name, joined(k.apply("OLD", -1)), joined(k.apply("NEW", +1)))
-               << QStringLiteral("CREATE TRIGGER %1_ins AFTER INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()").arg(k.name, k.table)
-               << QStringLiteral("CREATE TRIGGER %1_upd AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE FUNCTION %1()")
-                      .arg(k.name, k.watched.join(QStringLiteral(", ")), k.table, changedCondition(Backend::Postgres, k.watched))
-               << QStringLiteral("CREATE TRIGGER %1_del AFTER DELETE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()").arg(k.name, k.table)
+    for (const StatementKeeper &k : statementKeepers()) {
+        for (const char *suffix : rowTriggerSuffixes) create << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3").arg(k.name, QLatin1String(suffix), k.table);
+        create << QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(k.name);
+        for (const StatementEvent &e : statementEvents) {
+            const QString name = k.name + QLatin1String(e.suffix);
+            QStringList added, removed, referencing;
+            if (e.added) {
+                added << QStringLiteral("new_rows");
+                referencing << QStringLiteral("NEW TABLE AS new_rows");
+            }
+            if (e.removed) {
+                removed << QStringLiteral("old_rows");
+                referencing << QStringLiteral("OLD TABLE AS old_rows");
+            }
+            create << QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, k.table)
+                   << QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; RETURN NULL; END $$")
+                          .arg(name, joined(k.apply(added, removed)))
+                   << QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 REFERENCING %4 FOR EACH STATEMENT EXECUTE FUNCTION %1()")
+                          .arg(name, QLatin1String(e.event), k.table, referencing.join(u' '));
+        }
+        create << QStringLiteral("DROP TRIGGER IF EXISTS %1_truncate ON %2").arg(k.name, k.table)
                << QStringLiteral("CREATE TRIGGER %1_truncate AFTER TRUNCATE ON %2 FOR EACH STATEMENT EXECUTE FUNCTION StockMoves_refill()")
                       .arg(k.name, k.table);
     }
-    return {triggerNames(Backend::Postgres), create, {}};
+    return {postgresTriggerNames(), create, {}};
 }
 
 void runOnTransaction(db::Connection &connection, const std::function<void()> &work) {
@@ -248,13 +376,17 @@ void declareMovementTotals(db::Schema &s) {
 }
 
 void dropMovementTriggers(db::Connection &connection) {
-    const bool server = connection.backend() == db::Backend::Postgres;
-    for (const movekeeping::Keeper &k : movekeeping::keepers())
-        for (const char *suffix : {"_ins", "_upd", "_del", "_truncate"}) {
-            if (!server && QLatin1String(suffix) == QLatin1String("_truncate")) continue;
-            connection.executeDirect(server ? QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3").arg(k.name, QLatin1String(suffix), k.table)
-                                            : QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(k.name, QLatin1String(suffix)));
-        }
+    if (connection.backend() == db::Backend::Sqlite) {
+        for (const QString &name : movekeeping::sqliteTriggerNames()) connection.executeDirect(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+        return;
+    }
+    for (const movekeeping::StatementKeeper &k : movekeeping::statementKeepers()) {
+        QStringList names;
+        for (const movekeeping::StatementEvent &e : movekeeping::statementEvents) names << k.name + QLatin1String(e.suffix);
+        for (const char *suffix : movekeeping::rowTriggerSuffixes) names << k.name + QLatin1String(suffix);
+        names << k.name + QStringLiteral("_truncate");
+        for (const QString &name : names) connection.executeDirect(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(name, k.table));
+    }
 }
 
 void refillMovementTotals(db::Connection &connection) {

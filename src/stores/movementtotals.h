@@ -16,9 +16,11 @@
 //
 // The triggers on the seven line tables and on the three voucher headers that give a line its
 // point add every insert, update (code, batch, counts, voucher, point) and delete; a truncate
-// refills the totals from the lines (PostgreSQL). Saves hold their items' stock rows
-// (stores::lockStockRows) before writing lines, so each item's totals rows are written by one
-// desk at a time and no row is shared by all items.
+// refills the totals from the lines (PostgreSQL). On PostgreSQL they run once per statement and
+// add up its rows per key first, so a document's lines written in one insert make one write per
+// total they touch; SQLite, which has no statement triggers, adds row by row. Saves hold their
+// items' stock rows (stores::lockStockRows) before writing lines, so each item's totals rows are
+// written by one desk at a time and no row is shared by all items.
 #include <QStringList>
 
 #include "platform/db/connection.h"

@@ -4,7 +4,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "platform/db/numbering.h"
+#include "platform/db/bulkinsert.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
@@ -88,45 +89,39 @@ QSet<BatchKey> keysOf(const StockRows &rows, db::Connection &c, const db::Statem
     return keys;
 }
 
-// The point's item row on the first issue of the item there, with the main store's prices, and
-// the batch row on the first issue of the batch. They are made while the main store's row of the
-// item is held, so no other desk makes them meanwhile.
+// The point's item rows on the first issue of each item there, with the main store's prices,
+// and the batch rows on the first issue of each batch, numbered after the item's other batches
+// at the point. They are made while the main store's rows of the items are held, so no other
+// desk makes them meanwhile. One statement for the items and, when a batch is new, one for the
+// batches (its "where true" lets SQLite tell the upsert's "on conflict" from a join's "on").
 void addPointRows(int point, const StockRows &rows, const Touched &t, db::Connection &c) {
-    db::Statement held{QStringLiteral("select Code from StockIssued where IssID = ? and Code in (%1)").arg(QStringList(t.items.size(), QStringLiteral("?")).join(u',')),
-                       {point}};
-    for (const VoucherLine *line : t.items) held.params << line->code;
-    const QSet<BatchKey> heldItems = keysOf(rows, c, held, false);
+    using db::Type;
+    QList<QVariantList> items;
+    for (const VoucherLine *line : t.items) items.append({line->code, line->name});
+    const db::Statement itemRows = db::rowsTable(c.backend(), QStringLiteral("v"), {{"Code", Type::Text}, {"Name", Type::Text}}, items);
+    c.execute(QStringLiteral("with %1 insert into StockIssued (IssID, Code, Name, OpQty, OpUnit, Qty, Units, Location, MinQty, Pack, Retail, Packing, "
+                             "CDisc, TP, Cost, Disc, Stax, PType) select ?, v.Code, v.Name, 0, 0, 0, 0, 'ABC', 0, 1, s.Retail, s.Packing, s.CDisc, "
+                             "s.TP, s.Cost, s.Disc, s.Stax, s.PType from v left join Stock s on s.Code = v.Code where true on conflict do nothing")
+                  .arg(itemRows.sql),
+              itemRows.params + QVariantList{point});
+
     const db::Statement batches = anyBatch(t);
     const QSet<BatchKey> heldBatches =
         keysOf(rows, c, {QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and ") + batches.sql, QVariantList{point} + batches.params}, true);
-
-    for (auto item = t.items.cbegin(); item != t.items.cend(); ++item) {
-        const VoucherLine *line = item.value();
-        if (heldItems.contains({item.key(), QString()})) continue;
-        const int added = c.execute(QStringLiteral("insert into StockIssued (IssID, Code, Name, OpQty, OpUnit, Qty, Units, Location, MinQty, Pack) "
-                                                   "values (?, ?, ?, 0, 0, 0, 0, 'ABC', 0, 1) on conflict do nothing"),
-                                    {point, line->code, line->name});
-        if (added == 0) continue;
-        QVariantList values;
-        {
-            db::Result prices = c.query(QStringLiteral("select Retail, Packing, CDisc, TP, Cost, Disc, Stax, PType from Stock where Code = ?"), {line->code});
-            if (!prices.next()) continue;
-            for (int i = 0; i < 8; ++i) values << prices.value(i);
-        }
-        values << line->code << point;
-        c.execute(QStringLiteral("update StockIssued set Retail = ?, Packing = ?, CDisc = ?, TP = ?, Cost = ?, Disc = ?, Stax = ?, PType = ? "
-                                 "where Code = ? and IssID = ?"),
-                  values);
-    }
-    for (auto batch = t.batches.cbegin(); batch != t.batches.cend(); ++batch) {
-        const VoucherLine *line = batch.value();
-        if (heldBatches.contains(batch.key())) continue;
-        const qint64 sno = db::nextNumber(c, QStringLiteral("BatchExpIssued"), QStringLiteral("SNO"), QStringLiteral("Code = ? and IssID = ?"),
-                                          {line->code, point});
-        c.execute(QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units, OpQty, OpUnit) "
-                                 "values (?, ?, ?, ?, 0, 0, 0, 0) on conflict do nothing"),
-                  {sno, point, line->code, line->batch});
-    }
+    QList<QVariantList> fresh;
+    for (auto batch = t.batches.cbegin(); batch != t.batches.cend(); ++batch)
+        if (!heldBatches.contains(batch.key())) fresh.append({batch.key().code, int(fresh.size()) + 1, batch.value()->code, batch.value()->batch});
+    if (fresh.isEmpty()) return;
+    if (const std::optional<db::Statement> lock = db::dialect::numberingLock(c.backend(), QStringLiteral("BatchExpIssued"), QStringLiteral("SNO")))
+        c.execute(lock->sql, lock->params);
+    const db::Statement batchRows = db::rowsTable(c.backend(), QStringLiteral("v"),
+                                                  {{"ItemKey", Type::Text}, {"Pos", Type::Integer}, {"Code", Type::Text}, {"Batch", Type::Text}}, fresh);
+    c.execute(QStringLiteral("with %1 insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units, OpQty, OpUnit) "
+                             "select coalesce((select max(b.SNO) from BatchExpIssued b where b.Code = v.Code and b.IssID = ?), 0) + "
+                             "row_number() over (partition by v.ItemKey order by v.Pos), ?, v.Code, v.Batch, 0, 0, 0, 0 from v where true "
+                             "on conflict do nothing")
+                  .arg(batchRows.sql),
+              batchRows.params + QVariantList{point, point});
 }
 
 // The first line, in typed order, that takes more packs than its batch held before this
@@ -190,13 +185,12 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
         {v.date, v.point, ctx.desk, ctx.userId}, kind.number);
-    db::Statement lines{QStringLiteral("insert into %1 (sno, Code, name, Batch, Qty, %2) values ").arg(kind.lines, kind.number), {}};
-    for (int i = 0; i < v.lines.size(); ++i) {
-        const VoucherLine &line = v.lines[i];
-        lines.sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?, ?)");
-        lines.params << i + 1 << line.code << line.name << line.batch << line.qty << number;
-    }
-    c.execute(lines.sql, lines.params);
+    QList<QVariantList> lines;
+    for (int i = 0; i < v.lines.size(); ++i) lines.append({i + 1, v.lines[i].code, v.lines[i].name, v.lines[i].batch, v.lines[i].qty, number});
+    db::insertRows(c, kind.lines,
+                   {{QStringLiteral("sno"), db::Type::Integer}, {QStringLiteral("Code"), db::Type::Text}, {QStringLiteral("name"), db::Type::Text},
+                    {QStringLiteral("Batch"), db::Type::Text}, {QStringLiteral("Qty"), db::Type::BigInt}, {kind.number, db::Type::BigInt}},
+                   lines);
     recountMainStore(rows, c);
     recountPoints(rows, c);
     if (auto shortage = firstShortage(kind, v, rows, touched, c)) return *shortage;

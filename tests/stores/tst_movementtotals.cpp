@@ -5,9 +5,16 @@
 
 #include "frame/core/modules.h"
 #include "platform/db/transaction.h"
+#include "purchasing/purchasereturn.h"
+#include "purchasing/purchasesave.h"
+#include "sales/saleinvoice.h"
+#include "sales/salereturn.h"
 #include "stores/movementtotals.h"
+#include "stores/pointvouchersave.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
+#include "support/salefixtures.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/stockmoves.h"
 #include "support/testdb.h"
@@ -51,10 +58,28 @@ void clear(const QString &table) {
     else conn().execute(QStringLiteral("delete from %1").arg(table));
 }
 
+// The issue lines' triggers: per statement on the server, per row on SQLite.
+QStringList lineTriggers() {
+    const QString stem = QStringLiteral("StockMoves_IssueDet");
+    return onServer() ? QStringList{stem + "_inserted", stem + "_updated", stem + "_deleted"} : QStringList{stem + "_ins", stem + "_upd", stem + "_del"};
+}
+
 void dropLineTriggers() {
-    for (const char *name : {"StockMoves_IssueDet_ins", "StockMoves_IssueDet_upd", "StockMoves_IssueDet_del"})
-        conn().executeDirect(onServer() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON IssueDet").arg(QLatin1String(name))
-                                        : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name)));
+    for (const QString &name : lineTriggers())
+        conn().executeDirect(onServer() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON IssueDet").arg(name) : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+}
+
+purchasing::PurchaseLine bought(const QString &code, const QString &batch, int qty, int bonus, const QString &retail) {
+    purchasing::PurchaseLine l;
+    l.code = code;
+    l.name = QStringLiteral("Item");
+    l.batch = batch;
+    l.expiry = QDate(2030, 6, 15);
+    l.retail = db::Money::fromString(retail);
+    l.tradePrice = db::Money::fromString(QStringLiteral("8"));
+    l.qty = qty;
+    l.bonus = bonus;
+    return l;
 }
 
 }  // namespace
@@ -87,12 +112,24 @@ private slots:
             << QStringList{"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) values (1, 'C', 'Item', 'B2', 8, 900)",
                            "insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) values (2, 'C', 'Item', 'B2', 1, 900)",
                            "insert into IssueM (IssNo, IssDate, IssID, UID) values (900, '2024-05-07', 2, 1)"};
+        QTest::newRow("many lines in one insert")
+            << QStringList{"insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select sno + 10, Code, name, Batch, Qty + 1, IssNo from IssueDet",
+                           "insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) values (1, 'M', 'A', 'Item', 'B1', 1, 2, 10, 1), "
+                           "(2, 'M', 'a', 'Item', 'b1', 0, 3, 10, 1), (3, 'M', 'A', 'Item', null, 1, 0, 10, 1), (4, 'M', 'A', 'Item', '', 2, 0, 10, 1), "
+                           "(5, 'M', null, 'Item', 'B1', 5, 5, 10, 1), (6, 'M', 'C', 'Item', 'B2', 0, 0, 10, 1)",
+                           "insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) select sno + 10, RNDT, CODE, name, Batch, Qty, Bon, Crd from Purchase"};
+        QTest::newRow("many lines updated at once")
+            << QStringList{"update IssueDet set Code = case when Code = 'A' then 'C' else 'A' end", "update Invoice set Units = Units + 1, Batch = upper(Batch)",
+                           "update Purchase set name = 'Renamed'", "update ConsumeDet set Qty = coalesce(Qty, 0) + 1, sno = CSNo + 100, CSNo = (select max(CSNo) from ConsM)",
+                           "update IssRetDet set Qty = Qty"};
+        QTest::newRow("vouchers of two points swapped at once") << QStringList{"update IssueM set IssID = 3 - IssID", "update ConsM set IssID = 1"};
         QTest::newRow("line tables emptied") << QStringList{"delete from Purchase", "delete from IssueDet", "delete from Invoice"};
         QTest::newRow("tables cleared") << QStringList{"clear Purchase", "clear IssRetDet", "clear InvoiceR", "clear ConsumeDet"};
         QTest::newRow("voucher table cleared") << QStringList{"clear IssueM"};
         QTest::newRow("totals spoilt, then refreshed") << QStringList{"spoil", "refresh"};
         QTest::newRow("totals spoilt, then refilled") << QStringList{"spoil", "refill"};
         QTest::newRow("triggers lost, then the database updated") << QStringList{"lose triggers", "update database"};
+        QTest::newRow("an earlier build's row trigger, then the database updated") << QStringList{"earlier row trigger", "update database"};
     }
 
     void totalsEqualTheLines() {
@@ -116,8 +153,18 @@ private slots:
                 conn().execute("delete from StockMoveTotals");
                 conn().execute("delete from PointMoveTotals");
                 issue(2, "C", "B2", 3);  // written while nothing keeps the totals
+            } else if (step == "earlier row trigger") {
+                // The server's totals were once kept row by row under the names SQLite still
+                // uses; an upgrade must not leave such a trigger counting beside the new ones.
+                if (!onServer()) QSKIP("SQLite keeps its row triggers");
+                conn().executeDirect("DROP TRIGGER StockMoves_IssueDet_inserted ON IssueDet");
+                conn().executeDirect("CREATE OR REPLACE FUNCTION StockMoves_IssueDet() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                     "INSERT INTO StockMoveTotals (Code, Batch, Batched, Qty, Bon) SELECT NEW.Code, coalesce(NEW.Batch, ''), "
+                                     "CASE WHEN NEW.Batch IS NULL THEN 0 ELSE 1 END, -coalesce(NEW.Qty, 0), 0 WHERE NEW.Code IS NOT NULL "
+                                     "ON CONFLICT (Code, Batch, Batched) DO UPDATE SET Qty = StockMoveTotals.Qty + excluded.Qty; RETURN NULL; END $$");
+                conn().executeDirect("CREATE TRIGGER StockMoves_IssueDet_ins AFTER INSERT ON IssueDet FOR EACH ROW EXECUTE FUNCTION StockMoves_IssueDet()");
             } else if (step == "update database") {
-                QVERIFY(frame::createOrUpgradeDatabase(conn()).createdTriggers.contains(QStringLiteral("StockMoves_IssueDet_ins")));
+                QVERIFY(frame::createOrUpgradeDatabase(conn()).createdTriggers.contains(lineTriggers().first()));
                 QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
             } else conn().execute(step);
         }
@@ -127,6 +174,54 @@ private slots:
         issue(2, "A", "B2", 2);
         sale("c", "b1", 1, 1);
         QCOMPARE(stockmoves::kept(), stockmoves::fromLines());
+    }
+
+    // Documents saved whole whose lines name an item or a batch more than once, in either case:
+    // each document's lines go in together, and the totals still equal the lines. A purchase's
+    // batch named twice keeps one row, numbered after the item's batches, with the later line's
+    // prices, and the item the last line's; an issue makes the point rows it lacks once.
+    void documentsOfManyLinesKeepTheTotals() {
+        twoItemsAtTwoPoints();
+        item("D");
+        conn().execute("insert into Supplier (SID, Name, Address) values (7, 'Supplier', '.')");
+        const frame::SaveContext ctx = testsupport::saveContext(1, "DESK-1", QDateTime(QDate(2024, 5, 10), QTime(10, 0)), 1);
+        purchasing::PurchaseCard card{"7", "R1", purchasing::PaymentMode::Credit,
+                                      {bought("A", "B1", 20, 2, "11"), bought("a", "b1", 5, 0, "12"), bought("A", "N1", 4, 0, "13"),
+                                       bought("C", "B1", 7, 1, "14"), bought("D", "B1", 30, 0, "15"), bought("a", "n1", 1, 1, "16")}};
+        QVERIFY(purchasing::savePurchase(card, ctx, conn()).saved());
+        const stores::PointVoucher toPoint1{.point = 1, .date = QDate(2024, 5, 11), .lines = {{"A", "Item", "B1", 3}, {"a", "Item", "b1", 2}, {"C", "Item", "B1", 1}}};
+        QVERIFY(stores::saveStockIssue(toPoint1, ctx, conn()).saved());
+        const stores::PointVoucher toPoint2{.point = 2, .date = QDate(2024, 5, 11),
+                                    .lines = {{"A", "Item", "N1", 2}, {"D", "Item", "B1", 4}, {"d", "Item", "b1", 1}, {"a", "Item", "n1", 1}}};
+        QVERIFY(stores::saveStockIssue(toPoint2, ctx, conn()).saved());
+        QVERIFY(stores::saveIssueReturn({.point = 2, .date = QDate(2024, 5, 12), .lines = {{"D", "Item", "B1", 1}, {"d", "Item", "B1", 1}}}, ctx, conn()).saved());
+        QVERIFY(purchasing::savePurchaseReturn({{"7", "R2", purchasing::PaymentMode::Credit, {bought("A", "B1", 1, 0, "11"), bought("a", "B1", 1, 0, "11")}}, {}},
+                                               ctx, conn())
+                    .saved());
+        saletest::signInAtCounter();
+        const qint64 pid = saletest::patient("Amina");
+        saletest::visit(pid, "202405-00001", saletest::OutPatient);
+        sales::SaleDocument sold;
+        sold.pid = pid;
+        sold.prNo = "202405-00001";
+        sold.lines = {saletest::line("A", "B1", 1, 0), saletest::line("a", "b1", 0, 3), saletest::line("C", "B1", 0, 2)};
+        QVERIFY(sales::SaveSaleInvoice(sold, frame::SaveContext::fromSession(), conn()).saved());
+        sold.lines = {saletest::line("a", "B1", 0, 1), saletest::line("A", "b1", 0, 1)};
+        QVERIFY(sales::SaveSaleReturn(sold, frame::SaveContext::fromSession(), conn()).saved());
+
+        const stockmoves::ByKey lines = stockmoves::fromLines(), kept = stockmoves::kept();
+        QVERIFY2(lines == kept, qPrintable(QStringLiteral("lines: ") + stockmoves::show(lines) + QStringLiteral("\nkept:  ") + stockmoves::show(kept)));
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A' and Batch = 'N1'"), 1);
+        QCOMPARE(intAt("select SNO from BatchExpiry where Code = 'A' and Batch = 'N1'"), 3);
+        QCOMPARE(intAt("select SNO from BatchExpiry where Code = 'D' and Batch = 'B1'"), 1);
+        QCOMPARE(saletest::moneyAt("select Retail from BatchExpiry where Code = 'A' and Batch = 'N1'"), QStringLiteral("16.00"));
+        QCOMPARE(saletest::moneyAt("select Retail from BatchExpiry where Code = 'A' and Batch = 'B1'"), QStringLiteral("12.00"));
+        QCOMPARE(saletest::moneyAt("select Retail from Stock where Code = 'A'"), QStringLiteral("16.00"));
+        QCOMPARE(intAt("select Qty from BatchExpiry where Code = 'A' and Batch = 'B1'"), 20 + 5 - 3 - 2 - 1 - 1);
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Code = 'D'"), 1);
+        QCOMPARE(intAt("select count(*) from BatchExpIssued where IssID = 2 and Code = 'A'"), 3);  // B1, B2 and the new N1
+        QCOMPARE(intAt("select SNO from BatchExpIssued where IssID = 2 and Code = 'A' and Batch = 'N1'"), 3);
+        QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 2 and Code = 'D' and Batch = 'B1'"), 4 + 1 - 1 - 1);
     }
 
     // A save that fails after its lines were written takes its totals with it.

@@ -50,7 +50,8 @@ QString arrayElement(Type type, const QVariant &value) {
     return u'"' + text + u'"';
 }
 
-QString arrayType(Type type) {
+// keyText: text as the tables hold it, so that it compares (and uses their indexes) as they do.
+QString arrayType(Type type, bool keyText = false) {
     switch (type) {
     case Type::Integer:
     case Type::Bit: return QStringLiteral("integer[]");
@@ -61,7 +62,7 @@ QString arrayType(Type type) {
     case Type::Date: return QStringLiteral("date[]");
     case Type::Time: return QStringLiteral("time[]");
     case Type::DateTime: return QStringLiteral("timestamp[]");
-    default: return QStringLiteral("text[]");
+    default: return keyText ? QStringLiteral("citext[]") : QStringLiteral("text[]");
     }
 }
 
@@ -92,23 +93,42 @@ void insertSqlite(Connection &connection, const QString &table, const QList<Bulk
     }
 }
 
-void insertPostgres(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows) {
+// "unnest(CAST(? AS type[]), ...)" with one array per column: unnest of several arrays pairs
+// their elements in order, one row per position.
+Statement unnested(const QList<BulkColumn> &columns, const QList<QVariantList> &rows, bool keyText) {
     QStringList arrays;
     QVariantList params;
     for (int i = 0; i < columns.size(); ++i) {
-        arrays << QStringLiteral("CAST(? AS %1)").arg(arrayType(columns[i].type));
+        arrays << QStringLiteral("CAST(? AS %1)").arg(arrayType(columns[i].type, keyText));
         QStringList elements;
         elements.reserve(rows.size());
         for (const QVariantList &row : rows) elements << arrayElement(columns[i].type, row.value(i));
         params << u'{' + elements.join(u',') + u'}';
     }
-    // unnest of several arrays pairs their elements in order, one row per position.
-    connection.execute(QStringLiteral("insert into %1 (%2) select * from unnest(%3)")
-                           .arg(table, names(columns).join(QStringLiteral(", ")), arrays.join(QStringLiteral(", "))),
-                       params);
+    return {QStringLiteral("unnest(") + arrays.join(QStringLiteral(", ")) + u')', params};
+}
+
+void insertPostgres(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows) {
+    const Statement values = unnested(columns, rows, false);
+    connection.execute(QStringLiteral("insert into %1 (%2) select * from %3").arg(table, names(columns).join(QStringLiteral(", ")), values.sql),
+                       values.params);
 }
 
 }  // namespace
+
+Statement rowsTable(Backend backend, const QString &name, const QList<BulkColumn> &columns, const QList<QVariantList> &rows) {
+    const QString head = QStringLiteral("%1 (%2) AS (").arg(name, names(columns).join(QStringLiteral(", ")));
+    if (backend == Backend::Postgres) {
+        const Statement values = unnested(columns, rows, true);
+        return {head + QStringLiteral("select * from ") + values.sql + u')', values.params};
+    }
+    // The embedded engine takes the values bound one by one, as the single statements would.
+    const QString oneRow = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    Statement s{head + QStringLiteral("values ") + QStringList(rows.size(), oneRow).join(u',') + u')', {}};
+    for (const QVariantList &row : rows)
+        for (int c = 0; c < columns.size(); ++c) s.params << row.value(c);
+    return s;
+}
 
 void insertRows(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows) {
     if (connection.backend() == Backend::Sqlite) {

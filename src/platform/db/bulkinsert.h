@@ -24,4 +24,12 @@ struct BulkColumn {
 // are not taken. Runs on the caller's transaction when one is open.
 void insertRows(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows);
 
+// The rows as a named table of a WITH clause, "name (columns) AS (...)" with its bound values,
+// for one statement that updates or upserts many rows. Text compares as the tables' text does
+// (case-insensitively). At least one row.
+//
+//   const db::Statement v = db::rowsTable(c.backend(), "v", {{"Code", db::Type::Text}, {"Retail", db::Type::Money}}, rows);
+//   c.execute("with " + v.sql + " update Stock set Retail = v.Retail from v where Stock.Code = v.Code", v.params);
+Statement rowsTable(Backend backend, const QString &name, const QList<BulkColumn> &columns, const QList<QVariantList> &rows);
+
 }  // namespace db
