@@ -91,11 +91,15 @@ db::Statement visitSearch(const VisitSearch &s) {
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
-        // The patients holding the text come from the text index (a trigram index on PostgreSQL,
-        // the patients' text tables on SQLite); the like keeps the result exactly like's.
-        // A text most patients hold is met soonest walking the visits (as the like alone does).
-        const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
-        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+        // PostgreSQL serves the like itself from the column's trigram index, and from its
+        // statistics walks the visits newest first instead when many patients hold the text.
+        // On SQLite the patients holding the text come from their text table, the like keeping
+        // the result exactly like's; a text most patients hold is met soonest walking the visits
+        // (as the like alone does).
+        if (sqlite) {
+            const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
+            if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+        }
         addOnPatient(db::likeContainsCondition(c.backend(), patient + column), {db::likeContains(text)});
     };
     if (!name.isEmpty() && s.nameMatch == Match::Anywhere) part(QStringLiteral("PName"), name);
