@@ -36,11 +36,9 @@ const QStringList Genders = {QStringLiteral("Male"), QStringLiteral("Female")};
 const QStringList BloodGroups = {QStringLiteral(" "),      QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
                                  QStringLiteral("B+ive"),  QStringLiteral("B-ive"),  QStringLiteral("AB+ive"),
                                  QStringLiteral("AB-ive"), QStringLiteral("O+ive"),  QStringLiteral("O-ive")};
-}  // namespace
-
-namespace {
+// The newest registration screen still open.
 QPointer<frmPatient> g_shown;
-}
+}  // namespace
 
 frmPatient *frmPatient::shown() { return g_shown.data(); }
 
