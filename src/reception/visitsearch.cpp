@@ -88,17 +88,20 @@ db::Statement visitSearch(const VisitSearch &s) {
         else
             add(patientsOfName, db::prefixRange(name));
     }
+    bool gather = false;
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
-        // PostgreSQL serves the like itself from the column's trigram index, and from its
-        // statistics walks the visits newest first instead when many patients hold the text.
-        // On SQLite the patients holding the text come from their text table, the like keeping
-        // the result exactly like's; a text most patients hold is met soonest walking the visits
-        // (as the like alone does).
-        if (sqlite) {
-            const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
-            if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+        // A text most patients hold is met soonest walking the visits newest first (as the like
+        // alone does). A rarer one is read from the text index, every visit of its patients
+        // gathered and sorted: PostgreSQL serves the like itself from the column's trigram index
+        // (its statistics cannot tell a rare part of a text from a common one, so the order by an
+        // expression keeps it from walking); on SQLite the patients come from their text table,
+        // the like keeping the result exactly like's.
+        const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
+        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
+            gather = true;
+            if (sqlite) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
         }
         addOnPatient(db::likeContainsCondition(c.backend(), patient + column), {db::likeContains(text)});
     };
@@ -124,7 +127,7 @@ db::Statement visitSearch(const VisitSearch &s) {
     if (s.visitId > 0) add(QStringLiteral("h.VisitID = ?"), {s.visitId});
     if (const QString state = stateCondition(s.state); !state.isEmpty()) add(state, state.contains(u'?') ? QVariantList{int(s.state)} : QVariantList{});
     if (s.notRegisteredOn.isValid()) add(QStringLiteral("h.RgDate <> ?"), {s.notRegisteredOn});
-    sql += QStringLiteral(" order by h.SNO desc");
+    sql += gather ? QStringLiteral(" order by h.SNO + 0 desc") : QStringLiteral(" order by h.SNO desc");
     if (s.limit > 0) {
         sql += QStringLiteral(" limit ?");
         params << s.limit;

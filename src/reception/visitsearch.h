@@ -50,7 +50,8 @@ struct VisitSearch {
     SearchColumns columns = SearchColumns::Search;
 };
 
-// Ends with "order by SNO desc", so a caller may read it page by page (frame::SearchRows).
+// Ends with an order by the visit number, newest first, so a caller may read it page by page
+// (frame::SearchRows).
 db::Statement visitSearch(const VisitSearch &search);
 
 // What the patient search was opened for.
