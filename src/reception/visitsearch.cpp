@@ -88,7 +88,7 @@ db::Statement visitSearch(const VisitSearch &s) {
         else
             add(patientsOfName, db::prefixRange(name));
     }
-    bool gather = false;
+    bool gather = false;  // PostgreSQL: every visit of the patients found, sorted
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
@@ -100,8 +100,8 @@ db::Statement visitSearch(const VisitSearch &s) {
         // the like keeping the result exactly like's.
         const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
         if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
-            gather = true;
             if (sqlite) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+            else gather = true;
         }
         addOnPatient(db::likeContainsCondition(c.backend(), patient + column), {db::likeContains(text)});
     };
