@@ -1,8 +1,9 @@
 // Reception speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits with their
 // ledger lines and 20,000,000 journal lines (WELKARA_BENCH_PATIENTS scales all three). Looks
 // a visit up by PR number through QPatientRecord and a patient by number, searches by name
-// and by part of a PR number, saves a new visit, prints the statement of a PR number (rendered,
-// at most 10 times its reads). One backend per run:
+// and by part of a PR number, fills the patient search's grid (opening list, part of a name,
+// a serial typed), saves a new visit, prints the statement of a PR number (rendered, at most 10
+// times its reads). One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
@@ -15,6 +16,7 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "reception/patientaccount.h"
@@ -130,6 +132,50 @@ void BM_PrNumberPartSearch(benchmark::State &state) {
     }
 }
 
+// The patient search as its grid fills: the first page of rows the grid reads at once.
+void fillFinder(reception::FinderPurpose purpose, const reception::FinderBoxes &typed) {
+    readAll(frame::statementPage(reception::finderSearch(purpose, typed, QDate(2022, 6, 2)), 0, frame::SearchRows::FirstPage + 1));
+}
+
+// Opened for a new entry: the newest 50 visits not admitted and not of today.
+void BM_FinderOpening(benchmark::State &state) {
+    ensureData();
+    for (auto _ : state) fillFinder(reception::FinderPurpose::NewEntry, {});
+}
+
+// A part of a name inside it ("an417-": the hundred patients Khan417-...), through the name's
+// text index, every match.
+void BM_FinderNamePart(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::FinderBoxes typed;
+        typed.name = QStringLiteral("an%1-").arg(1000 + ++i % 9000);
+        fillFinder(reception::FinderPurpose::Editing, typed);
+    }
+}
+
+// A part every name holds: the newest matches, walking the visits.
+void BM_FinderCommonNamePart(benchmark::State &state) {
+    ensureData();
+    for (auto _ : state) {
+        reception::FinderBoxes typed;
+        typed.name = QStringLiteral("han");
+        fillFinder(reception::FinderPurpose::Editing, typed);
+    }
+}
+
+// "00012": visit 12 of every month.
+void BM_FinderSerial(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::FinderBoxes typed;
+        typed.prNo = QStringLiteral("%1").arg(12 + ++i % 50, 5, 10, QChar(u'0'));
+        fillFinder(reception::FinderPurpose::NewEntry, typed);
+    }
+}
+
 void BM_NewVisit(benchmark::State &state) {
     ensureData();
     int i = 0;
@@ -183,6 +229,10 @@ BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrNumberPartSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderNamePart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderCommonNamePart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderSerial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementRendered)->Unit(benchmark::kMillisecond);

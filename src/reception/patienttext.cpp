@@ -24,7 +24,8 @@ PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, co
     if (backend == db::Backend::Postgres)
         return {QStringLiteral("select PID from Patients where %1").arg(db::likeContainsCondition(backend, column)), {db::likeContains(text)}};
     if (text.size() < TrigramLength) return {};
-    return {QStringLiteral("select rowid from PatientsText where PatientsText match ?"), {column + QStringLiteral(" : ") + phrase(text)}};
+    const QString table = column.compare(QLatin1String("PName"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PatientsName") : QStringLiteral("PatientsText");
+    return {QStringLiteral("select rowid from %1 where %1 match ?").arg(table), {column + QStringLiteral(" : ") + phrase(text)}};
 }
 
 void declarePatientText(db::Schema &s) {
@@ -43,6 +44,22 @@ void declarePatientText(db::Schema &s) {
             QStringLiteral("CREATE TRIGGER PatientsText_upd AFTER UPDATE ON Patients BEGIN %1 %2 END").arg(remove, add)};
         // The table indexes what the patients hold now (those written while the triggers were away).
         set.catchUp = {QStringLiteral("insert into PatientsText (PatientsText) values ('rebuild')")};
+        return set;
+    });
+    // The names in a table of their own: written only when a name changes.
+    s.triggers(QStringLiteral("Patients"), [](db::Backend backend) {
+        db::TriggerSet set;
+        if (backend != db::Backend::Sqlite) return set;
+        const QString add = QStringLiteral("insert into PatientsName (rowid, PName) values (new.PID, new.PName);");
+        const QString remove = QStringLiteral("insert into PatientsName (PatientsName, rowid, PName) values ('delete', old.PID, old.PName);");
+        set.names = {QStringLiteral("PatientsName_ins"), QStringLiteral("PatientsName_del"), QStringLiteral("PatientsName_upd")};
+        set.create = {
+            QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS PatientsName USING fts5(PName, content='Patients', content_rowid='PID', "
+                           "tokenize='trigram')"),
+            QStringLiteral("CREATE TRIGGER PatientsName_ins AFTER INSERT ON Patients BEGIN %1 END").arg(add),
+            QStringLiteral("CREATE TRIGGER PatientsName_del AFTER DELETE ON Patients BEGIN %1 END").arg(remove),
+            QStringLiteral("CREATE TRIGGER PatientsName_upd AFTER UPDATE OF PName ON Patients BEGIN %1 %2 END").arg(remove, add)};
+        set.catchUp = {QStringLiteral("insert into PatientsName (PatientsName) values ('rebuild')")};
         return set;
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Searches for typed text anywhere in a patient's contact number or address, served by an
-// index on both servers: on PostgreSQL the columns' trigram indexes, on SQLite a full-text
-// table of the two columns cut into trigrams (PatientsText), kept by triggers on Patients.
+// Searches for typed text anywhere in a patient's name, contact number or address, served by an
+// index on both servers: on PostgreSQL the columns' trigram indexes, on SQLite full-text tables
+// cut into trigrams (PatientsText of the contact and address, PatientsName of the name), kept by
+// triggers on Patients.
 //
 //   const PatientTextMatch m = patientTextMatch(backend, "Address", typed);
 //   sql += " and h.PID in (" + m.condition + ")";   // when m.condition is not empty
@@ -23,10 +24,10 @@ struct PatientTextMatch {
     QVariantList params;
 };
 
-// column is "PContactNo" or "Address"; text as typed (trimmed), taken literally.
+// column is "PName", "PContactNo" or "Address"; text as typed (trimmed), taken literally.
 PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, const QString &text);
 
-// The SQLite text table and its triggers (nothing on PostgreSQL, whose indexes the table declares).
+// The SQLite text tables and their triggers (nothing on PostgreSQL, whose indexes the table declares).
 void declarePatientText(db::Schema &s);
 
 }  // namespace reception

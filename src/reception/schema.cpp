@@ -31,7 +31,9 @@ void declarePatients(db::Schema &s) {
         .retiredIndex({"PName"})
         .index({"RDate"})
         .containsSearchIndex("PContactNo")
-        .containsSearchIndex("Address");
+        .containsSearchIndex("Address")
+        // The patient search finds a part of a name anywhere in it.
+        .containsSearchIndex("PName");
     declarePatientText(s);
 
     // One row per out-patient visit or admission, known everywhere by its PR number.
@@ -87,7 +89,9 @@ void declarePatients(db::Schema &s) {
         .uniqueIndex({"Mont", "MSNO"})
         .index({"PID"})
         .index({"RgDate"})
-        .index({"EID"});
+        .index({"EID"})
+        // A typed serial ("00012") finds its visit of every month.
+        .index({"MSNO"});
 }
 
 void declareLedger(db::Schema &s) {

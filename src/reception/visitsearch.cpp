@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/like.h"
 #include "reception/patienttext.h"
+#include "reception/prnumberpart.h"
 
 namespace reception {
 
@@ -20,38 +21,65 @@ bool isCommon(db::Connection &c, const QString &patients, QVariantList params) {
     return c.scalar(QStringLiteral("select count(*) from (%1 limit ?) x").arg(patients), params).toInt() >= CommonMatch;
 }
 
+QString stateCondition(VisitState state) {
+    switch (state) {
+    case VisitState::Any: return {};
+    case VisitState::NotAdmitted: return QStringLiteral("h.admitted <> 1");
+    case VisitState::AdmittedOrDischarged: return QStringLiteral("h.admitted <> 0");
+    default: return QStringLiteral("h.admitted = ?");
+    }
+}
+
+QString columnsOf(SearchColumns columns) {
+    if (columns == SearchColumns::Finder)
+        // Quoted names read the same on both servers (PostgreSQL would lower the others), and
+        // head the grid's columns as they are written here.
+        return QStringLiteral(
+            "h.SNO as \"SNO\", h.MSNO as \"MSNO\", h.PRNO as \"PRNo\", p.PID as \"PID\", p.PName as \"PName\", "
+            "p.Gender as \"Gender\", p.Address as \"Address\", p.PContactNo as \"PContactNo\", d.DepName as \"DepName\", "
+            "h.RgDate as \"RgDate\", h.RTime as \"RTime\", "
+            "case h.admitted when 0 then 'OPD' when 1 then 'Admitted' else 'Discharged' end as \"Admit Status\"");
+    return QStringLiteral(
+        "h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, h.RTime, "
+        "h.admitted as Admitted, p.BloodGroup, p.RDate as Rdate");
+}
+
 }  // namespace
 
 db::Statement visitSearch(const VisitSearch &s) {
     db::Connection &c = db::mainConnection();
     const bool sqlite = c.backend() == db::Backend::Sqlite;
     const QString name = s.name.trimmed();
+    const bool namePrefix = !name.isEmpty() && s.nameMatch == Match::Start;
     // From the visits to their patients: the newest visits are read first and the limit ends
     // the scan early. On a common name start the visits are walked newest first against the
     // name's patients rather than every visit of every such patient gathered and sorted.
     const bool walkVisits =
-        !name.isEmpty() &&
+        namePrefix &&
         isCommon(c, QStringLiteral("select PID from Patients where %1").arg(db::prefixRangeCondition(QStringLiteral("PName"))), db::prefixRange(name));
-    // SQLite keeps the written order of a cross join: the visits outside, each one's patient
-    // fetched by its key.
-    const bool crossJoin = walkVisits && sqlite;
-    QString sql = QStringLiteral(
-                      "select h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, "
-                      "h.RTime, h.admitted as Admitted, p.BloodGroup, p.RDate as Rdate "
-                      "from PHistory h %1 left join Departments d on d.DepID = h.DepID where 1 = 1")
-                      .arg(crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
+    QString sql = QStringLiteral("select %1 from PHistory h inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID where 1 = 1")
+                      .arg(columnsOf(s.columns));
     QVariantList params;
     const auto add = [&](const QString &condition, const QVariantList &values) {
         sql += QLatin1String(" and ") + condition;
         params << values;
     };
-    if (crossJoin) add(QStringLiteral("p.PID = h.PID"), {});
-    if (!name.isEmpty()) {
+    // What the patient must hold. SQLite tests it in a sub-select per visit walked: as a
+    // condition of the join it would first build a filter from every patient (reading the
+    // whole table) before reading the first visit.
+    const QString patient = sqlite ? QStringLiteral("n.") : QStringLiteral("p.");
+    QStringList onPatient;
+    QVariantList patientParams;
+    const auto addOnPatient = [&](const QString &condition, const QVariantList &values) {
+        onPatient << condition;
+        patientParams << values;
+    };
+    if (namePrefix) {
         // The name's patients come from the name index alone (it holds their numbers).
         const QString patientsOfName =
             QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
-        if (crossJoin)
-            add(db::prefixRangeCondition(QStringLiteral("p.PName")), db::prefixRange(name));
+        if (walkVisits && sqlite)
+            addOnPatient(db::prefixRangeCondition(patient + QStringLiteral("PName")), db::prefixRange(name));
         else if (walkVisits)
             // Under an "or" PostgreSQL keeps the sub-select as one hashed set, read once from the
             // name index, and tests the visits against it as it walks them; the "or" adds no
@@ -60,25 +88,84 @@ db::Statement visitSearch(const VisitSearch &s) {
         else
             add(patientsOfName, db::prefixRange(name));
     }
+    bool gather = false;  // PostgreSQL: every visit of the patients found, sorted
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
-        // The patients holding the text come from the text index (a trigram index on PostgreSQL,
-        // the patients' text table on SQLite); the like keeps the result exactly like's.
-        // A text most patients hold is met soonest walking the visits (as the like alone does).
+        // A text most patients hold is met soonest walking the visits newest first (as the like
+        // alone does). A rarer one is read from the text index, every visit of its patients
+        // gathered and sorted: PostgreSQL serves the like itself from the column's trigram index
+        // (its statistics cannot tell a rare part of a text from a common one, so the order by an
+        // expression keeps it from walking); on SQLite the patients come from their text table,
+        // the like keeping the result exactly like's.
         const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
-        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
-        add(db::likeContainsCondition(c.backend(), QStringLiteral("p.") + column), {db::likeContains(text)});
+        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
+            if (sqlite) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+            else gather = true;
+        }
+        addOnPatient(db::likeContainsCondition(c.backend(), patient + column), {db::likeContains(text)});
     };
+    if (!name.isEmpty() && s.nameMatch == Match::Anywhere) part(QStringLiteral("PName"), name);
     part(QStringLiteral("PContactNo"), s.contact);
     part(QStringLiteral("Address"), s.address);
-    if (!s.prNo.trimmed().isEmpty()) add(db::prefixRangeCondition(QStringLiteral("h.PRNO")), db::prefixRange(s.prNo.trimmed()));
+    if (!onPatient.isEmpty()) {
+        if (sqlite)
+            add(QStringLiteral("exists (select 1 from Patients n where n.PID = h.PID and %1)").arg(onPatient.join(QStringLiteral(" and "))),
+                patientParams);
+        else
+            add(onPatient.join(QStringLiteral(" and ")), patientParams);
+    }
+    const QString prNo = s.prNo.trimmed();
+    if (!prNo.isEmpty() && s.prNoMatch == Match::Start) add(db::prefixRangeCondition(QStringLiteral("h.PRNO")), db::prefixRange(prNo));
+    if (!prNo.isEmpty() && s.prNoMatch == Match::Anywhere) {
+        // The visits whose month or serial can hold the text, through their indexes; the like decides.
+        const db::Statement narrowed = prNumberPartCondition(c, QStringLiteral("h"), prNo);
+        if (!narrowed.sql.isEmpty()) add(narrowed.sql, narrowed.params);
+        add(db::likeContainsCondition(c.backend(), QStringLiteral("h.PRNO")), {db::likeContains(prNo)});
+    }
     if (s.pid > 0) add(QStringLiteral("h.PID = ?"), {s.pid});
     if (s.visitId > 0) add(QStringLiteral("h.VisitID = ?"), {s.visitId});
-    if (s.state != VisitState::Any) add(QStringLiteral("h.admitted = ?"), {int(s.state)});
-    sql += QStringLiteral(" order by h.SNO desc limit ?");
-    params << s.limit;
+    if (const QString state = stateCondition(s.state); !state.isEmpty()) add(state, state.contains(u'?') ? QVariantList{int(s.state)} : QVariantList{});
+    if (s.notRegisteredOn.isValid()) add(QStringLiteral("h.RgDate <> ?"), {s.notRegisteredOn});
+    sql += gather ? QStringLiteral(" order by h.SNO + 0 desc") : QStringLiteral(" order by h.SNO desc");
+    if (s.limit > 0) {
+        sql += QStringLiteral(" limit ?");
+        params << s.limit;
+    }
     return {sql, params};
+}
+
+db::Statement finderSearch(FinderPurpose purpose, const FinderBoxes &typed, const QDate &today) {
+    VisitSearch s;
+    s.name = typed.name;
+    s.contact = typed.contact;
+    s.address = typed.address;
+    s.prNo = typed.prNo;
+    s.nameMatch = Match::Anywhere;
+    s.prNoMatch = Match::Anywhere;
+    s.pid = typed.pid;
+    s.columns = SearchColumns::Finder;
+    switch (purpose) {
+    case FinderPurpose::NewEntry:
+        s.state = VisitState::NotAdmitted;
+        s.notRegisteredOn = today;
+        break;
+    case FinderPurpose::Editing: s.state = VisitState::OutPatient; break;
+    case FinderPurpose::Admission:
+        s.state = VisitState::AdmittedOrDischarged;
+        s.visitId = typed.visitId;  // the admission desk's external number; the other purposes have no such box
+        break;
+    }
+    // The newest rows only while no name is typed; a typed name shows every match, read page by
+    // page as the grid scrolls.
+    const bool newestOnly = typed.name.trimmed().isEmpty();
+    s.limit = 0;
+    db::Statement statement = visitSearch(s);
+    if (!newestOnly) return statement;
+    // Kept in the newest-first order that a page reader extends with its own limit.
+    statement.sql = QStringLiteral("select * from (%1 limit ?) f order by \"SNO\" desc").arg(statement.sql);
+    statement.params << FinderNewestRows;
+    return statement;
 }
 
 }  // namespace reception

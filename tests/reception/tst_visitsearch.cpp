@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
+#include "reception/visitnumbers.h"
 #include "reception/visitsearch.h"
 #include "sales/salestore.h"
 #include "support/testdb.h"
@@ -87,14 +88,80 @@ private slots:
         QTest::newRow("address, star") << "Address" << "Mall*" << 0;
         QTest::newRow("address, colon") << "Address" << "Address : Mall" << 0;
         QTest::newRow("address, none") << "Address" << "Karachi" << 0;
+        QTest::newRow("name, middle") << "PName" << "mra" << 2;
+        QTest::newRow("name, other case") << "PName" << "ARIQ" << 2;
+        QTest::newRow("name, two letters") << "PName" << "in" << 4;
+        QTest::newRow("name, one letter") << "PName" << "a" << 16;
+        QTest::newRow("name, percent typed") << "PName" << "%" << 0;
+        QTest::newRow("name, underscore typed") << "PName" << "_" << 0;
+        QTest::newRow("name, quote typed") << "PName" << "\"" << 0;
+        QTest::newRow("name, query words") << "PName" << "Amina OR Zara" << 0;
+        QTest::newRow("name, none") << "PName" << "Karachi" << 0;
     }
     void partOfTextAsLikeFindsIt() {
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(int, visits);
         reception::VisitSearch s;
-        (column == "Address" ? s.address : s.contact) = typed;
+        s.nameMatch = reception::Match::Anywhere;
+        (column == "Address" ? s.address : column == "PName" ? s.name : s.contact) = typed;
         const QStringList expected = testsupport::textRows(plainPart(column, typed));
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
+        if (visits >= 0) QCOMPARE(expected.size(), visits);
+    }
+
+    // A part of a PR number, looked up through the months and serials that can hold it, finds
+    // what like finds: visits of many months, a serial of six digits, typed hyphens, texts no
+    // PR number can hold.
+    void partOfPrNumberAsLike_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("visits");  // -1: as many as like finds
+        QTest::newRow("a serial of every month") << "00012" << 41;  // 24 months, 100012, and every visit of Dec-2000
+        QTest::newRow("whole PR number") << "202401-00012" << 1;
+        QTest::newRow("six-digit serial") << "100012" << 1;
+        QTest::newRow("serial part") << "0012" << -1;
+        QTest::newRow("two digits") << "12" << -1;
+        QTest::newRow("one digit") << "1" << -1;
+        QTest::newRow("year and month") << "202401" << 17;
+        QTest::newRow("year") << "2024" << -1;
+        QTest::newRow("year 2000") << "2000" << -1;
+        QTest::newRow("across the hyphen") << "01-0001" << -1;
+        QTest::newRow("hyphen, then serial") << "-00012" << 24 + 1;
+        QTest::newRow("month, then hyphen") << "202401-" << 17;
+        QTest::newRow("end of month, hyphen") << "12-" << -1;
+        QTest::newRow("short on both sides") << "3-1" << -1;
+        QTest::newRow("hyphen, then a six-digit start") << "-1000" << 1;
+        QTest::newRow("no such serial") << "00000" << 0;
+        QTest::newRow("month that is no month") << "13-" << 0;
+        QTest::newRow("hyphen alone") << "-" << -1;
+        QTest::newRow("two hyphens") << "01-00-1" << 0;
+        QTest::newRow("longer than any serial") << "1000120" << 0;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("percent") << "%" << 0;
+        QTest::newRow("underscore") << "2_01" << 0;
+        QTest::newRow("blanks around") << " 00012 " << 41;
+    }
+    void partOfPrNumberAsLike() {
+        QFETCH(QString, typed);
+        QFETCH(int, visits);
+        db::Transaction tx(conn());
+        QList<QDate> months{QDate(2000, 12, 1)};
+        for (int m = 0; m < 24; ++m) months << QDate(2023, 1, 1).addMonths(m);
+        const qint64 pid = conn().scalar("select min(PID) from Patients").toLongLong();
+        const auto visit = [&](const QDate &month, int serial) {
+            conn().execute("insert into PHistory (Mont, MSNO, PRNO, PID, DepID) values (?, ?, ?, ?, 1)",
+                           {reception::monthKey(month), serial, reception::prNumber(month, serial), pid});
+        };
+        for (const QDate &month : months)
+            for (int serial : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100, 120, 1012}) visit(month, serial);
+        visit(QDate(2024, 1, 1), 100012);
+        tx.commit();
+        reception::VisitSearch s;
+        s.prNo = typed;
+        s.prNoMatch = reception::Match::Anywhere;
+        s.limit = 0;
+        const QStringList expected = testsupport::textRows(
+            {Columns + QStringLiteral("where h.PRNO like ? escape '\\' order by h.SNO desc"), {db::likeContains(typed.trimmed())}});
         QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
         if (visits >= 0) QCOMPARE(expected.size(), visits);
     }
@@ -181,6 +248,10 @@ private slots:
                                          << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
         QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
                                          << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+        QTest::newRow("part of name") << "name part" << "mran" << QStringList{"cx_patients_pname", "!Seq Scan"}
+                                      << QStringList{"PatientsName", "!SCAN p", "!SCAN h"};
+        QTest::newRow("serial") << "serial" << "00012" << QStringList{"ix_phistory_msno", "!Seq Scan"}
+                                << QStringList{"ix_PHistory_MSNO", "!SCAN p", "!SCAN h"};
     }
     void plans() {
         QFETCH(QString, search);
@@ -191,10 +262,14 @@ private slots:
         const bool pg = c.backend() == db::Backend::Postgres;
         c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
                   "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
-        c.execute("insert into PHistory (PRNO, PID, DepID) select 'A' || PID, PID, 1 from Patients");
-        c.executeDirect("analyze");
+        c.execute("insert into PHistory (PRNO, PID, DepID, MSNO) select 'A' || PID, PID, 1, PID from Patients");
+        // On PostgreSQL a vacuum as well, as the server's own upkeep does: it moves the rows just
+        // added from the trigram indexes' pending lists into the indexes proper.
+        c.executeDirect(pg ? "vacuum analyze" : "analyze");
         reception::VisitSearch v;
-        (search == "name" ? v.name : search == "contact" ? v.contact : v.address) = typed;
+        v.nameMatch = search == "name part" ? reception::Match::Anywhere : reception::Match::Start;
+        v.prNoMatch = reception::Match::Anywhere;
+        (search.startsWith("name") ? v.name : search == "contact" ? v.contact : search == "serial" ? v.prNo : v.address) = typed;
         const db::Statement s = search == "sale" ? sales::SaleStore().patientSearch(typed) : reception::visitSearch(v);
         QString sql = s.sql;
         for (const QVariant &value : s.params) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -36,12 +37,17 @@ const QStringList Genders = {QStringLiteral("Male"), QStringLiteral("Female")};
 const QStringList BloodGroups = {QStringLiteral(" "),      QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
                                  QStringLiteral("B+ive"),  QStringLiteral("B-ive"),  QStringLiteral("AB+ive"),
                                  QStringLiteral("AB-ive"), QStringLiteral("O+ive"),  QStringLiteral("O-ive")};
+// The newest registration screen still open.
+QPointer<frmPatient> g_shown;
 }  // namespace
+
+frmPatient *frmPatient::shown() { return g_shown.data(); }
 
 frmPatient::frmPatient(QWidget *parent)
     : Screen(QStringLiteral("frmPatient"), QStringLiteral("Registration Form"), parent),
       m_work(frame::session().computerName),
       m_prints(frame::session().computerName) {
+    g_shown = this;
     buildControls();
     connectHandlers();
     Form_Load();
@@ -252,6 +258,16 @@ void frmPatient::showVisit(const VisitRecord &r) {
 }
 
 void frmPatient::LoadRecord(const QVariantList &arguments) {
+    if (arguments.value(0).typeId() == QMetaType::QString && arguments.value(0).toString() == PatientNumberArgument) {
+        // As typing the number and Enter: the screen cleared, the patient's details copied.
+        Text1->setText(QString::number(arguments.value(1).toLongLong()));
+        Text1_KeyPress(13);
+        frame::guard([this] {
+            LoadAccount(0, 0);
+            Combo5_Click();
+        });
+        return;
+    }
     qint64 sno = arguments.value(0).toLongLong();
     frame::guard([&] { LoadRecord(sno, arguments.value(1, 1).toInt()); });
 }

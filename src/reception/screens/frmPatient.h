@@ -28,16 +28,22 @@ class ChargeGrid;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
 inline constexpr int SearchCallerRegistration = 1;
+inline constexpr int SearchCallerAdmission = 2;
 inline constexpr int SearchModeNewEntry = 1;
 inline constexpr int SearchModeEditing = 2;
+// LoadRecord's first argument when a new visit of an earlier patient starts: {it, patient number}.
+inline const QString PatientNumberArgument = QStringLiteral("PID");
 
 class frmPatient : public frame::Screen {
     Q_OBJECT
 public:
     explicit frmPatient(QWidget *parent = nullptr);
 
-    // Arguments: a visit number (SNO), optionally a direction (0 backwards).
+    // Arguments: a visit number (SNO), optionally a direction (0 backwards); or
+    // PatientNumberArgument and a patient number, whose details a new visit takes.
     void LoadRecord(const QVariantList &arguments) override;
+    // The registration screen open now, if any: opening it by name shows that one again.
+    static frmPatient *shown();
     void LoadRecord(qint64 &sno, int direction);
     void LoadAccount(int mode, int labNo);
     void Text1_KeyPress(int keyAscii);

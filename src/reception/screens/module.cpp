@@ -3,12 +3,18 @@
 #include "frame/widgets/screen.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmDoctorInfo.h"
+#include "reception/screens/frmPSearch.h"
 #include "reception/screens/frmPatient.h"
 
 namespace reception {
 
 void registerScreens() {
-    frame::registerScreen<frmPatient>(QStringLiteral("frmPatient"));
+    // One registration screen: the one open takes what the patient search hands back.
+    frame::Modules::instance().addScreen(QStringLiteral("frmPatient"), [](const QVariantList &) -> QWidget * {
+        frmPatient *open = frmPatient::shown();
+        return open ? open : new frmPatient;
+    });
+    frame::registerScreen<frmPSearch>(QStringLiteral("frmPSearch"));
     frame::registerScreen<frmDepartment>(QStringLiteral("frmDepartment"));
     frame::registerScreen<frmDoctorInfo>(QStringLiteral("frmDoctorInfo"));
 }
