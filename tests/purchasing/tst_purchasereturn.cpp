@@ -271,7 +271,8 @@ private slots:
         const Outcome saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
         QVERIFY(saved.saved());
         QCOMPARE(saved.saved()->posted.toString(), posted);
-        QCOMPARE(db::Money::fromVariant(conn().scalar("select DR from AccTransactions where AccTID = ?", {frame::PayableAccount})).toString(), posted);
+        QCOMPARE(testsupport::postings({"AccTID", "DR", "CR"}), QStringList({testsupport::posted({frame::PayableAccount, posted, "0.00"}),
+                                                                           testsupport::posted({frame::PurchasesAccount, "0.00", posted})}));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
     }
 
