@@ -15,7 +15,7 @@ namespace purchasing {
 
 namespace {
 
-// The objectNames of a tab's boxes that a refusal sends the focus back to; empty: none.
+// The objectNames of a tab's boxes; empty: the tab has none.
 struct TabBoxes {
     QString account, code, name, address;
 
@@ -158,6 +158,8 @@ qint64 MasterListStore::nextCode(MasterList list) {
     const ListTable &t = tableOf(list);
     return db::nextNumber(m_connection, t.table, t.key);
 }
+
+QString MasterListStore::boxName(MasterList list, MasterField field) { return tableOf(list).boxes.of(field); }
 
 frame::Refusal MasterListStore::codeRefusal(MasterList list) {
     const ListTable &t = tableOf(list);

@@ -71,6 +71,8 @@ public:
     static std::optional<frame::Refusal> validate(MasterList list, const MasterRecord &record);
     // The tab's message for a code that is not a whole number.
     static frame::Refusal codeRefusal(MasterList list);
+    // The objectName of the list's tab's box of the field; empty when the tab has none.
+    static QString boxName(MasterList list, MasterField field);
     // The row stored under a valid code, if any.
     std::optional<ExistingRow> existing(MasterList list, qint64 code);
     static Question replaceQuestion(MasterList list, const ExistingRow &row);
