@@ -15,11 +15,27 @@ namespace purchasing {
 
 namespace {
 
-// Where each list is kept and how the desk names it in its messages.
+// The objectNames of a tab's boxes; empty: the tab has none.
+struct TabBoxes {
+    QString account, code, name, address;
+
+    const QString &of(MasterField field) const {
+        switch (field) {
+        case MasterField::Account: return account;
+        case MasterField::Code: return code;
+        case MasterField::Name: return name;
+        case MasterField::Address: return address;
+        }
+        return account;
+    }
+};
+
+// Where each list is kept, its tab's boxes, and how the desk names it in its messages.
 struct ListTable {
     QString table, key, name;
+    TabBoxes boxes;
     QString noun;                 // "Company Code 5 is already in use."
-    MasterRefusal codeRefusal;    // the tab's message for a code that is not a whole number
+    QString codeText, codeTitle;  // the tab's message for a code that is not a whole number
     QString inUseText;
     QString deleteText;
     // Counts that refuse a delete, in the order they run; each binds the code once.
@@ -28,8 +44,9 @@ struct ListTable {
 
 const ListTable &tableOf(MasterList list) {
     static const ListTable company{
-        QStringLiteral("Company"), QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Company Code"),
-        {MasterField::Code, QStringLiteral("Company Code is invalid"), QStringLiteral("Code")},
+        QStringLiteral("Company"), QStringLiteral("ID"), QStringLiteral("Name"),
+        {{}, QStringLiteral("cText1"), QStringLiteral("cText2"), QStringLiteral("Text9")},
+        QStringLiteral("Company Code"), QStringLiteral("Company Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some records attached to the company. Can not delete"),
         QStringLiteral("Are you sure to delete the company?"),
         {QStringLiteral("select count(*) from Invoice inner join Stock on Invoice.Code = Stock.Code where Stock.cmp = ?"),
@@ -37,21 +54,24 @@ const ListTable &tableOf(MasterList list) {
          QStringLiteral("select count(*) from Purchase inner join Stock on Purchase.CODE = Stock.Code where Stock.cmp = ?"),
          QStringLiteral("select count(*) from Stock where cmp = ?")}};
     static const ListTable supplier{
-        QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Name"), QStringLiteral("Supplier Code"),
-        {MasterField::Code, QStringLiteral("Supplier Code is invalid"), QStringLiteral("Code")},
+        QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Name"),
+        {QStringLiteral("Text1"), QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text13")},
+        QStringLiteral("Supplier Code"), QStringLiteral("Supplier Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some account records attached to the Supplier. Can not delete"),
         QStringLiteral("Are you sure to delete the Supplier?"),
         {QStringLiteral("select count(*) from PRetM where SID = ?"), QStringLiteral("select count(*) from PurchM where SID = ?"),
          QStringLiteral("select count(*) from AccTransactions where AccTID = %1 and PerID = ?").arg(frame::PayableAccount)}};
     static const ListTable issuePoint{
-        QStringLiteral("IssuePoints"), QStringLiteral("IssID"), QStringLiteral("IssName"), QStringLiteral("Issue Point ID"),
-        {MasterField::Code, QStringLiteral("Issue Point ID is invalid"), QStringLiteral("ID")},
+        QStringLiteral("IssuePoints"), QStringLiteral("IssID"), QStringLiteral("IssName"),
+        {{}, QStringLiteral("Text12"), QStringLiteral("Text11"), QStringLiteral("Text25")},
+        QStringLiteral("Issue Point ID"), QStringLiteral("Issue Point ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the IssuePoint. Can not delete"),
         QStringLiteral("Are you sure to delete the IssuePoint?"),
         {QStringLiteral("select count(*) from IssueM where IssID = ?"), QStringLiteral("select count(*) from StockIssued where IssID = ?")}};
     static const ListTable stockUnit{
-        QStringLiteral("StockUnits"), QStringLiteral("UnID"), QStringLiteral("UnitName"), QStringLiteral("Unit ID"),
-        {MasterField::Code, QStringLiteral("Unit ID is invalid"), QStringLiteral("ID")},
+        QStringLiteral("StockUnits"), QStringLiteral("UnID"), QStringLiteral("UnitName"),
+        {{}, QStringLiteral("Text21"), QStringLiteral("Text22"), {}},
+        QStringLiteral("Unit ID"), QStringLiteral("Unit ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the Stock Unit. Can not delete"),
         QStringLiteral("Are you sure to delete the Stock Unit?"),
         {QStringLiteral("select count(*) from Stock where UnID = ?"), QStringLiteral("select count(*) from StockIssued where UnID = ?")}};
@@ -62,6 +82,11 @@ const ListTable &tableOf(MasterList list) {
     case MasterList::StockUnit: return stockUnit;
     }
     return company;
+}
+
+// A refusal sending the focus back to the list's box of the field.
+frame::Refusal refused(MasterList list, MasterField field, const QString &text, const QString &title) {
+    return {tableOf(list).boxes.of(field), text, title};
 }
 
 QString dated(const QDate &today) { return QStringLiteral("Date: ") + today.toString(QStringLiteral("dd-MMM-yyyy")); }
@@ -134,31 +159,36 @@ qint64 MasterListStore::nextCode(MasterList list) {
     return db::nextNumber(m_connection, t.table, t.key);
 }
 
-MasterRefusal MasterListStore::codeRefusal(MasterList list) { return tableOf(list).codeRefusal; }
+QString MasterListStore::boxName(MasterList list, MasterField field) { return tableOf(list).boxes.of(field); }
 
-std::optional<MasterRefusal> MasterListStore::validate(MasterList list, const MasterRecord &record) {
+frame::Refusal MasterListStore::codeRefusal(MasterList list) {
+    const ListTable &t = tableOf(list);
+    return refused(list, MasterField::Code, t.codeText, t.codeTitle);
+}
+
+std::optional<frame::Refusal> MasterListStore::validate(MasterList list, const MasterRecord &record) {
     auto empty = [](const QString &text) { return text.trimmed().isEmpty(); };
-    const MasterRefusal codeRefusal = tableOf(list).codeRefusal;
+    const frame::Refusal codeRefusal = MasterListStore::codeRefusal(list);
     const bool codeValid = wholeCode(record.code).has_value();
     switch (list) {
     case MasterList::Company:
         if (!codeValid) return codeRefusal;
-        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Company name is invalid"), QStringLiteral("Name")};
+        if (empty(record.name)) return refused(list, MasterField::Name, QStringLiteral("Company name is invalid"), QStringLiteral("Name"));
         break;
     case MasterList::Supplier:
         if (empty(record.account))
-            return MasterRefusal{MasterField::Account, QStringLiteral("Account Code is invalid"), QStringLiteral("Account")};
+            return refused(list, MasterField::Account, QStringLiteral("Account Code is invalid"), QStringLiteral("Account"));
         if (!codeValid) return codeRefusal;
-        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Supplier name is invalid"), QStringLiteral("Name")};
+        if (empty(record.name)) return refused(list, MasterField::Name, QStringLiteral("Supplier name is invalid"), QStringLiteral("Name"));
         if (empty(record.address))
-            return MasterRefusal{MasterField::Address, QStringLiteral("Supplier Address is invalid"), QStringLiteral("Address")};
+            return refused(list, MasterField::Address, QStringLiteral("Supplier Address is invalid"), QStringLiteral("Address"));
         break;
     case MasterList::IssuePoint:
         if (!codeValid) return codeRefusal;
-        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Issue Point name is invalid"), QStringLiteral("Name")};
+        if (empty(record.name)) return refused(list, MasterField::Name, QStringLiteral("Issue Point name is invalid"), QStringLiteral("Name"));
         break;
     case MasterList::StockUnit:
-        if (empty(record.name)) return MasterRefusal{MasterField::Name, QStringLiteral("Unit name is invalid"), QStringLiteral("Name")};
+        if (empty(record.name)) return refused(list, MasterField::Name, QStringLiteral("Unit name is invalid"), QStringLiteral("Name"));
         if (!empty(record.code) && !codeValid) return codeRefusal;
         break;
     }
@@ -251,10 +281,10 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
         if (write == Write::Replace && updateRow(m_connection, list, result.code, record) > 0) return;
         if (write == Write::Insert &&
             m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(t.table, t.key), {result.code}).toInt() > 0) {
-            result.refusal = MasterRefusal{MasterField::Code,
-                                           t.noun + u' ' + QString::number(result.code) +
-                                               QStringLiteral(" is already in use (saved from another desk meanwhile). Nothing was saved."),
-                                           t.codeRefusal.title};
+            result.refusal = refused(list, MasterField::Code,
+                                     t.noun + u' ' + QString::number(result.code) +
+                                         QStringLiteral(" is already in use (saved from another desk meanwhile). Nothing was saved."),
+                                     t.codeTitle);
             return;
         }
         insertRow(m_connection, list, result.code, record);
@@ -262,18 +292,18 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
     return result;
 }
 
-std::optional<MasterRefusal> MasterListStore::inUse(MasterList list, qint64 code) {
+std::optional<frame::Refusal> MasterListStore::inUse(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
     // A count that fails throws: a check that could not run must block the delete.
     for (const QString &sql : t.references)
         if (m_connection.scalar(sql, {code}).toLongLong() > 0)
-            return MasterRefusal{MasterField::Code, t.inUseText, QStringLiteral("Delete")};
+            return refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete"));
     return std::nullopt;
 }
 
 Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list).deleteText, QStringLiteral("Delete")}; }
 
-std::optional<MasterRefusal> MasterListStore::remove(MasterList list, qint64 code) {
+std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
     db::Transaction tx(m_connection);
     if (auto used = inUse(list, code)) return used;

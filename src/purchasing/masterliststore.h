@@ -13,18 +13,17 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
-#include "stores/storetypes.h"
 
 namespace purchasing {
 
 enum class MasterList { Company, Supplier, IssuePoint, StockUnit };
 
-// The boxes of a tab a refusal sends the focus back to.
+// The boxes of a tab the shared buttons read and write.
 enum class MasterField { Account, Code, Name, Address };
-using MasterRefusal = stores::Refusal<MasterField>;
 
 // What a tab's boxes hold when it saves; the boxes a list does not have stay empty.
 struct MasterRecord {
@@ -67,11 +66,13 @@ public:
     // The highest code of the list plus one (1 on an empty list).
     qint64 nextCode(MasterList list);
 
-    // The tab's checks in their order; the first that fails. An empty stock-unit code passes:
-    // the save numbers it.
-    static std::optional<MasterRefusal> validate(MasterList list, const MasterRecord &record);
+    // The tab's checks in their order; the first that fails, naming the tab's box the focus goes
+    // back to. An empty stock-unit code passes: the save numbers it.
+    static std::optional<frame::Refusal> validate(MasterList list, const MasterRecord &record);
     // The tab's message for a code that is not a whole number.
-    static MasterRefusal codeRefusal(MasterList list);
+    static frame::Refusal codeRefusal(MasterList list);
+    // The objectName of the list's tab's box of the field; empty when the tab has none.
+    static QString boxName(MasterList list, MasterField field);
     // The row stored under a valid code, if any.
     std::optional<ExistingRow> existing(MasterList list, qint64 code);
     static Question replaceQuestion(MasterList list, const ExistingRow &row);
@@ -80,17 +81,17 @@ public:
     // Replace updates the row (and inserts it again when it was deleted meanwhile).
     enum class Write { Insert, Replace };
     struct SaveResult {
-        std::optional<MasterRefusal> refusal;
+        std::optional<frame::Refusal> refusal;
         qint64 code = 0;  // the code saved (a stock unit saved without one gets the next)
     };
     // One transaction; the optional boxes take their defaults.
     SaveResult save(MasterList list, const MasterRecord &record, Write write);
 
     // The refusal when other records use the row, checked in the order the desk expects.
-    std::optional<MasterRefusal> inUse(MasterList list, qint64 code);
+    std::optional<frame::Refusal> inUse(MasterList list, qint64 code);
     static Question deleteQuestion(MasterList list);
     // The checks again and the delete, in one transaction.
-    std::optional<MasterRefusal> remove(MasterList list, qint64 code);
+    std::optional<frame::Refusal> remove(MasterList list, qint64 code);
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the
     // highest supplier code in company order, and ensures the default supplier 0 "General";

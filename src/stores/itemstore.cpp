@@ -14,8 +14,8 @@ namespace stores {
 
 namespace {
 
-ItemRefusal codeTaken(const QString &code) {
-    return {ItemField::Code, QStringLiteral("Item Code %1 already exists. Press Enter in Item Code to load it.").arg(code), QStringLiteral("Code")};
+frame::Refusal codeTaken(const QString &code) {
+    return {itembox::Code, QStringLiteral("Item Code %1 already exists. Press Enter in Item Code to load it.").arg(code), QStringLiteral("Code")};
 }
 
 }  // namespace
@@ -68,12 +68,12 @@ bool ItemStore::numericSerial() { return frame::SettingsStore(m_db).info(9, "Val
 
 void ItemStore::setNumericSerial(bool ticked) { frame::SettingsStore(m_db).setInfo(9, "Valu2", ticked ? QStringLiteral("1") : QStringLiteral("0")); }
 
-std::optional<ItemRefusal> ItemStore::itemRefusal(const StockItemEdit &e) {
-    if (!e.company) return ItemRefusal{ItemField::Company, QStringLiteral("Enter company please"), QStringLiteral("Company")};
-    if (isBlank(e.code)) return ItemRefusal{ItemField::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
-    if (isBlank(e.name)) return ItemRefusal{ItemField::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
-    if (isBlank(e.tradePrice)) return ItemRefusal{ItemField::TradePrice, QStringLiteral("Enter Trade Price please"), QStringLiteral("TP")};
-    if (isBlank(e.cost)) return ItemRefusal{ItemField::Cost, QStringLiteral("Enter Cost Price please"), QStringLiteral("Cost")};
+std::optional<frame::Refusal> ItemStore::itemRefusal(const StockItemEdit &e) {
+    if (!e.company) return frame::Refusal{itembox::Company, QStringLiteral("Enter company please"), QStringLiteral("Company")};
+    if (isBlank(e.code)) return frame::Refusal{itembox::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
+    if (isBlank(e.name)) return frame::Refusal{itembox::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
+    if (isBlank(e.tradePrice)) return frame::Refusal{itembox::TradePrice, QStringLiteral("Enter Trade Price please"), QStringLiteral("TP")};
+    if (isBlank(e.cost)) return frame::Refusal{itembox::Cost, QStringLiteral("Enter Cost Price please"), QStringLiteral("Cost")};
     return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ StockItemEdit ItemStore::withDefaults(const StockItemEdit &edit) {
     return e;
 }
 
-std::optional<ItemRefusal> ItemStore::saveItem(const StockItemEdit &typed, const QString &loadedCode) {
+std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, const QString &loadedCode) {
     if (auto refusal = itemRefusal(typed)) return refusal;
     const StockItemEdit e = withDefaults(typed);
     const QString code = e.code.trimmed();
@@ -115,7 +115,7 @@ std::optional<ItemRefusal> ItemStore::saveItem(const StockItemEdit &typed, const
     return std::nullopt;
 }
 
-std::optional<ItemRefusal> ItemStore::deleteRefusal(const QString &code) {
+std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
     const bool used = m_db.scalar(QStringLiteral("select case when exists (select 1 from Invoice where Code = ?) "
                                                  "or exists (select 1 from InvoiceR where Code = ?) "
                                                  "or exists (select 1 from Purchase where CODE = ?) "
@@ -123,11 +123,11 @@ std::optional<ItemRefusal> ItemStore::deleteRefusal(const QString &code) {
                                   {code, code, code, code})
                           .toInt() != 0;
     if (!used) return std::nullopt;
-    return ItemRefusal{ItemField::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"),
+    return frame::Refusal{itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"),
                        QStringLiteral("Can not Delete")};
 }
 
-std::optional<ItemRefusal> ItemStore::deleteItem(const QString &code) {
+std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code) {
     db::Transaction tx(m_db);
     if (auto refusal = deleteRefusal(code)) return refusal;
     m_db.execute(QStringLiteral("delete from Stock where Code = ?"), {code});

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reports/frame/reportrequest.h"
@@ -50,8 +51,14 @@ struct StockItemEdit {
     ProductType type = ProductType::General;
 };
 
-enum class ItemField { Company, Code, Name, TradePrice, Cost };
-using ItemRefusal = Refusal<ItemField>;
+// The card's boxes a refusal sends the focus back to (their objectNames).
+namespace itembox {
+inline const QString Company = QStringLiteral("cboCompany");
+inline const QString Code = QStringLiteral("txtCode");
+inline const QString Name = QStringLiteral("txtName");
+inline const QString TradePrice = QStringLiteral("txtTP");
+inline const QString Cost = QStringLiteral("txtCost");
+}  // namespace itembox
 
 // The row number the card shows, the last item's code and the code it proposes (empty unless
 // the numeric serial is ticked).
@@ -88,7 +95,7 @@ public:
     void setNumericSerial(bool ticked);
 
     // CHK: the first box that keeps the item from being saved, in the card's order.
-    static std::optional<ItemRefusal> itemRefusal(const StockItemEdit &edit);
+    static std::optional<frame::Refusal> itemRefusal(const StockItemEdit &edit);
     // The boxes as CHK leaves them: packing "1x1", extra discount and sales tax "0" when empty,
     // the four prices as "0.000".
     static StockItemEdit withDefaults(const StockItemEdit &edit);
@@ -96,11 +103,11 @@ public:
     // the item's point rows, in one transaction. loadedCode is the code of the item the card
     // loaded (empty when it shows a new one): a new item whose code another item already has is
     // refused and nothing is written, also when another desk saved that code a moment before.
-    std::optional<ItemRefusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
+    std::optional<frame::Refusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
     // Why the item cannot be deleted (a sale, sale-return, purchase or purchase-return line).
-    std::optional<ItemRefusal> deleteRefusal(const QString &code);
+    std::optional<frame::Refusal> deleteRefusal(const QString &code);
     // Deletes the item unless refused; its batches and point rows stay.
-    std::optional<ItemRefusal> deleteItem(const QString &code);
+    std::optional<frame::Refusal> deleteItem(const QString &code);
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();
     // One typed cell of the minimum-quantity grid.

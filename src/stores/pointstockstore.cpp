@@ -55,21 +55,21 @@ int PointStockStore::packFromText(const QString &text) {
     return units < 1 ? 1 : int(units);
 }
 
-std::optional<PointRefusal> PointStockStore::itemRefusal(const PointItemEdit &e) {
-    if (isBlank(e.code)) return PointRefusal{PointField::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
-    if (isBlank(e.name)) return PointRefusal{PointField::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
+std::optional<frame::Refusal> PointStockStore::itemRefusal(const PointItemEdit &e) {
+    if (isBlank(e.code)) return frame::Refusal{pointitembox::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
+    if (isBlank(e.name)) return frame::Refusal{pointitembox::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
     if (boxNumber(e.retail) == 0)
-        return PointRefusal{PointField::Retail, QStringLiteral("Enter Item Retail price please"), QStringLiteral("Retail")};
+        return frame::Refusal{pointitembox::Retail, QStringLiteral("Enter Item Retail price please"), QStringLiteral("Retail")};
     return std::nullopt;
 }
 
-std::optional<PointRefusal> PointStockStore::saveItem(const PointItemEdit &e) {
+std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) {
     if (auto refusal = itemRefusal(e)) return refusal;
     const QString code = e.code.trimmed();
     db::Transaction tx(m_db);
     const QVariant storedPack = m_db.scalar(QStringLiteral("select coalesce(Pack, 1) from StockIssued where IssID = ? and Code = ?"), {e.point, code});
     if (!storedPack.isValid())
-        return PointRefusal{PointField::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
+        return frame::Refusal{pointitembox::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
     // Loose units already sold were counted with the stored pack: changing it would recount them.
     const int pack = packLocked(code) ? int(wholeCount(storedPack)) : packFromText(e.pack);
     m_db.execute(QStringLiteral("update StockIssued set Pack = ?, Retail = ?, MinQty = ?, Location = ? where IssID = ? and Code = ?"),

@@ -11,6 +11,7 @@
 #include <QList>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "frame/core/rights.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -52,8 +53,12 @@ struct PointItemEdit {
     QString code, name, retail, location, minQty, pack;
 };
 
-enum class PointField { Code, Name, Retail };
-using PointRefusal = Refusal<PointField>;
+// The card's boxes a refusal sends the focus back to (their objectNames).
+namespace pointitembox {
+inline const QString Code = QStringLiteral("txtCode");
+inline const QString Name = QStringLiteral("txtName");
+inline const QString Retail = QStringLiteral("txtRetail");
+}  // namespace pointitembox
 
 class PointStockStore {
 public:
@@ -69,10 +74,10 @@ public:
     static int packFromText(const QString &text);
 
     // CHK: the first box that keeps the row from being saved.
-    static std::optional<PointRefusal> itemRefusal(const PointItemEdit &edit);
+    static std::optional<frame::Refusal> itemRefusal(const PointItemEdit &edit);
     // Writes units per pack, retail, minimum quantity and location to the item's row at the
     // point; refused when the point holds no row of the item. A locked pack keeps its value.
-    std::optional<PointRefusal> saveItem(const PointItemEdit &edit);
+    std::optional<frame::Refusal> saveItem(const PointItemEdit &edit);
     // "Refresh Quantity": every item and batch held at the point.
     void refreshQuantities(int point);
     // "Batch Wise Prices": the item's prices in the main store and at every point, and the batch's.

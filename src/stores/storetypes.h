@@ -1,6 +1,6 @@
 #pragma once
 // What the two item stores hand the item cards besides statements: the product-type choice of
-// their lists, refusals to show, the two editable grid columns and the printed reports.
+// their lists, the two editable grid columns and the printed reports.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,15 +18,6 @@ inline void addProductType(db::Statement &statement, ProductType type, const QSt
     statement.sql += QStringLiteral(" and %1 = ?").arg(column);
     statement.params << int(type);
 }
-
-// A save or delete that was refused: the box to go back to and the critical box's text and title.
-template <typename Field>
-struct Refusal {
-    Field field;
-    QString text;
-    QString title;
-    bool operator==(const Refusal &) const = default;
-};
 
 // The columns of the minimum-quantity grids that take typed numbers.
 enum class MinimumColumn { MinQty, ReqQty };

@@ -20,6 +20,7 @@
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
+#include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -54,13 +55,13 @@ void amounts(QWidget *screen, const QString &debit, const QString &credit) {
     else type(screen, "txtCR", credit);
 }
 
-QList<QVariantList> journal() {
-    QList<QVariantList> rows;
-    db::Result r = conn().query("select AccTID, PerID, LOC, RNDT, DR, CR from AccTransactions order by TrID");
-    while (r.next())
-        rows << QVariantList{r.value(0).toInt(), r.value(1).toLongLong(), r.value(2).toInt(), r.value(3).toString(),
-                             db::Money::fromVariant(r.value(4)).toString(), db::Money::fromVariant(r.value(5)).toString()};
-    return rows;
+// The journal's columns a bank or expense voucher writes.
+const QString Today = testsupport::Workstation::defaultMoment().date().toString(Qt::ISODate);
+const QStringList JournalColumns{"AccTID", "PerID", "LOC", "RNDT", "DR", "CR", "Description", "RefID", "RSNO", "UID", "TrDate"};
+
+// A voucher line as postings() shows it, posted by user 3 on the workstation's day.
+QString posted(int title, qint64 party, int location, const QString &token, const QString &dr, const QString &cr, const QString &text) {
+    return testsupport::posted({title, party, location, token, dr, cr, text, 0, 0, 3, Today});
 }
 
 }  // namespace
@@ -171,11 +172,12 @@ private slots:
         click(bank.get(), "cmd_add");
         click(bank.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
-        const QList<QVariantList> lines = journal();
-        QCOMPARE(lines.size(), 2);
-        const QString token = lines[0][3].toString();
-        QCOMPARE(lines[0], (QVariantList{frame::BankAccount, qint64(1), frame::Loc::BankLedger, token, "500.00", "0.00"}));
-        QCOMPARE(lines[1], (QVariantList{frame::CashAccount, qint64(0), frame::Loc::BankLedger, token, "0.00", "500.00"}));
+        const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
+        QCOMPARE(token.size(), 20);
+        QCOMPARE(testsupport::postings(JournalColumns),
+                 QStringList({posted(frame::BankAccount, 1, frame::Loc::BankLedger, token, "500.00", "0.00", "Bank Account debited (1      City )"),
+                              posted(frame::CashAccount, 0, frame::Loc::BankLedger, token, "0.00", "500.00",
+                                     "Account is Credit against the Bank Account (1      City )")}));
         QCOMPARE(child<QLabel>(bank.get(), "Label8")->text(), QStringLiteral("500"));
 
         child<QTabWidget>(bank.get(), "SST")->setCurrentIndex(3);
@@ -229,15 +231,19 @@ private slots:
         amounts(expenses.get(), "0", "300");
         click(expenses.get(), "cmd_add");
         click(expenses.get(), "CmdSave");
-        const QList<QVariantList> lines = journal();
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0].mid(0, 3), (QVariantList{frame::SalaryExpenseAccount, qint64(4), frame::Loc::ExpensesLedger}));
-        QCOMPARE(lines[1].mid(0, 3), (QVariantList{frame::CashAccount, qint64(0), frame::Loc::ExpensesLedger}));
+        const QString token = conn().scalar("select min(RNDT) from AccTransactions").toString();
+        QCOMPARE(token.size(), 20);
+        const QStringList voucher{
+            posted(frame::SalaryExpenseAccount, 4, frame::Loc::ExpensesLedger, token, "300.00", "0.00", "Expese Account debited (4      Fuel )"),
+            posted(frame::CashAccount, 0, frame::Loc::ExpensesLedger, token, "0.00", "300.00",
+                   "Account is Credit against the Expense Account (4      Fuel )")};
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
 
         click(expenses.get(), "Command2");   // Clear on the heads tab
         QVERIFY(!child<QPushButton>(expenses.get(), "CmdSave")->isEnabled());
         click(expenses.get(), "cmd_Reset");
         QVERIFY(child<QPushButton>(expenses.get(), "CmdSave")->isEnabled());
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
     }
 };
 

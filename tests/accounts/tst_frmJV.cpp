@@ -13,6 +13,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
+#include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -24,8 +25,6 @@ using testsupport::click;
 using testsupport::type;
 
 namespace {
-
-db::Connection &conn() { return db::mainConnection(); }
 
 // Chooses the title by its number in the main-head and sub-account lists.
 void choose(QWidget *jv, int head, int title) {
@@ -44,7 +43,8 @@ void addLine(QWidget *jv, int head, int title, const QString &explanation, const
     click(jv, "cmd_Add");
 }
 
-int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
+// The journal's columns a general voucher writes.
+const QStringList JournalColumns{"AccTID", "LOC", "RNDT", "RefID", "PerID", "PRNo", "TmpRNDT", "SnID", "TrDate", "Description", "DR", "CR", "UID"};
 
 }  // namespace
 
@@ -136,7 +136,7 @@ private slots:
         }
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), text);
-        QCOMPARE(journalLines(), 0);
+        QCOMPARE(testsupport::postings(JournalColumns), QStringList());
     }
 
     void aSavedVoucherPostsItsLinesOnce() {
@@ -148,34 +148,22 @@ private slots:
         QVERIFY(!child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
         QCOMPARE(m_jv->entry->lineCount(), 2);   // kept until Reset
 
-        db::Result r = conn().query("select AccTID, LOC, RNDT, RefID, PerID, PRNo, TmpRNDT, SnID, TrDate, Description, DR, CR, UID "
-                                    "from AccTransactions order by TrID");
-        QStringList tokens;
-        const QList<QPair<int, QString>> expected{{frame::CashAccount, "the owner's cash"}, {frame::SalesAccount, "-"}};
-        for (const auto &[account, text] : expected) {
-            QVERIFY(r.next());
-            QCOMPARE(r.value(0).toInt(), account);
-            QCOMPARE(r.value(1).toInt(), 0);
-            tokens << r.value(2).toString();
-            QCOMPARE(r.value(3).toInt(), 0);
-            QCOMPARE(r.value(4).toLongLong(), 0);
-            QCOMPARE(r.value(5).toString(), QStringLiteral("00"));
-            QCOMPARE(r.value(6).toString(), QStringLiteral(".."));
-            QCOMPARE(r.value(7).toInt(), 0);
-            QCOMPARE(r.value(8).toDate(), testsupport::Workstation::defaultMoment().date());
-            QCOMPARE(r.value(9).toString(), text);
-            QCOMPARE(r.value(12).toInt(), 3);
-        }
-        QVERIFY(!r.next());
-        QCOMPARE(tokens[0].size(), 20);
-        QCOMPARE(tokens[0], tokens[1]);
-        QCOMPARE(child<QLabel>(m_jv.get(), "LbRndt")->text(), tokens[0]);
+        // Both lines under the token the screen shows, by user 3 on the workstation's day.
+        const QString token = child<QLabel>(m_jv.get(), "LbRndt")->text();
+        QCOMPARE(token.size(), 20);
+        const QString today = testsupport::Workstation::defaultMoment().date().toString(Qt::ISODate);
+        const auto posted = [&](int title, const QString &text, const QString &dr, const QString &cr) {
+            return testsupport::posted({title, 0, token, 0, 0, "00", "..", 0, today, text, dr, cr, 3});
+        };
+        const QStringList voucher{posted(frame::CashAccount, "the owner's cash", "250.50", "0.00"),
+                                  posted(frame::SalesAccount, "-", "0.00", "250.50")};
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
         QCOMPARE(child<QTableWidget>(m_jv.get(), "MSTrD")->rowCount(), 2);
 
         click(m_jv.get(), "cmd_Reset");
         QVERIFY(child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
         QCOMPARE(m_jv->entry->lineCount(), 0);
-        QCOMPARE(journalLines(), 2);
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
     }
 };
 

@@ -3,13 +3,13 @@
 #include <QtTest>
 
 #include "accounts/partyledgerstore.h"
-#include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "frame/ledger/savecontext.h"
+#include "support/atdesk.h"
 #include "support/testdb.h"
 
 using frame::StatementQuery;
@@ -37,12 +37,14 @@ QStringList column(const db::Statement &statement, int col) {
 
 class TestLedgerStores : public QObject {
     Q_OBJECT
+    std::optional<testsupport::AtDesk> desk;
 
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK1");
+        desk.emplace(QStringLiteral("DESK1"));
     }
+    void cleanup() { desk.reset(); }
 
     void theBankSectionCarriesTitle130() {
         const accounts::SectionAccount bank = accounts::BankStore().sectionAccount();

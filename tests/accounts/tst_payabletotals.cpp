@@ -5,7 +5,6 @@
 
 #include "accounts/payabletotals.h"
 #include "frame/core/modules.h"
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/payabletotals.h"
@@ -13,6 +12,7 @@
 #include "frame/ledger/recalc.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
+#include "support/atdesk.h"
 #include "support/keptsums.h"
 #include "support/testdb.h"
 
@@ -96,13 +96,14 @@ void postHistory() {
 
 class TestPayableTotals : public QObject {
     Q_OBJECT
+    std::optional<testsupport::AtDesk> desk;
 
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK1");
-        frame::session().userId = 1;
+        desk.emplace(QStringLiteral("DESK1"), 1);
     }
+    void cleanup() { desk.reset(); }
 
     // Every kind of write to the journal keeps the supplier totals equal to the lines, and
     // the balance a purchase save stores equal to the lines' sum.

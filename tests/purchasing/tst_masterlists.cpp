@@ -3,6 +3,7 @@
 // companies into the suppliers, and two desks saving the same proposed code.
 #include <QTest>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -60,6 +61,15 @@ void fill(QWidget *screen, const QStringList &typed) {
 
 ui::Answer answerOf(const QString &word) { return word == QLatin1String("No") ? ui::Answer::No : ui::Answer::Yes; }
 
+// Clicks the button with the focus on it first, as a person pressing it does: a refusal that
+// names no box leaves the focus there.
+void press(QWidget *screen, const QString &button) {
+    child<QWidget>(screen, button)->setFocus();
+    click(screen, button);
+}
+
+QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
 }  // namespace
 
 class TestMasterLists : public QObject {
@@ -71,6 +81,9 @@ class TestMasterLists : public QObject {
         testsupport::seedUser(3, "amina", rights);
         m_ws->actAs(3, rights);
         auto screen = std::make_unique<purchasing::frmAdd>();
+        // Shown and active, so that the focus moves as on screen.
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
         m_ws->ui.clear();
         return screen;
     }
@@ -119,6 +132,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("focus");  // the box a refusal goes back to; the next button after a save
 
         const QString company = "select Name, Address, Contact, ShtName from Company where ID = %1";
         const QString supplier = "select Name, Address, Contact, cast(Balance as integer), ACCTID from Supplier where SID = %1";
@@ -129,55 +143,55 @@ private slots:
         // Defaults of the optional boxes (the one blank is stored as text compares it: empty).
         QTest::newRow("company: blank address and contact")
             << 0 << QStringList{"cText1=10", "cText2=Abbott ", "Text24=ABT"} << "" << "" << "Record Saved " << "Saved"
-            << company.arg(10) << "Abbott||00|ABT";
+            << company.arg(10) << "Abbott||00|ABT" << "cCommand3";
         QTest::newRow("supplier: blank contact, balance 0 on 104")
             << 1 << QStringList{"Text7=8", "Text8=Medi Traders", "Text13=Lahore"} << "" << "" << "Record Saved " << "Saved"
-            << supplier.arg(8) << "Medi Traders|Lahore||0|104";
+            << supplier.arg(8) << "Medi Traders|Lahore||0|104" << "cCommand3";
         QTest::newRow("issue point: blank remarks") << 2 << QStringList{"Text12=4", "Text11=Ward"} << "" << "" << "Record Saved "
-                                                    << "Save" << point.arg(4) << "Ward|...";
+                                                    << "Save" << point.arg(4) << "Ward|..." << "cCommand3";
         QTest::newRow("stock unit: blank code takes the next") << 3 << QStringList{"Text21=", "Text22=Strip"} << "" << ""
                                                                << "Record Saved " << "Save"
-                                                               << "select UnID, UnitName from StockUnits where UnID = 2" << "2|Strip";
+                                                               << "select UnID, UnitName from StockUnits where UnID = 2" << "2|Strip" << "cCommand3";
         QTest::newRow("supplier: an apostrophe in the name")
             << 1 << QStringList{"Text7=9", "Text8=D'Souza & Sons", "Text13=Saddar's Road"} << "" << "" << "Record Saved " << "Saved"
-            << supplier.arg(9) << "D'Souza & Sons|Saddar's Road||0|104";
+            << supplier.arg(9) << "D'Souza & Sons|Saddar's Road||0|104" << "cCommand3";
 
         // The checks, first failure first.
         QTest::newRow("company: empty code") << 0 << QStringList{"cText1=", "cText2="} << "" << "" << "Company Code is invalid" << "Code"
-                                             << companies << "1";
+                                             << companies << "1" << "cText1";
         QTest::newRow("company: code not a number") << 0 << QStringList{"cText1=1 or 1=1", "cText2=X"} << "" << ""
-                                                    << "Company Code is invalid" << "Code" << companies << "1";
+                                                    << "Company Code is invalid" << "Code" << companies << "1" << "cText1";
         QTest::newRow("company: empty name") << 0 << QStringList{"cText1=11", "cText2= "} << "" << "" << "Company name is invalid" << "Name"
-                                             << companies << "1";
+                                             << companies << "1" << "cText2";
         QTest::newRow("supplier: account first") << 1 << QStringList{"Text1=", "Text7=", "Text8=", "Text13="} << "" << ""
-                                                 << "Account Code is invalid" << "Account" << suppliers << "2";
+                                                 << "Account Code is invalid" << "Account" << suppliers << "2" << "Text1";
         QTest::newRow("supplier: code") << 1 << QStringList{"Text7=", "Text8=", "Text13="} << "" << "" << "Supplier Code is invalid"
-                                        << "Code" << suppliers << "2";
+                                        << "Code" << suppliers << "2" << "Text7";
         QTest::newRow("supplier: name") << 1 << QStringList{"Text7=8", "Text8=", "Text13="} << "" << "" << "Supplier name is invalid"
-                                        << "Name" << suppliers << "2";
+                                        << "Name" << suppliers << "2" << "Text8";
         QTest::newRow("supplier: address") << 1 << QStringList{"Text7=8", "Text8=A", "Text13="} << "" << ""
-                                           << "Supplier Address is invalid" << "Address" << suppliers << "2";
+                                           << "Supplier Address is invalid" << "Address" << suppliers << "2" << "Text13";
         QTest::newRow("issue point: code") << 2 << QStringList{"Text12=", "Text11="} << "" << "" << "Issue Point ID is invalid" << "ID"
-                                           << "select count(*) from IssuePoints" << "3";
+                                           << "select count(*) from IssuePoints" << "3" << "Text12";
         QTest::newRow("issue point: name") << 2 << QStringList{"Text12=4", "Text11="} << "" << "" << "Issue Point name is invalid"
-                                           << "Name" << "select count(*) from IssuePoints" << "3";
+                                           << "Name" << "select count(*) from IssuePoints" << "3" << "Text11";
         QTest::newRow("stock unit: name") << 3 << QStringList{"Text21=", "Text22="} << "" << "" << "Unit name is invalid" << "Name"
-                                          << "select count(*) from StockUnits" << "1";
+                                          << "select count(*) from StockUnits" << "1" << "Text22";
 
         // An existing code: only Yes replaces, and a supplier's balance and account stay.
         const QString supplierQuestion = "Supplier exists with the name GETZ TRADERS. Do you want to replace?";
         const QStringList newSupplier{"Text7=7", "Text8=Getz Distribution", "Text13=New Road", "Text14=222"};
         QTest::newRow("supplier: replace answered No") << 1 << newSupplier << "No" << supplierQuestion << "" << "" << supplier.arg(7)
-                                                       << "Getz Traders|Old Address|111|250|104";
+                                                       << "Getz Traders|Old Address|111|250|104" << "cCommand1";
         QTest::newRow("supplier: replace answered Yes") << 1 << newSupplier << "Yes" << supplierQuestion << "Record Saved " << "Saved"
-                                                        << supplier.arg(7) << "Getz Distribution|New Road|222|250|104";
+                                                        << supplier.arg(7) << "Getz Distribution|New Road|222|250|104" << "cCommand3";
         QTest::newRow("company: replace answered Yes")
             << 0 << QStringList{"cText1=3", "cText2=Getz", "Text24=G", "Text9=Lahore", "Text10=042"} << "Yes"
             << "Company exists with the name GETZ PHARMA Karachi. Do you want to replace?" << "Record Saved " << "Saved" << company.arg(3)
-            << "Getz|Lahore|042|G";
+            << "Getz|Lahore|042|G" << "cCommand3";
         QTest::newRow("stock unit: replace answered No") << 3 << QStringList{"Text21=1", "Text22=Carton"} << "No"
                                                          << "Stock Unit exists with the name BOX. Do you want to replace?" << "" << ""
-                                                         << "select UnitName from StockUnits where UnID = 1" << "Box";
+                                                         << "select UnitName from StockUnits where UnID = 1" << "Box" << "cCommand1";
     }
     void saves() {
         QFETCH(int, tab);
@@ -188,13 +202,14 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, query);
         QFETCH(QString, row);
+        QFETCH(QString, focus);
 
         auto screen = open();
         showTab(screen.get(), tab);
         fill(screen.get(), typed);
         m_ws->ui.clear();
         if (!answer.isEmpty()) m_ws->ui.answers << answerOf(answer);
-        click(screen.get(), "cCommand1");
+        press(screen.get(), "cCommand1");
 
         QCOMPARE(m_ws->ui.questions.isEmpty() ? QString() : m_ws->ui.questions.last().text, question);
         if (!question.isEmpty()) QCOMPARE(m_ws->ui.questions.last().icon, ui::Icon::Information);
@@ -204,6 +219,7 @@ private slots:
             QCOMPARE(m_ws->ui.messages.last().icon, message.startsWith("Record") ? ui::Icon::Information : ui::Icon::Critical);
         }
         QCOMPARE(stored(query), row);
+        QCOMPARE(focused(), focus);
     }
 
     void savedStockUnitShowsItsNumberAndTheList() {
@@ -270,8 +286,9 @@ private slots:
         child<QLineEdit>(screen.get(), box)->setText(code);
 
         if (!refusal.isEmpty()) {
-            click(screen.get(), "cCommand2");
+            press(screen.get(), "cCommand2");
             QVERIFY(m_ws->ui.questions.isEmpty());
+            QCOMPARE(focused(), box);
             QCOMPARE(m_ws->ui.lastMessage(), refusal);
             QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Delete"));
             QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);

@@ -16,6 +16,7 @@
 #include "stores/quantityprocs.h"
 #include "platform/ui/clock.h"
 #include "support/faults.h"
+#include "support/postings.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/blockeddesk.h"
@@ -243,21 +244,14 @@ private slots:
         const Outcome result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
         QVERIFY(result.saved());
         const purchasing::SavedPurchase saved = *result.saved();
-        db::Result r = conn().query("select AccTID, RefID, PerID, RSNO, LOC, RNDT, DR, CR, CSum, Description, PRNo, UID from AccTransactions order by TrID");
+        // The whole journal: the debit line first, with the supplier as party; the supplier's
+        // serial and running balance on the debit line only.
         const QString crd = QString::number(saved.card);
-        const QList<QVariantList> expected{
-            {debited, frame::PurchasesAccount, Supplier, Supplier, frame::Loc::PurchaseReturn, saved.token, "120.00", "0.00", runningBalance, debitText + crd},
-            {frame::PurchasesAccount, debited, Supplier, 0, frame::Loc::PurchaseReturn, saved.token, "0.00", "120.00", "0.00", creditText + crd}};
-        for (const QVariantList &e : expected) {
-            QVERIFY(r.next());
-            QCOMPARE((QVariantList{r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt(), r.value(4).toInt(),
-                                   r.value(5).toString(), db::Money::fromVariant(r.value(6)).toString(), db::Money::fromVariant(r.value(7)).toString(),
-                                   db::Money::fromVariant(r.value(8)).toString(), r.value(9).toString()}),
-                     e);
-            QCOMPARE(r.value(10).toString(), QStringLiteral("000"));
-            QCOMPARE(r.value(11).toInt(), 4);
-        }
-        QVERIFY(!r.next());
+        QCOMPARE(testsupport::postings({"AccTID", "RefID", "PerID", "RSNO", "LOC", "RNDT", "DR", "CR", "CSum", "Description", "PRNo", "UID"}),
+                 QStringList({testsupport::posted({debited, frame::PurchasesAccount, Supplier, Supplier, frame::Loc::PurchaseReturn, saved.token,
+                                                   "120.00", "0.00", runningBalance, debitText + crd, "000", 4}),
+                              testsupport::posted({frame::PurchasesAccount, debited, Supplier, 0, frame::Loc::PurchaseReturn, saved.token,
+                                                   "0.00", "120.00", "0.00", creditText + crd, "000", 4})}));
         // The balance is recomputed inside the save: a return on debit lowers what is owed.
         const db::Money owed = mode == int(PaymentMode::Credit) ? money("-120") : db::Money();
         QCOMPARE(saved.balance, owed);
@@ -277,7 +271,8 @@ private slots:
         const Outcome saved = save(card({returned("A1", "B1", 1, 0, qPrintable(net))}));
         QVERIFY(saved.saved());
         QCOMPARE(saved.saved()->posted.toString(), posted);
-        QCOMPARE(db::Money::fromVariant(conn().scalar("select DR from AccTransactions where AccTID = ?", {frame::PayableAccount})).toString(), posted);
+        QCOMPARE(testsupport::postings({"AccTID", "DR", "CR"}), QStringList({testsupport::posted({frame::PayableAccount, posted, "0.00"}),
+                                                                           testsupport::posted({frame::PurchasesAccount, "0.00", posted})}));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
     }
 

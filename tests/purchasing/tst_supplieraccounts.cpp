@@ -2,12 +2,13 @@
 // ledger's filters and totals, the voucher's journal lines, the voucher report's lines.
 #include <QtTest>
 
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
 #include "frame/ledger/savecontext.h"
+#include "support/atdesk.h"
+#include "support/postings.h"
 #include "support/testdb.h"
 
 using EntryType = frame::EntryType;
@@ -45,13 +46,14 @@ const QDate day(2024, 3, 10);
 
 class TestSupplierAccounts : public QObject {
     Q_OBJECT
+    std::optional<testsupport::AtDesk> desk;
 
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK1");
-        frame::session().userId = 4;
+        desk.emplace(QStringLiteral("DESK1"), 4);
     }
+    void cleanup() { desk.reset(); }
 
     void theRunningBalanceIsExact_data() {
         QTest::addColumn<QStringList>("amounts");   // "+c" a credit, "-d" a debit
@@ -119,18 +121,13 @@ private slots:
         SupplierAccountStore store;
         const QString token = store.postVoucher({{frame::PayableAccount, "Account Payable", 7, "paid", money("1000"), {}},
                                                  {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}});
-        db::Result r = conn().query("select AccTID, PerID, RSNO, LOC, RNDT, UID, RefID from AccTransactions order by TrID");
-        for (int account : {frame::PayableAccount, frame::CashAccount}) {
-            QVERIFY(r.next());
-            QCOMPARE(r.value(0).toInt(), account);
-            QCOMPARE(r.value(1).toInt(), 7);
-            QCOMPARE(r.value(2).toInt(), 7);
-            QCOMPARE(r.value(3).toInt(), frame::Loc::SupplierVoucher);
-            QCOMPARE(r.value(4).toString(), token);
-            QCOMPARE(r.value(5).toInt(), 4);
-            QCOMPARE(r.value(6).toInt(), 0);
-        }
-        QVERIFY(!r.next());
+        // Both lines with the supplier as party and serial, under the one token, by user 4.
+        QCOMPARE(token.size(), 20);
+        const auto posted = [&](int title, const QString &text, const QString &dr, const QString &cr) {
+            return testsupport::posted({title, 7, 7, frame::Loc::SupplierVoucher, token, 4, 0, text, dr, cr});
+        };
+        QCOMPARE(testsupport::postings({"AccTID", "PerID", "RSNO", "LOC", "RNDT", "UID", "RefID", "Description", "DR", "CR"}),
+                 QStringList({posted(frame::PayableAccount, "paid", "1000.00", "0.00"), posted(frame::CashAccount, "cash", "0.00", "1000.00")}));
     }
 
     void theVoucherReportListsOnlySupplierVouchers() {

@@ -8,6 +8,7 @@
 #include "frame/data/tokens.h"
 #include "sales/salereturn.h"
 #include "support/faults.h"
+#include "support/postings.h"
 #include "support/salefixtures.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -39,7 +40,7 @@ class TestSaleReturnSave : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("DESK-A"));
         signInAtCounter();
         cash = patient("Amina");
         visit(cash, "202403-00001", OutPatient);
@@ -105,10 +106,13 @@ private slots:
         QCOMPARE(moneyAt("select AmountIn from PAccount"), "-" + net);
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
-        const QStringList journal = journalLines();
-        const QString tail = QStringLiteral(" loc12 s1 %3 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo, r.token);
-        QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 0.00/%2 ").arg(party).arg(net) + creditText + tail,
-                                       QStringLiteral("108>%1 %2/0.00 ").arg(party).arg(net) + debitText + tail}));
+        // The whole journal: the credit line first, both at location 12 in the open session, with
+        // the patient as party and serial, the return's number, the period and the user.
+        const auto posted = [&](int title, int against, const QString &dr, const QString &cr, const QString &text) {
+            return testsupport::posted({title, against, dr, cr, text, 12, 1, r.token, d.pid, d.pid, 1, d.prNo, 3, 7, "2024-03-05"});
+        };
+        QCOMPARE(testsupport::postings(PostedColumns),
+                 QStringList({posted(party, 108, "0.00", net, creditText), posted(108, party, net, "0.00", debitText)}));
 
         // Returned stock is back at the pharmacy, not limited by what it held.
         QCOMPARE(intAt("select Qty * 10 + Units from StockIssued where IssID = 1 and Code = 'A1'"), 33);

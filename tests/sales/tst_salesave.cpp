@@ -13,6 +13,7 @@
 #include "sales/saleinvoice.h"
 #include "stores/stocklocks.h"
 #include "support/faults.h"
+#include "support/postings.h"
 #include "support/salefixtures.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -59,7 +60,7 @@ class TestSaleSave : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("DESK-A"));
         signInAtCounter();
         p.cash = patient("Amina");
         visit(p.cash, PrCash, OutPatient);
@@ -205,10 +206,13 @@ private slots:
         QCOMPARE(moneyAt("select AmountIn from PAccount"), net);
         QCOMPARE(moneyAt("select AmtRec from PAccount"), amtRec);
 
-        const QStringList journal = journalLines();
-        const QString tail = QStringLiteral(" loc11 s1 %3 p%1 r%1 i1 %2 a3 u7").arg(d.pid).arg(d.prNo, r.token);
-        QCOMPARE(journal, (QStringList{QStringLiteral("%1>108 %2/0.00 ").arg(debitAccount).arg(net) + debitText.arg(1) + tail,
-                                       QStringLiteral("108>%1 0.00/%2 ").arg(debitAccount).arg(net) + creditText.arg(1) + tail}));
+        // The whole journal: the debit line first, both at location 11 in the open session, with
+        // the patient as party and serial, the invoice's number, the period and the user.
+        const auto posted = [&](int title, int against, const QString &dr, const QString &cr, const QString &text) {
+            return testsupport::posted({title, against, dr, cr, text, 11, 1, r.token, d.pid, d.pid, 1, d.prNo, 3, 7, "2024-03-05"});
+        };
+        QCOMPARE(testsupport::postings(PostedColumns),
+                 QStringList({posted(debitAccount, 108, net, "0.00", debitText.arg(1)), posted(108, debitAccount, "0.00", net, creditText.arg(1))}));
 
         // The counter's stock is counted down, and only this desk's work lines are gone.
         QCOMPARE(intAt("select count(*) from TempInv where CompN = 'DESK-A'"), 0);
@@ -335,7 +339,7 @@ private slots:
         const Outcome r = sell(documentFor(p.cash, PrCash, {line("A1", "B1", 1, 0)}));
         QVERIFY(r.saved());
         QCOMPARE(r.saved()->session, 2);
-        QCOMPARE(intAt("select count(*) from AccTransactions where SnID = 2"), 2);
+        QCOMPARE(testsupport::postings({"RNDT", "SnID"}), QStringList({r.saved()->token + "|2", r.saved()->token + "|2"}));
     }
 
     void twoCountersGetTwoNumbers() {

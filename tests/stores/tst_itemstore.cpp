@@ -15,7 +15,6 @@
 #include "support/testdb.h"
 
 using namespace stocktest;
-using stores::ItemField;
 using stores::ItemStore;
 using stores::StockItemEdit;
 
@@ -99,19 +98,19 @@ private slots:
 
     void refusals_data() {
         QTest::addColumn<QString>("blank");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("field");  // the box the card goes back to
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("company first") << "company,code,name,tp,cost" << int(ItemField::Company) << "Enter company please" << "Company";
-        QTest::newRow("then code") << "code,name,tp,cost" << int(ItemField::Code) << "Enter Item Code please" << "Code";
-        QTest::newRow("then name") << "name,tp,cost" << int(ItemField::Name) << "Enter Item Name please" << "Name";
-        QTest::newRow("then trade price") << "tp,cost" << int(ItemField::TradePrice) << "Enter Trade Price please" << "TP";
-        QTest::newRow("then cost") << "cost" << int(ItemField::Cost) << "Enter Cost Price please" << "Cost";
-        QTest::newRow("blanks are empty") << "blank name" << int(ItemField::Name) << "Enter Item Name please" << "Name";
+        QTest::newRow("company first") << "company,code,name,tp,cost" << "cboCompany" << "Enter company please" << "Company";
+        QTest::newRow("then code") << "code,name,tp,cost" << "txtCode" << "Enter Item Code please" << "Code";
+        QTest::newRow("then name") << "name,tp,cost" << "txtName" << "Enter Item Name please" << "Name";
+        QTest::newRow("then trade price") << "tp,cost" << "txtTP" << "Enter Trade Price please" << "TP";
+        QTest::newRow("then cost") << "cost" << "txtCost" << "Enter Cost Price please" << "Cost";
+        QTest::newRow("blanks are empty") << "blank name" << "txtName" << "Enter Item Name please" << "Name";
     }
     void refusals() {
         QFETCH(QString, blank);
-        QFETCH(int, field);
+        QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, title);
         StockItemEdit e = panadol();
@@ -124,7 +123,7 @@ private slots:
         if (fields.contains("cost")) e.cost.clear();
         const auto refusal = ItemStore().saveItem(e, {});
         QVERIFY(refusal);
-        QCOMPARE(int(refusal->field), field);
+        QCOMPARE(refusal->field, field);
         QCOMPARE(refusal->text, text);
         QCOMPARE(refusal->title, title);
         QCOMPARE(intAt("select count(*) from Stock"), 0);
@@ -156,7 +155,7 @@ private slots:
         ItemStore store;
         const auto refusal = store.saveItem(panadol(" p500"), {});
         QVERIFY(refusal);
-        QCOMPARE(refusal->field, ItemField::Code);
+        QCOMPARE(refusal->field, QStringLiteral("txtCode"));
         QVERIFY2(refusal->text.contains("p500"), qPrintable(refusal->text));
         // Loaded as another item: the same.
         QVERIFY(store.saveItem(panadol(), "OTHER"));
@@ -167,7 +166,7 @@ private slots:
     void twoDesksSavingOneNewCode() {
         // Desk 1 has saved but not yet committed when desk 2 saves the same new code.
         std::promise<void> ready;
-        std::promise<std::optional<stores::ItemRefusal>> outcome;
+        std::promise<std::optional<frame::Refusal>> outcome;
         std::promise<void> start;
         std::shared_future<void> started = start.get_future().share();
         std::thread desk2([&] {
@@ -199,9 +198,9 @@ private slots:
         }
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         auto result = outcome.get_future();
-        const std::optional<stores::ItemRefusal> refusal = result.get();
+        const std::optional<frame::Refusal> refusal = result.get();
         QVERIFY(refusal);
-        QCOMPARE(refusal->field, ItemField::Code);
+        QCOMPARE(refusal->field, QStringLiteral("txtCode"));
         QCOMPARE(intAt("select count(*) from Stock"), 1);
         QCOMPARE(conn().scalar("select Name from Stock where Code = 'P500'").toString(), QStringLiteral("Desk one"));
     }

@@ -8,7 +8,6 @@
 #include "support/testdb.h"
 
 using namespace stocktest;
-using stores::PointField;
 using stores::PointItemEdit;
 using stores::PointStockStore;
 
@@ -116,19 +115,19 @@ private slots:
 
     void refusals_data() {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("field");  // the box the card goes back to
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no code") << "code" << int(PointField::Code) << "Enter Item Code please" << "Code";
-        QTest::newRow("no name") << "name" << int(PointField::Name) << "Enter Item Name please" << "Name";
-        QTest::newRow("no retail") << "retail" << int(PointField::Retail) << "Enter Item Retail price please" << "Retail";
-        QTest::newRow("retail 0") << "retail 0" << int(PointField::Retail) << "Enter Item Retail price please" << "Retail";
-        QTest::newRow("no row at this point") << "point 2" << int(PointField::Code) << "Item Not found. Please add the item in StockIssued card first."
+        QTest::newRow("no code") << "code" << "txtCode" << "Enter Item Code please" << "Code";
+        QTest::newRow("no name") << "name" << "txtName" << "Enter Item Name please" << "Name";
+        QTest::newRow("no retail") << "retail" << "txtRetail" << "Enter Item Retail price please" << "Retail";
+        QTest::newRow("retail 0") << "retail 0" << "txtRetail" << "Enter Item Retail price please" << "Retail";
+        QTest::newRow("no row at this point") << "point 2" << "txtCode" << "Item Not found. Please add the item in StockIssued card first."
                                               << "New Item";
     }
     void refusals() {
         QFETCH(QString, change);
-        QFETCH(int, field);
+        QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, title);
         item("A");
@@ -142,7 +141,7 @@ private slots:
         const QVariantList before = pointRowValues(1);
         const auto refusal = PointStockStore().saveItem(e);
         QVERIFY(refusal);
-        QCOMPARE(int(refusal->field), field);
+        QCOMPARE(refusal->field, field);
         QCOMPARE(refusal->text, text);
         QCOMPARE(refusal->title, title);
         QCOMPARE(pointRowValues(1), before);

@@ -15,7 +15,6 @@
 #include <future>
 #include <thread>
 
-#include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "platform/db/foldkey.h"
 #include "platform/db/transaction.h"
@@ -31,6 +30,7 @@
 #include "stores/quantityrefresh.h"
 #include "stores/stockvalue.h"
 #include "platform/ui/clock.h"
+#include "support/atdesk.h"
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
@@ -160,9 +160,7 @@ int runDesk(const QStringList &arguments) {
     const qint64 pid = arguments.at(4).toLongLong();
     db::Connection &c = db::mainConnection();
     c.open(desktest::settingsFromArguments(arguments.mid(5)));
-    frame::session().computerName = QStringLiteral("DESK-") + plan.kind;
-    frame::session().userId = 1;
-    frame::session().settings.accountPeriod = 1;
+    const testsupport::AtDesk desk(QStringLiteral("DESK-") + plan.kind, 1, 1);
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();

@@ -2,10 +2,11 @@
 // The journal lines a document posted, as comparable text: one string per line, its columns
 // joined by "|", so that a save test states the whole posting at once and a failure shows the
 // line that differs. Money columns read as exact amounts ("1250.00") on both backends, dates as
-// ISO text, Null as nothing.
+// ISO text, Null as nothing. An empty condition reads the whole journal, so that a line posted
+// under another token shows too.
 //
 //   QCOMPARE(testsupport::postings("RNDT = ?", {token}, {"AccTID", "DR", "CR", "Description"}),
-//            QStringList({"107|0.00|878.00|Purchase Crd 5", "104|878.00|0.00|Purchase Crd 5"}));
+//            QStringList({"107|0.00|878.00|Purchase Crd 5", testsupport::posted({104, "878.00", "0.00", "Purchase Crd 5"})}));
 #include <QHash>
 #include <QStringList>
 #include <QVariantList>
@@ -46,8 +47,8 @@ inline QString postedText(const QVariant &value, const QString &column) {
 // The journal lines that meet `where` (bound to `params`), in `order`, as "c1|c2|...".
 inline QStringList postings(const QString &where, const QVariantList &params, const QStringList &columns,
                             const QString &order = QStringLiteral("TrID")) {
-    const QString sql = QStringLiteral("select %1 from AccTransactions where %2 order by %3")
-                            .arg(columns.join(QStringLiteral(", ")), where, order);
+    const QString sql = QStringLiteral("select %1 from AccTransactions%2 order by %3")
+                            .arg(columns.join(QStringLiteral(", ")), where.isEmpty() ? QString() : QStringLiteral(" where ") + where, order);
     db::Result r = db::mainConnection().query(sql, params);
     QStringList lines;
     while (r.next()) {
@@ -56,6 +57,17 @@ inline QStringList postings(const QString &where, const QVariantList &params, co
         lines << cells.join(u'|');
     }
     return lines;
+}
+
+// The whole journal in the order written.
+inline QStringList postings(const QStringList &columns) { return postings({}, {}, columns); }
+
+// An expected line: its cells as postings() shows them ("1250.00" for an amount, nothing for
+// Null), joined the same way.
+inline QString posted(const QVariantList &cells) {
+    QStringList texts;
+    for (const QVariant &cell : cells) texts << cell.toString();
+    return texts.join(u'|');
 }
 
 }  // namespace testsupport

@@ -22,9 +22,9 @@ enum AdmType { OutPatient = 0, GeneralAdmission = 1, SehatCard = 2 };
 
 inline db::Connection &conn() { return db::mainConnection(); }
 
-// The counter's session: user 7 at DESK-A, account period 3.
+// The counter's session: user 7 signed in, account period 3, at the workstation's desk (the
+// counter tests name it DESK-A).
 inline void signInAtCounter() {
-    frame::session().computerName = QStringLiteral("DESK-A");
     frame::session().userId = 7;
     frame::session().settings.accountPeriod = 3;
 }
@@ -76,21 +76,9 @@ inline sales::SaleLine line(const QString &code, const QString &batch, int packs
     return l;
 }
 
-// The journal lines in the order written, each as
-// "AccTID>RefID DR/CR Description locLOC sSnID RNDT pPerID rRSNO iInvNo PRNo aAcc_pID uUID".
-inline QStringList journalLines() {
-    QStringList lines;
-    db::Result j = conn().query("select AccTID, RefID, DR, CR, Description, LOC, SnID, RNDT, PerID, RSNO, InvNo, PRNo, Acc_pID, UID "
-                                "from AccTransactions order by TrID");
-    while (j.next())
-        lines << QStringLiteral("%1>%2 %3/%4 %5 loc%6 s%7 %8 p%9 r%10 i%11 %12 a%13 u%14")
-                     .arg(j.value(0).toInt()).arg(j.value(1).toInt())
-                     .arg(db::Money::fromVariant(j.value(2)).toString(), db::Money::fromVariant(j.value(3)).toString(), j.value(4).toString())
-                     .arg(j.value(5).toInt()).arg(j.value(6).toInt()).arg(j.value(7).toString())
-                     .arg(j.value(8).toLongLong()).arg(j.value(9).toLongLong()).arg(j.value(10).toInt()).arg(j.value(11).toString())
-                     .arg(j.value(12).toInt()).arg(j.value(13).toInt());
-    return lines;
-}
+// The journal's columns a sale or a sale return posts, for testsupport::postings().
+inline const QStringList PostedColumns{"AccTID", "RefID", "DR",    "CR",   "Description", "LOC", "SnID", "RNDT",
+                                       "PerID",  "RSNO",  "InvNo", "PRNo", "Acc_pID", "UID", "TrDate"};
 
 inline int intAt(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 inline QString moneyAt(const QString &sql, const QVariantList &params = {}) {

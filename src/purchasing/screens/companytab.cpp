@@ -81,16 +81,6 @@ MasterRecord CompanyTab::record() const {
     return r;
 }
 
-QLineEdit *CompanyTab::box(MasterField field) const {
-    switch (field) {
-    case MasterField::Code: return cText1;
-    case MasterField::Name: return cText2;
-    case MasterField::Address: return Text9;
-    case MasterField::Account: return nullptr;
-    }
-    return nullptr;
-}
-
 void CompanyTab::loadRow(int row) {
     // The grid: ID, Name, SHTName, Address, Contact.
     cText1->setText(cell(row, 1));

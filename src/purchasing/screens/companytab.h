@@ -16,7 +16,6 @@ public:
     void ListCompanies();
     void fill() override { ListCompanies(); }
     MasterRecord record() const override;
-    QLineEdit *box(MasterField field) const override;
 
     QLineEdit *cText1 = nullptr;  // code
     QLineEdit *cText2 = nullptr;  // name

@@ -23,9 +23,9 @@ using frame::Right;
 
 namespace {
 
-void refuse(const MasterRefusal &refusal, MasterTab *tab) {
+void refuse(const frame::Refusal &refusal, MasterTab *tab) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    if (QLineEdit *box = tab->box(refusal.field)) box->setFocus();
+    if (QWidget *box = refusal.field.isEmpty() ? nullptr : tab->findChild<QWidget *>(refusal.field)) box->setFocus();
 }
 
 }  // namespace

@@ -50,16 +50,6 @@ MasterRecord IssuePointTab::record() const {
     return r;
 }
 
-QLineEdit *IssuePointTab::box(MasterField field) const {
-    switch (field) {
-    case MasterField::Code: return Text12;
-    case MasterField::Name: return Text11;
-    case MasterField::Address: return Text25;
-    case MasterField::Account: return nullptr;
-    }
-    return nullptr;
-}
-
 void IssuePointTab::loadRow(int row) {
     // The grid: IssID, IssName, Remarks.
     Text12->setText(cell(row, 1));

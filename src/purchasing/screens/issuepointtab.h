@@ -12,7 +12,6 @@ public:
     void ListIssuePoints();
     void fill() override { ListIssuePoints(); }
     MasterRecord record() const override;
-    QLineEdit *box(MasterField field) const override;
 
     QLineEdit *Text12 = nullptr;  // code
     QLineEdit *Text11 = nullptr;  // name

@@ -13,6 +13,11 @@ namespace purchasing {
 
 MasterTab::MasterTab(MasterList list, QWidget *parent) : QWidget(parent), m_list(list) {}
 
+QLineEdit *MasterTab::box(MasterField field) const {
+    const QString name = MasterListStore::boxName(m_list, field);
+    return name.isEmpty() ? nullptr : findChild<QLineEdit *>(name);
+}
+
 void MasterTab::proposeNextCode() { box(MasterField::Code)->setText(QString::number(m_store.nextCode(m_list))); }
 
 frame::FlexGrid *MasterTab::makeGrid(frame::Form &form, const QString &name, const QString &caption) {

@@ -27,8 +27,8 @@ public:
     virtual void fill() = 0;
     // The boxes as the save reads them.
     virtual MasterRecord record() const = 0;
-    // The box of a field; nullptr when the tab has none.
-    virtual QLineEdit *box(MasterField field) const = 0;
+    // The box of a field (the one the store names); nullptr when the tab has none.
+    QLineEdit *box(MasterField field) const;
     // The next code of the list into the code box.
     void proposeNextCode();
     frame::FlexGrid *grid() const { return m_grid; }

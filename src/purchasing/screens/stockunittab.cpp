@@ -40,16 +40,6 @@ MasterRecord StockUnitTab::record() const {
     return r;
 }
 
-QLineEdit *StockUnitTab::box(MasterField field) const {
-    switch (field) {
-    case MasterField::Code: return Text21;
-    case MasterField::Name: return Text22;
-    case MasterField::Account:
-    case MasterField::Address: return nullptr;
-    }
-    return nullptr;
-}
-
 void StockUnitTab::loadRow(int row) {
     // The grid: UnID, UnitName.
     Text21->setText(cell(row, 1));

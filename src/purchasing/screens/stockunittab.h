@@ -12,7 +12,6 @@ public:
     void ListStockUnits();
     void fill() override { ListStockUnits(); }
     MasterRecord record() const override;
-    QLineEdit *box(MasterField field) const override;
 
     QLineEdit *Text21 = nullptr;  // unit id; left empty, the save numbers the unit
     QLineEdit *Text22 = nullptr;  // name

@@ -71,16 +71,6 @@ MasterRecord SupplierTab::record() const {
     return r;
 }
 
-QLineEdit *SupplierTab::box(MasterField field) const {
-    switch (field) {
-    case MasterField::Account: return Text1;
-    case MasterField::Code: return Text7;
-    case MasterField::Name: return Text8;
-    case MasterField::Address: return Text13;
-    }
-    return nullptr;
-}
-
 void SupplierTab::loadRow(int row) {
     // The grid: SID, Name, Address, Contact, Balance.
     Text7->setText(cell(row, 1));

@@ -14,7 +14,6 @@ public:
     void ListSuppliers();
     void fill() override { ListSuppliers(); }
     MasterRecord record() const override;
-    QLineEdit *box(MasterField field) const override;
 
     QLineEdit *Text1 = nullptr;   // "104"
     QLineEdit *Text2 = nullptr;   // "Account Payable"

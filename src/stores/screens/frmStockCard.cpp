@@ -95,7 +95,7 @@ void frmStockCard::ShowNextCode() {
 
 bool frmStockCard::CHK() {
     const StockItemEdit typed = typedItem();
-    if (const std::optional<ItemRefusal> refusal = ItemStore::itemRefusal(typed)) {
+    if (const std::optional<frame::Refusal> refusal = ItemStore::itemRefusal(typed)) {
         refuse(*refusal);
         return false;
     }
@@ -109,18 +109,11 @@ bool frmStockCard::CHK() {
     return true;
 }
 
-void frmStockCard::refuse(const ItemRefusal &refusal) {
+void frmStockCard::refuse(const frame::Refusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    QWidget *field = nullptr;
-    switch (refusal.field) {
-    case ItemField::Company: field = cboCompany; break;
-    case ItemField::Code: field = txtCode; break;
-    case ItemField::Name: field = txtName; break;
-    case ItemField::TradePrice: field = txtTP; break;
-    case ItemField::Cost: field = txtCost; break;
-    }
+    // Every box a refusal names is on the item tab.
     SSTab1->setCurrentIndex(0);
-    field->setFocus();
+    if (QWidget *box = SSTab1->widget(0)->findChild<QWidget *>(refusal.field)) box->setFocus();
 }
 
 StockItemEdit frmStockCard::typedItem() const {
@@ -218,7 +211,7 @@ void frmStockCard::chkNumericSerial_Click() {
 void frmStockCard::cmdSave_Click() {
     frame::guard([this] {
         if (!CHK()) return;
-        if (const std::optional<ItemRefusal> refusal = m_store.saveItem(typedItem(), m_loadedCode)) {
+        if (const std::optional<frame::Refusal> refusal = m_store.saveItem(typedItem(), m_loadedCode)) {
             refuse(*refusal);
             return;
         }
@@ -244,12 +237,12 @@ void frmStockCard::cmdDelete_Click() {
         const bool onEntry = SSTab1->currentIndex() == 0;
         const QString code = onEntry ? txtCode->text().trimmed() : list.grid->TextMatrix(list.grid->Row(), ListCodeColumn);
         if (code.isEmpty()) return;
-        if (const std::optional<ItemRefusal> refusal = m_store.deleteRefusal(code)) {
+        if (const std::optional<frame::Refusal> refusal = m_store.deleteRefusal(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete the selected Item?"), QStringLiteral("Delete?")) != ui::Answer::Yes) return;
-        if (const std::optional<ItemRefusal> refusal = m_store.deleteItem(code)) {
+        if (const std::optional<frame::Refusal> refusal = m_store.deleteItem(code)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }

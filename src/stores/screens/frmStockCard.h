@@ -79,7 +79,7 @@ private:
     ItemListFilter listFilter() const;
     ProductType listType() const;
     StockItemEdit typedItem() const;
-    void refuse(const ItemRefusal &refusal);
+    void refuse(const frame::Refusal &refusal);
 
     ItemStore m_store;
     QString m_loadedCode;  // the code of the item the card shows; empty for a new item

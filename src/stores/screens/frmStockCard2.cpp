@@ -112,14 +112,15 @@ PointItemEdit frmStockCard2::typedItem() const {
     return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text()};
 }
 
-void frmStockCard2::refuse(const PointRefusal &refusal) {
+void frmStockCard2::refuse(const frame::Refusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    // Every box a refusal names is on the first tab.
     SSTab1->setCurrentIndex(0);
-    (refusal.field == PointField::Code ? txtCode : refusal.field == PointField::Name ? txtName : txtRetail)->setFocus();
+    if (QWidget *box = SSTab1->widget(0)->findChild<QWidget *>(refusal.field)) box->setFocus();
 }
 
 bool frmStockCard2::CHK() {
-    if (const std::optional<PointRefusal> refusal = PointStockStore::itemRefusal(typedItem())) {
+    if (const std::optional<frame::Refusal> refusal = PointStockStore::itemRefusal(typedItem())) {
         refuse(*refusal);
         return false;
     }
@@ -137,7 +138,7 @@ bool frmStockCard2::CHK() {
 void frmStockCard2::cmdSave_Click() {
     frame::guard([this] {
         if (!CHK()) return;
-        if (const std::optional<PointRefusal> refusal = m_store.saveItem(typedItem())) {
+        if (const std::optional<frame::Refusal> refusal = m_store.saveItem(typedItem())) {
             refuse(*refusal);
             return;
         }

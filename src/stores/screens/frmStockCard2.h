@@ -65,7 +65,7 @@ private:
     int listPoint() const;
     ProductType listType() const;
     void showItem(const PointItem &item);
-    void refuse(const PointRefusal &refusal);
+    void refuse(const frame::Refusal &refusal);
     PointItemEdit typedItem() const;
 
     PointStockStore m_store;

@@ -3,14 +3,15 @@
 #include <QTest>
 
 #include "frame/data/generaltable.h"
-#include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
+#include "support/atdesk.h"
 #include "support/testdb.h"
 
 class TestGeneral : public QObject {
     Q_OBJECT
+    std::optional<testsupport::AtDesk> desk;
 
     static int rowsOf(const QString &condition, const QVariantList &params = {}) {
         return db::mainConnection().scalar(QStringLiteral("select count(*) from General where ") + condition, params).toInt();
@@ -38,8 +39,9 @@ class TestGeneral : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().computerName = QStringLiteral("DESK-A");
+        desk.emplace(QStringLiteral("DESK-A"));
     }
+    void cleanup() { desk.reset(); }
 
     void statementOnOneDeskLeavesOtherDesksAlone() {
         frame::GeneralTable labels(QStringLiteral("DESK-B"));

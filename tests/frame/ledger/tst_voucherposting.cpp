@@ -2,14 +2,15 @@
 // balance.
 #include <QtTest>
 
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/qrydes.h"
 #include "frame/ledger/voucherposting.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
+#include "support/atdesk.h"
 #include "support/faults.h"
+#include "support/postings.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 
@@ -26,8 +27,6 @@ frame::VoucherLine line(int account, qint64 party, const QString &text, const ch
 QString post(const frame::VoucherLines &lines, const frame::VoucherPosting &posting) {
     return frame::postVoucher({lines, posting}, testsupport::saveContext(4, QStringLiteral("DESK1"), ui::Clock::now()), conn()).saved()->token;
 }
-
-int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
 
 // Makes every insert of a journal line with this narration fail.
 void failOn(const QString &narration) { testsupport::failInsertsWhen(QStringLiteral("AccTransactions"), QStringLiteral("new.Description = '%1'").arg(narration)); }
@@ -49,29 +48,14 @@ private slots:
                                                   line(frame::CashAccount, 0, "cash", "0", "500")},
                                                  {.location = frame::Loc::BankLedger});
         QCOMPARE(token.size(), 20);
-        db::Result r = conn().query("select AccTID, PerID, RNDT, LOC, Description, DR, CR, RefID, RSNO, UID, SnID, PRNo, TmpRNDT, TrDate "
-                                    "from AccTransactions order by TrID");
-        QVERIFY(r.next());
-        QCOMPARE(r.value(0).toInt(), frame::BankAccount);
-        QCOMPARE(r.value(1).toLongLong(), 3);
-        QCOMPARE(r.value(2).toString(), token);
-        QCOMPARE(r.value(3).toInt(), frame::Loc::BankLedger);
-        QCOMPARE(r.value(4).toString(), QStringLiteral("it's the bank"));
-        QCOMPARE(db::Money::fromVariant(r.value(5)), money("500"));
-        QCOMPARE(db::Money::fromVariant(r.value(6)), db::Money());
-        QCOMPARE(r.value(7).toInt(), 0);
-        QCOMPARE(r.value(8).toInt(), 0);
-        QCOMPARE(r.value(9).toInt(), 4);
-        QCOMPARE(r.value(10).toInt(), 0);
-        QCOMPARE(r.value(11).toString(), QStringLiteral("00"));
-        QCOMPARE(r.value(12).toString(), QStringLiteral(".."));
-        QCOMPARE(r.value(13).toDate(), ui::Clock::today());
-        QVERIFY(r.next());
-        QCOMPARE(r.value(0).toInt(), frame::CashAccount);
-        QCOMPARE(r.value(1).toLongLong(), 0);
-        QCOMPARE(r.value(2).toString(), token);
-        QCOMPARE(db::Money::fromVariant(r.value(6)), money("500"));
-        QVERIFY(!r.next());
+        // Both lines under the one token, at the voucher's location, by its user on its day.
+        const QString today = ui::Clock::today().toString(Qt::ISODate);
+        QCOMPARE(testsupport::postings({"AccTID", "PerID", "RNDT", "LOC", "Description", "DR", "CR", "RefID", "RSNO", "UID", "SnID", "PRNo",
+                                        "TmpRNDT", "TrDate"}),
+                 QStringList({testsupport::posted({frame::BankAccount, 3, token, frame::Loc::BankLedger, "it's the bank", "500.00", "0.00",
+                                                   0, 0, 4, 0, "00", "..", today}),
+                              testsupport::posted({frame::CashAccount, 0, token, frame::Loc::BankLedger, "cash", "0.00", "500.00", 0, 0,
+                                                   4, 0, "00", "..", today})}));
     }
 
     void aFailingLineLeavesNoLine() {
@@ -80,7 +64,7 @@ private slots:
                                                                 line(frame::SalesAccount, 0, "second", "0", "50"),
                                                                 line(frame::SalesAccount, 0, "third", "0", "50")},
                                                                {.location = frame::Loc::GeneralVoucher}));
-        QCOMPARE(journalLines(), 0);
+        QCOMPARE(testsupport::postings({"Description"}), QStringList());
     }
 
     void runningBalanceTexts_data() {
@@ -118,7 +102,7 @@ private slots:
     }
 
     void aStatementReplacesOnlyThisComputersRows() {
-        frame::session().computerName = QStringLiteral("DESK1");  // the statement's work rows are this workstation's
+        const testsupport::AtDesk desk(QStringLiteral("DESK1"));  // the statement's work rows are this workstation's
         conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK1')");
         conn().execute("insert into General (SNO, A1, CompN) values (1, 'label', 'DESK2')");
         frame::QryDes({"select TrID, TrDate, Description, DR, CR, UID from AccTransactions order by TrID", {}});

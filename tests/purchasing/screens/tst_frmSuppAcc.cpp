@@ -23,6 +23,7 @@
 #include "frame/widgets/voucherentry.h"
 #include "purchasing/screens/frmSuppAcc.h"
 #include "support/allmodules.h"
+#include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -68,7 +69,9 @@ void addLine(QWidget *screen, bool supplierLine, const QString &debit, const QSt
     click(screen, "cmd_add");
 }
 
-int journalLines() { return conn().scalar("select count(*) from AccTransactions").toInt(); }
+const QString Today = testsupport::Workstation::defaultMoment().date().toString(Qt::ISODate);
+// The journal's columns a supplier voucher writes.
+const QStringList JournalColumns{"AccTID", "PerID", "RSNO", "LOC", "RNDT", "DR", "CR", "Description", "UID", "TrDate"};
 
 }  // namespace
 
@@ -129,25 +132,22 @@ private slots:
         QCOMPARE(child<QLabel>(screen.get(), "lbl_dr")->text(), QStringLiteral("1,000.00"));
         click(screen.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
-        db::Result r = conn().query("select AccTID, PerID, RSNO, LOC, RNDT, DR, CR from AccTransactions order by TrID");
+        // Both lines under the token the screen shows, the supplier as party and serial.
         const QString token = child<QLabel>(screen.get(), "LbRndt")->text();
-        const QList<QVariantList> expected{{frame::PayableAccount, "1000.00", "0.00"}, {frame::CashAccount, "0.00", "1000.00"}};
-        for (const QVariantList &e : expected) {
-            QVERIFY(r.next());
-            QCOMPARE((QVariantList{r.value(0).toInt(), db::Money::fromVariant(r.value(5)).toString(), db::Money::fromVariant(r.value(6)).toString()}), e);
-            QCOMPARE(r.value(1).toInt(), Supplier);
-            QCOMPARE(r.value(2).toInt(), Supplier);
-            QCOMPARE(r.value(3).toInt(), frame::Loc::SupplierVoucher);
-            QCOMPARE(r.value(4).toString(), token);
-        }
-        QVERIFY(!r.next());
+        QCOMPARE(token.size(), 20);
+        const auto posted = [&](int title, const QString &dr, const QString &cr, const QString &text) {
+            return testsupport::posted({title, Supplier, Supplier, frame::Loc::SupplierVoucher, token, dr, cr, text, 3, Today});
+        };
+        const QStringList voucher{posted(frame::PayableAccount, "1000.00", "0.00", "Account Payable debited (7      Medi Co )"),
+                                  posted(frame::CashAccount, "0.00", "1000.00", "Account is Credit against the Account Payable (7      Medi Co )")};
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
         // Tab 1 now lists today's payable line.
         QCOMPARE(child<QLabel>(screen.get(), "Label8")->text(), QStringLiteral("1000"));
 
         auto *save = child<QPushButton>(screen.get(), "CmdSave");
         QVERIFY(!save->isEnabled());
         save->click();
-        QCOMPARE(journalLines(), 2);
+        QCOMPARE(testsupport::postings(JournalColumns), voucher);
         click(screen.get(), "cmd_Reset");
         QVERIFY(save->isEnabled());
         QCOMPARE(child<QLabel>(screen.get(), "lbl_dr")->text(), QStringLiteral("0.00"));
@@ -172,7 +172,7 @@ private slots:
         click(screen.get(), "CmdSave");
         QCOMPARE(m_ws->ui.messages.first().text, message);
         QCOMPARE(m_ws->ui.messages.first().title, title);
-        QCOMPARE(journalLines(), 0);
+        QCOMPARE(testsupport::postings(JournalColumns), QStringList());
     }
 
     void bothAmountsFilledAreRefused() {

@@ -52,7 +52,7 @@ class TestFrmInvR : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        ws.emplace();
+        ws.emplace(QStringLiteral("DESK-A"));
         testsupport::seedUser(7, "amina");
         cash = patient("Amina");
         visit(cash, "202403-00001", OutPatient);
