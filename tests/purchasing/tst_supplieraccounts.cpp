@@ -118,7 +118,8 @@ private slots:
     void aVoucherPostsEveryLineWithTheSupplier() {
         SupplierAccountStore store;
         const QString token = store.postVoucher({{frame::PayableAccount, "Account Payable", 7, "paid", money("1000"), {}},
-                                                 {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}});
+                                                 {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}},
+                                                frame::SaveContext::fromSession());
         db::Result r = conn().query("select AccTID, PerID, RSNO, LOC, RNDT, UID, RefID from AccTransactions order by TrID");
         for (int account : {frame::PayableAccount, frame::CashAccount}) {
             QVERIFY(r.next());

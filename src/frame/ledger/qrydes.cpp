@@ -20,54 +20,31 @@ db::Statement statement(const QString &computer) {
 const QStringList statementColumns{QStringLiteral("SNO"), QStringLiteral("Dat"), QStringLiteral("Details"), QStringLiteral("A2"),
                                    QStringLiteral("B2"),  QStringLiteral("A1"),  QStringLiteral("C1")};
 
-// The server numbers the lines and carries the balance itself (its wk_running_units
-// aggregate), writing the statement in one statement without the lines leaving it.
-void writeOnServer(GeneralTable &general, const db::Statement &lines) {
-    general.appendFromQuery(statementColumns,
-                            QStringLiteral("select r.sno, r.TrDate, r.Description, r.DR, r.CR, r.Name, "
-                                           "case when r.b <= 0 then '[' || r.b::text || ']' else r.b::text end "
-                                           "from (select row_number() over w as sno, q.TrDate, q.Description, q.DR, q.CR, q.Name, "
-                                           "wk_running_units(coalesce(q.DR, 0) - coalesce(q.CR, 0)) over w as b from (") +
-                                lines.sql +
-                                QStringLiteral(") as q (TrID, TrDate, Description, DR, CR, Name) "
-                                               "window w as (order by q.TrID rows between unbounded preceding and current row)) r"),
-                            lines.params);
-}
-
 }  // namespace
 
-db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
+db::Statement qryDesFromRows(const QList<QVariantList> &lines, db::Connection &connection) {
     const QString computer = session().computerName;
-    db::Transaction tx(connection);
-    GeneralTable general(computer, connection);
-    general.clear();
-    if (connection.backend() == db::Backend::Postgres) {
-        writeOnServer(general, lines);
-        tx.commit();
-        return statement(computer);
-    }
-    // Read whole before writing: a server connection drops an open result at the next statement.
-    struct Line {
-        QVariant date, details, user;
-        db::Money debit, credit;
-    };
-    QList<Line> read;
-    {
-        db::Result r = connection.query(lines);
-        while (r.next())
-            read << Line{r.value(1), r.value(2), r.value(5), db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))};
-    }
     db::Money balance;
     int sno = 0;
     QList<QVariantList> rows;
-    rows.reserve(read.size());
-    for (const Line &line : read) {
-        balance = (balance + line.debit - line.credit).roundedToUnits();
-        rows.append({++sno, line.date, line.details, line.debit.toVariant(), line.credit.toVariant(), line.user, runningBalanceText(balance)});
+    rows.reserve(lines.size());
+    for (const QVariantList &line : lines) {
+        const db::Money debit = db::Money::fromVariant(line.at(3)), credit = db::Money::fromVariant(line.at(4));
+        balance = (balance + debit - credit).roundedToUnits();
+        rows.append({++sno, line.at(1), line.at(2), debit.toVariant(), credit.toVariant(), line.at(5), runningBalanceText(balance)});
     }
+    db::Transaction tx(connection);
+    GeneralTable general(computer, connection);
+    general.clear();
+    // Written in a few statements of many rows each, not one statement a line.
     general.appendRows(statementColumns, rows);
     tx.commit();
     return statement(computer);
+}
+
+db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
+    // Read whole before writing: a server connection drops an open result at the next statement.
+    return qryDesFromRows(connection.query(lines).rows(), connection);
 }
 
 }  // namespace frame
