@@ -20,10 +20,22 @@ db::Statement statement(const QString &computer) {
 const QStringList statementColumns{QStringLiteral("SNO"), QStringLiteral("Dat"), QStringLiteral("Details"), QStringLiteral("A2"),
                                    QStringLiteral("B2"),  QStringLiteral("A1"),  QStringLiteral("C1")};
 
-}  // namespace
+// The server numbers the lines and carries the balance itself (its wk_running_units
+// aggregate), writing the statement in one statement without the lines leaving it.
+void writeOnServer(GeneralTable &general, const db::Statement &lines) {
+    general.appendFromQuery(statementColumns,
+                            QStringLiteral("select r.sno, r.TrDate, r.Description, r.DR, r.CR, r.Name, "
+                                           "case when r.b <= 0 then '[' || r.b::text || ']' else r.b::text end "
+                                           "from (select row_number() over w as sno, q.TrDate, q.Description, q.DR, q.CR, q.Name, "
+                                           "wk_running_units(coalesce(q.DR, 0) - coalesce(q.CR, 0)) over w as b from (") +
+                                lines.sql +
+                                QStringLiteral(") as q (TrID, TrDate, Description, DR, CR, Name) "
+                                               "window w as (order by q.TrID rows between unbounded preceding and current row)) r"),
+                            lines.params);
+}
 
-db::Statement qryDesFromRows(const QList<QVariantList> &lines, db::Connection &connection) {
-    const QString computer = session().computerName;
+// The lines numbered with their running balance, written in a few statements of many rows each.
+void writeRows(GeneralTable &general, const QList<QVariantList> &lines) {
     db::Money balance;
     int sno = 0;
     QList<QVariantList> rows;
@@ -33,18 +45,23 @@ db::Statement qryDesFromRows(const QList<QVariantList> &lines, db::Connection &c
         balance = (balance + debit - credit).roundedToUnits();
         rows.append({++sno, line.at(1), line.at(2), debit.toVariant(), credit.toVariant(), line.at(5), runningBalanceText(balance)});
     }
+    general.appendRows(statementColumns, rows);
+}
+
+}  // namespace
+
+db::Statement QryDes(const db::Statement &lines, const QList<QVariantList> *read, db::Connection &connection) {
+    const QString computer = session().computerName;
+    const bool server = connection.backend() == db::Backend::Postgres;
+    // Read whole before writing: a server connection drops an open result at the next statement.
+    const QList<QVariantList> own = server || read ? QList<QVariantList>() : connection.query(lines).rows();
     db::Transaction tx(connection);
     GeneralTable general(computer, connection);
     general.clear();
-    // Written in a few statements of many rows each, not one statement a line.
-    general.appendRows(statementColumns, rows);
+    if (server) writeOnServer(general, lines);
+    else writeRows(general, read ? *read : own);
     tx.commit();
     return statement(computer);
-}
-
-db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
-    // Read whole before writing: a server connection drops an open result at the next statement.
-    return qryDesFromRows(connection.query(lines).rows(), connection);
 }
 
 }  // namespace frame
