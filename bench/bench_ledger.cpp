@@ -4,7 +4,8 @@
 // opening balance, a year of the cash title's ledger (first 1,000 lines), the payable title's
 // busiest year whole, the trial balance, BalSheet, the posting rate with the journal's triggers
 // against bare inserts, a ten-line ledger voucher, the busiest bank's and expense head's
-// statement for a year (list, totals, QryDes and the report's read), and RecalcStockQty of the
+// statement for a year (its lines read once, their totals, QryDes from them and the report's
+// read), and RecalcStockQty of the
 // busy item.
 //
 //   scripts/bench bench_ledger       both backends, the PostgreSQL server's data kept in build/
@@ -283,32 +284,30 @@ void BM_TenLineVoucher(benchmark::State &state) {
     timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher({lines, {.location = frame::Loc::BankLedger}}, context, db::mainConnection())); });
 }
 
-// A party's statement for a year as its tab shows and prints it: the list, its totals, the
-// running balance written by QryDes and the report's read of it.
+// A party's statement for a year as its tab shows and prints it: the lines read once (the
+// list), their totals, the running balance written by QryDes from the lines read, and the
+// report's read of it.
 void statementYear(benchmark::State &state, const accounts::PartyMasterStore &store, qint64 party, const QDate &year, const qint64 &lines) {
     if (!open(backendOf(state), state)) return;
     const frame::StatementQuery query{year, year.addYears(1).addDays(-1), party, QStringLiteral("bench")};
     double listMs = 0, totalsMs = 0, qryDesMs = 0, readMs = 0;
     timed(state, [&] {
-        int listed = 0, printed = 0;
+        int printed = 0;
         QElapsedTimer part;
         part.start();
-        {
-            db::Result list = db::mainConnection().query(store.statementList(query));
-            while (list.next()) ++listed;
-        }
+        const frame::StatementLines listed = store.statementLines(query);
         listMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        benchmark::DoNotOptimize(store.statementTotals(query));
+        benchmark::DoNotOptimize(listed.totals);
         totalsMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5));
+        const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5), &listed);
         qryDesMs += part.nsecsElapsed() / 1e6;
         part.restart();
         db::Result rows = db::mainConnection().query(report.statement);
         while (rows.next()) ++printed;
         readMs += part.nsecsElapsed() / 1e6;
-        if (listed != lines || printed != lines) state.SkipWithError("the statement does not hold the party's year");
+        if (listed.lines.rows.size() != lines || printed != lines) state.SkipWithError("the statement does not hold the party's year");
     });
     // Where the time goes: the list, its totals, QryDes and the report's read.
     const double runs = double(state.iterations());

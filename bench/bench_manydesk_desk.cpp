@@ -243,7 +243,7 @@ private:
         const db::Money amount = db::Money::fromCents(10000 + pick(500000));
         const frame::VoucherLines lines = {{ExpenseTitle, {}, 1 + pick(ExpenseHeads), QStringLiteral("Expense paid"), amount, {}},
                                            {frame::CashAccount, {}, 0, QStringLiteral("Against expense"), {}, amount}};
-        accounts::ExpenseHeadStore().postVoucher(lines);
+        accounts::ExpenseHeadStore().postVoucher(lines, frame::SaveContext::fromSession());
         return Outcome::Saved;
     }
 

@@ -1,7 +1,7 @@
 // Supplier ledger speed on the realistic journal of bench/realdata_journal.h: tab 2 of the
 // supplier accounts for the busiest supplier (50,000 payable lines spread over ten years in a
-// journal of 20,000,000 lines: running balance rewritten, the ten years' list read whole, its
-// totals), and the supplier's balance as a purchase save reads and stores it, on the embedded
+// journal of 20,000,000 lines: running balance rewritten, the ten years' list's first screenful,
+// its totals; the whole list apart), and the supplier's balance as a purchase save reads and stores it, on the embedded
 // database and, when WELKARA_TEST_PGHOST/PGPORT are set, on PostgreSQL. Measured after a new
 // line (the usual look) and after the supplier's first line changed (every running balance
 // moves). WELKARA_BENCH_PAIRS builds a smaller journal for a quick run,
@@ -27,6 +27,8 @@
 #include "purchasing/supplieraccountstore.h"
 #include "benchdb.h"
 #include "frame/ledger/recalc.h"
+#include "frame/widgets/scrollfill.h"
+#include "frame/widgets/searchrows.h"
 #include "realdata_journal.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -39,12 +41,21 @@ qint64 supplierLines = 0;
 
 const frame::StatementQuery wholeLedger{FirstDay, FirstDay.addYears(11), Supplier, {}, frame::EntryType::All};
 
-// Tab 2's "Show List" for the whole ten years, timed: the running balance rewritten, then the
-// list read to its end and its totals, as the grid and the labels take them.
+// Rows of a statement read to the end.
+qint64 rowsOf(const db::Statement &statement) {
+    qint64 rows = 0;
+    db::Result r = db::mainConnection().query(statement);
+    while (r.next()) ++rows;
+    return rows;
+}
+
+// Tab 2's "Show List" for the whole ten years, timed as the user waits for it: the running
+// balance rewritten, the grid's first screenful and the totals. The whole list, read a page at
+// a time as the grid scrolls, is read apart afterwards (whole_list_ms, not in the time).
 template <typename Before, typename After>
 void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, After after) {
     purchasing::SupplierAccountStore store;
-    double recalcMs = 0, listMs = 0, totalsMs = 0;
+    double recalcMs = 0, firstPageMs = 0, totalsMs = 0, wholeMs = 0;
     for (auto _ : state) {
         before();
         const auto start = std::chrono::steady_clock::now();
@@ -53,24 +64,25 @@ void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, Aft
         store.RecalcRunningBalance(Supplier);
         recalcMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        qint64 rows = 0;
-        {
-            db::Result r = db::mainConnection().query(store.ledger(wholeLedger));
-            while (r.next()) ++rows;
-        }
-        listMs += part.nsecsElapsed() / 1e6;
+        const qint64 firstPage = rowsOf(frame::statementPage(store.ledger(wholeLedger), 0, frame::ScrollFill::FirstPage + 1));
+        firstPageMs += part.nsecsElapsed() / 1e6;
         part.restart();
         store.ledgerTotals(wholeLedger);
         totalsMs += part.nsecsElapsed() / 1e6;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        part.restart();
+        const qint64 rows = rowsOf(store.ledger(wholeLedger));
+        wholeMs += part.nsecsElapsed() / 1e6;
         after();
-        if (rows != expectedLines) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 lines listed").arg(rows));
+        if (rows != expectedLines || firstPage != frame::ScrollFill::FirstPage + 1)
+            throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 lines listed").arg(rows));
     }
-    // Where the time goes: the rewrite, the list and its totals.
+    // Where the time goes: the rewrite, the first screenful and the totals; the whole list apart.
     const double runs = double(state.iterations());
     state.counters["recalc_ms"] = recalcMs / runs;
-    state.counters["list_ms"] = listMs / runs;
+    state.counters["first_page_ms"] = firstPageMs / runs;
     state.counters["totals_ms"] = totalsMs / runs;
+    state.counters["whole_list_ms"] = wholeMs / runs;
 }
 
 // The usual look: a purchase was posted since the last one, so one line has no running

@@ -79,8 +79,10 @@ reports::ReportRequest PartyMasterStore::detailsReport(const QDate &from, const 
     return transactionReport(from, to, today, false, withParty(detailLines(), party));
 }
 
-reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQuery &query, const QDate &today) const {
-    const db::Statement rows = frame::QryDes(statementRows(query, false), m_connection);
+reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQuery &query, const QDate &today,
+                                                         const frame::StatementLines *listed) const {
+    const bool same = listed && listed->query == query;
+    const db::Statement rows = frame::QryDes(statementRows(query, false), same ? &listed->lines.rows : nullptr, m_connection);
     return {statementLayout(), rows,
             {{QStringLiteral("Label11"), partyCaptionLead() + query.partyText},
              {QStringLiteral("Label15"), QStringLiteral("From : ") + dmy(query.from) + QStringLiteral("   To :") + dmy(query.to) +

@@ -7,7 +7,8 @@
 //   accounts::BankStore banks;
 //   const qint64 bsno = banks.saveParty(0, section.account, {name, accNo, byName, contact});
 //   frame::FillGrid(banks.details(from, to, bsno), MSTrD);
-//   frame::ShowReport(banks.statementReport({from, to, bsno, "1      City Bank", frame::EntryType::All}, today));
+//   const frame::StatementLines year = banks.statementLines({from, to, bsno, "1      City Bank", frame::EntryType::All});
+//   frame::ShowReport(banks.statementReport(year.query, today, &year));
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,10 @@ public:
     frame::DebitCredit detailTotals(const QDate &from, const QDate &to, qint64 party) const;
     reports::ReportRequest detailsReport(const QDate &from, const QDate &to, qint64 party, const QDate &today) const;
 
-    // The statement printed, its running balance written through QryDes.
-    reports::ReportRequest statementReport(const frame::StatementQuery &query, const QDate &today) const;
+    // The statement printed, its running balance written through QryDes: from the lines the
+    // tab lists when they answer the same query (the period is not read again), else read now.
+    reports::ReportRequest statementReport(const frame::StatementQuery &query, const QDate &today,
+                                           const frame::StatementLines *listed = nullptr) const;
 
     virtual QString table() const = 0;
     virtual QString keyColumn() const = 0;

@@ -140,7 +140,12 @@ void declareJournal(db::Schema &s) {
         .column("CSum", Type::Money).defaultValue(0)
         .column("LabNo", Type::Integer).defaultValue(0)
         .column("InvNo", Type::Integer).defaultValue(0)
-        .index({"AccTID", "PerID", "TrDate", "DR", "CR"})
+        // A party's lines on a title in TrID order, the period and the amounts checked in the
+        // index: the first screenful of a supplier's ten years is read without sorting them
+        // all, his running balance is rewritten from a given line on, and a party's sums or a
+        // period of them need no table page.
+        .index({"AccTID", "PerID", "TrID", "TrDate", "DR", "CR"})
+        .retiredIndex({"AccTID", "PerID", "TrDate", "DR", "CR"})
         .retiredIndex({"AccTID", "PerID", "DR", "CR"})
         // A title's lines of a range in ledger order, with all the ledger shows: a busy title's
         // year is read from this index alone instead of from tens of thousands of table pages.
@@ -151,9 +156,11 @@ void declareJournal(db::Schema &s) {
         .index({"PRNo", "LOC"})
         .index({"TrDate"})
         .index({"LOC", "TrDate"})
-        // An expense head's (or any ledger's party's) lines of a period with their amounts:
-        // the statement's totals read this index alone, its list only the head's own lines.
-        .index({"LOC", "PerID", "TrDate", "DR", "CR"})
+        // An expense head's (or any ledger's party's) lines of a period with all its statement
+        // shows and prints: a busy head's year is read from this index alone, then put in
+        // TrID order.
+        .coveringIndex({"LOC", "PerID", "TrDate", "TrID"}, {"DR", "CR", "Description", "UID"})
+        .retiredIndex({"LOC", "PerID", "TrDate", "DR", "CR"})
         .index({"SnID", "LOC"})
         .index({"InvNo", "LOC"})
         // A supplier's running balance (CSum) is rewritten over his lines written since the

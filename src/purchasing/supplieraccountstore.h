@@ -6,7 +6,7 @@
 //
 //   purchasing::SupplierAccountStore store;
 //   frame::FillCombo(store.suppliersNamed(searchText), supplierPick, true, false);
-//   store.postVoucher(entry->lines());                          // every line or none
+//   store.postVoucher(entry->lines(), frame::SaveContext::fromSession());   // every line or none
 //   store.RecalcRunningBalance(sid);
 //   frame::FillGrid(store.ledger({from, to, sid, {}, frame::EntryType::Debits}), MSR);
 #include <QDate>

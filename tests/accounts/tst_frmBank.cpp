@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/widgets/flexgrid.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
@@ -190,6 +192,47 @@ private slots:
         for (const char *heading : {"BANK ACCOUNT DETAILS", "NBR", "Date", "Details", "Dr", "Cr", "Balance", "User", "Bank : 1      City"})
             QVERIFY2(page.contains(QString::fromLatin1(heading)), heading);
         QCOMPARE(printed.texts("Text6"), QStringList{"500"});
+    }
+
+    // The print writes the lines the list read, unless lines came since or the criteria changed:
+    // a voucher posted after the list, or a period other than the one listed, is printed as it
+    // stands in the journal.
+    void theStatementPrintsTheJournalAsItStands_data() {
+        QTest::addColumn<bool>("postAfterList");
+        QTest::addColumn<bool>("otherPeriod");
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("as listed") << false << false << QStringList{"500"};
+        QTest::newRow("a voucher posted after the list") << true << false << QStringList{"500", "570"};
+        QTest::newRow("the period changed after the list") << false << true << QStringList{};
+    }
+    void theStatementPrintsTheJournalAsItStands() {
+        QFETCH(bool, postAfterList);
+        QFETCH(bool, otherPeriod);
+        QFETCH(QStringList, balances);
+        auto bank = open<accounts::frmBank>();
+        saveBank(bank.get(), "City");
+        const auto postDeposit = [&](const QString &amount) {
+            click(bank.get(), "cmd_Reset");
+            selectParty(bank.get(), "Combo1", 1);
+            click(bank.get(), "Option4");
+            amounts(bank.get(), amount, "0");
+            click(bank.get(), "cmd_add");
+            chooseAgainst(bank.get(), frame::AssetsHead, frame::CashAccount);
+            amounts(bank.get(), "0", amount);
+            click(bank.get(), "cmd_add");
+            click(bank.get(), "CmdSave");
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        };
+        postDeposit("500");
+        child<QTabWidget>(bank.get(), "SST")->setCurrentIndex(3);
+        selectParty(bank.get(), "Combo3", 1);
+        QCOMPARE(child<frame::FlexGrid>(bank.get(), "MSR")->Rows(), 2);
+        if (postAfterList) postDeposit("70");
+        if (otherPeriod) child<QDateEdit>(bank.get(), "DT1")->setDate(child<QDateEdit>(bank.get(), "DT2")->date().addDays(1));
+        click(bank.get(), "Command13");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptBankStat"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Text6"), balances);
     }
 
     void aBankWithLinesIsNotDeleted() {

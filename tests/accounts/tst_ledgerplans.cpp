@@ -8,12 +8,16 @@
 #include "accounts/partyledgerstore.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
+#include "purchasing/supplieraccountstore.h"
 #include "support/testdb.h"
 
 namespace {
 
 constexpr int Lines = 200000;
+// A busy supplier: every other payable line over the ten years names him.
+constexpr int BusySupplier = 5000;
 
 // Lines in date order over ten years: every 25th on the payable title (4%, as suppliers' bills
 // and payments are), every 50th an expense line (1 in 3 of them naming head 1), the rest over
@@ -31,6 +35,7 @@ void loadJournal(db::Connection &c) {
                   .arg(frame::PayableAccount)
                   .arg(frame::Loc::ExpensesLedger)
                   .arg(day, numbers));
+    c.execute(QStringLiteral("update AccTransactions set PerID = %1 where AccTID = %2 and (TrID / 25) % 2 = 0").arg(BusySupplier).arg(frame::PayableAccount));
     c.executeDirect(pg ? QStringLiteral("VACUUM ANALYZE AccTransactions") : QStringLiteral("ANALYZE"));
 }
 
@@ -64,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("index");
         // An index led by the title (which of the title's two the server takes depends on the sizes).
         QTest::newRow("the payable title's year") << "title" << "ix_AccTransactions_AccTID_";
-        QTest::newRow("an expense head's statement") << "head" << "ix_AccTransactions_LOC_PerID_TrDate_DR_CR";
+        QTest::newRow("an expense head's statement") << "head" << "ix_AccTransactions_LOC_PerID_TrDate_TrID_with_";
     }
     void aBusyYearReadsItsOwnIndex() {
         QFETCH(QString, ledger);
@@ -81,15 +86,50 @@ private slots:
         QVERIFY2(!plan.contains(QStringLiteral("ix_AccTransactions_TrDate "), Qt::CaseInsensitive), qPrintable(plan));
     }
 
-    // A title's whole year is read in ledger order from the index alone: no table page per line
-    // and no sort of the year's lines.
-    void aTitlesYearNeedsNoTablePage() {
+    // A busy year is read from the index alone, with no table page per line: a title's in ledger
+    // order without a sort; an expense head's statement (put in TrID order after) likewise,
+    // whether it lists every line or only the debits.
+    void aBusyYearNeedsNoTablePage_data() {
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("a title's year") << "title" << int(frame::EntryType::All) << "ix_AccTransactions_AccTID_TrDate_TrID_with_" << false;
+        QTest::newRow("a head's year") << "head" << int(frame::EntryType::All) << "ix_AccTransactions_LOC_PerID_TrDate_TrID_with_" << true;
+        QTest::newRow("a head's debits") << "head" << int(frame::EntryType::Debits) << "ix_AccTransactions_LOC_PerID_TrDate_TrID_with_"
+                                         << true;
+    }
+    void aBusyYearNeedsNoTablePage() {
+        QFETCH(QString, ledger);
+        QFETCH(int, type);
+        QFETCH(QString, index);
+        QFETCH(bool, sorted);
         db::Connection &c = db::mainConnection();
-        const QString plan = planOf(c, accounts::titleLedger(frame::PayableAccount, QDate(2025, 1, 1), QDate(2025, 12, 31)));
-        const QString index = QStringLiteral("ix_AccTransactions_AccTID_TrDate_TrID_with_");
+        const QDate from(2025, 1, 1), to(2025, 12, 31);
+        const frame::StatementQuery query{from, to, 1, QStringLiteral("1 head"), frame::EntryType(type)};
+        const db::Statement s = ledger == "title" ? accounts::titleLedger(frame::PayableAccount, from, to) : accounts::ExpenseHeadStore().statementList(query);
+        const QString plan = planOf(c, s);
         const QString whole = c.backend() == db::Backend::Postgres ? QStringLiteral("Index Only Scan using ") + index
                                                                    : QStringLiteral("COVERING INDEX ") + index;
         QVERIFY2(plan.contains(whole, Qt::CaseInsensitive), qPrintable(plan));
+        if (!sorted) QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+    }
+
+    // The first screenful of a busy supplier's ten years walks his lines newest first and stops:
+    // no sort of all his lines, whatever the period.
+    void aSuppliersFirstScreenfulSortsNothing_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::newRow("ten years") << QDate(2017, 1, 1);
+        QTest::newRow("the last three") << QDate(2024, 1, 1);
+    }
+    void aSuppliersFirstScreenfulSortsNothing() {
+        QFETCH(QDate, from);
+        db::Connection &c = db::mainConnection();
+        const frame::StatementQuery query{from, QDate(2026, 12, 31), BusySupplier, QString(), frame::EntryType::All};
+        const db::Statement page = frame::statementPage(purchasing::SupplierAccountStore().ledger(query), 0, 101);
+        QVERIFY(c.query(page).next());
+        const QString plan = planOf(c, page);
+        QVERIFY2(plan.contains(QStringLiteral("ix_AccTransactions_AccTID_PerID_TrID_TrDate_DR_CR"), Qt::CaseInsensitive), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }
 };

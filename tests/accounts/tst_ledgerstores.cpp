@@ -136,11 +136,71 @@ private slots:
         QCOMPARE(column(bank.statementList(query), 0).size(), balances.size());
     }
 
+    // The lines read once for the tab are the listed ones turned round, with the totals the
+    // server sums; printed from them, the statement is the one read afresh.
+    void statementLinesAreTheListedOnes_data() {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<int>("type");
+        QTest::newRow("all") << qint64(0) << int(EntryType::All);
+        QTest::newRow("deposits") << qint64(0) << int(EntryType::Debits);
+        QTest::newRow("withdrawals") << qint64(0) << int(EntryType::Credits);
+        QTest::newRow("one bank") << qint64(1) << int(EntryType::All);
+    }
+    void statementLinesAreTheListedOnes() {
+        QFETCH(qint64, party);
+        QFETCH(int, type);
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "1500.25");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "1000.10", "0");
+        postLine(frame::CashAccount, 0, frame::Loc::BankLedger, "0", "1000");
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "300.05", "0");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "0.35", day.addDays(-1));
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "999", "0", day.addYears(-1));
+        const StatementQuery query{day.addDays(-3), day, party, QStringLiteral("1      City"), EntryType(type)};
+        accounts::BankStore bank;
+        const frame::StatementLines read = bank.statementLines(query);
+        QVERIFY(!read.lines.rows.isEmpty());
+        QCOMPARE(read.query, query);
+        QStringList readIds;
+        for (const QVariantList &line : read.lines.rows) readIds.prepend(line.at(0).toString());
+        QCOMPARE(readIds, column(bank.statementList(query), 0));
+        const frame::DebitCredit summed = bank.statementTotals(query);
+        QCOMPARE(read.totals.debit, summed.debit);
+        QCOMPARE(read.totals.credit, summed.credit);
+        for (int col : {1, 2, 3, 4, 5, 6}) {
+            const QStringList fresh = column(bank.statementReport(query, day).statement, col);
+            QCOMPARE(column(bank.statementReport(query, day, &read).statement, col), fresh);
+        }
+    }
+
+    // Lines read for other criteria are never printed for these.
+    void linesListedForAnotherQueryAreNotPrinted_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("period") << 0;
+        QTest::newRow("party") << 1;
+        QTest::newRow("type") << 2;
+    }
+    void linesListedForAnotherQueryAreNotPrinted() {
+        QFETCH(int, change);
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "1000", "0");
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "0", "300");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "40", day.addYears(-1));
+        accounts::BankStore bank;
+        const StatementQuery listed{day, day, 1, QString(), EntryType::All};
+        const frame::StatementLines read = bank.statementLines(listed);
+        StatementQuery printed = listed;
+        if (change == 0) printed.from = printed.to = day.addYears(-1);
+        if (change == 1) printed.party = 2;
+        if (change == 2) printed.type = EntryType::Credits;
+        QCOMPARE(column(bank.statementReport(printed, day, &read).statement, 5), column(bank.statementReport(printed, day).statement, 5));
+        QVERIFY(column(bank.statementReport(printed, day, &read).statement, 5) != column(bank.statementReport(listed, day, &read).statement, 5));
+    }
+
     void theExpenseStatementReturnsToNoughtAfterEachVoucher() {
         accounts::ExpenseHeadStore heads;
         const int expense = frame::SalaryExpenseAccount;
         for (const char *amount : {"300", "120"})
-            heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}});
+            heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}},
+                              frame::SaveContext::fromSession());
         const QDate today = ui::Clock::today();   // the voucher's date
         const StatementQuery all{today, today, 0, QString(), EntryType::All};
         QCOMPARE(column(heads.statementReport(all, today).statement, 5), (QStringList{"300", "[0]", "120", "[0]"}));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/screens/partyledgerscreen.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -37,7 +38,9 @@ PartyLedgerScreen::PartyLedgerScreen(LedgerTexts texts, std::unique_ptr<PartyMas
     : Screen(texts.objectName, texts.caption), m_texts(std::move(texts)), m_store(std::move(store)) {
     frame::Form form(this);
     m_tabs = form.tabs("SST", m_texts.caption);
-    m_voucher = new frame::PartyVoucherTab(*m_store, m_texts.voucher);
+    m_voucher = new frame::PartyVoucherTab(
+        *m_store, [this](const frame::VoucherLines &lines) { return m_store->postVoucher(lines, frame::SaveContext::fromSession()); },
+        m_texts.voucher);
     m_statement = new frame::PartyStatementTab(*m_store, m_texts.statement);
     m_tabs->addTab(buildMasterTab(), m_texts.masterTab);
     m_tabs->addTab(m_voucher, QStringLiteral("Transaction Entry"));
@@ -124,6 +127,7 @@ void PartyLedgerScreen::connectHandlers() {
         m_tabs->setCurrentIndex(0);
     });
     connect(m_voucher, &frame::PartyVoucherTab::posted, this, [this] {
+        m_statement->forgetListedLines();
         m_detailsFrom->setDate(ui::Clock::today());
         m_detailsTo->setDate(ui::Clock::today());
         Command7_Click();

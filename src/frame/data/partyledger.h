@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "frame/data/rowset.h"
 #include "frame/data/voucherline.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -22,12 +23,23 @@ struct StatementQuery {
     qint64 party = 0;     // 0: every party
     QString partyText;    // the pick's entry, for a printed heading
     EntryType type = EntryType::All;
+
+    bool operator==(const StatementQuery &) const = default;
 };
 
 // Debit and credit totals of a listing, exact.
 struct DebitCredit {
     db::Money debit;
     db::Money credit;
+};
+
+// A statement's lines read once, oldest first in the ledger's statement columns, with their
+// totals: the list shows them newest first and the print writes its rows from them, so a
+// period of a busy party is read from the journal one time.
+struct StatementLines {
+    StatementQuery query;
+    RowSet lines;
+    DebitCredit totals;
 };
 
 // Shown on the voucher tab before a voucher is posted: the journal's next line number and a
@@ -51,16 +63,17 @@ public:
     virtual db::Statement mainHeads() const = 0;
     virtual db::Statement titlesOfHead(qint64 head) const = 0;
 
+    // Posting is the screen's: it knows who saves (frame/ledger's SaveContext).
     virtual VoucherPreview nextVoucher() const = 0;
-    // Every line or none; gives the voucher's token.
-    virtual QString postVoucher(const VoucherLines &lines) const = 0;
 
     // A ledger that keeps a running balance on its lines brings the party's up to date before
     // they are listed (0: none).
     virtual void updateRunningBalance(qint64 party) const = 0;
-    // The statement's lines, newest first, and their totals.
+    // The statement's lines, newest first, and their totals: for a list read a page at a time.
     virtual db::Statement statementList(const StatementQuery &query) const = 0;
     virtual DebitCredit statementTotals(const StatementQuery &query) const = 0;
+    // The same lines read whole in one statement, oldest first, their totals added up as read.
+    virtual StatementLines statementLines(const StatementQuery &query) const = 0;
 };
 
 // A listing total as the tabs show it: whole units, half away from zero ("1200").

@@ -5,9 +5,8 @@ namespace frame {
 
 VoucherPreview PartyLedgerStore::nextVoucher() const { return frame::nextVoucher(m_rules.posting, m_connection); }
 
-// The tabs post for the signed-in desk: the context is made here, at the screen's edge.
-QString PartyLedgerStore::postVoucher(const VoucherLines &lines) const {
-    return frame::postVoucher({lines, m_rules.posting}, SaveContext::fromSession(), m_connection).saved()->token;
+QString PartyLedgerStore::postVoucher(const VoucherLines &lines, const SaveContext &context) const {
+    return frame::postVoucher({lines, m_rules.posting}, context, m_connection).saved()->token;
 }
 
 LineFilter PartyLedgerStore::withParty(LineFilter filter, qint64 party) {
@@ -27,8 +26,10 @@ LineFilter PartyLedgerStore::statementFilter(const StatementQuery &query) const 
 
 db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst) const {
     const LineFilter filter = statementFilter(query);
+    // The journal itself, not QTransactionDetails: the view's join to the titles would make
+    // every line fetch its table row, where the ledger's index carries all the statement shows.
     return {QStringLiteral("select ") + m_rules.statementColumns +
-                QStringLiteral(" from QTransactionDetails where TrDate >= ? and TrDate <= ? and ") + filter.condition +
+                QStringLiteral(" from AccTransactions a left join Users u on u.UID = a.UID where a.TrDate >= ? and a.TrDate <= ? and ") + filter.condition +
                 (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
             QVariantList{query.from, query.to} + filter.params};
 }
@@ -37,6 +38,16 @@ db::Statement PartyLedgerStore::statementList(const StatementQuery &query) const
 
 DebitCredit PartyLedgerStore::statementTotals(const StatementQuery &query) const {
     return transactionTotals(query.from, query.to, statementFilter(query), m_connection);
+}
+
+StatementLines PartyLedgerStore::statementLines(const StatementQuery &query) const {
+    StatementLines read{query, readRowSet(statementRows(query, false), m_connection), {}};
+    // Each amount rounded to the cent as read, Null as 0: the sums the server gives.
+    for (const QVariantList &line : read.lines.rows) {
+        read.totals.debit += db::Money::fromVariant(line.at(3));
+        read.totals.credit += db::Money::fromVariant(line.at(4));
+    }
+    return read;
 }
 
 }  // namespace frame

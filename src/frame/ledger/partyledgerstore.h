@@ -3,14 +3,18 @@
 // supplier ledgers share. A ledger gives its rules (where its vouchers post, which journal
 // lines its statement runs over, the statement's columns) and adds its own party list and
 // master; the voucher preview, the posting, the statement's filters and totals are here once.
+// The posting takes the saving desk's context from the screen, which hands it to the voucher
+// tab as a callback (frame/widgets may not reach this layer).
 //
 //   class BankStore : public frame::PartyLedgerStore {
 //       BankStore() : PartyLedgerStore({.posting = {.location = frame::Loc::BankLedger},
 //                                       .statementLines = {"AccTID = ?", {frame::BankAccount}}}) {}
 //   };
-//   frame::FillGrid(bank.statementList({from, to, bsno}), grid);
+//   const frame::StatementLines year = bank.statementLines({from, to, bsno});   // one read
+//   frame::FillGrid(year.lines, grid, frame::RowOrder::LastFirst);
 #include "frame/data/partyledger.h"
 #include "frame/ledger/journallisting.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/ledger/voucherposting.h"
 #include "platform/db/connection.h"
 
@@ -19,6 +23,7 @@ namespace frame {
 struct PartyLedgerRules {
     VoucherPosting posting;
     LineFilter statementLines;   // before the party and the type are added
+    // Always TrID, TrDate, Description, DR, CR first (the totals and QryDes read them there).
     QString statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, Name");
 };
 
@@ -28,10 +33,12 @@ public:
     db::Statement mainHeads() const override { return frame::mainHeads(); }
     db::Statement titlesOfHead(qint64 head) const override { return frame::titlesOfHead(head); }
     VoucherPreview nextVoucher() const override;
-    QString postVoucher(const VoucherLines &lines) const override;
+    // Every line or none, for the saving desk; gives the voucher's token.
+    QString postVoucher(const VoucherLines &lines, const SaveContext &context) const;
     void updateRunningBalance(qint64) const override {}
     db::Statement statementList(const StatementQuery &query) const override;
     DebitCredit statementTotals(const StatementQuery &query) const override;
+    StatementLines statementLines(const StatementQuery &query) const override;
 
     // The filter with "and PerID = ?" when a party is named (0: every party).
     static LineFilter withParty(LineFilter filter, qint64 party);

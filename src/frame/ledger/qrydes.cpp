@@ -34,38 +34,32 @@ void writeOnServer(GeneralTable &general, const db::Statement &lines) {
                             lines.params);
 }
 
-}  // namespace
-
-db::Statement QryDes(const db::Statement &lines, db::Connection &connection) {
-    const QString computer = session().computerName;
-    db::Transaction tx(connection);
-    GeneralTable general(computer, connection);
-    general.clear();
-    if (connection.backend() == db::Backend::Postgres) {
-        writeOnServer(general, lines);
-        tx.commit();
-        return statement(computer);
-    }
-    // Read whole before writing: a server connection drops an open result at the next statement.
-    struct Line {
-        QVariant date, details, user;
-        db::Money debit, credit;
-    };
-    QList<Line> read;
-    {
-        db::Result r = connection.query(lines);
-        while (r.next())
-            read << Line{r.value(1), r.value(2), r.value(5), db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))};
-    }
+// The lines numbered with their running balance, written in a few statements of many rows each.
+void writeRows(GeneralTable &general, const QList<QVariantList> &lines) {
     db::Money balance;
     int sno = 0;
     QList<QVariantList> rows;
-    rows.reserve(read.size());
-    for (const Line &line : read) {
-        balance = (balance + line.debit - line.credit).roundedToUnits();
-        rows.append({++sno, line.date, line.details, line.debit.toVariant(), line.credit.toVariant(), line.user, runningBalanceText(balance)});
+    rows.reserve(lines.size());
+    for (const QVariantList &line : lines) {
+        const db::Money debit = db::Money::fromVariant(line.at(3)), credit = db::Money::fromVariant(line.at(4));
+        balance = (balance + debit - credit).roundedToUnits();
+        rows.append({++sno, line.at(1), line.at(2), debit.toVariant(), credit.toVariant(), line.at(5), runningBalanceText(balance)});
     }
     general.appendRows(statementColumns, rows);
+}
+
+}  // namespace
+
+db::Statement QryDes(const db::Statement &lines, const QList<QVariantList> *read, db::Connection &connection) {
+    const QString computer = session().computerName;
+    const bool server = connection.backend() == db::Backend::Postgres;
+    // Read whole before writing: a server connection drops an open result at the next statement.
+    const QList<QVariantList> own = server || read ? QList<QVariantList>() : connection.query(lines).rows();
+    db::Transaction tx(connection);
+    GeneralTable general(computer, connection);
+    general.clear();
+    if (server) writeOnServer(general, lines);
+    else writeRows(general, read ? *read : own);
     tx.commit();
     return statement(computer);
 }

@@ -16,46 +16,39 @@ namespace frame {
 static constexpr int FirstColumnTwips = 600;
 static constexpr int OtherColumnTwips = 1500;
 
-int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows) {
-    Recordset rs = OpenRecordset(statement);
-    const QSqlRecord record = rs.record();
-    const int n = record.count();
-    if (rebuild) {
-        grid->clear();
-        grid->setRows(1);
-        grid->setCols(n + 1);  // 1 when the statement failed
-        grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
-        grid->setColWidth(0, 0);
-    }
-    if (!rs.isOpen()) rs.next();  // throws the failure, the grid already emptied
+namespace {
 
-    QList<QMetaType> types;
-    types.reserve(n);
+// The header row from the columns' names (a grid that held another statement is emptied first).
+void rebuildHeader(FlexGrid *grid, const QStringList &columns) {
+    const int n = int(columns.size());
+    grid->clear();
+    grid->setRows(1);
+    grid->setCols(n + 1);  // 1 when the statement failed
+    grid->setTextMatrix(0, 0, QStringLiteral("S.NO"));
+    grid->setColWidth(0, 0);
     QFont bold = grid->horizontalHeader()->font();
     bold.setBold(true);
     for (int k = 0; k <= n; ++k) {
         if (k > 0) {
-            if (rebuild) {
-                grid->setTextMatrix(0, k, record.fieldName(k - 1));
-                grid->setColWidth(k, k == 1 ? FirstColumnTwips : OtherColumnTwips);
-            }
-            types.append(record.field(k - 1).metaType());
+            grid->setTextMatrix(0, k, columns.at(k - 1));
+            grid->setColWidth(k, k == 1 ? FirstColumnTwips : OtherColumnTwips);
         }
-        if (rebuild) grid->horizontalHeaderItem(k)->setFont(bold);
+        grid->horizontalHeaderItem(k)->setFont(bold);
     }
+}
 
-    QList<QStringList> rows;
-    int read = 0;
-    while (rs.next()) {
-        if (++read > maxRows) continue;
-        QStringList cells;
-        cells.reserve(n);
-        for (int k = 0; k < n; ++k) {
-            const QVariant v = rs.value(k);
-            cells.append(v.isNull() ? QStringLiteral("0") : valueText(v, types.at(k)));
-        }
-        rows.append(std::move(cells));
+QStringList cellTexts(const QVariantList &row, const QList<QMetaType> &types) {
+    QStringList cells;
+    cells.reserve(row.size());
+    for (qsizetype k = 0; k < row.size(); ++k) {
+        const QVariant &v = row.at(k);
+        cells.append(v.isNull() ? QStringLiteral("0") : valueText(v, types.at(k)));
     }
+    return cells;
+}
+
+// The rows below the grid's last one, numbered on from it.
+void appendCells(FlexGrid *grid, const QList<QStringList> &rows) {
     const bool updates = grid->updatesEnabled();
     grid->setUpdatesEnabled(false);
     const int first = grid->Rows() - 1;
@@ -63,9 +56,37 @@ int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild,
     for (int r = 0; r < rows.size(); ++r) {
         grid->setItem(first + r, 0, new QTableWidgetItem(QString::number(first + r + 1)));
         const QStringList &cells = rows.at(r);
-        for (int k = 0; k < n; ++k) grid->setItem(first + r, k + 1, new QTableWidgetItem(cells.at(k)));
+        for (int k = 0; k < cells.size(); ++k) grid->setItem(first + r, k + 1, new QTableWidgetItem(cells.at(k)));
     }
     grid->setUpdatesEnabled(updates);
+}
+
+}  // namespace
+
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows) {
+    Recordset rs = OpenRecordset(statement);
+    const QSqlRecord record = rs.record();
+    const int n = record.count();
+    QStringList columns;
+    QList<QMetaType> types;
+    types.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        columns.append(record.fieldName(k));
+        types.append(record.field(k).metaType());
+    }
+    if (rebuild) rebuildHeader(grid, columns);
+    if (!rs.isOpen()) rs.next();  // throws the failure, the grid already emptied
+
+    QList<QStringList> rows;
+    int read = 0;
+    while (rs.next()) {
+        if (++read > maxRows) continue;
+        QVariantList row;
+        row.reserve(n);
+        for (int k = 0; k < n; ++k) row.append(rs.value(k));
+        rows.append(cellTexts(row, types));
+    }
+    appendCells(grid, rows);
     return read;
 }
 
@@ -73,6 +94,18 @@ void FillGrid(const db::Statement &statement, FlexGrid *grid) {
     // A fill that was fetching as the grid scrolled ends here.
     delete grid->findChild<QObject *>(QStringLiteral("scrollFill"), Qt::FindDirectChildrenOnly);
     AppendGridRows(statement, grid, true, std::numeric_limits<int>::max());
+}
+
+void FillGrid(const RowSet &rows, FlexGrid *grid, RowOrder order) {
+    delete grid->findChild<QObject *>(QStringLiteral("scrollFill"), Qt::FindDirectChildrenOnly);
+    rebuildHeader(grid, rows.columns);
+    QList<QStringList> cells;
+    cells.reserve(rows.rows.size());
+    if (order == RowOrder::LastFirst)
+        for (auto row = rows.rows.crbegin(); row != rows.rows.crend(); ++row) cells.append(cellTexts(*row, rows.types));
+    else
+        for (const QVariantList &row : rows.rows) cells.append(cellTexts(row, rows.types));
+    appendCells(grid, cells);
 }
 
 static QString entryText(const QVariantList &row, int parts, const QList<QMetaType> &types) {

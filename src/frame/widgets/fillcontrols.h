@@ -20,6 +20,7 @@
 // "Error" box) and tells whether it completed.
 #include <QString>
 
+#include "frame/data/rowset.h"
 #include "platform/db/statement.h"
 
 class QComboBox;
@@ -38,6 +39,11 @@ void FillGrid(const db::Statement &statement, FlexGrid *grid);
 // Appends the statement's first maxRows rows below the grid's rows (after rebuilding its header
 // from the statement when rebuild is set); gives the number of rows the statement returned.
 int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows);
+
+enum class RowOrder { AsRead, LastFirst };
+// Rebuilds the grid from rows already read, as FillGrid shows the statement they were read
+// from (LastFirst: the statement's order turned round).
+void FillGrid(const RowSet &rows, FlexGrid *grid, RowOrder order = RowOrder::AsRead);
 
 // Appends one entry per row, after a blank entry ("  ") when blankFirst is set, then makes entry
 // 0 current. No rows: the combo is left as it was (not even the blank entry is added). The combo

@@ -17,6 +17,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/scrollfill.h"
 #include "frame/widgets/totals.h"
 #include "platform/ui/clock.h"
 
@@ -98,14 +99,33 @@ StatementQuery PartyStatementTab::query() const {
 void PartyStatementTab::Command12_Click() {
     guard([&] {
         const StatementQuery q = query();
+        m_listed.reset();
         m_ledger.updateRunningBalance(q.party);
-        FillGrid(m_ledger.statementList(q), m_lines);
+        DebitCredit totals;
+        if (m_rules.fillAsScrolled) {
+            FillGridAsScrolled(m_ledger.statementList(q), m_lines);
+            totals = m_ledger.statementTotals(q);
+        } else {
+            try {
+                m_listed = m_ledger.statementLines(q);
+            } catch (...) {
+                FillGrid(RowSet{}, m_lines);   // emptied, as a failed fill leaves a grid
+                throw;
+            }
+            FillGrid(m_listed->lines, m_lines, RowOrder::LastFirst);
+            totals = m_listed->totals;
+        }
         for (int column = 0; column < m_rules.columnWidths.size(); ++column) m_lines->setColWidth(column + 1, m_rules.columnWidths[column]);
-        const DebitCredit totals = m_ledger.statementTotals(q);
         m_debitTotal->setText(wholeUnits(totals.debit));
         m_creditTotal->setText(wholeUnits(totals.credit));
     });
 }
+
+const StatementLines *PartyStatementTab::listedLines(const StatementQuery &query) const {
+    return m_listed && m_listed->query == query ? &*m_listed : nullptr;
+}
+
+void PartyStatementTab::forgetListedLines() { m_listed.reset(); }
 
 void PartyStatementTab::Command13_Click() {
     if (m_rules.reportNeedsParty && (m_partyPick->count() == 0 || m_partyPick->currentText().trimmed().isEmpty())) return;

@@ -29,8 +29,8 @@ void refuseVoucherLine(const QString &text, QWidget *focus) {
 
 }  // namespace
 
-PartyVoucherTab::PartyVoucherTab(const PartyLedger &ledger, PartyVoucherRules rules, QWidget *parent)
-    : QWidget(parent), m_ledger(ledger), m_rules(std::move(rules)) {
+PartyVoucherTab::PartyVoucherTab(const PartyLedger &ledger, VoucherPost post, PartyVoucherRules rules, QWidget *parent)
+    : QWidget(parent), m_ledger(ledger), m_post(std::move(post)), m_rules(std::move(rules)) {
     build();
     if (m_rules.addNeedsSaveRight) m_entry->setAddGate(mayPostVouchers);
     if (m_partySearch) connect(m_partySearch, &QLineEdit::textChanged, this, [this] { guard([&] { fillParties(); }); });
@@ -195,7 +195,7 @@ void PartyVoucherTab::cmd_add_Click() {
 void PartyVoucherTab::CmdSave_Click() {
     if (m_posted || !m_entry->saveAccepted()) return;
     guard([&] {
-        m_voucherToken->setText(m_ledger.postVoucher(m_entry->lines()));
+        m_voucherToken->setText(m_post(m_entry->lines()));
         m_posted = true;
         m_save->setEnabled(false);
         emit posted();

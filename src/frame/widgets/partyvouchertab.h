@@ -4,11 +4,14 @@
 // any title, typed on the shared voucher entry and posted through the ledger's store; before
 // that, the journal's next line number and a voucher token as a preview.
 //
-//   voucher = new frame::PartyVoucherTab(store, {.partyOption = "Supplier Entry", ...});
+//   voucher = new frame::PartyVoucherTab(store, [this](const frame::VoucherLines &lines) {
+//       return store.postVoucher(lines, frame::SaveContext::fromSession());
+//   }, {.partyOption = "Supplier Entry", ...});
 //   voucher->setPartyAccount(QString::number(frame::PayableAccount), "Account Payable");
 //   voucher->SetUp();
 //   connect(voucher, &frame::PartyVoucherTab::posted, this, [this] { ... list today's lines ... });
 #include <QWidget>
+#include <functional>
 
 #include "frame/data/partyledger.h"
 
@@ -40,10 +43,14 @@ struct PartyVoucherRules {
     bool blankMeansEmpty = true;          // a Details box of blanks takes the default explanation
 };
 
+// Posts a voucher's lines, every one or none, for the desk saving it, and gives its token.
+// The screen makes it: who saves is known above this layer.
+using VoucherPost = std::function<QString(const VoucherLines &lines)>;
+
 class PartyVoucherTab : public QWidget {
     Q_OBJECT
 public:
-    PartyVoucherTab(const PartyLedger &ledger, PartyVoucherRules rules, QWidget *parent = nullptr);
+    PartyVoucherTab(const PartyLedger &ledger, VoucherPost post, PartyVoucherRules rules, QWidget *parent = nullptr);
 
     // The title party lines post to; with an empty account Add refuses party lines.
     void setPartyAccount(const QString &account, const QString &title);
@@ -73,6 +80,7 @@ private:
     void cmd_Reset_Click();
 
     const PartyLedger &m_ledger;
+    const VoucherPost m_post;
     const PartyVoucherRules m_rules;
     QString m_partyAccount, m_partyTitle;
     bool m_posted = false;   // the voucher on the tab is posted; only Reset starts another

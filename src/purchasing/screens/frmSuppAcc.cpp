@@ -8,6 +8,7 @@
 
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/form.h"
@@ -51,7 +52,8 @@ frame::PartyStatementRules supplierLedger() {
             .searchCaption = QStringLiteral("Search:"),
             .closeName = QStringLiteral("CmdClose"),
             .closeInCriteria = true,
-            .reportNeedsParty = true};
+            .reportNeedsParty = true,
+            .fillAsScrolled = true};
 }
 
 }  // namespace
@@ -60,7 +62,9 @@ frmSuppAcc::frmSuppAcc() : Screen(QStringLiteral("frmSuppAcc"), QStringLiteral("
     frame::Form form(this);
     m_heading = form.heading(QStringLiteral("LbSec"), QStringLiteral("Supplier Accounts"));
     m_tabs = form.tabs(QStringLiteral("SST"), QStringLiteral("Supplier Accounts"));
-    m_voucher = new frame::PartyVoucherTab(m_store, supplierVoucher());
+    m_voucher = new frame::PartyVoucherTab(
+        m_store, [this](const frame::VoucherLines &lines) { return m_store.postVoucher(lines, frame::SaveContext::fromSession()); },
+        supplierVoucher());
     m_voucher->setPartyAccount(QString::number(frame::PayableAccount), QStringLiteral("Account Payable"));
     m_details = new SupplierDetailsTab(m_store);
     m_ledger = new frame::PartyStatementTab(m_store, supplierLedger());

@@ -68,6 +68,35 @@ private slots:
         QCOMPARE(grid.TextMatrix(0, 1), QString());
     }
 
+    // Rows read once and shown later look as the statement shows them: headers, Nulls as 0,
+    // decimals in their shortest form, numbered from 1; turned round when asked.
+    void rowsReadShowAsTheirStatement_data() {
+        QTest::addColumn<bool>("lastFirst");
+        QTest::newRow("as read") << false;
+        QTest::newRow("last first") << true;
+    }
+    void rowsReadShowAsTheirStatement() {
+        QFETCH(bool, lastFirst);
+        db::Connection &c = db::mainConnection();
+        for (const auto &[id, rate] : QList<QPair<int, double>>{{1, 12.5}, {2, 3}, {4, 1234.05}})
+            c.execute("insert into Dep (DepID, DepName, Fee, Rate) values (?, ?, ?, ?)", {id, QString("D%1").arg(id), id * 7, rate});
+        c.execute("insert into Dep (DepID, DepName, Fee, Rate) values (3, NULL, NULL, NULL)");
+        const db::Statement ascending{"select DepID, DepName, Fee, Rate from Dep order by DepID", {}};
+        const db::Statement shownOrder{lastFirst ? "select DepID, DepName, Fee, Rate from Dep order by DepID desc" : ascending.sql, {}};
+        frame::FlexGrid fromStatement, fromRows;
+        frame::FillGrid(shownOrder, &fromStatement);
+        fromRows.setRows(9);
+        fromRows.setTextMatrix(7, 2, "old");
+        frame::FillGrid(frame::readRowSet(ascending), &fromRows, lastFirst ? frame::RowOrder::LastFirst : frame::RowOrder::AsRead);
+        QCOMPARE(fromRows.Rows(), 5);
+        QCOMPARE(fromRows.Cols(), fromStatement.Cols());
+        for (int r = 0; r < fromStatement.Rows(); ++r)
+            for (int col = 0; col < fromStatement.Cols(); ++col) QCOMPARE(fromRows.TextMatrix(r, col), fromStatement.TextMatrix(r, col));
+        QCOMPARE(fromRows.TextMatrix(1, 1), lastFirst ? QStringLiteral("4") : QStringLiteral("1"));
+        QCOMPARE(fromRows.ColWidth(1), 600);
+        QVERIFY(fromRows.horizontalHeaderItem(2)->font().bold());
+    }
+
     void comboEntries_data() {
         QTest::addColumn<bool>("twoColumns");
         QTest::addColumn<bool>("blankFirst");

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -18,7 +19,9 @@
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/scrollfill.h"
 #include "platform/db/connection.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "frame/widgets/voucherentry.h"
 #include "purchasing/screens/frmSuppAcc.h"
@@ -227,6 +230,43 @@ private slots:
         QVERIFY(!save->isEnabled());
         click(screen.get(), "cmd_Reset");
         QVERIFY(!save->isEnabled());
+    }
+
+    // A long ledger shows a screenful at once and the rest as the grid scrolls: newest first,
+    // each line once, its running balance, and the totals of every line from the start.
+    void aLongLedgerFillsAsTheGridScrolls() {
+        const int lines = frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7;
+        auto screen = open();
+        const QDate day = child<QDateEdit>(screen.get(), "DT2")->date();
+        {
+            db::Transaction tx(conn());
+            for (int k = 1; k <= lines; ++k)
+                conn().execute("insert into AccTransactions (AccTID, PerID, LOC, TrDate, Description, DR, CR, UID) values (?, ?, 8, ?, ?, 0, 2, 3)",
+                               {frame::PayableAccount, Supplier, day, QStringLiteral("bill %1").arg(k)});
+            tx.commit();
+        }
+        auto *tabs = child<QTabWidget>(screen.get(), "SST");
+        tabs->setCurrentIndex(2);
+        screen->show();
+        type(screen.get(), "Text3", "Medi");
+        click(screen.get(), "Command12");
+        QCOMPARE(child<QLabel>(screen.get(), "Label10")->text(), QString::number(2 * lines));
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSR");
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->Rows() - 1, frame::ScrollFill::FirstPage);
+        QCOMPARE(grid->TextMatrix(1, 3), QStringLiteral("bill %1").arg(lines));
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+        for (int scrolls = 0; scrolls < 10 && grid->Rows() - 1 < lines; ++scrolls) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(grid->Rows() - 1, lines);
+        QSet<QString> distinct;
+        for (int r = 1; r <= lines; ++r) distinct.insert(grid->TextMatrix(r, 3));
+        QCOMPARE(int(distinct.size()), lines);
+        QCOMPARE(grid->TextMatrix(lines, 3), QStringLiteral("bill 1"));
+        QCOMPARE(money(grid->TextMatrix(lines, 6)).toString(), QStringLiteral("2.00"));
+        QCOMPARE(money(grid->TextMatrix(1, 6)).toString(), money(QString::number(2 * lines)).toString());
     }
 
     void theLedgerTabShowsTheExactRunningBalance() {
