@@ -28,39 +28,41 @@ PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, co
     return {QStringLiteral("select rowid from %1 where %1 match ?").arg(table), {column + QStringLiteral(" : ") + phrase(text)}};
 }
 
+namespace {
+
+// A trigram table over some of the patients' columns, kept by triggers. `updateOf` limits the
+// update trigger to those columns (empty: any update).
+db::TriggerSet trigramTable(db::Backend backend, const QString &table, const QStringList &columns, const QString &updateOf) {
+    db::TriggerSet set;
+    if (backend != db::Backend::Sqlite) return set;
+    const QString list = columns.join(QStringLiteral(", "));
+    const QString added = QStringLiteral("new.") + columns.join(QStringLiteral(", new."));
+    const QString removed = QStringLiteral("old.") + columns.join(QStringLiteral(", old."));
+    const QString add = QStringLiteral("insert into %1 (rowid, %2) values (new.PID, %3);").arg(table, list, added);
+    const QString remove = QStringLiteral("insert into %1 (%1, rowid, %2) values ('delete', old.PID, %3);").arg(table, list, removed);
+    const QString onUpdate = updateOf.isEmpty() ? QStringLiteral("UPDATE") : QStringLiteral("UPDATE OF ") + updateOf;
+    set.names = {table + QStringLiteral("_ins"), table + QStringLiteral("_del"), table + QStringLiteral("_upd")};
+    set.create = {
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content='Patients', content_rowid='PID', "
+                       "tokenize='trigram')")
+            .arg(table, list),
+        QStringLiteral("CREATE TRIGGER %1_ins AFTER INSERT ON Patients BEGIN %2 END").arg(table, add),
+        QStringLiteral("CREATE TRIGGER %1_del AFTER DELETE ON Patients BEGIN %2 END").arg(table, remove),
+        QStringLiteral("CREATE TRIGGER %1_upd AFTER %2 ON Patients BEGIN %3 %4 END").arg(table, onUpdate, remove, add)};
+    // The table indexes what the patients hold now (those written while the triggers were away).
+    set.catchUp = {QStringLiteral("insert into %1 (%1) values ('rebuild')").arg(table)};
+    return set;
+}
+
+}  // namespace
+
 void declarePatientText(db::Schema &s) {
     s.triggers(QStringLiteral("Patients"), [](db::Backend backend) {
-        db::TriggerSet set;
-        if (backend != db::Backend::Sqlite) return set;
-        const QString add = QStringLiteral("insert into PatientsText (rowid, PContactNo, Address) values (new.PID, new.PContactNo, new.Address);");
-        const QString remove = QStringLiteral(
-            "insert into PatientsText (PatientsText, rowid, PContactNo, Address) values ('delete', old.PID, old.PContactNo, old.Address);");
-        set.names = {QStringLiteral("PatientsText_ins"), QStringLiteral("PatientsText_del"), QStringLiteral("PatientsText_upd")};
-        set.create = {
-            QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS PatientsText USING fts5(PContactNo, Address, content='Patients', "
-                           "content_rowid='PID', tokenize='trigram')"),
-            QStringLiteral("CREATE TRIGGER PatientsText_ins AFTER INSERT ON Patients BEGIN %1 END").arg(add),
-            QStringLiteral("CREATE TRIGGER PatientsText_del AFTER DELETE ON Patients BEGIN %1 END").arg(remove),
-            QStringLiteral("CREATE TRIGGER PatientsText_upd AFTER UPDATE ON Patients BEGIN %1 %2 END").arg(remove, add)};
-        // The table indexes what the patients hold now (those written while the triggers were away).
-        set.catchUp = {QStringLiteral("insert into PatientsText (PatientsText) values ('rebuild')")};
-        return set;
+        return trigramTable(backend, QStringLiteral("PatientsText"), {QStringLiteral("PContactNo"), QStringLiteral("Address")}, {});
     });
     // The names in a table of their own: written only when a name changes.
     s.triggers(QStringLiteral("Patients"), [](db::Backend backend) {
-        db::TriggerSet set;
-        if (backend != db::Backend::Sqlite) return set;
-        const QString add = QStringLiteral("insert into PatientsName (rowid, PName) values (new.PID, new.PName);");
-        const QString remove = QStringLiteral("insert into PatientsName (PatientsName, rowid, PName) values ('delete', old.PID, old.PName);");
-        set.names = {QStringLiteral("PatientsName_ins"), QStringLiteral("PatientsName_del"), QStringLiteral("PatientsName_upd")};
-        set.create = {
-            QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS PatientsName USING fts5(PName, content='Patients', content_rowid='PID', "
-                           "tokenize='trigram')"),
-            QStringLiteral("CREATE TRIGGER PatientsName_ins AFTER INSERT ON Patients BEGIN %1 END").arg(add),
-            QStringLiteral("CREATE TRIGGER PatientsName_del AFTER DELETE ON Patients BEGIN %1 END").arg(remove),
-            QStringLiteral("CREATE TRIGGER PatientsName_upd AFTER UPDATE OF PName ON Patients BEGIN %1 %2 END").arg(remove, add)};
-        set.catchUp = {QStringLiteral("insert into PatientsName (PatientsName) values ('rebuild')")};
-        return set;
+        return trigramTable(backend, QStringLiteral("PatientsName"), {QStringLiteral("PName")}, QStringLiteral("PName"));
     });
 }
 

@@ -11,7 +11,11 @@
 #include "reception/patientaccount.h"
 #include "support/pdftext.h"
 #include "support/testdb.h"
+#include "support/visitheader.h"
 #include "support/workstation.h"
+
+using testsupport::joined;
+using testsupport::patientRows;
 
 namespace {
 
@@ -55,8 +59,6 @@ report::Document rendered(const reports::ReportRequest &statement) {
     request.logo = false;
     return frame::RunReport(request);
 }
-
-QString joined(const report::Document &doc, const QString &control) { return doc.texts(control).join(u'|'); }
 
 }  // namespace
 
@@ -107,19 +109,11 @@ private slots:
         QCOMPARE(joined(doc, "LbSC"), QString("CITY HOSPITAL"));
         QCOMPARE(joined(doc, "Label1"), QString("ACCOUNTS DETAILS"));
         QCOMPARE(joined(doc, "lblDate"), QString("Reporting Date :    09-Mar-2024"));
-        QCOMPARE(joined(doc, "LbName"), QString("Amina Bibi"));
         QCOMPARE(joined(doc, "LbPhNo"), PrNo);
         QCOMPARE(joined(doc, "LbPhNoCaption"), QString("PH. No:"));
         QCOMPARE(joined(doc, "LbDateCaption"), QString("Adm.Date:"));
         QCOMPARE(joined(doc, "LbDate"), date);
-        QCOMPARE(joined(doc, "LbAge"), QString("34"));
-        QCOMPARE(joined(doc, "LbGender"), QString("Female"));
-        QCOMPARE(joined(doc, "LbRef"), QString("Dr Asif"));
-        QCOMPARE(joined(doc, "LbWt"), QString("61"));
-        QCOMPARE(joined(doc, "LbConsult"), QString("Dr Rahim"));
-        QCOMPARE(joined(doc, "LbDep"), QString("Medicine"));
-        QCOMPARE(joined(doc, "LbAddress"), QString("12 Mall Road"));
-        QCOMPARE(joined(doc, "LbBlood"), QString("120/80 (B+ive)"));
+        QCOMPARE(patientRows(doc), QString("Amina Bibi/34/Female/Dr Asif/61/Dr Rahim/Medicine/12 Mall Road/120/80 (B+ive)"));
         QCOMPARE(joined(doc, "Label29"), bedText);
 
         QCOMPARE(doc.texts("Text1"), (QStringList{"05-Mar-2024", "05-Mar-2024"}));

@@ -14,9 +14,13 @@
 #include "reception/workaccount.h"
 #include "support/pdftext.h"
 #include "support/testdb.h"
+#include "support/visitheader.h"
 #include "support/workstation.h"
 
 using db::Money;
+
+using testsupport::joined;
+using testsupport::patientRows;
 
 namespace {
 
@@ -48,8 +52,6 @@ reception::SavedVisit registerVisit() {
     if (r.refusal()) throw std::runtime_error(r.refusal()->text.toStdString());
     return *r.saved();
 }
-
-QString joined(const report::Document &doc, const QString &control) { return doc.texts(control).join(u'|'); }
 
 }  // namespace
 
@@ -94,17 +96,9 @@ private slots:
         request.logo = false;
         const report::Document doc = frame::RunReport(request);
         QCOMPARE(joined(doc, "LbSC"), QString("CITY HOSPITAL"));
-        QCOMPARE(joined(doc, "LbName"), QString("Amina Bibi"));
         QCOMPARE(joined(doc, "LbPhNo"), visit.prNo);
         QCOMPARE(joined(doc, "LbDate"), QString("05-Mar-2024  09:30:15"));
-        QCOMPARE(joined(doc, "LbAge"), QString("34"));
-        QCOMPARE(joined(doc, "LbGender"), QString("Female"));
-        QCOMPARE(joined(doc, "LbRef"), QString("Dr Asif"));
-        QCOMPARE(joined(doc, "LbWt"), QString("61"));
-        QCOMPARE(joined(doc, "LbConsult"), QString("Dr Rahim"));
-        QCOMPARE(joined(doc, "LbDep"), QString("Medicine"));
-        QCOMPARE(joined(doc, "LbAddress"), QString("12 Mall Road"));
-        QCOMPARE(joined(doc, "LbBlood"), QString("120/80 (B+ive)"));
+        QCOMPARE(patientRows(doc), QString("Amina Bibi/34/Female/Dr Asif/61/Dr Rahim/Medicine/12 Mall Road/120/80 (B+ive)"));
         QCOMPARE(doc.texts("LbNameCaption"), QStringList{"Patient Name:"});
 
         const QString block = QStringList{joined(doc, "Label4"), joined(doc, "Label2"), joined(doc, "Label3"),
