@@ -4,6 +4,40 @@
 
 namespace stores {
 
+namespace {
+
+// The names starting with the typed text as a range of their folded key, which the index on
+// (..., NameKey, Code) hands over in the search's order, so the first page stops after a page.
+// The key and the typed text are folded by the same lower() on the same server. A bound value
+// loses its trailing blanks, so the lower bound travels with a mark after it that substr drops;
+// the upper bound is the text followed by the last code point (a noncharacter no name holds).
+// Plain comparisons, so the server estimates the range from the key's statistics.
+const QString nameRange = QStringLiteral("NameKey >= substr(lower(?), 1, ?) and NameKey < lower(?)");
+
+QVariantList nameRangeValues(const QString &typed) {
+    static const QString last = QString::fromUcs4(U"\U0010FFFF", 1);
+    return {typed + u'|', int(typed.toUcs4().size()), typed + last};
+}
+
+// Whether the item with the typed code is one the name range leaves out. Codes are unique, so
+// it is one row, and it sorts before or after every name in the range: the search adds it with
+// an "or", which costs the range its order only when such an item exists.
+bool codeOutsideRange(db::Connection &c, const QString &table, const QString &scope, const QVariantList &scopeValues, const QString &typed) {
+    const QVariant outside = c.scalar(QStringLiteral("select case when %1 then 0 else 1 end from %2 where %3Code = ?").arg(nameRange, table, scope),
+                                      nameRangeValues(typed) + scopeValues + QVariantList{typed.trimmed()});
+    return outside.isValid() && outside.toInt() == 1;
+}
+
+// The condition of a search for the typed text among the rows `scope` chooses ("IssID = ? and "),
+// with its values.
+db::Statement searchCondition(db::Connection &c, const QString &table, const QString &scope, const QVariantList &scopeValues, const QString &typed) {
+    if (codeOutsideRange(c, table, scope, scopeValues, typed))
+        return {scope + QStringLiteral("(%1 or Code = ?)").arg(nameRange), scopeValues + nameRangeValues(typed) + QVariantList{typed.trimmed()}};
+    return {scope + nameRange, scopeValues + nameRangeValues(typed)};
+}
+
+}  // namespace
+
 QString itemMatchCondition(db::Backend backend) {
     return QStringLiteral("(Code = ? or %1)").arg(db::likePrefixCondition(backend, QStringLiteral("Name")));
 }
@@ -14,10 +48,10 @@ db::Statement mainStoreItems(const QString &typed, db::Backend backend) {
     return {QStringLiteral("select * from Stock where ") + itemMatchCondition(backend), itemMatchValues(typed)};
 }
 
-db::Statement mainStoreSearch(const QString &typed, db::Backend backend) {
-    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty from Stock where %1 order by Name, Code")
-                .arg(itemMatchCondition(backend)),
-            itemMatchValues(typed)};
+db::Statement mainStoreSearch(const QString &typed, db::Connection &c) {
+    const db::Statement where = searchCondition(c, QStringLiteral("Stock"), {}, {}, typed);
+    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty from Stock where %1 order by NameKey, Code").arg(where.sql),
+            where.params};
 }
 
 db::Statement pointItems(int point, const QString &typed, db::Backend backend) {
@@ -25,11 +59,12 @@ db::Statement pointItems(int point, const QString &typed, db::Backend backend) {
             itemMatchValues(typed) << point};
 }
 
-db::Statement pointSearch(int point, const QString &typed, db::Backend backend) {
+db::Statement pointSearch(int point, const QString &typed, db::Connection &c) {
+    const db::Statement where = searchCondition(c, QStringLiteral("StockIssued"), QStringLiteral("IssID = ? and "), {point}, typed);
     return {QStringLiteral("select Code, Name, Retail, Cost, Stax, Qty * Pack + Units as QtyUnits, Pack, Location "
-                           "from StockIssued where %1 and IssID = ? order by Name, Code")
-                .arg(itemMatchCondition(backend)),
-            itemMatchValues(typed) << point};
+                           "from StockIssued where %1 order by NameKey, Code")
+                .arg(where.sql),
+            where.params};
 }
 
 db::Statement mainStoreItemName(const QString &code) { return {QStringLiteral("select Name from Stock where Code = ?"), {code}}; }
