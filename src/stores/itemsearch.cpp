@@ -22,21 +22,22 @@ QVariantList nameRangeValues(const QString &typed) {
 // Whether the item with the typed code is one the name range leaves out. Codes are unique, so
 // it is one row, and it sorts before or after every name in the range: the search adds it with
 // an "or", which costs the range its order only when such an item exists.
-bool codeOutsideRange(db::Connection &c, const QString &table, const QString &scope, const QVariantList &scopeValues, const QString &typed) {
-    const QVariant outside = c.scalar(QStringLiteral("select case when %1 then 0 else 1 end from %2 where %3Code = ?").arg(nameRange, table, scope),
-                                      nameRangeValues(typed) + scopeValues + QVariantList{typed.trimmed()});
+bool codeOutsideRange(db::Connection &c, const QString &table, const db::Statement &scope, const QString &typed) {
+    const QVariant outside = c.scalar(QStringLiteral("select case when %1 then 0 else 1 end from %2 where %3Code = ?").arg(nameRange, table, scope.sql),
+                                      nameRangeValues(typed) + scope.params + QVariantList{typed.trimmed()});
     return outside.isValid() && outside.toInt() == 1;
 }
 
-// The condition of a search for the typed text among the rows `scope` chooses ("IssID = ? and "),
-// with its values.
-db::Statement searchCondition(db::Connection &c, const QString &table, const QString &scope, const QVariantList &scopeValues, const QString &typed) {
-    if (codeOutsideRange(c, table, scope, scopeValues, typed))
-        return {scope + QStringLiteral("(%1 or Code = ?)").arg(nameRange), scopeValues + nameRangeValues(typed) + QVariantList{typed.trimmed()}};
-    return {scope + nameRange, scopeValues + nameRangeValues(typed)};
-}
-
 }  // namespace
+
+db::Statement itemNameRangeSearch(db::Connection &c, const QString &columns, const QString &table, const db::Statement &filter, const QString &typed) {
+    const db::Statement scope{filter.sql.isEmpty() ? QString() : filter.sql + QStringLiteral(" and "), filter.params};
+    const bool withCode = codeOutsideRange(c, table, scope, typed);
+    const QString match = withCode ? QStringLiteral("(%1 or Code = ?)").arg(nameRange) : nameRange;
+    QVariantList params = scope.params + nameRangeValues(typed);
+    if (withCode) params << typed.trimmed();
+    return {QStringLiteral("select %1 from %2 where %3%4 order by NameKey, Code").arg(columns, table, scope.sql, match), params};
+}
 
 QString itemMatchCondition(db::Backend backend) {
     return QStringLiteral("(Code = ? or %1)").arg(db::likePrefixCondition(backend, QStringLiteral("Name")));
@@ -49,9 +50,7 @@ db::Statement mainStoreItems(const QString &typed, db::Backend backend) {
 }
 
 db::Statement mainStoreSearch(const QString &typed, db::Connection &c) {
-    const db::Statement where = searchCondition(c, QStringLiteral("Stock"), {}, {}, typed);
-    return {QStringLiteral("select Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty from Stock where %1 order by NameKey, Code").arg(where.sql),
-            where.params};
+    return itemNameRangeSearch(c, QStringLiteral("Code, Name, Retail, CDisc, Cost, TP, Stax, Qty + Bonus as Qty"), QStringLiteral("Stock"), {}, typed);
 }
 
 db::Statement pointItems(int point, const QString &typed, db::Backend backend) {
@@ -60,11 +59,8 @@ db::Statement pointItems(int point, const QString &typed, db::Backend backend) {
 }
 
 db::Statement pointSearch(int point, const QString &typed, db::Connection &c) {
-    const db::Statement where = searchCondition(c, QStringLiteral("StockIssued"), QStringLiteral("IssID = ? and "), {point}, typed);
-    return {QStringLiteral("select Code, Name, Retail, Cost, Stax, Qty * Pack + Units as QtyUnits, Pack, Location "
-                           "from StockIssued where %1 order by NameKey, Code")
-                .arg(where.sql),
-            where.params};
+    return itemNameRangeSearch(c, QStringLiteral("Code, Name, Retail, Cost, Stax, Qty * Pack + Units as QtyUnits, Pack, Location"),
+                               QStringLiteral("StockIssued"), {QStringLiteral("IssID = ?"), {point}}, typed);
 }
 
 db::Statement mainStoreItemName(const QString &code) { return {QStringLiteral("select Name from Stock where Code = ?"), {code}}; }

@@ -17,6 +17,16 @@
 
 namespace stores {
 
+// A result list of items: `columns` of the rows of `table` (Stock or StockIssued) that `filter`
+// chooses (terms joined by "and", e.g. "IssID = ? and PType = ?"; empty for every row) whose
+// code is the typed text or whose name starts with it, by name, then code. The names are a
+// range of the folded name read in the order of an index on (<filter's equalities>, NameKey,
+// Code), so a grid reading it a page at a time stops after a page; the typed code is looked up
+// on the connection first, and an item whose code alone matches joins the range. Every desk's
+// item search list is this one statement.
+db::Statement itemNameRangeSearch(db::Connection &connection, const QString &columns, const QString &table, const db::Statement &filter,
+                                  const QString &typed);
+
 // "(Code = ? or <Name starts with ?>)" for the backend, and its two values for the text typed.
 QString itemMatchCondition(db::Backend backend);
 QVariantList itemMatchValues(const QString &typed);

@@ -9,46 +9,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "stores/itemsearch.h"
+#include "support/plans.h"
 #include "support/testdb.h"
-
-namespace {
-
-QString literal(const QVariant &v) {
-    if (v.typeId() != QMetaType::QString) return v.toString();
-    return u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-QString planText(db::Result r) {
-    QString text;
-    while (r.next()) text += r.value(0).toString() + u'\n';
-    return text;
-}
-
-const QString Explain = QStringLiteral("explain (analyze, costs off, timing off, summary off) ");
-
-// The plan for these values, as the server plans a statement for the values it is run with.
-QString customPlan(const db::Statement &s) {
-    QString sql = s.sql;
-    for (const QVariant &v : s.params) sql.replace(sql.indexOf(u'?'), 1, literal(v));
-    return planText(db::mainConnection().queryUnprepared(Explain + sql));
-}
-
-// The plan made without the values, which the server may keep for a prepared statement.
-QString genericPlan(const db::Statement &s) {
-    db::Connection &c = db::mainConnection();
-    QString sql = s.sql;
-    for (int n = 1; sql.contains(u'?'); ++n) sql.replace(sql.indexOf(u'?'), 1, u'$' + QString::number(n));
-    QStringList values;
-    for (const QVariant &v : s.params) values << literal(v);
-    c.executeDirect("set plan_cache_mode = force_generic_plan");
-    c.executeDirect("prepare firstPage as " + sql);
-    const QString text = planText(c.queryUnprepared(Explain + "execute firstPage(" + values.join(u',') + u')'));
-    c.executeDirect("deallocate firstPage");
-    c.executeDirect("reset plan_cache_mode");
-    return text;
-}
-
-}  // namespace
 
 class TestItemSearchPlan : public QObject {
     Q_OBJECT
@@ -96,7 +58,7 @@ private slots:
         QFETCH(bool, generic);
         const db::Statement search = atPoint ? stores::pointSearch(1, typed) : stores::mainStoreSearch(typed);
         const db::Statement page = frame::statementPage(search, 0, frame::SearchRows::FirstPage + 1);
-        const QString text = generic ? genericPlan(page) : customPlan(page);
+        const QString text = generic ? plans::genericPlan(page) : plans::customPlan(page);
         QVERIFY2(!text.contains("Sort"), qPrintable(text));
         const QRegularExpression scan(QStringLiteral("Index Scan using %1 on \\S+ \\(actual rows=(\\d+)")
                                           .arg(atPoint ? "ix_stockissued_issid_namekey_code" : "ix_stock_namekey_code"));
