@@ -3,7 +3,8 @@
 // change (the search query read whole; the whole result filled into a grid, as the desks once
 // showed it; and the first screenful the picker's result grid shows, reading on as it scrolls),
 // for a typed code and for the first one to four letters of a name, in the main store and at
-// issue point 1. Target: at most 20 ms a keystroke on both backends.
+// issue point 1; and the first screenful of the sale counter's and the purchase desk's lists.
+// Target: at most 20 ms a keystroke on both backends.
 //
 //   bench_itemsearch                     SQLite only
 //   scripts/bench bench_itemsearch       also PostgreSQL
@@ -22,6 +23,8 @@
 #include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "purchasing/purchasedeskstore.h"
+#include "sales/salestore.h"
 #include "stores/itemsearch.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -130,6 +133,30 @@ void BM_PointFirstScreenful(benchmark::State &state) {
     }
 }
 
+// The sale counter's and the purchase desk's search lists, the first screenful as their pickers
+// show it (the counter's point is point 1, where every item is of kind 1).
+void BM_CounterFirstScreenful(benchmark::State &state) {
+    frame::SearchRows rows;
+    frame::GridView grid;
+    grid.setModel(&rows);
+    const sales::SaleStore store;
+    for (auto _ : state) {
+        rows.setStatement(store.itemSearch(sales::Counter::Sale, typed(int(state.range(0))), 1));
+        benchmark::DoNotOptimize(grid.TextMatrix(1, 2));
+    }
+}
+
+void BM_PurchaseDeskFirstScreenful(benchmark::State &state) {
+    frame::SearchRows rows;
+    frame::GridView grid;
+    grid.setModel(&rows);
+    const purchasing::PurchaseDeskStore store(QStringLiteral("PurchM"));
+    for (auto _ : state) {
+        rows.setStatement(store.itemSearch(typed(int(state.range(0)))));
+        benchmark::DoNotOptimize(grid.TextMatrix(1, 2));
+    }
+}
+
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
@@ -155,6 +182,8 @@ int main(int argc, char **argv) {
         {"MainStoreResultGrid", BM_MainStoreResultGrid},
         {"MainStoreFirstScreen", BM_MainStoreFirstScreenful},
         {"PointFirstScreen", BM_PointFirstScreenful},
+        {"CounterFirstScreen", BM_CounterFirstScreenful},
+        {"PurchaseFirstScreen", BM_PurchaseDeskFirstScreenful},
     };
     const char *const kinds[] = {"code", "1 letter", "2 letters", "3 letters", "4 letters"};
     std::vector<std::string> ran;

@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "purchasing/purchaseamounts.h"
 #include "stores/itemprices.h"
+#include "stores/itemsearch.h"
 #include "stores/quantityprocs.h"
 
 namespace purchasing {
@@ -89,10 +90,10 @@ QList<ItemPrices> PurchaseDeskStore::itemsMatching(const QString &typed) {
 }
 
 db::Statement PurchaseDeskStore::itemSearch(const QString &typed) const {
-    return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
-                           "null as STP, null as Batch from Stock where ") +
-                codeOrNamePrefix(m_db.backend()) + QStringLiteral(" and Name <> 'NIL' order by Name, Code"),
-            typedParams(typed)};
+    return stores::itemNameRangeSearch(m_db,
+                                       QStringLiteral("Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
+                                                      "null as STP, null as Batch"),
+                                       QStringLiteral("Stock"), {QStringLiteral("Name <> 'NIL'"), {}}, typed);
 }
 
 db::Statement PurchaseDeskStore::sameGroup(const QString &code) {

@@ -75,7 +75,8 @@ public:
     QList<ItemPrices> itemsMatching(const QString &typed);
     db::Statement itemQuery(const QString &typed) const;
     // The item search grid's rows, in its fixed columns Code, Name, Retail, CDisc, TP, Cost,
-    // Stax, Qty (with bonus), STP, Batch.
+    // Stax, Qty (with bonus), STP, Batch; items not named "NIL" by name, then code, read as a
+    // range of the folded name (stores::itemNameRangeSearch; the typed code is looked up first).
     db::Statement itemSearch(const QString &typed) const;
     // Items of the same group as the code, in the same columns (CDisc and TP empty, Qty without
     // bonus), and how many they are. Both lists end on the code, so a grid reading them a page at

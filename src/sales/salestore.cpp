@@ -3,6 +3,7 @@
 #include "frame/data/tokens.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
+#include "stores/itemsearch.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
 #include "stores/stockvalue.h"
@@ -14,7 +15,12 @@ namespace {
 
 // The columns of the item search list, whichever query fills it.
 QString itemColumns(const QString &quantity) {
-    return QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as Quantity, Pack, Location from StockIssued ").arg(quantity);
+    return QStringLiteral("Code, Name, Retail, Cost, Stax, %1 as Quantity, Pack, Location").arg(quantity);
+}
+
+// The counter's items of a kind that a search list offers: never one named "NIL".
+db::Statement counterItemsOfKind(int itemKind) {
+    return {QStringLiteral("IssID = ? and PType = ? and Name <> 'NIL'"), {stores::SaleCounterPoint, itemKind}};
 }
 
 std::optional<SaleStore::Batch> batchOf(db::Result &r) {
@@ -70,22 +76,20 @@ db::Statement SaleStore::freeDoctors(const QString &filter) const {
 db::Statement SaleStore::itemSearch(const QString &typed, int itemKind) const {
     const QString quantity = db::dialect::concat({db::dialect::asText(c.backend(), QStringLiteral("coalesce(Qty, 0)")), QStringLiteral("'('"),
                                                   db::dialect::asText(c.backend(), QStringLiteral("coalesce(Units, 0)")), QStringLiteral("')'")});
-    return {itemColumns(quantity) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
-                QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name, Code"),
-            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+    return stores::itemNameRangeSearch(c, itemColumns(quantity), QStringLiteral("StockIssued"), counterItemsOfKind(itemKind), typed);
 }
 
 db::Statement SaleStore::returnItemPick(const QString &typed, int itemKind) const {
-    return {itemColumns(QStringLiteral("''")) + QStringLiteral("where (Code = ? or ") + db::likeCondition(QStringLiteral("Name")) +
+    return {QStringLiteral("select %1 from StockIssued where (Code = ? or ").arg(itemColumns(QStringLiteral("''"))) + db::likeCondition(QStringLiteral("Name")) +
                 QStringLiteral(") and IssID = ? and PType = ? order by Name, Code"),
             {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
 }
 
 db::Statement SaleStore::returnItemSearch(const QString &typed, int itemKind) const {
-    return {QStringLiteral("select Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location from StockIssued where (Code = ? or ")
-                    .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack"))) +
-                db::likeCondition(QStringLiteral("Name")) + QStringLiteral(") and IssID = ? and PType = ? and Name <> 'NIL' order by Name, Code"),
-            {typed.trimmed(), db::likePrefix(typed), stores::SaleCounterPoint, itemKind}};
+    return stores::itemNameRangeSearch(
+        c, QStringLiteral("Code, Name, Retail, Cost, Stax, %1 as QtyUnits, Pack, Location")
+               .arg(stores::unitsInStock(QStringLiteral("Qty"), QStringLiteral("Units"), QStringLiteral("Pack"))),
+        QStringLiteral("StockIssued"), counterItemsOfKind(itemKind), typed);
 }
 
 db::Statement SaleStore::itemPick(Counter counter, const QString &typed, int itemKind) const {

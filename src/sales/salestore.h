@@ -44,11 +44,12 @@ public:
 
     // The pharmacy's items of an item kind whose code is the typed text or whose name starts
     // with it, never "NIL". Columns: Code, Name, Retail, Cost, Stax, Quantity ("packs(units)"),
-    // Pack, Location, ordered by name.
+    // Pack, Location, by name, then code: the folded name's range (stores::itemNameRangeSearch),
+    // so the result grid's first page is read in index order. Looks up the typed code first.
     db::Statement itemSearch(const QString &typed, int itemKind) const;
     // The sale return's lists: the pick by code or name start (items named "NIL" included, as
     // the return takes back whatever was sold) and the search list, whose Quantity column is
-    // the stock in loose units (QtyUnits).
+    // the stock in loose units (QtyUnits), read as itemSearch is.
     db::Statement returnItemPick(const QString &typed, int itemKind) const;
     db::Statement returnItemSearch(const QString &typed, int itemKind) const;
     // The counter's item look-up and its search list (the sale's, or the return's above).

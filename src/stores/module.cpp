@@ -2,6 +2,7 @@
 
 #include "frame/core/modules.h"
 #include "frame/ledger/recalc.h"
+#include "stores/itemnamekey.h"
 #include "stores/movementtotals.h"
 #include "stores/netquantity.h"
 #include "stores/schema.h"
@@ -11,6 +12,7 @@ namespace stores {
 void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("stores"), [](db::Schema &schema) {
         declareTables(schema);
+        declareItemNameKeys(schema);
         declareMovementTotals(schema);
         declareStockViews(schema);
         declareExpiryViews(schema);

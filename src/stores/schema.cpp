@@ -35,8 +35,10 @@ void declareItems(db::Schema &s) {
         .column("GID", Type::Integer)
         .column("PType", Type::Integer)
         .column("UnID", Type::Integer)
+        .column("NameKey", Type::Text, width::Name).codePointOrder()  // lower(Name), kept by itemnamekey.cpp's triggers
         .uniqueIndex({"Code"})
         .index({"Name"})
+        .index({"NameKey", "Code"})  // the item search's name range, in the order it lists it
         .prefixSearchIndex("Name")  // the entry screens' look-up on every keystroke
         .containsSearchIndex("Name")  // the generic names' item search, a part of the name anywhere
         .index({"cmp"})
@@ -87,7 +89,9 @@ void declareItems(db::Schema &s) {
         .column("Batch", Type::Text, width::Batch)
         .column("ISNA", Type::Integer).defaultValue(0)
         .column("UnID", Type::Integer)
+        .column("NameKey", Type::Text, width::Name).codePointOrder()
         .uniqueIndex({"IssID", "Code"})
+        .index({"IssID", "NameKey", "Code"})
         .index({"Code"})
         .index({"Name"})
         .prefixSearchIndex("Name")

@@ -2,10 +2,13 @@
 // their "NIL" items left out, the batches in stock and the next card number.
 #include <QTest>
 
+#include "platform/db/like.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasedeskstore.h"
+#include "support/itemnamecases.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 
 using namespace purchasing;
 using namespace stocktest;
@@ -17,6 +20,14 @@ QStringList column(const db::Statement &statement, int c = 0) {
     db::Result r = conn().query(statement);
     while (r.next()) values << r.value(c).toString();
     return values;
+}
+
+// The item search list as it was first written: every name tested with like, then sorted.
+db::Statement plainItemSearch(const QString &typed) {
+    return {QStringLiteral("select Code, Name, Retail, CDisc, TP, Cost, Stax, coalesce(Qty, 0) + coalesce(Bonus, 0) as Qty, "
+                           "null as STP, null as Batch from Stock where (Code = ? or %1) and Name <> 'NIL' order by Name, Code")
+                .arg(db::likePrefixCondition(conn().backend(), QStringLiteral("Name"))),
+            {typed.trimmed(), db::likePrefix(typed)}};
 }
 
 }  // namespace
@@ -73,6 +84,22 @@ private slots:
         QCOMPARE(column(PurchaseDeskStore::sameGroup("AMX")), (QStringList{"AMX", "PAN500"}));
         QVERIFY(store.itemExists("amx"));
         QVERIFY(!store.itemExists("NONE"));
+    }
+
+    // The item search list gives the rows, columns and order of the plain statement, whatever
+    // is typed: names apart by case or past ASCII, a code matching no name, "NIL" left out.
+    void itemSearchListsAsThePlainStatementDoes_data() { itemnamecases::typedCases(); }
+    void itemSearchListsAsThePlainStatementDoes() {
+        QFETCH(QString, typed);
+        int k = 0;
+        for (const auto &[code, name] : itemnamecases::items()) {
+            item(code, name);
+            ++k;
+            conn().execute("update Stock set Retail = ?, CDisc = ?, TP = ?, Cost = ?, Stax = ?, Qty = ?, Bonus = ? where Code = ?",
+                           {10 + k, k % 4, 9 + k, 8 + k, k % 2, k == 5 ? QVariant() : QVariant(k), k % 3, code});
+        }
+        const QStringList expected = testsupport::textRows(plainItemSearch(typed));
+        QCOMPARE(testsupport::textRows(PurchaseDeskStore("PurchM").itemSearch(typed)), expected);
     }
 
     // A look-up reads while another desk's save holds the item (its recount is that save's):

@@ -41,6 +41,12 @@ TableBuilder &TableBuilder::caseSensitive() {
     return *this;
 }
 
+TableBuilder &TableBuilder::codePointOrder() {
+    m_def.columns.last().caseSensitive = true;
+    m_def.columns.last().codePointOrder = true;
+    return *this;
+}
+
 TableBuilder &TableBuilder::defaultValue(const QVariant &value) {
     m_def.columns.last().defaultValue = value;
     return *this;
@@ -136,6 +142,7 @@ QString columnSql(Backend backend, const ColumnDef &c) {
     case Type::Integer: return QStringLiteral("INTEGER");
     case Type::BigInt: return pg ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
     case Type::Text:
+        if (c.codePointOrder && pg) return QStringLiteral("TEXT COLLATE \"C\"");
         if (c.caseSensitive) return QStringLiteral("TEXT");
         return pg ? QStringLiteral("CITEXT") : QStringLiteral("TEXT COLLATE NOCASE");
     case Type::Money: return QStringLiteral("NUMERIC(18,2)");

@@ -50,6 +50,7 @@ struct ColumnDef {
     bool notNull = false;
     bool identity = false;  // the server assigns the number
     bool caseSensitive = false;  // text compared as written (keys the program writes itself)
+    bool codePointOrder = false;  // and ordered by code point on every server, whatever its locale
     QVariant defaultValue;
 };
 
@@ -114,6 +115,11 @@ public:
     // workstation's name on its work rows): an index on them costs far less to keep on
     // PostgreSQL than one on case-insensitive text. An older database's column is converted.
     TableBuilder &caseSensitive();
+    // The last text column compares as written and orders by code point on both servers
+    // (PostgreSQL's "C" collation whatever the database's locale; SQLite's own byte order), so
+    // that a range of it holds exactly the texts starting with a given one, and an index on it
+    // hands them over in that order. For keys a trigger folds from another column.
+    TableBuilder &codePointOrder();
     TableBuilder &defaultValue(const QVariant &value);
     TableBuilder &primaryKey(const QStringList &columns);
     TableBuilder &index(const QStringList &columns);
