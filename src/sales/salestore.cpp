@@ -24,23 +24,45 @@ std::optional<SaleStore::Batch> batchOf(db::Result &r) {
 
 }  // namespace
 
-db::Statement SaleStore::patientSearch(const QString &typed) const {
+db::Statement SaleStore::patientSearch(const QString &typed) const { return patientSearchPage(typed, {}, 0); }
+
+db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantList &lastRow, int rows) const {
     const QString text = typed.trimmed();
     bool isNumber = false;
     const qint64 pid = text.toLongLong(&isNumber);
-    // Visits without a department or doctor (admissions) are found too. The patients come from
-    // two indexed reads united, by number and by name start (the name index holds their
-    // numbers), so that neither reads every patient; one sub-select with both, so that the
-    // server counts the patients of a common name right and chooses its join for them.
-    QVariantList params{isNumber ? pid : 0};
-    params << db::prefixRange(text);
-    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
-                           "h.PRNO, p.Address from PHistory h inner join Patients p on p.PID = h.PID "
-                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
-                           "where h.PID in (select PID from Patients where PID = ? or %1) "
-                           "order by h.SNO desc, p.PName desc")
-                .arg(db::prefixRangeCondition(QStringLiteral("PName"))),
-            params};
+    const QVariantList range = db::prefixRange(text);
+    // Visits without a department or doctor (admissions) are found too. A name start walks the
+    // patients' name index (which holds their numbers) in the list's own order and each
+    // patient's visits, so that a page reads about the rows it shows wherever it lies, and no
+    // page needs the matches before it sorted. A number is one patient (and the rare names
+    // starting with digits): both indexed reads, few rows to order. No identity is 0, so a
+    // name needs no number part.
+    QStringList where;
+    QVariantList params;
+    if (isNumber) {
+        where << QStringLiteral("(p.PID = ? or %1)").arg(db::prefixRangeCondition(QStringLiteral("p.PName")));
+        params << pid << range;
+    } else {
+        // After a row, the row's own key is the lower bound: it lies within the range.
+        if (lastRow.isEmpty()) where << QStringLiteral("p.PName >= ?"), params << range.at(0);
+        where << QStringLiteral("p.PName < ?");
+        params << range.at(1);
+    }
+    if (!lastRow.isEmpty()) {
+        // The rest of the last row's patient (older visits), then the patients after it.
+        const QVariant lastPid = lastRow.value(PatientSearchPid);
+        where << QStringLiteral("(p.PName, p.PID) >= (?, ?)") << QStringLiteral("(p.PID <> ? or h.SNO < ?)");
+        params << lastRow.value(PatientSearchName) << lastPid << lastPid << lastRow.value(PatientSearchVisit);
+    }
+    QString sql = QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
+                                 "h.PRNO, p.Address, h.SNO from Patients p inner join PHistory h on h.PID = p.PID "
+                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ") +
+                  where.join(QStringLiteral(" and ")) + QStringLiteral(" order by p.PName, p.PID, h.SNO desc");
+    if (rows > 0) {
+        sql += QStringLiteral(" limit ?");
+        params << rows;
+    }
+    return {sql, params};
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

@@ -3,8 +3,9 @@
 // batches, the free-bill doctors, the figures of the status bars, the expected number and the
 // receipts' statements. Every typed value is bound; items come from the pharmacy (issue point 1).
 //
-//   frame::FillGrid(sales::SaleStore().patientSearch(Text1->text()), DG);
+//   db::Result r = db::mainConnection().query(sales::SaleStore().patientSearchPage(typed, {}, 100));
 #include <QDate>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -24,9 +25,15 @@ public:
     explicit SaleStore(db::Connection &connection = db::mainConnection()) : c(connection) {}
 
     // One row per visit of the patients whose code is the typed number, or whose name starts
-    // with the typed text; newest visit first. Columns: PID, Patient Name, Gender, Age, OPD,
-    // Doctor, PRNO, Address.
+    // with the typed text; by name, then patient, then newest visit first. Columns: PID,
+    // Patient Name, Gender, Age, OPD, Doctor, PRNO, Address, SNO (the visit, which with the
+    // name and the patient is the row's place in the list).
     db::Statement patientSearch(const QString &typed) const;
+    // The next `rows` rows of that list after `lastRow` (a row of it as read; empty: from the
+    // first row). Any page costs about the rows it reads, however far down the list it lies.
+    db::Statement patientSearchPage(const QString &typed, const QVariantList &lastRow, int rows) const;
+    // The columns of a row of the patient search that place it in the list.
+    enum PatientSearchColumn { PatientSearchPid = 0, PatientSearchName = 1, PatientSearchVisit = 8 };
     // The patient's name and address; none when there is no such patient.
     struct Patient {
         qint64 pid = 0;

@@ -16,7 +16,7 @@ namespace frame {
 static constexpr int FirstColumnTwips = 600;
 static constexpr int OtherColumnTwips = 1500;
 
-int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows) {
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows, QVariantList *lastRow) {
     Recordset rs = OpenRecordset(statement);
     const QSqlRecord record = rs.record();
     const int n = record.count();
@@ -50,9 +50,11 @@ int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild,
         if (++read > maxRows) continue;
         QStringList cells;
         cells.reserve(n);
+        if (lastRow) lastRow->clear();
         for (int k = 0; k < n; ++k) {
             const QVariant v = rs.value(k);
             cells.append(v.isNull() ? QStringLiteral("0") : valueText(v, types.at(k)));
+            if (lastRow) lastRow->append(v);
         }
         rows.append(std::move(cells));
     }

@@ -37,7 +37,9 @@ inline constexpr QLatin1StringView EntrySeparator{"      "};
 void FillGrid(const db::Statement &statement, FlexGrid *grid);
 // Appends the statement's first maxRows rows below the grid's rows (after rebuilding its header
 // from the statement when rebuild is set); gives the number of rows the statement returned.
-int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows);
+// lastRow, when given, receives the values of the last row appended as read (left as it was
+// when none was).
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows, QVariantList *lastRow = nullptr);
 
 // Appends one entry per row, after a blank entry ("  ") when blankFirst is set, then makes entry
 // 0 current. No rows: the combo is left as it was (not even the blank entry is added). The combo
