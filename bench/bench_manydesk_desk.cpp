@@ -155,10 +155,10 @@ private:
         return savedOrRefused(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
-    // The counter's grid shows its first screenful at once.
+    // The counter's grid shows its first screenful at once: the page its fill reads.
     Outcome patientSearch() {
-        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)])));
-        for (int i = 0; i < 40 && r.next(); ++i) {}
+        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearchPage(QString::fromLatin1(Typed[pick(10)]), {}, 101));
+        while (r.next()) {}
         return Outcome::Read;
     }
 
