@@ -5,7 +5,6 @@
 
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
-#include "frame/widgets/searchrows.h"
 
 namespace frame {
 
@@ -59,14 +58,6 @@ ScrollFill *FillGridAsScrolled(PageAfter pages, FlexGrid *grid, int firstPage, i
         throw;
     }
     return fill;
-}
-
-ScrollFill *FillGridAsScrolled(const db::Statement &statement, FlexGrid *grid, int firstPage, int nextPage) {
-    // The rows already shown are the offset: the grid counts them.
-    auto pages = [statement, grid](const QVariantList &lastRow, int rows) {
-        return statementPage(statement, lastRow.isEmpty() ? 0 : grid->Rows() - 1, rows);
-    };
-    return FillGridAsScrolled(PageAfter(pages), grid, firstPage, nextPage);
 }
 
 }  // namespace frame

@@ -1,16 +1,14 @@
 #pragma once
-// A grid filled from a statement a page at a time: the first page at once, the next ones as
-// the user scrolls near the last row shown, until every row of the statement is in.
+// A grid filled a page at a time as the user scrolls: the first page at once, the next ones as
+// the user scrolls near the last row shown, until every row is in. Each page is read from the
+// last row's place in the list (its key), so that a page far down costs what the first does:
 //
-//   frame::FillGridAsScrolled(store.visitList(day), DG);
-//
-// The statement must end with an ORDER BY that gives every row one place (a unique key last):
-// each page reads the statement again from the row after the last one shown. A long list reads
-// each page from the last row's key instead, so that a page far down costs what the first does:
-//
-//   frame::FillGridAsScrolled([typed](const QVariantList &lastRow, int rows) {
+//   frame::FillGridAsScrolled([&store, typed](const QVariantList &lastRow, int rows) {
 //       return store.patientSearchPage(typed, lastRow, rows);    // lastRow empty: the first page
 //   }, DG);
+//
+// The pages' statements must share one ORDER BY that gives every row one place (a unique key
+// last), and the last row must carry that key.
 #include <QObject>
 #include <QVariantList>
 #include <functional>
@@ -51,11 +49,8 @@ private:
     bool m_atEnd = false;
 };
 
-// Rebuilds the grid from the statement's first rows and fetches the rest as the grid scrolls;
+// Rebuilds the grid from the first page and fetches the rest as the grid scrolls;
 // a fill still going on in the grid is dropped. Failures are thrown as FillGrid throws them.
-ScrollFill *FillGridAsScrolled(const db::Statement &statement, FlexGrid *grid, int firstPage = ScrollFill::FirstPage,
-                               int nextPage = ScrollFill::NextPage);
-// The same, each page read from the last row's key.
 ScrollFill *FillGridAsScrolled(PageAfter pages, FlexGrid *grid, int firstPage = ScrollFill::FirstPage, int nextPage = ScrollFill::NextPage);
 
 }  // namespace frame
