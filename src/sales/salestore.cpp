@@ -31,38 +31,56 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     bool isNumber = false;
     const qint64 pid = text.toLongLong(&isNumber);
     const QVariantList range = db::prefixRange(text);
-    // Visits without a department or doctor (admissions) are found too. A name start walks the
-    // patients' name index (which holds their numbers) in the list's own order and each
-    // patient's visits, so that a page reads about the rows it shows wherever it lies, and no
-    // page needs the matches before it sorted. A number is one patient (and the rare names
-    // starting with digits): both indexed reads, few rows to order. No identity is 0, so a
-    // name needs no number part.
-    QStringList where;
+    // A common name start (and the empty box: every visit) walks the visits newest first and
+    // keeps those of the name's patients, so that a page stops after its rows; a rare one
+    // gathers its patients' few visits and sorts them. A number is one patient (and the rare
+    // names starting with digits): gathered too.
+    const bool walk = !isNumber && (text.isEmpty() || nameIsCommon(range));
+    // SQLite keeps the written order of a cross join: the visits outside, each one's patient
+    // fetched by its key.
+    const bool crossJoin = walk && c.backend() == db::Backend::Sqlite;
+    QString sql = QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
+                                 "h.PRNO, p.Address, h.SNO from PHistory h %1 "
+                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ")
+                      .arg(crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
     QVariantList params;
-    if (isNumber) {
-        where << QStringLiteral("(p.PID = ? or %1)").arg(db::prefixRangeCondition(QStringLiteral("p.PName")));
+    if (crossJoin) sql += QLatin1String("p.PID = h.PID and ");
+    // Visits without a department or doctor (admissions) are found too.
+    if (walk) {
+        // The name is tested per visit through a sub-select of the visit's own patient: neither
+        // server can turn it into a join, so the walk stays a walk (PostgreSQL's plan kept for
+        // any values; SQLite builds no filter over every patient before the first visit).
+        sql += QStringLiteral("(select %1 from Patients n where n.PID = h.PID)").arg(db::prefixRangeCondition(QStringLiteral("n.PName")));
+        params << range;
+    } else if (isNumber) {
+        // Both indexed reads, united in the sub-select: no identity is 0, a name has none.
+        sql += QStringLiteral("h.PID in (select PID from Patients where PID = ? or %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
         params << pid << range;
     } else {
-        // After a row, the row's own key is the lower bound: it lies within the range.
-        if (lastRow.isEmpty()) where << QStringLiteral("p.PName >= ?"), params << range.at(0);
-        where << QStringLiteral("p.PName < ?");
-        params << range.at(1);
+        // The name index holds the patients' numbers: their visits come through the visits'
+        // patient index.
+        sql += QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
+        params << range;
     }
     if (!lastRow.isEmpty()) {
-        // The rest of the last row's patient (older visits), then the patients after it.
-        const QVariant lastPid = lastRow.value(PatientSearchPid);
-        where << QStringLiteral("(p.PName, p.PID) >= (?, ?)") << QStringLiteral("(p.PID <> ? or h.SNO < ?)");
-        params << lastRow.value(PatientSearchName) << lastPid << lastPid << lastRow.value(PatientSearchVisit);
+        sql += QLatin1String(" and h.SNO < ?");
+        params << lastRow.value(PatientSearchVisit);
     }
-    QString sql = QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
-                                 "h.PRNO, p.Address, h.SNO from Patients p inner join PHistory h on h.PID = p.PID "
-                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ") +
-                  where.join(QStringLiteral(" and ")) + QStringLiteral(" order by p.PName, p.PID, h.SNO desc");
+    // The visit is unique: the list's order is the visits' own, newest first, and a name
+    // after it would order nothing.
+    sql += QLatin1String(" order by h.SNO desc");
     if (rows > 0) {
-        sql += QStringLiteral(" limit ?");
+        sql += QLatin1String(" limit ?");
         params << rows;
     }
     return {sql, params};
+}
+
+bool SaleStore::nameIsCommon(const QVariantList &range) const {
+    const QVariantList params{range.at(0), range.at(1), CommonName};
+    return c.scalar(QStringLiteral("select count(*) from (select 1 from Patients where %1 limit ?) x").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
+                    params)
+               .toInt() >= CommonName;
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

@@ -1,9 +1,9 @@
 // The sale desk's patient search (by number or by name start) finds exactly the visits the
-// plain statement "p.PID = ? or p.PName like ?" finds, in the list's order (name, patient,
-// newest visit), on both backends: letter case, names that differ only past ASCII, and "%", "_",
-// "\" and "'" typed literally. Read a page at a time from the last row, it gives every row once
-// and in that order, whatever the page size, names shared by several patients included; and a
-// page of a common name walks the name index rather than ordering every match.
+// plain statement "p.PID = ? or p.PName like ?" finds, newest visit first, on both backends:
+// letter case, names that differ only past ASCII, and "%", "_", "\" and "'" typed literally.
+// Read a page at a time from the last row, it gives every row once and in that order, whatever
+// the page size, for a name start common enough to walk the visits (more patients than
+// SaleStore::CommonName, a few of them with visits) and for rare ones that gather theirs.
 #include <QTest>
 
 #include "platform/db/connection.h"
@@ -17,14 +17,18 @@ namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
-// Patient n (from 1) has 1 + (n - 1) % 3 visits; the visits are made in rounds over all the
-// patients, so that one patient's visits are not neighbours in the visits' own order.
+// Patient n (from 1) of these has 1 + (n - 1) % 3 visits; the visits are made in rounds over all
+// the patients, so that one patient's visits are not neighbours in the visits' own order.
 const QStringList Names{"Ali Khan", "alina", "ALIZA", "Alı Raza", "Azam", "Azz", "Az_x", "A_bar", "A%b", "A[x", "A`y", "Zoë",
                         "ZOË", "Zoe", "Éclair", "éclair", "12 Street", "Back\\slash", "Bilal", "Bilal Ahmed", "ALI KHAN", "Ali Khan",
                         "D'Souza", "d'souza"};
-constexpr int AllVisits = 8 * (1 + 2 + 3);
+// "Ali" is common: as many more patients named "Aliyan <n>" as make it so, every Every-th of
+// them with a visit in each round.
+constexpr int Every = sales::SaleStore::CommonName / 4;
+constexpr int BulkVisits = 3 * 4;
+constexpr int AllVisits = 8 * (1 + 2 + 3) + BulkVisits;
 
-// The search as it was first written, every patient read and tested, in the list's order.
+// The search as it was first written, every patient read and tested.
 db::Statement plainSearch(const QString &typed) {
     const QString text = typed.trimmed();
     bool isNumber = false;
@@ -32,7 +36,7 @@ db::Statement plainSearch(const QString &typed) {
     return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
                            "h.PRNO, p.Address, h.SNO from PHistory h inner join Patients p on p.PID = h.PID "
                            "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where p.PID = ? or ") +
-                db::likeCondition(QStringLiteral("p.PName")) + QStringLiteral(" order by p.PName, p.PID, h.SNO desc"),
+                db::likeCondition(QStringLiteral("p.PName")) + QStringLiteral(" order by h.SNO desc, p.PName desc"),
             {isNumber ? pid : 0, db::likePrefix(text)}};
 }
 
@@ -66,31 +70,47 @@ class TestSalePatientSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    // The searches only read: one fixture for every case.
+    void initTestCase() {
         testdb::fresh();
         db::Transaction tx(conn());
         conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
         QList<qint64> pids;
         for (const QString &name : Names)
             pids << conn().insertReturningKey("insert into Patients (PName, Gender, Address) values (?, 'Male', 'Mall Road')", {name}, "PID");
+        conn().execute("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
+                       "insert into Patients (PName, Gender, Address) select 'Aliyan ' || i, 'Male', 'Canal View' from n",
+                       {sales::SaleStore::CommonName});
+        QList<qint64> bulk;
+        {
+            db::Result r = conn().query("select PID from Patients where PID > ? order by PID", {pids.last()});
+            for (int k = 0; r.next(); ++k)
+                if (k % Every == Every - 1) bulk << r.value(0).toLongLong();
+        }
+        QCOMPARE(bulk.size(), BulkVisits / 3);
         int visit = 0;
+        const auto addVisit = [&visit](qint64 pid) {
+            ++visit;
+            // Every second visit with no department (an admission).
+            conn().execute("insert into PHistory (PRNO, PID, DepID, Age) values (?, ?, ?, '30')",
+                           {QStringLiteral("202401-%1").arg(visit, 5, 10, QChar(u'0')), pid, visit % 2 ? QVariant(1) : QVariant()});
+        };
         for (int round = 0; round < 3; ++round) {
             for (int n = 0; n < pids.size(); ++n) {
-                if (round > n % 3) continue;
-                ++visit;
-                // Every second visit with no department (an admission).
-                conn().execute("insert into PHistory (PRNO, PID, DepID, Age) values (?, ?, ?, '30')",
-                               {QStringLiteral("202401-%1").arg(visit, 5, 10, QChar(u'0')), pids[n], visit % 2 ? QVariant(1) : QVariant()});
+                if (round <= n % 3) addVisit(pids[n]);
+                if (n % 6 == 0 && n / 6 < bulk.size()) addVisit(bulk[n / 6]);
             }
         }
         tx.commit();
+        db::mainConnection().executeDirect("analyze");
     }
 
     void findsWhatThePlainSearchFinds_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("visits");
-        QTest::newRow("name start") << "Ali" << 10;
-        QTest::newRow("other case") << "aLI" << 10;
+        QTest::newRow("common name start") << "Ali" << 10 + BulkVisits;
+        QTest::newRow("other case") << "aLI" << 10 + BulkVisits;
+        QTest::newRow("common name, longer") << "aliyan" << BulkVisits;
         QTest::newRow("whole name of three patients") << "Ali Khan" << 5;
         QTest::newRow("start ending in z") << "Az" << 6;
         QTest::newRow("start ending in Z") << "AZ" << 6;
@@ -119,8 +139,8 @@ private slots:
         if (visits >= 0) QCOMPARE(got.size(), visits);
     }
 
-    // One patient's visits stay together, newest first, although other patients' visits were
-    // made between them.
+    // One patient's visits come newest first, although other patients' visits were made
+    // between them.
     void aPatientsVisitsComeTogetherNewestFirst() {
         const QStringList rows = testsupport::textRows(sales::SaleStore().patientSearch("ALIZA"));
         QCOMPARE(rows.size(), 3);
@@ -132,11 +152,13 @@ private slots:
     void pagesReachEveryRowOnceInOrder_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("size");
-        QTest::newRow("name start, a row a page") << "Ali" << 1;
-        QTest::newRow("name start, pages ending inside a patient") << "Ali" << 2;
-        QTest::newRow("three patients of one name") << "ali khan" << 1;
-        QTest::newRow("name start, one page and a row") << "Ali" << 9;
-        QTest::newRow("name start, the page as long as the list") << "Ali" << 10;
+        QTest::newRow("common name, a row a page") << "Ali" << 1;
+        QTest::newRow("common name, two rows a page") << "Ali" << 2;
+        QTest::newRow("common name, one page and a row") << "Ali" << 10 + BulkVisits - 1;
+        QTest::newRow("common name, the page as long as the list") << "Ali" << 10 + BulkVisits;
+        QTest::newRow("common name in other case") << "aLIYAN" << 5;
+        QTest::newRow("rare name, a row a page") << "ali khan" << 1;
+        QTest::newRow("rare name, two rows a page") << "Bilal" << 2;
         QTest::newRow("patient number") << "3" << 1;
         QTest::newRow("number that starts a name") << "12" << 2;
         QTest::newRow("apostrophe typed") << "d'" << 2;
@@ -144,12 +166,17 @@ private slots:
         QTest::newRow("percent alone") << "%" << 1;
         QTest::newRow("letter past ASCII") << "zo" << 1;
         QTest::newRow("nothing typed") << "" << 7;
+        QTest::newRow("nothing typed, a row a page") << "" << 1;
     }
     void pagesReachEveryRowOnceInOrder() {
         QFETCH(QString, typed);
         QFETCH(int, size);
         const QStringList expected = testsupport::textRows(plainSearch(typed));
-        QCOMPARE(pagedRows(typed, size), expected);
+        const QStringList got = pagedRows(typed, size);
+        QCOMPARE(got, expected);
+        // Newest first, each visit once: the visits strictly fall down the list.
+        for (int i = 1; i < got.size(); ++i)
+            QVERIFY2(got[i].section(u'|', -1).toLongLong() < got[i - 1].section(u'|', -1).toLongLong(), qPrintable(got[i - 1] + u'\n' + got[i]));
     }
 
     // A page asked for after the list's last row is empty: the grid stops there.

@@ -1,8 +1,8 @@
-// The plan of the sale desk's patient search for a common name start: on patients whose names
-// are common (one in twenty starts with "Ali", two visits each), a page, the first or one far
-// down the list, walks the patients' name index from its place and each patient's visits, so
-// that no page gathers and orders every match before its first row.
-#include <QRegularExpression>
+// The plans of the sale desk's patient search. A common name start (more patients than
+// SaleStore::CommonName; here half of them start with "Ali") and the empty box walk the visits'
+// key newest first, the first page and one far down alike, with no sort and no read of every
+// patient first; a rare name (one patient in five hundred) and a number read through the name
+// index or the patient's key and the visits' patient index, never walking every visit.
 #include <QtTest>
 #include <utility>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Patients = 40000;
+constexpr int Patients = 2 * sales::SaleStore::CommonName + 2000;
 
 void loadPatients(db::Connection &c) {
     const bool pg = c.backend() == db::Backend::Postgres;
@@ -24,7 +24,7 @@ void loadPatients(db::Connection &c) {
     };
     const auto [withPatients, patients] = numbers(Patients);
     c.execute(withPatients + QStringLiteral("insert into Patients (PID, PName, Gender, Address) select n.i + 1, "
-                                            "case n.i % 20 when 0 then 'Ali' when 1 then 'Bilal' when 2 then 'Aliya' else 'Name' || (n.i % 20) end "
+                                            "case when n.i % 500 = 1 then 'Bilal' when n.i % 2 = 0 then 'Ali' else 'Name' || (n.i % 20) end "
                                             "|| ' ' || (n.i % 50), 'Male', 'Mall Road' from ") +
               patients);
     // Two visits each, in turns over the patients as the days go.
@@ -49,11 +49,11 @@ QString planOf(db::Connection &c, const db::Statement &s) {
     return text;
 }
 
-// A row of the search far down the list: the first visit of the 1,000th "Ali" patient.
-QVariantList rowFarDown(db::Connection &c) {
-    db::Result r = c.query(sales::SaleStore().patientSearch(QStringLiteral("Ali")));
+// The search's row at a place down its list (1: the first).
+QVariantList rowAt(db::Connection &c, const QString &typed, int place) {
+    db::Result r = c.query(sales::SaleStore().patientSearch(typed));
     QVariantList row;
-    for (int n = 0; n < 2000 && r.next(); ++n) {
+    for (int n = 0; n < place && r.next(); ++n) {
         row.clear();
         for (int i = 0; i < r.columnCount(); ++i) row << r.value(i);
     }
@@ -70,34 +70,39 @@ private slots:
         testdb::fresh();
         db::mainConnection().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
         loadPatients(db::mainConnection());
+        QVERIFY(db::mainConnection().scalar("select count(*) from Patients where PName like 'Ali %'").toInt() >= sales::SaleStore::CommonName);
     }
 
-    void aPageWalksTheNameIndex_data() {
-        QTest::addColumn<bool>("farDown");
-        QTest::newRow("first page") << false;
-        QTest::newRow("a page far down") << true;
+    void plans_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("after");  // the page follows the row at this place; 0: the first page
+        QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
+        QTest::addColumn<QStringList>("sqlite");
+        const QStringList walkPg{"Index Scan Backward using phistory_pkey", "!Sort", "!ix_phistory_pid", "!Seq Scan on p"};
+        const QStringList walkSqlite{"!TEMP B-TREE", "!BLOOM FILTER", "!ix_PHistory_PID", "!SCAN p"};
+        QTest::newRow("common name, first page") << "Ali" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
+        QTest::newRow("common name, a page far down") << "Ali" << 2000 << walkPg + QStringList{"Index Cond: (sno <"}
+                                                      << walkSqlite + QStringList{"SEARCH h USING INTEGER PRIMARY KEY (rowid<?)"};
+        QTest::newRow("empty box") << "" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
+        const QStringList gatherPg{"ix_patients_pname_pid", "ix_phistory_pid", "!phistory_pkey", "!Seq Scan on p"};
+        const QStringList gatherSqlite{"ix_Patients_PName_PID", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
+        QTest::newRow("rare name, first page") << "bilal" << 0 << gatherPg << gatherSqlite;
+        QTest::newRow("rare name, a page halfway") << "bilal" << 44 << gatherPg << gatherSqlite;
+        QTest::newRow("patient number") << "4321" << 0 << QStringList{"patients_pkey", "ix_phistory_pid", "!phistory_pkey", "!Seq Scan on p"}
+                                        << QStringList{"INTEGER PRIMARY KEY", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
     }
-    void aPageWalksTheNameIndex() {
-        QFETCH(bool, farDown);
+    void plans() {
+        QFETCH(QString, typed);
+        QFETCH(int, after);
+        QFETCH(QStringList, postgres);
+        QFETCH(QStringList, sqlite);
         db::Connection &c = db::mainConnection();
-        const QVariantList after = farDown ? rowFarDown(c) : QVariantList();
-        QCOMPARE(after.isEmpty(), !farDown);
-        const QString plan = planOf(c, sales::SaleStore().patientSearchPage(QStringLiteral("Ali"), after, 101));
-        // The patients' name index drives the walk: each patient's visits are fetched by its number.
-        const qsizetype names = plan.indexOf(QStringLiteral("ix_Patients_PName_PID"), 0, Qt::CaseInsensitive);
-        const qsizetype visits = plan.indexOf(QStringLiteral("ix_PHistory_PID"), 0, Qt::CaseInsensitive);
-        QVERIFY2(names >= 0 && visits > names, qPrintable(plan));
-        if (c.backend() == db::Backend::Postgres) {
-            // Ordering each patient's few visits is all that may be sorted; no gathered set.
-            static const QRegularExpression wholeSort(QStringLiteral("(^|->)\\s*Sort\\s+\\("), QRegularExpression::MultilineOption);
-            QVERIFY2(!plan.contains(wholeSort), qPrintable(plan));
-            QVERIFY2(!plan.contains(QStringLiteral("SubPlan")) && !plan.contains(QStringLiteral("Hash")), qPrintable(plan));
-            // A later page starts at its own place in the index, not at the name's first patient.
-            static const QRegularExpression fromItsPlace(QStringLiteral("Index Cond: [^\\n]*ROW\\(pname, pid\\) >= ROW\\("));
-            if (farDown) QVERIFY2(plan.contains(fromItsPlace), qPrintable(plan));
-        } else {
-            QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")) && !plan.contains(QStringLiteral("SUBQUERY")), qPrintable(plan));
-            QVERIFY2(plan.contains(QStringLiteral("SEARCH p USING INDEX ix_Patients_PName_PID")), qPrintable(plan));
+        const QVariantList lastRow = after > 0 ? rowAt(c, typed, after) : QVariantList();
+        QCOMPARE(lastRow.isEmpty(), after == 0);
+        const QString plan = planOf(c, sales::SaleStore().patientSearchPage(typed, lastRow, 101));
+        for (const QString &expected : c.backend() == db::Backend::Postgres ? postgres : sqlite) {
+            const bool absent = expected.startsWith(u'!');
+            QVERIFY2(plan.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + plan));
         }
     }
 };

@@ -88,9 +88,9 @@ private slots:
         ws.reset();
     }
 
-    // A common name's visits fill the grid as it scrolls: a screenful at once, then page after
-    // page to the end, each visit once, by patient (one name in two letter cases) and newest
-    // visit first, although the visits were made in turns over the patients.
+    // A common name's visits fill the grid as it scrolls: a screenful at once, newest first,
+    // then page after page down to the oldest, each visit once, the patients' visits (one name
+    // in two letter cases, the visits made in turns over the patients) in the order they were made.
     void patientSearchFillsAsTheGridScrolls() {
         const int patients = (2 * frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7) / 3;
         const int visits = 3 * patients;
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(grid->verticalScrollBar()->maximum() > 0);  // more rows than the grid shows at once
         const int prColumn = 7;
         QCOMPARE(grid->TextMatrix(0, prColumn).toUpper(), QString("PRNO"));
-        QCOMPARE(grid->TextMatrix(1, prColumn), prNo(2 * patients + 1));
+        QCOMPARE(grid->TextMatrix(1, prColumn), prNo(visits));
 
         int shown = grid->Rows() - 1, scrolls = 0;
         grid->verticalScrollBar()->setValue(0);
@@ -127,10 +127,7 @@ private slots:
         QCOMPARE(scrolls, 2);
         QCOMPARE(shown, visits);
         QCOMPARE(grid->TextMatrix(visits, 0), QString::number(visits));
-        for (int r = 1; r <= visits; ++r) {
-            const int k = (r - 1) / 3, round = 2 - (r - 1) % 3;
-            QCOMPARE(grid->TextMatrix(r, prColumn), prNo(round * patients + k + 1));
-        }
+        for (int r = 1; r <= visits; ++r) QCOMPARE(grid->TextMatrix(r, prColumn), prNo(visits + 1 - r));
 
         // A new search starts again from its own first page.
         at("Text1")->clear();
