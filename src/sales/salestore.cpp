@@ -48,12 +48,14 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     // Visits without a department or doctor (admissions) are found too.
     if (walk) {
         // The name is tested per visit through a sub-select of the visit's own patient: neither
-        // server can turn it into a join, so the walk stays a walk (PostgreSQL's plan kept for
-        // any values; SQLite builds no filter over every patient before the first visit).
+        // server can turn it into a join, so the walk stays a walk (on PostgreSQL also in a plan
+        // made for any values), and SQLite does not first read every patient into a filter for
+        // the join, as it does for a name tested on the joined patient.
         sql += QStringLiteral("(select %1 from Patients n where n.PID = h.PID)").arg(db::prefixRangeCondition(QStringLiteral("n.PName")));
         params << range;
     } else if (isNumber) {
-        // Both indexed reads, united in the sub-select: no identity is 0, a name has none.
+        // The patient of the number and the names starting with its digits, both through an
+        // index, in one sub-select.
         sql += QStringLiteral("h.PID in (select PID from Patients where PID = ? or %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
         params << pid << range;
     } else {
