@@ -180,11 +180,9 @@ private:
         return savedOrRefused(reception::saveNewVisit({p, v, lines, std::nullopt}, frame::SaveContext::fromSession(), db::mainConnection()));
     }
 
-    // The counter's grid reads its first page as the program does (frame::FillGridAsScrolled):
-    // the rest comes only as the user scrolls.
+    // The counter's grid shows its first screenful at once: the page its fill reads.
     Outcome patientSearch() {
-        const db::Statement search = sales::SaleStore().patientSearch(QString::fromLatin1(Typed[pick(10)]));
-        db::Result r = db::mainConnection().query(frame::statementPage(search, 0, frame::ScrollFill::FirstPage + 1));
+        db::Result r = db::mainConnection().query(sales::SaleStore().patientSearchPage(QString::fromLatin1(Typed[pick(10)]), {}, 101));
         while (r.next()) {}
         return Outcome::Read;
     }

@@ -3,7 +3,7 @@
 // items, 1,000,000 invoices), through the stores the screens call, on both backends:
 //   - the sale receipt's header of one invoice (target 10 ms, a lookup);
 //   - the sale desk's patient search by number and by a common name start (50 ms a keystroke;
-//     for the name, the first screenful the grid shows);
+//     for the name, the first screenful the grid shows and a page far down as it scrolls);
 //   - the visit search by a common name start, newest 200, and by part of a contact number or
 //     an address (50 ms).
 //
@@ -56,17 +56,6 @@ int readAll(const db::Statement &s) {
     return n;
 }
 
-// Reads the first `rows` rows only, as a grid shows its first screenful.
-int readFirst(const db::Statement &s, int rows) {
-    db::Result r = conn().query(s);
-    int n = 0;
-    while (n < rows && r.next()) {
-        benchmark::DoNotOptimize(r.value(0));
-        ++n;
-    }
-    return n;
-}
-
 qint64 spread(qint64 i, qint64 count) { return 1 + (i * 7919 + 104729) % count; }
 
 void BM_SaleReceiptHeader(benchmark::State &state) {
@@ -90,18 +79,53 @@ void BM_SaleDeskPatientByNumber(benchmark::State &state) {
     });
 }
 
+// The counter's grid reads a page as its fill does: the rows asked for and one more, which
+// tells whether another page follows. Gives the rows read and leaves the last in `lastRow`.
+int readPage(const sales::SaleStore &store, const QString &typed, QVariantList &lastRow, int rows) {
+    db::Result r = conn().query(store.patientSearchPage(typed, lastRow, rows + 1));
+    int n = 0;
+    while (r.next()) {
+        if (++n > rows) break;
+        lastRow.clear();
+        for (int c = 0; c < r.columnCount(); ++c) lastRow << r.value(c);
+    }
+    return qMin(n, rows);
+}
+
 // "Ali": one patient in twenty, three visits each; the first screenful of the grid.
 void BM_SaleDeskNameFirstScreen(benchmark::State &state) {
     if (!realdata::open(backendOf(state), state)) return;
     sales::SaleStore store;
-    timed(state, [&] { benchmark::DoNotOptimize(readFirst(store.patientSearch(realdata::CommonNameStart), 40)); });
+    timed(state, [&] {
+        QVariantList lastRow;
+        if (readPage(store, realdata::CommonNameStart, lastRow, 100) < 100) state.SkipWithError("too few rows");
+    });
 }
 
-// Every visit of the "Ali" patients, as scrolling to the grid's end reads them.
+// A page of 300 far down the same list, as scrolling reads it: after the 120,000th row.
+void BM_SaleDeskNameLaterPage(benchmark::State &state) {
+    if (!realdata::open(backendOf(state), state)) return;
+    sales::SaleStore store;
+    QVariantList after;
+    const int before = qMin<qint64>(120000, realdata::Size::fromEnvironment().visits / 25);
+    for (int read = 0; read < before;) read += readPage(store, realdata::CommonNameStart, after, qMin(10000, before - read));
+    timed(state, [&] {
+        QVariantList lastRow = after;
+        if (readPage(store, realdata::CommonNameStart, lastRow, 300) < 300) state.SkipWithError("too few rows");
+    });
+}
+
+// Every visit of the "Ali" patients, as scrolling to the grid's end reads them: the first page,
+// then 300 at a time.
 void BM_SaleDeskNameAllRows(benchmark::State &state) {
     if (!realdata::open(backendOf(state), state)) return;
     sales::SaleStore store;
-    timed(state, [&] { state.counters["rows"] = readAll(store.patientSearch(realdata::CommonNameStart)); });
+    timed(state, [&] {
+        QVariantList lastRow;
+        int rows = readPage(store, realdata::CommonNameStart, lastRow, 100);
+        for (int got = rows; got > 0; rows += got) got = readPage(store, realdata::CommonNameStart, lastRow, 300);
+        state.counters["rows"] = rows;
+    });
 }
 
 void BM_VisitSearchCommonName(benchmark::State &state) {
@@ -165,6 +189,7 @@ void both(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_SaleReceiptHeader)->Apply(both);
 BENCHMARK(BM_SaleDeskPatientByNumber)->Apply(both);
 BENCHMARK(BM_SaleDeskNameFirstScreen)->Apply(both);
+BENCHMARK(BM_SaleDeskNameLaterPage)->Apply(both);
 BENCHMARK(BM_SaleDeskNameAllRows)->Apply(both);
 BENCHMARK(BM_VisitSearchCommonName)->Apply(both);
 BENCHMARK(BM_VisitSearchFullName)->Apply(both);

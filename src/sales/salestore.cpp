@@ -30,23 +30,65 @@ std::optional<SaleStore::Batch> batchOf(db::Result &r) {
 
 }  // namespace
 
-db::Statement SaleStore::patientSearch(const QString &typed) const {
+db::Statement SaleStore::patientSearch(const QString &typed) const { return patientSearchPage(typed, {}, 0); }
+
+db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantList &lastRow, int rows) const {
     const QString text = typed.trimmed();
     bool isNumber = false;
     const qint64 pid = text.toLongLong(&isNumber);
-    // Visits without a department or doctor (admissions) are found too. The patients come from
-    // two indexed reads united, by number and by name start (the name index holds their
-    // numbers), so that neither reads every patient; one sub-select with both, so that the
-    // server counts the patients of a common name right and chooses its join for them.
-    QVariantList params{isNumber ? pid : 0};
-    params << db::prefixRange(text);
-    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
-                           "h.PRNO, p.Address from PHistory h inner join Patients p on p.PID = h.PID "
-                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
-                           "where h.PID in (select PID from Patients where PID = ? or %1) "
-                           "order by h.SNO desc, p.PName desc")
-                .arg(db::prefixRangeCondition(QStringLiteral("PName"))),
-            params};
+    const QVariantList range = db::prefixRange(text);
+    // A common name start (and the empty box: every visit) walks the visits newest first and
+    // keeps those of the name's patients, so that a page stops after its rows; a rare one
+    // gathers its patients' few visits and sorts them. A number is one patient (and the rare
+    // names starting with digits): gathered too.
+    const bool walk = !isNumber && (text.isEmpty() || nameIsCommon(range));
+    // SQLite keeps the written order of a cross join: the visits outside, each one's patient
+    // fetched by its key.
+    const bool crossJoin = walk && c.backend() == db::Backend::Sqlite;
+    QString sql = QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
+                                 "h.PRNO, p.Address, h.SNO from PHistory h %1 "
+                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ")
+                      .arg(crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
+    QVariantList params;
+    if (crossJoin) sql += QLatin1String("p.PID = h.PID and ");
+    // Visits without a department or doctor (admissions) are found too.
+    if (walk) {
+        // The name is tested per visit through a sub-select of the visit's own patient: neither
+        // server can turn it into a join, so the walk stays a walk (on PostgreSQL also in a plan
+        // made for any values), and SQLite does not first read every patient into a filter for
+        // the join, as it does for a name tested on the joined patient.
+        sql += QStringLiteral("(select %1 from Patients n where n.PID = h.PID)").arg(db::prefixRangeCondition(QStringLiteral("n.PName")));
+        params << range;
+    } else if (isNumber) {
+        // The patient of the number and the names starting with its digits, both through an
+        // index, in one sub-select.
+        sql += QStringLiteral("h.PID in (select PID from Patients where PID = ? or %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
+        params << pid << range;
+    } else {
+        // The name index holds the patients' numbers: their visits come through the visits'
+        // patient index.
+        sql += QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
+        params << range;
+    }
+    if (!lastRow.isEmpty()) {
+        sql += QLatin1String(" and h.SNO < ?");
+        params << lastRow.value(PatientSearchVisit);
+    }
+    // The visit is unique: the list's order is the visits' own, newest first, and a name
+    // after it would order nothing.
+    sql += QLatin1String(" order by h.SNO desc");
+    if (rows > 0) {
+        sql += QLatin1String(" limit ?");
+        params << rows;
+    }
+    return {sql, params};
+}
+
+bool SaleStore::nameIsCommon(const QVariantList &range) const {
+    const QVariantList params{range.at(0), range.at(1), CommonName};
+    return c.scalar(QStringLiteral("select count(*) from (select 1 from Patients where %1 limit ?) x").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
+                    params)
+               .toInt() >= CommonName;
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

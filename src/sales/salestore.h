@@ -3,7 +3,9 @@
 // batches, the free-bill doctors, the figures of the status bars, the expected number and the
 // receipts' statements. Every typed value is bound; items come from the pharmacy (issue point 1).
 //
-//   frame::FillGrid(sales::SaleStore().patientSearch(Text1->text()), DG);
+//   frame::FillGridAsScrolled([&store, typed](const QVariantList &lastRow, int rows) {
+//       return store.patientSearchPage(typed, lastRow, rows);
+//   }, DG);
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -24,9 +26,21 @@ public:
     explicit SaleStore(db::Connection &connection = db::mainConnection()) : c(connection) {}
 
     // One row per visit of the patients whose code is the typed number, or whose name starts
-    // with the typed text; newest visit first. Columns: PID, Patient Name, Gender, Age, OPD,
-    // Doctor, PRNO, Address.
+    // with the typed text (every visit when nothing is typed); newest visit first. Columns:
+    // PID, Patient Name, Gender, Age, OPD, Doctor, PRNO, Address, SNO (the visit: the row's
+    // place in the list).
     db::Statement patientSearch(const QString &typed) const;
+    // The next `rows` rows of that list after `lastRow` (a row of it as read; empty: from the
+    // first row). A page of a common name costs about its rows times how rare the name is
+    // among the visits; of a rare one, the name's visits; either, wherever the page lies.
+    db::Statement patientSearchPage(const QString &typed, const QVariantList &lastRow, int rows) const;
+    // The column of a row of the patient search that places it in the list.
+    enum PatientSearchColumn { PatientSearchVisit = 8 };
+    // Patients sharing a name start from which a page walks the visits newest first rather than
+    // gathering every visit of those patients and sorting them. The gathering reads about one
+    // index entry a patient; the walk, about rows x every patient / the name's patients visits:
+    // for a screenful at a million patients the two meet near ten thousand.
+    static constexpr int CommonName = 10000;
     // The patient's name and address; none when there is no such patient.
     struct Patient {
         qint64 pid = 0;
@@ -134,6 +148,10 @@ public:
     db::Money dayProfit(const QDate &day) const;
 
 private:
+    // Whether at least CommonName patients' names lie in the range (of db::prefixRange),
+    // counted through the name index up to that many.
+    bool nameIsCommon(const QVariantList &range) const;
+
     db::Connection &c;
 };
 

@@ -238,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
         QTest::addColumn<QStringList>("sqlite");
-        QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "patients_pkey", "!Seq Scan"}
+        QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "ix_phistory_pid", "!Seq Scan"}
                                    << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"};
         QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
                                      << QStringList{"SCAN h", "!TEMP B-TREE"};

@@ -63,7 +63,7 @@ void appendCells(FlexGrid *grid, const QList<QStringList> &rows) {
 
 }  // namespace
 
-int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows) {
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows, QVariantList *lastRow) {
     Recordset rs = OpenRecordset(statement);
     const QSqlRecord record = rs.record();
     const int n = record.count();
@@ -85,6 +85,7 @@ int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild,
         row.reserve(n);
         for (int k = 0; k < n; ++k) row.append(rs.value(k));
         rows.append(cellTexts(row, types));
+        if (lastRow) *lastRow = row;
     }
     appendCells(grid, rows);
     return read;

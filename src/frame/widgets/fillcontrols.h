@@ -38,7 +38,9 @@ inline constexpr QLatin1StringView EntrySeparator{"      "};
 void FillGrid(const db::Statement &statement, FlexGrid *grid);
 // Appends the statement's first maxRows rows below the grid's rows (after rebuilding its header
 // from the statement when rebuild is set); gives the number of rows the statement returned.
-int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows);
+// lastRow, when given, receives the values of the last row appended as read (left as it was
+// when none was).
+int AppendGridRows(const db::Statement &statement, FlexGrid *grid, bool rebuild, int maxRows, QVariantList *lastRow = nullptr);
 
 enum class RowOrder { AsRead, LastFirst };
 // Rebuilds the grid from rows already read, as FillGrid shows the statement they were read

@@ -302,9 +302,14 @@ void CounterDesk::linesChanged() {
 // ---- patient ----
 
 void CounterDesk::Text1_Enter() {
-    // Every visit of a common name can be tens of thousands: the grid reads them as it scrolls.
-    frame::FillGridAsScrolled(m_store.patientSearch(patientCode->text()), patientResults);
+    // Every visit of a common name can be tens of thousands: the grid reads them as it scrolls,
+    // each page from the last row's place in the list.
+    const QString typed = patientCode->text();
+    const SaleStore &store = m_store;
+    frame::FillGridAsScrolled([typed, &store](const QVariantList &lastRow, int rows) { return store.patientSearchPage(typed, lastRow, rows); },
+                              patientResults);
     patientResults->setColWidth(0, 0);
+    patientResults->setColWidth(SaleStore::PatientSearchVisit + 1, 0);
     const int rows = patientResults->Rows() - 1;
     if (rows > 0) patientName->setReadOnly(true);
     if (rows == 1) {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -90,13 +89,18 @@ private slots:
     }
 
     // A common name's visits fill the grid as it scrolls: a screenful at once, newest first,
-    // then page after page down to the oldest, each visit once.
+    // then page after page down to the oldest, each visit once, the patients' visits (one name
+    // in two letter cases, the visits made in turns over the patients) in the order they were made.
     void patientSearchFillsAsTheGridScrolls() {
-        const int visits = 2 * frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7;
+        const int patients = (2 * frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7) / 3;
+        const int visits = 3 * patients;
+        const auto prNo = [](int n) { return QString("202401-%1").arg(n, 5, 10, QChar(u'0')); };
         {
             db::Transaction tx(conn());
-            for (int k = 1; k <= visits; ++k)
-                visit(patient(QString("Alina %1").arg(k)), QString("202401-%1").arg(k, 5, 10, QChar(u'0')), OutPatient);
+            QList<qint64> pids;
+            for (int k = 0; k < patients; ++k) pids << patient(k % 2 ? "ALINA" : "Alina");
+            for (int round = 0; round < 3; ++round)
+                for (int k = 0; k < patients; ++k) visit(pids[k], prNo(round * patients + k + 1), OutPatient);
             tx.commit();
         }
         open();
@@ -108,7 +112,7 @@ private slots:
         QVERIFY(grid->verticalScrollBar()->maximum() > 0);  // more rows than the grid shows at once
         const int prColumn = 7;
         QCOMPARE(grid->TextMatrix(0, prColumn).toUpper(), QString("PRNO"));
-        QCOMPARE(grid->TextMatrix(1, prColumn), QString("202401-%1").arg(visits, 5, 10, QChar(u'0')));
+        QCOMPARE(grid->TextMatrix(1, prColumn), prNo(visits));
 
         int shown = grid->Rows() - 1, scrolls = 0;
         grid->verticalScrollBar()->setValue(0);
@@ -122,11 +126,8 @@ private slots:
         }
         QCOMPARE(scrolls, 2);
         QCOMPARE(shown, visits);
-        QCOMPARE(grid->TextMatrix(visits, prColumn), QString("202401-00001"));
         QCOMPARE(grid->TextMatrix(visits, 0), QString::number(visits));
-        QSet<QString> distinct;
-        for (int r = 1; r <= visits; ++r) distinct.insert(grid->TextMatrix(r, prColumn));
-        QCOMPARE(int(distinct.size()), visits);
+        for (int r = 1; r <= visits; ++r) QCOMPARE(grid->TextMatrix(r, prColumn), prNo(visits + 1 - r));
 
         // A new search starts again from its own first page.
         at("Text1")->clear();
