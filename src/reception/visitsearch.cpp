@@ -1,5 +1,6 @@
 #include "reception/visitsearch.h"
 
+#include "platform/db/atleast.h"
 #include "platform/db/connection.h"
 #include "platform/db/like.h"
 #include "reception/patienttext.h"
@@ -14,12 +15,8 @@ namespace {
 // the walk meets the 200 it shows after about 200 * all / sharing visits.
 constexpr int CommonMatch = 8000;
 
-// Whether at least CommonMatch patients are given by the statement of patient numbers,
-// counted through its index up to that many.
-bool isCommon(db::Connection &c, const QString &patients, QVariantList params) {
-    params << CommonMatch;
-    return c.scalar(QStringLiteral("select count(*) from (%1 limit ?) x").arg(patients), params).toInt() >= CommonMatch;
-}
+// Whether at least CommonMatch patients are given by the statement of patient numbers.
+bool isCommon(db::Connection &c, const QString &patients, const QVariantList &params) { return db::atLeast(c, {patients, params}, CommonMatch); }
 
 QString stateCondition(VisitState state) {
     switch (state) {

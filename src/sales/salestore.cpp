@@ -1,6 +1,7 @@
 #include "sales/salestore.h"
 
 #include "frame/data/tokens.h"
+#include "platform/db/atleast.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "stores/itemsearch.h"
@@ -85,10 +86,7 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
 }
 
 bool SaleStore::nameIsCommon(const QVariantList &range) const {
-    const QVariantList params{range.at(0), range.at(1), CommonName};
-    return c.scalar(QStringLiteral("select count(*) from (select 1 from Patients where %1 limit ?) x").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
-                    params)
-               .toInt() >= CommonName;
+    return db::atLeast(c, {QStringLiteral("select 1 from Patients where ") + db::prefixRangeCondition(QStringLiteral("PName")), range}, CommonName);
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

@@ -11,6 +11,7 @@
 #include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
+#include "support/plans.h"
 #include "support/testdb.h"
 
 namespace {
@@ -37,20 +38,6 @@ void loadJournal(db::Connection &c) {
                   .arg(day, numbers));
     c.execute(QStringLiteral("update AccTransactions set PerID = %1 where AccTID = %2 and (TrID / 25) % 2 = 0").arg(BusySupplier).arg(frame::PayableAccount));
     c.executeDirect(pg ? QStringLiteral("VACUUM ANALYZE AccTransactions") : QStringLiteral("ANALYZE"));
-}
-
-// The plan of the statement with its values written in (neither server prepares "explain").
-QString planOf(db::Connection &c, const db::Statement &s) {
-    QString sql = s.sql;
-    for (const QVariant &v : s.params) {
-        const QString value = v.typeId() == QMetaType::QDate ? u'\'' + v.toDate().toString(Qt::ISODate) + u'\'' : v.toString();
-        sql.replace(sql.indexOf(u'?'), 1, value);
-    }
-    const bool pg = c.backend() == db::Backend::Postgres;
-    db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
-    QString text;
-    while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
-    return text;
 }
 
 }  // namespace
@@ -81,7 +68,7 @@ private slots:
         db::Statement s;
         if (ledger == "title") s = accounts::titleLedger(frame::PayableAccount, from, to);
         if (ledger == "head") s = heads.statementList(query);
-        const QString plan = planOf(c, s);
+        const QString plan = plans::queryPlan(c, s);
         QVERIFY2(plan.contains(index, Qt::CaseInsensitive), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("ix_AccTransactions_TrDate "), Qt::CaseInsensitive), qPrintable(plan));
     }
@@ -108,7 +95,7 @@ private slots:
         const QDate from(2025, 1, 1), to(2025, 12, 31);
         const frame::StatementQuery query{from, to, 1, QStringLiteral("1 head"), frame::EntryType(type)};
         const db::Statement s = ledger == "title" ? accounts::titleLedger(frame::PayableAccount, from, to) : accounts::ExpenseHeadStore().statementList(query);
-        const QString plan = planOf(c, s);
+        const QString plan = plans::queryPlan(c, s);
         const QString whole = c.backend() == db::Backend::Postgres ? QStringLiteral("Index Only Scan using ") + index
                                                                    : QStringLiteral("COVERING INDEX ") + index;
         QVERIFY2(plan.contains(whole, Qt::CaseInsensitive), qPrintable(plan));
@@ -128,7 +115,7 @@ private slots:
         const frame::StatementQuery query{from, QDate(2026, 12, 31), BusySupplier, QString(), frame::EntryType::All};
         const db::Statement page = frame::statementPage(purchasing::SupplierAccountStore().ledger(query), 0, 101);
         QVERIFY(c.query(page).next());
-        const QString plan = planOf(c, page);
+        const QString plan = plans::queryPlan(c, page);
         QVERIFY2(plan.contains(QStringLiteral("ix_AccTransactions_AccTID_PerID_TrID_TrDate_DR_CR"), Qt::CaseInsensitive), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }

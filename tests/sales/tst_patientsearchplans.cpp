@@ -8,6 +8,7 @@
 
 #include "platform/db/connection.h"
 #include "sales/salestore.h"
+#include "support/plans.h"
 #include "support/testdb.h"
 
 namespace {
@@ -32,21 +33,6 @@ void loadPatients(db::Connection &c) {
     c.execute(withVisits + QStringLiteral("insert into PHistory (PRNO, PID, DepID, Age) select 'PR' || n.i, n.i % %1 + 1, 1, '30' from ").arg(Patients) +
               visits);
     c.executeDirect(pg ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
-}
-
-// The plan of the statement with its values written in (neither server prepares "explain").
-QString planOf(db::Connection &c, const db::Statement &s) {
-    QString sql = s.sql;
-    for (const QVariant &v : s.params) {
-        const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-        const QString value = number ? v.toString() : u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-        sql.replace(sql.indexOf(u'?'), 1, value);
-    }
-    const bool pg = c.backend() == db::Backend::Postgres;
-    db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
-    QString text;
-    while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
-    return text;
 }
 
 // The search's row at a place down its list (1: the first).
@@ -99,7 +85,7 @@ private slots:
         db::Connection &c = db::mainConnection();
         const QVariantList lastRow = after > 0 ? rowAt(c, typed, after) : QVariantList();
         QCOMPARE(lastRow.isEmpty(), after == 0);
-        const QString plan = planOf(c, sales::SaleStore().patientSearchPage(typed, lastRow, 101));
+        const QString plan = plans::queryPlan(c, sales::SaleStore().patientSearchPage(typed, lastRow, 101));
         for (const QString &expected : c.backend() == db::Backend::Postgres ? postgres : sqlite) {
             const bool absent = expected.startsWith(u'!');
             QVERIFY2(plan.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + plan));

@@ -11,6 +11,7 @@
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
 #include "stores/itemsearch.h"
+#include "support/plans.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
@@ -37,24 +38,6 @@ QStringList plainlySorted(const QString &table, const QString &typed, int point 
                     {typed.trimmed(), db::likePrefix(typed)}};
     if (point) s.params << point;
     return codes(s);
-}
-
-// The statement with its values written in, for a plan (neither server prepares "explain").
-QString withValues(const db::Statement &s) {
-    QString sql = s.sql;
-    for (const QVariant &v : s.params) {
-        const QString literal = v.typeId() == QMetaType::QString ? u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\''
-                                                                   : v.toString();
-        sql.replace(sql.indexOf(u'?'), 1, literal);
-    }
-    return sql;
-}
-
-QString plan(const QString &explain, const db::Statement &s) {
-    db::Result r = db::mainConnection().queryUnprepared(explain + u' ' + withValues(s));
-    QString text;
-    while (r.next()) text += r.value(r.columnCount() - 1).toString() + u'\n';
-    return text;
 }
 
 // Names that sort apart only by case, by letters beyond ASCII, by a blank or a wildcard, equal
@@ -241,7 +224,7 @@ private slots:
         const bool pg = c.backend() == db::Backend::Postgres;
         // The few rows here would otherwise make a scan the cheaper plan.
         if (pg) c.executeDirect("set enable_seqscan = off");
-        const QString text = plan(pg ? "explain" : "explain query plan", list ? stores::mainStoreSearch("Pan") : stores::mainStoreItems("Pan"));
+        const QString text = plans::queryPlan(c, list ? stores::mainStoreSearch("Pan") : stores::mainStoreItems("Pan"));
         if (pg) c.executeDirect("set enable_seqscan = on");
         QVERIFY2(text.contains(pg ? postgresIndex : sqliteIndex, Qt::CaseInsensitive), qPrintable(text));
     }

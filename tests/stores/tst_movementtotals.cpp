@@ -30,21 +30,7 @@ qint64 numberOf(const char *sql) { return conn().scalar(QString::fromLatin1(sql)
 // Items A and C (and "a" typed in lower case on some lines), two batches, points 1 and 2,
 // and lines of every kind: with a batch, without one (Null), with an empty batch, without a code.
 void documents() {
-    twoItemsAtTwoPoints();
-    purchase("A", "B1", 20, 2);
-    purchase("a", "b2", 10, 1);
-    purchase("C", "B1", 7, 0);
-    purchaseReturn("A", "B2", 1, 1);
-    issue(1, "A", "B1", 6);
-    issue(1, "a", "B2", 3);
-    issue(2, "A", "B1", 4);
-    issue(2, "C", "B1", 5);
-    issueReturn(2, "A", "B1", 1);
-    sale("A", "B1", 1, 7);
-    sale("A", "B2", 0, 13);
-    sale("A", "B1", 0, 5, true);
-    consume(2, "A", "B1", 0, 4);
-    consume(2, "C", "B1", 1, 2);
+    everyKindOfDocument(true);
     // Lines a batch recount never sees, and one no recount sees.
     conn().execute("insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) select 2, 'A', 'Item', null, 2, min(IssNo) from IssueM where IssID = 1");
     conn().execute("insert into Invoice (SNO, RNDT, Code, Name, Batch, Qty, Units, Pack, InvNo) values (9, 'X', 'C', 'Item', '', 1, 3, 10, 1)");

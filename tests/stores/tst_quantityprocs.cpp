@@ -74,25 +74,6 @@ void spoilQuantities() {
     conn().execute("update BatchExpIssued set Qty = 99, Units = 99");
 }
 
-// Two items, two batches each, two points (10 and 6 to a pack), and every kind of document.
-void mixedDocuments() {
-    twoItemsAtTwoPoints();
-    purchase("A", "B1", 20, 2);
-    purchase("A", "B2", 10, 1);
-    purchase("C", "B1", 7, 0);
-    purchaseReturn("A", "B2", 1, 1);
-    issue(1, "A", "B1", 6);
-    issue(1, "A", "B2", 3);
-    issue(2, "A", "B1", 4);
-    issue(2, "C", "B1", 5);
-    issueReturn(2, "A", "B1", 1);
-    sale("A", "B1", 1, 7);
-    sale("A", "B2", 0, 13);
-    sale("A", "B1", 0, 5, true);
-    consume(2, "A", "B1", 0, 4);
-    consume(2, "C", "B1", 1, 2);
-}
-
 }  // namespace
 
 class TestQuantityProcs : public QObject {
@@ -175,7 +156,7 @@ private slots:
     }
 
     void invariantsHoldAfterEveryKindOfDocument() {
-        mixedDocuments();
+        everyKindOfDocument(false);
         for (const char *code : {"A", "C"})
             for (const char *b : {"B1", "B2"})
                 for (int point : {1, 2}) rebuildAll(code, b, point);
@@ -213,7 +194,7 @@ private slots:
     }
 
     void refreshWritesWhatTheRebuildsWrite() {
-        mixedDocuments();
+        everyKindOfDocument(false);
         spoilQuantities();
         stores::refreshMainStoreQuantities();
         stores::refreshPointQuantities(1);

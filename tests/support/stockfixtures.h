@@ -102,6 +102,27 @@ inline void consume(int point, const QString &code, const QString &batch, int qt
     conn().execute("insert into ConsumeDet (sno, CSNo, Code, name, Batch, Qty, Units) values (1, ?, ?, 'Item', ?, ?, ?)", {no, code, batch, qty, units});
 }
 
+// On twoItemsAtTwoPoints' stock, a document of every kind. With `typedInLowerCase` the second
+// purchase and the second issue name item A and batch B2 as "a" and "b2", as a desk may type them.
+inline void everyKindOfDocument(bool typedInLowerCase) {
+    twoItemsAtTwoPoints();
+    const QString a = typedInLowerCase ? QStringLiteral("a") : QStringLiteral("A");
+    purchase("A", "B1", 20, 2);
+    purchase(a, typedInLowerCase ? QStringLiteral("b2") : QStringLiteral("B2"), 10, 1);
+    purchase("C", "B1", 7, 0);
+    purchaseReturn("A", "B2", 1, 1);
+    issue(1, "A", "B1", 6);
+    issue(1, a, "B2", 3);
+    issue(2, "A", "B1", 4);
+    issue(2, "C", "B1", 5);
+    issueReturn(2, "A", "B1", 1);
+    sale("A", "B1", 1, 7);
+    sale("A", "B2", 0, 13);
+    sale("A", "B1", 0, 5, true);
+    consume(2, "A", "B1", 0, 4);
+    consume(2, "C", "B1", 1, 2);
+}
+
 inline int intAt(const char *sql, const QVariantList &params = {}) { return conn().scalar(QString::fromLatin1(sql), params).toInt(); }
 
 }  // namespace stocktest
