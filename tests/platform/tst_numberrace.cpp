@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include "platform/db/numbering.h"
 #include "platform/db/schema.h"
@@ -29,6 +30,14 @@ static int runDesk(const QStringList &arguments) {
     int failed = 0;
     int attempts = 0;
     for (int i = 0; i < RowsPerDesk; ++i) {
+        // Halfway, wait for the other desk's first row: a desk that started late would otherwise
+        // find the first one done and the race would never have been run.
+        if (i == RowsPerDesk / 2) {
+            QElapsedTimer waited;
+            waited.start();
+            while (c.scalar(QStringLiteral("select count(*) from Race where Desk <> ?"), {desk}).toInt() == 0 && waited.elapsed() < 60000)
+                QThread::msleep(5);
+        }
         try {
             db::saveWithNumberRetry(c, [&] {
                 ++attempts;
