@@ -6,7 +6,10 @@
 namespace laboratory {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("laboratory"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("laboratory"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareCatalogueViews(schema);
+    });
 }
 
 }  // namespace laboratory

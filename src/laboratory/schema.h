@@ -4,5 +4,6 @@
 namespace laboratory {
 
 void declareTables(db::Schema &schema);
+void declareCatalogueViews(db::Schema &schema);
 
 }  // namespace laboratory
