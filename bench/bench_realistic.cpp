@@ -5,7 +5,8 @@
 //   - the sale desk's patient search by number and by a common name start (50 ms a keystroke;
 //     for the name, the first screenful the grid shows and a page far down as it scrolls);
 //   - the visit search by a common name start, newest 200, and by part of a contact number or
-//     an address (50 ms).
+//     an address (50 ms);
+//   - the patient search's first page: opening list, part of a name, a serial typed (50 ms).
 //
 //   scripts/bench bench_realistic                       both backends, the load kept in build/bench-data
 //   WELKARA_BENCH_SCALE=0.1 scripts/bench bench_realistic   a tenth of every count
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "frame/data/receiptstore.h"
+#include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "realdata.h"
 #include "reception/visitsearch.h"
@@ -178,6 +180,40 @@ void BM_VisitSearchAddressMissing(benchmark::State &state) {
     });
 }
 
+// The patient search as its grid fills: the first page of rows the grid reads at once, on a day
+// of the kept years.
+int fillFinder(reception::FinderPurpose purpose, const reception::FinderBoxes &typed) {
+    return readAll(frame::statementPage(reception::finderSearch(purpose, typed, QDate(2026, 6, 2)), 0, frame::SearchRows::FirstPage + 1));
+}
+
+// Opened for a new entry: the newest 50 visits not admitted and not of the day.
+void BM_FinderOpening(benchmark::State &state) {
+    if (!realdata::open(backendOf(state), state)) return;
+    timed(state, [&] { state.counters["rows"] = fillFinder(reception::FinderPurpose::NewEntry, {}); });
+}
+
+// A part inside a name: one first name and surname pair, a thousandth of the patients.
+void BM_FinderNamePart(benchmark::State &state) {
+    if (!realdata::open(backendOf(state), state)) return;
+    static const QStringList parts{QStringLiteral("tima Qure"), QStringLiteral("san Lodh"), QStringLiteral("ran Durr")};
+    int i = 0;
+    timed(state, [&] {
+        reception::FinderBoxes typed;
+        typed.name = parts[++i % parts.size()];
+        state.counters["rows"] = fillFinder(reception::FinderPurpose::Editing, typed);
+    });
+}
+
+// "00012": visit 12 of every month.
+void BM_FinderSerial(benchmark::State &state) {
+    if (!realdata::open(backendOf(state), state)) return;
+    timed(state, [&] {
+        reception::FinderBoxes typed;
+        typed.prNo = QStringLiteral("00012");
+        state.counters["rows"] = fillFinder(reception::FinderPurpose::NewEntry, typed);
+    });
+}
+
 // 15 runs each; WELKARA_BENCH_RUNS sets fewer for a slow "before".
 void both(benchmark::internal::Benchmark *b) {
     const int runs = qEnvironmentVariableIntValue("WELKARA_BENCH_RUNS");
@@ -196,6 +232,9 @@ BENCHMARK(BM_VisitSearchFullName)->Apply(both);
 BENCHMARK(BM_VisitSearchContactPart)->Apply(both);
 BENCHMARK(BM_VisitSearchAddressPart)->Apply(both);
 BENCHMARK(BM_VisitSearchAddressMissing)->Apply(both);
+BENCHMARK(BM_FinderOpening)->Apply(both);
+BENCHMARK(BM_FinderNamePart)->Apply(both);
+BENCHMARK(BM_FinderSerial)->Apply(both);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
