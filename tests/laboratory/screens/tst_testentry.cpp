@@ -16,6 +16,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/report/preview.h"
+#include "frame/shell/frmMD.h"
+#include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -111,12 +113,35 @@ class TestTestEntry : public QObject {
     QString message() const { return m_ws->ui.lastMessage(); }
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::registerAllModules(); }
     void init() {
         testdb::fresh();
         m_ws.emplace();
         for (const char *layout : {"rptTestPrice", "rptTestPriceGroup"}) report::hidePreview(QLatin1String(layout));
     }
     void cleanup() { m_ws.reset(); }
+
+    void openFromTheLaboratoryMenu_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("test entry") << "mnuTestEntry" << "frmTestEntry" << "Test Entry";
+        QTest::newRow("phrase dictionary") << "mnuPhDic" << "frmDictionary" << "Dictionary";
+    }
+    void openFromTheLaboratoryMenu() {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        m_ws->openMainWindow();
+        m_ws->actAs(7, {});
+        m_ws->main()->entry(entry)->trigger();
+        QVERIFY(!m_ws->main()->childScreen(screen));
+        m_ws->actAs(7, {Right::LaboratoryTestSave});
+        m_ws->main()->entry(entry)->trigger();
+        QWidget *opened = m_ws->main()->childScreen(screen);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+    }
 
     void emptyCatalogueStartsAtOne() {
         auto w = open();
@@ -296,6 +321,59 @@ private Q_SLOTS:
         QCOMPARE(storedHeadings("LFT"), expected);
         if (button == QLatin1String("cmdHUp"))  // the move reloads the test, also when nothing moved
             QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Liver"));
+    }
+
+    void lineMoves_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");  // DSNO:DPNO of the heading's lines
+        QTest::newRow("up from the first") << 1 << "cmdLUp" << "1:1,2:2,3:3";
+        QTest::newRow("up from the third") << 3 << "cmdLUp" << "1:1,2:3,3:2";
+        QTest::newRow("down from the last") << 3 << "cmdLDown" << "1:1,2:2,3:3";
+        QTest::newRow("down from the first") << 1 << "cmdLDown" << "1:2,2:1,3:3";
+    }
+    void lineMoves() {
+        QFETCH(int, row);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        addTest(1, "LFT", "Liver", 0, "B", 300);
+        addHeading("LFT", 1, "Proteins", 1);
+        addHeading("LFT", 2, "Enzymes", 2);
+        for (int d = 1; d <= 3; ++d) {
+            addLine("LFT", 1, d, QStringLiteral("P%1").arg(d), d);
+            addLine("LFT", 2, d, QStringLiteral("E%1").arg(d), d);
+        }
+        auto w = open();
+        type(w.get(), "txtCode", "LFT");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        grid(w.get(), "grdLines")->setCurrentCell(row - 1, 4);
+        click(w.get(), button);
+        db::Result r = conn().query("select HSNO, DSNO, DPNO from TDes where CODE = 'LFT' order by HSNO, DSNO");
+        QStringList first, second;
+        while (r.next()) (r.value(0).toInt() == 1 ? first : second) << r.value(1).toString() + u':' + r.value(2).toString();
+        QCOMPARE(first.join(u','), expected);
+        QCOMPARE(second.join(u','), QStringLiteral("1:1,2:2,3:3"));  // the other heading's lines stay
+        QCOMPARE(grid(w.get(), "grdLines")->Rows(), 5);
+    }
+
+    void rangeEditorWritesTheLine() {
+        addTest(1, "LFT", "Liver", 0, "B", 300);
+        addHeading("LFT", 1, "Proteins", 1);
+        addLine("LFT", 1, 1, "Albumin", 1);
+        auto w = open();
+        type(w.get(), "txtCode", "LFT");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        frame::FlexGrid *lines = grid(w.get(), "grdLines");
+        emit lines->cellDoubleClicked(0, 7);
+        auto *editor = child<QWidget>(w.get(), "txtRangeEditor");
+        QVERIFY(editor->isVisible());
+        QTest::keyClicks(editor, "Adult: 3.5-5.0");
+        QTest::keyClick(editor, Qt::Key_Return);  // a range may run over several lines
+        QTest::keyClicks(editor, "Child: 3.8-5.4");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!editor->isVisible());
+        QTest::keyClick(lines, Qt::Key_Return);
+        QCOMPARE(conn().scalar("select Range from TDes where CODE = 'LFT'").toString(), QStringLiteral("Adult: 3.5-5.0\nChild: 3.8-5.4"));
     }
 
     void deletion_data() {
