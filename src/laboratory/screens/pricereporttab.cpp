@@ -47,6 +47,8 @@ PriceReportTab::PriceReportTab(QWidget *parent) : QWidget(parent) {
     prgExport->setAccessibleName(QStringLiteral("Export progress"));
     prgExport->hide();
     grdExport = h.listGrid(QStringLiteral("grdExport"), QStringLiteral("Export"));
+    grdExport->setCols(1);
+    grdExport->setColWidth(0, 0);
     auto *headLayout = new QVBoxLayout(byHeading);
     headLayout->addWidget(lstHeads, 1);
     headLayout->addWidget(chkAll);

@@ -540,7 +540,7 @@ private Q_SLOTS:
     void groupedListNumbersEachGroup() {
         addGroup(1, "Haematology");
         addGroup(2, "Chemistry");
-        addGroup(3, "Serology");
+        addGroup(3, "Widal's group");
         addTest(1, "CBC", "Blood count", 1, "A", 500);
         addTest(2, "ESR", "ESR", 1, "C", 90);
         addTest(3, "GLU", "Glucose", 2, "C", 100);
@@ -550,20 +550,20 @@ private Q_SLOTS:
         auto *heads = child<QListWidget>(w.get(), "lstHeads");
         click(w.get(), "cmdHeadReport");
         QCOMPARE(message(), QStringLiteral("No record selected."));
-        for (int i = 0; i < heads->count(); ++i) heads->item(i)->setSelected(heads->item(i)->text() != QLatin1String("Serology"));
+        for (int i = 0; i < heads->count(); ++i) heads->item(i)->setSelected(heads->item(i)->text() != QLatin1String("Haematology"));
         click(w.get(), "cmdHeadReport");
         const report::Document *doc = previewed("rptTestPriceGroup");
         QVERIFY(doc);
-        QCOMPARE(doc->texts("txtHeading"), (QStringList{"Chemistry", "Haematology"}));
-        QCOMPARE(doc->texts("txtName"), (QStringList{"Bilirubin", "Glucose", "Blood count", "ESR"}));
-        QCOMPARE(doc->texts("txtSNO"), (QStringList{"1", "2", "1", "2"}));
+        QCOMPARE(doc->texts("txtHeading"), (QStringList{"Chemistry", "Widal's group"}));
+        QCOMPARE(doc->texts("txtName"), (QStringList{"Bilirubin", "Glucose", "Widal"}));
+        QCOMPARE(doc->texts("txtSNO"), (QStringList{"1", "2", "1"}));
 
         click(w.get(), "chkAll");
         click(w.get(), "cmdExport");
         frame::FlexGrid *sheet = grid(w.get(), "grdExport");
         QStringList shown;
         for (int r = 1; r < sheet->Rows(); ++r) shown << sheet->TextMatrix(r, 1) + u'|' + sheet->TextMatrix(r, 2);
-        QCOMPARE(shown, (QStringList{"Chemistry|Bilirubin", "|Glucose", "Haematology|Blood count", "|ESR", "Serology|Widal"}));
+        QCOMPARE(shown, (QStringList{"Chemistry|Bilirubin", "|Glucose", "Haematology|Blood count", "|ESR", "Widal's group|Widal"}));
     }
 
     void rights_data() {
