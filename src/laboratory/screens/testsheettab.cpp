@@ -197,7 +197,9 @@ void TestSheetTab::readCurrentLine() {
 }
 
 void TestSheetTab::writeHeadingRow(int row) {
-    HeadingRow h{.code = txtCode->text().trimmed(), .hsno = number(grdHeadings, row, HSno),
+    // Rows belong to the test loaded on the tab, whatever has been typed into the code box since.
+    if (m_code.isEmpty()) return;
+    HeadingRow h{.code = m_code, .hsno = number(grdHeadings, row, HSno),
                  .heading = grdHeadings->TextMatrix(row, HHeading), .hpno = number(grdHeadings, row, HPno)};
     h = m_store.writeHeading(h, grdHeadings->Rows() - 1);
     grdHeadings->setTextMatrix(row, HCode, h.code);
@@ -208,7 +210,8 @@ void TestSheetTab::writeHeadingRow(int row) {
 }
 
 void TestSheetTab::writeLineRow(int row) {
-    LineRow l{.code = txtCode->text().trimmed(), .hsno = number(grdLines, row, LHsno), .dsno = number(grdLines, row, LDsno),
+    if (m_code.isEmpty()) return;
+    LineRow l{.code = m_code, .hsno = number(grdLines, row, LHsno), .dsno = number(grdLines, row, LDsno),
               .des = grdLines->TextMatrix(row, LDes), .unit = grdLines->TextMatrix(row, LUnit),
               .result = grdLines->TextMatrix(row, LResult), .range = grdLines->TextMatrix(row, LRange),
               .dpno = number(grdLines, row, LDpno)};
