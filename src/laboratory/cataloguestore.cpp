@@ -72,7 +72,9 @@ std::optional<LoadedTest> CatalogueStore::singleLineTest(const QString &code) {
     db::Result r = m_db.query(QStringLiteral("select SNO, CODE, NAME, Price, POP, AccTID, HID, HeadName, Unit, RESULT, Range "
                                              "from QTestMain where CODE = ? order by HPNO, DPNO"),
                               {code.trimmed()});
-    if (!r.next()) return std::nullopt;
+    // A test whose line is missing still loads its own header, so that the tab never keeps
+    // the previous test's values for the next save to write onto this code.
+    if (!r.next()) return multiTest(code);
     LoadedTest t = headerOf(r);
     t.unit = r.value("Unit").toString();
     t.result = r.value("RESULT").toString();

@@ -80,7 +80,8 @@ public:
     QString layoutOf(const QString &code);
     // The test with its group, the group left empty when it no longer exists.
     std::optional<LoadedTest> multiTest(const QString &code);
-    // The test with its one result line, as the orders read it.
+    // The test with its one result line, as the orders read it (the header alone when the
+    // line is missing).
     std::optional<LoadedTest> singleLineTest(const QString &code);
 
     // Code, HSNO, Heading, HPNO of a test's headings in print order.

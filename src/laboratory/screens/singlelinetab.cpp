@@ -73,6 +73,9 @@ void SingleLineTab::txtCode2_Enter() {
 }
 
 void SingleLineTab::LoadSingleLineTest(const QString &code) {
+    for (QLineEdit *box : {txtName2, txtUnit, txtResult, txtRange}) box->clear();
+    txtPrice2->setText(QStringLiteral("0"));
+    cmbHead2->setCurrentIndex(-1);
     const std::optional<LoadedTest> test = m_store.singleLineTest(code);
     if (!test || (test->header.layout != QLatin1String("C") && test->header.layout != QLatin1String("D"))) return;
     txtCode2->setText(test->header.code);

@@ -416,20 +416,34 @@ private Q_SLOTS:
         QCOMPARE(grid(w.get(), "grdHeadings")->Rows(), 2);  // header and the new row only
     }
 
+    // The second test lacks its group (and, single-line, its line): it still shows its own
+    // name, price and account, never what the first test left in the boxes.
+    void testWithoutItsGroupLoadsItsOwnValues_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("suffix");  // of the tab's box names
+        QTest::newRow("multi-heading") << "B" << "";
+        QTest::newRow("single-line, no line") << "D" << "2";
+    }
     void testWithoutItsGroupLoadsItsOwnValues() {
+        QFETCH(QString, layout);
+        QFETCH(QString, suffix);
         addGroup(1, "Haematology");
-        addTest(1, "CBC", "Blood count", 1, "A", 500);
-        addTest(2, "OLD", "Orphan test", 9, "B", 75, 121);
+        addTest(1, "CBC", "Blood count", 1, layout == QLatin1String("B") ? "A" : "C", 500);
+        addHeading("CBC", 1, "Blood count", 1);
+        addLine("CBC", 1, 1, "Blood count", 1);
+        addTest(2, "OLD", "Orphan test", 9, layout, 75, 121);
         auto w = open();
         for (const char *code : {"CBC", "OLD"}) {
-            type(w.get(), "txtCode", code);
-            QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+            type(w.get(), "txtCode" + suffix, code);
+            QTest::keyClick(child<QLineEdit>(w.get(), "txtCode" + suffix), Qt::Key_Return);
         }
-        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Orphan test"));
-        QCOMPARE(child<QLineEdit>(w.get(), "txtPrice")->text(), QStringLiteral("75"));
-        QCOMPARE(child<QComboBox>(w.get(), "cmbHead")->currentText(), QString());
-        QCOMPARE(child<QComboBox>(w.get(), "cmbType")->currentText().left(1), QStringLiteral("B"));
-        QCOMPARE(frame::ComboCode(child<QLineEdit>(w.get(), "txtAcc")->text()), 121);
+        const QString head = suffix.isEmpty() ? QStringLiteral("cmbHead") : QStringLiteral("cmbHead2");
+        const QString kind = suffix.isEmpty() ? QStringLiteral("cmbType") : QStringLiteral("cmbType2");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName" + suffix)->text(), QStringLiteral("Orphan test"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPrice" + suffix)->text(), QStringLiteral("75"));
+        QCOMPARE(child<QComboBox>(w.get(), head)->currentText(), QString());
+        QCOMPARE(child<QComboBox>(w.get(), kind)->currentText().left(1), layout);
+        QCOMPARE(frame::ComboCode(child<QLineEdit>(w.get(), "txtAcc" + suffix)->text()), 121);
     }
 
     void singleLineTestOpensOnItsTab() {
@@ -570,11 +584,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<Right>>("rights");
         QTest::newRow("save, no edit") << QList<Right>{Right::LaboratoryTestSave};
         QTest::newRow("edit, no save") << QList<Right>{Right::LaboratoryTestEdit};
+        QTest::newRow("delete and report only") << QList<Right>{Right::LaboratoryTestDelete, Right::LaboratoryTestReport};
     }
     void rights() {
         QFETCH(QList<Right>, rights);
         const bool save = rights.contains(Right::LaboratoryTestSave);
         const bool edit = rights.contains(Right::LaboratoryTestEdit);
+        const bool remove = rights.contains(Right::LaboratoryTestDelete);
+        const bool report = rights.contains(Right::LaboratoryTestReport);
         addTest(1, "LFT", "Liver", 0, "B", 300);
         addHeading("LFT", 1, "Proteins", 1);
         m_ws->actAs(7, rights);
@@ -585,6 +602,8 @@ private Q_SLOTS:
         for (const char *move : {"cmdHUp", "cmdHDown", "cmdLUp", "cmdLDown", "cmdTestUp", "cmdTestDown"})
             QCOMPARE(child<QWidget>(w.get(), move)->isEnabled(), edit);
         for (const char *button : {"cmdSave", "cmdSave2", "cmdSaveGroup", "cmdMove"}) QCOMPARE(child<QWidget>(w.get(), button)->isEnabled(), save);
+        for (const char *button : {"cmdDelete", "cmdDelGroup"}) QCOMPARE(child<QWidget>(w.get(), button)->isEnabled(), remove);
+        for (const char *button : {"cmdOrderReport", "cmdTypeReport", "cmdHeadReport"}) QCOMPARE(child<QWidget>(w.get(), button)->isEnabled(), report);
         frame::FlexGrid *headings = grid(w.get(), "grdHeadings");
         QCOMPARE(headings->Rows(), save ? 3 : 2);  // the new row only for a user who may add
         QCOMPARE(typeCell(headings, 1, 3, "Changed"), edit);
