@@ -15,7 +15,9 @@
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "support/pdftext.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -549,6 +551,21 @@ private Q_SLOTS:
         QVERIFY(doc);
         QCOMPARE(doc->texts("txtName"), names);
         for (const QString &t : doc->texts("txtType")) QCOMPARE(t, QStringLiteral("C"));
+        if (names.isEmpty()) return;
+        // Printed, the list reads as it was laid out: one line per test under the column heads.
+        const QString pdf = m_ws->folder() + QStringLiteral("prices.pdf");
+        report::writePdf(*doc, pdf);
+        const QStringList lines = testsupport::pdfText(pdf).split(u'\n');
+        const auto lineWith = [&](const QString &text) {
+            for (const QString &l : lines)
+                if (l.contains(text)) return l.simplified();
+            return QString();
+        };
+        QCOMPARE(lineWith("TEST REPORTS"), QStringLiteral("TEST REPORTS"));
+        QCOMPARE(lineWith("Reporting Date"), QStringLiteral("Reporting Date : 05-Mar-2024"));
+        QCOMPARE(lineWith("Test Heading"), QStringLiteral("Test Heading Type Code Test Name Price"));
+        QCOMPARE(lineWith("Bilirubin"), QStringLiteral("Chemistry C BIL Bilirubin 120"));
+        QCOMPARE(lineWith("Glucose"), QStringLiteral("Chemistry C GLU Glucose 100"));
     }
 
     void groupedListNumbersEachGroup() {
