@@ -184,6 +184,8 @@ void TestSheetTab::LoadLines(const QString &code, qint64 heading) {
 }
 
 void TestSheetTab::headingRowChange() {
+    // A line typed under the heading being left is written before its grid is refilled.
+    grdLines->commitRow(grdLines->Row());
     const int row = grdHeadings->Row();
     m_heading = row > 0 ? number(grdHeadings, row, HSno) : 0;
     grdLines->setEnabled(m_heading > 0);
