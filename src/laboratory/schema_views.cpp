@@ -13,6 +13,14 @@ void declareCatalogueViews(db::Schema &schema) {
                                "join THeading h on h.Code = t.CODE "
                                "join TDes d on d.CODE = h.Code and d.HSNO = h.HSNO "
                                "left join TestRepHeading r on r.HID = t.HID"));
+
+    // A test's result sheet as the catalogue's list shows it: each heading with its lines, and
+    // a heading without a line yet still listed.
+    schema.view("QTestGroup",
+                QStringLiteral("select h.Code, h.HSNO, h.Heading, h.HPNO, d.DSNO, d.DES as Des, d.UNIT as Unit, "
+                               "d.RESULT, d.Range, d.DPNO "
+                               "from THeading h "
+                               "left join TDes d on d.CODE = h.Code and d.HSNO = h.HSNO"));
 }
 
 }  // namespace laboratory

@@ -44,6 +44,23 @@ private slots:
         QCOMPARE(rows, QStringList({"CBC 1.1 [] m/uL 4.5-5.9 Haematology A", "CBC 1.2 [] % 40-52 Haematology A",
                                     "CBC 2.1 [normal] /uL 4000-11000 Haematology A", "HB 1.1 [] g/dL 13-17 - C"}));
     }
+
+    // The list's detail grid: every heading of a test with its lines, a heading without a line
+    // included.
+    void sheetOfATest_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("headings and lines") << "CBC" << QStringList{"Red cells/HCT", "Red cells/RBC", "White cells/WBC"};
+        QTest::newRow("heading without a line") << "NEW" << QStringList{"Empty heading/"};
+    }
+    void sheetOfATest() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, rows);
+        db::Result r = db::mainConnection().query("select Heading, Des from QTestGroup where Code = ? order by Code, Heading, Des", {code});
+        QStringList shown;
+        while (r.next()) shown << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(shown, rows);
+    }
 };
 
 QTEST_MAIN(TestCatalogueView)

@@ -2,9 +2,15 @@
 
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
+#include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmTestEntry.h"
 
 namespace laboratory {
 
-void registerScreens() { frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw")); }
+void registerScreens() {
+    frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
+    frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
+    frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
+}
 
 }  // namespace laboratory

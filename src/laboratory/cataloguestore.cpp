@@ -1,0 +1,370 @@
+#include "laboratory/cataloguestore.h"
+
+#include <QSet>
+
+#include "frame/ledger/accountids.h"
+#include "platform/db/like.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reports/laboratory/rptTestPrice.h"
+
+namespace laboratory {
+
+namespace {
+
+constexpr int MaxGroupNumber = 100;
+
+QString placeholders(int n) {
+    QStringList marks;
+    for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QVariantList trimmedValues(const QStringList &texts) {
+    QVariantList values;
+    for (const QString &t : texts) values << t.trimmed();
+    return values;
+}
+
+// "HeadName in (?, ...)" for the chosen names; nothing chosen matches nothing.
+QString namedGroups(const QString &column, const QStringList &names) {
+    return names.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("%1 in (%2)").arg(column, placeholders(int(names.size())));
+}
+
+LoadedTest headerOf(db::Result &r) {
+    LoadedTest t;
+    t.sno = r.value("SNO").toLongLong();
+    t.header.code = r.value("CODE").toString();
+    t.header.name = r.value("NAME").toString();
+    t.header.layout = r.value("POP").toString();
+    t.header.price = db::Money::fromVariant(r.value("Price"));
+    t.header.account = r.value("AccTID").toLongLong();
+    t.header.group = r.value("HID").toLongLong();
+    if (!r.value("HeadName").isNull()) {
+        t.group = r.value("HID").toLongLong();
+        t.groupName = r.value("HeadName").toString();
+    }
+    return t;
+}
+
+}  // namespace
+
+qint64 CatalogueStore::nextTestNumber() { return m_db.scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TMain")).toLongLong(); }
+
+bool CatalogueStore::exists(const QString &code) {
+    return m_db.query(QStringLiteral("select 1 from TMain where CODE = ?"), {code.trimmed()}).next();
+}
+
+QString CatalogueStore::layoutOf(const QString &code) {
+    return m_db.scalar(QStringLiteral("select POP from TMain where CODE = ?"), {code.trimmed()}).toString();
+}
+
+std::optional<LoadedTest> CatalogueStore::multiTest(const QString &code) {
+    // An outer join: a test whose group was deleted still loads its own name and price.
+    db::Result r = m_db.query(QStringLiteral("select t.SNO, t.CODE, t.NAME, t.Price, t.POP, t.AccTID, t.HID, r.HeadName "
+                                             "from TMain t left join TestRepHeading r on r.HID = t.HID where t.CODE = ?"),
+                              {code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    return headerOf(r);
+}
+
+std::optional<LoadedTest> CatalogueStore::singleLineTest(const QString &code) {
+    db::Result r = m_db.query(QStringLiteral("select SNO, CODE, NAME, Price, POP, AccTID, HID, HeadName, Unit, RESULT, Range "
+                                             "from QTestMain where CODE = ? order by HPNO, DPNO"),
+                              {code.trimmed()});
+    // A test whose line is missing still loads its own header, so that the tab never keeps
+    // the previous test's values for the next save to write onto this code.
+    if (!r.next()) return multiTest(code);
+    LoadedTest t = headerOf(r);
+    t.unit = r.value("Unit").toString();
+    t.result = r.value("RESULT").toString();
+    t.range = r.value("Range").toString();
+    return t;
+}
+
+db::Statement CatalogueStore::headings(const QString &code) {
+    return {QStringLiteral("select Code, HSNO, Heading, HPNO from THeading where Code = ? order by HPNO, HSNO"), {code.trimmed()}};
+}
+
+db::Statement CatalogueStore::lines(const QString &code, qint64 hsno) {
+    return {QStringLiteral("select CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO from TDes "
+                           "where CODE = ? and HSNO = ? order by DPNO, DSNO"),
+            {code.trimmed(), hsno}};
+}
+
+HeadingRow CatalogueStore::writeHeading(HeadingRow row, int gridRows) {
+    row.code = row.code.trimmed();
+    if (row.hpno == 0) row.hpno = gridRows;
+    HeadingRow written = row;
+    db::saveWithNumberRetry(m_db, [&] {
+        written = row;
+        if (written.hsno == 0 ||
+            m_db.execute(QStringLiteral("update THeading set Heading = ?, HPNO = ? where Code = ? and HSNO = ?"),
+                         {written.heading.trimmed(), written.hpno, written.code, written.hsno}) == 0) {
+            if (written.hsno == 0)
+                written.hsno = db::nextNumber(m_db, QStringLiteral("THeading"), QStringLiteral("HSNO"), QStringLiteral("Code = ?"), {written.code});
+            m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, ?, ?, ?)"),
+                         {written.code, written.hsno, written.heading.trimmed(), written.hpno});
+        }
+    });
+    return written;
+}
+
+LineRow CatalogueStore::writeLine(LineRow row, int gridRows) {
+    row.code = row.code.trimmed();
+    if (row.dpno == 0) row.dpno = gridRows;
+    LineRow written = row;
+    const auto values = [](const LineRow &l) {
+        return QVariantList{l.des.trimmed(), l.unit.trimmed(), l.result.trimmed(), l.range.trimmed(), l.dpno};
+    };
+    db::saveWithNumberRetry(m_db, [&] {
+        written = row;
+        if (written.dsno == 0 ||
+            m_db.execute(QStringLiteral("update TDes set DES = ?, UNIT = ?, RESULT = ?, Range = ?, DPNO = ? "
+                                        "where CODE = ? and HSNO = ? and DSNO = ?"),
+                         values(written) + QVariantList{written.code, written.hsno, written.dsno}) == 0) {
+            if (written.dsno == 0)
+                written.dsno = db::nextNumber(m_db, QStringLiteral("TDes"), QStringLiteral("DSNO"), QStringLiteral("CODE = ? and HSNO = ?"),
+                                              {written.code, written.hsno});
+            m_db.execute(QStringLiteral("insert into TDes (DES, UNIT, RESULT, Range, DPNO, CODE, HSNO, DSNO) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         values(written) + QVariantList{written.code, written.hsno, written.dsno});
+        }
+    });
+    return written;
+}
+
+namespace {
+
+// Adds the test under the next SNO when its code is new, then writes its header; runs inside
+// the caller's transaction.
+void writeHeader(db::Connection &c, const TestHeader &t) {
+    const QString code = t.code.trimmed();
+    if (!c.query(QStringLiteral("select 1 from TMain where CODE = ?"), {code}).next()) {
+        const qint64 sno = db::nextNumber(c, QStringLiteral("TMain"), QStringLiteral("SNO"));
+        c.execute(QStringLiteral("insert into TMain (SNO, CODE) values (?, ?)"), {sno, code});
+    }
+    c.execute(QStringLiteral("update TMain set NAME = ?, HID = ?, POP = ?, Price = ?, AccTID = ? where CODE = ?"),
+              {t.name.trimmed(), t.group, t.layout.left(1), t.price.toVariant(), t.account, code});
+}
+
+}  // namespace
+
+qint64 CatalogueStore::saveTest(const TestHeader &test) {
+    db::saveWithNumberRetry(m_db, [&] { writeHeader(m_db, test); });
+    return m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {test.code.trimmed()}).toLongLong();
+}
+
+bool CatalogueStore::hasSeveralRows(const QString &code) {
+    return m_db.scalar(QStringLiteral("select case when (select count(*) from THeading where Code = ?) > 1 "
+                                      "or (select count(*) from TDes where CODE = ?) > 1 then 1 else 0 end"),
+                       {code.trimmed(), code.trimmed()})
+               .toInt() != 0;
+}
+
+SingleLineSaved CatalogueStore::saveSingleLine(const SingleLineTest &test) {
+    const QString code = test.code.trimmed();
+    const QString name = test.name.trimmed();
+    // A blank range is stored as "." so that a result card always has something to print there.
+    const QString range = test.range.trimmed().isEmpty() ? QStringLiteral(".") : test.range.trimmed();
+    SingleLineSaved outcome = SingleLineSaved::Saved;
+    db::saveWithNumberRetry(m_db, [&] {
+        outcome = SingleLineSaved::Saved;
+        // Checked inside the save: the sheet cannot grow between the check and the writes.
+        if (hasSeveralRows(code)) {
+            outcome = SingleLineSaved::SheetHasSeveralRows;
+            return;
+        }
+        writeHeader(m_db, test);
+        if (m_db.execute(QStringLiteral("update THeading set Heading = ? where Code = ?"), {name, code}) == 0)
+            m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, 1, ?, 1)"), {code, name});
+        const qint64 hsno = m_db.scalar(QStringLiteral("select HSNO from THeading where Code = ?"), {code}).toLongLong();
+        if (m_db.execute(QStringLiteral("update TDes set DES = ?, UNIT = ?, RESULT = ?, Range = ? where CODE = ?"),
+                         {name, test.unit.trimmed(), test.result.trimmed(), range, code}) == 0)
+            m_db.execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, DPNO, Range) values (?, ?, 1, ?, ?, ?, 1, ?)"),
+                         {code, hsno, name, test.unit.trimmed(), test.result.trimmed(), range});
+    });
+    return outcome;
+}
+
+void CatalogueStore::swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB) {
+    db::Transaction tx(m_db);
+    const QString sql = QStringLiteral("select HPNO from THeading where Code = ? and HSNO = ?");
+    const QVariant a = m_db.scalar(sql, {code.trimmed(), hsnoA});
+    const QVariant b = m_db.scalar(sql, {code.trimmed(), hsnoB});
+    m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {b, code.trimmed(), hsnoA});
+    m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {a, code.trimmed(), hsnoB});
+    tx.commit();
+}
+
+void CatalogueStore::swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB) {
+    db::Transaction tx(m_db);
+    const QString sql = QStringLiteral("select DPNO from TDes where CODE = ? and HSNO = ? and DSNO = ?");
+    const QVariant a = m_db.scalar(sql, {code.trimmed(), hsno, dsnoA});
+    const QVariant b = m_db.scalar(sql, {code.trimmed(), hsno, dsnoB});
+    m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {b, code.trimmed(), hsno, dsnoA});
+    m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {a, code.trimmed(), hsno, dsnoB});
+    tx.commit();
+}
+
+void CatalogueStore::swapTests(const QString &codeA, const QString &codeB) {
+    db::Transaction tx(m_db);
+    // Read under the numbering lock that new tests take, so that a test saved meanwhile on
+    // another desk cannot take a number this swap is moving.
+    db::nextNumber(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"));
+    const QString sql = QStringLiteral("select SNO from TMain where CODE = ?");
+    const QVariant a = m_db.scalar(sql, {codeA.trimmed()});
+    const QVariant b = m_db.scalar(sql, {codeB.trimmed()});
+    m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {b, codeA.trimmed()});
+    m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {a, codeB.trimmed()});
+    tx.commit();
+}
+
+db::Statement CatalogueStore::testList(TestSearch by, const QString &text, const QString &layout) const {
+    QString sql = QStringLiteral("select SNO, CODE as Code, NAME as Name, POP, Price from TMain where 1 = 1");
+    QVariantList params;
+    if (by != TestSearch::None) {
+        sql += QStringLiteral(" and ") + db::likeContainsCondition(m_db.backend(), by == TestSearch::Code ? QStringLiteral("CODE") : QStringLiteral("NAME"));
+        params << db::likeContains(text.trimmed());
+    }
+    if (!layout.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and POP = ?");
+        params << layout.trimmed();
+    }
+    return {sql + QStringLiteral(" order by NAME, CODE"), params};
+}
+
+db::Statement CatalogueStore::sheet(const QString &code) {
+    return {QStringLiteral("select Code, HSNO, Heading, HPNO, DSNO, Des, Unit, RESULT, Range, DPNO from QTestGroup "
+                           "where Code = ? order by Code, Heading, Des"),
+            {code.trimmed()}};
+}
+
+bool CatalogueStore::inUse(const QString &code) {
+    return m_db.scalar(QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
+                                      "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
+                       {code.trimmed(), frame::LabTestsAccount, code.trimmed()})
+               .toInt() != 0;
+}
+
+TestDeleted CatalogueStore::deleteTest(const QString &code) {
+    db::Transaction tx(m_db);
+    if (inUse(code)) return TestDeleted::InUse;
+    // The sheet goes with the test: a test created later under the code starts empty.
+    m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {code.trimmed()});
+    m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {code.trimmed()});
+    m_db.execute(QStringLiteral("delete from TMain where CODE = ?"), {code.trimmed()});
+    tx.commit();
+    return TestDeleted::Deleted;
+}
+
+db::Statement CatalogueStore::groups() { return {QStringLiteral("select HID, HeadName from TestRepHeading order by HID"), {}}; }
+
+db::Statement CatalogueStore::groupNames() { return {QStringLiteral("select HeadName from TestRepHeading order by HeadName"), {}}; }
+
+std::optional<int> CatalogueStore::freeGroupNumber() {
+    QSet<int> used;
+    db::Result r = m_db.query(QStringLiteral("select HID from TestRepHeading where HID between 1 and ?"), {MaxGroupNumber});
+    while (r.next()) used.insert(r.value(0).toInt());
+    for (int n = 1; n <= MaxGroupNumber; ++n)
+        if (!used.contains(n)) return n;
+    return std::nullopt;
+}
+
+void CatalogueStore::saveGroup(qint64 hid, const QString &name) {
+    db::Transaction tx(m_db);
+    if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
+        m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
+    tx.commit();
+}
+
+bool CatalogueStore::groupExists(qint64 hid) {
+    return m_db.query(QStringLiteral("select 1 from TestRepHeading where HID = ?"), {hid}).next();
+}
+
+GroupDeleted CatalogueStore::deleteGroup(qint64 hid) {
+    db::Transaction tx(m_db);
+    if (!groupExists(hid)) return GroupDeleted::Missing;
+    if (m_db.query(QStringLiteral("select 1 from TMain where HID = ?"), {hid}).next()) return GroupDeleted::InUse;
+    m_db.execute(QStringLiteral("delete from TestRepHeading where HID = ?"), {hid});
+    tx.commit();
+    return GroupDeleted::Deleted;
+}
+
+db::Statement CatalogueStore::groupTests(qint64 hid, const QString &filter) const {
+    QString sql = QStringLiteral("select SNO, CODE as Code, NAME as Name, HID, POP from TMain where HID = ?");
+    QVariantList params{hid};
+    if (!filter.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and ") + db::likePrefixCondition(m_db.backend(), QStringLiteral("NAME"));
+        params << db::likePrefix(filter.trimmed());
+    }
+    return {sql + QStringLiteral(" order by NAME, CODE"), params};
+}
+
+db::Statement CatalogueStore::otherTests(qint64 hid, const QString &filter) const {
+    // A test without a group belongs to no group, so it is among the others.
+    QString sql = QStringLiteral("select SNO, CODE as Code, NAME as Name, Price, HID from TMain where (HID <> ? or HID is null)");
+    QVariantList params{hid};
+    if (!filter.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and ") + db::likePrefixCondition(m_db.backend(), QStringLiteral("NAME"));
+        params << db::likePrefix(filter.trimmed());
+    }
+    return {sql + QStringLiteral(" order by NAME, CODE"), params};
+}
+
+bool CatalogueStore::moveToGroup(const QString &code, qint64 hid) {
+    return m_db.execute(QStringLiteral("update TMain set HID = ? where CODE = ?"), {hid, code.trimmed()}) > 0;
+}
+
+db::Statement CatalogueStore::printOrder(const QString &name, const QString &layout) const {
+    QString sql = QStringLiteral("select SNO, CODE as Code, NAME as Name, POP, Price from TMain where ") +
+                  db::likeContainsCondition(m_db.backend(), QStringLiteral("NAME"));
+    QVariantList params{db::likeContains(name.trimmed())};
+    // The box takes any text; a layout letter narrows the list to that layout.
+    if (!layout.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and POP = ?");
+        params << layout.trimmed().left(1);
+    }
+    return {sql + QStringLiteral(" order by SNO, NAME"), params};
+}
+
+db::Statement CatalogueStore::accountTitles() {
+    return {QStringLiteral("select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID"), {frame::ChargeTitlesSection}};
+}
+
+db::Statement CatalogueStore::accountTitle(qint64 accTid) {
+    return {QStringLiteral("select AccTID, account_title from AccTitles where AccTID = ?"), {accTid}};
+}
+
+reports::ReportRequest CatalogueStore::priceList(const QStringList &layouts, bool allLayouts, const QDate &today) {
+    QString sql = QStringLiteral("select r.HeadName, t.POP as TType, t.CODE, t.NAME, t.Price "
+                                 "from TMain t inner join TestRepHeading r on t.HID = r.HID");
+    QVariantList params;
+    if (!allLayouts) {
+        sql += QStringLiteral(" where ") + namedGroups(QStringLiteral("t.POP"), layouts);
+        params = trimmedValues(layouts);
+    }
+    sql += QStringLiteral(" order by r.HeadName, t.NAME");
+    return {reports::rptTestPrice(), {sql, params}, {{QStringLiteral("lblDate"), reports::rptTestPriceDate(today)}}};
+}
+
+reports::PriceList CatalogueStore::groupedPriceList(const QStringList &groupNames, const QDate &today) {
+    const QVariantList names = trimmedValues(groupNames);
+    const db::Statement groups{QStringLiteral("select HeadName from TestRepHeading where ") + namedGroups(QStringLiteral("HeadName"), groupNames) +
+                                   QStringLiteral(" order by HeadName"),
+                               names};
+    const db::Statement items{QStringLiteral("select row_number() over (partition by r.HeadName order by t.NAME, t.CODE) as SrNo, "
+                                             "t.NAME as Name, r.HeadName, t.Price from TMain t inner join TestRepHeading r on t.HID = r.HID "
+                                             "where ") +
+                                  namedGroups(QStringLiteral("r.HeadName"), groupNames) + QStringLiteral(" order by t.NAME, t.CODE"),
+                              names};
+    return reports::rptTestPriceGroup(groups, items, {{QStringLiteral("HeadName"), QStringLiteral("HeadName")}}, QStringLiteral("HeadName"),
+                                      {QStringLiteral("SrNo"), QStringLiteral("Name"), QStringLiteral("Price")}, today);
+}
+
+db::Statement CatalogueStore::groupedExport(const QStringList &groupNames) {
+    return {QStringLiteral("select r.HeadName, t.NAME, t.Price from TMain t inner join TestRepHeading r on t.HID = r.HID where ") +
+                namedGroups(QStringLiteral("r.HeadName"), groupNames) + QStringLiteral(" order by r.HeadName, t.NAME"),
+            trimmedValues(groupNames)};
+}
+
+}  // namespace laboratory

@@ -1,0 +1,157 @@
+#pragma once
+// The laboratory's test catalogue: tests (TMain), the headings and lines of their result sheets
+// (THeading, TDes), the report groups (TestRepHeading), the print order and the price lists.
+//
+//   laboratory::CatalogueStore store;
+//   frame::FillGrid(laboratory::CatalogueStore::headings(code), grdHeadings);
+//   const laboratory::HeadingRow written = store.writeHeading({.code = code, .heading = "Blood"}, 4);
+//
+// Every number taken as "highest plus one" is drawn inside the saving transaction, and every
+// swap of two print positions writes both rows in one transaction.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+#include "reports/frame/rptTestPriceGroup.h"
+
+namespace laboratory {
+
+// What both saves write to TMain.
+struct TestHeader {
+    QString code;
+    QString name;
+    qint64 group = 0;   // HID
+    QString layout;     // POP, "A" to "D"
+    db::Money price;
+    qint64 account = 0; // AccTID
+};
+
+// A single-line test: the header and its one result line.
+struct SingleLineTest : TestHeader {
+    QString unit;
+    QString result;
+    QString range;
+};
+
+// A test as the two tabs load it. The group is empty when the test's group no longer exists.
+struct LoadedTest {
+    qint64 sno = 0;
+    TestHeader header;
+    std::optional<qint64> group;
+    QString groupName;
+    QString unit, result, range;  // single-line tests only
+};
+
+// A heading row of a sheet; a number of 0 stands for a blank cell.
+struct HeadingRow {
+    QString code;
+    qint64 hsno = 0;
+    QString heading;
+    qint64 hpno = 0;
+};
+
+// A result line under a heading; a number of 0 stands for a blank cell.
+struct LineRow {
+    QString code;
+    qint64 hsno = 0;
+    qint64 dsno = 0;
+    QString des, unit, result, range;
+    qint64 dpno = 0;
+};
+
+enum class TestSearch { None, Code, Name };
+enum class SingleLineSaved { Saved, SheetHasSeveralRows };
+enum class TestDeleted { Deleted, InUse };
+enum class GroupDeleted { Deleted, Missing, InUse };
+
+class CatalogueStore {
+public:
+    explicit CatalogueStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
+
+    // The SNO a new test would take now (1 on an empty catalogue).
+    qint64 nextTestNumber();
+    bool exists(const QString &code);
+    // POP of the test; empty when there is no such test.
+    QString layoutOf(const QString &code);
+    // The test with its group, the group left empty when it no longer exists.
+    std::optional<LoadedTest> multiTest(const QString &code);
+    // The test with its one result line, as the orders read it (the header alone when the
+    // line is missing).
+    std::optional<LoadedTest> singleLineTest(const QString &code);
+
+    // Code, HSNO, Heading, HPNO of a test's headings in print order.
+    static db::Statement headings(const QString &code);
+    // CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO of a heading's lines in print order.
+    static db::Statement lines(const QString &code, qint64 hsno);
+
+    // Writes a heading row: a blank HSNO takes the code's next one (a new heading), a blank
+    // HPNO the grid's row count. Gives the row as written.
+    HeadingRow writeHeading(HeadingRow row, int gridRows);
+    // Writes a line row of the heading: a blank DSNO takes the heading's next one, a blank DPNO
+    // the grid's row count. Gives the row as written.
+    LineRow writeLine(LineRow row, int gridRows);
+
+    // The multi-heading save: adds the test under the next SNO when its code is new, then
+    // writes its header. Gives the test's SNO.
+    qint64 saveTest(const TestHeader &test);
+    // The single-line save: the header, the one heading and the one line, in one transaction.
+    // A code whose sheet has several headings or lines is refused and nothing is written.
+    SingleLineSaved saveSingleLine(const SingleLineTest &test);
+    // Whether the code's sheet has more than one heading or line.
+    bool hasSeveralRows(const QString &code);
+
+    // Swap the print positions of two headings, two lines of a heading, or two tests; each
+    // swap writes both rows in one transaction.
+    void swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB);
+    void swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB);
+    void swapTests(const QString &codeA, const QString &codeB);
+
+    // SNO, Code, Name, POP, Price of the tests matching the search and layout, by name.
+    db::Statement testList(TestSearch by, const QString &text, const QString &layout) const;
+    // The test's headings and lines (QTestGroup).
+    static db::Statement sheet(const QString &code);
+    // Whether an order line or a laboratory charge names the test.
+    bool inUse(const QString &code);
+    // Removes the test with its headings and lines, unless something names it.
+    TestDeleted deleteTest(const QString &code);
+
+    // Report groups.
+    static db::Statement groups();       // HID, HeadName by number
+    static db::Statement groupNames();   // HeadName by name
+    // The lowest group number from 1 to 100 not yet used; none when all are.
+    std::optional<int> freeGroupNumber();
+    void saveGroup(qint64 hid, const QString &name);
+    bool groupExists(qint64 hid);
+    GroupDeleted deleteGroup(qint64 hid);
+    // SNO, Code, Name, HID, POP of the group's tests whose name starts with the filter.
+    db::Statement groupTests(qint64 hid, const QString &filter) const;
+    // SNO, Code, Name, Price, HID of the other groups' tests whose name starts with the filter.
+    db::Statement otherTests(qint64 hid, const QString &filter) const;
+    // Moves the test into the group; false when there is no such test.
+    bool moveToGroup(const QString &code, qint64 hid);
+    // SNO, Code, Name, POP, Price by SNO of the tests whose name holds the text and, when a
+    // layout letter is given, of that layout.
+    db::Statement printOrder(const QString &name, const QString &layout) const;
+
+    // The laboratory's account titles: AccTID, Account_Title.
+    static db::Statement accountTitles();
+    // AccTID, Account_Title of one title.
+    static db::Statement accountTitle(qint64 accTid);
+
+    // rptTestPrice of the tests of the listed layouts (all tests when allLayouts).
+    static reports::ReportRequest priceList(const QStringList &layouts, bool allLayouts, const QDate &today);
+    // rptTestPriceGroup of the named groups, numbered from 1 in each group in name order.
+    static reports::PriceList groupedPriceList(const QStringList &groupNames, const QDate &today);
+    // HeadName, NAME, Price of the named groups' tests, by group and name.
+    static db::Statement groupedExport(const QStringList &groupNames);
+
+private:
+    db::Connection &m_db;
+};
+
+}  // namespace laboratory

@@ -1,0 +1,33 @@
+#pragma once
+// The laboratory's phrase dictionary: the vocabulary offered while results are typed (group 1)
+// and the words that mark a result positive (2) or negative (3).
+//
+//   laboratory::DictionaryStore store;
+//   store.add(laboratory::PhraseGroup::Positive, "Reactive");
+//   frame::FillGrid(store.phrases(laboratory::PhraseGroup::Vocabulary, searchText), grdVocabulary);
+#include <QString>
+
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+
+namespace laboratory {
+
+enum class PhraseGroup { Vocabulary = 1, Positive = 2, Negative = 3 };
+
+class DictionaryStore {
+public:
+    explicit DictionaryStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
+
+    // ID, GRP, Phrase of the group by phrase; the search, when not blank, matches anywhere.
+    db::Statement phrases(PhraseGroup group, const QString &search = {}) const;
+    // Stores the trimmed phrase in the group once; a blank phrase is not stored (an empty
+    // positive or negative word would match every blank result). False when nothing was added.
+    bool add(PhraseGroup group, const QString &phrase);
+    // Removes the phrase of that ID from the group only.
+    void remove(PhraseGroup group, qint64 id);
+
+private:
+    db::Connection &m_db;
+};
+
+}  // namespace laboratory

@@ -1,0 +1,40 @@
+#pragma once
+// Tab 4 of "Test Entry", "Test Print Order": the tests in listing order, moved up and down one
+// place at a time, and the price list of all tests.
+#include <QWidget>
+
+#include "laboratory/cataloguestore.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace laboratory {
+
+struct TestEntryRights;
+
+class PrintOrderTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintOrderTab(QWidget *parent);
+
+    void applyRights(const TestEntryRights &rights);
+    void RefreshPrintOrder();
+
+private:
+    void swap(int step);
+    void cmdOrderReport_Click();
+
+    CatalogueStore m_store;
+    QLineEdit *txtOrderSearch = nullptr;
+    QLineEdit *txtOrderType = nullptr;
+    frame::FlexGrid *grdOrder = nullptr;
+    QPushButton *cmdTestUp = nullptr;
+    QPushButton *cmdTestDown = nullptr;
+    QPushButton *cmdOrderReport = nullptr;
+};
+
+}  // namespace laboratory

@@ -1,0 +1,50 @@
+#pragma once
+// Tab 1 of "Test Entry", "Snigle Line Test": a test of one heading and one result line
+// (layouts C and D), saved whole in one go.
+#include <QWidget>
+
+#include "laboratory/cataloguestore.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace laboratory {
+
+class frmTestEntry;
+struct TestEntryRights;
+
+class SingleLineTab : public QWidget {
+    Q_OBJECT
+public:
+    SingleLineTab(frmTestEntry &screen, QWidget *parent);
+
+    void applyRights(const TestEntryRights &rights);
+    void reset(qint64 nextSno);
+    void LoadSingleLineTest(const QString &code);
+    QLineEdit *codeBox() const { return txtCode2; }
+    QComboBox *groupList() const { return cmbHead2; }
+    void setCode(const QString &code);
+    void txtCode2_Enter();
+
+private:
+    void cmdSave2_Click();
+
+    frmTestEntry &m_screen;
+    CatalogueStore m_store;
+    QLineEdit *txtCode2 = nullptr;
+    QLineEdit *txtName2 = nullptr;
+    QLineEdit *txtUnit = nullptr;
+    QLineEdit *txtResult = nullptr;
+    QLineEdit *txtPrice2 = nullptr;
+    QComboBox *cmbHead2 = nullptr;
+    QLineEdit *txtRange = nullptr;
+    QComboBox *cmbType2 = nullptr;
+    QLineEdit *txtAcc2 = nullptr;
+    QLabel *lblSNo2 = nullptr;
+    QPushButton *cmdSave2 = nullptr;
+    QPushButton *cmdClear2 = nullptr;
+};
+
+}  // namespace laboratory

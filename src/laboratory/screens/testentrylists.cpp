@@ -1,0 +1,54 @@
+#include "laboratory/screens/testentrylists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "frame/widgets/fillcontrols.h"
+#include "platform/ui/ui.h"
+
+namespace laboratory {
+
+void fillLayoutList(QComboBox *combo, bool singleLine) {
+    combo->clear();
+    if (singleLine)
+        combo->addItems({QStringLiteral("C     Mixed Short Reults"), QStringLiteral("D     Mixed Long Results")});
+    else
+        combo->addItems({QStringLiteral("A     One Test on one page"), QStringLiteral("B     Multi Tests on one page")});
+    combo->setCurrentIndex(0);
+}
+
+void chooseLayout(QComboBox *combo, const QString &layout) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).left(1).compare(layout.trimmed(), Qt::CaseInsensitive) == 0) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    combo->setCurrentIndex(combo->count() > 1 ? 1 : 0);
+}
+
+void chooseGroup(QComboBox *combo, std::optional<qint64> group) {
+    combo->setCurrentIndex(-1);
+    if (!group) return;
+    for (int i = 0; i < combo->count(); ++i)
+        if (!combo->itemText(i).trimmed().isEmpty() && frame::ComboCode(combo->itemText(i)) == *group) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
+QString accountEntry(qint64 accTid, const QString &title) { return QString::number(accTid) + QStringLiteral("     ") + title; }
+
+bool refuseMissingAccount(const QLineEdit *account) {
+    if (!account->text().trimmed().isEmpty()) return false;
+    ui::message(QStringLiteral("Manage an Account head please."), QStringLiteral("Account"), ui::Icon::Critical);
+    return true;
+}
+
+bool refuseMissingField(QLineEdit *box, const QString &text, const QString &title) {
+    if (!box->text().trimmed().isEmpty()) return false;
+    ui::message(text, title, ui::Icon::Critical);
+    box->setFocus();
+    return true;
+}
+
+}  // namespace laboratory

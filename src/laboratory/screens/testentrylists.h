@@ -1,0 +1,30 @@
+#pragma once
+// What the two test tabs share: the entries of the layout lists, the choosing of a group or
+// layout entry by its code, the account entry and the refusals both saves give.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace laboratory {
+
+// "A     One Test on one page" and "B     Multi Tests on one page" (multi) or the C and D
+// entries (single), the first selected.
+void fillLayoutList(QComboBox *combo, bool singleLine);
+// Selects the entry whose letter is the layout, else the list's second entry when the layout
+// is not the first's (the layouts come in pairs).
+void chooseLayout(QComboBox *combo, const QString &layout);
+// Selects the group entry of that number; none (an empty group) when the list lacks it.
+void chooseGroup(QComboBox *combo, std::optional<qint64> group);
+// "21     Laboratory": the account number, five blanks, the title.
+QString accountEntry(qint64 accTid, const QString &title);
+
+// The checks both saves make before writing, in order; the first refusal is shown, the focus
+// goes to its box, and true is given back.
+bool refuseMissingAccount(const QLineEdit *account);
+bool refuseMissingField(QLineEdit *box, const QString &text, const QString &title);
+
+}  // namespace laboratory

@@ -1,0 +1,58 @@
+#pragma once
+// Tab 3 of "Test Entry", "Test Headings": the report groups (numbered 1 to 100) and the moving
+// of tests into a group.
+#include <QWidget>
+
+#include "laboratory/cataloguestore.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace laboratory {
+
+class frmTestEntry;
+struct TestEntryRights;
+
+class TestGroupsTab : public QWidget {
+    Q_OBJECT
+public:
+    TestGroupsTab(frmTestEntry &screen, QWidget *parent);
+
+    void applyRights(const TestEntryRights &rights);
+    // The tab's part of ClearAll: the group list refilled, the grids, the next free number.
+    void reset();
+    void RefreshGroups();
+    void RefreshGroupTests();
+    void RefreshOtherTests();
+    // The lowest free group number into "Head ID:"; kept as it is when all are taken.
+    void nextGroupNumber();
+
+private:
+    void cmdSaveGroup_Click();
+    void cmdDelGroup_Click();
+    void moveSelectedTest();
+    qint64 chosenGroup() const;
+
+    frmTestEntry &m_screen;
+    CatalogueStore m_store;
+    bool m_canMove = false;
+    frame::FlexGrid *grdGroups = nullptr;
+    QLineEdit *txtHID = nullptr;
+    QLineEdit *txtHName = nullptr;
+    QPushButton *cmdNewGroup = nullptr;
+    QPushButton *cmdSaveGroup = nullptr;
+    QPushButton *cmdDelGroup = nullptr;
+    QComboBox *cmbHead3 = nullptr;
+    QLineEdit *txtGroupFilter = nullptr;
+    frame::FlexGrid *grdGroupTests = nullptr;
+    QLineEdit *txtOtherFilter = nullptr;
+    frame::FlexGrid *grdOtherTests = nullptr;
+    QPushButton *cmdMove = nullptr;
+};
+
+}  // namespace laboratory

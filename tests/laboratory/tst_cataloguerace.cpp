@@ -1,0 +1,100 @@
+// Two desks writing the catalogue at the same moment: new tests, new headings and new phrases
+// each take their own number or stay one row, whoever commits first.
+#include <QTest>
+
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "laboratory/cataloguestore.h"
+#include "laboratory/dictionarystore.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "support/blockeddesk.h"
+#include "support/testdb.h"
+
+using laboratory::CatalogueStore;
+using laboratory::DictionaryStore;
+using laboratory::PhraseGroup;
+
+namespace {
+
+using Write = std::function<void(db::Connection &, int desk)>;
+
+QStringList rows(const QString &sql) {
+    db::Result r = db::mainConnection().query(sql);
+    QStringList out;
+    while (r.next()) out << r.value(0).toString() + u' ' + r.value(1).toString();
+    return out;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Write)
+
+class TestCatalogueRace : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        testdb::fresh();
+        db::mainConnection().execute("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values (1, 'UR', 'Urine', 0, 'A', 0, 120)");
+    }
+
+    void twoDesksAtOnce_data() {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("new tests") << Write([](db::Connection &c, int desk) {
+            laboratory::TestHeader t;
+            t.code = QStringLiteral("T%1").arg(desk);
+            t.name = QStringLiteral("Desk %1").arg(desk);
+            t.layout = QStringLiteral("A");
+            CatalogueStore(c).saveTest(t);
+        }) << "select CODE, SNO from TMain where CODE <> 'UR' order by CODE"
+                                   << QStringList{"T1 2", "T2 3"};
+        QTest::newRow("first headings of a test") << Write([](db::Connection &c, int desk) {
+            CatalogueStore(c).writeHeading({.code = QStringLiteral("UR"), .heading = QStringLiteral("Desk %1").arg(desk)}, 1);
+        }) << "select Heading, HSNO from THeading order by HSNO"
+                                                  << QStringList{"Desk 1 1", "Desk 2 2"};
+        QTest::newRow("the same phrase") << Write([](db::Connection &c, int) { DictionaryStore(c).add(PhraseGroup::Positive, QStringLiteral("Reactive")); })
+                                         << "select GRP, Phrase from Dictionary" << QStringList{"2 Reactive"};
+    }
+    void twoDesksAtOnce() {
+        QFETCH(Write, write);
+        QFETCH(QString, read);
+        QFETCH(QStringList, expected);
+        std::promise<void> ready, start;
+        std::shared_future<void> started = start.get_future().share();
+        std::promise<void> done;
+        std::thread desk2([&] {
+            try {
+                db::Connection second(QStringLiteral("desk2"));
+                testdb::open(second);
+                testsupport::reportWaits(second);
+                ready.set_value();
+                started.wait();
+                write(second, 2);
+                done.set_value();
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+        });
+        ready.get_future().wait();
+        bool blocked = false;
+        {
+            db::Transaction desk1(db::mainConnection());
+            write(db::mainConnection(), 1);
+            start.set_value();
+            blocked = testsupport::waitForABlockedDesk();
+            desk1.commit();
+        }
+        desk2.join();
+        done.get_future().get();
+        QVERIFY2(blocked, "desk 2 never waited for desk 1");
+        QCOMPARE(rows(read), expected);
+    }
+};
+
+QTEST_MAIN(TestCatalogueRace)
+#include "tst_cataloguerace.moc"
