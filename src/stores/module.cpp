@@ -2,6 +2,7 @@
 
 #include "frame/core/modules.h"
 #include "frame/ledger/recalc.h"
+#include "stores/equipmentstore.h"
 #include "stores/itemnamekey.h"
 #include "stores/movementtotals.h"
 #include "stores/netquantity.h"
@@ -17,6 +18,8 @@ void registerSchema() {
         declareStockViews(schema);
         declareExpiryViews(schema);
         declarePointBatchView(schema);
+        declareEquipmentViews(schema);
+        declareStockPositionView(schema);
     });
     frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }
