@@ -119,7 +119,7 @@ std::optional<EquipVoucherStore::Header> EquipVoucherStore::header(qint64 number
         : QStringLiteral("select v.%1, '' from %2 v where v.%3 = ? order by v.sno").arg(m_kind.date, m_kind.table, m_kind.number);
     db::Result r = m_conn.query(sql, {number});
     if (!r.next()) return std::nullopt;
-    return Header{db::dialect::toDate(r.value(0)), r.value(1).toString()};
+    return Header{db::toDate(r.value(0)), r.value(1).toString()};
 }
 
 db::Statement EquipVoucherStore::lines(qint64 number) const {

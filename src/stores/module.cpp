@@ -7,6 +7,7 @@
 #include "stores/movementtotals.h"
 #include "stores/netquantity.h"
 #include "stores/schema.h"
+#include "stores/stockposition.h"
 
 namespace stores {
 

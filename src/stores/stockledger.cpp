@@ -30,7 +30,7 @@ void readLines(db::Connection &c, const QString &sql, const QVariantList &params
     while (r.next()) {
         LedgerLine l;
         l.number = r.value(0).toLongLong();
-        l.date = db::dialect::toDate(r.value(1));
+        l.date = db::toDate(r.value(1));
         l.kind = kind;
         fill(r, l);
         out << l;

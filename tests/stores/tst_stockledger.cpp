@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<qint64>("units");
         QTest::newRow("sale counter") << 1
                                       << QStringList{"Opening 0 Opening Stock 2 5 0 0", "Issued 1 Stock Issued 6 0 0 0",
-                                                     "Sale  1 Sale 0 0 1 7", "Sale Return 1 Sale Return 0 2 0 0"}
+                                                     "Sale 1 Sale 0 0 1 7", "Sale Return 1 Sale Return 0 2 0 0"}
                                       << qint64(7) << qint64(0);
         QTest::newRow("laboratory") << 2
                                     << QStringList{"Opening 0 Opening Stock 1 0 0 0", "Issued 2 Stock Issued 4 0 0 0",

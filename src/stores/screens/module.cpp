@@ -2,6 +2,8 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "stores/screens/frmEqVoucher.h"
+#include "stores/screens/frmFAss.h"
 #include "stores/screens/frmIssueRet.h"
 #include "stores/screens/frmIssueRetVw.h"
 #include "stores/screens/frmStockIssue.h"
@@ -20,6 +22,11 @@ void registerScreens() {
     frame::registerScreen<frmIssueRetVw>(QStringLiteral("frmIssueRetVw"));
     frame::registerScreen<frmStockIssue>(QStringLiteral("frmStockIssue"));
     frame::registerScreen<frmIssueRet>(QStringLiteral("frmIssueRet"));
+    frame::registerScreen<frmFAss>(QStringLiteral("frmFAss"));
+    frame::Modules::instance().addScreen(QStringLiteral("frmEqPurchase"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Purchase); });
+    frame::Modules::instance().addScreen(QStringLiteral("frmEqIssue"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Issue); });
+    frame::Modules::instance().addScreen(QStringLiteral("frmEqOut"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Withdrawal); });
+    frame::Modules::instance().addScreen(QStringLiteral("frmEqRet"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Return); });
 }
 
 }  // namespace stores
