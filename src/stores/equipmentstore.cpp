@@ -92,11 +92,11 @@ QString EquipmentStore::itemName(qint64 number) {
 }
 
 db::Statement EquipmentStore::itemSummary() {
-    return {"select FID, FAName, FDesc, QPurch, QIssued, QRet, Qty from QEqSummary order by FID", {}};
+    return {"select FID, FAName, FDesc, Qty, QPurch, QIssued, QRet from QEqSummary order by FID", {}};
 }
 
 db::Statement EquipmentStore::sectionSummary(qint64 section) {
-    return {"select FID, FAName, FDesc, QIssue, QRet, Qot, NQty from QEqSecSummary where ScID = ? order by FID", {section}};
+    return {"select FID, FAName, FDesc, NQty, QIssue, QRet, Qot from QEqSecSummary where ScID = ? order by FID", {section}};
 }
 
 }  // namespace stores

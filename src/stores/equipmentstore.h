@@ -51,7 +51,7 @@ public:
 
     QString itemName(qint64 number);
 
-    // The two summaries as their layouts print them.
+    // The two summaries in the order their layouts head them (the quantity held first).
     static db::Statement itemSummary();
     static db::Statement sectionSummary(qint64 section);
 

@@ -132,12 +132,12 @@ db::Statement EquipVoucherStore::lines(qint64 number) const {
 db::Statement EquipVoucherStore::report(const ReportFilter &filter) const {
     db::Statement s;
     s.sql = m_kind.hasSection
-        ? QStringLiteral("select v.%1, v.%2, v.sno as SNO, v.FID, a.FAName, v.Qty, s.SectionName from %3 v "
+        ? QStringLiteral("select v.%1, v.%2, a.FAName, v.Qty, v.sno as SNO, v.FID, s.SectionName from %3 v "
                          "join EQAssets a on a.FID = v.FID join EQSections s on s.ScID = v.ScID where 1 = 1")
-              .arg(m_kind.number, m_kind.date, m_kind.table)
-        : QStringLiteral("select v.%1, v.%2, v.sno as SNO, v.FID, a.FAName, v.Qty from %3 v "
+              .arg(m_kind.date, m_kind.number, m_kind.table)
+        : QStringLiteral("select v.%1, v.%2, a.FAName, v.Qty, v.sno as SNO, v.FID from %3 v "
                          "join EQAssets a on a.FID = v.FID where 1 = 1")
-              .arg(m_kind.number, m_kind.date, m_kind.table);
+              .arg(m_kind.date, m_kind.number, m_kind.table);
     if (filter.from && filter.to) {
         s.sql += QStringLiteral(" and v.%1 >= ? and v.%1 <= ?").arg(m_kind.date);
         s.params << *filter.from << *filter.to;

@@ -93,7 +93,8 @@ public:
         std::optional<qint64> item;
         std::optional<qint64> section;
     };
-    // Number, date, sno, FID, name, qty (and section name), in date, number and line order.
+    // Date, number, name, qty, sno, FID (and section name) as the listings head them, in date,
+    // number and line order.
     db::Statement report(const ReportFilter &filter) const;
 
 private:

@@ -74,11 +74,11 @@ private slots:
         QCOMPARE(sectionQty(fid, 1), 1);
 
         QCOMPARE(conn().query(stores::EquipmentStore::itemSummary()).rows().value(0).mid(3),
-                 (QVariantList{10, 4, 1, 7}));
+                 (QVariantList{7, 10, 4, 1}));
         db::Result sec = conn().query(stores::EquipmentStore::sectionSummary(1));
         QVERIFY(sec.next());
         QCOMPARE((QList<qint64>{sec.value(3).toLongLong(), sec.value(4).toLongLong(), sec.value(5).toLongLong(), sec.value(6).toLongLong()}),
-                 (QList<qint64>{4, 1, 2, 1}));
+                 (QList<qint64>{1, 4, 1, 2}));
     }
 
     void limitsRefuseWithTheQuantity_data() {

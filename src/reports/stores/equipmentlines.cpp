@@ -4,7 +4,7 @@
 
 namespace reports {
 
-// Heads and the position of the statement's column each prints.
+// Heads, each over the statement's column of its position.
 report::Layout equipmentLines(const QString &name, const QString &title, bool withSection) {
     using namespace report;
     Layout r(name, title, PageSetup::a4());
@@ -13,8 +13,8 @@ report::Layout equipmentLines(const QString &name, const QString &title, bool wi
         const char *head;
         int column;
         double x, w;
-    } cols[] = {{"Date", 1, 0, 24}, {"ID", 0, 25, 14}, {"Equipment Name", 4, 40, 60}, {"Quantity", 5, 100, 18},
-                {"S.No", 2, 120, 12}, {"FID", 3, 133, 14}, {"Section", 6, 148, 42}};
+    } cols[] = {{"Date", 0, 0, 24}, {"ID", 1, 25, 14}, {"Equipment Name", 2, 40, 60}, {"Quantity", 3, 100, 18},
+                {"S.No", 4, 120, 12}, {"FID", 5, 133, 14}, {"Section", 6, 148, 42}};
     Section &head = r.pageHeader(8);
     Section &detail = r.detail(5);
     int n = 0;
@@ -23,8 +23,8 @@ report::Layout equipmentLines(const QString &name, const QString &title, bool wi
         ++n;
         head.label(QStringLiteral("Label%1").arg(n + 1), QString::fromLatin1(c.head), {c.x, 1, c.w, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(n), c.column, {c.x, 0, c.w, 5});
-        if (c.column == 1) detail.format(QStringLiteral("dd-MMM-yyyy"));
-        if (c.column == 5) {
+        if (c.column == 0) detail.format(QStringLiteral("dd-MMM-yyyy"));
+        if (c.column == 3) {
             head.right();
             detail.format(QStringLiteral("#,##0")).right();
         }
@@ -32,7 +32,7 @@ report::Layout equipmentLines(const QString &name, const QString &title, bool wi
     head.line(QStringLiteral("Line1"), 0, 7, 190, 7);
     r.reportFooter(9)
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)
-        .label(QStringLiteral("Label20"), QStringLiteral("TOTAL:"), {60, 2, 40, 5}).bold().right()
+        .label(QStringLiteral("Label21"), QStringLiteral("TOTAL:"), {60, 2, 40, 5}).bold().right()
         .sum(QStringLiteral("Function1"), QStringLiteral("Qty"), {100, 2, 18, 5}).format(QStringLiteral("#,##0")).right().bold();
     return r;
 }

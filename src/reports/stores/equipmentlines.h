@@ -1,7 +1,7 @@
 #pragma once
 // The columns both equipment voucher listings print: date, voucher, name, quantity, line, item
-// number and (but for purchases) section, with the total quantity. Bound by position to a
-// statement of number, date, line, item, name, quantity and section.
+// number and (but for purchases) section, with the total quantity (of the column Qty). The
+// detail boxes take the statement's columns in that order.
 #include "platform/report/layout.h"
 
 namespace reports {

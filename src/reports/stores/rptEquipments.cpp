@@ -10,19 +10,18 @@ report::Layout rptEquipments() {
     addEquipmentHeading(r, QStringLiteral("Equipments"));
     const struct {
         const char *head;
-        const char *field;
         double x, w;
         bool count;
-    } cols[] = {{"ID", "FID", 0, 14, true},          {"Equipmwnt Name", "FAName", 15, 55, false}, {"Description", "FDesc", 71, 47, false},
-                {"Net Qty", "Qty", 118, 18, true},   {"Purchase", "QPurch", 136, 18, true},       {"Issued", "QIssued", 154, 18, true},
-                {"Returned", "QRet", 172, 18, true}};
+    } cols[] = {{"ID", 0, 14, true},          {"Equipmwnt Name", 15, 55, false}, {"Description", 71, 47, false},
+                {"Net Qty", 118, 18, true},   {"Purchase", 136, 18, true},       {"Issued", 154, 18, true},
+                {"Returned", 172, 18, true}};
     Section &head = r.pageHeader(8);
     Section &detail = r.detail(5);
     int n = 0;
     for (const auto &c : cols) {
         ++n;
         head.label(QStringLiteral("Label%1").arg(n + 1), QString::fromLatin1(c.head), {c.x, 1, c.w, 5}).bold();
-        detail.text(QStringLiteral("Text%1").arg(n), QString::fromLatin1(c.field), {c.x, 0, c.w, 5});
+        detail.text(QStringLiteral("Text%1").arg(n), n - 1, {c.x, 0, c.w, 5});
         if (c.count) {
             head.right();
             detail.format(QStringLiteral("#,##0")).right();

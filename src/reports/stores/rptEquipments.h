@@ -4,7 +4,8 @@
 namespace reports {
 
 // Every equipment item: number, name, description, store quantity, purchased, issued and
-// returned ("Equipmwnt Name" as the head reads). Fields bound by column name of QEqSummary.
+// returned ("Equipmwnt Name" as the head reads). The statement gives its columns in
+// the heads' order.
 report::Layout rptEquipments();
 
 }  // namespace reports

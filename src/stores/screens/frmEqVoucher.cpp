@@ -252,10 +252,10 @@ void frmEqVoucher::findItem() {
     const QString typed = code->text().trimmed();
     if (typed.isEmpty()) return;
     EquipVoucherStore store(m_move);
-    const frame::RowSet found = frame::readRows(store.items(typed, section()));
-    if (found.size() == 1) {
-        takeItem(found.value(0, 0).toLongLong(), found.value(0, 1).toString(), code);
-    } else if (found.size() > 1) {
+    const frame::RowSet found = frame::readRowSet(store.items(typed, section()));
+    if (found.rows.size() == 1) {
+        takeItem(found.rows[0].value(0).toLongLong(), found.rows[0].value(1).toString(), code);
+    } else if (found.rows.size() > 1) {
         frame::FillGrid(store.itemsByName(typed, section()), pickList);
         pickList->show();
         pickList->setFocus();
