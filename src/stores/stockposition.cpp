@@ -1,5 +1,8 @@
 #include "stores/stockposition.h"
 
+#include "platform/db/transaction.h"
+#include "stores/pointrebuild.h"
+#include "stores/quantityprocs.h"
 #include "stores/stockvalue.h"
 
 namespace stores {
@@ -95,6 +98,21 @@ db::Statement stockList(StockList list, const StockListFilter &filter) {
     addCompany(s, filter.company, "st.cmp");
     s.sql += QLatin1String(shape.order);
     return s;
+}
+
+void rebuildListedItem(const QString &code, db::Connection &connection) {
+    db::Transaction tx(connection);
+    UpdateQty({.ITC = code}, connection);
+    ChkQtyIssue({.ITC = code, .Isid = SaleCounterPoint}, connection);
+    tx.commit();
+}
+
+QString itemNameInStore(const QString &code, db::Connection &connection) {
+    return connection.scalar("select Name from Stock where Code = ?", {code}).toString();
+}
+
+QString itemNameAtPoint(const QString &code, int point, db::Connection &connection) {
+    return connection.scalar("select Name from StockIssued where Code = ? and IssID = ?", {code, point}).toString();
 }
 
 }  // namespace stores

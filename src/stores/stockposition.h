@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
 
@@ -34,5 +35,13 @@ struct StockListFilter {
 // Purchase lists: Dat, CRD, Code, Name, Batch, Qty, Net. Sale lists: Dat, InvNo, Code, Name,
 // Batch, Qty, Units, Net. Issue lists: date, number, Code, Name, Batch, Qty. By date, then number.
 db::Statement stockList(StockList list, const StockListFilter &filter);
+
+// What "Purchase Report" and "Sale Report" rebuild first: the code's main-store and sale
+// counter quantities, in one transaction. An unknown or empty code changes nothing.
+void rebuildListedItem(const QString &code, db::Connection &connection = db::mainConnection());
+
+// The item's name in the main store, or at a point; empty when it holds no such code.
+QString itemNameInStore(const QString &code, db::Connection &connection = db::mainConnection());
+QString itemNameAtPoint(const QString &code, int point, db::Connection &connection = db::mainConnection());
 
 }  // namespace stores

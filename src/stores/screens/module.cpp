@@ -7,6 +7,7 @@
 #include "stores/screens/frmIssueRet.h"
 #include "stores/screens/frmIssueRetVw.h"
 #include "stores/screens/frmStockIssue.h"
+#include "stores/screens/frmStockReport.h"
 #include "stores/screens/frmStockIssVw.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/frmStockCard2.h"
@@ -23,6 +24,7 @@ void registerScreens() {
     frame::registerScreen<frmStockIssue>(QStringLiteral("frmStockIssue"));
     frame::registerScreen<frmIssueRet>(QStringLiteral("frmIssueRet"));
     frame::registerScreen<frmFAss>(QStringLiteral("frmFAss"));
+    frame::registerScreen<frmStockReport>(QStringLiteral("frmStockReport"));
     frame::Modules::instance().addScreen(QStringLiteral("frmEqPurchase"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Purchase); });
     frame::Modules::instance().addScreen(QStringLiteral("frmEqIssue"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Issue); });
     frame::Modules::instance().addScreen(QStringLiteral("frmEqOut"), [](const QVariantList &) -> QWidget * { return new frmEqVoucher(EquipMove::Withdrawal); });

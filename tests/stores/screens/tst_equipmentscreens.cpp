@@ -1,0 +1,200 @@
+// The equipment store and its vouchers, and the stock report, as a person uses them: opened
+// from their menu entries behind their rights, typed into, saved, viewed and printed.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/report/report.h"
+#include "stores/equipmentstore.h"
+#include "stores/equipmentvoucher.h"
+#include "stores/screens/frmEqVoucher.h"
+#include "stores/screens/frmFAss.h"
+#include "stores/screens/frmStockReport.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using stores::EquipMove;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+void enter(QWidget *w, const QString &box) { QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return); }
+
+int count(const char *sql) { return db::mainConnection().scalar(QString::fromLatin1(sql)).toInt(); }
+
+void chooseEntry(QComboBox *list, const QString &start) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).startsWith(start)) return list->setCurrentIndex(i);
+    QFAIL(qPrintable("no entry " + start));
+}
+
+}  // namespace
+
+class TestEquipmentScreens : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+    }
+    void cleanup() { ws.reset(); }
+
+    void openFromTheirEntries_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("right");  // -1: the entry needs none
+        QTest::addRow("sections") << "mnuEqSections" << "frmFAss" << "Equipment Store" << int(Right::Equipment);
+        QTest::addRow("purchase") << "mnuEqPurch" << "frmEqPurchase" << "Equipment Purchase" << int(Right::Equipment);
+        QTest::addRow("issue") << "mnuEqIssue" << "frmEqIssue" << "Equipment Issue" << int(Right::Equipment);
+        QTest::addRow("withdrawal") << "mnuEqWithdrawal" << "frmEqOut" << "Equipment Withdrawal" << int(Right::Equipment);
+        QTest::addRow("return") << "mnuEqReturn" << "frmEqRet" << "Equipment Returned" << int(Right::Equipment);
+        QTest::addRow("stock report") << "nuStockPos" << "frmStockReport" << "Stock report" << -1;
+    }
+    void openFromTheirEntries() {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(int, right);
+        ws->openMainWindow();
+        if (right != -1) {
+            ws->actAs(7, {});
+            ws->main()->entry(entry)->trigger();
+            QVERIFY(!ws->main()->childScreen(screen));
+        }
+        ws->actAs(7, right == -1 ? QList<Right>{} : QList<Right>{Right(right)});
+        ws->main()->entry(entry)->trigger();
+        QWidget *opened = ws->main()->childScreen(screen);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+    }
+
+    void equipmentStoreMasters() {
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        QCOMPARE(child<QLineEdit>(&w, "txtScID")->text(), QStringLiteral("1"));
+        type(&w, "txtSectionName", "Ward");
+        click(&w, "cmdSaveSec");
+        QCOMPARE(child<frame::FlexGrid>(&w, "grdSections")->TextMatrix(1, 2), QStringLiteral("Ward"));
+        click(&w, "cmdClearSec");
+        QCOMPARE(child<QLineEdit>(&w, "txtScID")->text(), QStringLiteral("2"));
+        click(&w, "cmdSaveSec");  // no name
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Enter Section Name Please."));
+        QCOMPARE(count("select count(*) from EQSections"), 1);
+
+        type(&w, "txtFAName", "Bed");
+        click(&w, "cmdSaveEq");
+        QCOMPARE(child<QLineEdit>(&w, "txtFDesc")->text(), QStringLiteral(".."));
+        QCOMPARE(child<frame::FlexGrid>(&w, "grdEquipment")->TextMatrix(1, 4), QStringLiteral("0"));
+        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 2}}});
+        const int asked = ws->ui.questions.size();
+        click(&w, "cmdDeleteEq");  // bought once: silently kept
+        QCOMPARE(ws->ui.questions.size(), asked);
+        QCOMPARE(count("select count(*) from EQAssets"), 1);
+        click(&w, "cmdClearSec");
+        child<QLineEdit>(&w, "txtScID")->setReadOnly(false);
+        type(&w, "txtScID", "1");
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdDeleteSec");  // never moved: asked, then gone
+        QCOMPARE(ws->ui.questions.size(), asked + 1);
+        QCOMPARE(count("select count(*) from EQSections"), 0);
+    }
+
+    // An issue typed line by line: the store's limit, a saved voucher that takes no new line,
+    // and the view tab showing it.
+    void issueVoucher() {
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Ward");
+        s.saveItem(std::nullopt, "Bed", "");
+        s.saveItem(std::nullopt, "Chair", "");
+        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 3}, {2, "Chair", 1}}});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmEqVoucher w(EquipMove::Issue);
+        w.show();
+        QCOMPARE(child<QLineEdit>(&w, "txtQty")->text(), QStringLiteral("0"));
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QStringLiteral("Bed"));
+        type(&w, "txtQty", "5");
+        enter(&w, "txtQty");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issued Qty exceeded the present Qty. Present Qty is : 3"));
+        type(&w, "txtQty", "3");
+        enter(&w, "txtQty");
+        auto *grid = child<frame::FlexGrid>(&w, "MSFG");
+        QCOMPARE(grid->TextMatrix(1, 3), QStringLiteral("Bed"));
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("This item is already enteered."));
+
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
+        QCOMPARE(child<QLineEdit>(&w, "txtID")->text(), QStringLiteral("1"));
+        type(&w, "txtCode", "Ch");
+        enter(&w, "txtCode");
+        type(&w, "txtQty", "1");
+        enter(&w, "txtQty");
+        QVERIFY(grid->TextMatrix(2, 2).isEmpty());  // saved: no further line until Clear
+        const int asked = ws->ui.questions.size();
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.questions.size(), asked);
+        QCOMPARE(count("select count(*) from EQIssued"), 1);
+        QCOMPARE(count("select Qty from EQAssets where FID = 1"), 0);
+
+        child<QTabWidget>(&w, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(child<QLineEdit>(&w, "txtVID")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(&w, "txtVSection")->text(), QStringLiteral("Ward"));
+        QCOMPARE(child<frame::FlexGrid>(&w, "MSFGV")->TextMatrix(1, 3), QStringLiteral("Bed"));
+        QTest::keyClick(child<QLineEdit>(&w, "txtVID"), Qt::Key_Down);
+        QCOMPARE(child<QLineEdit>(&w, "txtVID")->text(), QStringLiteral("1"));
+    }
+
+    // A user with the pharmacy's report right alone: point 1's present stock, not the main
+    // store's nor all stock; the point's 3 packs and 5 units at cost 20 print at 70.
+    void stockReportRightsAndPresentStock() {
+        using namespace stocktest;
+        item("A", "Aspirin");
+        pointRow(1, "A", 10, 0, 0, "Aspirin");
+        conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20");
+        ws->actAs(7, {Right::PharmacyStockReport});
+        stores::frmStockReport w;
+        auto *section = child<QComboBox>(&w, "cboPSection");
+        QCOMPARE(section->currentText(), QStringLiteral("-1      All Stock"));
+        QCOMPARE(child<QComboBox>(&w, "cboPCompany")->currentText(), QStringLiteral("All      -1"));
+        auto *present = child<QPushButton>(&w, "cmdPresent");
+        QVERIFY(!present->isEnabled());
+        chooseEntry(section, "0 ");
+        QVERIFY(!present->isEnabled());
+        chooseEntry(section, "1 ");
+        QVERIFY(present->isEnabled());
+        QVERIFY(!child<QPushButton>(&w, "cmdPuFirst")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "cmdSaFirst")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "cmdIsFirst")->isEnabled());
+        click(&w, "cmdPresent");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockIssued"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text9")), QStringList{"70.00"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Label14")), QStringList{"Section : Pharmacy,     Company : All"});
+        report::hidePreview(QStringLiteral("rptStockIssued"));
+    }
+};
+
+QTEST_MAIN(TestEquipmentScreens)
+#include "tst_equipmentscreens.moc"
