@@ -108,8 +108,14 @@ db::Statement EquipVoucherStore::itemsByName(const QString &typed, qint64 sectio
     return {"select FID, FAName, FDesc, Qty from EQAssets where " + byName + " order by FAName", {db::likePrefix(typed)}};
 }
 
-qint64 EquipVoucherStore::lastVoucherNumber() {
-    return m_conn.scalar(QStringLiteral("select coalesce(max(%1), 0) from %2").arg(m_kind.number, m_kind.table)).toLongLong();
+qint64 EquipVoucherStore::lastVoucherNumber() { return m_conn.query(highestNumber()).rows().value(0).value(0).toLongLong(); }
+
+db::Statement EquipVoucherStore::highestNumber() const {
+    return {QStringLiteral("select coalesce(max(%1), 0) from %2").arg(m_kind.number, m_kind.table), {}};
+}
+
+db::Statement EquipVoucherStore::lineCount(qint64 number) const {
+    return {QStringLiteral("select count(*) from %1 where %2 = ?").arg(m_kind.table, m_kind.number), {number}};
 }
 
 std::optional<EquipVoucherStore::Header> EquipVoucherStore::header(qint64 number) {

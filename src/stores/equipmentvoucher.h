@@ -87,6 +87,9 @@ public:
     std::optional<Header> header(qint64 number);
     // SNO, FID, Equipment Name, Qty of one voucher.
     db::Statement lines(qint64 number) const;
+    // What the viewer of saved vouchers reads: the highest number, and a voucher's line count.
+    db::Statement highestNumber() const;
+    db::Statement lineCount(qint64 number) const;
 
     struct ReportFilter {
         std::optional<QDate> from, to;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/documentviewer.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -35,6 +36,39 @@ QString shownDate(const QDate &d) { return QLocale::c().toString(d, QStringLiter
 const QString Duplicate = QStringLiteral("This item is already enteered.");
 
 }  // namespace
+
+// The view tab: the frame's viewer of saved documents, stepping as this screen does. It has no
+// clock; the highest number is the one the screen read at reset or on choosing the tab.
+class EquipVoucherViewer : public frame::DocumentViewer {
+public:
+    EquipVoucherViewer(frmEqVoucher &screen, QWidget *page, const EquipVoucherStore &store, const frame::DocumentViewerControls &controls)
+        : frame::DocumentViewer(page, describe(store), controls), m_screen(screen), m_store(store) {}
+
+    void ShowNextDocument() override { m_screen.StepDocumentNumber(Qt::Key_Up); }
+    void ShowPrevDocument() override { m_screen.StepDocumentNumber(Qt::Key_Down); }
+    void ShowTypedNumber() override { m_screen.LoadDocumentNumber(); }
+    void tick() override {}
+
+protected:
+    void showHeader(qint64 number) override {
+        const std::optional<EquipVoucherStore::Header> header = m_store.header(number);
+        controls().date->setText(header ? shownDate(header->date) : QString());
+        if (controls().point) controls().point->setText(header ? header->sectionName : QString());
+    }
+
+private:
+    static frame::DocumentViewerDescription describe(const EquipVoucherStore &store) {
+        frame::DocumentViewerDescription d;
+        d.highestNumber = [store] { return store.highestNumber(); };
+        d.lineCount = [store](qint64 n) { return store.lineCount(n); };
+        d.lines = [store](qint64 n) { return store.lines(n); };
+        d.columns = {{{}, 840, frame::AlignTopCentre}, {{}, 1275}, {{}, 7455, frame::AlignBottomLeft}, {{}, 1320, Qt::AlignCenter}};
+        return d;
+    }
+
+    frmEqVoucher &m_screen;
+    EquipVoucherStore m_store;
+};
 
 frmEqVoucher::frmEqVoucher(EquipMove move)
     : frame::Screen(equipMoveKind(move).screen, equipMoveKind(move).caption), m_move(move), m_kind(equipMoveKind(move)) {
@@ -92,7 +126,6 @@ void frmEqVoucher::buildUi() {
     QWidget *view = frame::Form::tab(tabs, m_kind.viewTab);
     frame::Form vf = form.within(view);
     viewNo = vf.lineEdit(QStringLiteral("txtVID"), "ID:");
-    viewNo->installEventFilter(this);
     viewDate = vf.lineEdit(QStringLiteral("txtVDate"), "Date:");
     viewDate->setReadOnly(true);
     auto *viewHead = new QFormLayout;
@@ -107,6 +140,8 @@ void frmEqVoucher::buildUi() {
     QPushButton *edit = vf.button(QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
     edit->setToolTip(QStringLiteral("Update the selected record"));
     QPushButton *viewClose = vf.button(QStringLiteral("cmdVClose"), QStringLiteral("Close"));
+    viewer = new EquipVoucherViewer(*this, view, EquipVoucherStore(m_move),
+                                    {.number = viewNo, .point = viewSection, .date = viewDate, .grid = viewLines, .exit = viewClose});
     auto *viewBox = new QVBoxLayout(view);
     viewBox->addLayout(viewHead);
     viewBox->addWidget(viewLines);
@@ -152,7 +187,6 @@ void frmEqVoucher::buildUi() {
 
     frame::applyFieldConventions(this, {{.field = code, .highlight = true},
                                         {.field = qty, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
-                                        {.field = viewNo, .filter = frame::KeyFilter::DigitsOnly},
                                         {.field = reportItemNo, .filter = frame::KeyFilter::DigitsOnly}});
     name->installEventFilter(this);
     qty->installEventFilter(this);
@@ -165,7 +199,6 @@ void frmEqVoucher::buildUi() {
     connect(saveButton, &QPushButton::clicked, this, [this] { frame::guard([this] { save(); }); });
     connect(clear, &QPushButton::clicked, this, [this] { frame::guard([this] { ConfirmRefresh(); }); });
     connect(reportButton, &QPushButton::clicked, this, [this] { frame::guard([this] { report(); }); });
-    connect(viewNo, &QLineEdit::returnPressed, this, [this] { frame::guard([this] { LoadDocumentNumber(); }); });
     connect(reportItemNo, &QLineEdit::textChanged, this, [this] { frame::guard([this] { ShowAssetName(); }); });
     connect(dateFilter, &QCheckBox::toggled, this, &frmEqVoucher::ToggleDateFilter);
     connect(itemFilter, &QCheckBox::toggled, this, &frmEqVoucher::ToggleItemFilter);
@@ -371,14 +404,12 @@ void frmEqVoucher::save() {
     ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
 }
 
+// A number without lines shows an empty grid.
 void frmEqVoucher::ShowEquipVoucher(qint64 number) {
+    viewer->ClearAll();
     viewNo->setText(QString::number(number));
-    EquipVoucherStore store(m_move);
-    const std::optional<EquipVoucherStore::Header> header = store.header(number);
-    viewDate->setText(header ? shownDate(header->date) : QString());
-    if (viewSection) viewSection->setText(header ? header->sectionName : QString());
-    frame::FillGrid(store.lines(number), viewLines);
-    viewLines->setColWidths(0, {0, 840, 1275, 7455, 1320});
+    viewer->LoadDocument(number);
+    viewLines->setColWidth(0, 0);
 }
 
 void frmEqVoucher::StepDocumentNumber(int key) {
@@ -433,10 +464,6 @@ bool frmEqVoucher::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         return false;
-    }
-    if (watched == viewNo && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        frame::guard([&] { StepDocumentNumber(key); });
-        return true;
     }
     if ((watched == name || watched == qty) && key == Qt::Key_Left) {
         code->setFocus();

@@ -18,6 +18,8 @@ class FlexGrid;
 
 namespace stores {
 
+class EquipVoucherViewer;
+
 class frmEqVoucher : public frame::Screen {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ private:
     void completeLine();
     void save();
     void report();
+    friend class EquipVoucherViewer;
     void StepDocumentNumber(int key);
     void LoadDocumentNumber();
     qint64 section() const;
@@ -64,6 +67,7 @@ private:
     frame::FlexGrid *lines = nullptr, *pickList = nullptr;
     QLineEdit *viewNo = nullptr, *viewDate = nullptr, *viewSection = nullptr;
     frame::FlexGrid *viewLines = nullptr;
+    class EquipVoucherViewer *viewer = nullptr;
     QComboBox *reportSections = nullptr;
     QCheckBox *itemFilter = nullptr, *dateFilter = nullptr;
     QLineEdit *reportItemNo = nullptr, *reportItemName = nullptr;

@@ -158,12 +158,27 @@ private slots:
         QCOMPARE(count("select count(*) from EQIssued"), 1);
         QCOMPARE(count("select Qty from EQAssets where FID = 1"), 0);
 
+        // Another desk's voucher: choosing the tab reads the highest number again.
+        stores::saveEquipVoucher({.kind = EquipMove::Issue, .date = QDate(2025, 1, 2), .section = 1, .lines = {{2, "Chair", 1}}});
         child<QTabWidget>(&w, "SSTab1")->setCurrentIndex(1);
-        QCOMPARE(child<QLineEdit>(&w, "txtVID")->text(), QStringLiteral("1"));
+        auto *number = child<QLineEdit>(&w, "txtVID");
+        auto *lines = child<frame::FlexGrid>(&w, "MSFGV");
+        QCOMPARE(number->text(), QStringLiteral("2"));
+        QCOMPARE(lines->TextMatrix(1, 3), QStringLiteral("Chair"));
         QCOMPARE(child<QLineEdit>(&w, "txtVSection")->text(), QStringLiteral("Ward"));
-        QCOMPARE(child<frame::FlexGrid>(&w, "MSFGV")->TextMatrix(1, 3), QStringLiteral("Bed"));
-        QTest::keyClick(child<QLineEdit>(&w, "txtVID"), Qt::Key_Down);
-        QCOMPARE(child<QLineEdit>(&w, "txtVID")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(&w, "txtVDate")->text(), QStringLiteral("02-Jan-2025"));
+        const struct {
+            Qt::Key key;
+            const char *number, *item;
+        } steps[] = {{Qt::Key_Up, "2", "Chair"}, {Qt::Key_Down, "1", "Bed"}, {Qt::Key_Down, "1", "Bed"}, {Qt::Key_Up, "2", "Chair"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(number, step.key);
+            QCOMPARE(number->text(), QString::fromLatin1(step.number));
+            QCOMPARE(lines->TextMatrix(1, 3), QString::fromLatin1(step.item));
+        }
+        type(&w, "txtVID", "9");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(lines->Rows(), 1);  // no such voucher: an empty grid
     }
 
     // A user with the pharmacy's report right alone: point 1's present stock, not the main
