@@ -149,7 +149,9 @@ std::optional<PointQuantity> buildPointLedger(const PointLedgerRequest &request,
 }
 
 db::Statement pointLedgerRows(const LedgerOwner &owner) {
-    return {"select ID, Dat, A1, Nbr, Details, A2, B2, C2, D2 from GenSummary where FlagID = ? and UID = ? and CompN = ? order by ID",
+    // The opening is dated before every document only to sort first; it prints no date.
+    return {"select ID, case when Nbr = 0 then null else Dat end as Dat, A1, Nbr, Details, A2, B2, C2, D2 "
+            "from GenSummary where FlagID = ? and UID = ? and CompN = ? order by ID",
             {PointLedgerFlag, owner.user, owner.desk}};
 }
 
