@@ -278,7 +278,7 @@ int main(int argc, char **argv) {
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
             addBusyItem(db::mainConnection());
-            std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
+            std::printf("%s: %d items and %d movement lines generated in %.0f s\n", b.c_str(), Items, 5000000 / bench::stockdata::linesDivisor(),
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             benchmark::ClearRegisteredBenchmarks();
             for (const Target &t : targets) {

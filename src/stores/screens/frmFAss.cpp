@@ -55,7 +55,7 @@ frmFAss::frmFAss() : frame::Screen(QStringLiteral("frmFAss"), QStringLiteral("Eq
 void frmFAss::buildUi() {
     frame::Form form(this);
     auto *root = new QVBoxLayout(this);
-    tabs = form.tabs(QStringLiteral("SSTab1"), QStringLiteral("Equipment Store"));
+    tabs = form.tabs(QStringLiteral("SST"), QStringLiteral("Equipment Store"));
     root->addWidget(tabs);
 
     // Sections

@@ -61,18 +61,21 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("right");  // -1: the entry needs none
-        QTest::addRow("sections") << "mnuEqSections" << "frmFAss" << "Equipment Store" << int(Right::Equipment);
-        QTest::addRow("purchase") << "mnuEqPurch" << "frmEqPurchase" << "Equipment Purchase" << int(Right::Equipment);
-        QTest::addRow("issue") << "mnuEqIssue" << "frmEqIssue" << "Equipment Issue" << int(Right::Equipment);
-        QTest::addRow("withdrawal") << "mnuEqWithdrawal" << "frmEqOut" << "Equipment Withdrawal" << int(Right::Equipment);
-        QTest::addRow("return") << "mnuEqReturn" << "frmEqRet" << "Equipment Returned" << int(Right::Equipment);
-        QTest::addRow("stock report") << "nuStockPos" << "frmStockReport" << "Stock report" << -1;
+        QTest::addColumn<int>("tab");    // the tab it opens on; -1: its own first
+        QTest::addRow("sections") << "mnuEqSections" << "frmFAss" << "Equipment Store" << int(Right::Equipment) << 0;
+        QTest::addRow("equipment") << "mnuEquipment" << "frmFAss" << "Equipment Store" << int(Right::Equipment) << 1;
+        QTest::addRow("purchase") << "mnuEqPurch" << "frmEqPurchase" << "Equipment Purchase" << int(Right::Equipment) << -1;
+        QTest::addRow("issue") << "mnuEqIssue" << "frmEqIssue" << "Equipment Issue" << int(Right::Equipment) << -1;
+        QTest::addRow("withdrawal") << "mnuEqWithdrawal" << "frmEqOut" << "Equipment Withdrawal" << int(Right::Equipment) << -1;
+        QTest::addRow("return") << "mnuEqReturn" << "frmEqRet" << "Equipment Returned" << int(Right::Equipment) << -1;
+        QTest::addRow("stock report") << "nuStockPos" << "frmStockReport" << "Stock report" << -1 << -1;
     }
     void openFromTheirEntries() {
         QFETCH(QString, entry);
         QFETCH(QString, screen);
         QFETCH(QString, caption);
         QFETCH(int, right);
+        QFETCH(int, tab);
         ws->openMainWindow();
         if (right != -1) {
             ws->actAs(7, {});
@@ -84,6 +87,7 @@ private slots:
         QWidget *opened = ws->main()->childScreen(screen);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), caption);
+        if (tab != -1) QCOMPARE(child<QTabWidget>(opened, "SST")->currentIndex(), tab);
     }
 
     void equipmentStoreMasters() {
@@ -128,7 +132,14 @@ private slots:
         ws->actAs(7, {Right::Equipment});
         stores::frmEqVoucher w(EquipMove::Issue);
         w.show();
+        QApplication::setActiveWindow(&w);
         QCOMPARE(child<QLineEdit>(&w, "txtQty")->text(), QStringLiteral("0"));
+        type(&w, "txtCode", "Zz");  // nothing found: no item picked, no line
+        enter(&w, "txtCode");
+        type(&w, "txtQty", "2");
+        enter(&w, "txtQty");
+        QVERIFY(child<frame::FlexGrid>(&w, "MSFG")->TextMatrix(1, 2).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtCode"));
         type(&w, "txtCode", "1");
         enter(&w, "txtCode");
         QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QStringLiteral("Bed"));
