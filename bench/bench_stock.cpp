@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -238,7 +239,9 @@ void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refresh
 }  // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    // The present stock is rendered as printed, which needs fonts: a GUI application, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     bench::SummaryReporter reporter;

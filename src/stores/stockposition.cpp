@@ -28,12 +28,14 @@ void addCompany(db::Statement &s, std::optional<int> company, const QString &col
 
 }  // namespace
 
+// Summed per item over the stores first, then joined to the item's own row once.
 db::Statement presentStockAll(std::optional<int> company) {
-    db::Statement s{"select q.Code, q.Name, st.Retail, st.TP, st.Disc, st.Cost, sum(q.TQty) as Qty, sum(q.Units) as Units, "
-                    "sum(q.Net) as Net, q.cmp from QStockPosition q join Stock st on st.Code = q.Code where 1 = 1",
+    db::Statement s{"select st.Code, st.Name, st.Retail, st.TP, st.Disc, st.Cost, q.Qty, q.Units, q.Net, st.cmp from Stock st "
+                    "join (select Code, sum(TQty) as Qty, sum(Units) as Units, sum(Net) as Net from QStockPosition group by Code) q "
+                    "on q.Code = st.Code where 1 = 1",
                     {}};
     addCompany(s, company, "st.cmp");
-    s.sql += " group by q.Code, q.Name, st.Retail, st.TP, st.Disc, st.Cost, q.cmp order by q.Name";
+    s.sql += " order by st.Name";
     return s;
 }
 
