@@ -131,7 +131,7 @@ private slots:
     void ownersKeepTheirOwnRows() {
         item("A");
         item("C");
-        const stores::LedgerOwner otherDesk{me.user, QStringLiteral("DESK-B")}, otherUser{me.user + 1, me.desk};
+        const stores::LedgerOwner otherDesk{me.user, QStringLiteral("DESK-B")}, otherUser{me.user + 1, me.desk}, unnamed{me.user, QString()};
         const QDate from(2024, 1, 1), to(2024, 12, 31);
         QVERIFY(stores::buildMainStoreLedger({.code = "A", .from = from, .to = to}, me));
         purchase("C", "B1", 3, 0);
@@ -142,6 +142,9 @@ private slots:
         QCOMPARE(shown(stores::mainStoreLedgerRows(otherUser)).size(), 2);
         QVERIFY(stores::buildMainStoreLedger({.code = "A", .from = from, .to = to}, me));  // a rerun replaces only its own
         QCOMPARE(conn().scalar("select count(*) from GenSummary").toInt(), 5);
+        // A workstation without a name still finds its rows.
+        QVERIFY(stores::buildMainStoreLedger({.code = "C", .from = from, .to = to}, unnamed));
+        QCOMPARE(shown(stores::mainStoreLedgerRows(unnamed)).size(), 2);
     }
 
     // QStockPosition against the rebuilt store and point quantities after documents of every kind.

@@ -220,6 +220,37 @@ private slots:
         QCOMPARE(preview->document().texts(QStringLiteral("Label14")), QStringList{"Section : Pharmacy,     Company : All"});
         report::hidePreview(QStringLiteral("rptStockIssued"));
     }
+
+    // "Quantity Report" of either panel: a code the store or point lacks prints nothing, a known
+    // one prints its ledger with the item in the header and, at a point, the closing stock.
+    void quantityReportsPrintTheLedger() {
+        using namespace stocktest;
+        item("A", "Aspirin", 1, 10);
+        pointRow(1, "A", 10, 2, 5, "Aspirin");
+        ws->actAs(7, {Right::StoreReport, Right::PharmacyStockReport});
+        stores::frmStockReport w;
+        type(&w, "txtMCode", "Z");
+        click(&w, "cmdMQty");
+        QVERIFY(!report::previewWindow(QStringLiteral("rptStockPosition")));
+        type(&w, "txtMCode", "A");
+        click(&w, "cmdMQty");
+        report::PreviewWindow *main = report::previewWindow(QStringLiteral("rptStockPosition"));
+        QVERIFY(main);
+        QCOMPARE(main->document().texts(QStringLiteral("Label14")), QStringList{"Item : A / Aspirin"});
+        QCOMPARE(main->document().texts(QStringLiteral("Text8")), QStringList{"10"});
+        report::hidePreview(QStringLiteral("rptStockPosition"));
+
+        chooseEntry(child<QComboBox>(&w, "cboSSection"), "2 ");
+        type(&w, "txtSCode", "A");
+        click(&w, "cmdSQty");
+        QVERIFY(!report::previewWindow(QStringLiteral("rptStUnitPosition")));
+        chooseEntry(child<QComboBox>(&w, "cboSSection"), "1 ");
+        click(&w, "cmdSQty");
+        report::PreviewWindow *point = report::previewWindow(QStringLiteral("rptStUnitPosition"));
+        QVERIFY(point);
+        QCOMPARE(point->document().texts(QStringLiteral("lblClosing")), QStringList{"Closing Stock :  Qty =2,  Units =5"});
+        report::hidePreview(QStringLiteral("rptStUnitPosition"));
+    }
 };
 
 QTEST_MAIN(TestEquipmentScreens)
