@@ -8,7 +8,9 @@
 // point rows, the four rebuilds per line, the availability check; target at most 100 ms), its
 // rows taken through the stores' one locking step, and for the busiest item (BUSY: twenty
 // batches, 40,000 sale and 4,000 issue lines) RecalcStockQty and the counter's ChkQtyIssue with
-// its row held as a save holds it, and the recounts of a 20-line sale (at most 10 ms each).
+// its row held as a save holds it, and the recounts of a 20-line sale (at most 10 ms each);
+// an item's ledger built and read (main store or point 1, at most 100 ms) and the present
+// stock of all stores read and rendered (the rendering at most 10 times the read).
 //
 //   WELKARA_BENCH_BACKENDS=postgres      one backend only (sqlite, postgres; both when unset)
 //
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -34,6 +37,9 @@
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
 #include "stores/stocklocks.h"
+#include "stores/stockledger.h"
+#include "stores/stockreportrequests.h"
+#include "frame/printing/reportrunner.h"
 #include "stores/stockrecount.h"
 #include "frame/ledger/recalc.h"
 #include "support/allmodules.h"
@@ -194,6 +200,38 @@ void BM_LockStep50(benchmark::State &state) {
     }
 }
 
+// An item's ledger built and read back, as "Quantity Report" does before printing: the main
+// store over a year, or point 1 over all time (target at most 100 ms each).
+const stores::LedgerOwner benchOwner{1, QStringLiteral("BENCH")};
+
+void BM_MainStoreLedger(benchmark::State &state) {
+    for (auto _ : state) {
+        stores::buildMainStoreLedger({.code = nextCode(int(state.range(0))), .from = QDate(2020, 1, 1), .to = QDate(2020, 12, 31)}, benchOwner);
+        benchmark::DoNotOptimize(db::mainConnection().query(stores::mainStoreLedgerRows(benchOwner)).rows());
+    }
+}
+
+void BM_PointLedger(benchmark::State &state) {
+    for (auto _ : state) {
+        stores::buildPointLedger({.code = nextCode(int(state.range(0))), .point = 1}, benchOwner);
+        benchmark::DoNotOptimize(db::mainConnection().query(stores::pointLedgerRows(benchOwner)).rows());
+    }
+}
+
+// The present stock of every store: its rows read, and the same rendered as rptStockAll prints
+// them (target: the rendering at most 10 times the read).
+void BM_PresentStockRead(benchmark::State &state) {
+    once(state, [] { benchmark::DoNotOptimize(db::mainConnection().query(stores::presentStockAll(std::nullopt)).rows()); });
+}
+
+void BM_PresentStockRender(benchmark::State &state) {
+    once(state, [] {
+        reports::ReportRequest r = stores::presentStockReport({.store = -1, .storeName = {}, .company = {}, .companyName = QStringLiteral("All")});
+        r.logo = false;
+        benchmark::DoNotOptimize(frame::RunReport(r));
+    });
+}
+
 void BM_RefreshMainStore(benchmark::State &state) { once(state, [] { stores::refreshMainStoreQuantities(); }); }
 void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refreshPointQuantities(1); }); }
 
@@ -201,7 +239,9 @@ void BM_RefreshPoint(benchmark::State &state) { once(state, [] { stores::refresh
 }  // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    // The present stock is rendered as printed, which needs fonts: a GUI application, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     bench::SummaryReporter reporter;
@@ -224,6 +264,10 @@ int main(int argc, char **argv) {
         {"RecalcBusiest", BM_RecalcBusiest, 10, false, true, true},
         {"ChkQtyIssueBusiest", BM_ChkQtyIssueBusiest, 10, false, true, true},
         {"SaleRecounts20", BM_SaleRecounts20, 10, false, true, true},
+        {"MainStoreLedger", BM_MainStoreLedger, 100, false, true},
+        {"PointLedger", BM_PointLedger, 100, false, true},
+        {"PresentStockRead", BM_PresentStockRead, 0, true},
+        {"PresentStockRender", BM_PresentStockRender, 0, true},
         {"RefreshMainStore", BM_RefreshMainStore, 0, true},
         {"RefreshPoint1", BM_RefreshPoint, 0, true},
     };
@@ -237,7 +281,7 @@ int main(int argc, char **argv) {
             const auto start = std::chrono::steady_clock::now();
             bench::stockdata::generate(db::mainConnection());
             addBusyItem(db::mainConnection());
-            std::printf("%s: %d items and 5,000,000 movement lines generated in %.0f s\n", b.c_str(), Items,
+            std::printf("%s: %d items and %d movement lines generated in %.0f s\n", b.c_str(), Items, 5000000 / bench::stockdata::linesDivisor(),
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             benchmark::ClearRegisteredBenchmarks();
             for (const Target &t : targets) {
@@ -274,6 +318,13 @@ int main(int argc, char **argv) {
             std::printf("%-9s %-18s %12.3f %12.3f %8.0f %s\n", b.c_str(), t.name, day->second, all->second, t.targetMs,
                         std::max(day->second, all->second) <= t.targetMs ? "ok" : "SLOW");
         }
+    for (const std::string &b : ran) {
+        const auto read = reporter.ms.find(b + "/PresentStockRead/iterations:1/manual_time");
+        const auto render = reporter.ms.find(b + "/PresentStockRender/iterations:1/manual_time");
+        if (read == reporter.ms.end() || render == reporter.ms.end() || read->second <= 0) continue;
+        const double times = render->second / read->second;
+        std::printf("%-9s present stock rendered in %.1f times its read (target at most 10) %s\n", b.c_str(), times, times <= 10 ? "ok" : "SLOW");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 //   }
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -76,6 +77,10 @@ inline void fill(db::Connection &c, const char *insert, int count, bool fromOne)
     c.execute(numbers.arg(count) + QLatin1String(insert));
 }
 
+// WELKARA_BENCH_LINES_DIVISOR=n makes 1/n of the movement lines (all items still): a quick
+// small-data run on a busy machine. Unset, the full load.
+inline int linesDivisor() { return std::max(1, qEnvironmentVariableIntValue("WELKARA_BENCH_LINES_DIVISOR")); }
+
 inline void generate(db::Connection &c) {
     db::Transaction tx(c);
     fill(c, "insert into Company (ID, Name) select k, 'Company ' || k from n", 100, true);
@@ -95,8 +100,9 @@ inline void generate(db::Connection &c) {
     // again and fills the totals from the lines at once.
     stores::dropMovementTriggers(c);
     for (const Movement &m : movements) {
-        fill(c, m.headerInsert, m.count / LinesPerDocument, true);
-        fill(c, m.lineInsert, m.count, false);
+        const int lines = m.count / linesDivisor();
+        fill(c, m.headerInsert, std::max(1, lines / LinesPerDocument), true);
+        fill(c, m.lineInsert, lines, false);
     }
     // The headers were numbered here; the server numbers the documents saved after them.
     for (const auto &[table, column] : {std::pair{"PurchM", "Crd"}, {"PRetM", "Crd"}, {"IssueM", "IssNo"}, {"IssRM", "IRNo"},

@@ -306,24 +306,6 @@ void declarePrescriptionLists(db::Schema &s) {
         .index({"CODE"});
 }
 
-void declareReportTables(db::Schema &s) {
-    // Rows of grouped reports prepared for one user; a report kind owns its rows.
-    s.table("GenSummary")
-        .column("ID", Type::Integer)
-        .column("Dat", Type::Date)
-        .column("A1", Type::Text, 50)
-        .column("Details", Type::Text, 200)
-        .column("Nbr", Type::Integer)
-        .column("Amount", Type::Money)
-        .column("A2", Type::Numeric, 18, 2)
-        .column("B2", Type::Numeric, 18, 2)
-        .column("C2", Type::Numeric, 18, 2)
-        .column("D2", Type::Numeric, 18, 2)
-        .column("UID", Type::Integer)
-        .column("FlagID", Type::Integer)
-        .index({"UID", "FlagID"});
-}
-
 }  // namespace
 
 void declareTables(db::Schema &schema) {
@@ -333,7 +315,6 @@ void declareTables(db::Schema &schema) {
     declareMasters(schema);
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
-    declareReportTables(schema);
 }
 
 }  // namespace reception

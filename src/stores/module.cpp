@@ -2,10 +2,12 @@
 
 #include "frame/core/modules.h"
 #include "frame/ledger/recalc.h"
+#include "stores/equipmentstore.h"
 #include "stores/itemnamekey.h"
 #include "stores/movementtotals.h"
 #include "stores/netquantity.h"
 #include "stores/schema.h"
+#include "stores/stockposition.h"
 
 namespace stores {
 
@@ -17,6 +19,8 @@ void registerSchema() {
         declareStockViews(schema);
         declareExpiryViews(schema);
         declarePointBatchView(schema);
+        declareEquipmentViews(schema);
+        declareStockPositionView(schema);
     });
     frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }

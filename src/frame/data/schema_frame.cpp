@@ -46,6 +46,22 @@ void declareFrameTables(db::Schema &schema) {
     // Work tables that only the data clearing touches (it empties them); they carry the
     // per-workstation key of every work table.
     for (const char *table : {"TempLabTest", "TempSupp", "TempTestAcc"}) ownedByUserAndDesk(schema.table(QLatin1String(table)));
+
+    // Rows of grouped reports prepared by one user at one workstation; a report kind (FlagID)
+    // owns its rows, so one user's two desks never mix two runs.
+    ownedByUserAndDesk(schema.table("GenSummary")
+                           .column("ID", Type::Integer)
+                           .column("Dat", Type::Date)
+                           .column("A1", Type::Text, 50)
+                           .column("Details", Type::Text, 200)
+                           .column("Nbr", Type::Integer)
+                           .column("Amount", Type::Money)
+                           .column("A2", Type::Numeric, 18, 2)
+                           .column("B2", Type::Numeric, 18, 2)
+                           .column("C2", Type::Numeric, 18, 2)
+                           .column("D2", Type::Numeric, 18, 2)
+                           .column("FlagID", Type::Integer),
+                       {"FlagID"});
 }
 
 }  // namespace frame

@@ -1,0 +1,39 @@
+#pragma once
+// "Equipment Store": the sections and the equipment items, with the two summary reports.
+#include "frame/widgets/screen.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace stores {
+
+class frmFAss : public frame::Screen {
+    Q_OBJECT
+public:
+    frmFAss();
+
+    void ClearAll();
+
+private:
+    void buildUi();
+    void fillGrids();
+    void saveSection();
+    void saveItem();
+    void deleteSection();
+    void deleteItem();
+    void sectionReport();
+
+    QTabWidget *tabs = nullptr;
+    QLineEdit *sectionNo = nullptr, *sectionName = nullptr;
+    QLineEdit *itemNo = nullptr, *itemName = nullptr, *itemDesc = nullptr;
+    frame::FlexGrid *sectionsGrid = nullptr, *itemsGrid = nullptr;
+    QComboBox *reportSection = nullptr;
+};
+
+}  // namespace stores

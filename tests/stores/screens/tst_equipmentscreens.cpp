@@ -1,0 +1,257 @@
+// The equipment store and its vouchers, and the stock report, as a person uses them: opened
+// from their menu entries behind their rights, typed into, saved, viewed and printed.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "platform/report/report.h"
+#include "stores/equipmentstore.h"
+#include "stores/equipmentvoucher.h"
+#include "stores/screens/frmEqVoucher.h"
+#include "stores/screens/frmFAss.h"
+#include "stores/screens/frmStockReport.h"
+#include "support/allmodules.h"
+#include "support/screen.h"
+#include "support/stockfixtures.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using stores::EquipMove;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+void enter(QWidget *w, const QString &box) { QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return); }
+
+int count(const char *sql) { return db::mainConnection().scalar(QString::fromLatin1(sql)).toInt(); }
+
+void chooseEntry(QComboBox *list, const QString &start) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).startsWith(start)) return list->setCurrentIndex(i);
+    QFAIL(qPrintable("no entry " + start));
+}
+
+}  // namespace
+
+class TestEquipmentScreens : public QObject {
+    Q_OBJECT
+
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void initTestCase() { testsupport::registerAllModules(); }
+    void init() {
+        testdb::fresh();
+        ws.emplace();
+    }
+    void cleanup() { ws.reset(); }
+
+    void openFromTheirEntries_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("right");  // -1: the entry needs none
+        QTest::addColumn<int>("tab");    // the tab it opens on; -1: its own first
+        QTest::addRow("sections") << "mnuEqSections" << "frmFAss" << "Equipment Store" << int(Right::Equipment) << 0;
+        QTest::addRow("equipment") << "mnuEquipment" << "frmFAss" << "Equipment Store" << int(Right::Equipment) << 1;
+        QTest::addRow("purchase") << "mnuEqPurch" << "frmEqPurchase" << "Equipment Purchase" << int(Right::Equipment) << -1;
+        QTest::addRow("issue") << "mnuEqIssue" << "frmEqIssue" << "Equipment Issue" << int(Right::Equipment) << -1;
+        QTest::addRow("withdrawal") << "mnuEqWithdrawal" << "frmEqOut" << "Equipment Withdrawal" << int(Right::Equipment) << -1;
+        QTest::addRow("return") << "mnuEqReturn" << "frmEqRet" << "Equipment Returned" << int(Right::Equipment) << -1;
+        QTest::addRow("stock report") << "nuStockPos" << "frmStockReport" << "Stock report" << -1 << -1;
+    }
+    void openFromTheirEntries() {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(int, right);
+        QFETCH(int, tab);
+        ws->openMainWindow();
+        if (right != -1) {
+            ws->actAs(7, {});
+            ws->main()->entry(entry)->trigger();
+            QVERIFY(!ws->main()->childScreen(screen));
+        }
+        ws->actAs(7, right == -1 ? QList<Right>{} : QList<Right>{Right(right)});
+        ws->main()->entry(entry)->trigger();
+        QWidget *opened = ws->main()->childScreen(screen);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+        if (tab != -1) QCOMPARE(child<QTabWidget>(opened, "SST")->currentIndex(), tab);
+    }
+
+    void equipmentStoreMasters() {
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        QCOMPARE(child<QLineEdit>(&w, "txtScID")->text(), QStringLiteral("1"));
+        type(&w, "txtSectionName", "Ward");
+        click(&w, "cmdSaveSec");
+        QCOMPARE(child<frame::FlexGrid>(&w, "grdSections")->TextMatrix(1, 2), QStringLiteral("Ward"));
+        click(&w, "cmdClearSec");
+        QCOMPARE(child<QLineEdit>(&w, "txtScID")->text(), QStringLiteral("2"));
+        click(&w, "cmdSaveSec");  // no name
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Enter Section Name Please."));
+        QCOMPARE(count("select count(*) from EQSections"), 1);
+
+        type(&w, "txtFAName", "Bed");
+        click(&w, "cmdSaveEq");
+        QCOMPARE(child<QLineEdit>(&w, "txtFDesc")->text(), QStringLiteral(".."));
+        QCOMPARE(child<frame::FlexGrid>(&w, "grdEquipment")->TextMatrix(1, 4), QStringLiteral("0"));
+        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 2}}});
+        const int asked = ws->ui.questions.size();
+        click(&w, "cmdDeleteEq");  // bought once: silently kept
+        QCOMPARE(ws->ui.questions.size(), asked);
+        QCOMPARE(count("select count(*) from EQAssets"), 1);
+        click(&w, "cmdClearSec");
+        child<QLineEdit>(&w, "txtScID")->setReadOnly(false);
+        type(&w, "txtScID", "1");
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdDeleteSec");  // never moved: asked, then gone
+        QCOMPARE(ws->ui.questions.size(), asked + 1);
+        QCOMPARE(count("select count(*) from EQSections"), 0);
+    }
+
+    // An issue typed line by line: the store's limit, a saved voucher that takes no new line,
+    // and the view tab showing it.
+    void issueVoucher() {
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Ward");
+        s.saveItem(std::nullopt, "Bed", "");
+        s.saveItem(std::nullopt, "Chair", "");
+        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 3}, {2, "Chair", 1}}});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmEqVoucher w(EquipMove::Issue);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QCOMPARE(child<QLineEdit>(&w, "txtQty")->text(), QStringLiteral("0"));
+        type(&w, "txtCode", "Zz");  // nothing found: no item picked, no line
+        enter(&w, "txtCode");
+        type(&w, "txtQty", "2");
+        enter(&w, "txtQty");
+        QVERIFY(child<frame::FlexGrid>(&w, "MSFG")->TextMatrix(1, 2).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtCode"));
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QStringLiteral("Bed"));
+        type(&w, "txtQty", "5");
+        enter(&w, "txtQty");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issued Qty exceeded the present Qty. Present Qty is : 3"));
+        type(&w, "txtQty", "3");
+        enter(&w, "txtQty");
+        auto *grid = child<frame::FlexGrid>(&w, "MSFG");
+        QCOMPARE(grid->TextMatrix(1, 3), QStringLiteral("Bed"));
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("This item is already enteered."));
+
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
+        QCOMPARE(child<QLineEdit>(&w, "txtID")->text(), QStringLiteral("1"));
+        type(&w, "txtCode", "Ch");
+        enter(&w, "txtCode");
+        type(&w, "txtQty", "1");
+        enter(&w, "txtQty");
+        QVERIFY(grid->TextMatrix(2, 2).isEmpty());  // saved: no further line until Clear
+        const int asked = ws->ui.questions.size();
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.questions.size(), asked);
+        QCOMPARE(count("select count(*) from EQIssued"), 1);
+        QCOMPARE(count("select Qty from EQAssets where FID = 1"), 0);
+
+        // Another desk's voucher: choosing the tab reads the highest number again.
+        stores::saveEquipVoucher({.kind = EquipMove::Issue, .date = QDate(2025, 1, 2), .section = 1, .lines = {{2, "Chair", 1}}});
+        child<QTabWidget>(&w, "SSTab1")->setCurrentIndex(1);
+        auto *number = child<QLineEdit>(&w, "txtVID");
+        auto *lines = child<frame::FlexGrid>(&w, "MSFGV");
+        QCOMPARE(number->text(), QStringLiteral("2"));
+        QCOMPARE(lines->TextMatrix(1, 3), QStringLiteral("Chair"));
+        QCOMPARE(child<QLineEdit>(&w, "txtVSection")->text(), QStringLiteral("Ward"));
+        QCOMPARE(child<QLineEdit>(&w, "txtVDate")->text(), QStringLiteral("02-Jan-2025"));
+        const struct {
+            Qt::Key key;
+            const char *number, *item;
+        } steps[] = {{Qt::Key_Up, "2", "Chair"}, {Qt::Key_Down, "1", "Bed"}, {Qt::Key_Down, "1", "Bed"}, {Qt::Key_Up, "2", "Chair"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(number, step.key);
+            QCOMPARE(number->text(), QString::fromLatin1(step.number));
+            QCOMPARE(lines->TextMatrix(1, 3), QString::fromLatin1(step.item));
+        }
+        type(&w, "txtVID", "9");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(lines->Rows(), 1);  // no such voucher: an empty grid
+    }
+
+    // A user with the pharmacy's report right alone: point 1's present stock, not the main
+    // store's nor all stock; the point's 3 packs and 5 units at cost 20 print at 70.
+    void stockReportRightsAndPresentStock() {
+        using namespace stocktest;
+        item("A", "Aspirin");
+        pointRow(1, "A", 10, 0, 0, "Aspirin");
+        conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20");
+        ws->actAs(7, {Right::PharmacyStockReport});
+        stores::frmStockReport w;
+        auto *section = child<QComboBox>(&w, "cboPSection");
+        QCOMPARE(section->currentText(), QStringLiteral("-1      All Stock"));
+        QCOMPARE(child<QComboBox>(&w, "cboPCompany")->currentText(), QStringLiteral("All      -1"));
+        auto *present = child<QPushButton>(&w, "cmdPresent");
+        QVERIFY(!present->isEnabled());
+        chooseEntry(section, "0 ");
+        QVERIFY(!present->isEnabled());
+        chooseEntry(section, "1 ");
+        QVERIFY(present->isEnabled());
+        QVERIFY(!child<QPushButton>(&w, "cmdPuFirst")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "cmdSaFirst")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "cmdIsFirst")->isEnabled());
+        click(&w, "cmdPresent");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockIssued"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text9")), QStringList{"70.00"});
+        QCOMPARE(preview->document().texts(QStringLiteral("Label14")), QStringList{"Section : Pharmacy,     Company : All"});
+        report::hidePreview(QStringLiteral("rptStockIssued"));
+    }
+
+    // "Quantity Report" of either panel: a code the store or point lacks prints nothing, a known
+    // one prints its ledger with the item in the header and, at a point, the closing stock.
+    void quantityReportsPrintTheLedger() {
+        using namespace stocktest;
+        item("A", "Aspirin", 1, 10);
+        pointRow(1, "A", 10, 2, 5, "Aspirin");
+        ws->actAs(7, {Right::StoreReport, Right::PharmacyStockReport});
+        stores::frmStockReport w;
+        type(&w, "txtMCode", "Z");
+        click(&w, "cmdMQty");
+        QVERIFY(!report::previewWindow(QStringLiteral("rptStockPosition")));
+        type(&w, "txtMCode", "A");
+        click(&w, "cmdMQty");
+        report::PreviewWindow *main = report::previewWindow(QStringLiteral("rptStockPosition"));
+        QVERIFY(main);
+        QCOMPARE(main->document().texts(QStringLiteral("Label14")), QStringList{"Item : A / Aspirin"});
+        QCOMPARE(main->document().texts(QStringLiteral("Text8")), QStringList{"10"});
+        report::hidePreview(QStringLiteral("rptStockPosition"));
+
+        chooseEntry(child<QComboBox>(&w, "cboSSection"), "2 ");
+        type(&w, "txtSCode", "A");
+        click(&w, "cmdSQty");
+        QVERIFY(!report::previewWindow(QStringLiteral("rptStUnitPosition")));
+        chooseEntry(child<QComboBox>(&w, "cboSSection"), "1 ");
+        click(&w, "cmdSQty");
+        report::PreviewWindow *point = report::previewWindow(QStringLiteral("rptStUnitPosition"));
+        QVERIFY(point);
+        QCOMPARE(point->document().texts(QStringLiteral("lblClosing")), QStringList{"Closing Stock :  Qty =2,  Units =5"});
+        report::hidePreview(QStringLiteral("rptStUnitPosition"));
+    }
+};
+
+QTEST_MAIN(TestEquipmentScreens)
+#include "tst_equipmentscreens.moc"

@@ -1,0 +1,205 @@
+// The equipment store: numbering of sections and items, refused deletes, the four vouchers'
+// quantities and limits, one number per voucher when two desks save at once.
+#include <QtTest>
+#include <future>
+#include <thread>
+
+#include "platform/db/transaction.h"
+#include "stores/equipmentstore.h"
+#include "stores/equipmentvoucher.h"
+#include "support/blockeddesk.h"
+#include "support/testdb.h"
+
+using stores::EquipMove;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QDate day(2025, 3, 10);
+
+frame::SaveOutcome<stores::SavedEquipVoucher> move(EquipMove kind, qint64 fid, qint64 qty, qint64 section = 1,
+                                                   db::Connection &c = conn()) {
+    return stores::saveEquipVoucher({.kind = kind, .date = day, .section = section, .lines = {{.fid = fid, .name = "Bed", .qty = qty}}}, c);
+}
+
+qint64 storeQty(qint64 fid) { return conn().scalar("select Qty from EQAssets where FID = ?", {fid}).toLongLong(); }
+
+qint64 sectionQty(qint64 fid, qint64 section) {
+    return conn().scalar("select coalesce(max(NQty), 0) from QEqSecSummary where FID = ? and ScID = ?", {fid, section}).toLongLong();
+}
+
+}  // namespace
+
+class TestEquipment : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testdb::fresh(); }
+
+    void blankNumbersTakeTheNextAndTypedNumbersEdit() {
+        stores::EquipmentStore s;
+        QCOMPARE(s.saveSection(std::nullopt, "  Ward A "), 1);
+        QCOMPARE(s.saveSection(std::nullopt, "Theatre"), 2);
+        QCOMPARE(s.saveSection(1, "Ward B"), 1);
+        QCOMPARE(s.saveSection(7, "Store room"), 7);
+        QCOMPARE(conn().query(s.sectionsGrid()).rows(),
+                 (QList<QVariantList>{{1, "Ward B"}, {2, "Theatre"}, {7, "Store room"}}));
+
+        QCOMPARE(s.saveItem(std::nullopt, "Bed", ""), 1);
+        QCOMPARE(s.saveItem(1, "Bed, electric", "with rails"), 1);
+        QCOMPARE(s.saveItem(std::nullopt, "Chair", " "), 2);
+        db::Result r = conn().query(s.itemsGrid());
+        QList<QStringList> rows;
+        while (r.next()) rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()};
+        QCOMPARE(rows, (QList<QStringList>{{"1", "Bed, electric", "with rails", "0"}, {"2", "Chair", "..", "0"}}));
+    }
+
+    // Every voucher kind against the store and the section: 10 bought, 4 issued, 1 returned,
+    // 2 withdrawn leave 7 in the store and 1 at the section.
+    void movementsMoveStoreAndSection() {
+        stores::EquipmentStore s;
+        const qint64 fid = s.saveItem(std::nullopt, "Bed", "");
+        s.saveSection(std::nullopt, "Ward");
+        QVERIFY(move(EquipMove::Purchase, fid, 10).isSaved());
+        QCOMPARE(storeQty(fid), 10);
+        QVERIFY(move(EquipMove::Issue, fid, 4).isSaved());
+        QCOMPARE(storeQty(fid), 6);
+        QCOMPARE(sectionQty(fid, 1), 4);
+        QVERIFY(move(EquipMove::Return, fid, 1).isSaved());
+        QCOMPARE(storeQty(fid), 7);
+        QCOMPARE(sectionQty(fid, 1), 3);
+        QVERIFY(move(EquipMove::Withdrawal, fid, 2).isSaved());
+        QCOMPARE(storeQty(fid), 7);
+        QCOMPARE(sectionQty(fid, 1), 1);
+
+        QCOMPARE(conn().query(stores::EquipmentStore::itemSummary()).rows().value(0).mid(3),
+                 (QVariantList{7, 10, 4, 1}));
+        db::Result sec = conn().query(stores::EquipmentStore::sectionSummary(1));
+        QVERIFY(sec.next());
+        QCOMPARE((QList<qint64>{sec.value(3).toLongLong(), sec.value(4).toLongLong(), sec.value(5).toLongLong(), sec.value(6).toLongLong()}),
+                 (QList<qint64>{1, 4, 1, 2}));
+    }
+
+    void limitsRefuseWithTheQuantity_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("qty");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("issue above store") << int(EquipMove::Issue) << 4 << "Issued Qty exceeded the present Qty. Present Qty is : 3";
+        QTest::newRow("withdrawal above section") << int(EquipMove::Withdrawal) << 3 << "Issued Qty exceeded the present Qty. Present Qty is : 2";
+        QTest::newRow("return above section") << int(EquipMove::Return) << 3 << "Return Qty exceeded the present Qty. Present Qty is : 2";
+        QTest::newRow("nothing") << int(EquipMove::Purchase) << 0 << "Enter quantity please.";
+    }
+    void limitsRefuseWithTheQuantity() {
+        QFETCH(int, kind);
+        QFETCH(int, qty);
+        QFETCH(QString, text);
+        stores::EquipmentStore s;
+        const qint64 fid = s.saveItem(std::nullopt, "Bed", "");
+        s.saveSection(std::nullopt, "Ward");
+        s.saveSection(std::nullopt, "Theatre");
+        move(EquipMove::Purchase, fid, 5);
+        move(EquipMove::Issue, fid, 2, 1);
+        const QList<QVariantList> before = conn().query("select FID, Qty from EQAssets").rows();
+
+        const auto outcome = move(EquipMove(kind), fid, qty, 1);
+        QVERIFY(outcome.isRefused());
+        QCOMPARE(outcome.refusal()->text, text);
+        QCOMPARE(outcome.refusal()->title, QStringLiteral("Qty?"));
+        QCOMPARE(outcome.refusal()->line, 0);
+        QCOMPARE(conn().query("select FID, Qty from EQAssets").rows(), before);
+        QCOMPARE(conn().scalar("select (select count(*) from EQPurchase) + (select count(*) from EQIssued) + (select count(*) from EQOut) "
+                               "+ (select count(*) from EQReturn)").toInt(), 2);
+    }
+
+    // A withdrawal or return offers only what the chosen section holds.
+    void sectionMovesOfferOnlyTheSectionsItems() {
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), bench = s.saveItem(std::nullopt, "Bench", "");
+        s.saveSection(std::nullopt, "Ward");
+        s.saveSection(std::nullopt, "Theatre");
+        move(EquipMove::Purchase, bed, 5);
+        move(EquipMove::Purchase, bench, 5);
+        move(EquipMove::Issue, bed, 2, 1);
+        move(EquipMove::Issue, bench, 2, 2);
+        const stores::EquipVoucherStore ret(EquipMove::Return);
+        QCOMPARE(conn().query(ret.items("Be", 1)).rows().size(), 1);
+        QCOMPARE(conn().query(ret.items(QString::number(bench), 1)).rows().size(), 0);
+        QCOMPARE(conn().query(ret.items(QString::number(bench), 2)).rows().value(0).value(1).toString(), QStringLiteral("Bench"));
+        const stores::EquipVoucherStore issue(EquipMove::Issue);
+        QCOMPARE(conn().query(issue.itemsByName("be", 1)).rows().size(), 2);
+    }
+
+    void movedRowsCannotBeDeleted() {
+        stores::EquipmentStore s;
+        const qint64 used = s.saveItem(std::nullopt, "Bed", ""), unused = s.saveItem(std::nullopt, "Chair", "");
+        const qint64 ward = s.saveSection(std::nullopt, "Ward"), empty = s.saveSection(std::nullopt, "Empty");
+        move(EquipMove::Purchase, used, 5);
+        move(EquipMove::Issue, used, 1, ward);
+        QVERIFY(!s.itemDeletable(used));
+        QVERIFY(s.itemDeletable(unused));
+        QVERIFY(!s.itemDeletable(99));
+        QVERIFY(!s.sectionDeletable(ward));
+        QVERIFY(s.sectionDeletable(empty));
+        QVERIFY(!s.sectionDeletable(99));
+    }
+
+    void voucherViewAndReport() {
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), chair = s.saveItem(std::nullopt, "Chair", "");
+        s.saveSection(std::nullopt, "Ward");
+        s.saveSection(std::nullopt, "Theatre");
+        move(EquipMove::Purchase, bed, 9);
+        move(EquipMove::Purchase, chair, 9);
+        const auto first = stores::saveEquipVoucher(
+            {.kind = EquipMove::Issue, .date = day, .section = 2, .lines = {{chair, "Chair", 2}, {bed, "Bed", 3}}});
+        QCOMPARE(first.saved()->number, 1);
+        QCOMPARE(move(EquipMove::Issue, bed, 1, 1).saved()->number, 2);
+        stores::EquipVoucherStore issues(EquipMove::Issue);
+        QCOMPARE(issues.lastVoucherNumber(), 2);
+        const auto header = issues.header(1);
+        QVERIFY(header);
+        QCOMPARE(header->date, day);
+        QCOMPARE(header->sectionName, QStringLiteral("Theatre"));
+        QCOMPARE(conn().query(issues.lines(1)).rows(), (QList<QVariantList>{{1, chair, "Chair", 2}, {2, bed, "Bed", 3}}));
+        QVERIFY(!issues.header(3));
+
+        QCOMPARE(conn().query(issues.report({})).rows().size(), 3);
+        QCOMPARE(conn().query(issues.report({.section = 2})).rows().size(), 2);
+        QCOMPARE(conn().query(issues.report({.item = bed})).rows().size(), 2);
+        QCOMPARE(conn().query(issues.report({.from = day.addDays(1), .to = day.addDays(2)})).rows().size(), 0);
+        QCOMPARE(conn().query(issues.report({.from = day, .to = day})).rows().size(), 3);
+    }
+
+    // Two desks saving vouchers at once: the second waits for the first and takes the next number.
+    void twoDesksGetTwoNumbers() {
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
+        std::promise<void> ready;
+        std::promise<qint64> second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            ready.set_value();
+            const auto outcome = move(EquipMove::Purchase, bed, 2, 1, c);
+            second.set_value(outcome.saved() ? outcome.saved()->number : -1);
+        });
+        bool waited = false;
+        {
+            db::Transaction desk1(conn());
+            QCOMPARE(move(EquipMove::Purchase, bed, 3).saved()->number, 1);
+            ready.get_future().wait();
+            waited = testsupport::waitForABlockedDesk();
+            desk1.commit();
+        }
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(second.get_future().get(), 2);
+        QCOMPARE(conn().query("select PurchID, Qty from EQPurchase order by PurchID").rows(), (QList<QVariantList>{{1, 3}, {2, 2}}));
+        QCOMPARE(storeQty(bed), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEquipment)
+#include "tst_equipment.moc"
