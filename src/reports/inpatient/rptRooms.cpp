@@ -13,7 +13,7 @@ report::Layout rptRooms() {
         .label(QStringLiteral("Label2"), QStringLiteral("ID"), {idX, 1, 18, 5}).bold()
         .label(QStringLiteral("Label3"), QStringLiteral("Room Name"), {nameX, 1, 60, 5}).bold()
         .label(QStringLiteral("Label4"), QStringLiteral("Room Type"), {typeX, 1, 60, 5}).bold()
-        .label(QStringLiteral("Label5"), {chargesX, 1, 40, 5}).bold().right()
+        .label(QStringLiteral("Label5"), QStringLiteral("Charges"), {chargesX, 1, 40, 5}).bold().right()
         .line(QStringLiteral("Line1"), 0, 7, 190, 7);
     // Bound to the statement's columns in the order added.
     r.detail(5)
