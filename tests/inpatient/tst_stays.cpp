@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(rows[0].disc, QString::number(200 * days));
         QCOMPARE(rows[0].amountIn, QString::number(1300 * days));
         QCOMPARE(rows[0].details, QStringLiteral("Room Charges (Bed # 2 ), Days=%1").arg(days));
-        QCOMPARE(conn().scalar("select TAmount from Admissions where PRNO = ?", {a.prNo}).toInt(), 1300 * days);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select TAmount from Admissions where PRNO = ?", {a.prNo})), db::Money::fromUnits(1300 * days));
     }
 
     // A move on the day of admission: the first stay closes with 0 days, the new one counts 1;
