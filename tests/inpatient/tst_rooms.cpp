@@ -12,7 +12,10 @@
 #include "frame/widgets/screenopen.h"
 #include "inpatient/screens/frmRooms.h"
 #include "platform/db/connection.h"
+#include "frame/printing/reportrunner.h"
+#include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -190,6 +193,18 @@ private slots:
         QCOMPARE(doc.texts("lblDate"), QStringList{"Reporting Date : 05-Mar-2024"});
         for (int k = 0; k < firstRow.size(); ++k) QCOMPARE(doc.texts(QStringLiteral("Text%1").arg(k + 1)).value(0), firstRow[k]);
         preview->close();
+    }
+
+    // Printed: each bed on its line under the captions, as the PDF reads back.
+    void theBedListReadsBackFromItsPdf() {
+        const report::Document doc = frame::RunReport(inpatient::RoomStore::report(inpatient::RoomStore::List::Beds, QDate(2024, 3, 5), true));
+        const QString file = ws->folder() + "beds.pdf";
+        report::writePdf(doc, file);
+        const QString text = testsupport::pdfText(file);
+        QVERIFY(text.contains("BEDS LIST"));
+        QVERIFY(text.contains(QRegularExpression("Room Name\\s+Room Type\\s+Bed ID\\s+Bed Reference Name")));
+        QVERIFY(text.contains(QRegularExpression("Room P2\\s+Private\\s+5\\s+P2")));
+        QVERIFY(text.contains(QRegularExpression("Ward A\\s+General Ward\\s+3\\s+A-3")));
     }
 
     void theMenuOpensTheScreenModally() {

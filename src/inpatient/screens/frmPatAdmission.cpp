@@ -99,7 +99,7 @@ void frmPatAdmission::connectHandlers() {
     connect(Text11, &QLineEdit::textEdited, this, &frmPatAdmission::Text11_Change);
     connect(Text9, &QLineEdit::textEdited, this, &frmPatAdmission::Text9_Change);
     connect(DTP1, &QDateEdit::dateChanged, this, &frmPatAdmission::DTP1_Change);
-    connect(DTP1, &QDateEdit::editingFinished, DTP1, &QWidget::hide);
+    connect(DTP1, &QDateEdit::editingFinished, this, [this] { showBirthDatePicker(false); });
     connect(SST, &QTabWidget::currentChanged, this, &frmPatAdmission::SST_Click);
     // Clicking a caption of the patient area shows or hides the date-of-birth picker.
     for (QWidget *box : std::initializer_list<QWidget *>{Text4, Text3, Text5})
@@ -114,7 +114,7 @@ bool frmPatAdmission::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel *>(watched) && watched != Image1) {
-        DTP1->setVisible(!DTP1->isVisible());
+        showBirthDatePicker(!DTP1->isVisible());
         return true;
     }
     if (watched == MsAdm && (event->type() == QEvent::FocusOut ||
@@ -231,15 +231,15 @@ void frmPatAdmission::setStatus(AdmissionState s) {
     switch (s) {
     case AdmissionState::NotAdmitted:
         lblStatus->setText(QStringLiteral("Not Admitted"));
-        lblStatus->setStyleSheet(QStringLiteral("background-color: #C0C0C0; color: #808080;"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #C0C0C0; color: #808080; font-weight: bold; padding: 2px;"));
         break;
     case AdmissionState::Admitted:
         lblStatus->setText(QStringLiteral("Admitted"));
-        lblStatus->setStyleSheet(QStringLiteral("background-color: #00C000; color: #00C000;"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #00C000; color: #00C000; font-weight: bold; padding: 2px;"));
         break;
     case AdmissionState::Discharged:
         lblStatus->setText(QStringLiteral("Discharged"));
-        lblStatus->setStyleSheet(QStringLiteral("background-color: #FF0000; color: #FFFFFF;"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #FF0000; color: #FF0000; font-weight: bold; padding: 2px;"));
         break;
     }
 }
@@ -635,6 +635,7 @@ void frmPatAdmission::showAdmitted(AdmissionType type, QPushButton *button) {
         MsAdm->setRows(int(rows.size()) + 1);
         const QStringList headers = {QStringLiteral("PRNO"), QStringLiteral("PName"), QStringLiteral("Gender"), QStringLiteral("Address"),
                                      QStringLiteral("Status"), QStringLiteral("AdmnDate"), QStringLiteral("DischDate"), QStringLiteral("SNO")};
+        MsAdm->setTextMatrix(0, 0, QStringLiteral("S.NO"));
         for (int c = 0; c < headers.size(); ++c) MsAdm->setTextMatrix(0, c + 1, headers[c]);
         for (int r = 0; r < rows.size(); ++r) {
             const AdmissionStore::AdmittedRow &row = rows[r];
@@ -744,6 +745,11 @@ void frmPatAdmission::Text9_Change() {
         Text9->setText(text + u'-');
         Text9->setCursorPosition(text.size() + 1);
     }
+}
+
+void frmPatAdmission::showBirthDatePicker(bool shown) {
+    DTP1->setVisible(shown);
+    if (QLabel *caption = frame::Form::captionLabel(DTP1)) caption->setVisible(shown);
 }
 
 void frmPatAdmission::DTP1_Change() { Text4->setText(frame::AgeText(DTP1->date())); }

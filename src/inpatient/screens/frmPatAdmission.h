@@ -115,6 +115,7 @@ private:
     void callListLabNumbers();
     void callRefreshLedger();
     void showSehatPictures(bool shown);
+    void showBirthDatePicker(bool shown);
     void showEntry(QComboBox *combo, qint64 code, const QString &name);
 
     AdmissionScreenState m_state;

@@ -69,6 +69,7 @@ void frmPatAdmission::buildControls() {
     Text4 = p.lineEdit("Text4", "Age:");
     DTP1 = p.dateEdit("DTP1", "Date of Birth:");
     DTP1->setVisible(false);
+    frame::Form::captionLabel(DTP1)->setVisible(false);
     Text5 = p.lineEdit("Text5", "Weight:");
     Text6 = p.lineEdit("Text6", "Contact #:");
     Combo2 = p.comboBox("Combo2", "Blood Group:");
@@ -96,7 +97,10 @@ void frmPatAdmission::buildControls() {
         patientGrid->addWidget(frame::Form::captionLabel(left[i]), i, 0);
         patientGrid->addWidget(left[i], i, 1);
     }
-    patientGrid->addWidget(DTP1, 2, 2);
+    auto *birthDate = new QHBoxLayout;
+    birthDate->addWidget(frame::Form::captionLabel(DTP1));
+    birthDate->addWidget(DTP1);
+    patientGrid->addLayout(birthDate, 2, 2);
     for (int i = 0; i < right.size(); ++i) {
         patientGrid->addWidget(frame::Form::captionLabel(right[i]), i, 3);
         patientGrid->addWidget(right[i], i, 4);
