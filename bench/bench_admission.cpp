@@ -70,8 +70,8 @@ void generate() {
                                   "cast(2021 + (n % 36) / 12 as text), n / 36 + 1, %1, n % ? + 1, ?, 1, 1, "
                                   "case when n % 10 <> 0 then 0 when n > ? then 1 else 2 end, "
                                   "case when n % 10 <> 0 then 0 else 1 + (n / 10) % 2 end, "
-                                  "case when n % 10 = 0 and n <= ? then ? end from ")
-                           .arg(prNumber()) + series(),
+                                  "case when n % 10 = 0 and n <= ? then %2 end from ")
+                           .arg(prNumber(), postgres() ? QStringLiteral("cast(? as date)") : QStringLiteral("?")) + series(),
                    {p, QDate(2022, 6, 1), visits - 10 * AdmittedNow, visits - 10 * AdmittedNow, QDate(2022, 6, 5), visits});
     conn().execute(QStringLiteral("insert into Admissions (PRNO, RTID, RoomID, BedID, Rate, Disc, Net, Dys, FDate, TDate, TAmount) "
                                   "select PRNO, 1, 1, 1 + SNO % 500, 1500, 0, 1500, 4, RgDate, DischargeDate, 6000 from PHistory where admitted <> 0"));
