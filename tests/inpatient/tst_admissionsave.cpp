@@ -70,6 +70,17 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO not like '2024%'"), 0);
     }
 
+    // An admission dated in another month than today takes its whole number from its own month.
+    void theNumberComesFromTheAdmissionDate() {
+        conn().execute("insert into PHistory (Mont, MSNO, PRNO, admitted) values ('Feb-2024', 7, '202402-00007', 0)");
+        const auto a = inpatient::saveAdmission(wardfixtures::newAdmission("Amina", QDate(2024, 2, 28), wardfixtures::bed(1, 1, 1, 1500)),
+                                                ctx("DESK-A"), conn());
+        QVERIFY(a.saved());
+        QCOMPARE(a.saved()->prNo, QString("202402-00008"));
+        QCOMPARE(count("select count(*) from PHistory where PRNO = '202402-00008' and Mont = 'Feb-2024' and MSNO = 8"), 1);
+        QCOMPARE(count("select count(*) from Admissions where PRNO = '202402-00008' and FDate = ?", {QDate(2024, 2, 28)}), 1);
+    }
+
     // One bed, two desks: the first keeps it; the second is told and keeps nothing of its save.
     void oneBedGoesToOneDesk() {
         bool raced = false;

@@ -332,6 +332,26 @@ private slots:
         QVERIFY(!child<QPushButton>(w.get(), "cmdSave")->isEnabled());
     }
 
+    // "Change Room" only for another bed than the current stay's; the move shows both stays.
+    void changingTheRoom() {
+        const inpatient::SavedAdmission a = admitted("Amina", 2, 1);
+        auto w = open();
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), a.prNo);
+        QPushButton *change = child<QPushButton>(w.get(), "cmdChangeRoom");
+        QVERIFY(!change->isEnabled());
+        chooseBed(w.get(), 2, 2, 5);
+        QVERIFY(change->isEnabled());
+        QCOMPARE(child<QLineEdit>(w.get(), "Text21")->text(), QString("5000"));
+        click(w.get(), "cmdChangeRoom");
+        frame::FlexGrid *stays = child<frame::FlexGrid>(w.get(), "MsStays");
+        QCOMPARE(stays->Rows(), 3);
+        QCOMPARE(stays->TextMatrix(2, 7), QString("P2"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 5 and ActNo = 134", {a.prNo}), 2);
+        QCOMPARE(count("select PID from Beds where BedID = 1"), 0);
+        QCOMPARE(conn().scalar("select PID from Beds where BedID = 5").toLongLong(), a.pid);
+        QVERIFY(!change->isEnabled());  // now in the bed picked
+    }
+
     // The charge controls follow the rights as well as the flag.
     void chargeControlsNeedTheirRights() {
         auto w = open({Right::AdmissionView, Right::AdmissionSave});

@@ -574,6 +574,7 @@ void frmPatAdmission::CmdClear_Click() {
     frame::guard([this] {
         m_state.IsNewAdmission = true;
         ClearAll();
+        Combo4_Click();  // the first department's consultants, not the last admission's
         m_state.NavigationSno = m_state.LastVisitSno + 1;
         callLoadAccount(0, 0);
         WB7->setEnabled(true);
