@@ -131,6 +131,10 @@ frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, con
             if (s.lookedUpPid > 0)
                 c.execute(QStringLiteral("update Patients set Gender = ?, BloodGroup = ? where PID = ?"),
                           {s.details.patient.gender, s.details.patient.bloodGroup, s.lookedUpPid});
+            if (s.sno > 0 && c.scalar(QStringLiteral("select admitted from PHistory where SNO = ?"), {s.sno}).toInt() == int(AdmissionState::Discharged)) {
+                outcome = frame::Refusal{{}, DischargedText, DischargedTitle};
+                return;
+            }
             outcome = s.sno > 0 ? saveLoaded(c, s, ctx) : saveNew(c, s, ctx);
         });
     } catch (const BedTaken &) {
@@ -156,7 +160,7 @@ reception::MaybeRefusal deleteAdmission(qint64 sno, db::Connection &c) {
     const QString prNo = r.value(0).toString();
     const qint64 pid = r.value(1).toLongLong();
     if (r.value(3).toInt() == int(AdmissionState::Discharged))
-        return frame::Refusal{{}, QStringLiteral("Already Discharged. Cannot edit."), QStringLiteral("Discharged")};
+        return frame::Refusal{{}, DischargedText, DischargedTitle};
     if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
         return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};
     c.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in (select BedID from Admissions where PRNO = ?)"), {pid, prNo});

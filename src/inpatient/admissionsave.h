@@ -28,6 +28,8 @@ struct AdmissionSave {
     QString labToken;  // stamped on the package row
 };
 
+inline const QString DischargedText = QStringLiteral("Already Discharged. Cannot edit.");
+inline const QString DischargedTitle = QStringLiteral("Discharged");
 inline const QString PrNumberWithLedgerText =
     QStringLiteral("This admission has entries in the accounts. It cannot be deleted.");
 

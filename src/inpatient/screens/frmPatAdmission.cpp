@@ -492,7 +492,7 @@ void frmPatAdmission::cmdSave_Click() {
         if (!ValidateAdmission()) return;
         if (m_state.state == AdmissionState::Discharged) {
             savePatientOnly(m_state.CurrentPatientId, typedPatient(), db::mainConnection());
-            ui::message(QStringLiteral("Already Discharged. Cannot edit."), QStringLiteral("Discharged"), ui::Icon::Critical);
+            ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
             return;
         }
         if (m_state.IsNewAdmission &&
@@ -548,7 +548,7 @@ void frmPatAdmission::cmdSave_Click() {
 void frmPatAdmission::CmdDelete_Click() {
     frame::guard([this] {
         if (m_state.state == AdmissionState::Discharged) {
-            ui::message(QStringLiteral("Already Discharged. Cannot edit."), QStringLiteral("Discharged"), ui::Icon::Critical);
+            ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
             return;
         }
         const std::optional<int> opd = m_store.opdEmergency(m_state.CurrentPrNo);
