@@ -100,6 +100,14 @@ void declareSehatCard(db::Schema &s) {
         .index({"RDate"});
 }
 
+void declareBedViews(db::Schema &s) {
+    // Every bed with its ward type, room, the room's daily charge and its occupant (0: free).
+    s.view("QBeds",
+           "select b.RTID, t.RoomType, b.RoomID, r.RoomName, b.BedID, b.BedRefName, r.Charges, b.PID "
+           "from Beds b inner join Rooms r on r.RTID = b.RTID and r.RoomID = b.RoomID "
+           "inner join RoomTypes t on t.RTID = b.RTID");
+}
+
 }  // namespace
 
 // The tables this subsystem owns, with their fixed rows.
@@ -107,6 +115,7 @@ void declareTables(db::Schema &schema) {
     declareWards(schema);
     declareStays(schema);
     declareSehatCard(schema);
+    declareBedViews(schema);
 }
 
 }  // namespace inpatient

@@ -91,7 +91,12 @@ void declarePatients(db::Schema &s) {
         .index({"RgDate"})
         .index({"EID"})
         // A typed serial ("00012") finds its visit of every month.
-        .index({"MSNO"});
+        .index({"MSNO"})
+        // The admission desk's counts and lists of who lies in a bed or left today, and the
+        // search by the external visit number.
+        .index({"admitted", "admType"})
+        .index({"admType", "DischargeDate"})
+        .index({"VisitID"});
 }
 
 void declareLedger(db::Schema &s) {

@@ -1,7 +1,18 @@
 #include "inpatient/screens/module.h"
 
+#include "frame/widgets/screen.h"
+#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/frmRooms.h"
+
 namespace inpatient {
 
-void registerScreens() {}
+void registerScreens() {
+    // One admission screen: the one open takes what the patient search hands back.
+    frame::Modules::instance().addScreen(QStringLiteral("frmPatAdmission"), [](const QVariantList &) -> QWidget * {
+        frmPatAdmission *open = frmPatAdmission::shown();
+        return open ? open : new frmPatAdmission;
+    });
+    frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+}
 
 }  // namespace inpatient

@@ -1,0 +1,134 @@
+// Admission desk speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits, a tenth
+// of them admissions with a bed stay and a room-charge row, a consultation row for every visit
+// (WELKARA_BENCH_PATIENTS scales them all). Loads an admission by PR number (the visit with its
+// patient and consultant, its stays, its ledger rows) and counts the admitted of each kind as the
+// desk's two captions do. One backend per run:
+//
+//   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite WELKARA_BENCH_PATIENTS=20000 bench_admission
+//   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_admission
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "frame/core/session.h"
+#include "inpatient/admissionstore.h"
+#include "inpatient/staystore.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
+
+namespace {
+
+qint64 patients() {
+    const qint64 n = qEnvironmentVariableIntValue("WELKARA_BENCH_PATIENTS");
+    return n > 0 ? n : 1000000;
+}
+
+const QDate Today(2023, 12, 31);
+constexpr int AdmittedNow = 200;  // the beds taken today
+
+db::Connection &conn() { return db::mainConnection(); }
+bool postgres() { return conn().backend() == db::Backend::Postgres; }
+
+QString series() {
+    return postgres() ? QStringLiteral("generate_series(1, ?) as s(n)")
+                      : QStringLiteral("(with recursive s(n) as (select 1 union all select n + 1 from s where n < ?) select n from s) s");
+}
+
+// Visit n of 36 months (2021-2023): month n % 36, serial n / 36 + 1.
+QString prNumber() {
+    const QString m = QStringLiteral("(n % 36)");
+    if (postgres())
+        return QStringLiteral("cast(2021 + %1 / 12 as text) || lpad(cast(%1 % 12 + 1 as text), 2, '0') || '-' || "
+                              "lpad(cast(n / 36 + 1 as text), 5, '0')").arg(m);
+    return QStringLiteral("printf('%04d%02d-%05d', 2021 + ") + m + QStringLiteral(" / 12, ") + m + QStringLiteral(" % 12 + 1, n / 36 + 1)");
+}
+
+void generate() {
+    testsupport::registerAllModules();
+    testdb::fresh();
+    frame::session().computerName = QStringLiteral("BENCH");
+    frame::session().userId = 1;
+    const qint64 p = patients(), visits = 3 * p;
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(conn());
+    conn().execute(QStringLiteral("insert into Departments (DepID, DepName) values (1, 'Medicine')"));
+    conn().execute(QStringLiteral("insert into Staff (EmpName, isConsultant, CFee, DepID) values ('Dr Bench', 1, 500, 1)"));
+    conn().execute(QStringLiteral("insert into RoomTypes (RTID, RoomType) values (1, 'General Ward')"));
+    conn().execute(QStringLiteral("insert into Rooms (RTID, RoomID, RoomName, Charges) values (1, 1, 'Ward A', 1500)"));
+    conn().execute(QStringLiteral("insert into Beds (RTID, RoomID, BedID, BedRefName, PID) select 1, 1, n, 'Bed ' || n, 0 from ") + series(), {500});
+    conn().execute(QStringLiteral("insert into Patients (PName, Gender, Address, PContactNo, CNIC, RDate) "
+                                  "select 'Khan' || (n % 10000) || '-' || n, 'Male', 'Street ' || (n % 1000), '0300' || n, "
+                                  "'00000-0000000-0', ? from ") + series(),
+                   {QDate(2021, 1, 1), p});
+    // Every tenth visit an admission: all discharged but the newest AdmittedNow, of both kinds.
+    conn().execute(QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, PID, RgDate, EID, DepID, admitted, admType, DischargeDate) "
+                                  "select substr('JanFebMarAprMayJunJulAugSepOctNovDec', (n % 36) % 12 * 3 + 1, 3) || '-' || "
+                                  "cast(2021 + (n % 36) / 12 as text), n / 36 + 1, %1, n % ? + 1, ?, 1, 1, "
+                                  "case when n % 10 <> 0 then 0 when n > ? then 1 else 2 end, "
+                                  "case when n % 10 <> 0 then 0 else 1 + (n / 10) % 2 end, "
+                                  "case when n % 10 = 0 and n <= ? then %2 end from ")
+                           .arg(prNumber(), postgres() ? QStringLiteral("cast(? as date)") : QStringLiteral("?")) + series(),
+                   {p, QDate(2022, 6, 1), visits - 10 * AdmittedNow, visits - 10 * AdmittedNow, QDate(2022, 6, 5), visits});
+    conn().execute(QStringLiteral("insert into Admissions (PRNO, RTID, RoomID, BedID, Rate, Disc, Net, Dys, FDate, TDate, TAmount) "
+                                  "select PRNO, 1, 1, 1 + SNO % 500, 1500, 0, 1500, 4, RgDate, DischargeDate, 6000 from PHistory where admitted <> 0"));
+    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, CODE, SnID) "
+                                  "select PRNO, 5, 134, 'Room Charges', 6000, 6000, 0, 1 + SNO % 500, cast(SNO as varchar(20)), 1 "
+                                  "from PHistory where admitted <> 0"));
+    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, SnID) "
+                                  "select PRNO, 4, 113, 'Doctor Fee', 500, 500, 500, SNO, 1 from PHistory"));
+    tx.commit();
+    if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
+    qInfo("generated %lld patients, %lld visits in %.0f s", p, visits, t.elapsed() / 1000.0);
+}
+
+void ensureData() {
+    static bool done = false;
+    if (!done) generate();
+    done = true;
+}
+
+// An admission as the desk loads it by PR number: the visit with its patient, consultant and
+// department, its stays, its ledger rows.
+void BM_LoadAdmissionByPrNumber(benchmark::State &state) {
+    ensureData();
+    inpatient::AdmissionStore admissions;
+    inpatient::StayStore stays;
+    const qint64 admissionCount = 3 * patients() / 10;
+    qint64 i = 0;
+    for (auto _ : state) {
+        const qint64 sno = 10 * (1 + (++i * 7919) % admissionCount);
+        const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where SNO = ?"), {sno}).toString();
+        const std::optional<inpatient::AdmissionRecord> a = admissions.admission(
+            conn().scalar(QStringLiteral("select SNO from PHistory where PRNO = ?"), {prNo}).toLongLong());
+        if (!a) state.SkipWithError("no admission");
+        benchmark::DoNotOptimize(stays.stays(prNo));
+        db::Result r = conn().query(QStringLiteral("select * from PAccount where PRNO = ? order by SNO"), {prNo});
+        while (r.next()) benchmark::DoNotOptimize(r.value(0));
+    }
+}
+
+void BM_AdmittedCounts(benchmark::State &state) {
+    ensureData();
+    inpatient::AdmissionStore admissions;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(admissions.admittedCount(inpatient::AdmissionType::General, Today));
+        benchmark::DoNotOptimize(admissions.admittedCount(inpatient::AdmissionType::SehatCard, Today));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadAdmissionByPrNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdmittedCounts)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "inpatient/admissionsave.h"
+
+#include "frame/data/tokens.h"
+#include "frame/ledger/locationcodes.h"
+#include "inpatient/staystore.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reception/visitnumbers.h"
+
+namespace inpatient {
+
+namespace {
+
+using reception::PatientDetails;
+using reception::VisitDetails;
+
+qint64 insertPatient(db::Connection &c, const PatientDetails &p, const QDate &date) {
+    return c.insertReturningKey(
+        QStringLiteral("insert into Patients (PName, Gender, Address, PContactNo, BloodGroup, Remarks, CNIC, RDate) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {p.name, p.gender, p.address, p.contact, p.bloodGroup, p.remarks, p.cnic, date}, QStringLiteral("PID"));
+}
+
+void updatePatient(db::Connection &c, qint64 pid, const PatientDetails &p) {
+    c.execute(QStringLiteral("update Patients set PName = ?, Gender = ?, Address = ?, PContactNo = ?, BloodGroup = ?, Remarks = ?, CNIC = ? "
+                             "where PID = ?"),
+              {p.name, p.gender, p.address, p.contact, p.bloodGroup, p.remarks, p.cnic, pid});
+}
+
+qint64 insertVisit(db::Connection &c, const reception::VisitNumber &number, const VisitDetails &v) {
+    return c.insertReturningKey(
+        QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, RgDate, RTime, OPDEmerg, CaseAmt, DedP, NetCaseAmt) "
+                       "values (?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+        {number.mont, number.msno, number.prNo, v.date, v.time}, QStringLiteral("SNO"));
+}
+
+void writeAdmissionDetails(db::Connection &c, qint64 sno, qint64 pid, const AdmissionDetails &d) {
+    const VisitDetails &v = d.visit;
+    c.execute(QStringLiteral("update PHistory set PID = ?, Refby = ?, EID = ?, DepID = ?, BP = ?, PWeight = ?, Age = ?, Remarks = ?, "
+                             "AttendantName = ?, AttRelation = ?, AttGender = ?, AttAge = ?, AttContactNo = ?, admitted = 1, admType = ?, "
+                             "TrtSNo = ?, TrtName = ?, TrtAmount = ?, VisitID = ? where SNO = ?"),
+              {pid, v.referredBy, v.consultant, v.department, v.bp, v.weight, v.age, v.remarks, v.attendantName, v.attendantRelation,
+               v.attendantGender, v.attendantAge, v.attendantContact, int(d.type), d.treatment.package, d.treatment.name,
+               d.treatment.amount.toVariant(), d.visitId, sno});
+}
+
+// The package charge: one ledger row per PR number with no journal lines of its own; an amount
+// of 0 removes it with any journal lines once made for it.
+void PostTreatmentCharge(db::Connection &c, const QString &prNo, const AdmissionSave &s, const frame::SaveContext &ctx) {
+    const Treatment &t = s.details.treatment;
+    if (t.amount == db::Money()) {
+        c.execute(QStringLiteral("delete from PAccount where PRNO = ? and ActNo = ? and LOC = ?"), {prNo, TreatmentHead, frame::Loc::TreatmentPackage});
+        c.execute(QStringLiteral("delete from AccTransactions where PRNO = ? and LOC = ? and ((AccTID = 150 and RefID = 106) or (AccTID = 106 and RefID = 150))"),
+                  {prNo, frame::Loc::TreatmentPackage});
+        return;
+    }
+    const QString details = QStringLiteral("Treatment : ") + t.name;
+    const QVariantList values = {details, s.labToken, ctx.day, t.amount.toVariant(), t.amount.toVariant(), ctx.desk, ctx.userId,
+                                 t.package, s.details.visit.consultant};
+    const int updated = c.execute(QStringLiteral("update PAccount set Details = ?, RNDT = ?, TmpRNDT = '0', ChmT = 0, LabNO = 0, Disc = 0, AmtRec = 0, "
+                                                 "CODE = '0', Prints = 0, dat = ?, Amount = ?, AmountIn = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, SnID = 1 "
+                                                 "where PRNO = ? and ActNo = ? and LOC = ?"),
+                                  values + QVariantList{prNo, TreatmentHead, frame::Loc::TreatmentPackage});
+    if (updated > 0) return;
+    c.execute(QStringLiteral("insert into PAccount (Details, RNDT, TmpRNDT, ChmT, LabNO, Disc, AmtRec, CODE, Prints, dat, Amount, AmountIn, CompN, UID, "
+                             "RefNO, EID, SnID, PRNO, ActNo, LOC) values (?, ?, '0', 0, 0, 0, 0, '0', 0, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)"),
+              values + QVariantList{prNo, TreatmentHead, frame::Loc::TreatmentPackage});
+}
+
+ChargeStamp stampOf(const AdmissionSave &s, const frame::SaveContext &ctx) {
+    return {s.details.visit.date, s.details.visit.consultant, ctx.desk, ctx.userId};
+}
+
+void renumber(db::Connection &c, qint64 sno, const QString &standIn, const reception::VisitNumber &number) {
+    c.execute(QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, sno});
+    c.execute(QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn});
+    c.execute(QStringLiteral("update Admissions set PRNO = ? where PRNO = ?"), {number.prNo, standIn});
+}
+
+SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::SaveContext &ctx) {
+    SavedAdmission saved;
+    const QString token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+    saved.pid = insertPatient(c, s.details.patient, s.details.visit.date);
+    // Rows under a stand-in number first: another desk's new admission waits from the number to
+    // this save's commit, so the number is the last step.
+    const reception::VisitNumber standIn = reception::standInVisitNumber(token);
+    saved.sno = insertVisit(c, standIn, s.details.visit);
+    writeAdmissionDetails(c, saved.sno, saved.pid, s.details);
+    PostTreatmentCharge(c, standIn.prNo, s, ctx);
+    StayStore stays(c);
+    stays.StartStay(standIn.prNo, saved.pid, s.bed, s.details.visit.date);
+    stays.RecalcStays(standIn.prNo, ctx.day);
+    saved.roomChargeToken = stays.PostRoomCharges(standIn.prNo, stampOf(s, ctx));
+    const reception::VisitNumber number = reception::takeVisitNumber(s.details.visit.date, c);
+    renumber(c, saved.sno, standIn.prNo, number);
+    saved.prNo = number.prNo;
+    return saved;
+}
+
+SavedAdmission saveLoaded(db::Connection &c, const AdmissionSave &s, const frame::SaveContext &ctx) {
+    SavedAdmission saved{s.pid, s.sno, s.prNo, {}};
+    updatePatient(c, s.pid, s.details.patient);
+    writeAdmissionDetails(c, s.sno, s.pid, s.details);
+    if (s.postTreatment) PostTreatmentCharge(c, s.prNo, s, ctx);
+    StayStore stays(c);
+    // An out-patient visit admitted from here gets its first stay; an admission keeps its bed
+    // and takes the discount typed for its open stay.
+    if (stays.stays(s.prNo).isEmpty()) {
+        stays.StartStay(s.prNo, s.pid, s.bed, s.details.visit.date);
+    } else {
+        c.execute(QStringLiteral("update Admissions set Disc = ?, Net = ? where PRNO = ? and RTID = ? and RoomID = ? and BedID = ? "
+                                 "and SNO = (select max(SNO) from Admissions where PRNO = ?)"),
+                  {s.bed.discount.toVariant(), s.bed.net().toVariant(), s.prNo, s.bed.ward, s.bed.room, s.bed.bed, s.prNo});
+    }
+    stays.RecalcStays(s.prNo, ctx.day);
+    saved.roomChargeToken = stays.PostRoomCharges(s.prNo, stampOf(s, ctx));
+    return saved;
+}
+
+void fillBlanks(AdmissionSave &s) {
+    reception::fillBlanks(s.details.patient, s.details.visit);
+}
+
+}  // namespace
+
+frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, const frame::SaveContext &ctx, db::Connection &c) {
+    AdmissionSave s = typed;
+    fillBlanks(s);
+    frame::SaveOutcome<SavedAdmission> outcome;
+    try {
+        db::saveWithNumberRetry(c, [&] {
+            if (s.lookedUpPid > 0)
+                c.execute(QStringLiteral("update Patients set Gender = ?, BloodGroup = ? where PID = ?"),
+                          {s.details.patient.gender, s.details.patient.bloodGroup, s.lookedUpPid});
+            if (s.sno > 0 && c.scalar(QStringLiteral("select admitted from PHistory where SNO = ?"), {s.sno}).toInt() == int(AdmissionState::Discharged)) {
+                outcome = frame::Refusal{{}, DischargedText, DischargedTitle};
+                return;
+            }
+            outcome = s.sno > 0 ? saveLoaded(c, s, ctx) : saveNew(c, s, ctx);
+        });
+    } catch (const BedTaken &) {
+        return frame::Refusal{QStringLiteral("Combo3"), BedTakenText, BedTakenTitle};
+    }
+    return outcome;
+}
+
+void savePatientOnly(qint64 pid, const reception::PatientDetails &patient, db::Connection &c) {
+    reception::PatientDetails p = patient;
+    reception::VisitDetails unused;
+    reception::fillBlanks(p, unused);
+    db::Transaction tx(c);
+    updatePatient(c, pid, p);
+    tx.commit();
+}
+
+reception::MaybeRefusal deleteAdmission(qint64 sno, db::Connection &c) {
+    db::Transaction tx(c);
+    db::Result r = c.query(QStringLiteral("select PRNO, PID, OPDEmerg, admitted from PHistory where SNO = ?"), {sno});
+    if (!r.next() || r.value(2).toInt() == 0)
+        return frame::Refusal{{}, QStringLiteral("OPD patient cannot be deleted in this section."), QStringLiteral("OPD Patient")};
+    const QString prNo = r.value(0).toString();
+    const qint64 pid = r.value(1).toLongLong();
+    if (r.value(3).toInt() == int(AdmissionState::Discharged))
+        return frame::Refusal{{}, DischargedText, DischargedTitle};
+    if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
+        return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};
+    c.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in (select BedID from Admissions where PRNO = ?)"), {pid, prNo});
+    c.execute(QStringLiteral("delete from Admissions where PRNO = ?"), {prNo});
+    c.execute(QStringLiteral("delete from PAccount where PRNO = ?"), {prNo});
+    c.execute(QStringLiteral("delete from BloodDonation where PRNO = ?"), {prNo});
+    c.execute(QStringLiteral("delete from PHistory where SNO = ?"), {sno});
+    c.execute(QStringLiteral("delete from Patients where PID = ? and not exists (select 1 from PHistory where PID = ?)"), {pid, pid});
+    tx.commit();
+    return std::nullopt;
+}
+
+}  // namespace inpatient

@@ -1,0 +1,10 @@
+#include "inpatient/screens/admissionhooks.h"
+
+namespace inpatient {
+
+AdmissionHooks &admissionHooks() {
+    static AdmissionHooks hooks;
+    return hooks;
+}
+
+}  // namespace inpatient

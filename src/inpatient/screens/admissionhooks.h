@@ -1,0 +1,27 @@
+#pragma once
+// What the admission screen calls that its other tabs provide: the charge work lines, the
+// laboratory numbers and the patient ledger. Each is empty until the tab that owns it installs
+// itself; an empty hook is passed over.
+#include <QString>
+#include <functional>
+
+class QTabWidget;
+
+namespace inpatient {
+
+class frmPatAdmission;
+
+struct AdmissionHooks {
+    // LoadAccount(mode, lab number): 0 resets the work lines for a new admission, 2 loads the
+    // PR number's lines.
+    std::function<void(frmPatAdmission &, int mode, int labNo)> LoadAccount;
+    std::function<void(frmPatAdmission &)> ListLabNumbers;
+    std::function<void(frmPatAdmission &)> RefreshLedger;
+    // Builds a tab's controls into its page when the screen is made ("Charges", "Lab Tests", ...).
+    std::function<void(frmPatAdmission &, QTabWidget &tabs)> buildTabs;
+};
+
+// The one set of hooks; later tabs fill their entries at start-up.
+AdmissionHooks &admissionHooks();
+
+}  // namespace inpatient

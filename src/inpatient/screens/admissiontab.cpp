@@ -1,0 +1,277 @@
+#include "inpatient/screens/admissiontab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/ledger/savecontext.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "inpatient/screens/frmPatAdmission.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace inpatient {
+
+using frame::Right;
+
+namespace {
+
+db::Money moneyOf(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed()); }
+
+// SNO, RTID, RoomType, RoomID, RoomName, BedID, BedRefName, FromDate, ToDate, PRNO, Dys, Rate,
+// Disc, Net, TAmount after the hidden counter.
+constexpr int StayColumnTwips[] = {0, 300, 0, 1840, 0, 1575, 0, 1400, 1200, 1200, 1000, 500, 0, 0, 0, 0};
+
+}  // namespace
+
+AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
+    setObjectName(QStringLiteral("AdmissionTab"));
+    frame::Form form(this);
+    QGroupBox *details = form.frame("Frame5", "Admission Details");
+    frame::Form inDetails = form.within(details);
+    Combo8 = inDetails.comboBox("Combo8", "Ward Type:");
+    Combo9 = inDetails.comboBox("Combo9", "Ward/Room:");
+    Combo10 = inDetails.comboBox("Combo10", "Room/Bed No:");
+    Text21 = inDetails.lineEdit("Text21", "Daily Charges:");
+    Text22 = inDetails.lineEdit("Text22", "Discount:");
+    Text23 = inDetails.lineEdit("Text23", "Net Charges:");
+    Text23->setReadOnly(true);
+    cmdChangeRoom = inDetails.button("cmdChangeRoom", "Change Room");
+    auto *fields = new QFormLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo8, Combo9, Combo10, Text21, Text22, Text23}) frame::Form::addRow(fields, w);
+    auto *detailsLayout = new QVBoxLayout(details);
+    detailsLayout->addLayout(fields);
+    detailsLayout->addLayout(frame::Form::buttonRow({cmdChangeRoom}));
+
+    MsStays = form.listGrid("MsStays", "Bed stays");
+
+    FrameDischarge = form.frame("FrameDischarge", "Discharge");
+    frame::Form inDischarge = form.within(FrameDischarge);
+    Check1 = inDischarge.checkBox("Check1", "Discharge");
+    DT2 = inDischarge.dateEdit("DT2", "Discharge Date:");
+    Text24 = inDischarge.lineEdit("Text24", "Remarks:");
+    Text25 = inDischarge.lineEdit("Text25", "Code:");
+    auto *dischargeFields = new QFormLayout;
+    dischargeFields->addRow(Check1);
+    for (QWidget *w : std::initializer_list<QWidget *>{DT2, Text24, Text25}) frame::Form::addRow(dischargeFields, w);
+    FrameDischarge->setLayout(dischargeFields);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(details, 1);
+    top->addWidget(FrameDischarge, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(MsStays, 1);
+
+    for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEditable(false);
+    frame::applyFieldConventions(this, {{.field = Text21, .filter = frame::KeyFilter::DigitsOnly, .next = Text22},
+                                        {.field = Text22, .filter = frame::KeyFilter::DigitsOnly, .next = Text23}});
+    connect(Combo8, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo8_Click(); });
+    connect(Combo9, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo9_Click(); });
+    connect(Combo10, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo10_Click(); });
+    connect(Text21, &QLineEdit::textChanged, this, &AdmissionTab::Text21_Change);
+    connect(Text22, &QLineEdit::textChanged, this, &AdmissionTab::Text22_Change);
+    connect(Text22, &QLineEdit::editingFinished, this, &AdmissionTab::Text22_LostFocus);
+    connect(cmdChangeRoom, &QPushButton::clicked, this, &AdmissionTab::cmdChangeRoom_Click);
+    // A discount is typed only against a daily charge.
+    Text22->installEventFilter(this);
+}
+
+BedChoice AdmissionTab::choice() const {
+    BedChoice c;
+    c.ward = int(frame::ComboCode(Combo8->currentText()));
+    c.room = int(frame::ComboCode(Combo9->currentText()));
+    c.bed = int(frame::ComboCode(Combo10->currentText()));
+    c.rate = dailyCharges();
+    c.discount = discount();
+    return c;
+}
+
+bool AdmissionTab::bedComplete() const {
+    return !Combo8->currentText().trimmed().isEmpty() && !Combo9->currentText().trimmed().isEmpty() &&
+           !Combo10->currentText().trimmed().isEmpty();
+}
+
+bool AdmissionTab::chargesEmpty() const { return Text21->text().trimmed().isEmpty(); }
+db::Money AdmissionTab::dailyCharges() const { return moneyOf(Text21); }
+db::Money AdmissionTab::discount() const { return moneyOf(Text22); }
+void AdmissionTab::setDiscount(const QString &text) { Text22->setText(text); }
+void AdmissionTab::setRoomDiscountEnabled(bool enabled) { Text22->setEnabled(enabled); }
+void AdmissionTab::setChangeRoomEnabled(bool enabled) { cmdChangeRoom->setEnabled(enabled); }
+bool AdmissionTab::changeRoomEnabled() const { return cmdChangeRoom->isEnabled(); }
+bool AdmissionTab::staysShown() const { return MsStays->Rows() > 1; }
+
+void AdmissionTab::setBedListsEnabled(bool enabled) {
+    for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEnabled(enabled);
+}
+
+void AdmissionTab::setDischargeState(bool checked, bool enabled) {
+    Check1->setChecked(checked);
+    Check1->setEnabled(enabled);
+}
+
+void AdmissionTab::clear() {
+    m_filling = true;
+    for (QComboBox *list : {Combo8, Combo9, Combo10}) list->clear();
+    m_filling = false;
+    Text21->clear();
+    Text23->clear();
+    Text22->setText(QStringLiteral("0"));
+    Text24->clear();
+    Text25->clear();
+    DT2->setDate(ui::Clock::today());
+    MsStays->Clear();
+    MsStays->setRows(1);
+    // The daily charge is the room's unless the user may set it.
+    Text21->setReadOnly(!frame::hasRight(Right::AdmissionRoomCharges));
+    fillWardTypes();
+}
+
+void AdmissionTab::fillWardTypes() {
+    m_filling = true;
+    Combo8->clear();
+    Combo9->clear();
+    Combo10->clear();
+    frame::FillCombo(StayStore::freeWardTypes(), Combo8, true, false);
+    Combo8->setCurrentIndex(-1);
+    m_filling = false;
+}
+
+void AdmissionTab::Combo8_Click() {
+    frame::guard([this] {
+        m_filling = true;
+        Combo9->clear();
+        Combo10->clear();
+        frame::FillCombo(StayStore::freeRooms(int(frame::ComboCode(Combo8->currentText()))), Combo9, true, false);
+        Combo9->setCurrentIndex(-1);
+        m_filling = false;
+        BedChoiceChanged();
+    });
+}
+
+void AdmissionTab::Combo9_Click() {
+    frame::guard([this] {
+        m_filling = true;
+        Combo10->clear();
+        frame::FillCombo(StayStore::freeBeds(int(frame::ComboCode(Combo8->currentText())), int(frame::ComboCode(Combo9->currentText()))),
+                         Combo10, true, false);
+        Combo10->setCurrentIndex(-1);
+        m_filling = false;
+        BedChoiceChanged();
+    });
+}
+
+void AdmissionTab::Combo10_Click() {
+    frame::guard([this] {
+        const BedChoice c = choice();
+        Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
+        BedChoiceChanged();
+    });
+}
+
+void AdmissionTab::BedChoiceChanged() {
+    AdmissionScreenState &s = m_screen.state();
+    const BedChoice c = choice();
+    s.ChosenWard = qint16(c.ward);
+    s.ChosenRoom = qint16(c.room);
+    s.ChosenBed = qint16(c.bed);
+    Text22->setText(QStringLiteral("0"));
+    const int last = MsStays->Rows() - 1;
+    const bool sameBed = last >= 1 && MsStays->TextMatrix(last, 2).toInt() == c.ward && MsStays->TextMatrix(last, 4).toInt() == c.room &&
+                         MsStays->TextMatrix(last, 6).toInt() == c.bed;
+    cmdChangeRoom->setEnabled(!sameBed && m_screen.isAdmittedStatus() && c.bed > 0);
+    m_screen.updateRecordButtons();
+}
+
+bool AdmissionTab::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Text22 && event->type() == QEvent::KeyPress && dailyCharges() == db::Money()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !frame::isEnterKey(key)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AdmissionTab::refreshNet() { Text23->setText((dailyCharges() - discount()).toString(0)); }
+
+void AdmissionTab::Text21_Change() {
+    if (Text22->text().trimmed().isEmpty()) Text22->setText(QStringLiteral("0"));
+    refreshNet();
+}
+
+void AdmissionTab::Text22_Change() { refreshNet(); }
+
+void AdmissionTab::Text22_LostFocus() {
+    frame::guard([this] {
+        if (dailyCharges() <= discount() && !Text21->text().trimmed().isEmpty() && discount() > db::Money()) {
+            ui::message(QStringLiteral("Total amount Discounted."), QStringLiteral("Discount"), ui::Icon::Information);
+            Text22->setText(Text21->text().trimmed());
+        }
+        refreshNet();
+        const AdmissionScreenState &s = m_screen.state();
+        // The open stay's discount only; an admission not saved yet has none.
+        if (dailyCharges() > db::Money() && !s.IsNewAdmission && !s.CurrentPrNo.isEmpty())
+            StayStore().setOpenStayDiscount(s.CurrentPrNo, discount());
+    });
+}
+
+void AdmissionTab::showEntry(QComboBox *combo, const QString &code, const QString &name) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code.toLongLong()) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    combo->addItem(code + frame::EntrySeparator + name);
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+void AdmissionTab::showStays(const QString &prNo) {
+    frame::FillGrid(StayStore::staysGrid(prNo), MsStays);
+    for (int c = 0; c < int(std::size(StayColumnTwips)) && c < MsStays->Cols(); ++c) MsStays->setColWidth(c, StayColumnTwips[c]);
+    const int last = MsStays->Rows() - 1;
+    if (last < 1) return;
+    // The bed of the current stay, with the room's charge, its discount and its first day.
+    m_filling = true;
+    showEntry(Combo8, MsStays->TextMatrix(last, 2), MsStays->TextMatrix(last, 3));
+    showEntry(Combo9, MsStays->TextMatrix(last, 4), MsStays->TextMatrix(last, 5));
+    showEntry(Combo10, MsStays->TextMatrix(last, 6), MsStays->TextMatrix(last, 7));
+    m_filling = false;
+    const BedChoice c = choice();
+    Text21->setText(StayStore().bedCharge(c.ward, c.room, c.bed).toString(0));
+    BedChoiceChanged();
+    const QList<Stay> stays = StayStore().stays(prNo);
+    if (stays.isEmpty()) return;
+    Text22->setText(stays.last().discount.toString(0));
+    m_screen.setAdmissionDate(stays.last().from);
+}
+
+void AdmissionTab::cmdChangeRoom_Click() {
+    frame::guard([this] {
+        AdmissionScreenState &s = m_screen.state();
+        m_screen.setAdmissionDate(ui::Clock::today());
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
+        const auto outcome = StayStore().changeRoom(s.CurrentPrNo, s.CurrentPatientId, choice(),
+                                                    {ui::Clock::today(), m_screen.consultant(), ctx.desk, ctx.userId});
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            m_screen.refillBedLists();
+            return;
+        }
+        s.RoomChargeToken = *outcome.saved();
+        showStays(s.CurrentPrNo);
+    });
+}
+
+}  // namespace inpatient

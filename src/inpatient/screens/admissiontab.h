@@ -1,0 +1,73 @@
+#pragma once
+// The "Admission" tab of the admission screen: the bed picked from the free beds, its daily
+// charge and discount, the stays grid, "Change Room", and the discharge frame's fields.
+#include <QWidget>
+
+#include "inpatient/stay.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace inpatient {
+
+class frmPatAdmission;
+
+class AdmissionTab : public QWidget {
+    Q_OBJECT
+public:
+    AdmissionTab(frmPatAdmission &screen, QWidget *parent);
+
+    BedChoice choice() const;
+    bool bedComplete() const;
+    bool chargesEmpty() const;
+    db::Money dailyCharges() const;
+    db::Money discount() const;
+    void setDiscount(const QString &text);
+    void setRoomDiscountEnabled(bool enabled);
+    void setBedListsEnabled(bool enabled);
+    void setChangeRoomEnabled(bool enabled);
+    bool changeRoomEnabled() const;
+    bool staysShown() const;
+    void clear();  // new admission: free ward types, blank stays, discount "0"
+    void fillWardTypes();
+    void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row
+    void setDischargeState(bool checked, bool enabled);
+
+    void Combo8_Click();   // ward type
+    void Combo9_Click();   // room
+    void Combo10_Click();  // bed
+    void BedChoiceChanged();
+    void Text21_Change();  // daily charges
+    void Text22_Change();  // discount
+    void Text22_LostFocus();
+    void cmdChangeRoom_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refreshNet();
+    void showEntry(QComboBox *combo, const QString &code, const QString &name);
+
+    frmPatAdmission &m_screen;
+    bool m_filling = false;
+public:
+    QComboBox *Combo8 = nullptr, *Combo9 = nullptr, *Combo10 = nullptr;
+    QLineEdit *Text21 = nullptr, *Text22 = nullptr, *Text23 = nullptr;
+    frame::FlexGrid *MsStays = nullptr;
+    QPushButton *cmdChangeRoom = nullptr;
+    QGroupBox *FrameDischarge = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QDateEdit *DT2 = nullptr;
+    QLineEdit *Text24 = nullptr, *Text25 = nullptr;  // discharge remarks, discharge code
+};
+
+}  // namespace inpatient

@@ -1,0 +1,767 @@
+#include "inpatient/screens/frmPatAdmission.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "frame/core/agetext.h"
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/ledger/savecontext.h"
+#include "frame/ledger/opensession.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "frame/widgets/screenopen.h"
+#include "inpatient/admissionsave.h"
+#include "inpatient/screens/admissionhooks.h"
+#include "inpatient/screens/admissiontab.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "reception/screens/frmPatient.h"
+#include "reception/visitnumbers.h"
+
+namespace inpatient {
+
+using frame::Right;
+
+namespace {
+
+QPointer<frmPatAdmission> g_shown;
+
+const QString Male = QStringLiteral("Male"), Female = QStringLiteral("Female");
+const QStringList BloodGroups = {QStringLiteral(" "), QStringLiteral("A+ive"), QStringLiteral("A-ive"), QStringLiteral("B+ive"),
+                                 QStringLiteral("B-ive"), QStringLiteral("AB+ive"), QStringLiteral("AB-ive"), QStringLiteral("O+ive"),
+                                 QStringLiteral("O-ive")};
+const QString VisitIdTakenStyle = QStringLiteral("background-color: #FF8080;");
+constexpr int AccountTab = 5;
+constexpr int DiagnostingTab = 2;
+
+void pick(QComboBox *combo, const QString &text) {
+    const int i = combo->findText(text.trimmed(), Qt::MatchFixedString);
+    combo->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+QString textOrEmpty(const QComboBox *combo) { return combo->currentText().trimmed(); }
+
+}  // namespace
+
+frmPatAdmission *frmPatAdmission::shown() { return g_shown.data(); }
+
+frmPatAdmission::frmPatAdmission(QWidget *parent) : Screen(QStringLiteral("frmPatAdmission"), QStringLiteral("Patient Admission"), parent) {
+    g_shown = this;
+    buildControls();
+    connectHandlers();
+    frame::guardLoad([this] { setUp(); });
+}
+
+frmPatAdmission::~frmPatAdmission() = default;
+
+void frmPatAdmission::connectHandlers() {
+    connect(cmdSave, &QPushButton::clicked, this, &frmPatAdmission::cmdSave_Click);
+    connect(CmdClear, &QPushButton::clicked, this, &frmPatAdmission::CmdClear_Click);
+    connect(CmdDelete, &QPushButton::clicked, this, &frmPatAdmission::CmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmPatAdmission::cmdClose_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &frmPatAdmission::cmdRefresh_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &frmPatAdmission::CmdSearch_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &frmPatAdmission::CmdPrint_Click);
+    connect(WB7, &QPushButton::clicked, this, &frmPatAdmission::WB7_Click);
+    connect(WB8, &QPushButton::clicked, this, &frmPatAdmission::WB8_Click);
+    connect(WB12, &QPushButton::clicked, this, &frmPatAdmission::WB12_Click);
+    connect(WB13, &QPushButton::clicked, this, &frmPatAdmission::WB13_Click);
+    connect(cmdBDon, &QPushButton::clicked, this, &frmPatAdmission::cmdBDon_Click);
+    connect(MsAdm, &QTableWidget::cellDoubleClicked, this, &frmPatAdmission::MsAdm_DblClick);
+    connect(Combo4, &QComboBox::activated, this, &frmPatAdmission::Combo4_Click);
+    connect(Combo6, &QComboBox::activated, this, &frmPatAdmission::Combo6_Click);
+    connect(Option1, &QRadioButton::clicked, this, &frmPatAdmission::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &frmPatAdmission::Option2_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        qint16 enter = 13;
+        Text1_KeyPress(enter);
+    });
+    connect(Text1, &QLineEdit::textEdited, this, [this] {
+        qint16 other = 0;
+        Text1_KeyPress(other);
+    });
+    connect(Text16, &QLineEdit::returnPressed, this, [this] {
+        qint16 enter = 13;
+        Text16_KeyPress(enter);
+    });
+    connect(Text11, &QLineEdit::textEdited, this, &frmPatAdmission::Text11_Change);
+    connect(Text9, &QLineEdit::textEdited, this, &frmPatAdmission::Text9_Change);
+    connect(DTP1, &QDateEdit::dateChanged, this, &frmPatAdmission::DTP1_Change);
+    connect(DTP1, &QDateEdit::editingFinished, this, [this] { showBirthDatePicker(false); });
+    connect(SST, &QTabWidget::currentChanged, this, &frmPatAdmission::SST_Click);
+    // Clicking a caption of the patient area shows or hides the date-of-birth picker.
+    for (QWidget *box : std::initializer_list<QWidget *>{Text4, Text3, Text5})
+        if (QLabel *caption = frame::Form::captionLabel(box)) caption->installEventFilter(this);
+    Image1->installEventFilter(this);
+    MsAdm->installEventFilter(this);
+}
+
+bool frmPatAdmission::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        Image1_Click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel *>(watched) && watched != Image1) {
+        showBirthDatePicker(!DTP1->isVisible());
+        return true;
+    }
+    if (watched == MsAdm && (event->type() == QEvent::FocusOut ||
+                             (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape))) {
+        MsAdm->Clear();
+        MsAdm->setRows(1);
+        MsAdm->hide();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+// --- opening, clearing ------------------------------------------------------------------------
+
+void frmPatAdmission::setUp() {
+    ClearAll();
+    m_state.NavigationSno = m_state.LastVisitSno + 1;
+    m_state.NavigationSno = qint32(m_store.previousAdmitted(m_state.NavigationSno));
+    if (m_state.NavigationSno != 0) {
+        qint32 sno = m_state.NavigationSno;
+        LoadRecord(sno);
+    } else {
+        fillDepartments();
+        Combo4_Click();
+    }
+    WB7->setEnabled(m_state.NavigationSno > 1);
+    WB8->setEnabled(true);
+    SST->setCurrentIndex(0);
+    SST->setTabVisible(DiagnostingTab, false);
+    refreshCaptions();
+}
+
+void frmPatAdmission::refreshCaptions() {
+    const QDate today = ui::Clock::today();
+    WB12->setText(QStringLiteral("G. Admitted : ") + QString::number(m_store.admittedCount(AdmissionType::General, today)));
+    WB13->setText(QStringLiteral("SC. Admitted : ") + QString::number(m_store.admittedCount(AdmissionType::SehatCard, today)));
+}
+
+void frmPatAdmission::fillDepartments() {
+    Combo4->clear();
+    frame::FillCombo(AdmissionStore::departments(), Combo4, true, false);
+}
+
+void frmPatAdmission::ClearAll() {
+    for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
+    Text14->clear();
+    Combo3->clear();
+    Combo11->clear();
+    Text11->setText(QStringLiteral("0"));
+    Text11->setStyleSheet(QString());
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    Combo6->setEnabled(true);
+    Option2->setChecked(true);
+    showSehatPictures(false);
+    m_state.state = AdmissionState::NotAdmitted;
+    m_state.IsNewAdmission = true;
+    m_state.PostTreatmentOnSave = true;
+    m_state.lookedUpPid = 0;
+    for (QComboBox *gender : {Combo1, Combo7}) {
+        gender->clear();
+        gender->addItems({Male, Female});
+        gender->setCurrentIndex(0);
+    }
+    Combo2->clear();
+    Combo2->addItems(BloodGroups);
+    Combo2->setCurrentIndex(0);
+    m_state.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+    SetChargeControls(false);
+    m_admissionTab->setBedListsEnabled(true);
+    m_state.RoomChargeToken = m_store.newToken();
+    do {
+        m_state.ReceiptToken = m_store.newToken();
+    } while (m_state.ReceiptToken.isEmpty() || m_state.ReceiptToken == m_state.RoomChargeToken);
+    m_state.LabToken = m_store.newToken();
+    m_admissionTab->clear();
+    Combo6->clear();
+    frame::FillCombo(AdmissionStore::treatments(), Combo6, true, false);
+    if (Combo6->count() == 0) Combo6->addItem(QStringLiteral("-1         ....."));
+    Combo6->setCurrentIndex(-1);
+    m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
+    m_state.CurrentPatientId = qint32(m_store.expectedPatientNumber());
+    Text1->setText(QString::number(m_state.CurrentPatientId));
+    DT1->setDate(ui::Clock::today());
+    Text15->setText(reception::visitTimeText(ui::Clock::now().time()));
+    m_state.CurrentPrNo = nextPrNumberShown();
+    m_state.CurrentVisitSno = 0;
+    Text2->setText(m_state.CurrentPrNo);
+    Text14->setText(m_store.sectionHead());
+    fillDepartments();
+    setStatus(AdmissionState::NotAdmitted);
+    cmdSave->setEnabled(frame::hasRight(Right::AdmissionSave));
+    cmdBDon->setEnabled(frame::hasRight(Right::AdmissionSave));
+    CmdDelete->setEnabled(frame::hasRight(Right::AdmissionDelete));
+    CmdPrint->setEnabled(frame::hasRight(Right::AdmissionReport));
+    m_admissionTab->setRoomDiscountEnabled(Option2->isChecked() && frame::hasRight(Right::AdmissionDiscount));
+}
+
+QString frmPatAdmission::nextPrNumberShown() {
+    // A preview: the number is taken when the admission is saved.
+    return reception::expectedVisitNumber(DT1->date()).prNo;
+}
+
+void frmPatAdmission::SetChargeControls(bool enabled) {
+    // A control is switched on only where the user also holds its right.
+    const bool general = Option2->isChecked();
+    const bool mayEdit = enabled && frame::hasRight(Right::AdmissionSave);
+    m_admissionTab->setBedListsEnabled(mayEdit);
+    cmdBDon->setEnabled(mayEdit);
+    m_admissionTab->setRoomDiscountEnabled(enabled && general && frame::hasRight(Right::AdmissionDiscount));
+    CmdDelete->setEnabled(m_state.IsNewAdmission && frame::hasRight(Right::AdmissionDelete));
+}
+
+void frmPatAdmission::setStatus(AdmissionState s) {
+    switch (s) {
+    case AdmissionState::NotAdmitted:
+        lblStatus->setText(QStringLiteral("Not Admitted"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #C0C0C0; color: #808080; font-weight: bold; padding: 2px;"));
+        break;
+    case AdmissionState::Admitted:
+        lblStatus->setText(QStringLiteral("Admitted"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #00C000; color: #00C000; font-weight: bold; padding: 2px;"));
+        break;
+    case AdmissionState::Discharged:
+        lblStatus->setText(QStringLiteral("Discharged"));
+        lblStatus->setStyleSheet(QStringLiteral("border: 2px solid #FF0000; color: #FF0000; font-weight: bold; padding: 2px;"));
+        break;
+    }
+}
+
+bool frmPatAdmission::isAdmittedStatus() const { return lblStatus->text() == QLatin1String("Admitted"); }
+
+void frmPatAdmission::updateRecordButtons() {
+    cmdSave->setEnabled(m_state.state != AdmissionState::Discharged && frame::hasRight(Right::AdmissionSave));
+    const bool admitted = m_state.state == AdmissionState::Admitted;
+    CmdDelete->setEnabled(admitted && frame::hasRight(Right::AdmissionDelete));
+    cmdBDon->setEnabled(admitted && frame::hasRight(Right::AdmissionSave));
+}
+
+void frmPatAdmission::refillBedLists() { m_admissionTab->fillWardTypes(); }
+
+qint32 frmPatAdmission::consultant() const { return qint32(frame::ComboCode(Combo5->currentText())); }
+QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
+void frmPatAdmission::setAdmissionDate(const QDate &date) {
+    if (date.isValid()) DT1->setDate(date);
+}
+
+void frmPatAdmission::showSehatPictures(bool shown) {
+    Image2->setVisible(shown);
+    Image3->setVisible(shown);
+}
+
+void frmPatAdmission::showEntry(QComboBox *combo, qint64 code, const QString &name) {
+    combo->clear();
+    combo->addItem(QString::number(code) + frame::EntrySeparator + name);
+    combo->setCurrentIndex(0);
+}
+
+void frmPatAdmission::callLoadAccount(int mode, int labNo) {
+    if (admissionHooks().LoadAccount) admissionHooks().LoadAccount(*this, mode, labNo);
+}
+void frmPatAdmission::callListLabNumbers() {
+    if (admissionHooks().ListLabNumbers) admissionHooks().ListLabNumbers(*this);
+}
+void frmPatAdmission::callRefreshLedger() {
+    if (admissionHooks().RefreshLedger) admissionHooks().RefreshLedger(*this);
+}
+
+// --- patient lookup, loading --------------------------------------------------------------------
+
+void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
+    frame::guardField(Text1, [&] {
+        if (keyAscii == 13) {
+            const QString typed = Text1->text().trimmed();
+            if (typed.isEmpty()) return;
+            ClearAll();
+            Text1->setText(typed);
+            m_state.CurrentPatientId = typed.toInt();
+            const std::optional<reception::PatientDetails> p = m_store.patient(typed.toLongLong());
+            if (!p) return;
+            m_state.lookedUpPid = typed.toLongLong();
+            Text3->setText(p->name);
+            pick(Combo1, p->gender);
+            pick(Combo2, p->bloodGroup);
+            Text6->setText(p->contact);
+            Text8->setText(p->address);
+            Text7->setText(p->remarks);
+            Text9->setText(p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
+            return;
+        }
+        callLoadAccount(0, 0);
+    });
+}
+
+void frmPatAdmission::LoadRecord(const QVariantList &arguments) {
+    if (arguments.isEmpty()) return;
+    qint32 sno = arguments.value(0).toInt();
+    frame::guard([&] {
+        LoadRecord(sno);
+        setNavigation();
+    });
+}
+
+void frmPatAdmission::LoadRecord(qint32 &visitSno) {
+    m_admissionTab->Text25->clear();
+    m_admissionTab->Text24->clear();
+    Combo3->clear();
+    Combo11->clear();
+    const std::optional<AdmissionRecord> loaded = m_store.admission(visitSno);
+    if (!loaded) return;
+    const AdmissionRecord &a = *loaded;
+    m_state.IsNewAdmission = false;
+    m_state.PostTreatmentOnSave = false;
+    m_state.lookedUpPid = 0;
+    Combo6->setEnabled(false);
+    const reception::PatientDetails &p = a.details.patient;
+    const reception::VisitDetails &v = a.details.visit;
+    Text3->setText(p.name);
+    pick(Combo1, p.gender);
+    Text8->setText(p.address);
+    Text6->setText(p.contact);
+    pick(Combo2, p.bloodGroup);
+    Text7->setText(p.remarks);
+    Text9->setText(p.cnic);
+    m_state.CurrentPrNo = a.saved.prNo;
+    Text2->setText(a.saved.prNo);
+    m_state.CurrentPatientId = qint32(a.saved.pid);
+    Text1->setText(QString::number(a.saved.pid));
+    Text12->setText(v.referredBy);
+    showEntry(Combo5, v.consultant, a.consultantName);
+    showEntry(Combo4, v.department, a.departmentName);
+    showEntry(Combo6, a.details.treatment.package, a.details.treatment.name);
+    Text13->setText(a.details.treatment.amount.toString(0));
+    Text10->setText(v.bp);
+    Text5->setText(v.weight);
+    Text4->setText(v.age);
+    DTP1->blockSignals(true);
+    DTP1->setDate(ui::Clock::today().addYears(-v.age.section(u' ', 0, 0).toInt()));
+    DTP1->blockSignals(false);
+    DT1->setDate(v.date);
+    Text15->setText(reception::visitTimeText(v.time));
+    Text11->setText(QString::number(a.details.visitId));
+    Text11->setStyleSheet(QString());
+    Text17->setText(v.attendantName);
+    Text20->setText(v.attendantRelation);
+    pick(Combo7, v.attendantGender);
+    Text18->setText(v.attendantAge);
+    Text19->setText(v.attendantContact);
+    m_state.CurrentVisitSno = qint32(a.saved.sno);
+
+    m_state.state = a.state;
+    setStatus(a.state);
+    m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted);
+    m_admissionTab->setChangeRoomEnabled(false);
+    m_admissionTab->DT2->setEnabled(a.state == AdmissionState::Admitted);
+    if (a.state == AdmissionState::Discharged && a.dischargeDate.isValid()) m_admissionTab->DT2->setDate(a.dischargeDate);
+
+    const bool sehat = a.details.type == AdmissionType::SehatCard;
+    (sehat ? Option1 : Option2)->setChecked(true);
+    showSehatPictures(sehat);
+
+    if (a.state == AdmissionState::NotAdmitted) {
+        m_admissionTab->fillWardTypes();
+        m_state.LabToken = m_store.newToken();
+        DT1->setDate(ui::Clock::today());
+    } else if (a.firstStayDay.isValid()) {
+        DT1->setDate(a.firstStayDay);
+    }
+    if (m_state.ReceiptToken.isEmpty() || m_state.ReceiptToken == m_state.RoomChargeToken)
+        m_state.ReceiptToken = m_store.newToken();
+    callListLabNumbers();
+    LoadBldDonar();
+    if (a.state == AdmissionState::Admitted) {
+        m_stays.RecalcStays(a.saved.prNo, ui::Clock::today());
+        Option1->setEnabled(false);
+        Option2->setEnabled(false);
+    }
+    // Only an admission lying in its bed shows its stays; the bed lists follow its last one.
+    if (a.state != AdmissionState::NotAdmitted) m_admissionTab->showStays(a.saved.prNo);
+    SetChargeControls(a.state != AdmissionState::Discharged);
+    cmdSave->setEnabled(a.state != AdmissionState::Discharged && frame::hasRight(Right::AdmissionSave));
+    CmdDelete->setEnabled(a.state != AdmissionState::Admitted && frame::hasRight(Right::AdmissionDelete));
+    cmdBDon->setEnabled(a.state == AdmissionState::Admitted && frame::hasRight(Right::AdmissionSave));
+    m_admissionTab->setChangeRoomEnabled(false);
+    callLoadAccount(2, 0);
+    m_state.NavigationSno = qint32(a.saved.sno);
+    // A settled account is never rebuilt: only an admission lying in its bed has its room
+    // charges recounted.
+    if (a.state == AdmissionState::Admitted) {
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
+        m_state.RoomChargeToken = m_stays.PostRoomCharges(a.saved.prNo, {DT1->date(), consultant(), ctx.desk, ctx.userId});
+    }
+    const QString receipts = m_stays.receiptToken(a.saved.prNo);
+    if (!receipts.isEmpty()) m_state.ReceiptToken = receipts;
+    if (a.state == AdmissionState::Admitted) callRefreshLedger();
+}
+
+void frmPatAdmission::LoadBldDonar() {
+    frame::guard([this] {
+        Combo3->clear();
+        Combo11->clear();
+        const QStringList donors = m_store.donors(m_state.CurrentPrNo);
+        Combo3->addItems(donors);
+        Combo11->addItems(donors);
+    });
+}
+
+// --- validation, save, delete --------------------------------------------------------------------
+
+bool frmPatAdmission::ValidateAdmission() {
+    if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_store.expectedPatientNumber()));
+    if (m_state.CurrentPrNo.trimmed().isEmpty()) {
+        m_state.CurrentPrNo = reception::expectedVisitNumber(ui::Clock::today()).prNo;
+        Text2->setText(m_state.CurrentPrNo);
+    }
+    const auto refuse = [](QWidget *focus, const char *text, const char *title, ui::Icon icon) {
+        ui::message(QString::fromUtf8(text), QString::fromUtf8(title), icon);
+        focus->setFocus();
+        return false;
+    };
+    if (Text3->text().trimmed().isEmpty()) return refuse(Text3, "Enter Patient Name Please.", "Name", ui::Icon::Warning);
+    if (!m_admissionTab->bedComplete())
+        return refuse(m_admissionTab->Combo8, "Enter Ward/Room/Bed complete information Please.", "Bed", ui::Icon::Warning);
+    if (m_admissionTab->chargesEmpty()) return refuse(m_admissionTab->Combo10, "Add Bed charges please.", "Charges", ui::Icon::Critical);
+    if (m_store.visitIdTaken(Text11->text().trimmed().toLongLong(), m_state.CurrentPrNo)) {
+        Text11->setStyleSheet(VisitIdTakenStyle);
+        return refuse(Text11, "Visit ID already entered for another patient.", "Disc", ui::Icon::Critical);
+    }
+    if (m_admissionTab->dailyCharges() < m_admissionTab->discount())
+        return refuse(m_admissionTab->Text22, "Discount cannot be greater than total.", "Disc", ui::Icon::Critical);
+    if (Text11->text().trimmed().isEmpty()) Text11->setText(QStringLiteral("0"));
+    for (QLineEdit *box : {Text4, Text5, Text8, Text7, Text17, Text18, Text20, Text12, Text10})
+        if (box->text().trimmed().isEmpty()) box->setText(reception::BlankText);
+    for (QLineEdit *box : {Text6, Text19})
+        if (box->text().trimmed().isEmpty()) box->setText(reception::BlankContact);
+    if (Text9->text().trimmed().isEmpty()) Text9->setText(reception::BlankCnic);
+    if (textOrEmpty(Combo4).isEmpty()) return refuse(Combo4, "Select a department please.", "Department", ui::Icon::Warning);
+    if (textOrEmpty(Combo5).isEmpty()) return refuse(Combo5, "Select a consultant please.", "Consulantt", ui::Icon::Warning);
+    return true;
+}
+
+reception::PatientDetails frmPatAdmission::typedPatient() const {
+    return {Text3->text(), Combo1->currentText(), Text8->text(), Text6->text(), Combo2->currentText(), Text7->text(), Text9->text()};
+}
+
+AdmissionDetails frmPatAdmission::typedDetails() const {
+    AdmissionDetails d;
+    d.patient = typedPatient();
+    reception::VisitDetails &v = d.visit;
+    v.date = DT1->date();
+    v.time = ui::Clock::now().time();
+    v.consultant = consultant();
+    v.department = int(frame::ComboCode(Combo4->currentText()));
+    v.referredBy = Text12->text();
+    v.bp = Text10->text();
+    v.weight = Text5->text();
+    v.age = Text4->text();
+    v.remarks = Text7->text();
+    v.attendantName = Text17->text();
+    v.attendantRelation = Text20->text();
+    v.attendantGender = Combo7->currentText();
+    v.attendantAge = Text18->text();
+    v.attendantContact = Text19->text();
+    d.type = Option1->isChecked() ? AdmissionType::SehatCard : AdmissionType::General;
+    const QString package = Combo6->currentText();
+    d.treatment = {int(frame::ComboCode(package)), package.mid(3).trimmed(), db::Money::fromString(Text13->text().trimmed())};
+    // The name after the number, however wide the number is.
+    const qsizetype gap = package.indexOf(QStringLiteral("  "));
+    if (gap > 0) d.treatment.name = package.mid(gap).trimmed();
+    d.visitId = Text11->text().trimmed().toLongLong();
+    return d;
+}
+
+void frmPatAdmission::cmdSave_Click() {
+    frame::guard([this] {
+        if (!ValidateAdmission()) return;
+        if (m_state.state == AdmissionState::Discharged) {
+            savePatientOnly(m_state.CurrentPatientId, typedPatient(), db::mainConnection());
+            ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
+            return;
+        }
+        if (m_state.IsNewAdmission &&
+            ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"), ui::Icon::Question) !=
+                ui::Answer::Yes)
+            return;
+        AdmissionSave save;
+        save.details = typedDetails();
+        save.bed = m_admissionTab->choice();
+        if (!m_state.IsNewAdmission) {
+            save.sno = m_state.CurrentVisitSno;
+            save.pid = m_state.CurrentPatientId;
+            save.prNo = m_state.CurrentPrNo;
+        }
+        save.lookedUpPid = m_state.lookedUpPid;
+        save.postTreatment = m_state.PostTreatmentOnSave;
+        save.labToken = m_state.LabToken;
+        frame::SaveContext ctx = frame::SaveContext::fromSession();
+        ctx.cashDesk = frame::CashDesk::Admission;
+        const frame::SaveOutcome<SavedAdmission> outcome = saveAdmission(save, ctx, db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            if (refused->text == BedTakenText) refillBedLists();
+            return;
+        }
+        const SavedAdmission &saved = *outcome.saved();
+        const bool wasNew = m_state.IsNewAdmission;
+        m_state.CurrentPrNo = saved.prNo;
+        m_state.CurrentPatientId = qint32(saved.pid);
+        m_state.CurrentVisitSno = qint32(saved.sno);
+        m_state.RoomChargeToken = saved.roomChargeToken;
+        m_state.lookedUpPid = 0;
+        Text2->setText(saved.prNo);
+        Text1->setText(QString::number(saved.pid));
+        m_state.state = AdmissionState::Admitted;
+        setStatus(AdmissionState::Admitted);
+        m_admissionTab->showStays(saved.prNo);
+        if (wasNew) {
+            m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
+            m_state.IsNewAdmission = false;
+            SetChargeControls(true);
+        }
+        m_state.PostTreatmentOnSave = false;
+        Combo6->setEnabled(false);
+        callRefreshLedger();
+        refreshCaptions();
+        m_state.IsNewAdmission = false;
+        ui::message(QStringLiteral("Record Saved."), QStringLiteral("Save"), ui::Icon::Information);
+        updateRecordButtons();
+    });
+}
+
+void frmPatAdmission::CmdDelete_Click() {
+    frame::guard([this] {
+        if (m_state.state == AdmissionState::Discharged) {
+            ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
+            return;
+        }
+        const std::optional<int> opd = m_store.opdEmergency(m_state.CurrentPrNo);
+        if (!opd || *opd == 0) {
+            ui::message(QStringLiteral("OPD patient cannot be deleted in this section."), QStringLiteral("OPD Patient"), ui::Icon::Critical);
+            return;
+        }
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
+            ui::Answer::Yes)
+            return;
+        if (const reception::MaybeRefusal refused = deleteAdmission(m_state.CurrentVisitSno, db::mainConnection())) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
+        m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
+        refreshCaptions();
+    });
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void frmPatAdmission::CmdClear_Click() {
+    frame::guard([this] {
+        m_state.IsNewAdmission = true;
+        ClearAll();
+        Combo4_Click();  // the first department's consultants, not the last admission's
+        m_state.NavigationSno = m_state.LastVisitSno + 1;
+        callLoadAccount(0, 0);
+        WB7->setEnabled(true);
+        cmdBDon->setEnabled(false);
+        m_admissionTab->setChangeRoomEnabled(false);
+        m_admissionTab->setDischargeState(false, false);
+        setStatus(AdmissionState::NotAdmitted);
+        Text3->setFocus();
+    });
+}
+
+void frmPatAdmission::cmdClose_Click() { closeScreen(); }
+
+void frmPatAdmission::cmdRefresh_Click() { LoadBldDonar(); }
+
+void frmPatAdmission::CmdSearch_Click() {
+    frame::OpenOptions o;
+    o.modal = true;
+    frame::openScreen(QStringLiteral("frmPSearch"), o, {reception::SearchCallerAdmission, reception::SearchModeEditing});
+}
+
+void frmPatAdmission::CmdPrint_Click() {
+    // The admission's printed forms come with the account tab.
+}
+
+void frmPatAdmission::loadAndStep(qint32 sno) {
+    m_state.NavigationSno = sno;
+    if (sno != 0) LoadRecord(sno);
+}
+
+void frmPatAdmission::setNavigation() {
+    WB7->setEnabled(m_state.NavigationSno > 1);
+    WB8->setEnabled(m_state.NavigationSno < m_state.LastVisitSno);
+}
+
+void frmPatAdmission::WB7_Click() {
+    frame::guard([this] {
+        loadAndStep(qint32(m_store.previousAdmitted(m_state.NavigationSno)));
+        WB7->setEnabled(m_state.NavigationSno > 1);
+        WB8->setEnabled(true);
+    });
+}
+
+void frmPatAdmission::WB8_Click() {
+    frame::guard([this] {
+        loadAndStep(qint32(m_store.nextAdmitted(m_state.NavigationSno)));
+        WB8->setEnabled(m_state.NavigationSno < m_state.LastVisitSno);
+        WB7->setEnabled(true);
+    });
+}
+
+void frmPatAdmission::showAdmitted(AdmissionType type, QPushButton *button) {
+    frame::guard([&] {
+        if (button->text().endsWith(QLatin1String(": 0"))) return;
+        const QDate today = ui::Clock::today();
+        const QList<AdmissionStore::AdmittedRow> rows = m_store.admittedRows(type, today);
+        MsAdm->Clear();
+        MsAdm->setCols(9);
+        MsAdm->setRows(int(rows.size()) + 1);
+        const QStringList headers = {QStringLiteral("PRNO"), QStringLiteral("PName"), QStringLiteral("Gender"), QStringLiteral("Address"),
+                                     QStringLiteral("Status"), QStringLiteral("AdmnDate"), QStringLiteral("DischDate"), QStringLiteral("SNO")};
+        MsAdm->setTextMatrix(0, 0, QStringLiteral("S.NO"));
+        for (int c = 0; c < headers.size(); ++c) MsAdm->setTextMatrix(0, c + 1, headers[c]);
+        for (int r = 0; r < rows.size(); ++r) {
+            const AdmissionStore::AdmittedRow &row = rows[r];
+            const QStringList cells = {row.prNo, row.name, row.gender, row.address, row.status,
+                                       row.admitted.toString(QStringLiteral("dd MMM yyyy")), row.discharged.toString(QStringLiteral("dd MMM yyyy")),
+                                       QString::number(row.sno)};
+            MsAdm->setTextMatrix(r + 1, 0, QString::number(r + 1));
+            for (int c = 0; c < cells.size(); ++c) MsAdm->setTextMatrix(r + 1, c + 1, cells[c]);
+            // Admitted today in green, discharged today in red with white text.
+            const bool leftToday = row.discharged == today && row.status == QLatin1String("Discharged");
+            const bool cameToday = row.admitted == today;
+            if (!leftToday && !cameToday) continue;
+            for (int c = 0; c <= cells.size(); ++c) {
+                QTableWidgetItem *cell = MsAdm->item(r, c);  // grid row r + 1 below the heading
+                if (!cell) continue;
+                cell->setBackground(leftToday ? QColor(255, 0, 0) : QColor(0, 255, 0));
+                if (leftToday) cell->setForeground(Qt::white);
+            }
+        }
+        MsAdm->setColWidths(0, {500, 1290, 2280, 750, 2385, 1110, 1125, 1065, 0});
+        if (rows.isEmpty()) return;
+        MsAdm->show();
+        MsAdm->setFocus();
+    });
+}
+
+void frmPatAdmission::WB12_Click() { showAdmitted(AdmissionType::General, WB12); }
+void frmPatAdmission::WB13_Click() { showAdmitted(AdmissionType::SehatCard, WB13); }
+
+void frmPatAdmission::MsAdm_DblClick() {
+    frame::guard([this] {
+        const int row = MsAdm->Row();
+        if (row < 1 || row >= MsAdm->Rows()) return;
+        qint32 sno = MsAdm->TextMatrix(row, 8).toInt();
+        MsAdm->hide();
+        LoadRecord(sno);
+        setNavigation();
+    });
+}
+
+void frmPatAdmission::cmdBDon_Click() {
+    frame::OpenOptions o;
+    o.modal = true;
+    frame::openScreen(QStringLiteral("frmBlood"), o,
+                      {m_state.CurrentPrNo, m_state.CurrentPatientId, Text3->text(), Combo5->currentText(), Combo2->currentText()});
+}
+
+// --- lists and fields ----------------------------------------------------------------------------
+
+void frmPatAdmission::Combo4_Click() {
+    frame::guard([this] {
+        Combo5->clear();
+        frame::FillCombo(AdmissionStore::consultantsOf(int(frame::ComboCode(Combo4->currentText()))), Combo5, true, false);
+    });
+}
+
+void frmPatAdmission::Combo6_Click() {
+    frame::guard([this] {
+        const AdmissionStore::PackagePrice price = m_store.packagePrice(int(frame::ComboCode(Combo6->currentText())));
+        Text13->setText(price.amount.toString(0));
+        Text13->setReadOnly(!price.editable);
+    });
+}
+
+void frmPatAdmission::Option1_Click() {
+    showSehatPictures(true);
+    m_admissionTab->setRoomDiscountEnabled(false);
+}
+
+void frmPatAdmission::Option2_Click() {
+    showSehatPictures(false);
+    m_admissionTab->setRoomDiscountEnabled(frame::hasRight(Right::AdmissionDiscount));
+}
+
+void frmPatAdmission::Image1_Click() {
+    Text16->show();
+    Text16->clear();
+    Text16->setFocus();
+}
+
+void frmPatAdmission::Text16_KeyPress(qint16 &keyAscii) {
+    if (keyAscii != 13) return;
+    frame::guard([this] {
+        const qint64 visitId = Text16->text().trimmed().toLongLong();
+        if (visitId <= 0) return;
+        const qint64 sno = m_store.visitWithId(visitId);
+        if (sno == 0) return;
+        qint32 n = qint32(sno);
+        LoadRecord(n);
+        setNavigation();
+        Text16->clear();
+        Text16->hide();
+    });
+}
+
+void frmPatAdmission::Text11_Change() {
+    frame::guard([this] {
+        const qint64 visitId = Text11->text().trimmed().toLongLong();
+        Text11->setStyleSheet(m_store.visitWithId(visitId) != 0 ? VisitIdTakenStyle : QString());
+    });
+}
+
+void frmPatAdmission::Text9_Change() {
+    // Typed as 00000-0000000-0: the dashes come by themselves.
+    const QString text = Text9->text().trimmed();
+    if (text.size() == 5 || text.size() == 13) {
+        Text9->setText(text + u'-');
+        Text9->setCursorPosition(text.size() + 1);
+    }
+}
+
+void frmPatAdmission::showBirthDatePicker(bool shown) {
+    DTP1->setVisible(shown);
+    if (QLabel *caption = frame::Form::captionLabel(DTP1)) caption->setVisible(shown);
+}
+
+void frmPatAdmission::DTP1_Change() { Text4->setText(frame::AgeText(DTP1->date())); }
+
+void frmPatAdmission::SST_Click(int tab) {
+    if (tab != AccountTab || m_state.CurrentPrNo.isEmpty() || m_state.IsNewAdmission) return;
+    frame::guard([this] {
+        // The room-charge rows follow the stays' days before the ledger is shown.
+        m_stays.resyncRoomCharges(m_state.CurrentPrNo);
+        callRefreshLedger();
+    });
+}
+
+}  // namespace inpatient

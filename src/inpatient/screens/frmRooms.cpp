@@ -1,0 +1,294 @@
+#include "inpatient/screens/frmRooms.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace inpatient {
+
+using frame::Right;
+
+namespace {
+
+QString entry(const QString &code, const QString &name) { return code + QStringLiteral("     ") + name; }
+
+// Picks the list's entry of that code, adding it when the list lacks it.
+void showEntry(QComboBox *combo, const QString &code, const QString &name) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code.toLongLong()) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    combo->addItem(entry(code, name));
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+}  // namespace
+
+frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QStringLiteral("Rooms Basics"), parent, Qt::Window) {
+    frame::Form form(this);
+    SSTab1 = form.tabs("SSTab1", "Rooms Basics");
+
+    QWidget *typesPage = frame::Form::tab(SSTab1, "Room Types");
+    frame::Form types = form.within(typesPage);
+    Text1 = types.lineEdit("Text1", "Type ID:");
+    Text2 = types.lineEdit("Text2", "Room Type Name:");
+    MSF1 = types.listGrid("MSF1", "Room Types");
+    auto *typesFields = new QFormLayout;
+    frame::Form::addRow(typesFields, Text1);
+    frame::Form::addRow(typesFields, Text2);
+    auto *typesLayout = new QVBoxLayout(typesPage);
+    typesLayout->addLayout(typesFields);
+    typesLayout->addWidget(MSF1, 1);
+
+    QWidget *roomsPage = frame::Form::tab(SSTab1, "Rooms");
+    frame::Form rooms = form.within(roomsPage);
+    Combo1 = rooms.comboBox("Combo1", "Room Type:");
+    Text3 = rooms.lineEdit("Text3", "Room ID:");
+    Text4 = rooms.lineEdit("Text4", "Room Name:");
+    Text5 = rooms.lineEdit("Text5", "Daily Charges:");
+    MSF2 = rooms.listGrid("MSF2", "Rooms");
+    auto *roomsFields = new QFormLayout;
+    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Text4), static_cast<QWidget *>(Text5)})
+        frame::Form::addRow(roomsFields, w);
+    auto *roomsLayout = new QVBoxLayout(roomsPage);
+    roomsLayout->addLayout(roomsFields);
+    roomsLayout->addWidget(MSF2, 1);
+
+    QWidget *bedsPage = frame::Form::tab(SSTab1, "Beds");
+    frame::Form beds = form.within(bedsPage);
+    Combo2 = beds.comboBox("Combo2", "Room Type:");
+    Combo3 = beds.comboBox("Combo3", "Room Name:");
+    Text6 = beds.lineEdit("Text6", "Bed ID:");
+    Text7 = beds.lineEdit("Text7", "Bed Name:");
+    MSF3 = beds.listGrid("MSF3", "Beds");
+    auto *bedsFields = new QFormLayout;
+    for (QWidget *w : {static_cast<QWidget *>(Combo2), static_cast<QWidget *>(Combo3), static_cast<QWidget *>(Text6), static_cast<QWidget *>(Text7)})
+        frame::Form::addRow(bedsFields, w);
+    auto *bedsLayout = new QVBoxLayout(bedsPage);
+    bedsLayout->addLayout(bedsFields);
+    bedsLayout->addWidget(MSF3, 1);
+
+    cmdSave = form.button("cmdSave", "Save");
+    cmdClear = form.button("cmdClear", "Clear");
+    cmdDelete = form.button("cmdDelete", "Delete");
+    cmdClose = form.button("cmdClose", "Close");
+    cmdReport = form.button("cmdReport", "&Report");
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1, 1);
+    layout->addLayout(frame::Form::buttonRow({cmdSave, cmdClear, cmdDelete, cmdReport, cmdClose}));
+    resize(858, 622);  // 12870 by 9330 twips
+
+    // Entries are only picked.
+    for (QComboBox *list : {Combo1, Combo2, Combo3}) list->setEditable(false);
+    frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
+                                        {.field = Text2, .filter = frame::KeyFilter::TextSafe, .next = cmdSave},
+                                        {.field = Text3, .filter = frame::KeyFilter::DigitsOnly, .next = Text4},
+                                        {.field = Text4, .filter = frame::KeyFilter::TextSafe, .next = Text5},
+                                        {.field = Text5, .filter = frame::KeyFilter::DigitsOnly, .next = cmdSave},
+                                        {.field = Text6, .filter = frame::KeyFilter::DigitsOnly, .next = Text7},
+                                        {.field = Text7, .filter = frame::KeyFilter::TextSafe, .next = cmdSave}});
+    connect(cmdSave, &QPushButton::clicked, this, &frmRooms::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmRooms::cmdClear_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmRooms::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmRooms::cmdClose_Click);
+    connect(cmdReport, &QPushButton::clicked, this, &frmRooms::cmdReport_Click);
+    connect(Combo1, &QComboBox::activated, this, &frmRooms::Combo1_Click);
+    connect(Combo2, &QComboBox::activated, this, &frmRooms::Combo2_Click);
+    connect(Combo3, &QComboBox::activated, this, &frmRooms::Combo3_Click);
+    connect(MSF1, &QTableWidget::cellDoubleClicked, this, &frmRooms::MSF1_DblClick);
+    connect(MSF2, &QTableWidget::cellDoubleClicked, this, &frmRooms::MSF2_DblClick);
+    connect(MSF3, &QTableWidget::cellDoubleClicked, this, &frmRooms::MSF3_DblClick);
+
+    frame::guardLoad([this] { setUp(); });
+}
+
+void frmRooms::setUp() {
+    ClearAll();
+    fillTypes();
+    fillRooms();
+    fillBeds();
+    SSTab1->setCurrentIndex(TypesTab);
+}
+
+void frmRooms::ClearAll() {
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
+    Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText()))));
+    Text1->setText(QString::number(m_store.expectedTypeNumber()));
+    cmdSave->setEnabled(frame::hasRight(Right::MasterRecordsSave));
+    cmdDelete->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
+    cmdReport->setEnabled(frame::hasRight(Right::MasterRecordsReport));
+}
+
+void frmRooms::fillTypes() {
+    frame::FillGrid(RoomStore::roomTypes(), MSF1);
+    MSF1->setColWidth(2, 5475);
+    for (QComboBox *list : {Combo1, Combo2}) {
+        list->clear();
+        frame::FillCombo(RoomStore::roomTypes(), list, true, false);
+    }
+}
+
+void frmRooms::fillRooms() {
+    frame::FillGrid(RoomStore::rooms(), MSF2);
+    MSF2->setColWidths(1, {0, 2270, 720, 2200, 900});
+}
+
+void frmRooms::fillBeds() {
+    frame::FillGrid(RoomStore::beds(), MSF3);
+    MSF3->setColWidths(1, {0, 1785, 0, 1620, 540, 2150});
+}
+
+void frmRooms::Combo1_Click() {
+    frame::guard([this] { Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText())))); });
+}
+
+void frmRooms::Combo2_Click() {
+    frame::guard([this] {
+        Combo3->clear();
+        frame::FillCombo(RoomStore::roomsOfType(frame::ComboCode(Combo2->currentText())), Combo3, true, false);
+        Combo3_Click();
+    });
+}
+
+void frmRooms::Combo3_Click() {
+    frame::guard([this] { Text6->setText(QString::number(m_store.expectedBedNumber())); });
+}
+
+void frmRooms::showRefusal(const Refusal &refusal, bool warning) {
+    ui::message(refusal.text, refusal.title, warning ? ui::Icon::Warning : ui::Icon::Critical);
+    if (!refusal.field.isEmpty())
+        if (QWidget *field = findChild<QWidget *>(refusal.field)) field->setFocus();
+}
+
+void frmRooms::cmdSave_Click() {
+    frame::guard([this] {
+        const bool mayRewrite = frame::hasRight(Right::MasterRecordsEdit);
+        switch (SSTab1->currentIndex()) {
+        case TypesTab: {
+            const RoomStore::Saved saved = m_store.saveType(Text1->text().trimmed().toLongLong(), Text2->text(), mayRewrite);
+            if (saved.refusal) return showRefusal(*saved.refusal, true);
+            Text1->setText(QString::number(saved.number));
+            fillTypes();
+            break;
+        }
+        case RoomsTab: {
+            const RoomEntry room{frame::ComboCode(Combo1->currentText()), Text3->text().trimmed().toLongLong(), Text4->text(),
+                                 db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed())};
+            const RoomStore::Saved saved = m_store.saveRoom(room, mayRewrite);
+            if (saved.refusal) return showRefusal(*saved.refusal, saved.refusal->field != QLatin1String("Combo1"));
+            Text3->setText(QString::number(saved.number));
+            if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("0"));
+            fillRooms();
+            if (saved.bedAdded) {
+                Text6->setText(QString::number(saved.bedAdded));
+                fillBeds();
+            }
+            break;
+        }
+        case BedsTab: {
+            const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()),
+                               Text6->text().trimmed().toLongLong(), Text7->text()};
+            const RoomStore::Saved saved = m_store.saveBed(bed, mayRewrite);
+            if (saved.refusal)
+                return showRefusal(*saved.refusal, saved.refusal->field == QLatin1String("Text7") || saved.refusal->field.isEmpty());
+            Text6->setText(QString::number(saved.number));
+            fillBeds();
+            break;
+        }
+        }
+    });
+}
+
+void frmRooms::cmdClear_Click() {
+    frame::guard([this] {
+        ClearAll();
+        if (SSTab1->currentIndex() == BedsTab) Text6->setText(QString::number(m_store.expectedBedNumber()));
+    });
+}
+
+int frmRooms::selectedRow(const frame::FlexGrid *grid) {
+    const int row = grid->Row();
+    return row >= 1 && row < grid->Rows() ? row : 0;
+}
+
+void frmRooms::cmdDelete_Click() {
+    frame::guard([this] {
+        const int tab = SSTab1->currentIndex();
+        frame::FlexGrid *grid = tab == TypesTab ? MSF1 : tab == RoomsTab ? MSF2 : MSF3;
+        const int row = selectedRow(grid);
+        if (row == 0) return;
+        const qint64 type = grid->TextMatrix(row, 1).toLongLong();
+        const qint64 room = tab == TypesTab ? 0 : grid->TextMatrix(row, 3).toLongLong();
+        const qint64 bed = tab == BedsTab ? grid->TextMatrix(row, 5).toLongLong() : 0;
+        const MaybeRefusal used = tab == TypesTab ? m_store.typeInUse(type) : tab == RoomsTab ? m_store.roomInUse(type, room)
+                                                                                            : m_store.bedInUse(type, room, bed);
+        if (used) return showRefusal(*used, false);
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
+            ui::Answer::Yes)
+            return;
+        const MaybeRefusal refused = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
+                                                                                                : m_store.removeBed(type, room, bed);
+        if (refused) return showRefusal(*refused, false);
+        if (tab == TypesTab) fillTypes();
+        else if (tab == RoomsTab) fillRooms();
+        else fillBeds();
+    });
+}
+
+void frmRooms::cmdClose_Click() { closeScreen(); }
+
+void frmRooms::cmdReport_Click() {
+    const int tab = SSTab1->currentIndex();
+    closeScreen();
+    const RoomStore::List list = tab == TypesTab ? RoomStore::List::Types : tab == RoomsTab ? RoomStore::List::Rooms : RoomStore::List::Beds;
+    frame::guard([list] { frame::ShowReport(RoomStore::report(list, ui::Clock::today(), frame::session().settings.printHeadingReports)); });
+}
+
+void frmRooms::MSF1_DblClick() {
+    if (!frame::hasRight(Right::MasterRecordsEdit)) return;
+    const int row = selectedRow(MSF1);
+    if (row == 0) return;
+    Text1->setText(MSF1->TextMatrix(row, 1));
+    Text2->setText(MSF1->TextMatrix(row, 2));
+}
+
+void frmRooms::MSF2_DblClick() {
+    if (!frame::hasRight(Right::MasterRecordsEdit)) return;
+    const int row = selectedRow(MSF2);
+    if (row == 0) return;
+    showEntry(Combo1, MSF2->TextMatrix(row, 1), MSF2->TextMatrix(row, 2));
+    Text3->setText(MSF2->TextMatrix(row, 3));
+    Text4->setText(MSF2->TextMatrix(row, 4));
+    Text5->setText(MSF2->TextMatrix(row, 5));
+}
+
+void frmRooms::MSF3_DblClick() {
+    if (!frame::hasRight(Right::MasterRecordsEdit)) return;
+    const int row = selectedRow(MSF3);
+    if (row == 0) return;
+    frame::guard([&] {
+        showEntry(Combo2, MSF3->TextMatrix(row, 1), MSF3->TextMatrix(row, 2));
+        Combo3->clear();
+        frame::FillCombo(RoomStore::roomsOfType(MSF3->TextMatrix(row, 1).toLongLong()), Combo3, true, false);
+        showEntry(Combo3, MSF3->TextMatrix(row, 3), MSF3->TextMatrix(row, 4));
+        Text6->setText(MSF3->TextMatrix(row, 5));
+        Text7->setText(MSF3->TextMatrix(row, 6));
+    });
+}
+
+}  // namespace inpatient

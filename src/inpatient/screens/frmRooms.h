@@ -1,0 +1,55 @@
+#pragma once
+// The ward masters: room types, rooms with their daily charge, and beds, on three tabs.
+#include "frame/widgets/screen.h"
+#include "inpatient/roomstore.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace inpatient {
+
+class frmRooms : public frame::Screen {
+    Q_OBJECT
+public:
+    explicit frmRooms(QWidget *parent = nullptr);
+
+    void ClearAll();
+    void cmdSave_Click();
+    void cmdClear_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+    void cmdReport_Click();
+    void Combo1_Click();  // room type on "Rooms"
+    void Combo2_Click();  // room type on "Beds"
+    void Combo3_Click();  // room on "Beds"
+    void MSF1_DblClick();
+    void MSF2_DblClick();
+    void MSF3_DblClick();
+
+private:
+    enum Tab { TypesTab = 0, RoomsTab = 1, BedsTab = 2 };
+    void setUp();
+    void fillTypes();
+    void fillRooms();
+    void fillBeds();
+    void showRefusal(const Refusal &refusal, bool warning);
+    static int selectedRow(const frame::FlexGrid *grid);
+
+    RoomStore m_store;
+    QTabWidget *SSTab1 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
+    QComboBox *Combo1 = nullptr;                                    // room type
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr; // room id, name, daily charges
+    QComboBox *Combo2 = nullptr, *Combo3 = nullptr;                 // bed's room type and room
+    QLineEdit *Text6 = nullptr, *Text7 = nullptr;                   // bed id, bed name
+    frame::FlexGrid *MSF1 = nullptr, *MSF2 = nullptr, *MSF3 = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdDelete = nullptr, *cmdClose = nullptr, *cmdReport = nullptr;
+};
+
+}  // namespace inpatient

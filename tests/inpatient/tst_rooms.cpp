@@ -1,0 +1,225 @@
+// The ward masters driven by their controls: a new room comes with one bed, every refusal of
+// Delete, the edit right behind a rewrite, and the three printed lists.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <optional>
+
+#include "frame/core/rights.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "inpatient/screens/frmRooms.h"
+#include "platform/db/connection.h"
+#include "frame/printing/reportrunner.h"
+#include "platform/report/painter.h"
+#include "platform/report/preview.h"
+#include "support/pdftext.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+#include "wardfixtures.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+const QList<Right> AllMasters = {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit,
+                                 Right::MasterRecordsDelete, Right::MasterRecordsReport};
+
+void choose(QWidget *w, const char *name, int code) {
+    QComboBox *combo = child<QComboBox>(w, name);
+    for (int i = 0; i < combo->count(); ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(code).arg(name)));
+}
+
+// Selects the grid row whose column holds the text.
+void selectRow(QWidget *w, const char *grid, int column, const QString &text) {
+    frame::FlexGrid *g = child<frame::FlexGrid>(w, grid);
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, column) == text) {
+            g->setRow(r);
+            return;
+        }
+    QFAIL("row not found");
+}
+
+}  // namespace
+
+class TestRooms : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+    std::unique_ptr<inpatient::frmRooms> open(const QList<Right> &rights = AllMasters) {
+        ws->actAs(7, rights);
+        auto w = std::make_unique<inpatient::frmRooms>();
+        w->show();
+        return w;
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace("DESK-A");
+        wardfixtures::seedWards();
+    }
+    void cleanup() { ws.reset(); }
+
+    // A new room gets one bed named after it; saving it again adds none and keeps the bed's name.
+    void aNewRoomComesWithOneBed() {
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        choose(w.get(), "Combo1", 2);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("3"));
+        type(w.get(), "Text4", "Room P3");
+        type(w.get(), "Text5", "6000");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count("select count(*) from Rooms where RTID = 2 and RoomID = 3 and RoomName = 'Room P3' and Charges = 6000"), 1);
+        QCOMPARE(count("select count(*) from Beds where RTID = 2 and RoomID = 3 and BedID = 6 and BedRefName = 'Room P3' and PID = 0"), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("6"));
+
+        type(w.get(), "Text4", "Suite P3");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count("select count(*) from Rooms where RTID = 2 and RoomID = 3 and RoomName = 'Suite P3'"), 1);
+        QCOMPARE(count("select count(*) from Beds where RTID = 2 and RoomID = 3"), 1);
+        QCOMPARE(count("select count(*) from Beds where BedID = 6 and BedRefName = 'Room P3'"), 1);
+        // The same room number under another type is another room.
+        choose(w.get(), "Combo1", 1);
+        type(w.get(), "Text3", "3");
+        type(w.get(), "Text4", "Ward C");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count("select count(*) from Rooms where RoomID = 3"), 2);
+    }
+
+    // Without the edit right a saved row is not rewritten, by double-click or by its number.
+    void rewritingNeedsTheEditRight() {
+        auto w = open({Right::MasterRecordsView, Right::MasterRecordsSave});
+        type(w.get(), "Text1", "1");
+        type(w.get(), "Text2", "Renamed");
+        click(w.get(), "cmdSave");
+        QCOMPARE(conn().scalar("select RoomType from RoomTypes where RTID = 1").toString(), QString("General Ward"));
+        QCOMPARE(ws->ui.messages.size(), 1);
+    }
+
+    void deleteRefusals_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");   // the grid row's text in that column
+        QTest::addColumn<QString>("stay");  // RTID, RoomID, BedID of a stay to add first; empty: none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a type with rooms") << 0 << "MSF1" << 2 << "Private" << "" << "The selected room Type is in use. Cannot delete it.";
+        QTest::newRow("a room with beds") << 1 << "MSF2" << 4 << "Room P2" << "" << "The selected room is in use. Cannot delete it.";
+        QTest::newRow("a room number used by a stay of another type") << 1 << "MSF2" << 4 << "Room P9" << "1,9,9"
+                                                                     << "The selected room  is in use. Cannot delete it.";
+        QTest::newRow("a bed with a stay") << 2 << "MSF3" << 6 << "A-2" << "1,1,2" << "The selected Bed is in use. Cannot delete it.";
+        QTest::newRow("a bed number used by another bed's stay") << 2 << "MSF3" << 6 << "P2" << "9,9,5"
+                                                                << "The selected Bed  is in use. Cannot delete it.";
+    }
+    void deleteRefusals() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, stay);
+        QFETCH(QString, text);
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        if (!stay.isEmpty()) {
+            const QStringList ids = stay.split(u',');
+            conn().execute("insert into Admissions (PRNO, RTID, RoomID, BedID, FDate) values ('202403-00001', ?, ?, ?, '2024-03-01')",
+                           {ids[0].toInt(), ids[1].toInt(), ids[2].toInt()});
+        }
+        const int rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds"), types = count("select count(*) from RoomTypes");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        selectRow(w.get(), qPrintable(grid), column, row);
+        click(w.get(), "cmdDelete");
+        QCOMPARE(ws->ui.lastMessage(), text);
+        QCOMPARE(ws->ui.messages.last().title, QString("Delete"));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(count("select count(*) from Rooms"), rooms);
+        QCOMPARE(count("select count(*) from Beds"), beds);
+        QCOMPARE(count("select count(*) from RoomTypes"), types);
+    }
+
+    // A free bed never used goes after the question, No being the default.
+    void aFreeBedIsDeletedAfterTheQuestion() {
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        selectRow(w.get(), "MSF3", 6, "A-3");
+        click(w.get(), "cmdDelete");
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete this record?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(count("select count(*) from Beds where BedID = 3"), 0);
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "MSF3")->Rows(), 5);  // header and four beds
+    }
+
+    void theReportsListTheMasters_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("firstRow");  // the detail boxes' texts, Text1 first
+        QTest::newRow("types") << 0 << "rptRoomTypes" << "ROOM TYPES" << QStringList{"1", "General Ward"};
+        QTest::newRow("rooms") << 1 << "rptRooms" << "ROOMS LIST" << QStringList{"1", "Ward A", "General Ward", "1,500"};
+        // The beds' boxes are bound out of their order: the bed, the type, the room, the name.
+        QTest::newRow("beds") << 2 << "rptBeds" << "BEDS LIST" << QStringList{"1", "General Ward", "Ward A", "A-1"};
+    }
+    void theReportsListTheMasters() {
+        QFETCH(int, tab);
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        QFETCH(QStringList, firstRow);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        click(w.get(), "cmdReport");
+        QVERIFY(!w->isVisible());  // closed before the report shows
+        report::PreviewWindow *preview = report::previewWindow(layout);
+        QVERIFY(preview);
+        const report::Document &doc = preview->document();
+        QCOMPARE(doc.texts("Label1"), QStringList{title});
+        QCOMPARE(doc.texts("lblDate"), QStringList{"Reporting Date : 05-Mar-2024"});
+        for (int k = 0; k < firstRow.size(); ++k) QCOMPARE(doc.texts(QStringLiteral("Text%1").arg(k + 1)).value(0), firstRow[k]);
+        preview->close();
+    }
+
+    // Printed: each bed on its line under the captions, as the PDF reads back.
+    void theBedListReadsBackFromItsPdf() {
+        const report::Document doc = frame::RunReport(inpatient::RoomStore::report(inpatient::RoomStore::List::Beds, QDate(2024, 3, 5), true));
+        const QString file = ws->folder() + "beds.pdf";
+        report::writePdf(doc, file);
+        const QString text = testsupport::pdfText(file);
+        QVERIFY(text.contains("BEDS LIST"));
+        QVERIFY(text.contains(QRegularExpression("Room Name\\s+Room Type\\s+Bed ID\\s+Bed Reference Name")));
+        QVERIFY(text.contains(QRegularExpression("Room P2\\s+Private\\s+5\\s+P2")));
+        QVERIFY(text.contains(QRegularExpression("Ward A\\s+General Ward\\s+3\\s+A-3")));
+    }
+
+    void theMenuOpensTheScreenModally() {
+        ws->actAs(7, AllMasters);
+        frame::OpenOptions o;
+        o.modal = true;
+        QWidget *screen = frame::openScreen(QStringLiteral("frmRooms"), o);
+        QVERIFY(screen);
+        QCOMPARE(screen->windowTitle(), QString("Rooms Basics"));
+        QVERIFY(screen->isModal());
+        QCOMPARE(child<frame::FlexGrid>(screen, "MSF2")->Rows(), 4);
+        click(screen, "cmdClose");
+        delete screen;
+    }
+};
+
+QTEST_MAIN(TestRooms)
+#include "tst_rooms.moc"
