@@ -334,6 +334,7 @@ void declareTables(db::Schema &schema) {
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
     declareReportTables(schema);
+    declareOrderViews(schema);
 }
 
 }  // namespace reception
