@@ -194,6 +194,11 @@ void LabTab::orderLoaded(int order, bool visitLoaded) {
     FillLabOrderList();
 }
 
+void LabTab::linesReloaded() {
+    m_removed.clear();
+    FillLabGrid();
+}
+
 void LabTab::setOpenSession(int session) {
     m_openSession = session;
     MsTest->setOpenSession(session);
