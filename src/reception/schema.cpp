@@ -320,6 +320,7 @@ void declareTables(db::Schema &schema) {
     declareMasters(schema);
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
+    declareOrderViews(schema);
 }
 
 }  // namespace reception

@@ -24,6 +24,7 @@
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
+#include "reception/screens/labtab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 
@@ -88,7 +89,7 @@ void frmPatient::ClearAll() {
     DT1->setDate(now.date());
     Text15->setText(visitTimeText(now.time()));
     m_labOrder = 0;
-    Text22->setText(QString::number(m_patients.expectedLaboratoryNumber()));
+    LabTest->reset();
     m_tokens = MakeVisitVoucherTokens();
     showTokens();
     m_isNew = true;
@@ -110,6 +111,7 @@ void frmPatient::ClearAll() {
 void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    LabTest->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -139,16 +141,17 @@ void frmPatient::EnableChargeEntry(bool on) {
     // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
     DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
+    LabTest->setEntryEnabled(on, m_readOnly);
 }
 
 void frmPatient::LoadAccount(int mode, int labNo) {
     const VisitTokens loaded = m_work.LoadAccount(mode, m_prNo, labNo);
     if (mode != 0) {
         m_labOrder = labNo;
-        Text22->setText(QString::number(labNo));
         m_tokens = loaded;
         showTokens();
     }
+    LabTest->orderLoaded(labNo, mode != 0);
     BindChargeGrid();
     ShowAccountDetail();
 }
@@ -409,6 +412,7 @@ void frmPatient::CmdSave_Click() {
         Text2->setText(m_prNo);
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
+        LabTest->linesReloaded();
         BindChargeGrid();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

@@ -24,6 +24,7 @@ class Ticker;
 namespace reception {
 
 class AccountTab;
+class LabTab;
 class ChargeGrid;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
@@ -118,6 +119,7 @@ public:
     ChargeGrid *DGAcc = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
+    LabTab *LabTest = nullptr;       // the "Lab Test" tab; Text22 is its "Lab #"
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
     QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,
