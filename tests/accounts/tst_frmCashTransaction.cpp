@@ -144,6 +144,7 @@ private slots:
         seedCash();
         auto s = open();
         frame::session().settings.printHeadingReports = heading;
+        frame::session().settings.headerName = QStringLiteral("City Hospital");
         setDates(s.get(), "DT1f", "DT1t", QDate(2024, 2, 1), QDate(2024, 2, 29));
         click(s.get(), "WanButton1");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptCashTrans"));
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(doc.texts("Text3"), (QStringList{"01-Feb-2024", "15-Feb-2024"}));
         QCOMPARE(doc.texts("Function1"), QStringList{"100.00"});
         QCOMPARE(doc.texts("Function2"), QStringList{"40.00"});
-        QCOMPARE(doc.texts("LbSC").join(QString()).isEmpty(), !heading);
+        QCOMPARE(doc.texts("LbSC").join(QString()), heading ? QStringLiteral("City Hospital") : QString());
     }
 
     void theCreditListingsFilters_data() {
