@@ -42,7 +42,8 @@ frame::RowSet cashBookRows(const QDate &from, const QDate &to, db::Connection &c
     frame::RowSet rows = frame::readRowSet(titleLedger(frame::CashAccount, from, to, 0, connection.backend()), connection);
     // The day as the old listing showed it, whichever way the backend keeps dates.
     constexpr int dateColumn = 1;
-    rows.columns[dateColumn] = QStringLiteral("Dated");
+    // Headed alike on both servers (the server folds unquoted names to lower case).
+    rows.columns = QStringList{"TrID", "Dated", "TrTime", "Description", "DR", "CR", "UID", "Name"};
     rows.types[dateColumn] = QMetaType::fromType<QString>();
     for (QVariantList &row : rows.rows) row[dateColumn] = asDate(row[dateColumn]).toString(QStringLiteral("dd MMM yy"));
     return rows;
@@ -78,7 +79,9 @@ QList<NamedNumber> userNames(db::Connection &connection) {
 }
 
 db::Statement creditLines(const CreditFilter &filter) {
-    db::Statement s{QStringLiteral("select a.AccTID, t.account_title, a.TrDate, a.Description, a.CR, a.UID, u.Name as name "
+    // The names quoted, so that the grid heads them alike on both servers.
+    db::Statement s{QStringLiteral("select a.AccTID as \"AccTID\", t.account_title, a.TrDate as \"TrDate\", a.Description as \"Description\", "
+                                   "a.CR as \"CR\", a.UID as \"UID\", u.Name as name "
                                    "from AccTransactions a inner join Users u on a.UID = u.UID "
                                    "inner join AccTitles t on a.AccTID = t.AccTID where a.CR > 0"),
                     {}};

@@ -9,7 +9,7 @@ namespace accounts {
 namespace {
 
 QString statusOf(const QString &flag, const QString &alias) {
-    return QStringLiteral("case when r.%1 = 0 then '%2' else '%3' end as %4").arg(flag, PendingStatus, ConfirmedStatus, alias);
+    return QStringLiteral("case when r.%1 = 0 then '%2' else '%3' end as \"%4\"").arg(flag, PendingStatus, ConfirmedStatus, alias);
 }
 
 }  // namespace
@@ -18,8 +18,8 @@ db::Statement clearanceList(int level, const QDate &day, const QString &name, db
     using db::dialect::moneySum;
     QString statuses = statusOf(QStringLiteral("Leval1"), QStringLiteral("Status1"));
     if (level == 2) statuses += QStringLiteral(", ") + statusOf(QStringLiteral("Leval2"), QStringLiteral("Status2"));
-    QString sql = QStringLiteral("select r.PRNo, r.PName as \"Patient Name\", r.Address, r.PContactNo, r.EmpName as \"Doctor Name\", %1, "
-                                 "%2 as DueAmount, %3 as RecAmount, %4 as Balance "
+    QString sql = QStringLiteral("select r.PRNo as \"PRNo\", r.PName as \"Patient Name\", r.Address as \"Address\", r.PContactNo as \"PContactNo\", "
+                                 "r.EmpName as \"Doctor Name\", %1, %2 as \"DueAmount\", %3 as \"RecAmount\", %4 as \"Balance\" "
                                  "from PAccount a inner join QPatientRecord r on a.PRNO = r.PRNo "
                                  "where r.DischargeDate = ? and r.Admitted = 2")
                       .arg(statuses, moneySum(backend, QStringLiteral("a.AmountIn")), moneySum(backend, QStringLiteral("a.AmtRec")),
