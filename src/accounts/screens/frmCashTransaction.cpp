@@ -29,6 +29,7 @@ namespace accounts {
 namespace {
 
 const QString PickerFormat = QStringLiteral("dd-MMM-yyyy");
+constexpr int DescriptionColumn = 4;
 
 // Entries as the lists show them (name, six blanks, number), each carrying its number.
 void fillNumbered(QComboBox *combo, const QList<NamedNumber> &entries) {
@@ -179,6 +180,7 @@ void frmCashTransaction::WanButton4_Click() {
     const QDate from = DT1f->date(), to = DT1t->date();
     const CashBalances b = cashBalances(from, to);
     frame::FillGrid(cashBookRows(from, to), MSF);
+    MSF->setColWidth(DescriptionColumn, 4000);
     Label3->setText(openingCaption(b.opening));
     Label6->setText(closingCaption(b.closing));
 }
@@ -202,7 +204,10 @@ CreditFilter frmCashTransaction::creditFilter() const {
     return f;
 }
 
-void frmCashTransaction::WanButton3_Click() { frame::FillGrid(creditLines(creditFilter()), MSRp); }
+void frmCashTransaction::WanButton3_Click() {
+    frame::FillGrid(creditLines(creditFilter()), MSRp);
+    MSRp->setColWidth(DescriptionColumn, 4000);
+}
 
 void frmCashTransaction::WanButton5_Click() { frame::ShowReport(creditListingReport(creditFilter(), ui::Clock::today())); }
 

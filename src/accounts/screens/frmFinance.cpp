@@ -146,6 +146,7 @@ void frmFinance::Form_Load() {
 
 void frmFinance::fillLevel(const Level &l) {
     frame::FillGrid(clearanceList(l.number, l.dated->date(), l.name->text()), l.grid);
+    l.grid->setColWidths(PrNoColumn, {1600, 2400});
     if (l.number == 2) l.grid->setColWidth(AddressColumn, 0);
 }
 

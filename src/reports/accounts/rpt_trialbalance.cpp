@@ -7,7 +7,7 @@ namespace reports {
 report::Layout rpt_trialbalance() {
     using namespace report;
     Layout r(QStringLiteral("rpt_trialbalance"), QStringLiteral("Trial Balance"), PageSetup::a4());
-    constexpr double titleX = 0, noX = 90, drX = 120, crX = 155, amountW = 34;
+    constexpr double titleX = 0, noX = 90, drX = 120, crX = 155, amountW = 33;
     const QColor shade(220, 220, 220);
 
     letterhead(r.reportHeader(38))  // Section4
