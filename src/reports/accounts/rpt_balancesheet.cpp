@@ -22,7 +22,7 @@ report::Layout rpt_balancesheet() {
         .line(QStringLiteral("Line5"), 0, 7.5, 190, 7.5);
 
     r.detail(5)  // Section1, bound by name
-        .text(QStringLiteral("Text1"), QStringLiteral("account_Title"), {titleX, 0, 108, 5}).shrink()
+        .text(QStringLiteral("Text1"), QStringLiteral("account_Title"), {titleX, 0, 108, 5})
         .text(QStringLiteral("Text2"), QStringLiteral("Dr"), {drX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text3"), QStringLiteral("Cr"), {crX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right();
 

@@ -15,7 +15,7 @@ report::Layout rpt_incomestmt() {
         .label(QStringLiteral("Label1"), QStringLiteral("Revenue and Expenses"), {0, 38, 190, 6}).bold().underline();
 
     r.detail(5)  // Section1, bound by name
-        .text(QStringLiteral("Text1"), QStringLiteral("account_Title"), {titleX, 0, 110, 5}).shrink()
+        .text(QStringLiteral("Text1"), QStringLiteral("account_Title"), {titleX, 0, 110, 5})
         .text(QStringLiteral("Text2"), QStringLiteral("DrCr"), {amountX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right();
 
     r.pageFooter(6)  // Section3

@@ -22,7 +22,7 @@ report::Layout rpt_trialbalance() {
         .label(QStringLiteral("Label4"), QStringLiteral("Credit"), {crX, 1.5, amountW, 5}).bold().right();
 
     r.detail(5)  // Section1, bound by name
-        .text(QStringLiteral("Text1"), QStringLiteral("account_title"), {titleX + 1, 0, 88, 5}).shrink()
+        .text(QStringLiteral("Text1"), QStringLiteral("account_title"), {titleX + 1, 0, 88, 5})
         .text(QStringLiteral("Text2"), QStringLiteral("AccTID"), {noX, 0, 28, 5})
         .text(QStringLiteral("Text3"), QStringLiteral("Dr1"), {drX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text4"), QStringLiteral("Cr1"), {crX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right();
