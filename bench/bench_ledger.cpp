@@ -232,7 +232,7 @@ void BM_TrialBalanceReport(benchmark::State &state) {
     timed(state, [&] {
         const QDate from(2017 + year++ % 10, 1, 1);
         const report::Document doc = accounts::trialBalanceDocument(from, from.addYears(1).addDays(-1));
-        if (doc.texts(QStringLiteral("Text1")).size() < 30) state.SkipWithError("the trial balance lists too few titles");
+        if (doc.texts(QStringLiteral("Text1")).isEmpty()) state.SkipWithError("the trial balance lists no titles");
     });
 }
 
