@@ -39,7 +39,6 @@ void line(db::Connection &c, int title, const QDate &date, double dr, double cr)
     c.execute("insert into AccTransactions (AccTID, TrDate, Description, DR, CR, UID, LOC) values (?, ?, 'x', ?, ?, 3, 0)",
               {title, date, dr, cr});
 }
-void line(int title, const QDate &date, double dr, double cr) { line(conn(), title, date, dr, cr); }
 
 // A balanced voucher: the amount debited to one title and credited to another.
 void voucher(db::Connection &c, const QDate &date, int debit, int credit, double amount) {
@@ -158,6 +157,22 @@ private slots:
         QVERIFY(!trialBalance(QDate(2024, 3, 1), QDate(2024, 3, 5)));
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Permission not granted."));
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("User Rights"));
+    }
+
+    // Clicking another window puts the dialog away.
+    void theDialogClosesWhenItLosesTheFocus() {
+        actAs();
+        auto *dialog = new accounts::frmTrialBal;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<accounts::frmTrialBal> alive(dialog);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QTRY_VERIFY(!alive || !alive->isVisible());
     }
 
     void theIncomeStatement_data() {
