@@ -6,7 +6,9 @@
 // against bare inserts, a ten-line ledger voucher, the busiest bank's and expense head's
 // statement for a year (its lines read once, their totals, QryDes from them and the report's
 // read), and RecalcStockQty of the
-// busy item.
+// busy item; and the accounts' printed statements: the trial balance of a year, the income
+// statement and the balance sheet (refill, reads and rendering) and the cash book of a month
+// (both balances and its lines).
 //
 //   scripts/bench bench_ledger       both backends, the PostgreSQL server's data kept in build/
 //   build/bench/bench_ledger         SQLite only (PostgreSQL when WELKARA_TEST_PGHOST/PORT/USER are set)
@@ -15,7 +17,7 @@
 // name); the stock documents are added to it on the first run. Not part of scripts/test.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +25,8 @@
 #include <cstdio>
 
 #include "accounts/balsheet.h"
+#include "accounts/cashbook.h"
+#include "accounts/statements.h"
 #include "accounts/journalsums.h"
 #include "accounts/partyledgerstore.h"
 #include "frame/core/session.h"
@@ -221,6 +225,40 @@ void BM_BalSheet(benchmark::State &state) {
     timed(state, [] { accounts::BalSheet(); });
 }
 
+// The printed trial balance of a year: read and rendered.
+void BM_TrialBalanceReport(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    int year = 0;
+    timed(state, [&] {
+        const QDate from(2017 + year++ % 10, 1, 1);
+        const report::Document doc = accounts::trialBalanceDocument(from, from.addYears(1).addDays(-1));
+        if (doc.texts(QStringLiteral("Text1")).isEmpty()) state.SkipWithError("the trial balance lists no titles");
+    });
+}
+
+// The statements over the whole journal: the refill, the reads and the rendering.
+void BM_IncomeStatementReport(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    timed(state, [] { benchmark::DoNotOptimize(accounts::incomeStatementDocument(QDate(2026, 12, 31)).pageCount()); });
+}
+
+void BM_BalanceSheetReport(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    timed(state, [] { benchmark::DoNotOptimize(accounts::balanceSheetDocument(QDate(2026, 12, 31)).pageCount()); });
+}
+
+// A month of the cash book as the screen shows it: both balances and every line of the month.
+void BM_CashBookMonth(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    int month = 0;
+    timed(state, [&] {
+        const QDate from = FirstDay.addMonths(month++ % 119);
+        const QDate to = from.addMonths(1).addDays(-1);
+        benchmark::DoNotOptimize(accounts::cashBalances(from, to));
+        if (accounts::cashBookRows(from, to).rows.isEmpty()) state.SkipWithError("the month has no cash lines");
+    });
+}
+
 frame::TransactionPair pairNo(int i) { return bench::cashSalePair(i, u'P', QDate(2024, 12, 1), 30, 0); }
 
 // Pairs posted into the loaded journal as desks post them, each in its own save, then deleted
@@ -355,6 +393,10 @@ LEDGER_BENCH(BM_CashLedgerYear, 20);
 LEDGER_BENCH(BM_PayableLedgerBusiestYear, 10);
 LEDGER_BENCH(BM_TrialBalance, 10);
 LEDGER_BENCH(BM_BalSheet, 10);
+LEDGER_BENCH(BM_TrialBalanceReport, 10);
+LEDGER_BENCH(BM_IncomeStatementReport, 10);
+LEDGER_BENCH(BM_BalanceSheetReport, 10);
+LEDGER_BENCH(BM_CashBookMonth, 20);
 LEDGER_BENCH(BM_BareInsertsWithoutTriggers, 3);
 LEDGER_BENCH(BM_TenLineVoucher, 50);
 LEDGER_BENCH(BM_BankStatementYear, 10);
@@ -363,7 +405,8 @@ LEDGER_BENCH(BM_PostPairsWithTriggers, 3);
 LEDGER_BENCH(BM_RecalcBusyItem, 100);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    // The statements are rendered: their layout measures text.
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -19,6 +19,11 @@
 #include "reports/accounts/rptExp.h"
 #include "reports/accounts/rptExpH.h"
 #include "reports/accounts/rptGenExp.h"
+#include "reports/accounts/rptAccTransRep.h"
+#include "reports/accounts/rptCashTrans.h"
+#include "reports/accounts/rpt_balancesheet.h"
+#include "reports/accounts/rpt_incomestmt.h"
+#include "reports/accounts/rpt_trialbalance.h"
 #include "reports/frame/rptInvTherm1.h"
 #include "reports/frame/rptInvThermSR.h"
 #include "reports/frame/rptTestPriceGroup.h"
@@ -120,6 +125,15 @@ QMap<QString, Sample> samples() {
         {"rptExp", {rptExp, "NDTMMMS", {{"Label11", "T"}}, {}}},
         {"rptExpH", {rptExpH, "NT", {}, {}}},
         {"rptGenExp", {rptGenExp, "NNTM", {{"Label6", "T"}}, {}}},
+        {"rptCashTrans", {rptCashTrans, "DTMM", {{"Label3", "M"}, {"Label10", "M"}, {"Label5", "D"}},
+                          {{"Label3", "Opening Balance : "}, {"Label10", "Closing Balance : "}, {"Label5", "From : 31-Dec-2026  To:"}}}},
+        {"rptAccTransRep", {rptAccTransRep, "NTDTMNT", {{"Label9", "D"}, {"Label10", "T"}},
+                            {{"Label9", "From : 31-December-2026 To : "}, {"Label10", "Account : "}}}},
+        {"rpt_trialbalance", {rpt_trialbalance, "TNMM", {{"lbl_dr", "M"}, {"lbl_cr", "M"}, {"lbl_date", "D"}},
+                              {{"lbl_date", "From: 01-Jan-2026 To: "}}}},
+        {"rpt_incomestmt", {rpt_incomestmt, "TM", {{"lbl_trevenue", "M"}, {"lbl_texpense", "M"}, {"lbl_net", "M"}, {"lbl_date", "D"}}, {}}},
+        {"rpt_balancesheet", {rpt_balancesheet, "TMM", {{"lbl_tasset", "M"}, {"lbl_tliability", "M"}, {"lbl_tcapital", "M"}, {"lbl_lc", "M"},
+                                                         {"lbl_date", "D"}}, {}}},
         {"rptInvTherm1", {rptInvTherm1, "WRQQPM", receiptCaptions, {}}},
         {"rptInvThermSR", {rptInvThermSR, "WRQQPM", receiptCaptions, {}}},
         {"rptTestPriceGroup", {priceList, "NTM", {}, {}}},
