@@ -118,9 +118,11 @@ QList<LabelRow> PriceLabels::write(const QList<LabelSlot> &slotList, int perRow,
 }
 
 db::Statement PriceLabels::rows(int perRow) const {
-    static const QMap<int, QStringList> read{{1, {"Typ", "A1", "Des"}},
-                                             {2, {"F1", "A1", "B1", "C1", "D1", "E1"}},
-                                             {3, {"F1", "A1", "B1", "C1", "D1", "E1", "G1", "H1", "Des"}}};
+    // The layouts' text boxes are bound in their stored order (each label's code, then its text
+    // line); the bars after them, by name.
+    static const QMap<int, QStringList> read{{1, {"A1", "Des", "Typ"}},
+                                             {2, {"D1", "A1", "E1", "C1", "F1", "B1"}},
+                                             {3, {"G1", "A1", "H1", "C1", "Des", "E1", "F1", "B1", "D1"}}};
     return {QStringLiteral("select %1 from General where CompN = ? order by SNO").arg(quoted(read.value(clampedPerRow(perRow)))),
             {frame::session().computerName}};
 }
