@@ -143,7 +143,8 @@ reports::ReportRequest PriceLabels::report(int perRow, const QString &heading, b
 }
 
 db::Statement PriceLabels::search(const QString &text) {
-    return {QStringLiteral("select Stock.Code, Stock.Name, Stock.Retail, Company.ID, Company.Name as CompanyName "
+    return {QStringLiteral("select Stock.Code as \"Code\", Stock.Name as \"Name\", Stock.Retail as \"Retail\", Company.ID as \"ID\", "
+                           "Company.Name as \"CompanyName\" "
                            "from Stock inner join Company on Stock.cmp = Company.ID "
                            "where Stock.Code = ? or %1 order by Stock.Name")
                 .arg(db::likePrefixCondition(db::mainConnection().backend(), QStringLiteral("Stock.Name"))),
