@@ -48,7 +48,7 @@ report::Layout rptSale() {
         .sum(QStringLiteral("Function3"), QStringLiteral("Sale"), {qtyX, 2, 16, 5}).format(QStringLiteral("0")).right().bold()
         .sum(QStringLiteral("Function4"), QStringLiteral("Unt1"), {untX, 2, 16, 5}).format(QStringLiteral("0")).right().bold()
         .sum(QStringLiteral("Function2"), QStringLiteral("Net2"), {grossX, 2, 26, 5}).format(QStringLiteral("0.00")).right().bold()
-        .label(QStringLiteral("Label21"), QStringLiteral("Amount Total :"), {150, 9, 40, 5}).bold().right()
+        .label(QStringLiteral("Label21"), QStringLiteral("Amount Total :"), {110, 9, 58, 5}).bold().right()
         .label(QStringLiteral("Label20"), QStringLiteral("0"), {profX - 2, 9, 26, 5}).bold().right()
         .label(QStringLiteral("Label18"), QStringLiteral("0.00"), {netX, 9, 26, 5}).bold().right();
     return r;

@@ -116,6 +116,7 @@ void frmSale::Command1_Click() {
         const SaleFilter f = currentFilter();
         const SaleLayout layout = currentLayout();
         frame::FillGrid(SaleListing::listing(f, layout), MSG);
+        MSG->resizeColumnsToContents();
         MSG->setColWidth(0, 0);
         if (layout == SaleLayout::Detailed) {
             MSG->setColAlignment(4, Qt::AlignVCenter | Qt::AlignLeft);

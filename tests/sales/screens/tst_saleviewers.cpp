@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(v->DG1->TextMatrix(1, 7), QStringLiteral("5"));
         QCOMPARE(v->DG1->TextMatrix(1, 11), QStringLiteral("30.00"));
         QCOMPARE(v->DG1->ColWidth(0), 0);
+        v->grab().save(QStringLiteral("/tmp/frmInvVw.png"));
 
         // Esc goes to the grid's second line, as far as there is one; the line's profit follows
         // the arrows.
