@@ -50,13 +50,18 @@ bool SaleViews::exists(ViewedDocument d, qint64 number) {
 }
 
 ViewedHeader SaleViews::header(ViewedDocument d, qint64 number) {
+    // Read from the document and its patient by the number's index: the receipts' views would
+    // sum every document's lines first.
     const bool invoice = d == ViewedDocument::Invoice;
+    const db::Backend b = db::mainConnection().backend();
     const db::Statement s =
-        invoice ? db::Statement{QStringLiteral("select l.Dat, l.InvTime, l.PID, l.PName, l.Address, l.PRNO, l.DiscType, l.Disc, m.Net, "
-                                               "l.Rec, l.Returned from InvLog l inner join InvM m on m.InvNo = l.InvNo where l.InvNo = ?"),
+        invoice ? db::Statement{QStringLiteral("select m.dat, m.InvTime, m.PID, p.PName, p.Address, m.PRNO, m.DiscType, m.Disc, m.Net, "
+                                               "m.Rec, m.Returned from InvM m left join Patients p on p.PID = m.PID where m.InvNo = ?"),
                                 {number}}
-                : db::Statement{QStringLiteral("select Dat, InvTime, PID, PName, Address, PRNo, 1, Disc, Net1, 0, 0 from InvLogR "
-                                               "where InvNo = ?"),
+                : db::Statement{QStringLiteral("select r.dat, r.InvTime, r.PID, p.PName, p.Address, r.PRNO, 1, r.Disc, "
+                                               "(select %1 from InvoiceR where InvNo = r.InvNo) - coalesce(r.DiscAmount, 0), 0, 0 "
+                                               "from InvR r left join Patients p on p.PID = r.PID where r.InvNo = ?")
+                                    .arg(db::dialect::moneySum(b, QStringLiteral("Net"))),
                                 {number}};
     frame::Recordset rs = frame::OpenRecordset(s);
     ViewedHeader h;
