@@ -189,7 +189,6 @@ private slots:
         QCOMPARE(doc.texts("LbName1").size(), 3);
         QTemporaryDir dir;
         report::writePdf(doc, dir.filePath(QStringLiteral("labels.pdf")));
-        if (qEnvironmentVariableIsSet("WELKARA_KEEP_PDF")) report::writePdf(doc, QStringLiteral("/tmp/rptTBC2.pdf"));
         const QString text = testsupport::pdfText(dir.filePath(QStringLiteral("labels.pdf")));
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("Amoxil\\s+Rs\\. 100\\.20"))), 3);
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("Calpol\\s+Rs\\. 30\\.00"))), 1);

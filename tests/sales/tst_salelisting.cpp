@@ -8,7 +8,6 @@
 #include "frame/core/session.h"
 #include "frame/data/dataaccess.h"
 #include "frame/printing/reportrunner.h"
-#include "platform/report/painter.h"
 #include "sales/salelisting.h"
 #include "sales/salereportdata.h"
 #include "support/testdb.h"
@@ -276,7 +275,6 @@ private slots:
         reports::ReportRequest request = SaleListing::report({}, SaleLayout::Detailed, {}, QDate(2024, 4, 5));
         request.logo = false;
         const report::Document doc = frame::RunReport(request);
-        if (qEnvironmentVariableIsSet("WELKARA_KEEP_PDF")) report::writePdf(doc, QStringLiteral("/tmp/rptSale.pdf"));
         QCOMPARE(doc.texts("Text1"), (QStringList{"01-Mar-2024", "01-Mar-2024", "15-Mar-2024", "20-Mar-2024", "31-Mar-2024", "01-Apr-2024"}));
         QCOMPARE(doc.texts("Text7"), (QStringList{"S", "S", "S", "R", "S", "S"}));
         QCOMPARE(doc.texts("Text10"), (QStringList{"160.40", "40.25", "120.00", "-80.20", "0.00", "27.00"}));
