@@ -1,6 +1,46 @@
+#include "platform/db/dialect.h"
 #include "sales/schema.h"
 
 namespace sales {
+
+namespace {
+
+// One half of StockSale2: the lines of one kind of document with the visit the document was made
+// for (its own PR number, so a patient with two visits counts a line once) and the item's
+// company and stock type. A Sehat Card visit's lines count 0 in amount and profit; returns are
+// negated. Outer joins keep a line whose visit or item row is gone.
+QString saleLinesHalf(db::Backend backend, const QString &lines, const QString &header, int typ, bool negated) {
+    const auto sign = [negated, &lines](const char *column) {
+        const QString c = lines + u'.' + QLatin1StringView(column);
+        return negated ? QStringLiteral("- (1 * %1)").arg(c) : c;
+    };
+    return QStringLiteral(
+               "select %3.InvNo, %3.dat as Dat, %3.InvTime, %4 as TM, %2.Code, %2.Name, %2.STP, %5 as Qty1, %6 as UNT1, "
+               "Stock.PType, %2.Disc, %2.Stax, case when v.AdmType = 2 then 0 else %7 end as Net1, "
+               "case when v.AdmType = 2 then 0 else %8 end as Prof1, %2.SNO, Stock.cmp, %1 as Typ, '%9' as SType, "
+               "%3.PID, p.PName, p.Gender, v.EID, v.EmpName, v.DepID, v.DepName "
+               "from %2 inner join %3 on %3.InvNo = %2.InvNo "
+               "left join Patients p on p.PID = %3.PID "
+               "left join QPatientRecord v on v.PRNo = %3.PRNO "
+               "left join Stock on Stock.Code = %2.Code")
+        .arg(QString::number(typ), lines, header, db::dialect::dateAndTime(backend, header + QStringLiteral(".dat"), header + QStringLiteral(".InvTime")),
+             sign("Qty"), sign("Units"), sign("Net"), sign("Profit"), typ == 1 ? QStringLiteral("S") : QStringLiteral("R"));
+}
+
+// One half of QStockSaleSummary: one row per document, amounts in whole units.
+QString documentsHalf(db::Backend backend, const QString &log, bool negated) {
+    const auto rounded = [negated](const char *column) {
+        const QString r = QStringLiteral("round(%1, 0)").arg(QLatin1StringView(column));
+        return negated ? QStringLiteral("- (1 * %1)").arg(r) : r;
+    };
+    return QStringLiteral("select InvNo, '%1' as SType, PID, PName, Dat, InvTime, %2 as TM, %3 as GTotal, %4 as DiscAmt, "
+                          "%5 as NetTotal, EID, EmpName, DepID, DepName from %6")
+        .arg(negated ? QStringLiteral("R") : QStringLiteral("S"),
+             db::dialect::dateAndTime(backend, QStringLiteral("Dat"), QStringLiteral("InvTime")), rounded("Total"),
+             rounded("DiscAmount"), rounded("Net1"), log);
+}
+
+}  // namespace
 
 // Sale lines and sale-return lines with their document's date; a return's amounts and counts
 // negated, so that a sum over a day is what the counter took less what it gave back.
@@ -11,6 +51,16 @@ void declareViews(db::Schema &schema) {
                                "union all "
                                "select 'R' as SType, m.InvNo, m.dat, m.PID, m.PRNO, i.SNO, i.Code, i.Name, i.Batch, -i.Qty, -i.Units, "
                                "-i.Net, -i.Profit from InvoiceR i inner join InvR m on m.InvNo = i.InvNo"));
+    // The sale reports' lines and documents. The halves are joined with UNION ALL: two equal
+    // lines of one invoice are two lines sold, and a plain UNION would count them once.
+    schema.view("StockSale2", [](db::Backend backend) {
+        return saleLinesHalf(backend, QStringLiteral("Invoice"), QStringLiteral("InvM"), 1, false) + QStringLiteral(" union all ") +
+               saleLinesHalf(backend, QStringLiteral("InvoiceR"), QStringLiteral("InvR"), 2, true);
+    });
+    schema.view("QStockSaleSummary", [](db::Backend backend) {
+        return documentsHalf(backend, QStringLiteral("InvLog"), false) + QStringLiteral(" union all ") +
+               documentsHalf(backend, QStringLiteral("InvLogR"), true);
+    });
 }
 
 }  // namespace sales

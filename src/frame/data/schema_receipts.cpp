@@ -8,8 +8,8 @@ namespace {
 
 // The lines' nets of each sale invoice, summed once per invoice before any join, so that a
 // patient with several visits never counts a line twice.
-QString invoiceLineNets(db::Backend backend) {
-    return QStringLiteral("select InvNo, %1 as LinesNet from Invoice group by InvNo").arg(db::dialect::moneySum(backend, QStringLiteral("Net")));
+QString invoiceLineNets(db::Backend backend, const QString &lines = QStringLiteral("Invoice")) {
+    return QStringLiteral("select InvNo, %1 as LinesNet from %2 group by InvNo").arg(db::dialect::moneySum(backend, QStringLiteral("Net")), lines);
 }
 
 }  // namespace
@@ -29,6 +29,20 @@ void declareReceiptViews(db::Schema &schema) {
                    "left join QPatientRecord v on v.PRNo = m.PRNO "
                    "left join (%1) l on l.InvNo = m.InvNo")
             .arg(invoiceLineNets(backend));
+    });
+    // One row per sale return with its lines' total, shaped as InvLog: the visit is the return's
+    // own (its PR number), so a patient with several visits still gives one row.
+    schema.view("InvLogR", [](db::Backend backend) {
+        return QStringLiteral(
+                   "select r.InvNo, r.dat as Dat, r.RefNO as RefNo, p.PID, p.PName, p.Address, p.PContactNo, r.CompN, r.DiscType, "
+                   "r.Disc, r.DiscAmount, r.InvTime, coalesce(l.LinesNet, 0) as Total, "
+                   "coalesce(l.LinesNet, 0) - coalesce(r.DiscAmount, 0) as Net1, v.EID, v.EmpName, v.DepID, v.DepName, "
+                   "r.PRNO as PRNo "
+                   "from InvR r "
+                   "left join Patients p on p.PID = r.PID "
+                   "left join QPatientRecord v on v.PRNo = r.PRNO "
+                   "left join (%1) l on l.InvNo = r.InvNo")
+            .arg(invoiceLineNets(backend, QStringLiteral("InvoiceR")));
     });
     // One row per sale return, as the return receipt prints it; Net is the amount the return
     // saved (its lines less its discount).

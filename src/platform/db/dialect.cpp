@@ -28,6 +28,12 @@ QString dateOf(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("substr(%1, 1, 10)").arg(expr) : QStringLiteral("CAST(%1 AS DATE)").arg(expr);
 }
 
+QString dateAndTime(Backend backend, const QString &dateExpr, const QString &timeExpr) {
+    // SQLite keeps both as ISO text, and a bound date-time arrives as "yyyy-MM-dd HH:mm:ss".
+    return backend == Backend::Sqlite ? QStringLiteral("(%1 || ' ' || coalesce(%2, '00:00:00'))").arg(dateExpr, timeExpr)
+                                      : QStringLiteral("(%1 + coalesce(%2, time '00:00:00'))").arg(dateExpr, timeExpr);
+}
+
 QString yearOf(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("CAST(substr(%1, 1, 4) AS INTEGER)").arg(expr)
                                       : QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expr);

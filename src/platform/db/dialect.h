@@ -29,6 +29,9 @@ QString concat(const QStringList &parts);
 QString currentDate(Backend backend);
 // Date part of a date or date-time column, comparable with a bound QDate.
 QString dateOf(Backend backend, const QString &expr);
+// A date column and a time-of-day column as one moment, comparable with a bound QDateTime
+// (a missing time counts as midnight).
+QString dateAndTime(Backend backend, const QString &dateExpr, const QString &timeExpr);
 // Year and month of a date column as whole numbers.
 QString yearOf(Backend backend, const QString &expr);
 QString monthOf(Backend backend, const QString &expr);
