@@ -14,7 +14,7 @@ namespace staff {
 
 // An employee as the register shows and saves him.
 struct Employee {
-    qint64 eid = 0;
+    qint64 eid = 0;      // the loaded employee; 0 for a new one
     bool active = true;  // read only: saving never changes it, activation does
     QString name, fatherName, cnic, gender = QStringLiteral("Male");
     QDate birth, hired;
@@ -54,8 +54,8 @@ public:
     static void fillDefaults(Employee &e);
     // Name, father's name, then the four master codes, in the order they are asked for.
     static std::optional<EmployeeRefusal> refusal(const Employee &e);
-    // Inserts a new employee (eid 0, or a number with no row) and gives the number the server
-    // assigned; updates a stored one and gives its number. act of a stored row is kept.
+    // Inserts a new employee (eid 0, or one removed meanwhile) and gives the number the server
+    // assigned; updates a loaded one and gives his number. act of a stored row is kept.
     qint64 save(const Employee &e);
 
     // Payroll, visits, securities, advances and vehicles that name the employee.

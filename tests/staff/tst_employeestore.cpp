@@ -119,15 +119,14 @@ private slots:
         QCOMPARE(refused->field, field);
     }
 
-    // Both desks expected number 1; each keeps the employee it saved.
+    // Both desks show the expected number 1 for a new employee; each keeps the one it saved.
     void twoDesksSavingNewEmployees() {
         db::Connection second(QStringLiteral("second desk"));
         testdb::open(second);
         EmployeeStore deskA, deskB(second);
         QCOMPARE(deskA.expectedNumber(), 1);
         QCOMPARE(deskB.expectedNumber(), 1);
-        Employee a = typedEmployee("Amina"), b = typedEmployee("Bilal");
-        a.eid = b.eid = 1;
+        const Employee a = typedEmployee("Amina"), b = typedEmployee("Bilal");
         const qint64 savedA = deskA.save(a);
         const qint64 savedB = deskB.save(b);
         QCOMPARE(savedA, 1);

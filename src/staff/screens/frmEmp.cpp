@@ -58,6 +58,7 @@ void frmEmp::ClearAll() { reset(); }
 
 bool frmEmp::reset() {
     for (QLineEdit *box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13}) box->clear();
+    m_loaded = 0;
     Text1->setText(QString::number(m_store.expectedNumber()));
     const QDate today = ui::Clock::today();
     DTB->setDate(today.addMonths(-300));
@@ -128,7 +129,7 @@ void frmEmp::selectCode(QComboBox *list, qint64 code) {
 }
 
 void frmEmp::fillAttachments() {
-    const qint64 eid = shownNumber();
+    const qint64 eid = m_loaded;
     frame::FillGrid(EmployeeStore::unattachedDepartments(eid), MSDp);
     frame::FillGrid(EmployeeStore::attachedDepartments(eid), MSAD);
     MSAD->setColWidth(1, 0);  // the employee's number
@@ -161,6 +162,7 @@ void frmEmp::load(qint64 eid) {
 }
 
 void frmEmp::show(const Employee &e) {
+    m_loaded = e.eid;
     Text1->setText(QString::number(e.eid));
     Text2->setText(e.name);
     Text3->setText(e.fatherName);
@@ -202,8 +204,8 @@ void frmEmp::show(const Employee &e) {
 }
 
 void frmEmp::showPictures() {
-    showStaffPicture(Image1, shownNumber(), StaffPicture::Photo);
-    showStaffPicture(Image2, shownNumber(), StaffPicture::Card);
+    showStaffPicture(Image1, m_loaded, StaffPicture::Photo);
+    showStaffPicture(Image2, m_loaded, StaffPicture::Card);
 }
 
 // After a load or an activation: an inactive employee keeps only activation and deletion.
@@ -246,7 +248,7 @@ void frmEmp::consultantChanged() {
 
 Employee frmEmp::typed() const {
     Employee e;
-    e.eid = shownNumber();
+    e.eid = m_loaded;
     e.name = Text2->text();
     e.fatherName = Text3->text();
     e.cnic = Text4->text();
@@ -298,6 +300,7 @@ void frmEmp::WB12_Click() {
         // The number the database gave is the employee from now on (another desk may have
         // taken the one that was shown).
         const qint64 eid = m_store.save(e);
+        m_loaded = eid;
         Text1->setText(QString::number(eid));
         m_highest = m_store.highestNumber();
         for (int n : {1, 2, 3, 4, 5, 8, 9}) WB[n]->setEnabled(may(Right::StaffSave));
@@ -314,8 +317,8 @@ void frmEmp::WB12_Click() {
 
 void frmEmp::WB13_Click() {
     frame::guard([this] {
-        if (!m_store.load(shownNumber())) return;
-        frame::ShowReport(EmployeeStore::employeeReport(shownNumber(), ui::Clock::today(), frame::session().settings.printHeadingReports));
+        if (!m_store.load(m_loaded)) return;
+        frame::ShowReport(EmployeeStore::employeeReport(m_loaded, ui::Clock::today(), frame::session().settings.printHeadingReports));
     });
 }
 
@@ -325,7 +328,7 @@ void frmEmp::WB14_Click() {
 
 void frmEmp::WB15_Click() {
     frame::guard([this] {
-        const qint64 eid = shownNumber();
+        const qint64 eid = m_loaded;
         if (!m_store.exists(eid)) return;
         if (m_store.hasAttachedRecords(eid)) {
             ui::message(QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records"),
@@ -368,12 +371,12 @@ void frmEmp::WB19_Click() {
 void frmEmp::WB20_Click() {
     frame::OpenOptions modal;
     modal.modal = true;
-    frame::openScreen(QStringLiteral("frmDoctorInfo"), modal, {shownNumber()});
+    frame::openScreen(QStringLiteral("frmDoctorInfo"), modal, {m_loaded});
 }
 
 void frmEmp::WB11_Click() {
     frame::guard([this] {
-        const qint64 eid = shownNumber();
+        const qint64 eid = m_loaded;
         if (mmC1->isChecked()) {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to re-activate this employee?"), QStringLiteral("Activate")) !=
                 ui::Answer::Yes)
@@ -395,7 +398,7 @@ void frmEmp::WB1_Click() {
     frame::guard([this] {
         const int row = MSDp->Row();
         if (row < 1 || row >= MSDp->Rows()) return;
-        m_store.attach(shownNumber(), MSDp->TextMatrix(row, 1).toLongLong());
+        m_store.attach(m_loaded, MSDp->TextMatrix(row, 1).toLongLong());
         fillAttachments();
         setDepartmentButtons();
     });
@@ -403,7 +406,7 @@ void frmEmp::WB1_Click() {
 
 void frmEmp::WB4_Click() {
     frame::guard([this] {
-        m_store.attachAll(shownNumber());
+        m_store.attachAll(m_loaded);
         fillAttachments();
         setDepartmentButtons();
     });
@@ -413,7 +416,7 @@ void frmEmp::WB2_Click() {
     frame::guard([this] {
         const int row = MSAD->Row();
         if (row < 1 || row >= MSAD->Rows()) return;
-        m_store.detach(shownNumber(), MSAD->TextMatrix(row, 2).toLongLong());
+        m_store.detach(m_loaded, MSAD->TextMatrix(row, 2).toLongLong());
         fillAttachments();
         setDepartmentButtons();
     });
@@ -421,7 +424,7 @@ void frmEmp::WB2_Click() {
 
 void frmEmp::WB3_Click() {
     frame::guard([this] {
-        m_store.detachAll(shownNumber());
+        m_store.detachAll(m_loaded);
         fillAttachments();
         setDepartmentButtons();
     });
@@ -429,7 +432,7 @@ void frmEmp::WB3_Click() {
 
 void frmEmp::addPicture(StaffPicture which) {
     frame::guard([this, which] {
-        const qint64 eid = shownNumber();
+        const qint64 eid = m_loaded;
         if (!m_store.exists(eid)) return;
         const QString file = ui::openFileName(QStringLiteral("Open"), {},
                                               which == StaffPicture::Photo ? QStringLiteral("Graphics Files (*.bmp *.ico *.jpg *.gif)")
@@ -448,7 +451,7 @@ void frmEmp::addPicture(StaffPicture which) {
 void frmEmp::deletePicture(StaffPicture which) {
     frame::guard([this, which] {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this picture?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        StaffPictureStore().remove(shownNumber(), which);
+        StaffPictureStore().remove(m_loaded, which);
         (which == StaffPicture::Photo ? Image1 : Image2)->clear();
     });
 }

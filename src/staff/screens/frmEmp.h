@@ -76,6 +76,7 @@ private:
 
     EmployeeStore m_store;
     qint64 m_highest = 0;
+    qint64 m_loaded = 0;  // the employee shown; 0 while the box holds the expected number
     bool m_opened = false;
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,

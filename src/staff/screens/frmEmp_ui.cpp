@@ -170,8 +170,8 @@ void frmEmp::connectHandlers() {
     connect(WB[8], &QPushButton::clicked, this, [this] { addPicture(StaffPicture::Card); });
     connect(WB[7], &QPushButton::clicked, this, [this] { deletePicture(StaffPicture::Photo); });
     connect(WB[10], &QPushButton::clicked, this, [this] { deletePicture(StaffPicture::Card); });
-    connect(WB[6], &QPushButton::clicked, this, [this] { picRetrieve1(shownNumber()); });
-    connect(WB[9], &QPushButton::clicked, this, [this] { picRetrieve2(shownNumber()); });
+    connect(WB[6], &QPushButton::clicked, this, [this] { picRetrieve1(m_loaded); });
+    connect(WB[9], &QPushButton::clicked, this, [this] { picRetrieve2(m_loaded); });
 }
 
 }  // namespace staff
