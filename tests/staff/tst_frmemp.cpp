@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 #include <optional>
 
@@ -87,7 +88,9 @@ private slots:
         grant(AllStaffRights);
     }
     void cleanup() {
-        for (QWidget *w : QApplication::topLevelWidgets()) delete w;
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
+        for (const QPointer<QWidget> &w : open) delete w.data();
         ws.reset();
     }
 
