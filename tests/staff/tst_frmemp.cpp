@@ -16,9 +16,11 @@
 
 #include "frame/core/modules.h"
 #include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
+#include "staff/employeestore.h"
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/screen.h"
@@ -377,6 +379,43 @@ private slots:
         QVERIFY(!search->isVisible());
         QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString::number(sara));
         QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Sara"));
+    }
+
+    // The employee's page: each value in its box beside its label, the dates as the page writes them.
+    void theEmployeePagePrintsEachBoxBesideItsLabel() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        conn().execute("update Staff set DOB = ?, DOH = ?, DODep = ?, act = 0, CNIC = '35202-1234567-1' where EID = ?",
+                       {QDate(1990, 5, 1), QDate(2020, 1, 15), QDate(2024, 2, 29), eid});
+        const report::Document doc = frame::RunReport(staff::EmployeeStore::employeeReport(eid, QDate(2024, 3, 5), false));
+        QCOMPARE(doc.pages.size(), 1);
+        // Label k+1 names box k.
+        const QStringList expected{"Emp ID:=" + QString::number(eid), "Emp Name::=Amina", "Father Name:=Father", "Gender:=Male",
+                                   "CNIC:=35202-1234567-1", "D.O. Birth:=1 May 1990", "D.O.Hiring:=15.January 2020",
+                                   "Designation:=Registrar", "Department:=Medicine", "Staff Category:=Medical", "Duty Type:=Morning",
+                                   "Professional:=MBBS", "D.O.Departure:=29 February 2024", "Is on Roll:=No", "Address:=Main Road"};
+        QStringList printed;
+        for (int k = 1; k <= 22; ++k) {
+            const QStringList label = doc.texts(QStringLiteral("Label%1").arg(k + 1)), box = doc.texts(QStringLiteral("Text%1").arg(k));
+            QCOMPARE(label.size(), 1);
+            printed << label.first() + u'=' + box.value(0);
+        }
+        for (const QString &pair : expected) QVERIFY2(printed.contains(pair), qPrintable(pair + " in " + printed.join(" / ")));
+        QCOMPARE(doc.texts("lblDate"), QStringList("Reporting Date : 05-Mar-2024"));
+    }
+
+    // A letter pressed in a pick list neither types nor jumps to an entry starting with it.
+    void pickListsRefuseTyping() {
+        stafftest::seedMasters();
+        staff::frmEmp *w = openRegister();
+        auto *gender = child<QComboBox>(w, "Combo1");
+        QTest::keyClicks(gender, "F");
+        QCOMPARE(gender->currentText(), QString("Male"));
+        auto *department = child<QComboBox>(w, "Combo3");
+        QTest::keyClicks(department, "2");
+        QCOMPARE(department->currentText(), QString("1      Medicine"));
+        QTest::keyClick(gender, Qt::Key_Down);
+        QCOMPARE(gender->currentText(), QString("Female"));
     }
 };
 

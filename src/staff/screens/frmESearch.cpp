@@ -13,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "staff/screens/picklists.h"
 #include "staff/screens/frmEmp.h"
 
 namespace staff {
@@ -50,6 +51,7 @@ frmESearch::frmESearch(QWidget *parent) : Screen(QStringLiteral("frmESearch"), Q
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmESearch::Search);
     connect(Combo3, qOverload<int>(&QComboBox::activated), this, &frmESearch::Search);
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmESearch::categoryChosen);
+    for (QComboBox *list : {Combo1, Combo2, Combo3}) refuseTyping(list);
     connect(WanButton1, &QPushButton::clicked, this, &frmESearch::WanButton1_Click);
     connect(WanButton5, &QPushButton::clicked, this, &frmESearch::WanButton5_Click);
     connect(PFG, &QTableWidget::cellDoubleClicked, this, &frmESearch::WanButton1_Click);

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/screens/picklists.h"
 
 namespace staff {
 
@@ -155,7 +156,8 @@ void frmEmp::buildControls() {
 
 void frmEmp::connectHandlers() {
     connect(Text1, &QLineEdit::returnPressed, this, &frmEmp::Text1_KeyPress);
-    connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { Combo2->setFocus(); });
+    for (QComboBox *list : {Combo1, Combo2, Combo4, Combo5, Combo6, Combo7}) refuseTyping(list);
+    refuseTyping(Combo3, Combo2);
     connect(Combo4, qOverload<int>(&QComboBox::activated), this, [this] { fillStaffTypes(); });
     connect(Combo5, qOverload<int>(&QComboBox::activated), this, [this] { fillDesignations(); });
     connect(mmC1, &QCheckBox::toggled, this, [this] { statusChanged(); });

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "staff/screens/picklists.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -73,6 +74,7 @@ frmStaffBasic::frmStaffBasic(QWidget *parent)
     layout->addLayout(frame::Form::buttonRow({WanButton1, WanButton2, WanButton3, Command4, WanButton4}));
     resize(820, 567);  // 12300 by 8500 twips
 
+    for (QComboBox *list : {Combo1, Combo2, Combo3}) refuseTyping(list);
     connect(WanButton1, &QPushButton::clicked, this, &frmStaffBasic::WanButton1_Click);
     connect(WanButton2, &QPushButton::clicked, this, &frmStaffBasic::WanButton2_Click);
     connect(WanButton3, &QPushButton::clicked, this, &frmStaffBasic::WanButton3_Click);
