@@ -11,12 +11,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 #include <optional>
 
 #include "frame/core/modules.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/shell/frmMD.h"
+#include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
@@ -89,11 +92,12 @@ private slots:
         ws.emplace(QStringLiteral("DESK-A"));
         grant(AllStaffRights);
     }
+    // The main window goes with the workstation; the screens shown without it go after.
     void cleanup() {
+        ws.reset();
         QList<QPointer<QWidget>> open;
         for (QWidget *w : QApplication::topLevelWidgets()) open << w;
         for (const QPointer<QWidget> &w : open) delete w.data();
-        ws.reset();
     }
 
     void theMenuActionOpensTheRegister() {
@@ -103,6 +107,29 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->windowTitle(), QString("Employee Registration"));
         QCOMPARE(child<QLineEdit>(screen, "Text1")->text(), QString("1"));
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theMainWindowOpensTheScreens_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("menu: Staff Registration") << "mnuStaffReg" << false << "frmEmp" << false;
+        QTest::newRow("toolbar: Employee") << "M8" << true << "frmEmp" << false;
+        QTest::newRow("menu: Staff basics") << "mnuStaffBasic" << false << "frmStaffBasic" << true;
+    }
+    void theMainWindowOpensTheScreens() {
+        QFETCH(QString, command);
+        QFETCH(bool, toolbar);
+        QFETCH(QString, screen);
+        QFETCH(bool, modal);
+        stafftest::seedMasters();
+        ws->actAs(1, AllStaffRights + QList<Right>{Right::StaffMasterData});
+        (toolbar ? frame::toolbarAction(command) : ws->main()->entry(command))->trigger();
+        QWidget *shown = shownScreen(screen);
+        QVERIFY(shown);
+        QCOMPARE(shown->isModal(), modal);
         QVERIFY(ws->ui.messages.isEmpty());
     }
 
@@ -213,6 +240,7 @@ private slots:
         QCOMPARE(child<QCheckBox>(w, "mmCC")->text(), QString("Yes"));
         QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("1500"));
         QVERIFY(!child<QLineEdit>(w, "Text14")->isHidden());
+        QVERIFY(!child<QPushButton>(w, "WB20")->isHidden());  // "Add Details", for consultants
         QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("."));  // a null remark
         click(w, "WB12");
         QCOMPARE(conn().scalar("select DgID from Staff where EID = ?", {eid}).toInt(), 2);
@@ -416,6 +444,47 @@ private slots:
         QCOMPARE(department->currentText(), QString("1      Medicine"));
         QTest::keyClick(gender, Qt::Key_Down);
         QCOMPARE(gender->currentText(), QString("Female"));
+    }
+
+    // A consultant's departments moved across; the buttons follow what each list holds.
+    void aConsultantsDepartmentsAreAttached() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        auto *free = child<frame::FlexGrid>(w, "MSDp");
+        auto *attached = child<frame::FlexGrid>(w, "MSAD");
+        free->setRow(2);  // Surgery
+        click(w, "WB1");
+        QCOMPARE(conn().scalar("select DepID from DepReg where EID = ?", {eid}).toInt(), 2);
+        QCOMPARE(free->Rows() - 1, 1);
+        QCOMPARE(attached->TextMatrix(1, 3), QString("Surgery"));
+        click(w, "WB4");
+        QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 2);
+        const QRegularExpression departmentButtons("^(1|2|3|4|20)$");
+        QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("2,3"));
+        attached->setRow(1);
+        click(w, "WB2");
+        QCOMPARE(conn().scalar("select DepID from DepReg where EID = ?", {eid}).toInt(), 2);
+        click(w, "WB3");
+        QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
+        QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
+    }
+
+    void addDetailsOpensTheDoctorsBlockForHim() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        click(w, "WB20");
+        QWidget *details = shownScreen("frmDoctorInfo");
+        QVERIFY(details);
+        QVERIFY(details->isModal());
+        QCOMPARE(child<QLabel>(details, "EmpNo")->text(), QString::number(eid));
     }
 };
 

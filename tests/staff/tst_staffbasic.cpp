@@ -71,11 +71,12 @@ private slots:
         ws.emplace(QStringLiteral("DESK-A"));
         frame::session().rightFlags.set(frame::Right::StaffMasterData, true);
     }
+    // The main window goes with the workstation; the screens shown without it go after.
     void cleanup() {
+        ws.reset();
         QList<QPointer<QWidget>> open;
         for (QWidget *w : QApplication::topLevelWidgets()) open << w;
         for (const QPointer<QWidget> &w : open) delete w.data();
-        ws.reset();
     }
 
     void savingTwiceRenamesOneRow_data() {

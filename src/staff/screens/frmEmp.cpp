@@ -132,7 +132,8 @@ void frmEmp::fillAttachments() {
     const qint64 eid = m_loaded;
     frame::FillGrid(EmployeeStore::unattachedDepartments(eid), MSDp);
     frame::FillGrid(EmployeeStore::attachedDepartments(eid), MSAD);
-    MSAD->setColWidth(1, 0);  // the employee's number
+    MSDp->setColWidths(1, {600, 2400});
+    MSAD->setColWidths(1, {0, 600, 2400});  // the employee's number hidden
 }
 
 void frmEmp::Text1_KeyPress() {
@@ -194,6 +195,7 @@ void frmEmp::show(const Employee &e) {
     mmCC->setText(e.consultant ? QStringLiteral("Yes") : QStringLiteral("No"));
     Text14->setVisible(e.consultant);
     frame::Form::captionLabel(Text14)->setVisible(e.consultant);
+    WB[20]->setVisible(e.consultant);
     mmC1->setChecked(e.active);
     statusChanged();
     if (e.departed.isValid()) DTDep->setDate(e.departed);
