@@ -232,6 +232,21 @@ private slots:
                  QStringList({"3|Evening", "4|Weekend"}));
     }
 
+    // The screen showed 3 for a new duty type; another desk took 3 meanwhile.
+    void aNewRowNeverOverwritesAnotherDesks() {
+        stafftest::seedMasters();
+        QWidget *w = openBasics(1);
+        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("3"));
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        QCOMPARE(staff::StaffBasicsStore(second).save(BasicList::DutyType, {0, "Evening"}).id, 3);
+        type(w, "Text4", "Weekend");
+        click(w, "WanButton1");
+        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("4"));
+        QCOMPARE(testsupport::textRows({"select DtyID, DutyName from DutyType where DtyID > 2 order by DtyID", {}}),
+                 QStringList({"3|Evening", "4|Weekend"}));
+    }
+
     void theReportClosesTheScreenFirst_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("expected");  // texts that must print

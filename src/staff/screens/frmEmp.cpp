@@ -278,13 +278,13 @@ Employee frmEmp::typed() const {
 
 void frmEmp::WB12_Click() {
     frame::guard([this] {
-        Employee e = typed();
-        if (e.name.trimmed().isEmpty() || e.fatherName.trimmed().isEmpty()) {
-            const EmployeeRefusal r = *EmployeeStore::refusal(e);
+        auto refuse = [this](const EmployeeRefusal &r) {
             ui::message(r.text, r.title, ui::Icon::Warning);
             if (auto *box = findChild<QWidget *>(r.field)) box->setFocus();
-            return;
-        }
+        };
+        Employee e = typed();
+        // The names are asked for before the blanks are filled, the lists after.
+        if (e.name.trimmed().isEmpty() || e.fatherName.trimmed().isEmpty()) return refuse(*EmployeeStore::refusal(e));
         // The blanks show the values they are stored with.
         EmployeeStore::fillDefaults(e);
         Text4->setText(e.cnic);
@@ -294,11 +294,7 @@ void frmEmp::WB12_Click() {
                                   {Text10, e.address}, {Text11, e.remarks}, {Text12, e.dutyRemarks}})
             box->setText(value);
         if (!mmCC->isChecked()) Text14->setText(QStringLiteral("0"));
-        if (const std::optional<EmployeeRefusal> r = EmployeeStore::refusal(e)) {
-            ui::message(r->text, r->title, ui::Icon::Warning);
-            if (auto *box = findChild<QWidget *>(r->field)) box->setFocus();
-            return;
-        }
+        if (const std::optional<EmployeeRefusal> r = EmployeeStore::refusal(e)) return refuse(*r);
         // The number the database gave is the employee from now on (another desk may have
         // taken the one that was shown).
         const qint64 eid = m_store.save(e);

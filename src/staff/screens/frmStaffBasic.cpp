@@ -104,6 +104,7 @@ BasicList frmStaffBasic::showing() const { return BasicList(SST->currentIndex())
 
 void frmStaffBasic::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
+    for (qint64 &loaded : m_loaded) loaded = 0;
     Text1->setText(QString::number(m_store.expectedNumber(BasicList::Category)));
     Text3->setText(QString::number(m_store.expectedNumber(BasicList::DutyType)));
     Text5->setText(QString::number(m_store.expectedNumber(BasicList::StaffType)));
@@ -155,6 +156,8 @@ void frmStaffBasic::selectCode(QComboBox *list, qint64 code) {
 
 void frmStaffBasic::edit(BasicList list, int row) {
     if (!frame::hasRight(frame::Right::StaffMasterData)) return;
+    frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
+    m_loaded[int(list)] = grids[int(list)]->TextMatrix(row, 1).toLongLong();
     switch (list) {
     case BasicList::Category:
         Text1->setText(MSCt->TextMatrix(row, 1));
@@ -185,7 +188,7 @@ void frmStaffBasic::WanButton1_Click() {
         QLineEdit *const ids[] = {Text1, Text3, Text5, Text8};
         QLineEdit *const names[] = {Text2, Text4, Text6, Text7};
         BasicRow row;
-        row.id = ids[int(list)]->text().trimmed().toLongLong();
+        row.id = m_loaded[int(list)];
         row.name = names[int(list)]->text();
         if (list == BasicList::StaffType) row.category = frame::ComboCode(Combo1->currentText());
         if (list == BasicList::Designation) {
@@ -200,6 +203,7 @@ void frmStaffBasic::WanButton1_Click() {
             if (auto *box = findChild<QWidget *>(saved.refusal->field)) box->setFocus();
             return;
         }
+        m_loaded[int(list)] = saved.id;
         ids[int(list)]->setText(QString::number(saved.id));
         fillGrid(list);
         if (list == BasicList::Category) fillCategoryLists();

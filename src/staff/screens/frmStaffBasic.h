@@ -40,6 +40,9 @@ private:
     void selectCode(QComboBox *list, qint64 code);
 
     StaffBasicsStore m_store;
+    // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows
+    // the number a new row is expected to get, which another desk may take first.
+    qint64 m_loaded[4] = {};
     QTabWidget *SST = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr;
