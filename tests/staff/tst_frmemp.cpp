@@ -23,9 +23,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
+#include "platform/report/painter.h"
 #include "staff/employeestore.h"
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
+#include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -430,6 +432,13 @@ private slots:
         }
         for (const QString &pair : expected) QVERIFY2(printed.contains(pair), qPrintable(pair + " in " + printed.join(" / ")));
         QCOMPARE(doc.texts("lblDate"), QStringList("Reporting Date : 05-Mar-2024"));
+        // Printed, each value stands on its label's line.
+        QTemporaryDir dir;
+        report::writePdf(doc, dir.filePath("employee.pdf"));
+        const QStringList lines = testsupport::pdfText(dir.filePath("employee.pdf")).split(u'\n');
+        auto lineWith = [&](const QString &text) { return lines.filter(text).value(0).simplified(); };
+        QCOMPARE(lineWith("Emp Name::"), QString("Emp Name:: Amina Department: Medicine"));
+        QCOMPARE(lineWith("D.O.Hiring:"), QString("D.O.Hiring: 15.January 2020 D.O.Departure: 29 February 2024"));
     }
 
     // A letter pressed in a pick list neither types nor jumps to an entry starting with it.

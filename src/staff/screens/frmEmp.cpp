@@ -77,7 +77,7 @@ bool frmEmp::reset() {
         int tabNextTime;  // -1: the departments screen
     };
     static const Missing checks[] = {{StaffMaster::Departments, "Enter Departments please.", "Departments", -1},
-                                     {StaffMaster::Categories, "Enter StaffCateg please.", "StaffCateg", 0},
+                                     {StaffMaster::Categories, "Enter StaffCateg please.", "StaffCateg", 0},  // table-ok: the message names the list as the user knows it
                                      {StaffMaster::DutyTypes, "Enter DutyType please.", "Duty Type", 1},
                                      {StaffMaster::Designations, "Enter Designations please.", "Designations", 3}};
     for (const Missing &m : checks) {
