@@ -1,12 +1,16 @@
 #include "staff/module.h"
 
 #include "staff/schema.h"
+#include "staff/views.h"
 #include "frame/core/modules.h"
 
 namespace staff {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("staff"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("staff"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareViews(schema);
+    });
 }
 
 }  // namespace staff

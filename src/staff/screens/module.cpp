@@ -1,12 +1,19 @@
 #include "staff/screens/module.h"
 
 #include "frame/core/modules.h"
+#include "frame/widgets/screen.h"
+#include "staff/screens/frmESearch.h"
+#include "staff/screens/frmEmp.h"
+#include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/staffregistration.h"
 
 namespace staff {
 
 void registerScreens() {
     frame::Modules::instance().addAction(QStringLiteral("StaffRegistration"), [](const QVariantList &) { StaffRegistration(); });
+    frame::registerScreen<frmEmp>(QStringLiteral("frmEmp"));
+    frame::registerScreen<frmESearch>(QStringLiteral("frmESearch"));
+    frame::registerScreen<frmStaffBasic>(QStringLiteral("frmStaffBasic"));
 }
 
 }  // namespace staff

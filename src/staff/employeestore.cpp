@@ -1,0 +1,234 @@
+#include "staff/employeestore.h"
+
+#include "platform/db/like.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reports/staff/rptEmpMain.h"
+
+namespace staff {
+
+namespace {
+
+QString orDefault(const QString &text, const QString &blank) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? blank : trimmed;
+}
+
+QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+// What an employee's removal must leave alone: one count over every table naming him.
+const QString AttachedCount = QStringLiteral(
+    "select (select count(*) from PHistory where EID = ?) + (select count(*) from MonthSalary where EID = ?)"
+    " + (select count(*) from StaffSecurity where EID = ?) + (select count(*) from Advance where EID = ?)"
+    " + (select count(*) from Vehicles where DrID = ?)");
+
+}  // namespace
+
+qint64 EmployeeStore::expectedNumber() { return db::nextNumber(m_connection, QStringLiteral("Staff"), QStringLiteral("EID")); }
+
+qint64 EmployeeStore::highestNumber() {
+    return m_connection.scalar(QStringLiteral("select coalesce(max(EID), 0) from Staff")).toLongLong();
+}
+
+std::optional<Employee> EmployeeStore::load(qint64 eid) {
+    db::Result r = m_connection.query(QStringLiteral("select * from QStaffMain where EID = ?"), {eid});
+    if (!r.next()) return std::nullopt;
+    auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
+    auto code = [&](const char *column) { return r.value(QString::fromLatin1(column)).toLongLong(); };
+    Employee e;
+    e.eid = eid;
+    e.active = r.value(QStringLiteral("act")).toInt() != 0;
+    e.name = text("EmpName");
+    e.fatherName = text("Fname");
+    e.cnic = text("CNIC");
+    e.gender = text("Gender");
+    e.birth = r.value(QStringLiteral("DOB")).toDate();
+    e.hired = r.value(QStringLiteral("DOH")).toDate();
+    e.mobile = text("ContactNo1");
+    e.contact = text("ContactNo2");
+    e.academic = text("Academic");
+    e.professional = text("Prof");
+    e.specialization = text("Specs");
+    e.address = text("Address");
+    e.remarks = text("Remarks");
+    e.payScale = text("BPS");
+    e.designation = code("DgID");
+    e.department = code("DepID");
+    e.category = code("CID");
+    e.staffType = code("TypID");
+    e.dutyType = code("DtyID");
+    e.dutyRemarks = text("DutyRemarks");
+    e.consultant = r.value(QStringLiteral("isConsultant")).toInt() != 0;
+    e.fee = db::Money::fromVariant(r.value(QStringLiteral("CFee")));
+    e.departed = r.value(QStringLiteral("DODep")).toDate();
+    e.departureRemarks = text("DepartureRem");
+    e.designationName = text("Designation");
+    e.departmentName = text("DepName");
+    e.categoryName = text("CategName");
+    e.staffTypeName = text("TypeName");
+    e.dutyTypeName = text("DutyName");
+    return e;
+}
+
+void EmployeeStore::fillDefaults(Employee &e) {
+    const QString dot = QStringLiteral(".");
+    e.cnic = orDefault(e.cnic, QStringLiteral("00000-0000000-0"));
+    e.mobile = orDefault(e.mobile, QStringLiteral("00000"));
+    e.contact = orDefault(e.contact, QStringLiteral("00000"));
+    for (QString *text : {&e.academic, &e.professional, &e.specialization, &e.address, &e.remarks, &e.dutyRemarks})
+        *text = orDefault(*text, dot);
+}
+
+std::optional<EmployeeRefusal> EmployeeStore::refusal(const Employee &e) {
+    if (e.name.trimmed().isEmpty()) return EmployeeRefusal{QStringLiteral("Enter Employee Name Please."), QStringLiteral("Name"), QStringLiteral("Text2")};
+    if (e.fatherName.trimmed().isEmpty())
+        return EmployeeRefusal{QStringLiteral("Enter Employee Father Name Please."), QStringLiteral("Father Name"), QStringLiteral("Text3")};
+    if (e.category == 0) return EmployeeRefusal{QStringLiteral("Add Catgory please."), QStringLiteral("Category"), QStringLiteral("Combo4")};
+    if (e.staffType == 0) return EmployeeRefusal{QStringLiteral("Add Staff Type please."), QStringLiteral("Staff Type"), QStringLiteral("Combo5")};
+    if (e.designation == 0)
+        return EmployeeRefusal{QStringLiteral("Add Staff Designation please."), QStringLiteral("Designation"), QStringLiteral("Combo6")};
+    if (e.dutyType == 0) return EmployeeRefusal{QStringLiteral("Add Duty Type please."), QStringLiteral("Duty Type"), QStringLiteral("Combo7")};
+    return std::nullopt;
+}
+
+qint64 EmployeeStore::save(const Employee &typed) {
+    Employee e = typed;
+    fillDefaults(e);
+    const db::Money fee = e.consultant ? e.fee : db::Money();
+    const QVariantList values{e.name.trimmed(), e.fatherName.trimmed(), e.cnic, e.gender, dateOrNull(e.birth), e.mobile, e.contact,
+                              e.academic, e.professional, e.specialization, e.address, e.remarks, e.payScale,
+                              e.designation, e.department, e.category, e.staffType, e.dutyType, e.consultant ? 1 : 0,
+                              dateOrNull(e.hired), e.dutyRemarks, fee.toVariant()};
+    db::Transaction tx(m_connection);
+    qint64 eid = e.eid;
+    if (eid > 0 && exists(eid)) {
+        m_connection.execute(QStringLiteral("update Staff set AccTID = 137, EmpName = ?, Fname = ?, CNIC = ?, Gender = ?, DOB = ?,"
+                                            " ContactNo1 = ?, ContactNo2 = ?, Academic = ?, Prof = ?, Specs = ?, Address = ?,"
+                                            " Remarks = ?, BPS = ?, DgID = ?, DepID = ?, CID = ?, TypID = ?, DtyID = ?,"
+                                            " isConsultant = ?, DOH = ?, DutyRemarks = ?, CFee = ? where EID = ?"),
+                             QVariantList(values) << eid);
+    } else {
+        eid = m_connection.insertReturningKey(
+            QStringLiteral("insert into Staff (act, AccTID, EmpName, Fname, CNIC, Gender, DOB, ContactNo1, ContactNo2, Academic,"
+                           " Prof, Specs, Address, Remarks, BPS, DgID, DepID, CID, TypID, DtyID, isConsultant, DOH, DutyRemarks,"
+                           " CFee) values (1, 137, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values, QStringLiteral("EID"));
+    }
+    tx.commit();
+    return eid;
+}
+
+bool EmployeeStore::exists(qint64 eid) {
+    return m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid();
+}
+
+bool EmployeeStore::hasAttachedRecords(qint64 eid) {
+    return m_connection.scalar(AttachedCount, {eid, eid, eid, eid, eid}).toInt() > 0;
+}
+
+bool EmployeeStore::remove(qint64 eid) {
+    db::Transaction tx(m_connection);
+    if (hasAttachedRecords(eid)) return false;
+    m_connection.execute(QStringLiteral("delete from DepReg where EID = ?"), {eid});
+    m_connection.execute(QStringLiteral("delete from StaffPic where EID = ?"), {eid});
+    m_connection.execute(QStringLiteral("delete from Staff where EID = ?"), {eid});
+    tx.commit();
+    return true;
+}
+
+void EmployeeStore::activate(qint64 eid) {
+    m_connection.execute(QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid});
+}
+
+void EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks) {
+    m_connection.execute(QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"),
+                         {dateOrNull(departed), remarks.trimmed(), eid});
+}
+
+void EmployeeStore::attach(qint64 eid, qint64 department) {
+    if (!exists(eid)) return;
+    db::Transaction tx(m_connection);
+    if (!m_connection.scalar(QStringLiteral("select EID from DepReg where EID = ? and DepID = ?"), {eid, department}).isValid())
+        m_connection.execute(QStringLiteral("insert into DepReg (EID, DepID) values (?, ?)"), {eid, department});
+    tx.commit();
+}
+
+void EmployeeStore::attachAll(qint64 eid) {
+    if (!exists(eid)) return;
+    db::Transaction tx(m_connection);
+    m_connection.execute(QStringLiteral("insert into DepReg (EID, DepID) select ?, DepID from Departments"
+                                        " where DepID not in (select DepID from DepReg where EID = ?)"),
+                         {eid, eid});
+    tx.commit();
+}
+
+void EmployeeStore::detach(qint64 eid, qint64 department) {
+    m_connection.execute(QStringLiteral("delete from DepReg where EID = ? and DepID = ?"), {eid, department});
+}
+
+void EmployeeStore::detachAll(qint64 eid) { m_connection.execute(QStringLiteral("delete from DepReg where EID = ?"), {eid}); }
+
+db::Statement EmployeeStore::unattachedDepartments(qint64 eid) {
+    return {QStringLiteral("select DepID, DepName from Departments where DepID not in (select DepID from DepReg where EID = ?)"
+                           " order by DepID"),
+            {eid}};
+}
+
+db::Statement EmployeeStore::attachedDepartments(qint64 eid) {
+    return {QStringLiteral("select DepReg.EID, DepReg.DepID, Departments.DepName from DepReg inner join Departments"
+                           " on DepReg.DepID = Departments.DepID where DepReg.EID = ? order by DepReg.DepID"),
+            {eid}};
+}
+
+db::Statement EmployeeStore::departments() { return {QStringLiteral("select DepID, DepName from Departments order by DepID"), {}}; }
+db::Statement EmployeeStore::categories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
+db::Statement EmployeeStore::staffTypesOf(qint64 category) {
+    return {QStringLiteral("select TypID, TypeName from StaffType where CID = ? order by TypID"), {category}};
+}
+db::Statement EmployeeStore::designationsOfType(qint64 staffType) {
+    return {QStringLiteral("select DgID, Designation from Designations where TypID = ? order by DgID"), {staffType}};
+}
+db::Statement EmployeeStore::designationsOfCategory(qint64 category) {
+    return {QStringLiteral("select DgID, Designation from Designations where CID = ? order by DgID"), {category}};
+}
+db::Statement EmployeeStore::dutyTypes() { return {QStringLiteral("select DtyID, DutyName from DutyType order by DtyID"), {}}; }
+
+db::Statement EmployeeStore::search(const EmployeeFilter &f) const {
+    QString sql = QStringLiteral("select EID, EmpName, Gender, ContactNo1, Prof, BPS, CategName, Designation, DepName, TypeName, Address"
+                                 " from QStaffMain where act = 1");
+    QVariantList params;
+    const db::Backend backend = m_connection.backend();
+    auto contains = [&](const QString &column, const QString &typed) {
+        if (typed.trimmed().isEmpty()) return;
+        sql += QStringLiteral(" and ") + db::likeContainsCondition(backend, column);
+        params << db::likeContains(typed.trimmed());
+    };
+    auto equals = [&](const QString &column, qint64 code) {
+        if (code == 0) return;
+        sql += QStringLiteral(" and %1 = ?").arg(column);
+        params << code;
+    };
+    contains(QStringLiteral("EmpName"), f.name);
+    contains(QStringLiteral("PContactNo"), f.contact);
+    contains(QStringLiteral("Address"), f.address);
+    equals(QStringLiteral("DepID"), f.department);
+    equals(QStringLiteral("CID"), f.category);
+    equals(QStringLiteral("DgID"), f.designation);
+    sql += QStringLiteral(" order by EID");
+    return {sql, params};
+}
+
+reports::ReportRequest EmployeeStore::employeeReport(qint64 eid, const QDate &today, bool heading) {
+    reports::ReportRequest request{
+        reports::rptEmpMain(),
+        {QStringLiteral("select EID, EmpName, Fname as FName, Gender, CNIC, BPS, DOB, DOH, ContactNo1, ContactNo2, Designation,"
+                        " DepName, CategName, DutyName, Academic, Prof, Specs, DODep, Remarks, DepartureRem,"
+                        " case when act = 0 then 'No' else 'Yes' end as Stat, Address from QStaffMain where EID = ?"),
+         {eid}},
+        {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + today.toString(QStringLiteral("dd-MMM-yyyy"))}}};
+    request.heading = heading;
+    request.logo = heading;
+    return request;
+}
+
+}  // namespace staff

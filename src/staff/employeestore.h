@@ -1,0 +1,98 @@
+#pragma once
+// The employee register: an employee read, saved, deleted, activated; his out-patient
+// departments; the statements of the register's lists and of the employee search.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+
+namespace staff {
+
+// An employee as the register shows and saves him.
+struct Employee {
+    qint64 eid = 0;      // the loaded employee; 0 for a new one
+    bool active = true;  // read only: saving never changes it, activation does
+    QString name, fatherName, cnic, gender = QStringLiteral("Male");
+    QDate birth, hired;
+    QString mobile, contact, academic, professional, specialization, address, remarks;
+    QString payScale = QStringLiteral("10");
+    qint64 designation = 0, department = 0, category = 0, staffType = 0, dutyType = 0;
+    QString dutyRemarks;
+    bool consultant = false;
+    db::Money fee;
+    QDate departed;
+    QString departureRemarks;
+    // Names of the masters, as the view gives them (read only).
+    QString designationName, departmentName, categoryName, staffTypeName, dutyTypeName;
+};
+
+// The first validation failure of an employee to be saved: the text, the title and the box.
+struct EmployeeRefusal {
+    QString text, title, field;
+};
+
+// The filters of the employee search; an empty text or a zero code filters nothing.
+struct EmployeeFilter {
+    QString name, contact, address;
+    qint64 department = 0, category = 0, designation = 0;
+};
+
+class EmployeeStore {
+public:
+    explicit EmployeeStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The number a new employee is expected to get, and the highest one (0 with none).
+    qint64 expectedNumber();
+    qint64 highestNumber();
+    std::optional<Employee> load(qint64 eid);
+
+    // Blank optional texts take their stored defaults ("00000-0000000-0", "00000", ".").
+    static void fillDefaults(Employee &e);
+    // Name, father's name, then the four master codes, in the order they are asked for.
+    static std::optional<EmployeeRefusal> refusal(const Employee &e);
+    // Inserts a new employee (eid 0, or one removed meanwhile) and gives the number the server
+    // assigned; updates a loaded one and gives his number. act of a stored row is kept.
+    qint64 save(const Employee &e);
+
+    // Payroll, visits, securities, advances and vehicles that name the employee.
+    bool hasAttachedRecords(qint64 eid);
+    bool exists(qint64 eid);
+    // Removes the employee with his departments and pictures; false when records attach to
+    // him (checked again inside the transaction) and nothing is removed.
+    bool remove(qint64 eid);
+
+    // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and remarks.
+    void activate(qint64 eid);
+    void deactivate(qint64 eid, const QDate &departed, const QString &remarks);
+
+    // Out-patient departments of a consultant.
+    void attach(qint64 eid, qint64 department);
+    void attachAll(qint64 eid);
+    void detach(qint64 eid, qint64 department);
+    void detachAll(qint64 eid);
+    static db::Statement unattachedDepartments(qint64 eid);  // DepID, DepName
+    static db::Statement attachedDepartments(qint64 eid);    // EID, DepID, DepName
+
+    // The lists of the register and the search (code, name; in number order).
+    static db::Statement departments();
+    static db::Statement categories();
+    static db::Statement staffTypesOf(qint64 category);
+    static db::Statement designationsOfType(qint64 staffType);
+    static db::Statement designationsOfCategory(qint64 category);
+    static db::Statement dutyTypes();
+
+    // Active employees matching every filter given, for the search grid.
+    db::Statement search(const EmployeeFilter &filter) const;
+
+    // The one-page employee report.
+    static reports::ReportRequest employeeReport(qint64 eid, const QDate &today, bool heading);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace staff

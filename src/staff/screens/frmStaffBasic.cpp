@@ -1,0 +1,245 @@
+#include "staff/screens/frmStaffBasic.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "staff/screens/picklists.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace staff {
+
+namespace {
+
+int nextOpeningTab = 0;
+
+}  // namespace
+
+void frmStaffBasic::openNextTimeOn(int tab) { nextOpeningTab = tab; }
+
+frmStaffBasic::frmStaffBasic(QWidget *parent)
+    : Screen(QStringLiteral("frmStaffBasic"), QStringLiteral("Staff Basics"), parent, Qt::Window) {
+    frame::Form form(this);
+    SST = form.tabs(QStringLiteral("SST"), QStringLiteral("Staff Basics"));
+
+    auto page = [&](const QString &caption, std::initializer_list<QWidget *> fields, frame::FlexGrid *grid) {
+        QWidget *tab = frame::Form::tab(SST, caption);
+        auto *rows = new QFormLayout;
+        for (QWidget *w : fields) frame::Form::addRow(rows, w);
+        auto *layout = new QVBoxLayout(tab);
+        layout->addLayout(rows);
+        layout->addWidget(grid, 1);
+        grid->setParent(tab);
+    };
+    // The fields are made on the screen and moved onto their tab, which keeps their labels.
+    Text1 = form.lineEdit("Text1", "Category ID:");
+    Text2 = form.lineEdit("Text2", "Category Name:");
+    MSCt = form.listGrid("MSCt", QStringLiteral("Staff Categories"));
+    Text3 = form.lineEdit("Text3", "Type ID:");
+    Text4 = form.lineEdit("Text4", "Duty Type :");
+    MSDT = form.listGrid("MSDT", QStringLiteral("Duty Types"));
+    Text5 = form.lineEdit("Text5", "Type ID:");
+    Combo1 = form.comboBox("Combo1", "Category:");
+    Text6 = form.lineEdit("Text6", "Staff Type :");
+    MSST = form.listGrid("MSST", QStringLiteral("Staff Types"));
+    Text8 = form.lineEdit("Text8", "Designation ID:");
+    Combo2 = form.comboBox("Combo2", "Staff Category:");
+    Combo3 = form.comboBox("Combo3", "Staff Type:");
+    Text7 = form.lineEdit("Text7", "Designation:");
+    MSDg = form.listGrid("MSDg", QStringLiteral("Designations"));
+    page(QStringLiteral("Staff Category"), {Text1, Text2}, MSCt);
+    page(QStringLiteral("Duty Type"), {Text3, Text4}, MSDT);
+    page(QStringLiteral("Staff Type"), {Text5, Combo1, Text6}, MSST);
+    page(QStringLiteral("Desgnations"), {Text8, Combo2, Combo3, Text7}, MSDg);
+    for (QLineEdit *id : {Text1, Text3, Text5}) id->setReadOnly(true);
+
+    WanButton1 = form.button("WanButton1", "Save");
+    WanButton2 = form.button("WanButton2", "Clear");
+    WanButton3 = form.button("WanButton3", "Delete");
+    Command4 = form.button("Command4", "&Report");
+    WanButton4 = form.button("WanButton4", "Close");
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SST, 1);
+    layout->addLayout(frame::Form::buttonRow({WanButton1, WanButton2, WanButton3, Command4, WanButton4}));
+    resize(820, 567);  // 12300 by 8500 twips
+
+    for (QComboBox *list : {Combo1, Combo2, Combo3}) refuseTyping(list);
+    connect(WanButton1, &QPushButton::clicked, this, &frmStaffBasic::WanButton1_Click);
+    connect(WanButton2, &QPushButton::clicked, this, &frmStaffBasic::WanButton2_Click);
+    connect(WanButton3, &QPushButton::clicked, this, &frmStaffBasic::WanButton3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmStaffBasic::Command4_Click);
+    connect(WanButton4, &QPushButton::clicked, this, &frmStaffBasic::WanButton4_Click);
+    connect(Combo2, qOverload<int>(&QComboBox::activated), this, [this] { frame::guard([this] { fillStaffTypes(); }); });
+    const std::pair<frame::FlexGrid *, BasicList> grids[] = {
+        {MSCt, BasicList::Category}, {MSDT, BasicList::DutyType}, {MSST, BasicList::StaffType}, {MSDg, BasicList::Designation}};
+    for (const auto &[grid, list] : grids)
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, list](int row) { edit(list, row + 1); });
+
+    const int opening = nextOpeningTab;
+    nextOpeningTab = 0;
+    frame::guardLoad([this] {
+        ClearAll();
+        fillGrid(BasicList::Category);
+        fillCategoryLists();
+        fillGrid(BasicList::DutyType);
+        fillGrid(BasicList::StaffType);
+        fillStaffTypes();
+        fillGrid(BasicList::Designation);
+    });
+    SST->setCurrentIndex(opening);
+}
+
+BasicList frmStaffBasic::showing() const { return BasicList(SST->currentIndex()); }
+
+void frmStaffBasic::ClearAll() {
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
+    for (qint64 &loaded : m_loaded) loaded = 0;
+    Text1->setText(QString::number(m_store.expectedNumber(BasicList::Category)));
+    Text3->setText(QString::number(m_store.expectedNumber(BasicList::DutyType)));
+    Text5->setText(QString::number(m_store.expectedNumber(BasicList::StaffType)));
+    Text8->setText(QString::number(m_store.expectedNumber(BasicList::Designation)));
+    const bool may = frame::hasRight(frame::Right::StaffMasterData);
+    for (QPushButton *b : {WanButton1, WanButton2, WanButton3, WanButton4}) b->setEnabled(may);
+}
+
+void frmStaffBasic::fillGrid(BasicList list) {
+    switch (list) {
+    case BasicList::Category:
+        frame::FillGrid(StaffBasicsStore::grid(list), MSCt);
+        MSCt->setColWidths(1, {600, 5475});
+        break;
+    case BasicList::DutyType:
+        frame::FillGrid(StaffBasicsStore::grid(list), MSDT);
+        MSDT->setColWidths(1, {600, 5475});
+        break;
+    case BasicList::StaffType:
+        frame::FillGrid(StaffBasicsStore::grid(list), MSST);
+        MSST->setColWidths(1, {600, 3475, 0, 2000});
+        break;
+    case BasicList::Designation:
+        frame::FillGrid(StaffBasicsStore::grid(list), MSDg);
+        MSDg->setColWidths(1, {600, 2490, 0, 1440, 0, 1560});
+        break;
+    }
+}
+
+void frmStaffBasic::fillCategoryLists() {
+    for (QComboBox *list : {Combo1, Combo2}) {
+        list->clear();
+        frame::FillCombo(StaffBasicsStore::categories(), list, true, false);
+    }
+}
+
+void frmStaffBasic::fillStaffTypes() {
+    Combo3->clear();
+    frame::FillCombo(StaffBasicsStore::staffTypesOf(frame::ComboCode(Combo2->currentText())), Combo3, true, false);
+}
+
+void frmStaffBasic::selectCode(QComboBox *list, qint64 code) {
+    for (int k = 0; k < list->count(); ++k)
+        if (frame::ComboCode(list->itemText(k)) == code) {
+            list->setCurrentIndex(k);
+            return;
+        }
+}
+
+void frmStaffBasic::edit(BasicList list, int row) {
+    if (!frame::hasRight(frame::Right::StaffMasterData)) return;
+    frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
+    m_loaded[int(list)] = grids[int(list)]->TextMatrix(row, 1).toLongLong();
+    switch (list) {
+    case BasicList::Category:
+        Text1->setText(MSCt->TextMatrix(row, 1));
+        Text2->setText(MSCt->TextMatrix(row, 2));
+        break;
+    case BasicList::DutyType:
+        Text3->setText(MSDT->TextMatrix(row, 1));
+        Text4->setText(MSDT->TextMatrix(row, 2));
+        break;
+    case BasicList::StaffType:
+        Text5->setText(MSST->TextMatrix(row, 1));
+        Text6->setText(MSST->TextMatrix(row, 2));
+        selectCode(Combo1, MSST->TextMatrix(row, 3).toLongLong());
+        break;
+    case BasicList::Designation:
+        Text8->setText(MSDg->TextMatrix(row, 1));
+        Text7->setText(MSDg->TextMatrix(row, 2));
+        selectCode(Combo2, MSDg->TextMatrix(row, 3).toLongLong());
+        frame::guard([this] { fillStaffTypes(); });
+        selectCode(Combo3, MSDg->TextMatrix(row, 5).toLongLong());
+        break;
+    }
+}
+
+void frmStaffBasic::WanButton1_Click() {
+    frame::guard([this] {
+        const BasicList list = showing();
+        QLineEdit *const ids[] = {Text1, Text3, Text5, Text8};
+        QLineEdit *const names[] = {Text2, Text4, Text6, Text7};
+        BasicRow row;
+        row.id = m_loaded[int(list)];
+        row.name = names[int(list)]->text();
+        if (list == BasicList::StaffType) row.category = frame::ComboCode(Combo1->currentText());
+        if (list == BasicList::Designation) {
+            row.category = frame::ComboCode(Combo2->currentText());
+            row.staffType = frame::ComboCode(Combo3->currentText());
+        }
+        const BasicSaved saved = m_store.save(list, row);
+        if (saved.refusal) {
+            const bool critical = list == BasicList::Designation && saved.tab >= 0;
+            ui::message(saved.refusal->text, saved.refusal->title, critical ? ui::Icon::Critical : ui::Icon::Warning);
+            if (saved.tab >= 0) SST->setCurrentIndex(saved.tab);
+            if (auto *box = findChild<QWidget *>(saved.refusal->field)) box->setFocus();
+            return;
+        }
+        m_loaded[int(list)] = saved.id;
+        ids[int(list)]->setText(QString::number(saved.id));
+        fillGrid(list);
+        if (list == BasicList::Category) fillCategoryLists();
+        if (list == BasicList::StaffType) fillStaffTypes();
+    });
+}
+
+void frmStaffBasic::WanButton2_Click() {
+    frame::guard([this] { ClearAll(); });
+}
+
+void frmStaffBasic::WanButton3_Click() {
+    frame::guard([this] {
+        const BasicList list = showing();
+        frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
+        frame::FlexGrid *grid = grids[int(list)];
+        const int row = grid->Row();
+        if (row < 1 || row >= grid->Rows()) return;
+        const qint64 id = grid->TextMatrix(row, 1).toLongLong();
+        if (m_store.inUse(list, id)) return;
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        if (!m_store.remove(list, id)) return;
+        fillGrid(list);
+        if (list == BasicList::Category) fillCategoryLists();
+        if (list == BasicList::StaffType) fillStaffTypes();
+    });
+}
+
+void frmStaffBasic::Command4_Click() {
+    const BasicList list = showing();
+    closeScreen();
+    frame::guard([list] {
+        frame::ShowReport(StaffBasicsStore::report(list, ui::Clock::today(), frame::session().settings.printHeadingReports));
+    });
+}
+
+void frmStaffBasic::WanButton4_Click() { closeScreen(); }
+
+}  // namespace staff

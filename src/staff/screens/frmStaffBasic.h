@@ -1,0 +1,54 @@
+#pragma once
+// The staff basics: categories, duty types, staff types and designations, one tab each, with
+// one row of buttons acting on the tab that shows.
+#include "frame/widgets/screen.h"
+#include "staff/staffbasics.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace staff {
+
+class frmStaffBasic : public frame::Screen {
+    Q_OBJECT
+public:
+    explicit frmStaffBasic(QWidget *parent = nullptr);
+
+    // The next opening shows this tab instead of the first (the register sends the user to a
+    // missing list).
+    static void openNextTimeOn(int tab);
+
+    void ClearAll();
+    void WanButton1_Click();  // Save
+    void WanButton2_Click();  // Clear
+    void WanButton3_Click();  // Delete
+    void Command4_Click();    // Report
+    void WanButton4_Click();  // Close
+
+private:
+    BasicList showing() const;
+    void fillGrid(BasicList list);
+    void fillCategoryLists();
+    void fillStaffTypes();
+    void edit(BasicList list, int row);
+    void selectCode(QComboBox *list, qint64 code);
+
+    StaffBasicsStore m_store;
+    // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows
+    // the number a new row is expected to get, which another desk may take first.
+    qint64 m_loaded[4] = {};
+    QTabWidget *SST = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
+              *Text7 = nullptr, *Text8 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr;
+    frame::FlexGrid *MSCt = nullptr, *MSDT = nullptr, *MSST = nullptr, *MSDg = nullptr;
+    QPushButton *WanButton1 = nullptr, *WanButton2 = nullptr, *WanButton3 = nullptr, *Command4 = nullptr, *WanButton4 = nullptr;
+};
+
+}  // namespace staff

@@ -1,0 +1,57 @@
+#pragma once
+// The four master lists that classify employees: categories, duty types, staff types (within a
+// category) and designations (within a category and a staff type).
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+
+namespace staff {
+
+// In the order of the staff-basics tabs.
+enum class BasicList { Category = 0, DutyType = 1, StaffType = 2, Designation = 3 };
+
+// One row as typed: its number (0: a new row), its name, and the codes it belongs to.
+struct BasicRow {
+    qint64 id = 0;
+    QString name;
+    qint64 category = 0;   // staff types and designations
+    qint64 staffType = 0;  // designations
+};
+
+struct BasicSaved {
+    std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
+    int tab = -1;                           // the tab to show with the refusal; -1 stays
+    qint64 id = 0;
+};
+
+class StaffBasicsStore {
+public:
+    explicit StaffBasicsStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    qint64 expectedNumber(BasicList list);
+    // A row with a stored number is updated; any other takes the next number inside the save.
+    BasicSaved save(BasicList list, const BasicRow &row);
+    // Employees, staff types or designations use the row: it is kept.
+    bool inUse(BasicList list, qint64 id);
+    // Deletes the row unless it is in use (checked inside the transaction); gives whether it went.
+    bool remove(BasicList list, qint64 id);
+
+    static db::Statement grid(BasicList list);
+    static db::Statement categories();                   // CID, CategName
+    static db::Statement staffTypesOf(qint64 category);  // TypID, TypeName
+    static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);
+
+private:
+    db::Connection &m_connection;
+};
+
+// Whether the register finds a master list empty (and must send the user to fill it).
+enum class StaffMaster { Departments, Categories, DutyTypes, Designations };
+bool isEmpty(StaffMaster master, db::Connection &connection = db::mainConnection());
+
+}  // namespace staff

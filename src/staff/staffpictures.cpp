@@ -1,0 +1,82 @@
+#include "staff/staffpictures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/db/transaction.h"
+
+namespace staff {
+
+namespace {
+
+QString bytesColumn(StaffPicture which) { return which == StaffPicture::Photo ? QStringLiteral("Picture") : QStringLiteral("CNICPicture"); }
+QString lengthColumn(StaffPicture which) {
+    return which == StaffPicture::Photo ? QStringLiteral("FileLength") : QStringLiteral("CNICFileLength");
+}
+
+}  // namespace
+
+bool StaffPictureStore::store(qint64 eid, StaffPicture which, const QByteArray &bytes) {
+    if (bytes.isEmpty()) return false;
+    db::Transaction tx(m_connection);
+    if (!m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid()) return false;
+    if (!m_connection.scalar(QStringLiteral("select EID from StaffPic where EID = ?"), {eid}).isValid())
+        m_connection.execute(QStringLiteral("insert into StaffPic (EID) values (?)"), {eid});
+    m_connection.execute(QStringLiteral("update StaffPic set %1 = ?, %2 = ? where EID = ?").arg(bytesColumn(which), lengthColumn(which)),
+                         {bytes, bytes.size(), eid});
+    tx.commit();
+    return true;
+}
+
+QByteArray StaffPictureStore::picture(qint64 eid, StaffPicture which) {
+    db::Result r = m_connection.query(
+        QStringLiteral("select %1, %2 from StaffPic where EID = ?").arg(bytesColumn(which), lengthColumn(which)), {eid});
+    if (!r.next() || r.value(0).isNull()) return {};
+    const QByteArray bytes = r.value(0).toByteArray();
+    return bytes.left(r.value(1).isNull() ? bytes.size() : r.value(1).toInt());
+}
+
+void StaffPictureStore::remove(qint64 eid, StaffPicture which) {
+    db::Transaction tx(m_connection);
+    m_connection.execute(QStringLiteral("update StaffPic set %1 = null, %2 = null where EID = ?").arg(bytesColumn(which), lengthColumn(which)),
+                         {eid});
+    m_connection.execute(QStringLiteral("delete from StaffPic where Picture is null and FileLength is null"
+                                        " and CNICPicture is null and CNICFileLength is null"));
+    tx.commit();
+}
+
+QString StaffPictureStore::exportTo(const QString &desktop, qint64 eid, StaffPicture which) {
+    const QByteArray bytes = picture(eid, which);
+    if (bytes.isEmpty()) return {};
+    const QString name = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {eid}).toString();
+    const QString folder = QDir(desktop).filePath(which == StaffPicture::Photo ? QStringLiteral("StaffImages") : QStringLiteral("StaffCNIC"));
+    const QString own = QDir(folder).filePath(safeName(QStringLiteral("%1 %2").arg(eid).arg(name)));
+    QDir().mkpath(own);
+    const QString path = QDir(own).filePath(safeName(QStringLiteral("(%1-%2).jpg").arg(eid).arg(name)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+    return QDir::toNativeSeparators(path);
+}
+
+QString StaffPictureStore::safeName(const QString &name) {
+    QString safe;
+    for (const QChar c : name) safe += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar(u'_') : c;
+    safe = safe.trimmed();
+    // "." and ".." name folders, and a leading dot hides the file: replace the dots it starts with.
+    int dots = 0;
+    while (dots < safe.size() && safe.at(dots) == u'.') ++dots;
+    safe.replace(0, dots, QString(dots, u'_'));
+    return safe.isEmpty() ? QStringLiteral("_") : safe;
+}
+
+QSize StaffPictureStore::fitted(const QSize &image, const QSize &standard) {
+    const int w = image.width(), h = image.height();
+    if (w <= 0 || h <= 0) return standard;
+    if (w > h) return {standard.width(), int(qint64(standard.width()) * h / w)};
+    if (w < h) return {int(qint64(standard.height()) * w / h), standard.height()};
+    const int side = qMin(standard.width(), standard.height());
+    return {side, side};
+}
+
+}  // namespace staff

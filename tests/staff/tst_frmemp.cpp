@@ -1,0 +1,501 @@
+// The employee register as a person uses it: opened by its menu action, typed and saved,
+// loaded by number and by the search, activated, pictures added; the master lists it sends
+// the user to first.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtTest>
+#include <optional>
+
+#include "frame/core/modules.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/shell/frmMD.h"
+#include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/connection.h"
+#include "platform/report/painter.h"
+#include "staff/employeestore.h"
+#include "staff/screens/frmEmp.h"
+#include "staffseed.h"
+#include "support/pdftext.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QList<Right> AllStaffRights{Right::StaffView, Right::StaffSave, Right::StaffEdit, Right::StaffDelete, Right::StaffReport};
+
+void grant(const QList<Right> &rights) {
+    frame::session().rightFlags.clear();
+    for (Right r : rights) frame::session().rightFlags.set(r, true);
+}
+
+// The open screen of that name, if one shows.
+QWidget *shownScreen(const QString &name) {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+staff::frmEmp *openRegister() { return qobject_cast<staff::frmEmp *>(frame::openScreen(QStringLiteral("frmEmp"))); }
+
+void pressEnter(QWidget *screen, const QString &box) { QTest::keyClick(child<QLineEdit>(screen, box), Qt::Key_Return); }
+
+void choose(QWidget *screen, const QString &list, const QString &entryStart) {
+    auto *combo = child<QComboBox>(screen, list);
+    for (int k = 0; k < combo->count(); ++k)
+        if (combo->itemText(k).startsWith(entryStart)) {
+            combo->setCurrentIndex(k);
+            emit combo->activated(k);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(entryStart, list)));
+}
+
+bool enabled(QWidget *screen, int button) { return child<QPushButton>(screen, QStringLiteral("WB%1").arg(button))->isEnabled(); }
+
+// The buttons whose state follows the employee shown (Clear, Close, Search and the steps are always on).
+QString enabledButtons(QWidget *screen) {
+    QStringList on;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 20}) {
+        auto *button = child<QPushButton>(screen, QStringLiteral("WB%1").arg(n));
+        if (button->isEnabled() && !button->isHidden()) on << QString::number(n);
+    }
+    return on.join(u',');
+}
+
+}  // namespace
+
+class TestFrmEmp : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        grant(AllStaffRights);
+    }
+    // The main window goes with the workstation; the screens shown without it go after.
+    void cleanup() {
+        ws.reset();
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
+        for (const QPointer<QWidget> &w : open) delete w.data();
+    }
+
+    void theMenuActionOpensTheRegister() {
+        stafftest::seedMasters();
+        QVERIFY(frame::Modules::instance().runAction(QStringLiteral("StaffRegistration")));
+        QWidget *screen = shownScreen("frmEmp");
+        QVERIFY(screen);
+        QCOMPARE(screen->windowTitle(), QString("Employee Registration"));
+        QCOMPARE(child<QLineEdit>(screen, "Text1")->text(), QString("1"));
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theMainWindowOpensTheScreens_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("menu: Staff Registration") << "mnuStaffReg" << false << "frmEmp" << false;
+        QTest::newRow("toolbar: Employee") << "M8" << true << "frmEmp" << false;
+        QTest::newRow("menu: Staff basics") << "mnuStaffBasic" << false << "frmStaffBasic" << true;
+    }
+    void theMainWindowOpensTheScreens() {
+        QFETCH(QString, command);
+        QFETCH(bool, toolbar);
+        QFETCH(QString, screen);
+        QFETCH(bool, modal);
+        stafftest::seedMasters();
+        ws->actAs(1, AllStaffRights + QList<Right>{Right::StaffMasterData});
+        (toolbar ? frame::toolbarAction(command) : ws->main()->entry(command))->trigger();
+        QWidget *shown = shownScreen(screen);
+        QVERIFY(shown);
+        QCOMPARE(shown->isModal(), modal);
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void aMissingListSendsTheUserToIt_data() {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("nextTab");  // the staff basics' tab at their next opening
+        QTest::newRow("departments") << "Departments" << "Enter Departments please." << "Departments" << "frmDepartment" << 0;
+        QTest::newRow("categories") << "StaffCateg" << "Enter StaffCateg please." << "StaffCateg" << "frmStaffBasic" << 0;
+        QTest::newRow("duty types") << "DutyType" << "Enter DutyType please." << "Duty Type" << "frmStaffBasic" << 1;
+        QTest::newRow("designations") << "Designations" << "Enter Designations please." << "Designations" << "frmStaffBasic" << 3;
+    }
+    void aMissingListSendsTheUserToIt() {
+        QFETCH(QString, emptied);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, opened);
+        QFETCH(int, nextTab);
+        stafftest::seedMasters();
+        conn().execute(QStringLiteral("delete from %1").arg(emptied));
+        openRegister();
+        QCOMPARE(ws->ui.lastMessage(), text);
+        QCOMPARE(ws->ui.messages.last().title, title);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QVERIFY(!shownScreen("frmEmp"));
+        QWidget *other = shownScreen(opened);
+        QVERIFY(other);
+        QCOMPARE(other->isModal(), opened == "frmStaffBasic");
+        if (opened != "frmStaffBasic") return;
+        QCOMPARE(child<QTabWidget>(other, "SST")->currentIndex(), 0);
+        delete other;
+        frame::OpenOptions modal;
+        modal.modal = true;
+        QWidget *again = frame::openScreen(QStringLiteral("frmStaffBasic"), modal);
+        QCOMPARE(child<QTabWidget>(again, "SST")->currentIndex(), nextTab);
+    }
+
+    // The number shown was taken by another desk meanwhile: the employee gets the next one,
+    // which the screen shows and keeps.
+    void savingANewEmployeeShowsTheNumberItGot() {
+        stafftest::seedMasters();
+        staff::frmEmp *w = openRegister();
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("1"));
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        stafftest::addEmployee("Other Desk", 1, 1, 1, 1, 1, "0300", "Road", second);
+
+        type(w, "Text2", "Amina");
+        type(w, "Text3", "Karim");
+        choose(w, "Combo5", "2");  // Nurses: their designation only
+        QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("3      Staff Nurse"));
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QCOMPARE(ws->ui.messages.last().title, QString("Save"));
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("2"));
+        QCOMPARE(child<QLineEdit>(w, "Text4")->text(), QString("00000-0000000-0"));
+        QCOMPARE(conn().scalar("select EmpName from Staff where EID = 1").toString(), QString("Other Desk"));
+        QCOMPARE(conn().scalar("select EmpName || '/' || TypID || '/' || DgID || '/' || act from Staff where EID = 2").toString(),
+                 QString("Amina/2/3/1"));
+        // Saved again: the same row.
+        type(w, "Text10", "Canal Road");
+        click(w, "WB12");
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 2);
+        QCOMPARE(conn().scalar("select Address from Staff where EID = 2").toString(), QString("Canal Road"));
+    }
+
+    void validationMessages_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("father");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no name") << "  " << "" << "Enter Employee Name Please." << "Name" << "Text2";
+        QTest::newRow("no father's name") << "Amina" << " " << "Enter Employee Father Name Please." << "Father Name" << "Text3";
+    }
+    void validationMessages() {
+        QFETCH(QString, name);
+        QFETCH(QString, father);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        stafftest::seedMasters();
+        staff::frmEmp *w = openRegister();
+        w->activateWindow();
+        type(w, "Text2", name);
+        type(w, "Text3", father);
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), text);
+        QCOMPARE(ws->ui.messages.last().title, title);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Warning);
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 0);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), focus);
+    }
+
+    // His own designation shows, not the first of his staff type, and a save keeps it.
+    void loadingShowsTheStoredChoices() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Bilal", 1, 1, 1, 2, 2);
+        conn().execute("update Staff set isConsultant = 1, CFee = 1500 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Bilal"));
+        QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("2      Consultant"));
+        QCOMPARE(child<QComboBox>(w, "Combo3")->currentText(), QString("2      Surgery"));
+        QCOMPARE(child<QCheckBox>(w, "mmCC")->text(), QString("Yes"));
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("1500"));
+        QVERIFY(!child<QLineEdit>(w, "Text14")->isHidden());
+        QVERIFY(!child<QPushButton>(w, "WB20")->isHidden());  // "Add Details", for consultants
+        QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("."));  // a null remark
+        click(w, "WB12");
+        QCOMPARE(conn().scalar("select DgID from Staff where EID = ?", {eid}).toInt(), 2);
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 1);
+        // A number with no row: an empty screen keeping the typed number.
+        type(w, "Text1", "77");
+        pressEnter(w, "Text1");
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("77"));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+        // An empty box: a reset showing 0.
+        type(w, "Text1", "");
+        pressEnter(w, "Text1");
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("0"));
+    }
+
+    void stepButtonsStopAtTheEnds() {
+        stafftest::seedMasters();
+        for (const char *name : {"Amina", "Bilal", "Sara"}) stafftest::addEmployee(name);
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", "1");
+        pressEnter(w, "Text1");
+        click(w, "WB18");
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("1"));
+        click(w, "WB19");
+        click(w, "WB19");
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Sara"));
+        click(w, "WB19");
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("3"));
+        click(w, "WB18");
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Bilal"));
+    }
+
+    void buttonStates_data() {
+        QTest::addColumn<int>("act");
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::addColumn<QString>("afterReset");
+        QTest::addColumn<QString>("afterLoad");
+        QTest::newRow("active, every right") << 1 << AllStaffRights << "12,13,15" << "1,2,3,4,5,6,7,8,9,10,11,12,13,15";
+        QTest::newRow("inactive: activation and deletion only") << 0 << AllStaffRights << "12,13,15" << "11,15";
+        QTest::newRow("active, view and report only") << 1 << QList<Right>{Right::StaffView, Right::StaffReport} << "13"
+                                                      << "1,2,3,4,5,6,7,8,9,10,11,13";
+    }
+    void buttonStates() {
+        QFETCH(int, act);
+        QFETCH(QList<Right>, rights);
+        QFETCH(QString, afterReset);
+        QFETCH(QString, afterLoad);
+        grant(rights);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina", act);
+        staff::frmEmp *w = openRegister();
+        QCOMPARE(enabledButtons(w), afterReset);
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        QCOMPARE(enabledButtons(w), afterLoad);
+    }
+
+    void deactivationAndReactivation() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        child<QCheckBox>(w, "mmC1")->setChecked(false);
+        QCOMPARE(child<QCheckBox>(w, "mmC1")->text(), QString("Employee is OFF"));
+        type(w, "Text13", "");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to de-activate this employee?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(conn().scalar("select act || '/' || DepartureRem from Staff where EID = ?", {eid}).toString(), QString("0/De-Activated"));
+        QCOMPARE(enabledButtons(w), QString("11,15"));
+
+        child<QCheckBox>(w, "mmC1")->setChecked(true);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(ws->ui.questions.last().title, QString("Activate"));
+        QCOMPARE(conn().scalar("select act || '/' || DepartureRem from Staff where EID = ?", {eid}).toString(), QString("1/"));
+        QVERIFY(conn().scalar("select DODep from Staff where EID = ?", {eid}).isNull());
+        QVERIFY(enabled(w, 12));
+    }
+
+    void deleteThroughTheScreen() {
+        stafftest::seedMasters();
+        const qint64 paid = stafftest::addEmployee("Paid");
+        const qint64 free = stafftest::addEmployee("Free");
+        conn().execute("insert into Advance (SNO, EID, Credit) values (1, ?, 100)", {paid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(paid));
+        pressEnter(w, "Text1");
+        click(w, "WB15");
+        QCOMPARE(ws->ui.lastMessage(), QString("There are some records attached to this person. Cannot be deleted."));
+        QVERIFY(ws->ui.questions.isEmpty());
+
+        type(w, "Text1", QString::number(free));
+        pressEnter(w, "Text1");
+        ws->ui.answers << ui::Answer::No;
+        click(w, "WB15");
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB15");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Deleted."));
+        QCOMPARE(conn().scalar("select count(*) from Staff where EID = ?", {free}).toInt(), 0);
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+    }
+
+    void aPictureIsAddedShownAndDeleted() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        QTemporaryDir dir;
+        const QString file = dir.filePath("amina.jpg");
+        QImage image(60, 120, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(file, "JPG"));
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        ws->ui.fileNames << file;
+        click(w, "WB5");
+        auto *photo = child<QLabel>(w, "Image1");
+        QVERIFY(!photo->pixmap().isNull());
+        QCOMPARE(photo->width() * 2, photo->height());  // upright: the full height, half as wide
+        QCOMPARE(conn().scalar("select FileLength from StaffPic where EID = ?", {eid}).toLongLong(), QFileInfo(file).size());
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB7");
+        QCOMPARE(ws->ui.questions.last().text, QString("Are you sure to delete this picture?"));
+        QVERIFY(photo->pixmap().isNull());
+        QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
+    }
+
+    void theSearchHandsItsPickBack() {
+        stafftest::seedMasters();
+        stafftest::addEmployee("Amina", 1, 1, 1, 1);
+        const qint64 sara = stafftest::addEmployee("Sara", 1, 1, 2, 3);
+        stafftest::addEmployee("Sara Left", 0, 1, 2, 3);
+        stafftest::addEmployee("Clerk", 1, 2, 3, 4);
+        staff::frmEmp *w = openRegister();
+        click(w, "WB17");
+        QWidget *search = shownScreen("frmESearch");
+        QVERIFY(search);
+        QVERIFY(search->isModal());
+        auto *grid = child<frame::FlexGrid>(search, "PFG");
+        QCOMPARE(grid->Rows() - 1, 3);  // the active only
+
+        // A category refills the designations with its own, the empty entry first.
+        choose(search, "Combo2", "1");
+        auto *designations = child<QComboBox>(search, "Combo3");
+        QStringList entries;
+        for (int k = 0; k < designations->count(); ++k) entries << designations->itemText(k).trimmed();
+        QCOMPARE(entries, QStringList({"", "1      Registrar", "2      Consultant", "3      Staff Nurse"}));
+        QCOMPARE(grid->Rows() - 1, 2);
+        // The empty category changes nothing.
+        choose(search, "Combo2", "  ");
+        QCOMPARE(designations->count(), 4);
+        QCOMPARE(grid->Rows() - 1, 2);
+
+        type(search, "Text1", "sar");
+        QCOMPARE(grid->Rows() - 1, 1);
+        type(search, "Text1", "");
+        QCOMPARE(grid->Rows() - 1, 3);  // the category list now says any
+        type(search, "Text1", "sar");
+        grid->setRow(1);
+        QTest::keyClick(grid, Qt::Key_Space);  // any key takes the row
+        QVERIFY(!search->isVisible());
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString::number(sara));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Sara"));
+    }
+
+    // The employee's page: each value in its box beside its label, the dates as the page writes them.
+    void theEmployeePagePrintsEachBoxBesideItsLabel() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        conn().execute("update Staff set DOB = ?, DOH = ?, DODep = ?, act = 0, CNIC = '35202-1234567-1' where EID = ?",
+                       {QDate(1990, 5, 1), QDate(2020, 1, 15), QDate(2024, 2, 29), eid});
+        const report::Document doc = frame::RunReport(staff::EmployeeStore::employeeReport(eid, QDate(2024, 3, 5), false));
+        QCOMPARE(doc.pages.size(), 1);
+        // Label k+1 names box k.
+        const QStringList expected{"Emp ID:=" + QString::number(eid), "Emp Name::=Amina", "Father Name:=Father", "Gender:=Male",
+                                   "CNIC:=35202-1234567-1", "D.O. Birth:=1 May 1990", "D.O.Hiring:=15.January 2020",
+                                   "Designation:=Registrar", "Department:=Medicine", "Staff Category:=Medical", "Duty Type:=Morning",
+                                   "Professional:=MBBS", "D.O.Departure:=29 February 2024", "Is on Roll:=No", "Address:=Main Road"};
+        QStringList printed;
+        for (int k = 1; k <= 22; ++k) {
+            const QStringList label = doc.texts(QStringLiteral("Label%1").arg(k + 1)), box = doc.texts(QStringLiteral("Text%1").arg(k));
+            QCOMPARE(label.size(), 1);
+            printed << label.first() + u'=' + box.value(0);
+        }
+        for (const QString &pair : expected) QVERIFY2(printed.contains(pair), qPrintable(pair + " in " + printed.join(" / ")));
+        QCOMPARE(doc.texts("lblDate"), QStringList("Reporting Date : 05-Mar-2024"));
+        // Printed, each value stands on its label's line.
+        QTemporaryDir dir;
+        report::writePdf(doc, dir.filePath("employee.pdf"));
+        const QStringList lines = testsupport::pdfText(dir.filePath("employee.pdf")).split(u'\n');
+        auto lineWith = [&](const QString &text) { return lines.filter(text).value(0).simplified(); };
+        QCOMPARE(lineWith("Emp Name::"), QString("Emp Name:: Amina Department: Medicine"));
+        QCOMPARE(lineWith("D.O.Hiring:"), QString("D.O.Hiring: 15.January 2020 D.O.Departure: 29 February 2024"));
+    }
+
+    // A letter pressed in a pick list neither types nor jumps to an entry starting with it.
+    void pickListsRefuseTyping() {
+        stafftest::seedMasters();
+        staff::frmEmp *w = openRegister();
+        auto *gender = child<QComboBox>(w, "Combo1");
+        QTest::keyClicks(gender, "F");
+        QCOMPARE(gender->currentText(), QString("Male"));
+        auto *department = child<QComboBox>(w, "Combo3");
+        QTest::keyClicks(department, "2");
+        QCOMPARE(department->currentText(), QString("1      Medicine"));
+        QTest::keyClick(gender, Qt::Key_Down);
+        QCOMPARE(gender->currentText(), QString("Female"));
+    }
+
+    // A consultant's departments moved across; the buttons follow what each list holds.
+    void aConsultantsDepartmentsAreAttached() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        auto *free = child<frame::FlexGrid>(w, "MSDp");
+        auto *attached = child<frame::FlexGrid>(w, "MSAD");
+        free->setRow(2);  // Surgery
+        click(w, "WB1");
+        QCOMPARE(conn().scalar("select DepID from DepReg where EID = ?", {eid}).toInt(), 2);
+        QCOMPARE(free->Rows() - 1, 1);
+        QCOMPARE(attached->TextMatrix(1, 3), QString("Surgery"));
+        click(w, "WB4");
+        QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 2);
+        const QRegularExpression departmentButtons("^(1|2|3|4|20)$");
+        QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("2,3"));
+        attached->setRow(1);
+        click(w, "WB2");
+        QCOMPARE(conn().scalar("select DepID from DepReg where EID = ?", {eid}).toInt(), 2);
+        click(w, "WB3");
+        QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
+        QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
+    }
+
+    void addDetailsOpensTheDoctorsBlockForHim() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr Rahim");
+        conn().execute("update Staff set isConsultant = 1 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        click(w, "WB20");
+        QWidget *details = shownScreen("frmDoctorInfo");
+        QVERIFY(details);
+        QVERIFY(details->isModal());
+        QCOMPARE(child<QLabel>(details, "EmpNo")->text(), QString::number(eid));
+    }
+};
+
+QTEST_MAIN(TestFrmEmp)
+#include "tst_frmemp.moc"

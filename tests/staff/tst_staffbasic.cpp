@@ -1,0 +1,277 @@
+// The staff basics as a person uses them: each tab's save (a second save renames the same
+// row), the designation's two refusals that switch tabs, the silent delete refusals, the
+// double-click edit, two desks adding at once, and the printed lists.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QPointer>
+#include <QtTest>
+#include <optional>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/connection.h"
+#include "staff/staffbasics.h"
+#include "staffseed.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/textrows.h"
+#include "support/workstation.h"
+
+using staff::BasicList;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+QWidget *openBasics(int tab) {
+    frame::OpenOptions modal;
+    modal.modal = true;
+    QWidget *w = frame::openScreen(QStringLiteral("frmStaffBasic"), modal);
+    child<QTabWidget>(w, "SST")->setCurrentIndex(tab);
+    return w;
+}
+
+void choose(QWidget *screen, const QString &list, const QString &entryStart) {
+    auto *combo = child<QComboBox>(screen, list);
+    for (int k = 0; k < combo->count(); ++k)
+        if (combo->itemText(k).startsWith(entryStart)) {
+            combo->setCurrentIndex(k);
+            emit combo->activated(k);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(entryStart, list)));
+}
+
+// The grid row whose key is id, selected.
+void selectRow(frame::FlexGrid *grid, qint64 id) {
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, 1).toLongLong() == id) {
+            grid->setRow(row);
+            return;
+        }
+    QFAIL("no such row");
+}
+
+}  // namespace
+
+class TestStaffBasic : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        frame::session().rightFlags.set(frame::Right::StaffMasterData, true);
+    }
+    // The main window goes with the workstation; the screens shown without it go after.
+    void cleanup() {
+        ws.reset();
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
+        for (const QPointer<QWidget> &w : open) delete w.data();
+    }
+
+    void savingTwiceRenamesOneRow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("idBox");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("rows");  // the table after two saves
+        QTest::newRow("category") << 0 << "Text1" << "Text2" << "select CID, CategName from StaffCateg";
+        QTest::newRow("duty type") << 1 << "Text3" << "Text4" << "select DtyID, DutyName from DutyType";
+        QTest::newRow("staff type") << 2 << "Text5" << "Text6" << "select TypID, TypeName from StaffType";
+    }
+    void savingTwiceRenamesOneRow() {
+        QFETCH(int, tab);
+        QFETCH(QString, idBox);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, rows);
+        conn().execute("insert into StaffCateg (CID, CategName) values (1, 'Medical')");
+        QWidget *w = openBasics(tab);
+        QCOMPARE(child<QLineEdit>(w, idBox)->text(), QString(tab == 0 ? "2" : "1"));
+        type(w, nameBox, "  First  ");
+        click(w, "WanButton1");
+        type(w, nameBox, "Second");
+        click(w, "WanButton1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        const QString id = child<QLineEdit>(w, idBox)->text();
+        QCOMPARE(testsupport::textRows({rows + " where " + rows.section(' ', 1, 1).chopped(1) + " = ?", {id}}),
+                 QStringList(id + "|Second"));
+        QCOMPARE(conn().scalar(QStringLiteral("select count(*) from (%1) t").arg(rows)).toInt(), tab == 0 ? 2 : 1);
+    }
+
+    void anEmptyNameIsAsked_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("category") << 0 << "Enter Staff Category Name Please." << "Staff Categ";
+        QTest::newRow("duty type") << 1 << "Enter Staff Duty Type Name Please." << "Staff Duty Type";
+        QTest::newRow("staff type") << 2 << "Enter Staff Staff Type Name Please." << "Staff Type";
+        QTest::newRow("designation") << 3 << "Enter Staff Designation Name Please." << "Staff Designation";
+    }
+    void anEmptyNameIsAsked() {
+        QFETCH(int, tab);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        stafftest::seedMasters();
+        const int before = conn().scalar("select (select count(*) from StaffCateg) + (select count(*) from DutyType)"
+                                         " + (select count(*) from StaffType) + (select count(*) from Designations)").toInt();
+        QWidget *w = openBasics(tab);
+        click(w, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), text);
+        QCOMPARE(ws->ui.messages.last().title, title);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Warning);
+        QCOMPARE(conn().scalar("select (select count(*) from StaffCateg) + (select count(*) from DutyType)"
+                               " + (select count(*) from StaffType) + (select count(*) from Designations)").toInt(), before);
+    }
+
+    void aDesignationNeedsCategoryAndType_data() {
+        QTest::addColumn<bool>("categories");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("no category") << false << "Please enter staff category first to save any designation." << "Category?" << 0;
+        QTest::newRow("a category without types") << true << "Please enter staff type first to save any designation." << "CatStaff Type?" << 2;
+    }
+    void aDesignationNeedsCategoryAndType() {
+        QFETCH(bool, categories);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, tab);
+        if (categories) conn().execute("insert into StaffCateg (CID, CategName) values (1, 'Medical')");
+        QWidget *w = openBasics(3);
+        type(w, "Text7", "Registrar");
+        click(w, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), text);
+        QCOMPARE(ws->ui.messages.last().title, title);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(child<QTabWidget>(w, "SST")->currentIndex(), tab);
+        QCOMPARE(conn().scalar("select count(*) from Designations").toInt(), 0);
+    }
+
+    // The grid's row into the boxes; saved with another category and type, one row still.
+    void aDoubleClickedDesignationIsUpdated() {
+        stafftest::seedMasters();
+        QWidget *w = openBasics(3);
+        auto *grid = child<frame::FlexGrid>(w, "MSDg");
+        selectRow(grid, 3);
+        emit grid->cellDoubleClicked(grid->Row() - 1, 1);
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("3"));
+        QCOMPARE(child<QLineEdit>(w, "Text7")->text(), QString("Staff Nurse"));
+        QCOMPARE(child<QComboBox>(w, "Combo3")->currentText(), QString("2      Nurses"));
+        choose(w, "Combo2", "2");
+        QCOMPARE(child<QComboBox>(w, "Combo3")->currentText(), QString("3      Clerks"));
+        type(w, "Text7", "Ward Clerk");
+        click(w, "WanButton1");
+        QCOMPARE(testsupport::textRows({"select DgID, CID, TypID, Designation from Designations where DgID = 3", {}}),
+                 QStringList("3|2|3|Ward Clerk"));
+        QCOMPARE(conn().scalar("select count(*) from Designations").toInt(), 4);
+    }
+
+    void deleteRefusalsAreSilent_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("use");      // what makes the row used, beyond the seeded lists
+        QTest::addColumn<QString>("freeing");  // what then frees it, statements split by ";"
+        QTest::newRow("category of staff types and designations") << 0 << 2 << ""
+                                                                  << "delete from Designations where CID = 2;delete from StaffType where CID = 2";
+        QTest::newRow("category of an employee only") << 0 << 3 << "insert into Staff (EmpName, CID) values ('A', 3)" << "delete from Staff";
+        QTest::newRow("duty type of an employee") << 1 << 2 << "insert into Staff (EmpName, DtyID) values ('A', 2)" << "delete from Staff";
+        QTest::newRow("staff type of a designation") << 2 << 1 << "" << "delete from Designations where TypID = 1";
+        QTest::newRow("staff type of an employee only") << 2 << 4 << "insert into Staff (EmpName, TypID) values ('A', 4)" << "delete from Staff";
+        QTest::newRow("designation of an employee") << 3 << 4 << "insert into Staff (EmpName, DgID) values ('A', 4)" << "delete from Staff";
+    }
+    void deleteRefusalsAreSilent() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        QFETCH(QString, use);
+        QFETCH(QString, freeing);
+        stafftest::seedMasters();
+        conn().execute("insert into StaffCateg (CID, CategName) values (3, 'Spare')");
+        conn().execute("insert into StaffType (TypID, CID, TypeName) values (4, 1, 'Spare')");
+        if (!use.isEmpty()) conn().execute(use);
+        const char *grids[] = {"MSCt", "MSDT", "MSST", "MSDg"};
+        const char *rows[] = {"StaffCateg where CID", "DutyType where DtyID", "StaffType where TypID", "Designations where DgID"};
+        const QString count = QStringLiteral("select count(*) from %1 = ?").arg(rows[tab]);
+        QWidget *w = openBasics(tab);
+        auto *grid = child<frame::FlexGrid>(w, grids[tab]);
+        selectRow(grid, id);
+        click(w, "WanButton3");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(conn().scalar(count, {id}).toInt(), 1);
+        // Once nothing uses it, the question comes and Yes deletes it.
+        for (const QString &statement : freeing.split(u';')) conn().execute(statement);
+        selectRow(grid, id);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WanButton3");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete this record?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(conn().scalar(count, {id}).toInt(), 0);
+    }
+
+    // Both desks expect number 3; each row gets its own.
+    void twoDesksAddingAtOnce() {
+        stafftest::seedMasters();
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::StaffBasicsStore deskA, deskB(second);
+        QCOMPARE(deskA.expectedNumber(BasicList::DutyType), 3);
+        QCOMPARE(deskB.expectedNumber(BasicList::DutyType), 3);
+        QCOMPARE(deskA.save(BasicList::DutyType, {0, "Evening"}).id, 3);
+        QCOMPARE(deskB.save(BasicList::DutyType, {0, "Weekend"}).id, 4);
+        QCOMPARE(testsupport::textRows({"select DtyID, DutyName from DutyType where DtyID > 2 order by DtyID", {}}),
+                 QStringList({"3|Evening", "4|Weekend"}));
+    }
+
+    // The screen showed 3 for a new duty type; another desk took 3 meanwhile.
+    void aNewRowNeverOverwritesAnotherDesks() {
+        stafftest::seedMasters();
+        QWidget *w = openBasics(1);
+        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("3"));
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        QCOMPARE(staff::StaffBasicsStore(second).save(BasicList::DutyType, {0, "Evening"}).id, 3);
+        type(w, "Text4", "Weekend");
+        click(w, "WanButton1");
+        QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("4"));
+        QCOMPARE(testsupport::textRows({"select DtyID, DutyName from DutyType where DtyID > 2 order by DtyID", {}}),
+                 QStringList({"3|Evening", "4|Weekend"}));
+    }
+
+    void theReportClosesTheScreenFirst_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("expected");  // texts that must print
+        QTest::newRow("categories") << 0 << "Staff Categories|Category Name|Medical|Admin";
+        QTest::newRow("duty types") << 1 << "Duty Types|Duty Type Name|Morning|Night";
+        QTest::newRow("staff types") << 2 << "Staff Type|Category Name|Nurses|Clerks";
+        QTest::newRow("designations") << 3 << "DESIGNATIONS|Type Name|Staff Nurse|Accountant";
+    }
+    void theReportClosesTheScreenFirst() {
+        QFETCH(int, tab);
+        QFETCH(QString, expected);
+        stafftest::seedMasters();
+        QWidget *w = openBasics(tab);
+        click(w, "Command4");
+        QVERIFY(!w->isVisible());
+        const report::Document doc =
+            frame::RunReport(staff::StaffBasicsStore::report(BasicList(tab), QDate(2024, 3, 5), false));
+        QStringList texts;
+        for (const report::Page &page : doc.pages)
+            for (const report::Primitive &p : page.items) texts << p.text;
+        const QString printed = texts.join(u'\n');
+        for (const QString &text : expected.split(u'|')) QVERIFY2(printed.contains(text), qPrintable(text));
+        QVERIFY(printed.contains("Reporting Date : 05-Mar-2024"));
+    }
+};
+
+QTEST_MAIN(TestStaffBasic)
+#include "tst_staffbasic.moc"
