@@ -324,6 +324,15 @@ void declareReportTables(db::Schema &s) {
         .index({"UID", "FlagID"});
 }
 
+void declareViews(db::Schema &s) {
+    // One row per test line of a laboratory order (the result lines of a test share its serial),
+    // with the patient of the order's visit: the laboratory receipts' header rows.
+    s.view("QInvTestPrice",
+           "select l.InvNo as Invno, t.SNO as sno, l.PRNO, l.dat, p.PName, h.Age, p.Gender, p.PContactNo, p.PID "
+           "from Lab l inner join (select distinct InvNo, SNO from LabTest) t on t.InvNo = l.InvNo "
+           "left join PHistory h on h.PRNO = l.PRNO left join Patients p on p.PID = h.PID");
+}
+
 }  // namespace
 
 void declareTables(db::Schema &schema) {
@@ -334,6 +343,7 @@ void declareTables(db::Schema &schema) {
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
     declareReportTables(schema);
+    declareViews(schema);
 }
 
 }  // namespace reception

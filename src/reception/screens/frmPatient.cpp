@@ -24,6 +24,8 @@
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
+#include "reception/screens/otherchargestab.h"
+#include "reception/screens/specialdiagtab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 
@@ -105,11 +107,16 @@ void frmPatient::ClearAll() {
     Combo4_Click();
     applyRightsAfterClear();
     EnableChargeEntry(false);
+    m_registeredHere = false;
+    Diagnostics->reset();
+    OtherCharges->reset();
 }
 
 void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    Diagnostics->setOpenSession(frame::session().settings.receptionSession);
+    OtherCharges->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -139,6 +146,20 @@ void frmPatient::EnableChargeEntry(bool on) {
     // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
     DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
+    Diagnostics->setEntryEnabled(on, m_readOnly);
+    OtherCharges->setEntryEnabled(on, m_readOnly);
+}
+
+VisitOnScreen frmPatient::chargeVisit() const {
+    VisitOnScreen v;
+    v.prNo = m_prNo;
+    v.sno = visitOnScreen();
+    v.loaded = !m_isNew && !m_registeredHere;
+    v.consultant = int(frame::ComboCode(Combo5->currentText()));
+    v.diagnosticsToken = m_tokens.diagnostics;
+    v.head = {m_prNo, DT1->date().toString(QStringLiteral("dd-MMM-yyyy")), Text3->text(), Text4->text(), Combo1->currentText(),
+              Text6->text(), m_bedLocation};
+    return v;
 }
 
 void frmPatient::LoadAccount(int mode, int labNo) {
@@ -153,7 +174,10 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     ShowAccountDetail();
 }
 
-void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
+void frmPatient::BindChargeGrid() {
+    DGAcc->load(m_work.consultationGrid(m_prNo));
+    Diagnostics->FillSpecialGrid();  // the account load rebuilds both tabs' lines
+}
 
 void frmPatient::ShowAccountDetail() { Accounts->ShowAccountDetail(m_prNo); }
 
@@ -291,10 +315,12 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
     showVisit(record);
     m_saved = record.saved;
     m_prNo = record.saved.prNo;
+    m_registeredHere = false;
+    m_bedLocation = loaded->bedLocation;
     LoadAccount(2, loaded->laboratoryOrder);
+    OtherCharges->LoadOtherCharges();
     EnableChargeEntry(true);
     m_pointer = record.saved.sno;
-    m_bedLocation = loaded->bedLocation;
     applyRightsAfterLoad();
 }
 
@@ -389,6 +415,7 @@ void frmPatient::CmdSave_Click() {
             const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
             result = saveNewVisit({typedPatient(), typedVisit(), {}, shown}, context, db::mainConnection());
             if (result.saved()) m_tokens = MakeVisitVoucherTokens();
+            m_registeredHere = result.saved() != nullptr;
         } else {
             SavedVisit saved = m_saved;
             saved.token = m_tokens.consultation;

@@ -19,6 +19,8 @@
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmPatient.h"
+#include "reception/screens/otherchargestab.h"
+#include "reception/screens/specialdiagtab.h"
 
 namespace reception {
 
@@ -118,7 +120,10 @@ void frmPatient::buildControls() {
     opdLayout->addLayout(totalRow);
 
     frame::Form::tab(SST, "Lab Test");
-    frame::Form::tab(SST, "&Special Diagnosting");
+    const ChargeTabHost chargeHost{[this] { return chargeVisit(); }, [this] { ShowAccountDetail(); }};
+    QWidget *diagnostics = frame::Form::tab(SST, "&Special Diagnosting");
+    Diagnostics = new SpecialDiagTab(chargeHost, diagnostics);
+    (new QVBoxLayout(diagnostics))->addWidget(Diagnostics);
     QWidget *accounts = frame::Form::tab(SST, " Patient Accounts");
     Accounts = new AccountTab(Text2, accounts);
     (new QVBoxLayout(accounts))->addWidget(Accounts);
@@ -128,7 +133,9 @@ void frmPatient::buildControls() {
     txtLP = noteBox(consultation, notes, QStringLiteral("txtLP"), QStringLiteral("Lab Proposals:"));
     txtPresc = noteBox(consultation, notes, QStringLiteral("txtPresc"), QStringLiteral("Prescription:"));
     for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->setReadOnly(true);
-    frame::Form::tab(SST, " OPD General Exp.");
+    QWidget *otherCharges = frame::Form::tab(SST, " OPD General Exp.");
+    OtherCharges = new OtherChargesTab(chargeHost, otherCharges);
+    (new QVBoxLayout(otherCharges))->addWidget(OtherCharges);
 
     Text22 = f.lineEdit("Text22", "Lab No:");
     Text22->setReadOnly(true);
@@ -222,6 +229,9 @@ void frmPatient::connectHandlers() {
     connect(Text35, &QLineEdit::textEdited, this, &frmPatient::Text35_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
     connect(Timer1, &frame::Ticker::timeout, this, &frmPatient::Timer1_Timer);
+    connect(SST, &QTabWidget::currentChanged, this, [this] {
+        if (SST->currentWidget() == OtherCharges->parentWidget()) OtherCharges->tabChosen();
+    });
     connect(DGAcc, &ChargeGrid::totalChanged, this, [this](db::Money total) { Text19->setText(total.toString(0)); });
     DGAcc->storeDiscount = [this](int row, db::Money discount) {
         m_work.setDiscount(m_prNo, DGAcc->value(row, 0).toInt(), discount);
