@@ -2,9 +2,6 @@
 
 #include "frame/data/settingsstore.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/printing/reportrunner.h"
-#include "platform/report/painter.h"
-#include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "reception/workaccount.h"
 #include "reports/reception/rptRecThermOPD.h"
@@ -135,16 +132,6 @@ void ChargeReceipts::countLaboratory(const QString &prNo, const QList<int> &seri
     m_connection.execute(QStringLiteral("update TempLabAcc set Prints = coalesce(Prints, 0) + 1 where PRNO = ? and CompN = ? and Desk = ?") +
                              condition,
                          params);
-}
-
-void printChargeReceipt(const reports::ReportRequest &request, const ChargeReceiptOptions &options) {
-    if (!options.direct) {
-        frame::ShowReport(request);
-        return;
-    }
-    const report::Document doc = frame::RunReport(request);
-    if (options.copies > 0) report::printDocument(doc, {}, options.copies);
-    report::hidePreview(request.layout.name());
 }
 
 }  // namespace reception

@@ -1,11 +1,12 @@
 #pragma once
 // The receipts of the reception's charge tabs: the laboratory receipt (rptRecThermOPD) and the
 // special-diagnostic receipt (rptSplDg) with their print counts and their DefOptions for
-// printing at once, and how either goes out: shown, or printed in copies without a dialog.
+// printing at once. How either goes out (shown, or printed in copies without a dialog) is
+// reception/screens/receiptprinting.h.
 //
 //   reception::ChargeReceipts receipts(session().computerName);
 //   if (auto r = receipts.specialDiagnostics(prNo, lines, header, heading)) {
-//       reception::printChargeReceipt(*r, receipts.options(reception::ChargeReceiptKind::SpecialDiagnostics));
+//       reception::printChargeReceipt(*r, receipts.options(reception::ChargeReceiptKind::SpecialDiagnostics));  // screens
 //       receipts.countSpecialDiagnostics(prNo, lines);
 //   }
 #include <QString>
@@ -60,9 +61,5 @@ private:
     QString m_computer;
     db::Connection &m_connection;
 };
-
-// Shows the receipt, or with direct printing prints it `copies` times on the current printer
-// without a dialog and keeps its preview closed.
-void printChargeReceipt(const reports::ReportRequest &request, const ChargeReceiptOptions &options);
 
 }  // namespace reception

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(ws->ui.questions.last().title, QString("Duplicate"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         const QStringList serials = gridColumn(w.get(), 10), tokens = gridColumn(w.get(), 12);
-        QCOMPARE(serials, yes ? QStringList{"1", "2"} : QStringList{"1"});
+        QCOMPARE(serials, (yes ? QStringList{"1", "2"} : QStringList{"1"}));
         QCOMPARE(QSet<QString>(tokens.begin(), tokens.end()).size(), tokens.size());
         for (const QString &token : tokens) QCOMPARE(token.size(), 15);
     }

@@ -17,6 +17,7 @@
 #include "frame/ledger/savecontext.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/chargegrid.h"
+#include "reception/screens/receiptprinting.h"
 
 namespace reception {
 

@@ -15,6 +15,7 @@
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "reception/chargereceipts.h"
+#include "reception/screens/receiptprinting.h"
 #include "reception/screens/chargegrid.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
