@@ -40,6 +40,13 @@ QStringList listed(reception::frmPatient *w, int k) {
     return cells;
 }
 
+// The same for an amount column, as exact amounts.
+QStringList amounts(reception::frmPatient *w, int k) {
+    QStringList cells = listed(w, k);
+    for (QString &cell : cells) cell = db::Money::fromString(cell).toString();
+    return cells;
+}
+
 void chooseLine(reception::frmPatient *w, int row) { child<frame::FlexGrid>(w, "MSExL")->setRow(row); }
 
 }  // namespace
@@ -69,7 +76,7 @@ private slots:
         QCOMPARE(child<QLabel>(w.get(), "Label36")->text(),
                  QString("Code             Charges Details                                                             Rate                   "
                          "Disc             Net Amount       Add"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QLineEdit>(w.get(), "Text32")));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(child<QLineEdit>(w.get(), "Text32")));
     }
 
     // The rate opens only for a charge marked editable and a user with the edit right.
@@ -95,11 +102,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(w.get(), "Text28")->text(), code == "11" ? QString("Dressing") : QString("Injection"));
         QCOMPARE(child<QLineEdit>(w.get(), "Text30")->text(), QString("0"));
         QCOMPARE(!rate->isReadOnly(), open);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(open ? rate : child<QLineEdit>(w.get(), "Text30")));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(open ? rate : child<QLineEdit>(w.get(), "Text30")));
         // Left arrow walks back from the discount box.
         child<QLineEdit>(w.get(), "Text30")->setFocus();
         QTest::keyClick(child<QLineEdit>(w.get(), "Text30"), Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rate));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(rate));
     }
 
     // A name start found twice opens the pick list; Enter there takes the current charge.
@@ -174,8 +181,8 @@ private slots:
         const int questions = int(ws->ui.questions.size());
         click(w.get(), "WB4");
         QCOMPARE(int(ws->ui.questions.size()), questions);  // an edit asks no duplicate question
-        QCOMPARE(listed(w.get(), 7), (QStringList{"0.00", "10.00"}));
-        QCOMPARE(listed(w.get(), 8), (QStringList{"50.00", "40.00"}));
+        QCOMPARE(amounts(w.get(), 7), (QStringList{"0.00", "10.00"}));
+        QCOMPARE(amounts(w.get(), 8), (QStringList{"50.00", "40.00"}));
         QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("90"));
     }
 
