@@ -33,7 +33,8 @@ void declareCatalogue(db::Schema &s) {
         .primaryKey({"CODE"})
         .index({"SNO"})
         .index({"HID"})
-        .index({"NAME"});
+        .index({"NAME"})
+        .prefixSearchIndex("NAME");  // the reception's test search by the start of a name
 
     // Headings of a test's result sheet.
     s.table("THeading")

@@ -344,6 +344,7 @@ void declareTables(db::Schema &schema) {
     declarePrescriptionLists(schema);
     declareReportTables(schema);
     declareViews(schema);
+    declareOrderViews(schema);
 }
 
 }  // namespace reception

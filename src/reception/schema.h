@@ -4,5 +4,7 @@
 namespace reception {
 
 void declareTables(db::Schema &schema);
+// The views over the laboratory orders the desks read.
+void declareOrderViews(db::Schema &schema);
 
 }  // namespace reception

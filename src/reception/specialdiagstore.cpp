@@ -3,11 +3,9 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/ledger/posting.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
-#include "reception/chargeposting.h"
-#include "reception/visitsave.h"
+#include "reception/chargelinesave.h"
 #include "reception/workaccount.h"
 
 namespace reception {
@@ -15,23 +13,6 @@ namespace reception {
 namespace {
 
 const QString LinesOfDesk = QStringLiteral("CompN = ? and Desk = ? and PRNO = ?");
-
-struct WorkLine {
-    int serial = 0;
-    qint64 saved = -1;
-    int account = 0;
-    QString title;
-    int item = 0;
-    QString name;
-    db::Money price, discount, net;
-    QString token;
-    int session = 0;
-    int prints = 0;
-};
-
-QString narration(const WorkLine &line, const QString &prNo) {
-    return QStringLiteral("Cash Debit to ") + line.title + QStringLiteral(" for (PRNo: ") + prNo + u')';
-}
 
 }  // namespace
 
@@ -122,60 +103,32 @@ void SpecialDiagStore::countPrints(const QString &prNo, const QStringList &token
 
 MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::SaveContext &ctx) {
     db::Connection &c = m_connection;
-    const int loc = frame::Loc::OpdSpecialDiagnostics;
     db::Transaction tx(c);
-    QList<WorkLine> lines;
-    {
-        db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, TmpRNDT, SnID, Prints "
-                                              "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-                               {m_computer, ReceptionDesk, visit.prNo});
-        while (r.next())
-            lines.append({r.value(0).toInt(), r.value(1).isNull() ? -1 : r.value(1).toLongLong(), r.value(2).toInt(),
-                          r.value(3).toString(), r.value(4).toInt(), r.value(5).toString(), db::Money::fromVariant(r.value(6)),
-                          db::Money::fromVariant(r.value(7)), db::Money::fromVariant(r.value(8)), r.value(9).toString(),
-                          r.value(10).toInt(), r.value(11).toInt()});
+    ChargeLineSave save{frame::Loc::OpdSpecialDiagnostics, visit.prNo, visit.voucherToken};
+    save.consultant = visit.consultant;
+    save.removedTokens = visit.removedTokens;
+    db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
+                                          "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
+                           {m_computer, ReceptionDesk, visit.prNo});
+    while (r.next()) {
+        ChargeLine line;
+        line.serial = r.value(0).toInt();
+        line.serial2 = line.serial;
+        line.stored = r.value(1).toLongLong() > 0;
+        line.account = r.value(2).toInt();
+        line.code = r.value(3).toString();  // the title's name
+        line.refNo = r.value(4).toInt();    // the item
+        line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
+        line.details = r.value(5).toString();
+        line.price = db::Money::fromVariant(r.value(6));
+        line.discount = db::Money::fromVariant(r.value(7));
+        line.token = r.value(8).toString();
+        line.session = r.value(9).toInt();
+        line.prints = r.value(10).toInt();
+        line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + visit.prNo + u')';
+        save.lines.append(line);
     }
-    const int session = ctx.openSession(c);
-    if (session == 0 && !lines.isEmpty()) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
-
-    // The ledger rows whose line was removed at this desk go, and their pairs are voided.
-    QList<qint64> kept;
-    for (const WorkLine &line : lines)
-        if (line.saved > 0) kept << line.saved;
-    {
-        db::Result r = c.query(QStringLiteral("select SNO, TmpRNDT from PAccount where PRNO = ? and LOC = ?"), {visit.prNo, loc});
-        QList<QPair<qint64, QString>> removed;
-        while (r.next())
-            if (!kept.contains(r.value(0).toLongLong())) removed.append({r.value(0).toLongLong(), r.value(1).toString()});
-        for (const auto &[sno, token] : removed) {
-            if (!token.isEmpty()) frame::VoidReceptionCharge(token, c);
-            c.execute(QStringLiteral("delete from PAccount where SNO = ?"), {sno});
-        }
-    }
-
-    for (const WorkLine &line : lines) {
-        qint64 sno = line.saved;
-        const bool exists = sno > 0 && c.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ? and ActNo = ? and LOC = ? and SNO = ?"),
-                                                {visit.prNo, line.account, loc, sno}).toInt() > 0;
-        if (!exists)
-            sno = c.insertReturningKey(QStringLiteral("insert into PAccount (PRNO, ActNo, RNDT, SNO2, LOC) values (?, ?, ?, ?, ?)"),
-                                       {visit.prNo, line.account, visit.voucherToken, line.serial, loc}, QStringLiteral("SNO"));
-        c.execute(QStringLiteral("update PAccount set Details = ?, dat = ?, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, CODE = ?, "
-                                 "CompN = ?, TmpRNDT = ?, UID = ?, LOC = ?, RefNO = ?, EID = ?, SnID = ?, Prints = ? where SNO = ?"),
-                  {line.name, ctx.day, line.price.toVariant(), line.discount.toVariant(), line.net.toVariant(), line.net.toVariant(),
-                   line.title, m_computer, line.token, ctx.userId, loc, line.item, visit.consultant, line.session, line.prints, sno});
-
-        // The party of a diagnostic line is its item, not the visit.
-        frame::TransactionParams shared = chargeLineParams(ctx, loc, visit.prNo, visit.voucherToken, narration(line, visit.prNo),
-                                                           line.serial, line.session, line.token);
-        shared.PrD = line.item;
-        shared.LbN = 0;
-        frame::UpdateTransactions(frame::makePair(shared, frame::CashAccount, line.account, line.net), c);
-    }
-    if (lines.isEmpty()) {
-        frame::VoidReceptionCharges(visit.prNo, loc, 0, c);
-        c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ?"), {visit.prNo, loc});
-    }
+    if (MaybeRefusal refused = saveChargeLines(save, ctx, c)) return refused;
     WorkAccount(m_computer, c).reloadDiagnostics(visit.prNo);
     tx.commit();
     return std::nullopt;

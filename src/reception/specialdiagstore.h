@@ -12,6 +12,7 @@
 // PR number's lines left on the workstation (an admission's) are never charged to this visit.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
@@ -35,6 +36,7 @@ struct DiagnosticVisit {
     QString prNo;
     QString voucherToken;  // LbRndt3
     int consultant = 0;    // EID of the ledger rows
+    QStringList removedTokens;  // saved lines removed at this desk since the load
 };
 
 class SpecialDiagStore {
@@ -59,8 +61,9 @@ public:
     // Raises the print count of the lines with these tokens.
     void countPrints(const QString &prNo, const QStringList &tokens);
 
-    // One transaction: removed lines' ledger rows deleted and their journal pairs voided, every
-    // line's ledger row and pair written, the lines reloaded from the ledger.
+    // One transaction through the reception's charge-line save (the lines removed here lose
+    // their ledger rows, their pairs voided; every line of the open session gets its ledger row
+    // and pair, the item as party), then the lines reloaded from the ledger.
     MaybeRefusal save(const DiagnosticVisit &visit, const frame::SaveContext &context);
 
     const QString &computer() const { return m_computer; }

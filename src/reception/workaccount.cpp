@@ -92,7 +92,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
     insertDiagnostics(c, prNo);
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                              "SnID, Prints, TmpRNDT, SecID, Btch) "
-                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
+                             "select row_number() over (order by a.RefNO, a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
                              "a.Details, a.Amount, a.Disc, a.AmountIn, m.SNO, a.SnID, a.Prints, a.TmpRNDT, 1, 1 "
                              "from PAccount a left join TMain m on m.CODE = a.CODE "
                              "where a.PRNO = ? and a.LOC = ? and a.LabNO = ?"),

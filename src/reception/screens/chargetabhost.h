@@ -11,6 +11,7 @@ namespace reception {
 struct VisitOnScreen {
     QString prNo;
     qint64 sno = 0;            // 0: not saved
+    qint64 pid = 0;            // the Patient ID box
     bool loaded = false;       // found by the search or the visit buttons, not registered since the reset
     int consultant = 0;
     QString diagnosticsToken;  // LbRndt3

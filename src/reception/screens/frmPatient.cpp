@@ -26,6 +26,7 @@
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/otherchargestab.h"
 #include "reception/screens/specialdiagtab.h"
+#include "reception/screens/labtab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 
@@ -90,7 +91,7 @@ void frmPatient::ClearAll() {
     DT1->setDate(now.date());
     Text15->setText(visitTimeText(now.time()));
     m_labOrder = 0;
-    Text22->setText(QString::number(m_patients.expectedLaboratoryNumber()));
+    LabTest->reset();
     m_tokens = MakeVisitVoucherTokens();
     showTokens();
     m_isNew = true;
@@ -117,6 +118,7 @@ void frmPatient::readReceptionSession() {
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
     Diagnostics->setOpenSession(frame::session().settings.receptionSession);
     OtherCharges->setOpenSession(frame::session().settings.receptionSession);
+    LabTest->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -146,6 +148,7 @@ void frmPatient::EnableChargeEntry(bool on) {
     // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
     DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
+    LabTest->setEntryEnabled(on, m_readOnly);
     Diagnostics->setEntryEnabled(on, m_readOnly);
     OtherCharges->setEntryEnabled(on, m_readOnly);
 }
@@ -154,6 +157,7 @@ VisitOnScreen frmPatient::chargeVisit() const {
     VisitOnScreen v;
     v.prNo = m_prNo;
     v.sno = visitOnScreen();
+    v.pid = Text1->text().trimmed().toLongLong();
     v.loaded = !m_isNew && !m_registeredHere;
     v.consultant = int(frame::ComboCode(Combo5->currentText()));
     v.diagnosticsToken = m_tokens.diagnostics;
@@ -166,11 +170,12 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     const VisitTokens loaded = m_work.LoadAccount(mode, m_prNo, labNo);
     if (mode != 0) {
         m_labOrder = labNo;
-        Text22->setText(QString::number(labNo));
         m_tokens = loaded;
         showTokens();
     }
+    LabTest->orderLoaded(labNo, mode != 0);
     BindChargeGrid();
+    Diagnostics->linesLoaded();
     ShowAccountDetail();
 }
 
@@ -436,6 +441,7 @@ void frmPatient::CmdSave_Click() {
         Text2->setText(m_prNo);
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
+        LabTest->FillLabGrid();
         BindChargeGrid();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

@@ -24,6 +24,7 @@ class Ticker;
 namespace reception {
 
 class AccountTab;
+class LabTab;
 class ChargeGrid;
 class OtherChargesTab;
 class SpecialDiagTab;
@@ -125,6 +126,7 @@ public:
     ChargeGrid *DGAcc = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
+    LabTab *LabTest = nullptr;       // the "Lab Test" tab; Text22 is its "Lab #"
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     SpecialDiagTab *Diagnostics = nullptr;   // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
     OtherChargesTab *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/ticker.h"
 #include "reception/screens/accounttab.h"
@@ -21,6 +22,8 @@
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/otherchargestab.h"
 #include "reception/screens/specialdiagtab.h"
+#include "reception/screens/labreceiptbox.h"
+#include "reception/screens/labtab.h"
 
 namespace reception {
 
@@ -119,8 +122,13 @@ void frmPatient::buildControls() {
     totalRow->addWidget(Text19);
     opdLayout->addLayout(totalRow);
 
-    frame::Form::tab(SST, "Lab Test");
+    QWidget *lab = frame::Form::tab(SST, "Lab Test");
+    LabTest = new LabTab(lab);
     const ChargeTabHost chargeHost{[this] { return chargeVisit(); }, [this] { ShowAccountDetail(); }};
+    auto *labPage = new QVBoxLayout(lab);
+    labPage->addWidget(LabTest, 1);
+    labPage->addWidget(new LabReceiptBox(LabTest, chargeHost, lab));
+    Text22 = LabTest->Text22;
     QWidget *diagnostics = frame::Form::tab(SST, "&Special Diagnosting");
     Diagnostics = new SpecialDiagTab(chargeHost, diagnostics);
     (new QVBoxLayout(diagnostics))->addWidget(Diagnostics);
@@ -137,8 +145,6 @@ void frmPatient::buildControls() {
     OtherCharges = new OtherChargesTab(chargeHost, otherCharges);
     (new QVBoxLayout(otherCharges))->addWidget(OtherCharges);
 
-    Text22 = f.lineEdit("Text22", "Lab No:");
-    Text22->setReadOnly(true);
     LbRNDT1 = f.label("LbRNDT1", QString(), QStringLiteral("Consultation token"));
     LbRNDT2 = f.label("LbRNDT2", QString(), QStringLiteral("Laboratory token"));
     LbRndt3 = f.label("LbRndt3", QString(), QStringLiteral("Special diagnostics token"));
@@ -161,7 +167,7 @@ void frmPatient::buildControls() {
     WB8->setAccessibleName(QStringLiteral("Next visit"));
 
     auto *left = rowsOf({Text1, Text2, Text3, Combo1, Text4, Text5, Text6, Combo2});
-    auto *middle = rowsOf({DT1, Text15, Text7, Text8, Text35, Text22});
+    auto *middle = rowsOf({DT1, Text15, Text7, Text8, Text35});
     auto *top = new QGridLayout;
     top->addLayout(left, 0, 0);
     top->addLayout(middle, 0, 1);
@@ -236,6 +242,19 @@ void frmPatient::connectHandlers() {
     DGAcc->storeDiscount = [this](int row, db::Money discount) {
         m_work.setDiscount(m_prNo, DGAcc->value(row, 0).toInt(), discount);
     };
+
+    // The "Lab Test" tab charges the visit on screen and reloads every tab for an order chosen.
+    LabTest->visit = [this] {
+        return LabTab::Visit{m_prNo, m_tokens.laboratory, int(frame::ComboCode(Combo5->currentText())), Text3->text()};
+    };
+    LabTest->orderChosen = [this](int order) { LoadAccount(2, order); };
+    LabTest->saved = [this] {
+        m_labOrder = LabTest->LabOrderNumber;
+        ShowAccountDetail();
+    };
+    connect(SST, &QTabWidget::currentChanged, this, [this](int index) {
+        if (SST->widget(index) == LabTest->parentWidget() && LabTest->Text16->isEnabled()) LabTest->Text16->setFocus();
+    });
 }
 
 }  // namespace reception

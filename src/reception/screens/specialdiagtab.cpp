@@ -89,7 +89,13 @@ void SpecialDiagTab::build() {
 }
 
 void SpecialDiagTab::reset() {
+    m_removed.clear();
     FillSpecialPriceList();
+    FillSpecialGrid();
+}
+
+void SpecialDiagTab::linesLoaded() {
+    m_removed.clear();
     FillSpecialGrid();
 }
 
@@ -157,6 +163,7 @@ void SpecialDiagTab::WanButton4_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"),
                                   ui::Icon::Question) != ui::Answer::Yes)
             return;
+        if (DgGen->value(row, Saved).toLongLong() > 0) m_removed << token;
         m_store.deleteLine(prNo, account, token);
         FillSpecialGrid();
     });
@@ -168,11 +175,12 @@ void SpecialDiagTab::WanButton11_Click() {
         const VisitOnScreen visit = m_host.visit();
         if (visit.sno == 0) return;
         const MaybeRefusal refused =
-            m_store.save({visit.prNo, visit.diagnosticsToken, visit.consultant}, frame::SaveContext::fromSession());
+            m_store.save({visit.prNo, visit.diagnosticsToken, visit.consultant, m_removed}, frame::SaveContext::fromSession());
         if (refused) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
+        m_removed.clear();
         FillSpecialGrid();
         ui::message(QStringLiteral("Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
         if (m_host.accountsChanged) m_host.accountsChanged();

@@ -28,6 +28,8 @@ public:
     SpecialDiagTab(ChargeTabHost host, QWidget *parent = nullptr);
 
     void reset();
+    // The visit's lines were loaded again from the ledger.
+    void linesLoaded();
     void setEntryEnabled(bool on, bool readOnly);
     void setOpenSession(int session);
 
@@ -55,6 +57,7 @@ private:
     ChargeTabHost m_host;
     SpecialDiagStore m_store;
     int m_openSession = 0;
+    QStringList m_removed;  // saved lines removed here since the load
 };
 
 }  // namespace reception

@@ -1,0 +1,324 @@
+#include "reception/laborder.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "frame/data/renumbercolumn.h"
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "platform/db/like.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reception/chargelinesave.h"
+#include "reception/visitsave.h"
+#include "reception/workaccount.h"
+
+namespace reception {
+
+namespace {
+
+const QString LineColumns = QStringLiteral("ACTNo, Code, AccTitle, Price, Disc, Net, TSNO, SnID, SNO, Prints, TmpRNDT, Btch");
+const QString DeskLines = QStringLiteral("PRNO = ? and CompN = ? and Desk = ?");
+
+LabLine lineOf(const db::Result &r) {
+    LabLine l;
+    l.account = r.value(0).toInt();
+    l.code = r.value(1).toString();
+    l.name = r.value(2).toString();
+    l.price = db::Money::fromVariant(r.value(3));
+    l.discount = db::Money::fromVariant(r.value(4));
+    l.tsno = r.value(6).toInt();
+    l.session = r.value(7).toInt();
+    l.serial = r.value(8).toInt();
+    l.prints = r.value(9).toInt();
+    l.token = r.value(10).toString();
+    l.saved = r.value(11).toInt() == 1;
+    return l;
+}
+
+QList<LabLine> deskLines(db::Connection &c, const QString &computer, const QString &prNo) {
+    QList<LabLine> lines;
+    db::Result r = c.query(QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines +
+                               QStringLiteral(" order by SNO"),
+                           {prNo, computer, ReceptionDesk});
+    while (r.next()) lines.append(lineOf(r));
+    return lines;
+}
+
+QString narrationOf(const LabLine &line, const QString &prNo) {
+    return QStringLiteral("Cash Debit to ") + line.name + QStringLiteral(" for (PRNo: ") + prNo + u')';
+}
+
+// The header: a new order is inserted and takes the number the database gives; a stored one is
+// rewritten under its number and visit, and is gone (0) when neither matches any more.
+int writeHeader(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
+    const QVariantList values{tab.prNo, ctx.day, tab.consultant, ctx.day, tab.price.toVariant(), tab.discount.toVariant(),
+                              (tab.price - tab.discount).toVariant(), ctx.desk, ctx.userId, tab.patientName};
+    if (tab.orderIsNew)
+        return int(c.insertReturningKey(
+            QStringLiteral("insert into Lab (PRNO, Specimen, dat, EID, DelDat, BillT, Disc, Rec, Bal, CompN, EDT, UID, isDnr, DispName) "
+                           "values (?, '..', ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?)"),
+            values, QStringLiteral("InvNo")));
+    QVariantList params = values;
+    params << tab.order << tab.prNo;
+    const int updated = c.execute(QStringLiteral("update Lab set PRNO = ?, Specimen = '..', dat = ?, EID = ?, DelDat = ?, BillT = ?, Disc = ?, "
+                                                 "Rec = ?, Bal = 0, CompN = ?, EDT = 0, UID = ?, isDnr = 0, DispName = ? "
+                                                 "where InvNo = ? and PRNO = ?"),
+                                  params);
+    return updated == 0 ? 0 : tab.order;
+}
+
+// The result lines of the tests removed at this desk, found by the serial and code their ledger
+// rows were saved with.
+void removeResultLines(const LabTabSave &tab, int order, db::Connection &c) {
+    for (const QString &token : tab.removedTokens) {
+        db::Result r = c.query(QStringLiteral("select RefNO, CODE from PAccount where PRNO = ? and LOC = ? and LabNO = ? and TmpRNDT = ?"),
+                               {tab.prNo, frame::Loc::OpdLaboratory, order, token});
+        if (!r.next()) continue;
+        const QVariantList key{order, r.value(0), r.value(1)};
+        c.execute(QStringLiteral("delete from LabTest where InvNo = ? and SNO = ? and Code = ?"), key);
+        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ?"), key);
+    }
+}
+
+// Serials of the order's result lines and alerts follow their work lines' new serials
+// (RenumberOrderLines): rows that shared a serial keep sharing one. Ascending, each serial
+// moves down onto one already freed.
+void RenumberOrderLines(int order, const QList<LabLine> &before, db::Connection &c) {
+    int serial = 0;
+    for (const LabLine &line : before) {
+        ++serial;
+        if (line.serial == serial) continue;
+        for (const QString &table : {QStringLiteral("LabTest"), QStringLiteral("TestAlert")})
+            c.execute(QStringLiteral("update %1 set SNO = ? where InvNo = ? and SNO = ? and Code = ?").arg(table),
+                      {serial, order, line.serial, line.code});
+    }
+}
+
+void RenumberLabLines(const LabTabSave &tab, db::Connection &c) {
+    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {tab.prNo, tab.computer, ReceptionDesk});
+}
+
+// One result line per catalogue line of each new test, RnSNO running over the save.
+void insertResultLines(int order, const QList<LabLine> &lines, db::Connection &c) {
+    int running = 0;
+    for (const LabLine &line : lines) {
+        if (line.saved) continue;
+        QList<QVariantList> rows;
+        {
+            db::Result r = c.query(QStringLiteral("select HSNO, DSNO, RESULT from QTestMain where SNO = ? order by HSNO, DSNO"), {line.tsno});
+            while (r.next()) rows.append({r.value(0), r.value(1), r.value(2)});
+        }
+        for (const QVariantList &row : rows)
+            c.execute(QStringLiteral("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT) "
+                                     "values (?, ?, ?, ?, ?, ?, ?, ?, '...', ?, 'Y', ?)"),
+                      {++running, line.serial, order, line.tsno, line.code, row[0], row[1], row[2], line.prints,
+                       frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"))});
+    }
+}
+
+// The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
+void confirmAlerts(int order, const QList<LabLine> &lines, db::Connection &c) {
+    QList<QPair<int, QString>> unsaved;
+    {
+        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and Sav = 0"), {order});
+        while (r.next()) unsaved.append({r.value(0).toInt(), r.value(1).toString()});
+    }
+    for (const auto &[serial, code] : unsaved) {
+        const bool kept = std::any_of(lines.begin(), lines.end(),
+                                      [&](const LabLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
+        if (!kept) c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ? and Sav = 0"), {order, serial, code});
+    }
+    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ?"), {order});
+}
+
+QList<ChargeLine> chargeLines(const LabTabSave &tab, const QList<LabLine> &lines) {
+    QList<ChargeLine> out;
+    for (const LabLine &l : lines) {
+        ChargeLine c;
+        c.token = l.token;
+        c.account = l.account;
+        c.details = l.name;
+        c.code = l.code;
+        c.narration = narrationOf(l, tab.prNo);
+        c.price = l.price;
+        c.discount = l.discount;
+        c.serial = l.serial;
+        c.refNo = l.serial;
+        c.session = l.session;
+        c.prints = l.prints;
+        c.stored = l.saved;
+        out.append(c);
+    }
+    return out;
+}
+
+ChargeLineSave chargeSave(const LabTabSave &tab, int order, const QList<LabLine> &lines) {
+    ChargeLineSave s;
+    s.loc = frame::Loc::OpdLaboratory;
+    s.prNo = tab.prNo;
+    s.voucherToken = tab.voucherToken;
+    s.labNo = order;
+    s.consultant = tab.consultant;
+    s.lines = chargeLines(tab, lines);
+    s.removedTokens = tab.removedTokens;
+    return s;
+}
+
+Refusal changedElsewhere() { return Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
+
+// A stored order left without lines: refused while a result is entered; otherwise its charges,
+// alerts, result lines and header go.
+frame::SaveOutcome<int> removeOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
+    const int results = c.scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from LabTest where InvNo = ?"), {tab.order}).toInt();
+    if (results > 0) return Refusal{{}, ResultEnteredText, QStringLiteral("Delete")};
+    if (MaybeRefusal refused = saveChargeLines(chargeSave(tab, tab.order, {}), ctx, c)) return *refused;
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ?"), {tab.order});
+    c.execute(QStringLiteral("delete from LabTest where InvNo = ?"), {tab.order});
+    c.execute(QStringLiteral("delete from Lab where InvNo = ? and PRNO = ?"), {tab.order, tab.prNo});
+    return 0;
+}
+
+}  // namespace
+
+db::Statement testSearch(const QString &typed, db::Connection &c) {
+    const QString text = typed.trimmed();
+    return {QStringLiteral("select SNO, CODE, NAME, Price from TMain where CODE = ? or ") + db::likePrefixCondition(c.backend(), QStringLiteral("NAME")) +
+                QStringLiteral(" order by NAME"),
+            {text, db::likePrefix(text)}};
+}
+
+std::optional<CatalogueTest> catalogueTest(const QString &code, db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select SNO, CODE, NAME, Price from TMain where CODE = ?"), {code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    return CatalogueTest{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), db::Money::fromVariant(r.value(3))};
+}
+
+LabOrders::LabOrders(QString computerName, db::Connection &connection) : m_computer(std::move(computerName)), m_connection(connection) {}
+
+db::Statement LabOrders::FillLabGrid(const QString &prNo) const {
+    return {QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines + QStringLiteral(" order by SNO"),
+            {prNo, m_computer, ReceptionDesk}};
+}
+
+QList<LabLine> LabOrders::lines(const QString &prNo) { return deskLines(m_connection, m_computer, prNo); }
+
+bool LabOrders::hasTest(const QString &prNo, const QString &code) {
+    return m_connection.scalar(QStringLiteral("select count(*) from TempLabAcc where ") + DeskLines + QStringLiteral(" and Code = ?"),
+                               {prNo, m_computer, ReceptionDesk, code.trimmed()})
+               .toInt() > 0;
+}
+
+LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &today) {
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+    LabLine line;
+    line.serial = int(db::nextNumber(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {n.prNo, m_computer, ReceptionDesk}));
+    line.account = n.account;
+    line.code = n.code.trimmed();
+    line.name = n.name.trimmed();
+    line.price = n.price;
+    line.discount = n.discount;
+    line.tsno = n.tsno;
+    line.session = session;
+    line.token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempLabAcc"));
+    c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, ActNO, Code, AccTitle, SecID, Price, Disc, Net, TSNO, SnID, Prints, TmpRNDT, "
+                             "Btch, CompN, Desk) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 2, ?, ?)"),
+              {line.serial, n.prNo, line.account, line.code, line.name, line.price.toVariant(), line.discount.toVariant(),
+               line.net().toVariant(), line.tsno, session, line.token, m_computer, ReceptionDesk});
+    if (n.orderStored && orderExists(n.order))
+        c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
+                  {n.order, n.prNo, line.code, line.serial, line.name});
+    purgeOldAlerts(today, c);
+    tx.commit();
+    return line;
+}
+
+void LabOrders::deleteLine(const QString &prNo, const QString &token) {
+    m_connection.execute(QStringLiteral("delete from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
+                         {prNo, m_computer, ReceptionDesk, token});
+}
+
+bool LabOrders::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
+    const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
+                                               {prNo, m_computer, ReceptionDesk, token});
+    if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
+    m_connection.execute(QStringLiteral("update TempLabAcc set Disc = ?, Net = Price - ? where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
+                         {discount.toVariant(), discount.toVariant(), prNo, m_computer, ReceptionDesk, token});
+    return true;
+}
+
+std::optional<QPair<int, QString>> LabOrders::laboratoryAccount() {
+    db::Result r = m_connection.query(QStringLiteral("select t.AccTID, t.account_title from Account_Sections s inner join AccTitles t "
+                                                     "on t.AccTID = s.ActNo where s.SecID = ? order by s.ActNo"),
+                                      {frame::ChargeTitlesSection});
+    if (!r.next()) return std::nullopt;
+    return QPair<int, QString>(r.value(0).toInt(), r.value(1).toString());
+}
+
+void LabOrders::clear() {
+    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+}
+
+int LabOrders::expectedNumber() { return int(db::nextNumber(m_connection, QStringLiteral("Lab"), QStringLiteral("InvNo"))); }
+
+bool LabOrders::orderExists(int order) {
+    return m_connection.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {order}).toInt() > 0;
+}
+
+int LabOrders::resultsEntered(const QString &prNo, int order, const QString &token, int serial) {
+    return m_connection
+        .scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from QTrackTestResult where TmpRNDT = ? and SNO = ? and InvNo = ? and PRNo = ?"),
+                {token, serial, order, prNo})
+        .toInt();
+}
+
+QList<int> LabOrders::orders(const QString &prNo) {
+    QList<int> out;
+    db::Result r = m_connection.query(QStringLiteral("select InvNo from Lab where PRNO = ? order by InvNo"), {prNo});
+    while (r.next()) out.append(r.value(0).toInt());
+    return out;
+}
+
+void purgeOldAlerts(const QDate &today, db::Connection &c) {
+    c.execute(QStringLiteral("delete from TestAlert where InvNo in (select InvNo from Lab where dat < ?)"), {today.addDays(-AlertDays)});
+}
+
+int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
+    const int order = writeHeader(tab, ctx, c);
+    if (order == 0) return 0;
+    const QList<LabLine> before = deskLines(c, tab.computer, tab.prNo);
+    removeResultLines(tab, order, c);
+    confirmAlerts(order, before, c);
+    RenumberLabLines(tab, c);
+    RenumberOrderLines(order, before, c);
+    insertResultLines(order, deskLines(c, tab.computer, tab.prNo), c);
+    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, tab.prNo, tab.computer, ReceptionDesk});
+    return order;
+}
+
+frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
+    db::Transaction tx(c);
+    if (ctx.openSession(c) == 0) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
+    const QList<LabLine> lines = deskLines(c, tab.computer, tab.prNo);
+    if (lines.isEmpty()) {
+        if (tab.orderIsNew) return {};
+        frame::SaveOutcome<int> removed = removeOrder(tab, ctx, c);
+        if (!removed.isRefused()) tx.commit();
+        return removed;
+    }
+    if (!tab.orderIsNew && !chargeLinesAsLoaded(chargeSave(tab, tab.order, lines), c)) return changedElsewhere();
+
+    const int order = SaveLabOrder(tab, ctx, c);
+    if (order == 0) return changedElsewhere();
+    // The lines as renumbered, each still new or stored as it was before the order took it.
+    QList<LabLine> renumbered = deskLines(c, tab.computer, tab.prNo);
+    for (LabLine &line : renumbered)
+        line.saved = std::any_of(lines.begin(), lines.end(), [&](const LabLine &l) { return l.token == line.token && l.saved; });
+    if (MaybeRefusal refused = saveChargeLines(chargeSave(tab, order, renumbered), ctx, c)) return *refused;
+    tx.commit();
+    return order;
+}
+
+}  // namespace reception

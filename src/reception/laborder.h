@@ -1,0 +1,125 @@
+#pragma once
+// The laboratory order of a visit as the reception builds it: the desk's laboratory work lines
+// (TempLabAcc), the catalogue search, the alerts announcing tests added to a stored order, and
+// the save that turns the lines into the order (Lab, LabTest), ledger rows and journal pairs in
+// one transaction. The admission desk builds its orders with the same save.
+//
+//   reception::LabOrders orders(session().computerName);
+//   orders.AddLabLine({prNo, order, orderStored, account, code, name, price, discount, tsno}, session, today);
+//   const auto saved = reception::saveLabTab(tab, ctx, db::mainConnection());
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reception/refusal.h"
+
+namespace reception {
+
+struct CatalogueTest {
+    int sno = 0;
+    QString code, name;
+    db::Money price;
+};
+
+// Tests whose code is the typed text or whose name starts with it (matched literally), by name:
+// SNO, Code, Name, Price.
+db::Statement testSearch(const QString &typed, db::Connection &connection = db::mainConnection());
+std::optional<CatalogueTest> catalogueTest(const QString &code, db::Connection &connection = db::mainConnection());
+
+// One laboratory work line of this desk.
+struct LabLine {
+    int serial = 0;
+    int account = 0;
+    QString code, name;
+    db::Money price, discount;
+    int tsno = 0;
+    int session = 0;
+    int prints = 0;
+    QString token;
+    bool saved = false;  // Btch 1: its result lines are in the order
+    db::Money net() const { return price - discount; }
+};
+
+struct NewLabLine {
+    QString prNo;
+    int order = 0;           // the order number in hand
+    bool orderStored = false;  // the order is one the database holds (loaded, chosen or saved)
+    int account = 0;
+    QString code, name;
+    db::Money price, discount;
+    int tsno = 0;
+};
+
+// Alerts of orders dated before the day 30 days before today go when a test is added.
+inline constexpr int AlertDays = 30;
+
+class LabOrders {
+public:
+    explicit LabOrders(QString computerName, db::Connection &connection = db::mainConnection());
+
+    // ACTNo, Code, AccTitle, Price, Disc, Net, TSNO, SnID, SNO, Prints, TmpRNDT, Btch of the lines.
+    db::Statement FillLabGrid(const QString &prNo) const;
+    QList<LabLine> lines(const QString &prNo);
+    bool hasTest(const QString &prNo, const QString &code);
+    // Inserts the line (next serial, a new 15-character token, stamped with the session), writes
+    // its alert when the order is stored, and purges the old alerts. Gives the line.
+    LabLine AddLabLine(const NewLabLine &line, int session, const QDate &today);
+    void deleteLine(const QString &prNo, const QString &token);
+    // A discount typed on a line: refused (false) above the price; writes the net otherwise.
+    bool setDiscount(const QString &prNo, const QString &token, db::Money discount);
+    // The first title attached to the charge titles' section: its number and name.
+    std::optional<QPair<int, QString>> laboratoryAccount();
+    // Empties this desk's laboratory lines (a new order).
+    void clear();
+
+    // The number a new order is expected to take.
+    int expectedNumber();
+    bool orderExists(int order);
+    // Results the laboratory entered for the line (TrackR summed over its result lines).
+    int resultsEntered(const QString &prNo, int order, const QString &token, int serial);
+    // The visit's orders, ascending (FillLabOrderList).
+    QList<int> orders(const QString &prNo);
+
+private:
+    QString m_computer;
+    db::Connection &m_connection;
+};
+
+void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
+
+// The laboratory tab's save: the visit, the order in hand, the header values, the lines removed
+// at this desk since the load.
+struct LabTabSave {
+    QString computer;
+    QString prNo;
+    int order = 0;
+    bool orderIsNew = true;
+    int consultant = 0;
+    QString voucherToken;    // LbRNDT2
+    db::Money price, discount;  // the entry boxes' values (BillT, Disc)
+    QString patientName;     // DispName
+    QStringList removedTokens;
+};
+
+// Refusal text of an order that lost every line while a result is entered.
+inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");
+
+// One transaction: alerts, removed tests, the order (SaveLabOrder), its ledger rows and pairs.
+// Gives the order number; 0 when the save left no order (a new one with no lines, or a stored
+// one emptied and removed).
+frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveContext &context, db::Connection &connection);
+
+// The order building alone, on the caller's transaction: header, result lines of removed tests,
+// renumbering of the work lines, the order's result lines and alerts, result lines of new tests.
+// Gives the stored order number.
+int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &context, db::Connection &connection);
+
+}  // namespace reception

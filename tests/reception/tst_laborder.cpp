@@ -1,0 +1,361 @@
+// The laboratory order a reception desk builds: result lines and serials, the order's charges,
+// alerts, an emptied order, two desks at once, and a failure inside the order building.
+#include <QtTest>
+
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/ledger/posting.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "reception/chargelinesave.h"
+#include "reception/laborder.h"
+#include "reception/workaccount.h"
+#include "reception/labcatalogue.h"
+#include "support/faults.h"
+#include "support/postings.h"
+#include "support/savecontext.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using db::Money;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+const QDate Today = testsupport::Workstation::defaultMoment().date();
+const QString Pr = QStringLiteral("202403-00012");
+const QString Voucher = QStringLiteral("LAB-VOUCHER-00000001");
+
+frame::SaveContext ctx(const QString &desk = "DESK-A") { return testsupport::saveContext(7, desk, testsupport::Workstation::defaultMoment()); }
+
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+// A desk editing one order of a visit as the tab does: its lines, the order in hand, the
+// stored lines it removed.
+struct Desk {
+    QString name = QStringLiteral("DESK-A");
+    QString prNo = Pr;
+    int order = 0;
+    bool isNew = true;
+    QStringList removed;
+    db::Connection *connection = &conn();
+
+    reception::LabOrders orders() const { return reception::LabOrders(name, *connection); }
+    void add(const QString &code) {
+        const auto test = reception::catalogueTest(code, *connection);
+        QVERIFY(test);
+        orders().AddLabLine({prNo, order, !isNew, labcatalogue::LabAccount, test->code, test->name, test->price, Money(), test->sno}, 1, Today);
+    }
+    void remove(const QString &code) {
+        for (const reception::LabLine &l : orders().lines(prNo))
+            if (l.code == code) {
+                if (l.saved) removed << l.token;
+                orders().deleteLine(prNo, l.token);
+                return;
+            }
+        QFAIL("no such line");
+    }
+    frame::SaveOutcome<int> save() {
+        reception::LabTabSave tab;
+        tab.computer = name;
+        tab.prNo = prNo;
+        tab.order = isNew ? orders().expectedNumber() : order;
+        tab.orderIsNew = isNew;
+        tab.consultant = 3;
+        tab.voucherToken = Voucher;
+        tab.patientName = "Amina";
+        tab.removedTokens = removed;
+        const auto outcome = reception::saveLabTab(tab, ctx(name), *connection);
+        if (const int *saved = outcome.saved()) {
+            order = *saved;
+            isNew = *saved == 0;
+            removed.clear();
+        }
+        return outcome;
+    }
+    // The order loaded again, as the visit's load or the order list does.
+    void load(int which) {
+        reception::WorkAccount(name, *connection).LoadAccount(2, prNo, which);
+        order = which;
+        isNew = false;
+        removed.clear();
+    }
+};
+
+// The order's result lines as "code:SNO:RnSNO:HSNO.DSNO:result".
+QStringList resultLines(int order) {
+    QStringList rows;
+    db::Result r = conn().query("select Code, SNO, RnSNO, HSNO, DSNO, Result from LabTest where InvNo = ? order by SNO, HSNO, DSNO", {order});
+    while (r.next())
+        rows << QString("%1:%2:%3:%4.%5:%6").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                                                  r.value(4).toString(), r.value(5).toString());
+    return rows;
+}
+
+// "code:serial" of the work lines, of the ledger rows (RefNO) and of the journal's pairs (RSNO).
+QStringList workLines(const QString &desk = "DESK-A") {
+    QStringList rows;
+    db::Result r = conn().query("select Code, SNO from TempLabAcc where CompN = ? order by SNO", {desk});
+    while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
+    return rows;
+}
+QStringList ledgerLines(int order) {
+    QStringList rows;
+    db::Result r = conn().query("select CODE, RefNO from PAccount where LabNO = ? and LOC = 3 order by RefNO", {order});
+    while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
+    return rows;
+}
+QStringList journalLines(int order) {
+    QStringList rows;
+    db::Result r = conn().query("select a.CODE, t.RSNO from AccTransactions t join PAccount a on a.TmpRNDT = t.TmpRNDT "
+                                "where t.LabNo = ? and t.AccTID = 107 order by t.RSNO", {order});
+    while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
+    return rows;
+}
+
+}  // namespace
+
+class TestLabOrder : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace("DESK-A");
+        frame::session().userId = 7;
+        labcatalogue::seed();
+    }
+    void cleanup() { ws.reset(); }
+
+    // Serials run over the tests, every result line of a test sharing its test's; the running
+    // number over the rows of one save. A removed test's rows go and the later test moves up,
+    // in the result lines, the work lines, the ledger and the journal alike.
+    void orderBuilding_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("serials");
+        QTest::newRow("A, B, C") << QString()
+                                 << QStringList{"A:1:1:1.1:nil", "B:2:2:1.1:b11", "B:2:3:1.2:b12", "B:2:4:2.1:b21", "C:3:5:1.1:c1", "C:3:6:1.2:c2"}
+                                 << QStringList{"A:1", "B:2", "C:3"};
+        QTest::newRow("B removed") << "B" << QStringList{"A:1:1:1.1:nil", "C:2:5:1.1:c1", "C:2:6:1.2:c2"} << QStringList{"A:1", "C:2"};
+        QTest::newRow("A removed") << "A" << QStringList{"B:1:2:1.1:b11", "B:1:3:1.2:b12", "B:1:4:2.1:b21", "C:2:5:1.1:c1", "C:2:6:1.2:c2"}
+                                   << QStringList{"B:1", "C:2"};
+    }
+    void orderBuilding() {
+        QFETCH(QString, removed);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, serials);
+        Desk desk;
+        for (const QString &code : {"A", "B", "C"}) desk.add(code);
+        QVERIFY(desk.save().isSaved());
+        QVERIFY(desk.order > 0);
+        if (!removed.isEmpty()) {
+            desk.load(desk.order);
+            desk.remove(removed);
+            QVERIFY(desk.save().isSaved());
+        }
+        QCOMPARE(resultLines(desk.order), results);
+        QCOMPARE(workLines(), serials);
+        QCOMPARE(ledgerLines(desk.order), serials);
+        QCOMPARE(journalLines(desk.order), serials);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ? and (Remarks <> '...' or PRT <> 'Y' or length(TmpRNDT) <> 20)", {desk.order}), 0);
+        QCOMPARE(count("select count(distinct TmpRNDT) from LabTest"), int(results.size()));
+    }
+
+    // The header and the charges as a save writes them, the same after a second save; a deleted
+    // test's pair voided; an order the laboratory finished is open again.
+    void theSaveWritesTheOrderAndItsCharges() {
+        Desk desk;
+        desk.add("A");
+        desk.add("B");
+        QVERIFY(desk.save().isSaved());
+        db::Result header = conn().query("select PRNO, Specimen, EID, CompN, UID, EDT, isDnr, DispName, dat, DelDat from Lab where InvNo = ?", {desk.order});
+        QVERIFY(header.next());
+        QCOMPARE(QStringList({header.value(0).toString(), header.value(1).toString(), header.value(2).toString(), header.value(3).toString(),
+                              header.value(4).toString(), header.value(5).toString(), header.value(6).toString(), header.value(7).toString()}),
+                 QStringList({Pr, "..", "3", "DESK-A", "7", "0", "0", "Amina"}));
+        QCOMPARE(db::toDate(header.value(8)), Today);
+        const QStringList pairs = testsupport::postings("LabNo = ?", {desk.order}, {"AccTID", "RefID", "DR", "CR", "RSNO", "PerID", "LOC", "RNDT", "SnID", "Description"},
+                                                        "RSNO, AccTID");
+        const QString sugar = "Cash Debit to Sugar for (PRNo: " + Pr + ")", count_ = "Cash Debit to Blood count for (PRNo: " + Pr + ")";
+        QCOMPARE(pairs, QStringList({"100|107|0.00|100.00|1|20240312|3|" + Voucher + "|1|" + sugar, "107|100|100.00|0.00|1|20240312|3|" + Voucher + "|1|" + sugar,
+                                     "100|107|0.00|300.00|2|20240312|3|" + Voucher + "|1|" + count_,
+                                     "107|100|300.00|0.00|2|20240312|3|" + Voucher + "|1|" + count_}));
+        QCOMPARE(count("select count(*) from PAccount where LabNO = ? and ChmT = 0 and Prints = 0 and EID = 3 and Details = 'Sugar'", {desk.order}), 1);
+
+        const QStringList results = resultLines(desk.order);
+        desk.load(desk.order);
+        conn().execute("update Lab set EDT = 1, dat = ? where InvNo = ?", {Today.addDays(-2), desk.order});
+        QVERIFY(desk.save().isSaved());
+        QCOMPARE(resultLines(desk.order), results);
+        QCOMPARE(testsupport::postings("LabNo = ?", {desk.order}, {"AccTID", "RefID", "DR", "CR", "RSNO", "PerID", "LOC", "RNDT", "SnID", "Description"},
+                                       "RSNO, AccTID"),
+                 pairs);
+        QCOMPARE(count("select count(*) from Lab where InvNo = ? and EDT = 0 and dat = ?", {desk.order, Today}), 1);
+
+        desk.load(desk.order);
+        desk.remove("A");
+        QVERIFY(desk.save().isSaved());
+        QCOMPARE(testsupport::postings("LabNo = ? and Description = ?", {desk.order, frame::VoidedChargeNarration}, {"DR", "CR"}),
+                 QStringList({"0.00|0.00", "0.00|0.00"}));
+        QCOMPARE(ledgerLines(desk.order), QStringList{"B:1"});
+    }
+
+    // An order left without tests: refused while a result is entered; otherwise its charges
+    // are voided and the order itself goes.
+    void anEmptiedOrder_data() {
+        QTest::addColumn<bool>("resultEntered");
+        QTest::newRow("no result yet") << false;
+        QTest::newRow("a result entered") << true;
+    }
+    void anEmptiedOrder() {
+        QFETCH(bool, resultEntered);
+        Desk desk;
+        desk.add("A");
+        QVERIFY(desk.save().isSaved());
+        const int order = desk.order;
+        if (resultEntered) conn().execute("update LabTest set Result = '5.5', TrackR = 1 where InvNo = ?", {order});
+        desk.load(order);
+        desk.remove("A");
+        const auto outcome = desk.save();
+        if (resultEntered) {
+            QVERIFY(outcome.isRefused());
+            QCOMPARE(outcome.refusal()->text, reception::ResultEnteredText);
+            QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {order}), 1);
+            QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 1);
+            return;
+        }
+        QVERIFY(outcome.isSaved());
+        QCOMPARE(count("select count(*) from Lab where InvNo = ?", {order}), 0);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 0);
+        QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {order}), 0);
+        QCOMPARE(testsupport::postings("LabNo = ?", {order}, {"DR", "CR"}), QStringList({"0.00|0.00", "0.00|0.00"}));
+    }
+
+    // Alerts announce a test added to a stored order: unsaved at the add, confirmed by the save,
+    // gone when the test goes before the save; another order's save leaves them alone.
+    void alerts() {
+        Desk first;
+        first.add("A");
+        QVERIFY(first.save().isSaved());
+        QCOMPARE(count("select count(*) from TestAlert"), 0);
+
+        first.load(first.order);
+        first.add("B");
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'B' and SNO = 2 and Sav = 0 and TestName = 'Blood count'", {first.order}), 1);
+        first.add("C");
+        first.remove("C");
+
+        // Another desk saves another order of another visit meanwhile.
+        Desk other{QStringLiteral("DESK-B"), QStringLiteral("202403-00013")};
+        other.add("A");
+        QVERIFY(other.save().isSaved());
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Sav = 0", {first.order}), 2);
+
+        QVERIFY(first.save().isSaved());
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Sav = 1 and Code = 'B' and SNO = 2", {first.order}), 1);
+        QCOMPARE(count("select count(*) from TestAlert"), 1);
+
+        // Orders older than 30 days lose their alerts at the next add anywhere.
+        conn().execute("update Lab set dat = ? where InvNo = ?", {Today.addDays(-31), first.order});
+        other.load(other.order);
+        other.add("C");
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {first.order}), 0);
+    }
+
+    // Two visits' first orders saved at once take distinct numbers, each with its own lines.
+    void twoDesksSaveNewOrdersAtOnce() {
+        Desk a, b{QStringLiteral("DESK-B"), QStringLiteral("202403-00013")};
+        a.add("A");
+        b.add("B");
+        // Each desk on its own connection, opened in its own thread.
+        const auto saveAt = [](Desk *desk, bool *saved) {
+            db::Connection c(desk->name);
+            testdb::open(c);
+            desk->connection = &c;
+            *saved = desk->save().isSaved();
+            desk->connection = &conn();
+        };
+        bool savedA = false, savedB = false;
+        std::thread first(saveAt, &a, &savedA);
+        std::thread second(saveAt, &b, &savedB);
+        first.join();
+        second.join();
+        QVERIFY(savedA && savedB);
+        QVERIFY(a.order != b.order);
+        QCOMPARE(resultLines(a.order), QStringList{"A:1:1:1.1:nil"});
+        QCOMPARE(resultLines(b.order).size(), 3);
+        QCOMPARE(count("select count(*) from Lab where InvNo = ? and PRNO = ?", {b.order, b.prNo}), 1);
+    }
+
+    // Two desks with the same order: the second save is refused whole, so no desk's test is lost.
+    void oneOrderFromTwoDesks_data() {
+        QTest::addColumn<bool>("firstRemoves");
+        QTest::newRow("the first desk adds a test") << false;
+        QTest::newRow("the first desk removes a test") << true;
+    }
+    void oneOrderFromTwoDesks() {
+        QFETCH(bool, firstRemoves);
+        Desk a;
+        a.add("A");
+        a.add("B");
+        QVERIFY(a.save().isSaved());
+        Desk b{QStringLiteral("DESK-B")};
+        a.load(a.order);
+        b.load(a.order);
+        if (firstRemoves) a.remove("A");
+        else a.add("C");
+        b.add("ALB");
+        QVERIFY(a.save().isSaved());
+        const QStringList results = resultLines(a.order), ledger = ledgerLines(a.order);
+        const auto refused = b.save();
+        QVERIFY(refused.isRefused());
+        QCOMPARE(refused.refusal()->text, reception::ChargesChangedElsewhereText);
+        QCOMPARE(resultLines(a.order), results);
+        QCOMPARE(ledgerLines(a.order), ledger);
+        // Loaded again, the second desk sees the first desk's change and saves its own.
+        b.load(a.order);
+        b.add("ALB");
+        QVERIFY(b.save().isSaved());
+        QCOMPARE(ledgerLines(a.order), firstRemoves ? QStringList({"B:1", "ALB:2"}) : QStringList({"A:1", "B:2", "C:3", "ALB:4"}));
+    }
+
+    // A failure while the result lines are written leaves nothing of the save.
+    void aFailureInsideTheOrderLeavesNothing() {
+        Desk desk;
+        desk.add("A");
+        desk.add("B");
+        testsupport::failInsertsWhen("LabTest", "new.Code = 'B'");
+        QVERIFY_THROWS_EXCEPTION(db::Error, desk.save());
+        QCOMPARE(count("select count(*) from Lab"), 0);
+        QCOMPARE(count("select count(*) from LabTest"), 0);
+        QCOMPARE(count("select count(*) from PAccount"), 0);
+        QCOMPARE(count("select count(*) from AccTransactions"), 0);
+        QCOMPARE(count("select count(*) from TempLabAcc where Btch = 2"), 2);
+    }
+
+    // The catalogue search: a code that is also another test's name start lists both; typed
+    // wildcards are matched as themselves.
+    void testSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("a code and a name start") << "alb" << QStringList{"ALBU", "ALB"};
+        QTest::newRow("a name start") << " Blo" << QStringList{"B"};
+        QTest::newRow("a wildcard") << "%" << QStringList{};
+        QTest::newRow("nothing") << "zz" << QStringList{};
+    }
+    void testSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, codes);
+        QStringList found;
+        db::Result r = conn().query(reception::testSearch(typed));
+        while (r.next()) found << r.value(1).toString();
+        QCOMPARE(found, codes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLabOrder)
+#include "tst_laborder.moc"

@@ -1,0 +1,280 @@
+// The registration screen's "Lab Test" tab driven as a receptionist does: the search and its
+// pick list, the add and delete refusals, the save with its order list, and the reload.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <optional>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "platform/db/connection.h"
+#include "reception/labcatalogue.h"
+#include "reception/screens/chargegrid.h"
+#include "reception/screens/frmPatient.h"
+#include "reception/screens/labtab.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
+const QList<Right> AllReception = {Right::ReceptionView,   Right::ReceptionSave,   Right::ReceptionEdit,
+                                   Right::ReceptionDelete, Right::ReceptionReport, Right::ReceptionDiscount};
+
+void seedDesk() {
+    conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
+    conn().execute("insert into Staff (EmpName, isConsultant, CFee, DepID) values ('Dr Rahim', 1, 200, 1)");
+    conn().execute("insert into DepReg (EID, DepID) values (1, 1)");
+    labcatalogue::seed();
+}
+
+void pressKey(QWidget *w, Qt::Key key) { QTest::keyClick(w, key); }
+
+}  // namespace
+
+class TestLabTab : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+    std::unique_ptr<reception::frmPatient> openPatient() {
+        ws->actAs(7, AllReception);
+        auto screen = std::make_unique<reception::frmPatient>();
+        screen->resize(1200, 760);
+        screen->show();
+        screen->activateWindow();
+        QTest::qWaitForWindowActive(screen.get());
+        return screen;
+    }
+    // A registered visit with the "Lab Test" tab chosen; gives its PR number.
+    QString registerVisit(reception::frmPatient *w) {
+        type(w, "Text3", "Amina Bibi");
+        click(w, "CmdSave");
+        w->SST->setCurrentIndex(1);
+        return conn().scalar("select PRNO from PHistory order by SNO desc limit 1").toString();
+    }
+    // Searches the code and adds the test found (or the first picked).
+    void addTest(reception::frmPatient *w, const QString &code, const QString &discount = "0") {
+        type(w, "Text16", code);
+        pressKey(child<QLineEdit>(w, "Text16"), Qt::Key_Return);
+        frame::FlexGrid *list = w->LabTest->MSTList;
+        if (list->isVisible()) {
+            for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) pressKey(list, Qt::Key_Down);
+            pressKey(list, Qt::Key_Return);
+        }
+        type(w, "Text23", discount);
+        click(w, "WanButton9");
+    }
+    static QStringList gridCodes(reception::frmPatient *w) {
+        QStringList codes;
+        for (int row = 0; row < w->LabTest->MsTest->rowCount(); ++row) codes << w->LabTest->MsTest->value(row, 1);
+        return codes;
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace("DESK-A");
+        seedDesk();
+    }
+    void cleanup() { ws.reset(); }
+
+    void theTabsControls() {
+        auto w = openPatient();
+        reception::LabTab *tab = w->LabTest;
+        QCOMPARE(w->SST->tabText(1), QString("Lab Test"));
+        QCOMPARE(tab->Text22, w->Text22);
+        const QList<QPair<QString, QString>> captions = {{"Text16", "Code:"}, {"Text17", "Test Name:"}, {"Text18", "Price:"},
+                                                         {"Text23", "Disc:"}, {"Text22", "Lab #"},      {"Text13", "TOTAL:"}};
+        for (const auto &[name, caption] : captions) {
+            QLabel *label = frame::Form::captionLabel(child<QWidget>(w.get(), name));
+            QVERIFY2(label && label->text() == caption, qPrintable(name));
+        }
+        QCOMPARE(tab->List1->toolTip(), QString("Double Click to Edit the Invoice"));
+        QCOMPARE(tab->WanButton3->text(), QString("Save"));
+        QCOMPARE(tab->WanButton3->toolTip(), QString("Save the above tasks"));
+        QCOMPARE(tab->WB11->toolTip(), QString("Delete the selected test in list above"));
+        QCOMPARE(tab->WanButton10->toolTip(), QString("Clear the above list"));
+        QCOMPARE(tab->Combo6->currentText(), QString("100     Medical Services"));
+        // A new visit: the expected order number, and no charging before the visit is saved.
+        QCOMPARE(tab->Text22->text(), QString("1"));
+        QVERIFY(tab->LabOrderIsNew);
+        QVERIFY(!tab->WanButton9->isEnabled());
+        registerVisit(w.get());
+        QVERIFY(tab->WanButton9->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), tab->Text16);
+    }
+
+    // One test found fills the boxes; several show the pick list, where Enter takes the current
+    // row and Escape goes back to the code box. The price is locked when the catalogue has one.
+    void searchAndPick_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");  // code|name|price|price locked
+        QTest::newRow("one test") << "B" << 0 << 0 << "B|Blood count|300|1";
+        QTest::newRow("a code that starts another name, Enter") << "alb" << 2 << int(Qt::Key_Return) << "ALBU|Albumin|150|1";
+        QTest::newRow("picked down the list, no price") << "alb" << 2 << int(Qt::Key_Down) << "ALB|Alkaline|0|0";
+        QTest::newRow("Escape") << "alb" << 2 << int(Qt::Key_Escape) << "alb||0|0";
+        QTest::newRow("nothing found") << "zz" << 0 << 0 << "zz||0|0";
+    }
+    void searchAndPick() {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto w = openPatient();
+        registerVisit(w.get());
+        reception::LabTab *tab = w->LabTest;
+        type(w.get(), "Text16", typed);
+        pressKey(tab->Text16, Qt::Key_Return);
+        QCOMPARE(tab->MSTList->isVisible(), listed > 0);
+        if (listed > 0) {
+            QCOMPARE(tab->MSTList->Rows() - 1, listed);
+            QCOMPARE(QApplication::focusWidget(), tab->MSTList);
+            if (key == Qt::Key_Down) {
+                pressKey(tab->MSTList, Qt::Key_Down);
+                key = Qt::Key_Return;
+            }
+            pressKey(tab->MSTList, Qt::Key(key));
+            QVERIFY(!tab->MSTList->isVisible());
+        }
+        const QString got = QStringList{tab->Text16->text(), tab->Text17->text(), tab->Text18->text(), tab->Text18->isReadOnly() ? "1" : "0"}.join('|');
+        QCOMPARE(got, shown);
+        QCOMPARE(QApplication::focusWidget(), shown.section('|', 1, 1).isEmpty() ? static_cast<QWidget *>(tab->Text16) : tab->WanButton9);
+    }
+
+    // The add refuses in the Part's order, each with its text and title; a duplicate needs a Yes.
+    void addRefusals_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("unknown code") << "XYZ" << "0" << "The Test with Code : XYZ' does not exist. Please enter correct code." << "Invalid test" << 1;
+        QTest::newRow("discount above the price") << "B" << "400" << "Discount should not be greater that total price." << "Discount??" << 1;
+        QTest::newRow("duplicate, No") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
+        QTest::newRow("duplicate, Yes") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 2;
+    }
+    void addRefusals() {
+        QFETCH(QString, code);
+        QFETCH(QString, discount);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        auto w = openPatient();
+        registerVisit(w.get());
+        addTest(w.get(), "A");
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        ws->ui.clear();
+        ws->ui.answers << (lines == 2 ? ui::Answer::Yes : ui::Answer::No);
+        if (code == "B") addTest(w.get(), code, discount);
+        else {
+            type(w.get(), "Text16", code);
+            type(w.get(), "Text23", discount);
+            click(w.get(), "WanButton9");
+        }
+        const QList<testsupport::Shown> shown = ws->ui.messages + ws->ui.questions;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, text);
+        QCOMPARE(shown.first().title, title);
+        QCOMPARE(w->LabTest->MsTest->rowCount(), lines);
+        QCOMPARE(count("select count(distinct TmpRNDT) + count(distinct SNO) from TempLabAcc"), 2 * lines);
+    }
+
+    // Saved through the tab: the order takes its number, the list shows it, the charges and the
+    // result lines are written; a reload from the list brings the same lines back.
+    void saveAndReload() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        reception::LabTab *tab = w->LabTest;
+        addTest(w.get(), "A");
+        addTest(w.get(), "B", "50");
+        QCOMPARE(tab->Text13->text(), QString("350.00"));
+        QVERIFY(!tab->LabTabSaved);
+        click(w.get(), "WanButton3");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QVERIFY(tab->LabTabSaved);
+        QVERIFY(!tab->LabOrderIsNew);
+        const int order = conn().scalar("select InvNo from Lab where PRNO = ?", {prNo}).toInt();
+        QCOMPARE(tab->Text22->text(), QString::number(order));
+        QCOMPARE(tab->List1->count(), 1);
+        QCOMPARE(tab->List1->item(0)->text(), QString::number(order));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 4);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 3 and LabNo = ?", {prNo, order}), 4);
+
+        // A second order of the visit, then the first chosen again from the list.
+        click(w.get(), "WanButton8");
+        QVERIFY(tab->LabOrderIsNew);
+        QCOMPARE(tab->MsTest->rowCount(), 0);
+        addTest(w.get(), "C");
+        click(w.get(), "WanButton3");
+        QCOMPARE(tab->List1->count(), 2);
+        tab->List1->setCurrentRow(0);
+        tab->List1_DblClick();
+        QCOMPARE(tab->LabOrderNumber, order);
+        QCOMPARE(gridCodes(w.get()), (QStringList{"A", "B"}));
+        QVERIFY(!tab->LabOrderIsNew);
+    }
+
+    // The delete refuses a line of a closed session and a test with a result, and asks first.
+    void deleteRefusals_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("left");
+        QTest::newRow("an earlier session") << "closed" << "Cannot delete record of previous session." << 1;
+        QTest::newRow("a result entered") << "result" << "The test result is already entered. Cannot be deleted." << 1;
+        QTest::newRow("asked, No") << "no" << "Do you want to delete the selected test entry?" << 1;
+        QTest::newRow("asked, Yes") << "yes" << "Do you want to delete the selected test entry?" << 0;
+    }
+    void deleteRefusals() {
+        QFETCH(QString, state);
+        QFETCH(QString, text);
+        QFETCH(int, left);
+        auto w = openPatient();
+        registerVisit(w.get());
+        reception::LabTab *tab = w->LabTest;
+        addTest(w.get(), "A");
+        click(w.get(), "WanButton3");
+        if (state == "closed") {
+            conn().execute("update AccSessions set Act = 0 where SecID = 1");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 1, 1)");
+            click(w.get(), "CmdClear");  // the screen reads the open session again
+            w->LoadRecord(QVariantList{conn().scalar("select max(SNO) from PHistory")});
+        }
+        if (state == "result") conn().execute("update LabTest set TrackR = 1");
+        ws->ui.clear();
+        ws->ui.answers << (state == "yes" ? ui::Answer::Yes : ui::Answer::No);
+        tab->MsTest->setCurrentCell(0, 2);
+        click(w.get(), "WB11");
+        const QList<testsupport::Shown> shown = ws->ui.messages + ws->ui.questions;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, text);
+        QCOMPARE(shown.first().title, QString("Delete"));
+        QCOMPARE(tab->MsTest->rowCount(), left);
+        if (state == "yes") {
+            // The charges follow at the save.
+            click(w.get(), "WanButton3");
+            QCOMPARE(count("select count(*) from PAccount where LOC = 3"), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestLabTab)
+#include "tst_labtab.moc"
