@@ -11,9 +11,9 @@ namespace reception {
 
 namespace {
 
-const QString ReceiptDate = QStringLiteral("dd-MMM-yyyy");
+const QString ChargeReceiptDate = QStringLiteral("dd-MMM-yyyy");
 
-QString placeholders(qsizetype n) {
+QString markList(qsizetype n) {
     QStringList marks;
     for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
     return marks.join(u',');
@@ -26,13 +26,13 @@ QString diagnosticCondition(const DiagnosticChoice &choice, QVariantList &params
         return QStringLiteral(" and ACTNO = ?");
     }
     for (const QString &token : choice.tokens) params << token;
-    return QStringLiteral(" and TmpRNDT in (%1)").arg(choice.tokens.isEmpty() ? QStringLiteral("''") : placeholders(choice.tokens.size()));
+    return QStringLiteral(" and TmpRNDT in (%1)").arg(choice.tokens.isEmpty() ? QStringLiteral("''") : markList(choice.tokens.size()));
 }
 
 QString serialCondition(const QList<int> &serials, QVariantList &params) {
     if (serials.isEmpty()) return {};
     for (int s : serials) params << s;
-    return QStringLiteral(" and sno in (%1)").arg(placeholders(serials.size()));
+    return QStringLiteral(" and sno in (%1)").arg(markList(serials.size()));
 }
 
 int optionNumber(const QVariant &value) {
@@ -100,13 +100,13 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
     QString lines = QStringLiteral("select AccTitle, Net from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?");
     if (!serials.isEmpty()) {
         for (int s : serials) params << s;
-        lines += QStringLiteral(" and SNO in (%1)").arg(placeholders(serials.size()));
+        lines += QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
     }
     reports::ReportRequest request{reports::rptRecThermOPD(),
                                    {lines + QStringLiteral(" order by AccTitle"), params},
                                    {{QStringLiteral("Label12"), head.value(0).toString()},
-                                    {QStringLiteral("Label13"), head.value(1).toDate().toString(ReceiptDate)},
-                                    {QStringLiteral("Label14"), now.date().toString(ReceiptDate) + QStringLiteral(" / ") +
+                                    {QStringLiteral("Label13"), head.value(1).toDate().toString(ChargeReceiptDate)},
+                                    {QStringLiteral("Label14"), now.date().toString(ChargeReceiptDate) + QStringLiteral(" / ") +
                                                                     now.time().toString(QStringLiteral("hh:mm:ss AP"))},
                                     {QStringLiteral("Label16"), head.value(2).toString()},
                                     {QStringLiteral("Label17"), head.value(3).toString()},
@@ -124,7 +124,7 @@ void ChargeReceipts::countLaboratory(const QString &prNo, const QList<int> &seri
     QString condition;
     if (!serials.isEmpty()) {
         for (int s : serials) params << s;
-        condition = QStringLiteral(" and SNO in (%1)").arg(placeholders(serials.size()));
+        condition = QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
     }
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where LOC = ? and PRNO = ? and TmpRNDT in "
                                         "(select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition + u')',

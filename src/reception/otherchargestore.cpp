@@ -15,9 +15,9 @@ namespace reception {
 
 namespace {
 
-const QString Ledger = QStringLiteral("PAccount");
-const QString Journal = QStringLiteral("AccTransactions");
-const QString WorkTable = QStringLiteral("TempOPDExp");
+const QString OtherChargeLedger = QStringLiteral("PAccount");
+const QString OtherChargeJournal = QStringLiteral("AccTransactions");
+const QString OtherChargeWork = QStringLiteral("TempOPDExp");
 
 // The general charges of the out-patient title, matched by number or by the start of the name.
 QString chargesMatching(db::Backend backend) {
@@ -71,7 +71,7 @@ bool OtherChargeStore::addedOn(const QString &prNo, int code, const QDate &day) 
 
 QString OtherChargeStore::newToken() {
     QString token;
-    do token = frame::MakeRndt(m_connection, 20, Journal, Ledger);
+    do token = frame::MakeRndt(m_connection, 20, OtherChargeJournal, OtherChargeLedger);
     while (token.isEmpty() ||
            m_connection.scalar(QStringLiteral("select count(*) from TempOPDExp where OPRNDT = ?"), {token}).toInt() > 0);
     return token;
@@ -115,7 +115,7 @@ std::optional<OtherChargeLine> OtherChargeStore::line(const QString &prNo, int s
 void OtherChargeStore::deleteLine(const QString &prNo, int serial) {
     db::Transaction tx(m_connection);
     m_connection.execute(QStringLiteral("delete from TempOPDExp where SNO = ? and PRNO = ? and CompN = ?"), {serial, prNo, m_computer});
-    frame::RenumberColumn(m_connection, WorkTable, QStringLiteral("SNO"), QStringLiteral("PRNO = ?"), {prNo});
+    frame::RenumberColumn(m_connection, OtherChargeWork, QStringLiteral("SNO"), QStringLiteral("PRNO = ?"), {prNo});
     tx.commit();
 }
 

@@ -16,7 +16,7 @@
 namespace reception {
 
 namespace {
-constexpr int SerialColumn = 8;  // MsTest's SNO
+constexpr int LabLineSerialColumn = 8;  // MsTest's SNO
 }
 
 LabReceiptBox::LabReceiptBox(LabTab *lab, ChargeTabHost host, QWidget *parent)
@@ -47,8 +47,8 @@ void LabReceiptBox::WanButton14_Click() {
         QList<int> serials;
         if (Option6->isChecked()) {
             ChargeGrid *grid = m_lab->MsTest;
-            for (const QModelIndex &index : grid->selectionModel()->selectedRows()) serials << grid->value(index.row(), SerialColumn).toInt();
-            if (serials.isEmpty() && grid->currentRow() >= 0) serials << grid->value(grid->currentRow(), SerialColumn).toInt();
+            for (const QModelIndex &index : grid->selectionModel()->selectedRows()) serials << grid->value(index.row(), LabLineSerialColumn).toInt();
+            if (serials.isEmpty() && grid->currentRow() >= 0) serials << grid->value(grid->currentRow(), LabLineSerialColumn).toInt();
             if (serials.isEmpty()) serials << -1;  // nothing chosen: nothing to print
         }
         const VisitOnScreen visit = m_host.visit();

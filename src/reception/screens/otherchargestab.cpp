@@ -29,14 +29,16 @@ using frame::Right;
 
 namespace {
 
-const QString HeadingText = QStringLiteral(
+const QString OtherChargesHeading = QStringLiteral(
     "Code             Charges Details                                                             Rate                   Disc             "
     "Net Amount       Add");
 
 // Columns of MSExL as FillGrid lays them out (column 0 is the grid's counter).
-enum ListColumn { Serial = 1, Dated, PrNo, Code, Title, Amount, Disc, Net, SecId, Computer, Token, Session, Prints };
+namespace listed {
+enum Column { Serial = 1, Dated, PrNo, Code, Title, Amount, Disc, Net, SecId, Computer, Token, Session, Prints };
+}
 
-db::Money amountIn(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text().trimmed()); }
+db::Money typedAmount(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text().trimmed()); }
 
 }  // namespace
 
@@ -48,7 +50,7 @@ OtherChargesTab::OtherChargesTab(ChargeTabHost host, QWidget *parent)
 
 void OtherChargesTab::build() {
     frame::Form f(this);
-    Heading = f.label("Label36", HeadingText, QStringLiteral("Entry row columns"));
+    Heading = f.label("Label36", OtherChargesHeading, QStringLiteral("Entry row columns"));
     Text32 = f.lineEdit("Text32", frame::Caption::unlabelled(QStringLiteral("Code")));
     Text28 = f.lineEdit("Text28", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
     Text29 = f.lineEdit("Text29", frame::Caption::unlabelled(QStringLiteral("Rate")));
@@ -193,7 +195,7 @@ void OtherChargesTab::takeCharge(const GeneralCharge &charge) {
     (open ? Text29 : Text30)->setFocus();
 }
 
-void OtherChargesTab::showNet() { Text31->setText((amountIn(Text29) - amountIn(Text30)).toString(0)); }
+void OtherChargesTab::showNet() { Text31->setText((typedAmount(Text29) - typedAmount(Text30)).toString(0)); }
 
 void OtherChargesTab::Text32_KeyPress() {
     frame::guardField(Text32, [this] {
@@ -246,7 +248,7 @@ void OtherChargesTab::WB4_Click() {
             return;
         }
         const OtherChargeEntry entry{m_editing ? LbRNDt1E->text() : m_store.newToken(), code.toInt(), Text28->text().trimmed(),
-                                     amountIn(Text29), amountIn(Text30)};
+                                     typedAmount(Text29), typedAmount(Text30)};
         if (entry.rate < entry.discount) {
             ui::message(QStringLiteral("Discount should not be greater than total price."), QStringLiteral("Disc???"), ui::Icon::Critical);
             Text30->setFocus();
@@ -284,11 +286,11 @@ void OtherChargesTab::WB12_Click() {
     frame::guard([this] {
         if (!hasRight(Right::ReceptionEdit) || MSExL->Rows() <= 1) return;
         const int row = qMax(1, MSExL->Row());
-        if (MSExL->TextMatrix(row, Session).toInt() != readSession()) {
+        if (MSExL->TextMatrix(row, listed::Session).toInt() != readSession()) {
             ui::message(QStringLiteral("Record of Previous session cannot be updated."), QStringLiteral("Previous Session"), ui::Icon::Critical);
             return;
         }
-        const std::optional<OtherChargeLine> line = m_store.line(m_host.visit().prNo, MSExL->TextMatrix(row, Serial).toInt());
+        const std::optional<OtherChargeLine> line = m_store.line(m_host.visit().prNo, MSExL->TextMatrix(row, listed::Serial).toInt());
         if (!line) return;
         Text32->setText(QString::number(line->entry.code));
         Text28->setText(line->entry.name);
@@ -307,14 +309,14 @@ void OtherChargesTab::WB9_Click() {
         if (MSExL->Rows() <= 1) return;
         const int row = qMax(1, MSExL->Row());
         // Voiding a line of a closed session would change that session's cash.
-        if (MSExL->TextMatrix(row, Session).toInt() != readSession()) {
+        if (MSExL->TextMatrix(row, listed::Session).toInt() != readSession()) {
             ui::message(QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete"), ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        m_store.deleteLine(m_host.visit().prNo, MSExL->TextMatrix(row, Serial).toInt());
+        m_store.deleteLine(m_host.visit().prNo, MSExL->TextMatrix(row, listed::Serial).toInt());
         FillOtherGrid();
         changed();
     });
