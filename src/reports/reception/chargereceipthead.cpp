@@ -7,7 +7,7 @@ namespace reports {
 
 namespace {
 constexpr double AmountWidth = 20;
-constexpr double Caption = 22;
+constexpr double Caption = 27;
 }  // namespace
 
 double chargeReceiptHead(report::Layout &layout, report::Section &header, double width) {
