@@ -94,6 +94,9 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
                                              headCondition + QStringLiteral(" order by sno"),
                                          headParams);
     if (!head.next()) return std::nullopt;
+    QVariantList first;
+    for (int k = 0; k < 6; ++k) first << head.value(k);
+    head = db::Result();  // one statement open at a time
     const QDateTime now = ui::Clock::now();
     const QString consultantName = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {consultant}).toString();
     QVariantList params{prNo, m_computer, ReceptionDesk};
@@ -104,14 +107,14 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
     }
     reports::ReportRequest request{reports::rptRecThermOPD(),
                                    {lines + QStringLiteral(" order by AccTitle"), params},
-                                   {{QStringLiteral("Label12"), head.value(0).toString()},
-                                    {QStringLiteral("Label13"), head.value(1).toDate().toString(ChargeReceiptDate)},
+                                   {{QStringLiteral("Label12"), first[0].toString()},
+                                    {QStringLiteral("Label13"), first[1].toDate().toString(ChargeReceiptDate)},
                                     {QStringLiteral("Label14"), now.date().toString(ChargeReceiptDate) + QStringLiteral(" / ") +
                                                                     now.time().toString(QStringLiteral("hh:mm:ss AP"))},
-                                    {QStringLiteral("Label16"), head.value(2).toString()},
-                                    {QStringLiteral("Label17"), head.value(3).toString()},
-                                    {QStringLiteral("Label18"), head.value(4).toString()},
-                                    {QStringLiteral("Label19"), head.value(5).toString()},
+                                    {QStringLiteral("Label16"), first[2].toString()},
+                                    {QStringLiteral("Label17"), first[3].toString()},
+                                    {QStringLiteral("Label18"), first[4].toString()},
+                                    {QStringLiteral("Label19"), first[5].toString()},
                                     {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(labNo)},
                                     {QStringLiteral("Label21"), QStringLiteral("PID # : ") + QString::number(pid)},
                                     {QStringLiteral("Label15"), consultantName}}};

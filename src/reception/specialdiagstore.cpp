@@ -107,26 +107,28 @@ MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::S
     ChargeLineSave save{frame::Loc::OpdSpecialDiagnostics, visit.prNo, visit.voucherToken};
     save.consultant = visit.consultant;
     save.removedTokens = visit.removedTokens;
-    db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
-                                          "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-                           {m_computer, ReceptionDesk, visit.prNo});
-    while (r.next()) {
-        ChargeLine line;
-        line.serial = r.value(0).toInt();
-        line.serial2 = line.serial;
-        line.stored = r.value(1).toLongLong() > 0;
-        line.account = r.value(2).toInt();
-        line.code = r.value(3).toString();  // the title's name
-        line.refNo = r.value(4).toInt();    // the item
-        line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
-        line.details = r.value(5).toString();
-        line.price = db::Money::fromVariant(r.value(6));
-        line.discount = db::Money::fromVariant(r.value(7));
-        line.token = r.value(8).toString();
-        line.session = r.value(9).toInt();
-        line.prints = r.value(10).toInt();
-        line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + visit.prNo + u')';
-        save.lines.append(line);
+    {
+        db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
+                                              "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
+                               {m_computer, ReceptionDesk, visit.prNo});
+        while (r.next()) {
+            ChargeLine line;
+            line.serial = r.value(0).toInt();
+            line.serial2 = line.serial;
+            line.stored = r.value(1).toLongLong() > 0;
+            line.account = r.value(2).toInt();
+            line.code = r.value(3).toString();  // the title's name
+            line.refNo = r.value(4).toInt();    // the item
+            line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
+            line.details = r.value(5).toString();
+            line.price = db::Money::fromVariant(r.value(6));
+            line.discount = db::Money::fromVariant(r.value(7));
+            line.token = r.value(8).toString();
+            line.session = r.value(9).toInt();
+            line.prints = r.value(10).toInt();
+            line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + visit.prNo + u')';
+            save.lines.append(line);
+        }
     }
     if (MaybeRefusal refused = saveChargeLines(save, ctx, c)) return refused;
     WorkAccount(m_computer, c).reloadDiagnostics(visit.prNo);

@@ -215,19 +215,24 @@ private slots:
         QCOMPARE(int(ws->ui.messages.size()), before + 1);
         QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
 
-        db::Result r = conn().query("select RNDT, TmpRNDT, Details, SNO2, RefNO, AmtRec from PAccount where PRNO = ? and LOC = 17 order by RefNO", {prNo});
+        // The ledger rows read whole first: one statement open at a time.
+        QList<QStringList> rows;
+        {
+            db::Result r = conn().query("select RNDT, TmpRNDT, Details, RefNO, AmtRec from PAccount where PRNO = ? and LOC = 17 order by RefNO",
+                                        {prNo});
+            while (r.next())
+                rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+                                    db::Money::fromVariant(r.value(4)).toString()};
+        }
         QStringList tokens;
-        while (r.next()) {
-            const QString token = r.value(0).toString();
+        for (const QStringList &row : rows) {
+            const QString token = row[0], name = row[2], serial = row[3], net = row[4];
             QCOMPARE(token.size(), 20);
-            QCOMPARE(r.value(1).toString(), token);
+            QCOMPARE(row[1], token);
             tokens << token;
-            const QString name = r.value(2).toString();
             QCOMPARE(testsupport::postings("RNDT = ? and TmpRNDT = ?", {token, token}, {"AccTID", "RefID", "DR", "CR", "LOC", "RSNO", "Description"}),
-                     (QStringList{QStringList{"107", "119", db::Money::fromVariant(r.value(5)).toString(), "0.00", "17", r.value(4).toString(),
-                                              "Cash Debit to " + name + " for (PRNo: " + prNo + ")"}.join(u'|'),
-                                  QStringList{"119", "107", "0.00", db::Money::fromVariant(r.value(5)).toString(), "17", r.value(4).toString(),
-                                              name + " Credited against Cash for (PRNo: " + prNo + ")"}.join(u'|')}));
+                     (QStringList{QStringList{"107", "119", net, "0.00", "17", serial, "Cash Debit to " + name + " for (PRNo: " + prNo + ")"}.join(u'|'),
+                                  QStringList{"119", "107", "0.00", net, "17", serial, name + " Credited against Cash for (PRNo: " + prNo + ")"}.join(u'|')}));
         }
         QCOMPARE(tokens.size(), 2);
         QVERIFY(tokens[0] != tokens[1]);
