@@ -3,7 +3,8 @@
 // a visit up by PR number through QPatientRecord and a patient by number, searches by name
 // and by part of a PR number, fills the patient search's grid (opening list, part of a name,
 // a serial typed), saves a new visit, prints the statement of a PR number (rendered, at most 10
-// times its reads). One backend per run:
+// times its reads), saves a laboratory order of three tests with its charges, searches 5,000
+// catalogue tests by the start of a name. One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
@@ -19,6 +20,7 @@
 #include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reception/laborder.h"
 #include "reception/otherchargestore.h"
 #include "reception/patientaccount.h"
 #include "reception/specialdiagstore.h"
@@ -225,6 +227,56 @@ void BM_StatementRendered(benchmark::State &state) {
     }
 }
 
+// 5,000 catalogue tests of three result lines each ("Test 1" ... "Test 5000", codes T1 ...).
+void ensureCatalogue() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Transaction tx(conn());
+    conn().execute(QStringLiteral("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) select n, 'T' || n, 'Test ' || n, 1, 'A', 100, 100 from ") +
+                       series(),
+                   {5000});
+    conn().execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) select 'T' || n, 1, 'Heading', 1 from ") + series(), {5000});
+    for (int line = 1; line <= 3; ++line)
+        conn().execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) "
+                                      "select 'T' || n, 1, ?, 'Line', '', '', '', ? from ") + series(),
+                       {line, line, 5000});
+    tx.commit();
+    if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
+}
+
+// A new order of three tests (nine result lines) on a visit, saved with its three ledger rows
+// and six journal lines; the adding of the tests is not timed.
+void BM_LabOrderSave(benchmark::State &state) {
+    ensureData();
+    ensureCatalogue();
+    reception::LabOrders orders(QStringLiteral("BENCH"));
+    qint64 i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString prNo = someVisit(++i);
+        orders.clear();
+        for (int test = 0; test < 3; ++test) {
+            const int sno = int(1 + (i * 3 + test) % 5000);
+            orders.AddLabLine({prNo, 0, false, 100, QStringLiteral("T%1").arg(sno), QStringLiteral("Test %1").arg(sno), db::Money::fromUnits(100),
+                               {}, sno},
+                              1, QDate(2024, 3, 5));
+        }
+        reception::LabTabSave tab{QStringLiteral("BENCH"), prNo, 0, true, 1, QStringLiteral("LABVOUCHER%1").arg(i), {}, {}, QStringLiteral("Bench")};
+        state.ResumeTiming();
+        const frame::SaveOutcome<int> saved = reception::saveLabTab(tab, frame::SaveContext::fromSession(), conn());
+        if (!saved.isSaved()) state.SkipWithError("not saved");
+    }
+}
+
+// The reception's test search by the start of a name: about a hundred of 5,000 tests.
+void BM_TestSearch(benchmark::State &state) {
+    ensureData();
+    ensureCatalogue();
+    qint64 i = 0;
+    for (auto _ : state) readAll(reception::testSearch(QStringLiteral("Test %1").arg(10 + ++i % 40)));
+}
+
 // The charge tabs: a save of three special-diagnostic lines and of three other charges on a
 // visit of the generated years (<= 50 ms each), and the special price list refilled for one
 // keystroke over 1,000 items (<= 10 ms).
@@ -292,6 +344,8 @@ BENCHMARK(BM_FinderSerial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabOrderSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpecialDiagSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtherChargeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpecialPriceListKeystroke)->Unit(benchmark::kMillisecond);

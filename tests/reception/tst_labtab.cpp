@@ -233,6 +233,39 @@ private slots:
         QVERIFY(!tab->LabOrderIsNew);
     }
 
+    // A discount typed in the grid: above the price it is refused and the kept one returns;
+    // otherwise net and total follow, and the save charges the new net.
+    void discountInTheGrid_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("above the price") << "350" << "Extra Large Discount." << "300.00" << "400.00";
+        QTest::newRow("within the price") << "50" << "" << "250.00" << "350.00";
+    }
+    void discountInTheGrid() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, net);
+        QFETCH(QString, total);
+        auto w = openPatient();
+        registerVisit(w.get());
+        reception::LabTab *tab = w->LabTest;
+        addTest(w.get(), "A");
+        addTest(w.get(), "B");
+        ws->ui.clear();
+        tab->MsTest->setFocus();
+        tab->MsTest->setCurrentCell(1, 4);
+        QTest::keyClicks(tab->MsTest, typed);
+        QTest::keyClick(tab->MsTest, Qt::Key_Return);
+        QCOMPARE(ws->ui.lastMessage(), message);
+        if (!message.isEmpty()) QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
+        QCOMPARE(tab->MsTest->value(1, 5), net);
+        QCOMPARE(tab->Text13->text(), total);
+        click(w.get(), "WanButton3");
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select AmountIn from PAccount where CODE = 'B'")).toString(), net);
+    }
+
     // The delete refuses a line of a closed session and a test with a result, and asks first.
     void deleteRefusals_data() {
         QTest::addColumn<QString>("state");

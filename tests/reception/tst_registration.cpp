@@ -211,8 +211,9 @@ private slots:
         QCOMPARE(count("select count(*) from TempAcc where CompN = 'DESK-A'"), 2);
         // The visit, the department's consultants, the work lines' transaction (three clears, the
         // tokens, three copies; this visit has no laboratory or diagnostics token in the journal,
-        // so two are drawn), the grid and its first session.
-        QVERIFY2(statements <= 17, qPrintable(QString::number(statements)));
+        // so two are drawn), the grid and its first session, the laboratory tab's grid and its
+        // list of the visit's orders.
+        QVERIFY2(statements <= 19, qPrintable(QString::number(statements)));
 
         for (int k = 0; k < 10; ++k)
             conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT) "

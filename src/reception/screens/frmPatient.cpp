@@ -441,7 +441,7 @@ void frmPatient::CmdSave_Click() {
         Text2->setText(m_prNo);
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
-        LabTest->FillLabGrid();
+        LabTest->linesReloaded();
         BindChargeGrid();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

@@ -128,6 +128,7 @@ void LabTab::buildControls() {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
     connect(MSTList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { frame::guard([&] { pickTest(row + 1); }); });
     connect(Text23, &QLineEdit::textChanged, this, [this] { showNet(); });
+    connect(Text18, &QLineEdit::textEdited, this, [this] { showNet(); });
     connect(MsTest, &ChargeGrid::totalChanged, this, [this](db::Money total) {
         Text13->setText(total.toString());
         LabTabSaved = false;
@@ -191,6 +192,11 @@ void LabTab::orderLoaded(int order, bool visitLoaded) {
     }
     FillLabGrid();
     FillLabOrderList();
+}
+
+void LabTab::linesReloaded() {
+    m_removed.clear();
+    FillLabGrid();
 }
 
 void LabTab::setOpenSession(int session) {

@@ -48,6 +48,8 @@ public:
     // The visit's lines were loaded: the order they belong to (0: none yet), and whether the
     // visit is loaded (its orders listed).
     void orderLoaded(int order, bool visitLoaded);
+    // The work lines were read again from the order's charges: removals not saved are undone.
+    void linesReloaded();
     // Charge entry on a saved visit; a read-only visit keeps add, save and edits off.
     void setEntryEnabled(bool on, bool readOnly);
     void setOpenSession(int session);
