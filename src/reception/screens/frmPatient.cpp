@@ -179,10 +179,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     ShowAccountDetail();
 }
 
-void frmPatient::BindChargeGrid() {
-    DGAcc->load(m_work.consultationGrid(m_prNo));
-    Diagnostics->FillSpecialGrid();  // the account load rebuilds both tabs' lines
-}
+void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
 
 void frmPatient::ShowAccountDetail() { Accounts->ShowAccountDetail(m_prNo); }
 
@@ -442,6 +439,7 @@ void frmPatient::CmdSave_Click() {
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
         LabTest->linesReloaded();
+        Diagnostics->linesLoaded();
         BindChargeGrid();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

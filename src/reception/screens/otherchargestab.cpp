@@ -182,7 +182,10 @@ void OtherChargesTab::FillOtherGrid() {
     frame::FillGrid(m_store.grid(m_host.visit().prNo), MSExL);
     MSExL->setColWidth(0, 0);
     MSExL->setColWidths(1, {600, 1050, 1350, 525, 2900, 915, 700, 885, 0, 0, 0, 0, 0});
-    Text34->setText(m_store.total(m_host.visit().prNo).toString(0));
+    // The total of the lines just read, not read again.
+    db::Money total;
+    for (int row = 1; row < MSExL->Rows(); ++row) total += db::Money::fromString(MSExL->TextMatrix(row, listed::Net));
+    Text34->setText(total.toString(0));
 }
 
 void OtherChargesTab::takeCharge(const GeneralCharge &charge) {

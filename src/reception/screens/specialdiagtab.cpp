@@ -125,7 +125,7 @@ void SpecialDiagTab::FillSpecialGrid() {
     showTotal();
 }
 
-void SpecialDiagTab::showTotal() { Text25->setText(m_store.total(m_host.visit().prNo).toString(0)); }
+void SpecialDiagTab::showTotal() { Text25->setText(DgGen->total().toString(0)); }
 
 void SpecialDiagTab::WBadd_Click() {
     frame::guard([this] {
