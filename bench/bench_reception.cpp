@@ -21,7 +21,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "reception/laborder.h"
+#include "reception/otherchargestore.h"
 #include "reception/patientaccount.h"
+#include "reception/specialdiagstore.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
@@ -275,6 +277,60 @@ void BM_TestSearch(benchmark::State &state) {
     for (auto _ : state) readAll(reception::testSearch(QStringLiteral("Test %1").arg(10 + ++i % 40)));
 }
 
+// The charge tabs: a save of three special-diagnostic lines and of three other charges on a
+// visit of the generated years (<= 50 ms each), and the special price list refilled for one
+// keystroke over 1,000 items (<= 10 ms).
+void seedChargeLists() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Transaction tx(conn());
+    conn().execute(QStringLiteral("insert into SubAccounts (AccTID, SNO, ExpName, Amount) select 124, n, 'Procedure ' || n, 100 + n from ") +
+                       series(),
+                   {1000});
+    conn().execute(QStringLiteral("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 1, 'Dressing', 200, 0), "
+                                  "(119, 2, 'Injection', 50, 0), (119, 3, 'Nebulisation', 150, 0)"));
+    tx.commit();
+}
+
+void BM_SpecialDiagSave(benchmark::State &state) {
+    ensureData();
+    seedChargeLists();
+    reception::SpecialDiagStore store(QStringLiteral("BENCH"));
+    qint64 i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString prNo = someVisit(++i);
+        for (int item = 1; item <= 3; ++item)
+            store.addLine(prNo, {124, QStringLiteral("Special Diagnostics"), item, QStringLiteral("Procedure %1").arg(item), db::Money::fromUnits(100)}, 1);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.save({prNo, frame::MakeRndt(20, QStringLiteral("AccTransactions")), 1}, frame::SaveContext::fromSession()));
+    }
+}
+
+void BM_OtherChargeSave(benchmark::State &state) {
+    ensureData();
+    seedChargeLists();
+    reception::OtherChargeStore store(QStringLiteral("BENCH"));
+    qint64 i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString prNo = someVisit(++i);
+        for (int code = 1; code <= 3; ++code)
+            store.storeLine(prNo, {store.newToken(), code, QStringLiteral("Charge %1").arg(code), db::Money::fromUnits(100), {}}, 1,
+                            QDate::currentDate());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.save(prNo, 1, frame::SaveContext::fromSession()));
+    }
+}
+
+void BM_SpecialPriceListKeystroke(benchmark::State &state) {
+    ensureData();
+    seedChargeLists();
+    reception::SpecialDiagStore store(QStringLiteral("BENCH"));
+    for (auto _ : state) readAll(store.priceList(QStringLiteral("cedure 5")));
+}
+
 }  // namespace
 
 BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
@@ -290,6 +346,9 @@ BENCHMARK(BM_StatementRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementRendered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabOrderSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialDiagSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtherChargeSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialPriceListKeystroke)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);  // the statement's text is measured with the printer's fonts

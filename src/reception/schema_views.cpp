@@ -12,6 +12,13 @@ void declareOrderViews(db::Schema &schema) {
                                "join Lab l on l.InvNo = t.InvNo "
                                "left join PAccount a on a.PRNO = l.PRNO and a.LabNO = t.InvNo and a.RefNO = t.SNO "
                                "and a.CODE = t.Code and a.LOC in (3, 18)"));
+
+    // One row per test line of a laboratory order (the result lines of a test share its serial),
+    // with the patient of the order's visit: the laboratory receipts' header rows.
+    schema.view("QInvTestPrice",
+                QStringLiteral("select l.InvNo as Invno, t.SNO as sno, l.PRNO, l.dat, p.PName, h.Age, p.Gender, p.PContactNo, p.PID "
+                               "from Lab l inner join (select distinct InvNo, SNO from LabTest) t on t.InvNo = l.InvNo "
+                               "left join PHistory h on h.PRNO = l.PRNO left join Patients p on p.PID = h.PID"));
 }
 
 }  // namespace reception

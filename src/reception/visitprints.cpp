@@ -1,5 +1,6 @@
 #include "reception/visitprints.h"
 
+#include "frame/ledger/locationcodes.h"
 #include "reports/reception/rptParchi1.h"
 #include "reports/reception/rptParchi2.h"
 #include "reports/reception/rptParchi3.h"
@@ -88,6 +89,21 @@ std::optional<reports::ReportRequest> VisitPrints::consultationReceipt(qint64 sn
                     {QStringLiteral("LbConsult"), visit->consultantName},
                     {QStringLiteral("LbDep"), visit->departmentName}}};
     }
+    request.heading = request.logo = heading;
+    return request;
+}
+
+std::optional<reports::ReportRequest> VisitPrints::otherChargeReceipt(qint64 sno, bool heading) {
+    const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
+    if (!visit) return std::nullopt;
+    reports::ReportRequest request{reports::rptParchi3(),
+                                   {QStringLiteral("select Details, AmtRec as Net from PAccount where PRNO = ? and LOC = ? order by SNO"),
+                                    {visit->saved.prNo, frame::Loc::OpdOtherCharges}},
+                                   {{QStringLiteral("LbName"), visit->patient.name},
+                                    {QStringLiteral("LbPrNo"), visit->saved.prNo},
+                                    {QStringLiteral("LbDate"), visit->visit.date.toString(DateFormat)},
+                                    {QStringLiteral("LbConsult"), visit->consultantName},
+                                    {QStringLiteral("LbDep"), visit->departmentName}}};
     request.heading = request.logo = heading;
     return request;
 }

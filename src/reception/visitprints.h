@@ -31,6 +31,9 @@ public:
     // layout for ReceiptSize::Normal, the small one otherwise.
     std::optional<reports::ReportRequest> consultationReceipt(qint64 sno, ReceiptSize size, bool heading);
 
+    // The small receipt of every saved other charge (ledger code 17) of visit sno.
+    std::optional<reports::ReportRequest> otherChargeReceipt(qint64 sno, bool heading);
+
     DoctorBlock doctorBlock(qint64 consultant);
 
 private:

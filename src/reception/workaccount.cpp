@@ -89,14 +89,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                              "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
                              "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
               {m_computer, prNo, frame::Loc::OpdConsultation});
-    c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
-                             "Price, Disc, Net, SnID, Prints) "
-                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
-                             "a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
-                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
-                             "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
-                             "where a.PRNO = ? and a.LOC = ?"),
-              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdSpecialDiagnostics});
+    insertDiagnostics(c, prNo);
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                              "SnID, Prints, TmpRNDT, SecID, Btch) "
                              "select row_number() over (order by a.RefNO, a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
@@ -106,6 +99,22 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
               {m_computer, ReceptionDesk, prNo, frame::Loc::OpdLaboratory, labNo});
     tx.commit();
     return tokens;
+}
+
+void WorkAccount::insertDiagnostics(db::Connection &c, const QString &prNo) {
+    c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
+                             "Price, Disc, Net, SnID, Prints) "
+                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
+                             "a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
+                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
+                             "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
+                             "where a.PRNO = ? and a.LOC = ?"),
+              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdSpecialDiagnostics});
+}
+
+void WorkAccount::reloadDiagnostics(const QString &prNo) {
+    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+    insertDiagnostics(m_connection, prNo);
 }
 
 void WorkAccount::applyConsultantFee(const QString &prNo, db::Money fee) {

@@ -212,8 +212,9 @@ private slots:
         // The visit, the department's consultants, the work lines' transaction (three clears, the
         // tokens, three copies; this visit has no laboratory or diagnostics token in the journal,
         // so two are drawn), the grid and its first session, the laboratory tab's grid and its
-        // list of the visit's orders.
-        QVERIFY2(statements <= 19, qPrintable(QString::number(statements)));
+        // list of the visit's orders, the special-diagnostic grid, and the other charges' clear,
+        // copy and grid.
+        QVERIFY2(statements <= 25, qPrintable(QString::number(statements)));
 
         for (int k = 0; k < 10; ++k)
             conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, CODE, Amount, AmountIn, LabNO, SnID, TmpRNDT) "

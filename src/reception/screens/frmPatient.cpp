@@ -24,6 +24,8 @@
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
+#include "reception/screens/otherchargestab.h"
+#include "reception/screens/specialdiagtab.h"
 #include "reception/screens/labtab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
@@ -106,11 +108,16 @@ void frmPatient::ClearAll() {
     Combo4_Click();
     applyRightsAfterClear();
     EnableChargeEntry(false);
+    m_registeredHere = false;
+    Diagnostics->reset();
+    OtherCharges->reset();
 }
 
 void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    Diagnostics->setOpenSession(frame::session().settings.receptionSession);
+    OtherCharges->setOpenSession(frame::session().settings.receptionSession);
     LabTest->setOpenSession(frame::session().settings.receptionSession);
 }
 
@@ -142,6 +149,21 @@ void frmPatient::EnableChargeEntry(bool on) {
     DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
     LabTest->setEntryEnabled(on, m_readOnly);
+    Diagnostics->setEntryEnabled(on, m_readOnly);
+    OtherCharges->setEntryEnabled(on, m_readOnly);
+}
+
+VisitOnScreen frmPatient::chargeVisit() const {
+    VisitOnScreen v;
+    v.prNo = m_prNo;
+    v.sno = visitOnScreen();
+    v.pid = Text1->text().trimmed().toLongLong();
+    v.loaded = !m_isNew && !m_registeredHere;
+    v.consultant = int(frame::ComboCode(Combo5->currentText()));
+    v.diagnosticsToken = m_tokens.diagnostics;
+    v.head = {m_prNo, DT1->date().toString(QStringLiteral("dd-MMM-yyyy")), Text3->text(), Text4->text(), Combo1->currentText(),
+              Text6->text(), m_bedLocation};
+    return v;
 }
 
 void frmPatient::LoadAccount(int mode, int labNo) {
@@ -153,6 +175,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     }
     LabTest->orderLoaded(labNo, mode != 0);
     BindChargeGrid();
+    Diagnostics->linesLoaded();
     ShowAccountDetail();
 }
 
@@ -294,10 +317,12 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
     showVisit(record);
     m_saved = record.saved;
     m_prNo = record.saved.prNo;
+    m_registeredHere = false;
+    m_bedLocation = loaded->bedLocation;
     LoadAccount(2, loaded->laboratoryOrder);
+    OtherCharges->LoadOtherCharges();
     EnableChargeEntry(true);
     m_pointer = record.saved.sno;
-    m_bedLocation = loaded->bedLocation;
     applyRightsAfterLoad();
 }
 
@@ -392,6 +417,7 @@ void frmPatient::CmdSave_Click() {
             const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
             result = saveNewVisit({typedPatient(), typedVisit(), {}, shown}, context, db::mainConnection());
             if (result.saved()) m_tokens = MakeVisitVoucherTokens();
+            m_registeredHere = result.saved() != nullptr;
         } else {
             SavedVisit saved = m_saved;
             saved.token = m_tokens.consultation;
@@ -413,6 +439,7 @@ void frmPatient::CmdSave_Click() {
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
         LabTest->linesReloaded();
+        Diagnostics->linesLoaded();
         BindChargeGrid();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

@@ -26,6 +26,9 @@ namespace reception {
 class AccountTab;
 class LabTab;
 class ChargeGrid;
+class OtherChargesTab;
+class SpecialDiagTab;
+struct VisitOnScreen;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
 inline constexpr int SearchCallerRegistration = 1;
@@ -105,6 +108,10 @@ private:
     VisitTokens m_tokens;
     int m_labOrder = 0;
     QString m_bedLocation;
+    bool m_registeredHere = false;  // the visit on screen was registered since the last reset
+
+    // What the per-line charge tabs read of the visit on screen.
+    VisitOnScreen chargeVisit() const;
 
 public:
     // Controls, by their names on the screen.
@@ -121,6 +128,8 @@ public:
     QPushButton *WanButton1 = nullptr;
     LabTab *LabTest = nullptr;       // the "Lab Test" tab; Text22 is its "Lab #"
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
+    SpecialDiagTab *Diagnostics = nullptr;   // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
+    OtherChargesTab *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...
     QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
     QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,
                 *CmdSearch = nullptr, *WanButton5 = nullptr, *CmdRef = nullptr, *WB7 = nullptr, *WB8 = nullptr;

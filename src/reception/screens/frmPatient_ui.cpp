@@ -20,6 +20,9 @@
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmPatient.h"
+#include "reception/screens/otherchargestab.h"
+#include "reception/screens/specialdiagtab.h"
+#include "reception/screens/labreceiptbox.h"
 #include "reception/screens/labtab.h"
 
 namespace reception {
@@ -121,9 +124,14 @@ void frmPatient::buildControls() {
 
     QWidget *lab = frame::Form::tab(SST, "Lab Test");
     LabTest = new LabTab(lab);
-    (new QVBoxLayout(lab))->addWidget(LabTest);
+    const ChargeTabHost chargeHost{[this] { return chargeVisit(); }, [this] { ShowAccountDetail(); }};
+    auto *labPage = new QVBoxLayout(lab);
+    labPage->addWidget(LabTest, 1);
+    labPage->addWidget(new LabReceiptBox(LabTest, chargeHost, lab));
     Text22 = LabTest->Text22;
-    frame::Form::tab(SST, "&Special Diagnosting");
+    QWidget *diagnostics = frame::Form::tab(SST, "&Special Diagnosting");
+    Diagnostics = new SpecialDiagTab(chargeHost, diagnostics);
+    (new QVBoxLayout(diagnostics))->addWidget(Diagnostics);
     QWidget *accounts = frame::Form::tab(SST, " Patient Accounts");
     Accounts = new AccountTab(Text2, accounts);
     (new QVBoxLayout(accounts))->addWidget(Accounts);
@@ -133,7 +141,9 @@ void frmPatient::buildControls() {
     txtLP = noteBox(consultation, notes, QStringLiteral("txtLP"), QStringLiteral("Lab Proposals:"));
     txtPresc = noteBox(consultation, notes, QStringLiteral("txtPresc"), QStringLiteral("Prescription:"));
     for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->setReadOnly(true);
-    frame::Form::tab(SST, " OPD General Exp.");
+    QWidget *otherCharges = frame::Form::tab(SST, " OPD General Exp.");
+    OtherCharges = new OtherChargesTab(chargeHost, otherCharges);
+    (new QVBoxLayout(otherCharges))->addWidget(OtherCharges);
 
     LbRNDT1 = f.label("LbRNDT1", QString(), QStringLiteral("Consultation token"));
     LbRNDT2 = f.label("LbRNDT2", QString(), QStringLiteral("Laboratory token"));
@@ -225,6 +235,9 @@ void frmPatient::connectHandlers() {
     connect(Text35, &QLineEdit::textEdited, this, &frmPatient::Text35_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
     connect(Timer1, &frame::Ticker::timeout, this, &frmPatient::Timer1_Timer);
+    connect(SST, &QTabWidget::currentChanged, this, [this] {
+        if (SST->currentWidget() == OtherCharges->parentWidget()) OtherCharges->tabChosen();
+    });
     connect(DGAcc, &ChargeGrid::totalChanged, this, [this](db::Money total) { Text19->setText(total.toString(0)); });
     DGAcc->storeDiscount = [this](int row, db::Money discount) {
         m_work.setDiscount(m_prNo, DGAcc->value(row, 0).toInt(), discount);

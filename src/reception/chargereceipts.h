@@ -1,0 +1,65 @@
+#pragma once
+// The receipts of the reception's charge tabs: the laboratory receipt (rptRecThermOPD) and the
+// special-diagnostic receipt (rptSplDg) with their print counts and their DefOptions for
+// printing at once. How either goes out (shown, or printed in copies without a dialog) is
+// reception/screens/receiptprinting.h.
+//
+//   reception::ChargeReceipts receipts(session().computerName);
+//   if (auto r = receipts.specialDiagnostics(prNo, lines, header, heading)) {
+//       reception::printChargeReceipt(*r, receipts.options(reception::ChargeReceiptKind::SpecialDiagnostics));  // screens
+//       receipts.countSpecialDiagnostics(prNo, lines);
+//   }
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "reports/frame/reportrequest.h"
+
+namespace reception {
+
+enum class ChargeReceiptKind { Laboratory, SpecialDiagnostics };
+
+// DefOptions: laboratory rows 5 Valu2 (direct) and 7 Valu1 (copies), special diagnostics rows
+// 6 Valu2 and 8 Valu1; a value that does not read as a number counts as 0.
+struct ChargeReceiptOptions {
+    bool direct = false;
+    int copies = 0;
+};
+
+// Which saved special-diagnostic lines go on the receipt: every line of one account, or the
+// lines with these tokens.
+struct DiagnosticChoice {
+    int account = 0;        // "Print Group" when not 0
+    QStringList tokens;     // "Print selected"
+};
+
+// The page header the special-diagnostic receipt takes from the screen.
+struct DiagnosticReceiptHead {
+    QString prNo, date, name, age, gender, contact, bed;
+};
+
+class ChargeReceipts {
+public:
+    explicit ChargeReceipts(QString computerName, db::Connection &connection = db::mainConnection());
+
+    ChargeReceiptOptions options(ChargeReceiptKind kind);
+
+    // nullopt when the choice names no saved line of the PR number.
+    std::optional<reports::ReportRequest> specialDiagnostics(const DiagnosticChoice &choice, const DiagnosticReceiptHead &head,
+                                                             bool heading);
+    // Raises the print count of the chosen ledger rows and of their work lines.
+    void countSpecialDiagnostics(const QString &prNo, const DiagnosticChoice &choice);
+
+    // The laboratory receipt of order labNo over this workstation's laboratory lines of the PR
+    // number, all of them or those with the given serials; nullopt when the order has no such line.
+    std::optional<reports::ReportRequest> laboratory(const QString &prNo, int labNo, const QList<int> &serials, qint64 pid,
+                                                     int consultant, bool heading);
+    void countLaboratory(const QString &prNo, const QList<int> &serials);
+
+private:
+    QString m_computer;
+    db::Connection &m_connection;
+};
+
+}  // namespace reception

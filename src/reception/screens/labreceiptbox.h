@@ -1,0 +1,33 @@
+#pragma once
+// The laboratory receipt's controls on the "Lab Test" tab: Option5 "Print All", Option6
+// "Print Selected" and WanButton14 "Print", printing the saved order's lines on the roll
+// (rptRecThermOPD), counted, shown or printed at once as DefOptions say.
+//
+//   auto *receipt = new LabReceiptBox(LabTest, chargeHost, labPage);
+#include <QGroupBox>
+
+#include "reception/screens/chargetabhost.h"
+
+class QPushButton;
+class QRadioButton;
+
+namespace reception {
+
+class LabTab;
+
+class LabReceiptBox : public QGroupBox {
+    Q_OBJECT
+public:
+    LabReceiptBox(LabTab *lab, ChargeTabHost host, QWidget *parent = nullptr);
+
+    void WanButton14_Click();
+
+    QRadioButton *Option5 = nullptr, *Option6 = nullptr;
+    QPushButton *WanButton14 = nullptr;
+
+private:
+    LabTab *m_lab;
+    ChargeTabHost m_host;
+};
+
+}  // namespace reception

@@ -1,0 +1,139 @@
+#include "reception/specialdiagstore.h"
+
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "platform/db/like.h"
+#include "platform/db/transaction.h"
+#include "reception/chargelinesave.h"
+#include "reception/workaccount.h"
+
+namespace reception {
+
+namespace {
+
+const QString LinesOfDesk = QStringLiteral("CompN = ? and Desk = ? and PRNO = ?");
+
+}  // namespace
+
+SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection)
+    : m_computer(std::move(computerName)), m_connection(connection) {}
+
+db::Statement SpecialDiagStore::priceList(const QString &text) const {
+    QString sql = QStringLiteral("select s.ActNo as ACTNo, t.account_title, i.SNO, i.ExpName, i.Amount "
+                                 "from Sections c inner join Account_Sections s on s.SecID = c.SecID "
+                                 "inner join AccTitles t on t.AccTID = s.ActNo "
+                                 "inner join SubAccounts i on i.AccTID = t.AccTID where c.SecID = ?");
+    QVariantList params{frame::SpecialDiagnosticsSection};
+    const QString typed = text.trimmed();
+    if (!typed.isEmpty()) {
+        sql += QStringLiteral(" and ") + db::likeContainsCondition(m_connection.backend(), QStringLiteral("i.ExpName"));
+        params << db::likeContains(typed);
+    }
+    sql += QStringLiteral(" order by s.ActNo, i.SNO");
+    return {sql, params};
+}
+
+int SpecialDiagStore::sameItemLines(const QString &prNo, int account, int item) {
+    return m_connection
+        .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and ID = ?"),
+                {m_computer, ReceptionDesk, prNo, account, item})
+        .toInt();
+}
+
+QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &item, int session) {
+    db::Transaction tx(m_connection);
+    QString token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
+    const int serial = m_connection
+                           .scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempExtraLabAcc where ") + LinesOfDesk,
+                                   {m_computer, ReceptionDesk, prNo})
+                           .toInt();
+    m_connection.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, SvSNO, ACTNo, AccTitle, Details, ID, Price, Disc, Net, "
+                                        "TmpRNDT, CompN, Desk, SnID, Prints) values (?, ?, -1, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0)"),
+                         {serial, prNo, item.account, item.title, item.name, item.item, item.price.toVariant(), item.price.toVariant(),
+                          token, m_computer, ReceptionDesk, session});
+    tx.commit();
+    return token;
+}
+
+db::Statement SpecialDiagStore::grid(const QString &prNo) const {
+    return {QStringLiteral("select PRNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, CompN, SnID, SNO, SvSNO, TmpRNDT, Prints "
+                           "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
+            {m_computer, ReceptionDesk, prNo}};
+}
+
+db::Money SpecialDiagStore::total(const QString &prNo) {
+    db::Result r = m_connection.query(QStringLiteral("select Net from TempExtraLabAcc where ") + LinesOfDesk,
+                                      {m_computer, ReceptionDesk, prNo});
+    db::Money sum;
+    while (r.next()) sum += db::Money::fromVariant(r.value(0));
+    return sum;
+}
+
+bool SpecialDiagStore::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
+    const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempExtraLabAcc where ") + LinesOfDesk +
+                                                   QStringLiteral(" and TmpRNDT = ?"),
+                                               {m_computer, ReceptionDesk, prNo, token});
+    if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
+    m_connection.execute(QStringLiteral("update TempExtraLabAcc set Disc = ?, Net = Price - ? where ") + LinesOfDesk +
+                             QStringLiteral(" and TmpRNDT = ?"),
+                         {discount.toVariant(), discount.toVariant(), m_computer, ReceptionDesk, prNo, token});
+    return true;
+}
+
+bool SpecialDiagStore::hasLine(const QString &prNo, int account, const QString &token) {
+    return m_connection
+               .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk +
+                           QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
+                       {m_computer, ReceptionDesk, prNo, account, token})
+               .toInt() > 0;
+}
+
+void SpecialDiagStore::deleteLine(const QString &prNo, int account, const QString &token) {
+    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
+                         {m_computer, ReceptionDesk, prNo, account, token});
+}
+
+void SpecialDiagStore::countPrints(const QString &prNo, const QStringList &tokens) {
+    for (const QString &token : tokens)
+        m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where ") + LinesOfDesk +
+                                 QStringLiteral(" and TmpRNDT = ?"),
+                             {m_computer, ReceptionDesk, prNo, token});
+}
+
+MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::SaveContext &ctx) {
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+    ChargeLineSave save{frame::Loc::OpdSpecialDiagnostics, visit.prNo, visit.voucherToken};
+    save.consultant = visit.consultant;
+    save.removedTokens = visit.removedTokens;
+    {
+        db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
+                                              "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
+                               {m_computer, ReceptionDesk, visit.prNo});
+        while (r.next()) {
+            ChargeLine line;
+            line.serial = r.value(0).toInt();
+            line.serial2 = line.serial;
+            line.stored = r.value(1).toLongLong() > 0;
+            line.account = r.value(2).toInt();
+            line.code = r.value(3).toString();  // the title's name
+            line.refNo = r.value(4).toInt();    // the item
+            line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
+            line.details = r.value(5).toString();
+            line.price = db::Money::fromVariant(r.value(6));
+            line.discount = db::Money::fromVariant(r.value(7));
+            line.token = r.value(8).toString();
+            line.session = r.value(9).toInt();
+            line.prints = r.value(10).toInt();
+            line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + visit.prNo + u')';
+            save.lines.append(line);
+        }
+    }
+    if (MaybeRefusal refused = saveChargeLines(save, ctx, c)) return refused;
+    WorkAccount(m_computer, c).reloadDiagnostics(visit.prNo);
+    tx.commit();
+    return std::nullopt;
+}
+
+}  // namespace reception

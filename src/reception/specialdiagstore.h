@@ -1,0 +1,76 @@
+#pragma once
+// The special-diagnostic lines of the visit on a reception workstation (TempExtraLabAcc, desk 1):
+// the section-7 price list they are picked from, adding, discounts, deleting, and the save that
+// turns them into ledger rows of code 7 with a journal pair each under the visit's token.
+//
+//   reception::SpecialDiagStore lines(session().computerName);
+//   frame::FillGrid(lines.priceList(Text14->text()), MsExLab);
+//   lines.addLine(prNo, item, session().settings.receptionSession);
+//   const auto outcome = lines.save({prNo, LbRndt3->text(), consultant}, frame::SaveContext::fromSession());
+//
+// Only this desk's lines of the PR number on screen are listed, totalled and saved: another
+// PR number's lines left on the workstation (an admission's) are never charged to this visit.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "frame/ledger/savecontext.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reception/refusal.h"
+
+namespace reception {
+
+// One item of the price list as the tab adds it.
+struct DiagnosticItem {
+    int account = 0;      // ACTNo: the item's account title
+    QString title;        // the title's name
+    int item = 0;         // SubAccounts.SNO
+    QString name;         // ExpName
+    db::Money price;
+};
+
+// What the save needs of the visit on screen.
+struct DiagnosticVisit {
+    QString prNo;
+    QString voucherToken;  // LbRndt3
+    int consultant = 0;    // EID of the ledger rows
+    QStringList removedTokens;  // saved lines removed at this desk since the load
+};
+
+class SpecialDiagStore {
+public:
+    explicit SpecialDiagStore(QString computerName, db::Connection &connection = db::mainConnection());
+
+    // Columns ACTNo, account_title, SNO, ExpName, Amount of the section's items whose name holds
+    // the text (every item for a blank text), by account and item.
+    db::Statement priceList(const QString &text) const;
+    // Lines of the PR number with this account and item (the duplicate question).
+    int sameItemLines(const QString &prNo, int account, int item);
+    // A new unsaved line after the last one; gives its token.
+    QString addLine(const QString &prNo, const DiagnosticItem &item, int session);
+    // PRNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, CompN, SnID, SNO, SvSNO, TmpRNDT, Prints.
+    db::Statement grid(const QString &prNo) const;
+    db::Money total(const QString &prNo);
+    // A discount above the price is refused (false).
+    bool setDiscount(const QString &prNo, const QString &token, db::Money discount);
+    // False when no line of the PR number has this account and token.
+    bool hasLine(const QString &prNo, int account, const QString &token);
+    void deleteLine(const QString &prNo, int account, const QString &token);
+    // Raises the print count of the lines with these tokens.
+    void countPrints(const QString &prNo, const QStringList &tokens);
+
+    // One transaction through the reception's charge-line save (the lines removed here lose
+    // their ledger rows, their pairs voided; every line of the open session gets its ledger row
+    // and pair, the item as party), then the lines reloaded from the ledger.
+    MaybeRefusal save(const DiagnosticVisit &visit, const frame::SaveContext &context);
+
+    const QString &computer() const { return m_computer; }
+
+private:
+    QString m_computer;
+    db::Connection &m_connection;
+};
+
+}  // namespace reception
