@@ -64,10 +64,7 @@ frmAccHead::frmAccHead(QWidget *parent) : Screen(QStringLiteral("frmAccHead"), Q
     auto *frameLayout = new QVBoxLayout(FrmMn);
     frameLayout->addWidget(heading);
     frameLayout->addWidget(SST, 1);
-    auto *outer = new QHBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(FrmMn, 20);
-    outer->addStretch();
+    centreBody(this, FrmMn);
 
     frame::applyFieldConventions(this, {
                                            {.field = Combo1, .next = Text2},

@@ -50,13 +50,7 @@ frmCashTransaction::frmCashTransaction(QWidget *parent)
     buildCashTab(frame::Form::tab(SSTab1, QStringLiteral("Cash Transactions")));
     buildReportsTab(frame::Form::tab(SSTab1, QStringLiteral("Reports")));
 
-    auto *frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addWidget(SSTab1, 1);
-    frameLayout->addLayout(frame::Form::buttonRow({WanButton2}));
-    auto *outer = new QHBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(Frame1, 20);
-    outer->addStretch();
+    tabsOverClose(this, Frame1, SSTab1, WanButton2);
 
     connect(WanButton2, &QPushButton::clicked, this, &Screen::closeScreen);
     connect(WanButton4, &QPushButton::clicked, this, [this] { frame::guard([this] { WanButton4_Click(); }); });

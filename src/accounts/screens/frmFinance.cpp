@@ -50,13 +50,7 @@ frmFinance::frmFinance(QWidget *parent) : Screen(QStringLiteral("frmFinance"), Q
     buildLevel(frame::Form::tab(SST, QStringLiteral("Leval 2")), 2);
     for (const char *unused : {"Tab 2", "Tab 3", "Tab 4"}) frame::Form::tab(SST, QString::fromLatin1(unused));
 
-    auto *frameLayout = new QVBoxLayout(FrmMn);
-    frameLayout->addWidget(SST, 1);
-    frameLayout->addLayout(frame::Form::buttonRow({Command555}));
-    auto *outer = new QHBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(FrmMn, 20);
-    outer->addStretch();
+    tabsOverClose(this, FrmMn, SST, Command555);
 
     connect(Command555, &QPushButton::clicked, this, &Screen::closeScreen);
     connect(WB3, &QPushButton::clicked, this, [this] { frame::guard([this] { WB3_Click(); }); });

@@ -82,10 +82,7 @@ frmGenExp::frmGenExp(QWidget *parent) : Screen(QStringLiteral("frmGenExp"), QStr
     connectTab(m_tabs[4], &frmGenExp::cmdSave5_Click, &frmGenExp::cmdDel5_Click, &frmGenExp::cmdRep5_Click, &frmGenExp::cmdClr5_Click,
                &frmGenExp::GRDS5_DblClick);
 
-    auto *outer = new QHBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(SST, 20);
-    outer->addStretch();
+    centreBody(this, SST);
 
     Form_Load();
 }

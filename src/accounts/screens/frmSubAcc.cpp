@@ -57,10 +57,7 @@ frmSubAcc::frmSubAcc(QWidget *parent) : Screen(QStringLiteral("frmSubAcc"), QStr
     frameLayout->addWidget(hint);
     frameLayout->addWidget(GRDS, 1);
     frameLayout->addLayout(frame::Form::buttonRow({cmdSave, cmdDel, cmdRep, WB1, CmdClr, cmdClose}));
-    auto *outer = new QHBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(Frame1, 20);
-    outer->addStretch();
+    centreBody(this, Frame1);
 
     frame::applyFieldConventions(this, {
                                            {.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text2},
