@@ -48,6 +48,20 @@ report::Document renderWithLetterhead(report::Layout &layout, report::Table rows
     return report::render(layout, report::Data(std::move(rows)));
 }
 
+// Refills the statement tables and reads them in one transaction, so the totals and the rows
+// come from the same refill; the named amount columns of the rows then read exactly.
+template <typename Figures, typename Read>
+Figures readRefilled(db::Connection &connection, const AfterRefill &afterRefill, const QStringList &amounts, Read read) {
+    Figures f;
+    db::Transaction tx(connection);
+    BalSheet(connection);
+    if (afterRefill) afterRefill();
+    read(f);
+    tx.commit();
+    exactAmounts(f.rows, amounts);
+    return f;
+}
+
 }  // namespace
 
 QString statementAmount(db::Money amount) { return report::formatValue(amount.toVariant(), QStringLiteral("#,##0.00")); }
@@ -81,16 +95,11 @@ report::Document trialBalanceDocument(const QDate &from, const QDate &to, db::Co
 }
 
 IncomeStatementFigures readIncomeStatement(db::Connection &connection, const AfterRefill &afterRefill) {
-    IncomeStatementFigures f;
-    db::Transaction tx(connection);
-    BalSheet(connection);
-    if (afterRefill) afterRefill();
-    f.revenue = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::RevenueHead);
-    f.expense = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::ExpensesHead);
-    f.rows = readTable(connection, {QStringLiteral("select Account_Title, drcr as DrCr from incomestmt order by AccHID, Account_Title"), {}});
-    tx.commit();
-    exactAmounts(f.rows, {QStringLiteral("DrCr")});
-    return f;
+    return readRefilled<IncomeStatementFigures>(connection, afterRefill, {QStringLiteral("DrCr")}, [&](IncomeStatementFigures &f) {
+        f.revenue = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::RevenueHead);
+        f.expense = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::ExpensesHead);
+        f.rows = readTable(connection, {QStringLiteral("select Account_Title, drcr as DrCr from incomestmt order by AccHID, Account_Title"), {}});
+    });
 }
 
 report::Document incomeStatementDocument(const QDate &today, db::Connection &connection, const AfterRefill &afterRefill) {
@@ -106,21 +115,16 @@ report::Document incomeStatementDocument(const QDate &today, db::Connection &con
 
 BalanceSheetFigures readBalanceSheet(db::Connection &connection, const AfterRefill &afterRefill) {
     using frame::AssetsHead, frame::LiabilitiesHead, frame::CapitalHead;
-    BalanceSheetFigures f;
-    db::Transaction tx(connection);
-    BalSheet(connection);
-    if (afterRefill) afterRefill();
-    f.assets = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("dr"), AssetsHead);
-    f.liabilities = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), LiabilitiesHead);
-    f.capital = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), CapitalHead);
-    const db::Backend b = connection.backend();
-    f.rows = readTable(connection, {QStringLiteral("select account_title as account_Title, %1 as Dr, %2 as Cr from BalanceSheet "
-                                                   "group by account_title, AccHID order by AccHID, account_title")
-                                        .arg(db::dialect::moneySum(b, QStringLiteral("dr")), db::dialect::moneySum(b, QStringLiteral("cr"))),
-                                    {}});
-    tx.commit();
-    exactAmounts(f.rows, {QStringLiteral("Dr"), QStringLiteral("Cr")});
-    return f;
+    return readRefilled<BalanceSheetFigures>(connection, afterRefill, {QStringLiteral("Dr"), QStringLiteral("Cr")}, [&](BalanceSheetFigures &f) {
+        f.assets = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("dr"), AssetsHead);
+        f.liabilities = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), LiabilitiesHead);
+        f.capital = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), CapitalHead);
+        const db::Backend b = connection.backend();
+        f.rows = readTable(connection, {QStringLiteral("select account_title as account_Title, %1 as Dr, %2 as Cr from BalanceSheet "
+                                                       "group by account_title, AccHID order by AccHID, account_title")
+                                            .arg(db::dialect::moneySum(b, QStringLiteral("dr")), db::dialect::moneySum(b, QStringLiteral("cr"))),
+                                        {}});
+    });
 }
 
 report::Document balanceSheetDocument(const QDate &today, db::Connection &connection, const AfterRefill &afterRefill) {
