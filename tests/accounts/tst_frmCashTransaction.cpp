@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
+#include "support/gridcolumn.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -23,6 +24,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::gridColumn;
 
 namespace {
 
@@ -52,15 +54,9 @@ void setDates(QWidget *s, const char *from, const char *to, const QDate &f, cons
     child<QDateEdit>(s, to)->setDate(t);
 }
 
-QStringList column(frame::FlexGrid *grid, int col) {
-    QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
-    return out;
-}
-
 db::Money columnSum(frame::FlexGrid *grid, int col) {
     db::Money sum;
-    for (const QString &v : column(grid, col)) sum += db::Money::fromString(v);
+    for (const QString &v : gridColumn(grid, col)) sum += db::Money::fromString(v);
     return sum;
 }
 
@@ -127,7 +123,7 @@ private slots:
         QCOMPARE(child<QLabel>(s.get(), "Label3")->text(), "Opening Balance : " + opening);
         QCOMPARE(child<QLabel>(s.get(), "Label6")->text(), "Closing Balance : " + closing);
         auto *grid = child<frame::FlexGrid>(s.get(), "MSF");
-        QCOMPARE(column(grid, 2), dates);
+        QCOMPARE(gridColumn(grid, 2), dates);
         // Exact: the balance before the range, plus the range's debits less its credits, is the
         // balance at its end.
         const accounts::CashBalances b = accounts::cashBalances(from, to);
@@ -201,7 +197,7 @@ private slots:
         if (user) users->setCurrentIndex(users->findData(user));
 
         click(s.get(), "WanButton3");
-        QCOMPARE(column(child<frame::FlexGrid>(s.get(), "MSRp"), 4), lines);
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(s.get(), "MSRp"), 4), lines);
         click(s.get(), "WanButton5");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptAccTransRep"));
         QVERIFY2(preview, qPrintable(m_ws->ui.lastMessage()));

@@ -13,6 +13,7 @@
 #include "platform/db/transaction.h"
 #include "sales/genericnamestore.h"
 #include "sales/screens/frmGeneric.h"
+#include "support/gridcolumn.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -20,6 +21,7 @@
 
 using testsupport::child;
 using testsupport::click;
+using testsupport::gridColumn;
 
 namespace {
 
@@ -30,12 +32,6 @@ void generic(int gid, const QString &name) { conn().execute("insert into Generic
 void item(const QString &code, const QString &name, const QVariant &gid, int cmp = 1) {
     conn().execute("insert into Stock (Code, Name, GID, cmp) values (?, ?, ?, ?)",
                    {code, name, gid.isValid() ? gid : QVariant(QMetaType::fromType<int>()), cmp});
-}
-
-QStringList column(const frame::FlexGrid *grid, int col) {
-    QStringList cells;
-    for (int r = 1; r < grid->Rows(); ++r) cells << grid->TextMatrix(r, col);
-    return cells;
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ private slots:
                                "where GName = 'Acetaminophen'")
                      .toInt(),
                  2);
-        QCOMPARE(column(names, 2), QStringList{"Acetaminophen"});
+        QCOMPARE(gridColumn(names, 2), QStringList{"Acetaminophen"});
     }
 
     void theSaveChecks_data() {
@@ -189,15 +185,15 @@ private slots:
         child<QRadioButton>(screen.get(), "Option1")->setChecked(true);
         child<QLineEdit>(screen.get(), "Text5")->setText("A100");
         auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
-        QCOMPARE(column(found, 1), QStringList{"A100"});
+        QCOMPARE(gridColumn(found, 1), QStringList{"A100"});
         QCOMPARE(child<QLabel>(screen.get(), "Label11")->text(), QStringLiteral("Records : 1"));
 
         child<QRadioButton>(screen.get(), "Option3")->setChecked(true);
         child<QLineEdit>(screen.get(), "Text6")->setText("A10");
         auto *withGenerics = child<frame::FlexGrid>(screen.get(), "MSP1");
-        QCOMPARE(column(withGenerics, 1), QStringList{"A100"});  // "100" has no generic name
-        QCOMPARE(column(withGenerics, 4), QStringList{"Ibuprofen"});
-        QCOMPARE(column(withGenerics, 5), QStringList{"Getz Pharma"});
+        QCOMPARE(gridColumn(withGenerics, 1), QStringList{"A100"});  // "100" has no generic name
+        QCOMPARE(gridColumn(withGenerics, 4), QStringList{"Ibuprofen"});
+        QCOMPARE(gridColumn(withGenerics, 5), QStringList{"Getz Pharma"});
         QCOMPARE(withGenerics->ColWidth(3), 0);
         QCOMPARE(child<QLabel>(screen.get(), "Label9")->text(), QStringLiteral("Total : 1"));
 
@@ -205,7 +201,7 @@ private slots:
         withGenerics->setCurrentCell(0, 1);
         emit withGenerics->cellClicked(0, 1);
         QCOMPARE(child<QLineEdit>(screen.get(), "Text7")->text(), QStringLiteral("Ibuprofen"));
-        QCOMPARE(column(child<frame::FlexGrid>(screen.get(), "MSP2"), 2), QStringList{"Brufen"});
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(screen.get(), "MSP2"), 2), QStringList{"Brufen"});
     }
 
     void assigningMovesTheItem() {
@@ -217,12 +213,12 @@ private slots:
         chooseGeneric(screen.get(), 1);
         child<QLineEdit>(screen.get(), "Text5")->setText("panadol");
         auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
-        QCOMPARE(column(found, 1), (QStringList{"P1", "P2"}));  // one from another name, one without any
+        QCOMPARE(gridColumn(found, 1), (QStringList{"P1", "P2"}));  // one from another name, one without any
         found->setCurrentCell(0, 1);
         click(screen.get(), "Command5");
         QCOMPARE(conn().scalar("select GID from Stock where Code = 'P1'").toInt(), 1);
         QCOMPARE(found->TextMatrix(1, 3), QStringLiteral("1"));
-        QCOMPARE(column(child<frame::FlexGrid>(screen.get(), "MSGL"), 1), QStringList{"P1"});
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(screen.get(), "MSGL"), 1), QStringList{"P1"});
     }
 
     void theItemListStopsAtFiveHundred() {
