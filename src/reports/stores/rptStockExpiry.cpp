@@ -1,6 +1,7 @@
 #include "reports/stores/rptStockExpiry.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/stores/stockheading.h"
 
 namespace reports {
 
@@ -31,8 +32,7 @@ report::Layout rptStockExpiry() {
         .text(QStringLiteral("Text5"), {expX, 0, 18, 5}).format(QStringLiteral("MMM-yyyy"))
         .text(QStringLiteral("Text6"), {qtyX, 0, 20, 5}).format(QStringLiteral("#,##0")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

@@ -42,6 +42,49 @@ std::optional<qint64> typedNumber(const QLineEdit *box) {
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// A box of one of the kept lists: where the screen keeps it, its name and caption.
+struct ListField {
+    QLineEdit **box;
+    const char *name;
+    const char *caption;
+};
+
+// The buttons and the grid of one list's tab.
+struct ListTab {
+    QPushButton *save, *clear, *remove, *close, *report;
+    frame::FlexGrid *grid;
+};
+
+// Sections and equipment are kept on tabs laid out alike: the boxes, then Save, Clear, Delete,
+// Close and Report (named with the tab's key), then the grid of what is kept. A double-click on a
+// row copies its cells into the boxes in order.
+ListTab listTab(const frame::Form &form, QTabWidget *tabs, const QString &title, const QString &key, const QString &gridName,
+                const QString &gridCaption, std::initializer_list<ListField> fields) {
+    QWidget *page = frame::Form::tab(tabs, title);
+    frame::Form f = form.within(page);
+    QList<QLineEdit *> boxes;
+    for (const ListField &field : fields) boxes << (*field.box = f.lineEdit(QString::fromLatin1(field.name), field.caption));
+    auto button = [&](const char *name, const QString &caption) { return f.button(QString::fromLatin1(name) + key, caption); };
+    ListTab t;
+    t.save = button("cmdSave", QStringLiteral("Save"));
+    t.clear = button("cmdClear", QStringLiteral("Clear"));
+    t.remove = button("cmdDelete", QStringLiteral("Delete"));
+    t.close = button("cmdClose", QStringLiteral("Close"));
+    t.report = button("cmdReport", QStringLiteral("&Report"));
+    t.grid = f.listGrid(gridName, gridCaption);
+    auto *rows = new QFormLayout;
+    for (QLineEdit *box : boxes) frame::Form::addRow(rows, box);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(rows);
+    layout->addLayout(frame::Form::buttonRow({t.save, t.clear, t.remove, t.close, t.report}));
+    layout->addWidget(t.grid);
+    frame::FlexGrid *grid = t.grid;
+    QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [grid, boxes](int row) {
+        for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(grid->TextMatrix(row + 1, i + 1));
+    });
+    return t;
+}
+
 }  // namespace
 
 frmFAss::frmFAss() : frame::Screen(QStringLiteral("frmFAss"), QStringLiteral("Equipment Store")) {
@@ -58,45 +101,15 @@ void frmFAss::buildUi() {
     tabs = form.tabs(QStringLiteral("SST"), QStringLiteral("Equipment Store"));
     root->addWidget(tabs);
 
-    // Sections
-    QWidget *secPage = frame::Form::tab(tabs, QStringLiteral("Sections"));
-    frame::Form sf = form.within(secPage);
-    sectionNo = sf.lineEdit(QStringLiteral("txtScID"), "Section ID:");
-    sectionName = sf.lineEdit(QStringLiteral("txtSectionName"), "Section Name:");
-    QPushButton *secSave = sf.button(QStringLiteral("cmdSaveSec"), QStringLiteral("Save"));
-    QPushButton *secClear = sf.button(QStringLiteral("cmdClearSec"), QStringLiteral("Clear"));
-    QPushButton *secDelete = sf.button(QStringLiteral("cmdDeleteSec"), QStringLiteral("Delete"));
-    QPushButton *secClose = sf.button(QStringLiteral("cmdCloseSec"), QStringLiteral("Close"));
-    QPushButton *secReport = sf.button(QStringLiteral("cmdReportSec"), QStringLiteral("&Report"));
-    sectionsGrid = sf.listGrid(QStringLiteral("grdSections"), QStringLiteral("Sections"));
-    auto *secFields = new QFormLayout;
-    frame::Form::addRow(secFields, sectionNo);
-    frame::Form::addRow(secFields, sectionName);
-    auto *secBox = new QVBoxLayout(secPage);
-    secBox->addLayout(secFields);
-    secBox->addLayout(frame::Form::buttonRow({secSave, secClear, secDelete, secClose, secReport}));
-    secBox->addWidget(sectionsGrid);
-
-    // Equipment Details
-    QWidget *eqPage = frame::Form::tab(tabs, QStringLiteral("Equipment Details"));
-    frame::Form ef = form.within(eqPage);
-    itemNo = ef.lineEdit(QStringLiteral("txtFID"), "Equipment ID:");
-    itemName = ef.lineEdit(QStringLiteral("txtFAName"), "Equipment Name:");
-    itemDesc = ef.lineEdit(QStringLiteral("txtFDesc"), "Description:");
-    QPushButton *eqSave = ef.button(QStringLiteral("cmdSaveEq"), QStringLiteral("Save"));
-    QPushButton *eqClear = ef.button(QStringLiteral("cmdClearEq"), QStringLiteral("Clear"));
-    QPushButton *eqDelete = ef.button(QStringLiteral("cmdDeleteEq"), QStringLiteral("Delete"));
-    QPushButton *eqClose = ef.button(QStringLiteral("cmdCloseEq"), QStringLiteral("Close"));
-    QPushButton *eqReport = ef.button(QStringLiteral("cmdReportEq"), QStringLiteral("&Report"));
-    itemsGrid = ef.listGrid(QStringLiteral("grdEquipment"), QStringLiteral("Equipment"));
-    auto *eqFields = new QFormLayout;
-    frame::Form::addRow(eqFields, itemNo);
-    frame::Form::addRow(eqFields, itemName);
-    frame::Form::addRow(eqFields, itemDesc);
-    auto *eqBox = new QVBoxLayout(eqPage);
-    eqBox->addLayout(eqFields);
-    eqBox->addLayout(frame::Form::buttonRow({eqSave, eqClear, eqDelete, eqClose, eqReport}));
-    eqBox->addWidget(itemsGrid);
+    ListTab sections = listTab(form, tabs, QStringLiteral("Sections"), QStringLiteral("Sec"), QStringLiteral("grdSections"),
+                               QStringLiteral("Sections"),
+                               {{&sectionNo, "txtScID", "Section ID:"}, {&sectionName, "txtSectionName", "Section Name:"}});
+    ListTab items = listTab(form, tabs, QStringLiteral("Equipment Details"), QStringLiteral("Eq"), QStringLiteral("grdEquipment"),
+                            QStringLiteral("Equipment"),
+                            {{&itemNo, "txtFID", "Equipment ID:"}, {&itemName, "txtFAName", "Equipment Name:"},
+                             {&itemDesc, "txtFDesc", "Description:"}});
+    sectionsGrid = sections.grid;
+    itemsGrid = items.grid;
 
     // Reports
     QWidget *repPage = frame::Form::tab(tabs, QStringLiteral("Reports"));
@@ -119,30 +132,24 @@ void frmFAss::buildUi() {
     sectionNo->installEventFilter(lock);
     itemNo->installEventFilter(lock);
 
-    for (QPushButton *b : {secClose, eqClose, close}) connect(b, &QPushButton::clicked, this, &frame::Screen::closeScreen);
-    connect(secSave, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
-    connect(eqSave, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
-    connect(secDelete, &QPushButton::clicked, this, [this] { frame::guard([this] { deleteSection(); }); });
-    connect(eqDelete, &QPushButton::clicked, this, [this] { frame::guard([this] { deleteItem(); }); });
-    connect(secClear, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { ClearAll(); });
-        sectionName->setFocus();
+    for (QPushButton *b : {sections.close, items.close, close}) connect(b, &QPushButton::clicked, this, &frame::Screen::closeScreen);
+    connect(sections.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
+    connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
+    connect(sections.remove, &QPushButton::clicked, this, [this] {
+        frame::guard([this] { deleteRow(sectionNo, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection); });
     });
-    connect(eqClear, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { ClearAll(); });
-        itemName->setFocus();
+    connect(items.remove, &QPushButton::clicked, this, [this] {
+        frame::guard([this] { deleteRow(itemNo, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem); });
     });
-    connect(eqReport, &QPushButton::clicked, this, [] { frame::guard([] { frame::ShowReport(equipmentsReport(ui::Clock::today())); }); });
+    // Clear starts a new entry on either tab, the cursor in its name.
+    for (const auto &[clear, name] : {std::pair{sections.clear, sectionName}, std::pair{items.clear, itemName}}) {
+        connect(clear, &QPushButton::clicked, this, [this, name] {
+            frame::guard([this] { ClearAll(); });
+            name->setFocus();
+        });
+    }
+    connect(items.report, &QPushButton::clicked, this, [] { frame::guard([] { frame::ShowReport(equipmentsReport(ui::Clock::today())); }); });
     connect(report, &QPushButton::clicked, this, [this] { frame::guard([this] { sectionReport(); }); });
-    connect(sectionsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        sectionNo->setText(sectionsGrid->TextMatrix(row + 1, 1));
-        sectionName->setText(sectionsGrid->TextMatrix(row + 1, 2));
-    });
-    connect(itemsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        itemNo->setText(itemsGrid->TextMatrix(row + 1, 1));
-        itemName->setText(itemsGrid->TextMatrix(row + 1, 2));
-        itemDesc->setText(itemsGrid->TextMatrix(row + 1, 3));
-    });
 }
 
 void frmFAss::ClearAll() {
@@ -187,21 +194,13 @@ void frmFAss::saveItem() {
 }
 
 // Refusals are silent: a section or item that was ever moved, or that does not exist.
-void frmFAss::deleteSection() {
-    const std::optional<qint64> n = typedNumber(sectionNo);
+void frmFAss::deleteRow(const QLineEdit *numberBox, bool (EquipmentStore::*deletable)(qint64),
+                        void (EquipmentStore::*remove)(qint64)) {
+    const std::optional<qint64> n = typedNumber(numberBox);
     EquipmentStore store;
-    if (!n || !store.sectionDeletable(*n)) return;
+    if (!n || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-    store.deleteSection(*n);
-    fillGrids();
-}
-
-void frmFAss::deleteItem() {
-    const std::optional<qint64> n = typedNumber(itemNo);
-    EquipmentStore store;
-    if (!n || !store.itemDeletable(*n)) return;
-    if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-    store.deleteItem(*n);
+    (store.*remove)(*n);
     fillGrids();
 }
 

@@ -13,6 +13,8 @@ class FlexGrid;
 
 namespace stores {
 
+class EquipmentStore;
+
 class frmFAss : public frame::Screen {
     Q_OBJECT
 public:
@@ -25,8 +27,8 @@ private:
     void fillGrids();
     void saveSection();
     void saveItem();
-    void deleteSection();
-    void deleteItem();
+    // Deletes the row numbered in the box, when the store lets it go and the user agrees.
+    void deleteRow(const QLineEdit *numberBox, bool (EquipmentStore::*deletable)(qint64), void (EquipmentStore::*remove)(qint64));
     void sectionReport();
 
     QTabWidget *tabs = nullptr;
