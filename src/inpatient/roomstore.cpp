@@ -19,6 +19,16 @@ Refusal deleteRefusal(const char *text) { return Refusal{{}, QString::fromUtf8(t
 
 int count(db::Connection &c, const QString &sql, const QVariantList &params) { return c.scalar(sql, params).toInt(); }
 
+// The use is checked inside the delete's transaction, so nothing comes to use the row in between.
+template <typename InUse>
+MaybeRefusal removeUnlessInUse(db::Connection &c, InUse inUse, const QString &sql, const QVariantList &params) {
+    db::Transaction tx(c);
+    if (MaybeRefusal used = inUse()) return used;
+    c.execute(sql, params);
+    tx.commit();
+    return std::nullopt;
+}
+
 }  // namespace
 
 db::Statement RoomStore::roomTypes() { return {QStringLiteral("select RTID, RoomType from RoomTypes order by RTID"), {}}; }
@@ -164,27 +174,15 @@ MaybeRefusal RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
 }
 
 MaybeRefusal RoomStore::removeType(qint64 type) {
-    db::Transaction tx(m_connection);
-    if (MaybeRefusal used = typeInUse(type)) return used;
-    m_connection.execute(QStringLiteral("delete from RoomTypes where RTID = ?"), {type});
-    tx.commit();
-    return std::nullopt;
+    return removeUnlessInUse(m_connection, [&] { return typeInUse(type); }, QStringLiteral("delete from RoomTypes where RTID = ?"), {type});
 }
 
 MaybeRefusal RoomStore::removeRoom(qint64 type, qint64 room) {
-    db::Transaction tx(m_connection);
-    if (MaybeRefusal used = roomInUse(type, room)) return used;
-    m_connection.execute(QStringLiteral("delete from Rooms where RTID = ? and RoomID = ?"), {type, room});
-    tx.commit();
-    return std::nullopt;
+    return removeUnlessInUse(m_connection, [&] { return roomInUse(type, room); }, QStringLiteral("delete from Rooms where RTID = ? and RoomID = ?"), {type, room});
 }
 
 MaybeRefusal RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
-    db::Transaction tx(m_connection);
-    if (MaybeRefusal used = bedInUse(type, room, bed)) return used;
-    m_connection.execute(QStringLiteral("delete from Beds where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed});
-    tx.commit();
-    return std::nullopt;
+    return removeUnlessInUse(m_connection, [&] { return bedInUse(type, room, bed); }, QStringLiteral("delete from Beds where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed});
 }
 
 reports::ReportRequest RoomStore::report(List list, const QDate &today, bool heading) {

@@ -17,6 +17,7 @@
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/db/connection.h"
 #include "support/savecontext.h"
+#include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -25,6 +26,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::pickCode;
 using testsupport::type;
 
 namespace {
@@ -39,21 +41,10 @@ const QList<Right> AllAdmission = {Right::AdmissionView, Right::AdmissionSave, R
                                    Right::AdmissionReport, Right::AdmissionDiscount, Right::AdmissionRoomCharges,
                                    Right::AdmissionAccountReports};
 
-void choose(QWidget *w, const char *name, int code) {
-    QComboBox *combo = child<QComboBox>(w, name);
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) {
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(code).arg(name)));
-}
-
 void chooseBed(QWidget *w, int ward, int room, int bed) {
-    choose(w, "Combo8", ward);
-    choose(w, "Combo9", room);
-    choose(w, "Combo10", bed);
+    pickCode(w, "Combo8", ward);
+    pickCode(w, "Combo9", room);
+    pickCode(w, "Combo10", bed);
 }
 
 // An admission saved by another desk, days before today.
@@ -78,7 +69,7 @@ class TestAdmissionScreen : public QObject {
 
     // The fields a new admission needs besides its patient.
     void fillAdmission(QWidget *w, int bed = 2) {
-        choose(w, "Combo4", 1);
+        pickCode(w, "Combo4", 1);
         chooseBed(w, 1, 1, bed);
     }
 
@@ -141,7 +132,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w.get(), "Text9")->text(), QString("35202-1234567-1"));
         fillAdmission(w.get());
         QCOMPARE(child<QLineEdit>(w.get(), "Text21")->text(), QString("1500"));
-        choose(w.get(), "Combo6", package);
+        pickCode(w.get(), "Combo6", package);
         if (!amount.isEmpty()) child<QLineEdit>(w.get(), "Text13")->setText(amount);
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.questions.last().text, QString("Do you want to save this record?"));
@@ -214,7 +205,7 @@ private slots:
         click(w.get(), "CmdClear");
         if (missing != "name") type(w.get(), "Text3", "Amina Bibi");
         if (missing == "department") child<QComboBox>(w.get(), "Combo4")->setCurrentIndex(-1);
-        else choose(w.get(), "Combo4", missing == "consultant" ? 3 : 1);
+        else pickCode(w.get(), "Combo4", missing == "consultant" ? 3 : 1);
         if (missing != "bed") chooseBed(w.get(), 1, 1, 2);
         if (missing == "charges") child<QLineEdit>(w.get(), "Text21")->clear();
         if (missing == "visit id") type(w.get(), "Text11", "77");
@@ -264,8 +255,8 @@ private slots:
         QCOMPARE(count("select count(*) from PHistory"), visits);
         QCOMPARE(count("select count(*) from Patients where PName = 'Amina Bibi'"), 0);
         QCOMPARE(child<QComboBox>(w.get(), "Combo10")->count(), 0);
-        choose(w.get(), "Combo8", 1);
-        choose(w.get(), "Combo9", 1);
+        pickCode(w.get(), "Combo8", 1);
+        pickCode(w.get(), "Combo9", 1);
         QComboBox *beds = child<QComboBox>(w.get(), "Combo10");
         QCOMPARE(beds->count(), 2);  // bed 3 is taken
         for (int i = 0; i < beds->count(); ++i) QVERIFY(frame::ComboCode(beds->itemText(i)) != 3);

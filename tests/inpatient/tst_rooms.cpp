@@ -16,6 +16,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -24,6 +25,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::pickCode;
 using testsupport::type;
 
 namespace {
@@ -33,17 +35,6 @@ int count(const QString &sql, const QVariantList &params = {}) { return conn().s
 
 const QList<Right> AllMasters = {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit,
                                  Right::MasterRecordsDelete, Right::MasterRecordsReport};
-
-void choose(QWidget *w, const char *name, int code) {
-    QComboBox *combo = child<QComboBox>(w, name);
-    for (int i = 0; i < combo->count(); ++i)
-        if (frame::ComboCode(combo->itemText(i)) == code) {
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(code).arg(name)));
-}
 
 // Selects the grid row whose column holds the text.
 void selectRow(QWidget *w, const char *grid, int column, const QString &text) {
@@ -81,7 +72,7 @@ private slots:
     void aNewRoomComesWithOneBed() {
         auto w = open();
         child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
-        choose(w.get(), "Combo1", 2);
+        pickCode(w.get(), "Combo1", 2);
         QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("3"));
         type(w.get(), "Text4", "Room P3");
         type(w.get(), "Text5", "6000");
@@ -96,7 +87,7 @@ private slots:
         QCOMPARE(count("select count(*) from Beds where RTID = 2 and RoomID = 3"), 1);
         QCOMPARE(count("select count(*) from Beds where BedID = 6 and BedRefName = 'Room P3'"), 1);
         // The same room number under another type is another room.
-        choose(w.get(), "Combo1", 1);
+        pickCode(w.get(), "Combo1", 1);
         type(w.get(), "Text3", "3");
         type(w.get(), "Text4", "Ward C");
         click(w.get(), "cmdSave");

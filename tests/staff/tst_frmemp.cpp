@@ -28,6 +28,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/pdftext.h"
+#include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -35,6 +36,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::pickStarting;
 using testsupport::type;
 
 namespace {
@@ -58,17 +60,6 @@ QWidget *shownScreen(const QString &name) {
 staff::frmEmp *openRegister() { return qobject_cast<staff::frmEmp *>(frame::openScreen(QStringLiteral("frmEmp"))); }
 
 void pressEnter(QWidget *screen, const QString &box) { QTest::keyClick(child<QLineEdit>(screen, box), Qt::Key_Return); }
-
-void choose(QWidget *screen, const QString &list, const QString &entryStart) {
-    auto *combo = child<QComboBox>(screen, list);
-    for (int k = 0; k < combo->count(); ++k)
-        if (combo->itemText(k).startsWith(entryStart)) {
-            combo->setCurrentIndex(k);
-            emit combo->activated(k);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(entryStart, list)));
-}
 
 bool enabled(QWidget *screen, int button) { return child<QPushButton>(screen, QStringLiteral("WB%1").arg(button))->isEnabled(); }
 
@@ -183,7 +174,7 @@ private slots:
 
         type(w, "Text2", "Amina");
         type(w, "Text3", "Karim");
-        choose(w, "Combo5", "2");  // Nurses: their designation only
+        pickStarting(w, "Combo5", "2");  // Nurses: their designation only
         QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("3      Staff Nurse"));
         click(w, "WB12");
         QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
@@ -388,14 +379,14 @@ private slots:
         QCOMPARE(grid->Rows() - 1, 3);  // the active only
 
         // A category refills the designations with its own, the empty entry first.
-        choose(search, "Combo2", "1");
+        pickStarting(search, "Combo2", "1");
         auto *designations = child<QComboBox>(search, "Combo3");
         QStringList entries;
         for (int k = 0; k < designations->count(); ++k) entries << designations->itemText(k).trimmed();
         QCOMPARE(entries, QStringList({"", "1      Registrar", "2      Consultant", "3      Staff Nurse"}));
         QCOMPARE(grid->Rows() - 1, 2);
         // The empty category changes nothing.
-        choose(search, "Combo2", "  ");
+        pickStarting(search, "Combo2", "  ");
         QCOMPARE(designations->count(), 4);
         QCOMPARE(grid->Rows() - 1, 2);
 

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "staff/staffbasics.h"
 #include "staffseed.h"
+#include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
@@ -24,6 +25,7 @@
 using staff::BasicList;
 using testsupport::child;
 using testsupport::click;
+using testsupport::pickStarting;
 using testsupport::type;
 
 namespace {
@@ -36,17 +38,6 @@ QWidget *openBasics(int tab) {
     QWidget *w = frame::openScreen(QStringLiteral("frmStaffBasic"), modal);
     child<QTabWidget>(w, "SST")->setCurrentIndex(tab);
     return w;
-}
-
-void choose(QWidget *screen, const QString &list, const QString &entryStart) {
-    auto *combo = child<QComboBox>(screen, list);
-    for (int k = 0; k < combo->count(); ++k)
-        if (combo->itemText(k).startsWith(entryStart)) {
-            combo->setCurrentIndex(k);
-            emit combo->activated(k);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(entryStart, list)));
 }
 
 // The grid row whose key is id, selected.
@@ -166,7 +157,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("3"));
         QCOMPARE(child<QLineEdit>(w, "Text7")->text(), QString("Staff Nurse"));
         QCOMPARE(child<QComboBox>(w, "Combo3")->currentText(), QString("2      Nurses"));
-        choose(w, "Combo2", "2");
+        pickStarting(w, "Combo2", "2");
         QCOMPARE(child<QComboBox>(w, "Combo3")->currentText(), QString("3      Clerks"));
         type(w, "Text7", "Ward Clerk");
         click(w, "WanButton1");

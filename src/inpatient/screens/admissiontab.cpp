@@ -19,6 +19,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -50,10 +51,8 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     Text23 = inDetails.lineEdit("Text23", "Net Charges:");
     Text23->setReadOnly(true);
     cmdChangeRoom = inDetails.button("cmdChangeRoom", "Change Room");
-    auto *fields = new QFormLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{Combo8, Combo9, Combo10, Text21, Text22, Text23}) frame::Form::addRow(fields, w);
     auto *detailsLayout = new QVBoxLayout(details);
-    detailsLayout->addLayout(fields);
+    detailsLayout->addLayout(fieldRows({Combo8, Combo9, Combo10, Text21, Text22, Text23}));
     detailsLayout->addLayout(frame::Form::buttonRow({cmdChangeRoom}));
 
     MsStays = form.listGrid("MsStays", "Bed stays");
@@ -64,9 +63,8 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     DT2 = inDischarge.dateEdit("DT2", "Discharge Date:");
     Text24 = inDischarge.lineEdit("Text24", "Remarks:");
     Text25 = inDischarge.lineEdit("Text25", "Code:");
-    auto *dischargeFields = new QFormLayout;
-    dischargeFields->addRow(Check1);
-    for (QWidget *w : std::initializer_list<QWidget *>{DT2, Text24, Text25}) frame::Form::addRow(dischargeFields, w);
+    QFormLayout *dischargeFields = fieldRows({DT2, Text24, Text25});
+    dischargeFields->insertRow(0, Check1);
     FrameDischarge->setLayout(dischargeFields);
 
     auto *top = new QHBoxLayout;

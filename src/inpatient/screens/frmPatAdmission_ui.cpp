@@ -17,19 +17,10 @@
 #include "frame/widgets/form.h"
 #include "inpatient/screens/admissionhooks.h"
 #include "inpatient/screens/admissiontab.h"
+#include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 
 namespace inpatient {
-
-namespace {
-
-QFormLayout *formOf(std::initializer_list<QWidget *> controls) {
-    auto *fields = new QFormLayout;
-    for (QWidget *w : controls) frame::Form::addRow(fields, w);
-    return fields;
-}
-
-}  // namespace
 
 void frmPatAdmission::buildControls() {
     frame::Form form(this);
@@ -126,7 +117,7 @@ void frmPatAdmission::buildControls() {
     Text13 = c.lineEdit("Text13", frame::Caption::unlabelled("Package amount"));
     Text14 = c.lineEdit("Text14", frame::Caption::unlabelled("Account head"));
     Text14->setReadOnly(true);
-    auto *consultantFields = formOf({Combo4, Combo5, Text12, Combo6});
+    auto *consultantFields = fieldRows({Combo4, Combo5, Text12, Combo6});
     consultantFields->addRow(QString(), Text13);
     consultantBox->setLayout(consultantFields);
 
@@ -138,7 +129,7 @@ void frmPatAdmission::buildControls() {
     Text18 = a.lineEdit("Text18", "Age:");
     Text19 = a.lineEdit("Text19", "Contact #:");
     Text20 = a.lineEdit("Text20", "Relation:");
-    attendant->setLayout(formOf({Text17, Combo7, Text18, Text19, Text20}));
+    attendant->setLayout(fieldRows({Text17, Combo7, Text18, Text19, Text20}));
 
     // Navigation
     WB7 = form.button("WB7", "<<");

@@ -1,7 +1,6 @@
 #include "inpatient/screens/frmRooms.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/screens/fieldrows.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -48,12 +48,7 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Text1 = types.lineEdit("Text1", "Type ID:");
     Text2 = types.lineEdit("Text2", "Room Type Name:");
     MSF1 = types.listGrid("MSF1", "Room Types");
-    auto *typesFields = new QFormLayout;
-    frame::Form::addRow(typesFields, Text1);
-    frame::Form::addRow(typesFields, Text2);
-    auto *typesLayout = new QVBoxLayout(typesPage);
-    typesLayout->addLayout(typesFields);
-    typesLayout->addWidget(MSF1, 1);
+    layOutListPage(typesPage, {Text1, Text2}, MSF1);
 
     QWidget *roomsPage = frame::Form::tab(SSTab1, "Rooms");
     frame::Form rooms = form.within(roomsPage);
@@ -62,12 +57,7 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Text4 = rooms.lineEdit("Text4", "Room Name:");
     Text5 = rooms.lineEdit("Text5", "Daily Charges:");
     MSF2 = rooms.listGrid("MSF2", "Rooms");
-    auto *roomsFields = new QFormLayout;
-    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Text4), static_cast<QWidget *>(Text5)})
-        frame::Form::addRow(roomsFields, w);
-    auto *roomsLayout = new QVBoxLayout(roomsPage);
-    roomsLayout->addLayout(roomsFields);
-    roomsLayout->addWidget(MSF2, 1);
+    layOutListPage(roomsPage, {Combo1, Text3, Text4, Text5}, MSF2);
 
     QWidget *bedsPage = frame::Form::tab(SSTab1, "Beds");
     frame::Form beds = form.within(bedsPage);
@@ -76,12 +66,7 @@ frmRooms::frmRooms(QWidget *parent) : Screen(QStringLiteral("frmRooms"), QString
     Text6 = beds.lineEdit("Text6", "Bed ID:");
     Text7 = beds.lineEdit("Text7", "Bed Name:");
     MSF3 = beds.listGrid("MSF3", "Beds");
-    auto *bedsFields = new QFormLayout;
-    for (QWidget *w : {static_cast<QWidget *>(Combo2), static_cast<QWidget *>(Combo3), static_cast<QWidget *>(Text6), static_cast<QWidget *>(Text7)})
-        frame::Form::addRow(bedsFields, w);
-    auto *bedsLayout = new QVBoxLayout(bedsPage);
-    bedsLayout->addLayout(bedsFields);
-    bedsLayout->addWidget(MSF3, 1);
+    layOutListPage(bedsPage, {Combo2, Combo3, Text6, Text7}, MSF3);
 
     cmdSave = form.button("cmdSave", "Save");
     cmdClear = form.button("cmdClear", "Clear");
