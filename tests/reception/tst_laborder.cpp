@@ -95,24 +95,22 @@ QStringList resultLines(int order) {
 }
 
 // "code:serial" of the work lines, of the ledger rows (RefNO) and of the journal's pairs (RSNO).
-QStringList workLines(const QString &desk = "DESK-A") {
+QStringList codeSerials(const QString &sql, const QVariantList &params) {
     QStringList rows;
-    db::Result r = conn().query("select Code, SNO from TempLabAcc where CompN = ? order by SNO", {desk});
+    db::Result r = conn().query(sql, params);
     while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
     return rows;
+}
+QStringList workLines(const QString &desk = "DESK-A") {
+    return codeSerials("select Code, SNO from TempLabAcc where CompN = ? order by SNO", {desk});
 }
 QStringList ledgerLines(int order) {
-    QStringList rows;
-    db::Result r = conn().query("select CODE, RefNO from PAccount where LabNO = ? and LOC = 3 order by RefNO", {order});
-    while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
-    return rows;
+    return codeSerials("select CODE, RefNO from PAccount where LabNO = ? and LOC = 3 order by RefNO", {order});
 }
 QStringList journalLines(int order) {
-    QStringList rows;
-    db::Result r = conn().query("select a.CODE, t.RSNO from AccTransactions t join PAccount a on a.TmpRNDT = t.TmpRNDT "
-                                "where t.LabNo = ? and t.AccTID = 107 order by t.RSNO", {order});
-    while (r.next()) rows << r.value(0).toString() + ':' + r.value(1).toString();
-    return rows;
+    return codeSerials("select a.CODE, t.RSNO from AccTransactions t join PAccount a on a.TmpRNDT = t.TmpRNDT "
+                       "where t.LabNo = ? and t.AccTID = 107 order by t.RSNO",
+                       {order});
 }
 
 }  // namespace

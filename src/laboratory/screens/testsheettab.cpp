@@ -130,6 +130,11 @@ void TestSheetTab::reset(qint64 nextSno) {
     cmbHead->clear();
     m_screen.fillGroupList(cmbHead);
     txtAcc->setText(m_screen.defaultAccount());
+    forgetTest();
+}
+
+// No test loaded: the grids emptied and closed until a code is read.
+void TestSheetTab::forgetTest() {
     m_code.clear();
     m_heading = m_line = 0;
     grdHeadings->empty();
@@ -253,12 +258,7 @@ void TestSheetTab::cmdClear_Click() {
         txtCode->clear();
         txtName->clear();
         txtPrice->setText(QStringLiteral("0"));
-        m_code.clear();
-        m_heading = m_line = 0;
-        grdHeadings->empty();
-        grdLines->empty();
-        grdHeadings->setEnabled(false);
-        grdLines->setEnabled(false);
+        forgetTest();
         lblSNo->setText(QString::number(m_store.nextTestNumber()));
         cmbHead->setCurrentIndex(cmbHead->count() ? 0 : -1);
         cmbType->setCurrentIndex(0);

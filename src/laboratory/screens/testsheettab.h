@@ -41,6 +41,7 @@ private:
     void build();
     void cmdSave_Click();
     void cmdClear_Click();
+    void forgetTest();
     void cmdHUp_Click() { moveHeading(-1); }
     void cmdHDown_Click() { moveHeading(1); }
     void cmdLUp_Click() { moveLine(-1); }

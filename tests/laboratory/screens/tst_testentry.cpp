@@ -73,6 +73,12 @@ QString wholeCatalogue() {
 
 frame::FlexGrid *grid(QWidget *w, const char *name) { return child<frame::FlexGrid>(w, QString::fromLatin1(name)); }
 
+// Reads a test on a tab as a person does: the code typed into its box, then Enter.
+void readCode(QWidget *w, const QString &code, const QString &box = QStringLiteral("txtCode")) {
+    type(w, box, code);
+    QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return);
+}
+
 // Types into a grid cell as a person does: opens the cell, types, presses Enter. False when
 // the cell does not open for typing.
 bool typeCell(frame::FlexGrid *g, int row, int col, const QString &text) {
@@ -170,8 +176,7 @@ private Q_SLOTS:
         addTest(1, "UR", "Urine", 0, "A", 100);
         for (int i = 0; i < stored.size(); ++i) addHeading("UR", stored[i], QStringLiteral("H%1").arg(stored[i]), i + 1);
         auto w = open();
-        type(w.get(), "txtCode", "UR");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "UR");
         frame::FlexGrid *headings = grid(w.get(), "grdHeadings");
         QVERIFY(headings->isEnabled());
         QCOMPARE(headings->Rows(), stored.size() + 2);  // header, stored rows, the new row
@@ -182,8 +187,7 @@ private Q_SLOTS:
     void lineNeedsAHeading() {
         addTest(1, "UR", "Urine", 0, "A", 100);
         auto w = open();
-        type(w.get(), "txtCode", "UR");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "UR");
         frame::FlexGrid *lines = grid(w.get(), "grdLines");
         QVERIFY(!lines->isEnabled());
         QVERIFY(typeCell(grid(w.get(), "grdHeadings"), 1, 3, "Physical"));
@@ -266,8 +270,7 @@ private Q_SLOTS:
         addGroup(1, "Haematology");
         addTest(1, "CBC", "Blood count", 1, "A", 500);
         auto w = open();
-        type(w.get(), "txtCode", "CBC");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "CBC");
         QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Blood count"));
         type(w.get(), "txtName", "Full blood count");
         m_ws->ui.answers << ui::Answer::No;
@@ -315,8 +318,7 @@ private Q_SLOTS:
         addHeading("LFT", 2, "B", 2);
         addHeading("LFT", 3, "C", 3);
         auto w = open();
-        type(w.get(), "txtCode", "LFT");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "LFT");
         grid(w.get(), "grdHeadings")->setCurrentCell(row - 1, 3);
         child<QLineEdit>(w.get(), "txtName")->setText("typed, not saved");
         click(w.get(), button);
@@ -346,8 +348,7 @@ private Q_SLOTS:
             addLine("LFT", 2, d, QStringLiteral("E%1").arg(d), d);
         }
         auto w = open();
-        type(w.get(), "txtCode", "LFT");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "LFT");
         grid(w.get(), "grdLines")->setCurrentCell(row - 1, 4);
         click(w.get(), button);
         db::Result r = conn().query("select HSNO, DSNO, DPNO from TDes where CODE = 'LFT' order by HSNO, DSNO");
@@ -363,8 +364,7 @@ private Q_SLOTS:
         addHeading("LFT", 1, "Proteins", 1);
         addLine("LFT", 1, 1, "Albumin", 1);
         auto w = open();
-        type(w.get(), "txtCode", "LFT");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "LFT");
         frame::FlexGrid *lines = grid(w.get(), "grdLines");
         emit lines->cellDoubleClicked(0, 7);
         auto *editor = child<QWidget>(w.get(), "txtRangeEditor");
@@ -436,8 +436,7 @@ private Q_SLOTS:
         addTest(2, "OLD", "Orphan test", 9, layout, 75, 121);
         auto w = open();
         for (const char *code : {"CBC", "OLD"}) {
-            type(w.get(), "txtCode" + suffix, code);
-            QTest::keyClick(child<QLineEdit>(w.get(), "txtCode" + suffix), Qt::Key_Return);
+            readCode(w.get(), code, "txtCode" + suffix);
         }
         const QString head = suffix.isEmpty() ? QStringLiteral("cmbHead") : QStringLiteral("cmbHead2");
         const QString kind = suffix.isEmpty() ? QStringLiteral("cmbType") : QStringLiteral("cmbType2");
@@ -454,8 +453,7 @@ private Q_SLOTS:
         addHeading("HB", 1, "Haemoglobin", 1);
         conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values ('HB', 1, 1, 'Haemoglobin', 'g/dL', 'normal', '13-17', 1)");
         auto w = open();
-        type(w.get(), "txtCode", "HB");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        readCode(w.get(), "HB");
         QCOMPARE(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
         QCOMPARE(child<QLineEdit>(w.get(), "txtUnit")->text(), QStringLiteral("g/dL"));
         QCOMPARE(child<QLineEdit>(w.get(), "txtRange")->text(), QStringLiteral("13-17"));
