@@ -72,7 +72,7 @@ private slots:
         e.fee = db::Money::fromUnits(1500);
         const qint64 eid = EmployeeStore().save(e);
         QCOMPARE(eid, 1);
-        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Specs, Address, Remarks, DutyRemarks, AccTID, act"),
+        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Speciality, Address, Remarks, DutyRemarks, AccTID, act"),
                  QString("Amina|00000-0000000-0|00000|00000|.|.|.|.|.|.|137|1"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), fee);
         QCOMPARE(conn().scalar("select isConsultant from Staff where EID = ?", {eid}).toInt(), consultant ? 1 : 0);

@@ -49,7 +49,7 @@ private slots:
         on("PurchM", "dat", "Crd", QDate(2025, 1, 5));
         issue(1, "A", "B1", 4);
         on("IssueM", "IssDate", "IssNo", QDate(2025, 1, 6));
-        issue(2, "A", "B1", 3);                        // issue 2 ...
+        issue(2, "A", "B1", 3);                        // stock issue 2 ...
         on("IssueM", "IssDate", "IssNo", QDate(2025, 2, 3));
         purchase("C", "B1", 1, 0);
         purchase("A", "B1", 7, 0);                     // ... before purchase 3 of the same day
