@@ -4,6 +4,7 @@
 #include "laboratory/screens/frmConsVw.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/frmTestRep.h"
 
 namespace laboratory {
 
@@ -11,6 +12,7 @@ void registerScreens() {
     frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
+    frame::registerScreen<frmTestRep>(QStringLiteral("frmTestRep"));
 }
 
 }  // namespace laboratory
