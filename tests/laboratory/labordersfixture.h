@@ -44,14 +44,13 @@ inline void addTest(int sno, const QString &code, const QString &name, int hid, 
 // The ordered test's rows, one per catalogue line in heading and line order, with these results.
 inline void order(int invNo, int sno, const QString &code, const QList<Line> &results, int prints = 0,
                   const QString &remarks = QStringLiteral("...")) {
-    db::Result lines = conn().query("select d.HSNO, d.DSNO, t.SNO from TDes d join TMain t on t.CODE = d.CODE where d.CODE = ? "
-                                    "order by d.HSNO, d.DSNO", {code});
-    int k = 0;
-    while (lines.next()) {
-        const Line &l = results.at(k++);
+    const QList<QVariantList> lines = conn().query("select d.HSNO, d.DSNO, t.SNO from TDes d join TMain t on t.CODE = d.CODE "
+                                                   "where d.CODE = ? order by d.HSNO, d.DSNO", {code}).rows();
+    for (int k = 0; k < lines.size(); ++k) {
+        const Line &l = results.at(k);
         conn().execute("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TrackR) "
                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-                       {k, sno, invNo, lines.value(2), code, lines.value(0), lines.value(1),
+                       {k + 1, sno, invNo, lines[k][2], code, lines[k][0], lines[k][1],
                         l.result == QLatin1String("<null>") ? QVariant() : QVariant(l.result), remarks, prints, l.prt});
     }
 }
@@ -79,9 +78,9 @@ inline void seedOrders() {
     conn().execute(lab, {1, "P2403-00011", OrderDay, OrderDay, 0, "Saima Bano"});
     conn().execute(lab, {2, "P2403-00012", OrderDay, OrderDay, 1, "Donor Ali"});
     conn().execute(lab, {3, "P2403-00012", OrderDay.addDays(1), OrderDay.addDays(1), 0, "Ali Raza"});
-    // CBC: HCT has no result, MCV a single blank, WBC is not to be printed: one line prints,
-    // and the heading "White cells" prints without lines.
-    order(1, 1, "CBC", {{"RBC", "5.1"}, {"HCT", "<null>"}, {"MCV", " "}, {"WBC", "7000", "N"}}, 0, "fasting sample");
+    // CBC: HCT has no result, MCV is not to be printed, WBC is a single blank: one line
+    // prints, and the heading "White cells" prints without lines.
+    order(1, 1, "CBC", {{"RBC", "5.1"}, {"HCT", "<null>"}, {"MCV", "90", "N"}, {"WBC", " "}}, 0, "fasting sample");
     order(1, 2, "ESR", {{"ESR", "12"}});
     order(1, 3, "LFT", {{"Total bilirubin", "0.8"}, {"Direct bilirubin", "0.2", "N"}, {"ALT", ""}}, 0, "repeat in a week");
     order(1, 4, "SUG", {{"Blood sugar", "110"}});
