@@ -84,6 +84,7 @@ class TestResultCards : public QObject {
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, 3) == code) grid->setRow(r);
         if (grid->TextMatrix(grid->Row(), 3) != code) return nullptr;
+        for (const QString &layout : CardLayouts) report::hidePreview(layout);
         click(desk(), "cmdReport");
         for (const QString &layout : CardLayouts)
             if (report::PreviewWindow *w = report::previewWindow(layout); w && w->isVisible()) return &w->document();

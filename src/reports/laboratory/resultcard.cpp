@@ -28,17 +28,17 @@ double resultCardPatientBlock(report::Section &section, double top, const QStrin
         .size(14).bold().center()
         .line(QStringLiteral("lnTop"), 0, top + 9, ResultCardWidth, top + 9);
     double y = top + 10;
-    captioned(section, QStringLiteral("capLabNo"), QStringLiteral("Lab No:"), LabNo, 0, 18, 40, y);
+    captioned(section, QStringLiteral("capLabNo"), QStringLiteral("Lab No:"), LabNo, 0, 29, 40, y);
     captioned(section, QStringLiteral("capPDate"), QStringLiteral("P.Date:"), PrintDate, 130, 16, 44, y);
     y += 5.5;
-    captioned(section, QStringLiteral("capPName"), QStringLiteral("Patient Name:"), PatientName, 0, 26, 84, y);
+    captioned(section, QStringLiteral("capPName"), QStringLiteral("Patient Name:"), PatientName, 0, 29, 81, y);
     captioned(section, QStringLiteral("capAge"), QStringLiteral("Age:"), Age, 112, 10, 24, y);
     captioned(section, QStringLiteral("capGender"), genderCaption, Gender, 148, 16, 26, y);
     y += 5.5;
-    captioned(section, QStringLiteral("capRefBy"), QStringLiteral("Referred By:"), ReferredBy, 0, 26, 84, y);
+    captioned(section, QStringLiteral("capRefBy"), QStringLiteral("Referred By:"), ReferredBy, 0, 29, 81, y);
     section.label(DonorName, QString(), {112, y, 78, 5}).bold();
     y += 5.5;
-    captioned(section, QStringLiteral("capReqTests"), requiredCaption, RequiredTests, 0, 30, 160, y);
+    captioned(section, QStringLiteral("capReqTests"), requiredCaption, RequiredTests, 0, 29, 161, y);
     section.control(RequiredTests).wrap = true;
     y += 6;
     section.line(QStringLiteral("lnBottom"), 0, y, ResultCardWidth, y);
