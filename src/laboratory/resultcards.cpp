@@ -60,7 +60,7 @@ void fillHeader(CardJob &job, const CardRequest &request, const OrderHeader &ord
     setCaption(l, DonorName, order.donor ? QStringLiteral("Donar Name:") + order.donorName : QString());
     setCaption(l, RequiredTests, job.letter == u'B' ? r.name : RequiredTestsText(job.letter, r, request.listed));
     if (job.letter == u'A')
-        setCaption(l, GroupName, lookupText(c, QStringLiteral("select HeadName from QLabTest where InvNo = ? and CODE = ?"), {request.labNo, r.code}));
+        setCaption(l, GroupName, lookupText(c, QStringLiteral("select HeadName from QLabTest where InvNo = ? and NSNO = ?"), {r.labNo, r.sno}));
     else if (job.letter == u'B')
         setCaption(l, GroupName, u'(' + r.headName + u')');
     setCaption(l, Remarks, lookupText(c, QStringLiteral("select Remarks from QLabTest where InvNo = ? and NSNO = ?"), {request.labNo, r.sno}));
@@ -82,29 +82,21 @@ void setStatements(CardJob &job, const CardRequest &request) {
     const ListedTest &r = request.selected;
     const QString line = QStringLiteral(" and ") + Printable;
     switch (job.letter.unicode()) {
-    case 'A': {
-        const QVariantList test{r.labNo, r.code, r.sno};
-        const QString of = QStringLiteral(" and InvNo = ? and CODE = ? and NSNO = ?");
-        job.groups = {QStringLiteral("select distinct InvNo, TName, HEADING, POP, CODE, HSNO, HPNo from QLabTest "
-                                     "where POP = 'A' and PRT = 'Y'") + of + QStringLiteral(" order by HPNo, TName, HSNO"),
+    case 'A':
+    case 'B': {
+        // The selected test alone: a group per heading, in print order (a heading without a
+        // printable line still heads the card), its lines in print order.
+        // The order and the test's serial in it name the test; they are what the lines are
+        // found by (a test's code is on every order that has it).
+        const QVariantList test{QString(job.letter), r.labNo, r.sno};
+        const QString of = QStringLiteral(" where POP = ? and InvNo = ? and NSNO = ?");
+        job.groups = {QStringLiteral("select distinct InvNo, TName, HeadName, HEADING, POP, CODE, HSNO, HPNo, TSNO from QLabTest") + of +
+                          QStringLiteral(" and PRT = 'Y' order by TSNO, HPNo, TName, HSNO"),
                       test};
-        job.lines = {QStringLiteral("select distinct InvNo, HEADING, DES, Result, POP, CODE, HSNO, DSNO, UNIT, Range, DPNO from QLabTest "
-                                    "where POP = 'A'") + line + of + QStringLiteral(" order by DPNO, DSNO"),
+        job.lines = {QStringLiteral("select distinct InvNo, HEADING, DES, Result, POP, CODE, HSNO, DSNO, UNIT, Range, DPNO, SNO from QLabTest") +
+                         of + line + QStringLiteral(" order by SNO, DPNO, DSNO"),
                      test};
         job.relate = {{QStringLiteral("CODE"), QStringLiteral("CODE")}, {QStringLiteral("HSNO"), QStringLiteral("HSNO")}};
-        return;
-    }
-    case 'B': {
-        const QVariantList test{r.labNo, r.code, r.sno};
-        const QString of = QStringLiteral(" and InvNo = ? and CODE = ? and NSNO = ?");
-        job.groups = {QStringLiteral("select distinct InvNo, TName, HeadName, HEADING, POP, CODE, HSNO, HPNo, TSNO from QLabTest "
-                                     "where POP = 'B' and PRT = 'Y'") + of + QStringLiteral(" order by TSNO, HPNo, TName, HSNO"),
-                      test};
-        job.lines = {QStringLiteral("select distinct InvNo, HEADING, DES, Result, POP, CODE, HSNO, DSNO, UNIT, Range, DPNO, SNO from QLabTest "
-                                    "where POP = 'B'") + line + of + QStringLiteral(" order by SNO, DPNO, DSNO"),
-                     test};
-        job.relate = {{QStringLiteral("CODE"), QStringLiteral("CODE")}, {QStringLiteral("HSNO"), QStringLiteral("HSNO")},
-                      {QStringLiteral("POP"), QStringLiteral("POP")}};
         return;
     }
     default: {

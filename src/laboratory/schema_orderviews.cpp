@@ -4,15 +4,14 @@ namespace laboratory {
 
 namespace {
 
+// The order's visit and patient, and its referring consultant, as the views join them.
+#define VISIT_AND_PATIENT "left join PHistory v on v.PRNO = m.PRNO left join Patients p on p.PID = v.PID "
+#define CONSULTANT "left join Staff s on s.EID = m.EID "
+
 // The order header with its visit, patient, referring consultant and the visit's department.
 // Every join is outer: an order whose visit, patient or consultant row is gone still lists.
 // Rdate is the order's own day (the collection point compares it with today).
-constexpr auto kOrderJoins =
-    "from Lab m "
-    "left join PHistory v on v.PRNO = m.PRNO "
-    "left join Patients p on p.PID = v.PID "
-    "left join Staff s on s.EID = m.EID "
-    "left join Departments d on d.DepID = v.DepID ";
+constexpr auto kOrderJoins = "from Lab m " VISIT_AND_PATIENT CONSULTANT "left join Departments d on d.DepID = v.DepID ";
 
 constexpr auto kOrderColumns =
     "m.InvNo, m.PRNO, v.PID, p.PName, p.PContactNo, p.Gender, v.Age, m.dat as Rdate, m.dat, m.DelDat, "
@@ -35,10 +34,7 @@ QString orderedTestView() {
                           "from %2"
                           "left join TMain t on t.CODE = o.Code "
                           "left join TestRepHeading r on r.HID = t.HID "
-                          "left join Lab m on m.InvNo = o.InvNo "
-                          "left join PHistory v on v.PRNO = m.PRNO "
-                          "left join Patients p on p.PID = v.PID "
-                          "left join Staff s on s.EID = m.EID")
+                          "left join Lab m on m.InvNo = o.InvNo " VISIT_AND_PATIENT CONSULTANT)
         .arg(QLatin1String(kLayoutName), QLatin1String(kOrderedTests));
 }
 
@@ -67,9 +63,7 @@ QString resultLineView() {
                           "left join TestRepHeading r on r.HID = t.HID "
                           "left join THeading h on h.Code = l.Code and h.HSNO = l.HSNO "
                           "left join TDes d on d.CODE = l.Code and d.HSNO = l.HSNO and d.DSNO = l.DSNO "
-                          "left join Lab m on m.InvNo = l.InvNo "
-                          "left join PHistory v on v.PRNO = m.PRNO "
-                          "left join Patients p on p.PID = v.PID");
+                          "left join Lab m on m.InvNo = l.InvNo " VISIT_AND_PATIENT);
 }
 
 }  // namespace
@@ -82,5 +76,8 @@ void declareOrderViews(db::Schema &schema) {
     schema.view("QLabtestDone", printableTestView());
     schema.view("QLabTest", resultLineView());
 }
+
+#undef VISIT_AND_PATIENT
+#undef CONSULTANT
 
 }  // namespace laboratory
