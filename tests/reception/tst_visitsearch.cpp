@@ -250,6 +250,11 @@ private slots:
         QTest::newRow("rare part of contact, loops dear")
             << "contact" << "4455" << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Merge Join", "!Gather"}
             << QStringList{"PatientsText", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
+        // A rare name start likewise: its patients by the name index, then their visits, never a
+        // walk of every visit newest first nor a join of all of them.
+        QTest::newRow("rare name, loops dear") << "name" << "Ali 8123"
+                                               << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Hash Semi Join", "!Merge", "!Backward", "!Gather"}
+                                               << QStringList{"ix_PHistory_PID", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
         QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "ix_phistory_pid", "!Seq Scan"}
                                    << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
