@@ -274,11 +274,13 @@ void BM_CashBookMonth(benchmark::State &state) {
         QVariantList lastRow;
         qint64 last = 0;
         int lines = 0;
-        for (int rows = frame::ScrollFill::FirstPage, got = rows; got == rows; rows = frame::ScrollFill::NextPage) {
-            got = readPage(accounts::cashBookPage(from, to, lastRow, rows), last);
+        for (int rows = frame::ScrollFill::FirstPage;; rows = frame::ScrollFill::NextPage) {
+            const int got = readPage(accounts::cashBookPage(from, to, lastRow, rows), last);
             lines += got;
             lastRow = {last};
+            if (got < rows) break;
         }
+        state.counters["lines"] = lines;
         if (lines == 0) state.SkipWithError("the month has no cash lines");
     });
 }
