@@ -2,7 +2,8 @@
 // 2017-2026, suppliers, expense heads and banks spread through the years) and a stock of 2,000
 // items with one busy item of 40,000 movement lines, on both backends. Measured: a title's
 // opening balance, a year of the cash title's ledger (first 1,000 lines), the payable title's
-// busiest year whole, the trial balance, BalSheet, the posting rate with the journal's triggers
+// busiest year whole and as a list filling as it scrolls reads it (the balances and the first
+// screenful, a page far down; the cash book's year likewise), the trial balance, BalSheet, the posting rate with the journal's triggers
 // against bare inserts, a ten-line ledger voucher, the busiest bank's and expense head's
 // statement for a year (its lines read once, their totals, QryDes from them and the report's
 // read), and RecalcStockQty of the
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 
 #include "accounts/balsheet.h"
@@ -36,6 +39,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/recalc.h"
+#include "frame/widgets/scrollfill.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
@@ -162,15 +166,18 @@ db::Backend backendOf(const benchmark::State &state) { return db::Backend(state.
 
 template <typename Run>
 void timed(benchmark::State &state, Run run) {
-    double worst = 0;
+    std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         run();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
-        worst = std::max(worst, elapsed.count());
+        ms.push_back(elapsed.count() * 1000);
     }
-    state.counters["worst_ms"] = worst * 1000;
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
 }
 
 // The cash title's balance before a day in the middle of a month, a different month each time.
@@ -247,7 +254,16 @@ void BM_BalanceSheetReport(benchmark::State &state) {
     timed(state, [] { benchmark::DoNotOptimize(accounts::balanceSheetDocument(QDate(2026, 12, 31)).pageCount()); });
 }
 
-// A month of the cash book as the screen shows it: both balances and every line of the month.
+// Reads every row of a page; gives the rows and leaves the last row's line number in `last`.
+int readPage(const db::Statement &page, qint64 &last) {
+    db::Result r = db::mainConnection().query(page);
+    int rows = 0;
+    for (; r.next(); ++rows) last = r.value(0).toLongLong();
+    return rows;
+}
+
+// A month of the cash book as the screen shows it scrolled to its end: both balances and every
+// line of the month, page by page.
 void BM_CashBookMonth(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     int month = 0;
@@ -255,7 +271,17 @@ void BM_CashBookMonth(benchmark::State &state) {
         const QDate from = FirstDay.addMonths(month++ % 119);
         const QDate to = from.addMonths(1).addDays(-1);
         benchmark::DoNotOptimize(accounts::cashBalances(from, to));
-        if (accounts::cashBookRows(from, to).rows.isEmpty()) state.SkipWithError("the month has no cash lines");
+        QVariantList lastRow;
+        qint64 last = 0;
+        int lines = 0;
+        for (int rows = frame::ScrollFill::FirstPage;; rows = frame::ScrollFill::NextPage) {
+            const int got = readPage(accounts::cashBookPage(from, to, lastRow, rows), last);
+            lines += got;
+            lastRow = {last};
+            if (got < rows) break;
+        }
+        state.counters["lines"] = lines;
+        if (lines == 0) state.SkipWithError("the month has no cash lines");
     });
 }
 
@@ -362,7 +388,8 @@ void BM_ExpenseStatementYear(benchmark::State &state) {
     statementYear(state, accounts::ExpenseHeadStore(), benchdata::BusiestHead, StatementYear, expected.headYear);
 }
 
-// The payable title's ledger for its busiest year, read whole.
+// The payable title's ledger for its busiest year, read whole (as the cash book's grid read a
+// title's range before it filled as it scrolled).
 void BM_PayableLedgerBusiestYear(benchmark::State &state) {
     if (!open(backendOf(state), state)) return;
     timed(state, [&] {
@@ -370,6 +397,52 @@ void BM_PayableLedgerBusiestYear(benchmark::State &state) {
         qint64 rows = 0;
         while (r.next()) ++rows;
         if (rows != expected.payableYear) state.SkipWithError("the ledger does not hold the title's year");
+    });
+}
+
+// What a ledger list shows at once for the payable title's busiest year, as the cash book's
+// grid reads a title's lines: the balances from the day totals and the first screenful (the
+// rest is read as the grid scrolls).
+void BM_PayableLedgerYearFirstScreen(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    const QDate to = StatementYear.addYears(1).addDays(-1);
+    timed(state, [&] {
+        benchmark::DoNotOptimize(accounts::openingBalance(frame::PayableAccount, StatementYear));
+        benchmark::DoNotOptimize(accounts::closingBalance(frame::PayableAccount, to));
+        qint64 last = 0;
+        if (readPage(accounts::titleLedgerPage(frame::PayableAccount, StatementYear, to, 0, frame::ScrollFill::FirstPage + 1), last) <
+            frame::ScrollFill::FirstPage)
+            state.SkipWithError("the first page is short");
+    });
+}
+
+// A page of the same year far down, as scrolling reads it: after the year's 60,000th line.
+void BM_PayableLedgerYearLaterPage(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    const QDate to = StatementYear.addYears(1).addDays(-1);
+    const qint64 after = db::mainConnection()
+                             .scalar("select TrID from AccTransactions where AccTID = ? and TrDate >= ? and TrDate <= ? order by TrDate, TrID "
+                                     "limit 1 offset ?",
+                                     {frame::PayableAccount, StatementYear, to, qMin<qint64>(60000, expected.payableYear / 2)})
+                             .toLongLong();
+    timed(state, [&] {
+        qint64 last = 0;
+        if (readPage(accounts::titleLedgerPage(frame::PayableAccount, StatementYear, to, after, frame::ScrollFill::NextPage + 1), last) <
+            frame::ScrollFill::NextPage)
+            state.SkipWithError("the page is short");
+    });
+}
+
+// The cash book's Show List for the busiest year, as its screen reads it: both balances and
+// the grid's first page of the cash title's lines.
+void BM_CashBookYearFirstScreen(benchmark::State &state) {
+    if (!open(backendOf(state), state)) return;
+    const QDate to = StatementYear.addYears(1).addDays(-1);
+    timed(state, [&] {
+        benchmark::DoNotOptimize(accounts::cashBalances(StatementYear, to));
+        qint64 last = 0;
+        if (readPage(accounts::cashBookPage(StatementYear, to, {}, frame::ScrollFill::FirstPage + 1), last) < frame::ScrollFill::FirstPage)
+            state.SkipWithError("the first page is short");
     });
 }
 
@@ -391,6 +464,9 @@ LEDGER_BENCH(BM_CashOpeningBalance, 100);
 LEDGER_BENCH(BM_AnyTitleOpeningBalance, 200);
 LEDGER_BENCH(BM_CashLedgerYear, 20);
 LEDGER_BENCH(BM_PayableLedgerBusiestYear, 10);
+LEDGER_BENCH(BM_PayableLedgerYearFirstScreen, 20);
+LEDGER_BENCH(BM_PayableLedgerYearLaterPage, 20);
+LEDGER_BENCH(BM_CashBookYearFirstScreen, 20);
 LEDGER_BENCH(BM_TrialBalance, 10);
 LEDGER_BENCH(BM_BalSheet, 10);
 LEDGER_BENCH(BM_TrialBalanceReport, 10);

@@ -3,6 +3,7 @@
 #include "accounts/journalsums.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/journallisting.h"
+#include "platform/db/dialect.h"
 #include "reports/accounts/rptAccTransRep.h"
 #include "reports/accounts/rptCashTrans.h"
 
@@ -19,12 +20,6 @@ QList<NamedNumber> namedNumbers(db::Connection &connection, const QString &sql, 
     return list;
 }
 
-QDate asDate(const QVariant &value) {
-    if (value.metaType().id() == QMetaType::QDate) return value.toDate();
-    if (value.metaType().id() == QMetaType::QDateTime) return value.toDateTime().date();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
 }  // namespace
 
 CashBalances cashBalances(const QDate &from, const QDate &to, db::Connection &connection) {
@@ -38,15 +33,13 @@ QString cashPeriodCaption(const QDate &from, const QDate &to) {
     return QStringLiteral("From : ") + from.toString(LongDate) + QStringLiteral("  To:") + to.toString(LongDate);
 }
 
-frame::RowSet cashBookRows(const QDate &from, const QDate &to, db::Connection &connection) {
-    frame::RowSet rows = frame::readRowSet(titleLedger(frame::CashAccount, from, to, 0, connection.backend()), connection);
-    // The day as the old listing showed it, whichever way the backend keeps dates.
-    constexpr int dateColumn = 1;
-    // Headed alike on both servers (the server folds unquoted names to lower case).
-    rows.columns = QStringList{"TrID", "Dated", "TrTime", "Description", "DR", "CR", "UID", "Name"};
-    rows.types[dateColumn] = QMetaType::fromType<QString>();
-    for (QVariantList &row : rows.rows) row[dateColumn] = asDate(row[dateColumn]).toString(QStringLiteral("dd MMM yy"));
-    return rows;
+db::Statement cashBookPage(const QDate &from, const QDate &to, const QVariantList &lastRow, int rows, db::Backend backend) {
+    // Headed alike on both servers (the server folds unquoted names to lower case); the day as
+    // the old listing showed it, whichever way the backend keeps dates.
+    const QString columns = QStringLiteral("a.TrID as \"TrID\", %1 as \"Dated\", a.TrTime as \"TrTime\", a.Description as \"Description\", "
+                                           "a.DR as \"DR\", a.CR as \"CR\", a.UID as \"UID\", u.Name as \"Name\"")
+                                .arg(db::dialect::dayShortMonthYear(backend, QStringLiteral("a.TrDate")));
+    return titleLedgerPage(frame::CashAccount, from, to, lastRow.isEmpty() ? 0 : lastRow.first().toLongLong(), rows, columns);
 }
 
 reports::ReportRequest cashBookReport(const QDate &from, const QDate &to, const QDate &today, bool heading, db::Connection &connection) {

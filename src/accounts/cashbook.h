@@ -4,7 +4,8 @@
 // user. Balances come from the daily totals (journalsums.h) and show in whole units.
 //
 //   const accounts::CashBalances b = accounts::cashBalances(from, to);
-//   frame::FillGrid(accounts::cashBookRows(from, to), MSF);
+//   frame::FillGridAsScrolled([from, to](const QVariantList &lastRow, int rows) {
+//       return accounts::cashBookPage(from, to, lastRow, rows); }, MSF);
 //   frame::ShowReport(accounts::cashBookReport(from, to, today, heading));
 #include <QDate>
 #include <QList>
@@ -27,9 +28,11 @@ QString closingCaption(db::Money closing);
 // "From : 01-Mar-2024  To:05-Mar-2024"
 QString cashPeriodCaption(const QDate &from, const QDate &to);
 
-// The cash lines of the period by date and line, as the screen lists them: TrID, Dated
-// ("14 May 24"), TrTime, Description, DR, CR, UID, Name.
-frame::RowSet cashBookRows(const QDate &from, const QDate &to, db::Connection &connection = db::mainConnection());
+// The cash lines of the period by date and line, as the screen lists them (TrID, Dated
+// ("14 May 24"), TrTime, Description, DR, CR, UID, Name), a page at a time: at most `rows`
+// lines after `lastRow` (a row of the page before; empty: from the first line).
+db::Statement cashBookPage(const QDate &from, const QDate &to, const QVariantList &lastRow, int rows,
+                           db::Backend backend = db::mainConnection().backend());
 // rptCashTrans over the period, with both balances and the period; the letterhead and the logo
 // when `heading` is set.
 reports::ReportRequest cashBookReport(const QDate &from, const QDate &to, const QDate &today, bool heading,

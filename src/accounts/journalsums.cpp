@@ -58,6 +58,12 @@ db::Statement trialBalance(const QDate &from, const QDate &to) {
             sums.params};
 }
 
+namespace {
+
+const QString LedgerColumns = QStringLiteral("a.TrID, a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, u.Name");
+
+}  // namespace
+
 db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines, db::Backend backend) {
     // A whole range on the server is written on the pair (title, date), which only the indexes
     // led by the title serve: the planner would otherwise walk every line of the period through
@@ -66,8 +72,8 @@ db::Statement titleLedger(int title, const QDate &from, const QDate &to, int fir
     // would start the title's index at its first line ever. SQLite takes the title's index for
     // the plain form, and walks it in ledger order only for that form.
     const bool server = backend == db::Backend::Postgres && firstLines <= 0;
-    db::Statement s{QStringLiteral("select a.TrID, a.TrDate, a.TrTime, a.Description, a.DR, a.CR, a.UID, "
-                                   "u.Name from AccTransactions a left join Users u on u.UID = a.UID where a.AccTID = ? and ") +
+    db::Statement s{QStringLiteral("select ") + LedgerColumns +
+                        QStringLiteral(" from AccTransactions a left join Users u on u.UID = a.UID where a.AccTID = ? and ") +
                         (server ? QStringLiteral("(a.AccTID, a.TrDate) >= (?, ?) and (a.AccTID, a.TrDate) <= (?, ?)")
                                 : QStringLiteral("a.TrDate >= ? and a.TrDate <= ?")) +
                         QStringLiteral(" order by a.TrDate, a.TrID"),
@@ -76,6 +82,28 @@ db::Statement titleLedger(int title, const QDate &from, const QDate &to, int fir
         s.sql += QStringLiteral(" limit ?");
         s.params << firstLines;
     }
+    return s;
+}
+
+db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns) {
+    // A page stops after its rows wherever it starts, so it walks the title's index (title, date,
+    // line) from the page's first line: the range is written on whole keys of that index alone,
+    // which only indexes led by the title serve and which start the walk there (an equality on
+    // the title beside them would start it at the title's first line ever, and the server might
+    // rather take the date index and sort). The two bounds hold the one title between them. A
+    // later page starts right after the last line shown, its date read by its number.
+    db::Statement s{QStringLiteral("select %1 from AccTransactions a left join Users u on u.UID = a.UID where ")
+                        .arg(columns.isEmpty() ? LedgerColumns : columns),
+                    {}};
+    if (afterLine > 0) {
+        s.sql += QStringLiteral("(a.AccTID, a.TrDate, a.TrID) > (?, (select TrDate from AccTransactions where TrID = ?), ?)");
+        s.params << title << afterLine << afterLine;
+    } else {
+        s.sql += QStringLiteral("(a.AccTID, a.TrDate) >= (?, ?)");
+        s.params << title << from;
+    }
+    s.sql += QStringLiteral(" and (a.AccTID, a.TrDate) <= (?, ?) order by a.AccTID, a.TrDate, a.TrID limit ?");
+    s.params << title << to << rows;
     return s;
 }
 

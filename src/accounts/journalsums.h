@@ -43,4 +43,11 @@ db::Statement trialBalance(const QDate &from, const QDate &to);
 db::Statement titleLedger(int title, const QDate &from, const QDate &to, int firstLines = 0,
                           db::Backend backend = db::mainConnection().backend());
 
+// The title's lines of a range a page at a time, for a list filled as it scrolls: at most
+// `rows` lines after the line numbered `afterLine` (0: from the range's first), in
+// titleLedger's order, each page read from the title's index where the last one stopped.
+// `columns` are the select list over the lines `a` and their posting user `u` (empty:
+// titleLedger's columns).
+db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns = {});
+
 }  // namespace accounts

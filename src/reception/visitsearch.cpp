@@ -51,14 +51,14 @@ db::Statement visitSearch(const VisitSearch &s) {
     // From the visits to their patients: the newest visits are read first and the limit ends
     // the scan early. On a common name start the visits are walked newest first against the
     // name's patients rather than every visit of every such patient gathered and sorted.
+    bool gather = false;  // PostgreSQL: every visit of the patients found, sorted
     const bool walkVisits =
         namePrefix &&
         isCommon(c, QStringLiteral("select PID from Patients where %1").arg(db::prefixRangeCondition(QStringLiteral("PName"))), db::prefixRange(name));
-    QString sql = QStringLiteral("select %1 from PHistory h inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID where 1 = 1")
-                      .arg(columnsOf(s.columns));
+    QString where;
     QVariantList params;
     const auto add = [&](const QString &condition, const QVariantList &values) {
-        sql += QLatin1String(" and ") + condition;
+        where += QLatin1String(" and ") + condition;
         params << values;
     };
     // What the patient must hold. SQLite tests it in a sub-select per visit walked: as a
@@ -82,19 +82,26 @@ db::Statement visitSearch(const VisitSearch &s) {
             // name index, and tests the visits against it as it walks them; the "or" adds no
             // visit, as a visit without a patient joins none.
             add(QStringLiteral("(%1 or h.PID is null)").arg(patientsOfName), db::prefixRange(name));
-        else
+        else if (sqlite)
             add(patientsOfName, db::prefixRange(name));
+        else {
+            // The server's estimate of a name's patients can be far above the truth, and it then
+            // walks the visits (hundreds of thousands of them for a name whose patients came
+            // years ago): it gathers the few patients' visits instead.
+            gather = true;
+            add(db::prefixRangeCondition(QStringLiteral("p.PName")), db::prefixRange(name));
+        }
     }
-    bool gather = false;  // PostgreSQL: every visit of the patients found, sorted
+    bool textPart = false;
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
+        textPart = true;
         // A text most patients hold is met soonest walking the visits newest first (as the like
         // alone does). A rarer one is read from the text index, every visit of its patients
-        // gathered and sorted: PostgreSQL serves the like itself from the column's trigram index
-        // (its statistics cannot tell a rare part of a text from a common one, so the order by an
-        // expression keeps it from walking); on SQLite the patients come from their text table,
-        // the like keeping the result exactly like's.
+        // gathered and sorted: PostgreSQL serves the like itself from the column's trigram index;
+        // on SQLite the patients come from their text table, the like keeping the result exactly
+        // like's.
         const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
         if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
             if (sqlite) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
@@ -124,7 +131,20 @@ db::Statement visitSearch(const VisitSearch &s) {
     if (s.visitId > 0) add(QStringLiteral("h.VisitID = ?"), {s.visitId});
     if (const QString state = stateCondition(s.state); !state.isEmpty()) add(state, state.contains(u'?') ? QVariantList{int(s.state)} : QVariantList{});
     if (s.notRegisteredOn.isValid()) add(QStringLiteral("h.RgDate <> ?"), {s.notRegisteredOn});
-    sql += gather ? QStringLiteral(" order by h.SNO + 0 desc") : QStringLiteral(" order by h.SNO desc");
+    // A rare name or text on the server: its patients first, from the name or text index, then
+    // each one's visits by the patient's index. Written as a lateral read that the planner may
+    // not turn into a join: it cannot tell a rare part of a text from a common one and, expecting
+    // thousands of patients, would otherwise read every visit into a hash.
+    const QString visits = gather ? QStringLiteral("Patients p cross join lateral (select * from PHistory v where v.PID = p.PID offset 0) h")
+                                  : QStringLiteral("PHistory h inner join Patients p on p.PID = h.PID");
+    // A part of a text is met by testing patient after patient, and a gathering reads a few
+    // thousand rows: work the server would share among worker processes whose start costs more
+    // than the work (many times more on a busy server). A function the server runs in no worker
+    // keeps such a search in one process.
+    const bool oneProcess = !sqlite && (textPart || gather);
+    QString sql = QStringLiteral("select %1 from %2 left join Departments d on d.DepID = h.DepID where %3")
+                      .arg(columnsOf(s.columns), visits, oneProcess ? QStringLiteral("current_schema() is not null") : QStringLiteral("1 = 1")) +
+                  where + QStringLiteral(" order by h.SNO desc");
     if (s.limit > 0) {
         sql += QStringLiteral(" limit ?");
         params << s.limit;

@@ -7,13 +7,17 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "accounts/cashbook.h"
 #include "accounts/screens/frmCashTransaction.h"
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/scrollfill.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "support/gridcolumn.h"
 #include "support/screen.h"
@@ -128,6 +132,47 @@ private slots:
         // balance at its end.
         const accounts::CashBalances b = accounts::cashBalances(from, to);
         QCOMPARE((b.opening + columnSum(grid, 5) - columnSum(grid, 6)).cents(), b.closing.cents());
+    }
+
+    // A long range shows a screenful at once and the rest as the grid scrolls: every cash line
+    // once, by date and line (pages end among lines of one day), its day as the list shows it,
+    // the heading as before, and the balances framing all of them.
+    void aLongRangeFillsAsTheGridScrolls() {
+        const QList<QDate> days{QDate(2024, 12, 31), QDate(2024, 1, 5), QDate(2024, 9, 30)};
+        const int lines = frame::ScrollFill::FirstPage + frame::ScrollFill::NextPage + 7;
+        {
+            db::Transaction tx(conn());
+            // Written out of date order, with lines of another title among them.
+            for (int k = 1; k <= lines; ++k) {
+                line(frame::CashAccount, days[k % days.size()], QString::number(k), "0", QStringLiteral("line %1").arg(k));
+                if (k % 5 == 0) line(frame::SalesAccount, days[k % days.size()], "0", "1", "Not cash");
+            }
+            tx.commit();
+        }
+        QStringList expected;
+        for (db::Result r = conn().query("select TrID, TrDate from AccTransactions where AccTID = ? order by TrDate, TrID", {frame::CashAccount}); r.next();)
+            expected << r.value(0).toString() + u' ' + db::toDate(r.value(1)).toString("dd MMM yy");
+        QCOMPARE(expected.size(), lines);
+        auto s = open();
+        s->show();
+        setDates(s.get(), "DT1f", "DT1t", QDate(2024, 1, 1), QDate(2024, 12, 31));
+        click(s.get(), "WanButton4");
+        auto *grid = child<frame::FlexGrid>(s.get(), "MSF");
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->Rows() - 1, frame::ScrollFill::FirstPage);
+        QStringList heading;
+        for (int c = 1; c < grid->Cols(); ++c) heading << grid->TextMatrix(0, c);
+        QCOMPARE(heading, (QStringList{"TrID", "Dated", "TrTime", "Description", "DR", "CR", "UID", "Name"}));
+        for (int scrolls = 0; scrolls < 10 && grid->Rows() - 1 < lines; ++scrolls) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QStringList shown;
+        for (int r = 1; r < grid->Rows(); ++r) shown << grid->TextMatrix(r, 1) + u' ' + grid->TextMatrix(r, 2);
+        QCOMPARE(shown, expected);
+        QCOMPARE(child<QLabel>(s.get(), "Label3")->text(), QStringLiteral("Opening Balance : 0"));
+        QCOMPARE(child<QLabel>(s.get(), "Label6")->text(), "Closing Balance : " + QString::number(lines * (lines + 1) / 2));
+        QCOMPARE(columnSum(grid, 5).cents(), qint64(lines) * (lines + 1) / 2 * 100);
     }
 
     void thePrintedCashBook_data() {

@@ -1,7 +1,8 @@
 // The plans of the ledgers that read a busy year: on a journal shaped like a hospital's (many
 // titles and parties, lines in date order over ten years), a title's year reads an index led
 // by the title, and an expense head's statement the index of the ledger's location, party and
-// date, rather than every line of the year through the date index.
+// date, rather than every line of the year through the date index; a title's year read page by
+// page starts each page where the last one stopped.
 #include <QtTest>
 
 #include "accounts/journalsums.h"
@@ -100,6 +101,59 @@ private slots:
                                                                    : QStringLiteral("COVERING INDEX ") + index;
         QVERIFY2(plan.contains(whole, Qt::CaseInsensitive), qPrintable(plan));
         if (!sorted) QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+    }
+
+    // A title's year read a page at a time, as the cash book's grid reads it while it scrolls:
+    // each page walks the title's index from where the last one stopped, with no sort and no
+    // table page, in the plan made for its values and (PostgreSQL) the one made for any.
+    void aTitlesPageStartsWhereTheLastStopped_data() {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("the first page") << false;
+        QTest::newRow("a page far down the year") << true;
+    }
+    void aTitlesPageStartsWhereTheLastStopped() {
+        QFETCH(bool, later);
+        db::Connection &c = db::mainConnection();
+        const QDate from(2025, 1, 1), to(2025, 12, 31);
+        const qint64 after = later ? c.scalar("select max(TrID) from AccTransactions where AccTID = ? and TrDate < ?", {frame::PayableAccount, QDate(2025, 9, 1)})
+                                         .toLongLong()
+                                   : 0;
+        const db::Statement page = accounts::titleLedgerPage(frame::PayableAccount, from, to, after, 301);
+        const bool pg = c.backend() == db::Backend::Postgres;
+        const QString index = QStringLiteral("ix_AccTransactions_AccTID_TrDate_TrID_with_");
+        QStringList planned{plans::queryPlan(c, page)};
+        if (pg) planned << plans::genericPlan(page);
+        for (const QString &plan : planned) {
+            QVERIFY2(plan.contains((pg ? QStringLiteral("Index Only Scan using ") : QStringLiteral("COVERING INDEX ")) + index, Qt::CaseInsensitive),
+                     qPrintable(plan));
+            QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+        }
+    }
+
+    // The pages together are the year as one read gives it: every line once, in its order, also
+    // where a page ends among lines of one day.
+    void theTitlesPagesMakeTheWholeYear_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("pages of 300") << 300;
+        QTest::newRow("pages of 7") << 7;
+    }
+    void theTitlesPagesMakeTheWholeYear() {
+        QFETCH(int, rows);
+        db::Connection &c = db::mainConnection();
+        const QDate from(2025, 1, 1), to(2025, 12, 31);
+        QStringList whole, paged;
+        for (db::Result r = c.query(accounts::titleLedger(frame::PayableAccount, from, to)); r.next();)
+            whole << r.value(0).toString() + u' ' + r.value(1).toString();
+        qint64 after = 0;
+        for (int got = rows; got == rows;) {
+            got = 0;
+            for (db::Result r = c.query(accounts::titleLedgerPage(frame::PayableAccount, from, to, after, rows)); r.next(); ++got) {
+                paged << r.value(0).toString() + u' ' + r.value(1).toString();
+                after = r.value(0).toLongLong();
+            }
+        }
+        QVERIFY(whole.size() > 300);
+        QCOMPARE(paged, whole);
     }
 
     // The first screenful of a busy supplier's ten years walks his lines newest first and stops:

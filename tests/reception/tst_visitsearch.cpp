@@ -232,37 +232,56 @@ private slots:
     // The plans that keep these searches quick at ten years of patients: each read starts from
     // an index, a common name start walks the visits newest first (no sort of every visit).
     // Asked with the values written in (neither server prepares "explain"); on PostgreSQL
-    // with table scans discouraged, as the few rows here would otherwise make a scan cheaper.
+    // with table scans discouraged, as the few rows here would otherwise make a scan cheaper,
+    // with worker processes made to look free, so that a search the server would share among
+    // them shows it, and with the row's own setting of the planner.
     void plans_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
         QTest::addColumn<QStringList>("sqlite");
+        QTest::addColumn<QString>("setting");
+        // A part of an address most patients hold: the visits walked newest first, in one process.
+        QTest::newRow("common part of address") << "address" << "bahria" << QStringList{"Index Scan Backward", "!Gather", "!Sort"}
+                                                << QStringList{"SCAN h", "!TEMP B-TREE"} << QString();
+        // A rare part: the few patients' visits by the patient's index, even where the server
+        // judges a join of every visit cheaper (as it does at ten years, expecting thousands of
+        // patients for any part of a text).
+        QTest::newRow("rare part of contact, loops dear")
+            << "contact" << "4455" << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Merge Join", "!Gather"}
+            << QStringList{"PatientsText", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
+        // A rare name start likewise: its patients by the name index, then their visits, never a
+        // walk of every visit newest first nor a join of all of them.
+        QTest::newRow("rare name, loops dear") << "name" << "Ali 8123"
+                                               << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Hash Semi Join", "!Merge", "!Backward", "!Gather"}
+                                               << QStringList{"ix_PHistory_PID", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
         QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "ix_phistory_pid", "!Seq Scan"}
-                                   << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"};
+                                   << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
-                                     << QStringList{"SCAN h", "!TEMP B-TREE"};
+                                     << QStringList{"SCAN h", "!TEMP B-TREE"} << QString();
         QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"ix_phistory_pid", "!hashed SubPlan", "!Seq Scan"}
-                                   << QStringList{"ix_PHistory_PID", "!SCAN h"};
+                                   << QStringList{"ix_PHistory_PID", "!SCAN h"} << QString();
         QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
-                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
-                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"};
+                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of name") << "name part" << "mran" << QStringList{"cx_patients_pname", "!Seq Scan"}
-                                      << QStringList{"PatientsName", "!SCAN p", "!SCAN h"};
+                                      << QStringList{"PatientsName", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("serial") << "serial" << "00012" << QStringList{"ix_phistory_msno", "!Seq Scan"}
-                                << QStringList{"ix_PHistory_MSNO", "!SCAN p", "!SCAN h"};
+                                << QStringList{"ix_PHistory_MSNO", "!SCAN p", "!SCAN h"} << QString();
     }
     void plans() {
         QFETCH(QString, search);
         QFETCH(QString, typed);
         QFETCH(QStringList, postgres);
         QFETCH(QStringList, sqlite);
+        QFETCH(QString, setting);
         db::Connection &c = conn();
         const bool pg = c.backend() == db::Backend::Postgres;
         c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
                   "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
         c.execute("insert into PHistory (PRNO, PID, DepID, MSNO) select 'A' || PID, PID, 1, PID from Patients");
+        c.execute("update Patients set Address = 'Bahria Town, house ' || PID, PContactNo = '0399-' || PID where PName like 'Ali %'");
         // On PostgreSQL a vacuum as well, as the server's own upkeep does: it moves the rows just
         // added from the trigram indexes' pending lists into the indexes proper.
         c.executeDirect(pg ? "vacuum analyze" : "analyze");
@@ -277,11 +296,16 @@ private slots:
             literal.replace(u'\'', QStringLiteral("''"));
             sql.replace(sql.indexOf(u'?'), 1, u'\'' + literal + u'\'');
         }
-        if (pg) c.executeDirect("set enable_seqscan = off");
+        QStringList settings{"enable_seqscan = off", "parallel_setup_cost = 0", "parallel_tuple_cost = 0", "min_parallel_table_scan_size = 0",
+                             "min_parallel_index_scan_size = 0"};
+        if (!setting.isEmpty()) settings << setting;
+        if (pg)
+            for (const QString &line : settings) c.executeDirect("set " + line);
         db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
         QString text;
         while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
-        if (pg) c.executeDirect("set enable_seqscan = on");
+        if (pg)
+            for (const QString &line : settings) c.executeDirect("reset " + line.section(u' ', 0, 0));
         for (const QString &expected : pg ? postgres : sqlite) {
             const bool absent = expected.startsWith(u'!');
             QVERIFY2(text.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + text));

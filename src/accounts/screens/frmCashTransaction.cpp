@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/scrollfill.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -173,7 +174,9 @@ void frmCashTransaction::WanButton4_Click() {
     if (!cashRangeAccepted()) return;
     const QDate from = DT1f->date(), to = DT1t->date();
     const CashBalances b = cashBalances(from, to);
-    frame::FillGrid(cashBookRows(from, to), MSF);
+    // A year's cash lines run to hundreds of thousands: the grid reads them as it scrolls, each
+    // page from the last line shown; the balances come from the day totals.
+    frame::FillGridAsScrolled([from, to](const QVariantList &lastRow, int rows) { return cashBookPage(from, to, lastRow, rows); }, MSF);
     MSF->setColWidth(DescriptionColumn, 4000);
     Label3->setText(openingCaption(b.opening));
     Label6->setText(closingCaption(b.closing));

@@ -101,6 +101,15 @@ QString dayMonthYear(Backend backend, const QString &expr) {
                                       : QStringLiteral("to_char(%1, 'DD-MM-YYYY')").arg(expr);
 }
 
+QString dayShortMonthYear(Backend backend, const QString &expr) {
+    // "Mon" is English whatever the server's locale (only "TMMon" would follow it).
+    if (backend == Backend::Postgres) return QStringLiteral("to_char(%1, 'DD Mon YY')").arg(expr);
+    // SQLite's strftime has no two-digit year.
+    return QStringLiteral("strftime('%d ', %1) || substr('JanFebMarAprMayJunJulAugSepOctNovDec', 3 * strftime('%m', %1) - 2, 3) || ' ' || "
+                          "substr(strftime('%Y', %1), 3, 2)")
+        .arg(expr);
+}
+
 QString moneyText(Backend backend, const QString &expr) {
     return backend == Backend::Sqlite ? QStringLiteral("printf('%.2f', round(%1, 2))").arg(expr)
                                       : QStringLiteral("to_char(%1, 'FM999999999999990.00')").arg(expr);

@@ -42,6 +42,8 @@ QString substring(const QString &expr, int start, int length);
 QString asText(Backend backend, const QString &expr);
 // A date column as day-first text, "05-03-2024", for lists that show the date that way.
 QString dayMonthYear(Backend backend, const QString &expr);
+// A date column as day, month's short English name and two-digit year, "05 Mar 24".
+QString dayShortMonthYear(Backend backend, const QString &expr);
 // A money expression as text with two decimals ("120.50", "-3.00"), for lists that show cents.
 QString moneyText(Backend backend, const QString &expr);
 // A column that tells one row of a table from another, for updating rows one by one
