@@ -24,7 +24,9 @@ inline void clickCell(frame::FlexGrid *grid, int row, int col) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
 }
 
+// A double-click as a person makes it: the first click, then the second.
 inline void doubleClickCell(frame::FlexGrid *grid, int row, int col) {
+    clickCell(grid, row, col);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
 }
 

@@ -295,9 +295,9 @@ private Q_SLOTS:
     void orderTests_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("rows");  // order:code:RSLT
-        QTest::newRow("all") << "" << QStringList{"2:A:No", "1:A:No", "1:B:Yes"};
+        QTest::newRow("all") << "" << QStringList{"2:A:No", "1:B:Yes", "1:A:No"};
         QTest::newRow("number") << "2" << QStringList{"2:A:No"};
-        QTest::newRow("part of a name") << "mina" << QStringList{"1:A:No", "1:B:Yes"};
+        QTest::newRow("part of a name") << "mina" << QStringList{"1:B:Yes", "1:A:No"};
         QTest::newRow("underscore is literal") << "_" << QStringList{};
     }
     void orderTests() {

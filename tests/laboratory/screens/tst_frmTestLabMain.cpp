@@ -356,7 +356,9 @@ private Q_SLOTS:
         auto *list = child<QListWidget>(w.get(), "lstPhrases");
         QListWidgetItem *item = list->findItems("Neutrophils", Qt::MatchExactly).value(0);
         QVERIFY(item);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(edit->text(), after);
         QCOMPARE(list->isVisible(), after == typed);
     }
