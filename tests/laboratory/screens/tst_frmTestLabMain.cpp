@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "frame/shell/commands.h"
+#include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
 #include "frame/widgets/ticker.h"
@@ -15,6 +17,7 @@
 #include "laboratory/gridclicks.h"
 #include "laboratory/laborders.h"
 #include "platform/ui/clock.h"
+#include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -71,7 +74,10 @@ class TestResultEntry : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { frame::registerScreen<ResultReportStandIn>(QStringLiteral("frmTestRep")); }
+    void initTestCase() {
+        testsupport::registerAllModules();
+        frame::registerScreen<ResultReportStandIn>(QStringLiteral("frmTestRep"));
+    }
     void init() {
         testdb::fresh();
         m_ws.emplace("LAB-1");
@@ -79,6 +85,32 @@ private Q_SLOTS:
         conn().execute("insert into Dictionary (GRP, Phrase) values (1, 'Negative'), (1, 'Neutrophils'), (2, 'Nil seen'), (1, 'Patient''s own sample')");
     }
     void cleanup() { m_ws.reset(); }
+
+    // The menu, the toolbar and the launcher open both screens for users with their rights.
+    void opensFromItsEntries_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::newRow("menu: collection point") << "mnuLabColl" << "frmLabSample" << "Lab Sample" << QList<Right>{Right::LabCollectionView};
+        QTest::newRow("menu: result entry") << "mnuTestResulEntry" << "frmTestLabMain" << "Result Entry"
+                                            << QList<Right>{Right::LaboratoryView, Right::LaboratoryTestEdit};
+        QTest::newRow("toolbar: result entry") << "M5" << "frmTestLabMain" << "Result Entry" << QList<Right>{Right::LaboratoryTestEdit};
+        QTest::newRow("launcher: result entry") << "WanButton5" << "frmTestLabMain" << "Result Entry"
+                                               << QList<Right>{Right::LaboratoryView, Right::LaboratoryTestEdit};
+    }
+    void opensFromItsEntries() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(QList<Right>, rights);
+        m_ws->openMainWindow();
+        m_ws->actAs(7, rights);
+        frame::runCommand(command);
+        QWidget *opened = m_ws->main()->childScreen(screen);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+    }
 
     void noOrders() {
         auto w = open();
