@@ -37,10 +37,8 @@ constexpr int TPrNo = 2, TInvNo = 3, TRslt = 6, TCode = 7;
 // Fields of an order match.
 enum OrderField { OPrNo, OPid, OPName, OContact, ORDate, OEmpName, ODepName, OAdmitted, OInvNo };
 
-QString dayText(const QVariant &v) {
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
-}
+// The day as the grids show dates.
+QString dayText(const QVariant &v) { return frame::valueText(v); }
 
 }  // namespace
 
@@ -230,16 +228,14 @@ void frmLabSample::SetSampleButtons() {
 void frmLabSample::RefreshSamples() {
     frame::guard([&] {
         frame::FillGrid(m_store.samples(leadingNumber(txtSearch->text())), grdSamples);
-        grdSamples->setColWidth(0, 0);
-        grdSamples->setColWidth(SLabNo, 0);
+        grdSamples->setColWidths(0, {0, 500, 1100, 900, 1400, 800, 1200, 1400, 0});
     });
 }
 
 void frmLabSample::RefreshOrderTests() {
     frame::guard([&] {
         frame::FillGrid(m_store.orderTests(txtSearchName->text()), grdTests);
-        grdTests->setColWidth(0, 0);
-        grdTests->setColWidth(1, 0);
+        grdTests->setColWidths(0, {0, 0, 1300, 700, 2000, 2000, 600, 900});
     });
     cmdDeleteTest->setEnabled(false);
 }

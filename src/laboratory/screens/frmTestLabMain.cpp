@@ -88,7 +88,7 @@ void frmTestLabMain::NumberNewLines(int n) { m_store.NumberNewLines(n); }
 void frmTestLabMain::RefreshResultLines() {
     m_selecting = true;
     frame::FillGrid(m_store.resultLines(labNo()), grdLines);
-    for (int col : {LLabNo, LHsno, LDsno, LRemarks, LRnsno}) grdLines->setColWidth(col, 0);
+    grdLines->setColWidths(0, {650, 0, 600, 700, 1500, 0, 1200, 0, 1500, 700, 1500, 1200, 0, 450, 0});
     for (int r = 1; r < grdLines->Rows(); ++r) grdLines->setTextMatrix(r, 0, QString::number(r));
     grdLines->setRow(1);
     m_selecting = false;
@@ -114,7 +114,7 @@ void frmTestLabMain::selectLine(bool withRemarks) {
 
 void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
     frame::FillGrid(m_store.lineDetails(key), grdDetails);
-    for (int col : {1, 2, 4, 5, 6, 9}) grdDetails->setColWidth(col, 0);
+    grdDetails->setColWidths(0, {650, 0, 0, 1500, 0, 0, 0, 1500, 800, 0});
     for (int r = 1; r < grdDetails->Rows(); ++r) grdDetails->setTextMatrix(r, 0, QString::number(r));
     txtResult->setText(grdLines->TextMatrix(grdLines->Row(), LResult));
     txtResult->selectAll();

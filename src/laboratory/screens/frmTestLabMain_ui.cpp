@@ -111,7 +111,9 @@ void frmTestLabMain::buildControls() {
     entry->addWidget(txtRemarks, 1, 1);
     entry->addWidget(cmdSaveRemarks, 1, 2);
     entry->addWidget(lstPhrases, 2, 1);
-    lstPhrases->setMaximumHeight(120);
+    lstPhrases->setMaximumHeight(90);
+    txtLabNo->setMaximumWidth(140);
+    txtPRNo->setMaximumWidth(220);
 
     auto *side = new QVBoxLayout;
     side->addWidget(grdDetails, 1);
