@@ -50,7 +50,7 @@ void generate(db::Backend backend) {
             conn().execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values (?, 1, ?, 'Line', 'mg', 'nil', '', ?)"),
                            {code, d, d});
     }
-    const QString seq = QStringLiteral("with recursive seq(n) as (select ? union all select n + 1 from seq where n < ?) ");
+    const QString seq = QStringLiteral("with recursive seq(n) as (select cast(? as integer) union all select n + 1 from seq where n < ?) ");
     constexpr int Block = 20000;
     for (int first = 1; first <= orders; first += Block) {
         const int last = std::min(orders, first + Block - 1);
