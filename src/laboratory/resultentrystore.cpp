@@ -103,9 +103,9 @@ db::Statement ResultEntryStore::samples(int labNo, const QString &prNo) const {
 
 db::Statement ResultEntryStore::patientSearch(const QString &text) const {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return {PatientSearch + QStringLiteral(" order by q.SNO desc limit 200"), {}};
+    if (t.isEmpty()) return {PatientSearch + QStringLiteral(" order by q.SNO desc, l.InvNo desc limit 200"), {}};
     return {PatientSearch + QStringLiteral(" where (") + db::likePrefixCondition(m_db.backend(), QStringLiteral("q.PName")) + QStringLiteral(" or ") +
-                db::likeContainsCondition(m_db.backend(), QStringLiteral("q.PRNo")) + QStringLiteral(") order by q.SNO desc limit 200"),
+                db::likeContainsCondition(m_db.backend(), QStringLiteral("q.PRNo")) + QStringLiteral(") order by q.SNO desc, l.InvNo desc limit 200"),
             {db::likePrefix(t), db::likeContains(t)}};
 }
 

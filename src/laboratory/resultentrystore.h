@@ -69,8 +69,8 @@ public:
     bool hasSamples(const QString &prNo);
     // ID, Sample, TubeNo, dated, Remarks.
     db::Statement samples(int labNo, const QString &prNo) const;
-    // SNO, PRNo, PID, PName, Gender, Address, PContactNo, Invno of the 200 newest visits that
-    // have an order; a text keeps names that start with it and PR numbers that hold it.
+    // SNO, PRNo, PID, PName, Gender, Address, PContactNo, Invno of the 200 newest orders of
+    // visits (newest visit first); a text keeps names that start with it and PR numbers that hold it.
     db::Statement patientSearch(const QString &text = {}) const;
     // Date, PRNo, LabNo of every order of the patient, newest first.
     db::Statement earlierOrders(int pid) const;

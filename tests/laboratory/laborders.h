@@ -25,13 +25,14 @@ inline db::Connection &conn() { return db::mainConnection(); }
 inline void seed() {
     labcatalogue::seed();
     conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
+    conn().execute("insert into Staff (EID, EmpName) values (3, 'Dr. Rubina')");
 }
 
 // A patient and one visit of theirs; gives the PID.
 inline int visit(const QString &prNo, const QString &name, const QDate &day, int admitted = 0, db::Connection &c = conn()) {
     const int pid = int(c.insertReturningKey("insert into Patients (RDate, PName, Gender, PContactNo) values (?, ?, 'F', '0300')",
                                              {day, name}, "PID"));
-    c.execute("insert into PHistory (PRNO, PID, RgDate, DepID, Age, admitted) values (?, ?, ?, 1, '30', ?)", {prNo, pid, day, admitted});
+    c.execute("insert into PHistory (PRNO, PID, RgDate, EID, DepID, Age, admitted) values (?, ?, ?, 3, 1, '30', ?)", {prNo, pid, day, admitted});
     return pid;
 }
 

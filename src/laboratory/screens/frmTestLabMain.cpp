@@ -240,6 +240,13 @@ void frmTestLabMain::Timer1_Timer() {
     lblNew->setPalette(p);
 }
 
+void frmTestLabMain::mousePressEvent(QMouseEvent *event) {
+    grdEarlier->hide();
+    grdAlerts->hide();
+    fraSearch->hide();
+    frame::Screen::mousePressEvent(event);
+}
+
 bool frmTestLabMain::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress) {

@@ -37,6 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A click on the background or a caption puts the lists opened over the screen away.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void buildControls();

@@ -129,6 +129,7 @@ private Q_SLOTS:
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
         QCOMPARE(text(w.get(), "txtPName"), QStringLiteral("Amina  : 1"));
         QCOMPARE(text(w.get(), "txtGenderAge"), QStringLiteral("F(30)"));
+        QCOMPARE(text(w.get(), "txtPhysician"), QStringLiteral("Dr. Rubina"));
         QCOMPARE(text(w.get(), "txtRDate"), QStringLiteral("05-Mar-2024"));
         QCOMPARE(text(w.get(), "txtTests"), QStringLiteral("Sugar,   Blood count"));
         QCOMPARE(labfixture::column(lines(w.get()), LDes), (QStringList{"Sugar", "RBC", "HCT", "WBC"}));
@@ -322,6 +323,109 @@ private Q_SLOTS:
         auto w = open();
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {old}), 0);
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {edge}), 1);
+    }
+
+    // The order's samples, when the visit has any; none: nothing opens.
+    void samplesGrid_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("samples taken") << true;
+        QTest::newRow("none") << false;
+    }
+    void samplesGrid() {
+        QFETCH(bool, taken);
+        labfixture::visit("PR-1", "Amina", Today);
+        const int first = labfixture::receptionOrder("PR-1", {"A"}, Today);
+        const int order = labfixture::receptionOrder("PR-1", {"B"}, Today);
+        if (taken)
+            conn().execute("insert into LabSample (ID, PRNO, LabNO, Sdate, Sample, TubeNo, Remarks) values "
+                           "(1, 'PR-1', ?, ?, 'Blood', 'T-1', '..'), (2, 'PR-1', ?, ?, 'Urine', 'T-2', '..')",
+                           {first, Today, order, Today});
+        auto w = open();
+        click(w.get(), "cmdSamples");
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdSamples");
+        QCOMPARE(grid->isVisible(), taken);
+        if (taken) QCOMPARE(labfixture::column(grid, 2), QStringList{"Urine"});
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!grid->isVisible());
+    }
+
+    // The search lists visits with an order: names that start with the text, PR numbers that
+    // hold it; Enter loads the chosen order, Esc only closes.
+    void patientSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("orders");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("everything, newest visit first") << "" << QStringList{"3", "2", "1"} << int(Qt::Key_Return) << "3";
+        QTest::newRow("name start") << "ami" << QStringList{"2", "1"} << int(Qt::Key_Return) << "2";
+        QTest::newRow("part of the PR number") << "-00" << QStringList{"3"} << int(Qt::Key_Return) << "3";
+        QTest::newRow("apostrophe") << "d'" << QStringList{"3"} << int(Qt::Key_Return) << "3";
+        QTest::newRow("Esc") << "ami" << QStringList{"2", "1"} << int(Qt::Key_Escape) << "1";
+    }
+    void patientSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, orders);
+        QFETCH(int, key);
+        QFETCH(QString, loaded);
+        labfixture::visit("PR-1", "Amina", Today);
+        labfixture::receptionOrder("PR-1", {"A"}, Today);
+        labfixture::visit("PR-2", "Amira", Today);
+        labfixture::receptionOrder("PR-2", {"B"}, Today);
+        labfixture::visit("X-007", "D'Souza", Today);
+        labfixture::receptionOrder("X-007", {"C"}, Today);
+        auto w = open();
+        loadOrder(w.get(), 1);
+        click(w.get(), "cmdSearch");
+        auto *frame = child<QWidget>(w.get(), "fraSearch");
+        QVERIFY(frame->isVisible());
+        type(w.get(), "txtFind", typed);
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdFind");
+        QCOMPARE(labfixture::column(grid, 8), orders);
+        grid->setRow(1);
+        QTest::keyClick(grid, Qt::Key(key));
+        QVERIFY(!frame->isVisible());
+        QCOMPARE(text(w.get(), "txtLabNo"), loaded);
+    }
+
+    // The patient's orders show from two on; a double-click loads another one.
+    void earlierOrders() {
+        const int pid = labfixture::visit("PR-1", "Amina", Today.addDays(-3));
+        labfixture::receptionOrder("PR-1", {"A"}, Today.addDays(-3));
+        labfixture::visit("PR-9", "Bano", Today);
+        labfixture::receptionOrder("PR-9", {"A"}, Today);
+        auto w = open();
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdEarlier");
+        click(w.get(), "cmdEarlier");
+        QVERIFY(!grid->isVisible());
+        conn().execute("insert into PHistory (PRNO, PID, RgDate, EID, DepID, Age) values ('PR-2', ?, ?, 3, 1, '30')", {pid, Today});
+        const int today = labfixture::receptionOrder("PR-2", {"B"}, Today);
+        loadOrder(w.get(), today);
+        click(w.get(), "cmdEarlier");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(labfixture::column(grid, 3), (QStringList{QString::number(today), "1"}));
+        labfixture::doubleClickCell(grid, 2, 3);
+        QCOMPARE(text(w.get(), "txtLabNo"), QStringLiteral("1"));
+        QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
+    }
+
+    // A click on the label lists the waiting tests; a double-click loads that order.
+    void alertGridLoadsTheOrder() {
+        labfixture::visit("PR-1", "Amina", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"A"}, Today);
+        labfixture::visit("PR-2", "Bano", Today);
+        labfixture::receptionOrder("PR-2", {"A"}, Today);
+        labfixture::addToOrder("PR-1", order, "C", Today);
+        auto w = open();
+        ui::Clock::advance(1000);
+        QTest::mouseClick(child<QLabel>(w.get(), "lblNew"), Qt::LeftButton);
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdAlerts");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(labfixture::column(grid, 3), QStringList{"C"});
+        labfixture::doubleClickCell(grid, 1, 3);
+        QCOMPARE(text(w.get(), "txtLabNo"), QString::number(order));
+        QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!grid->isVisible());
     }
 
     // Suggestions from the first character; the first is taken with Right arrow from the
