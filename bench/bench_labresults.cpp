@@ -129,9 +129,22 @@ void loadOrder(benchmark::State &state, db::Backend backend) {
     state.counters["lines/load"] = loads ? double(lines) / double(loads) : 0;
 }
 
+// The plan the embedded database chose for the count, printed once: an index, not the table.
+// (The server's connection prepares every statement, and an explain cannot be prepared.)
+void printCountPlan(db::Backend backend) {
+    if (backend != db::Backend::Sqlite) return;
+    db::Result r = conn().query(QStringLiteral("explain query plan select count(*) from TestAlert where Sav = 1"));
+    while (r.next()) std::printf("  plan: %s\n", qPrintable(r.value(3).toString()));
+}
+
 // The timer's count of waiting announcements.
 void alertCount(benchmark::State &state, db::Backend backend) {
     ensureData(backend);
+    static std::optional<db::Backend> planned;
+    if (planned != backend) {
+        printCountPlan(backend);
+        planned = backend;
+    }
     laboratory::ResultEntryStore store;
     qint64 ticks = 0;
     QElapsedTimer clock;
