@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "frame/core/rights.h"
 #include "frame/widgets/fillcontrols.h"
@@ -24,8 +23,6 @@ using R = frame::Right;
 
 // Columns of the lines grid (0 is the row number).
 constexpr int LLabNo = 1, LTsno = 2, LCode = 3, LHsno = 5, LDsno = 7, LResult = 10, LRemarks = 12, LPrt = 13, LRnsno = 14;
-// The row index past which a step down scrolls the lines grid by one row.
-constexpr int ScrollFromRow = 13;
 constexpr int AlertWaitingMs = 1000, NoAlertMs = 10000;
 const QColor AlertBlue(0, 0, 192);
 
@@ -128,10 +125,10 @@ void frmTestLabMain::saveResult() {
     if (!saved) return;
     grdLines->setTextMatrix(row, LResult, txtResult->text().trimmed());
     if (row >= grdLines->Rows() - 1) return;
+    // Making the next line current scrolls it into view once it passes the bottom of the grid.
     m_selecting = true;
     grdLines->setRow(row + 1);
     m_selecting = false;
-    if (row + 1 - 1 > ScrollFromRow) grdLines->verticalScrollBar()->setValue(grdLines->verticalScrollBar()->value() + 1);
     selectLine(true);
 }
 
