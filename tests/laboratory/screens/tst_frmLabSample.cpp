@@ -390,22 +390,36 @@ private Q_SLOTS:
         QCOMPARE(testRow(w.get(), order, "B"), 0);
     }
 
-    // A result saved at the bench after the row was clicked stops the deletion; nothing changes.
-    void deletionRefusedAfterAResultElsewhere() {
+    // What the button's state was read from is checked again at the deletion: a result saved at
+    // the bench, or the cash session closed, after the row was clicked stops it; nothing changes.
+    void deletionRefusedAfterAChangeElsewhere_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("result saved") << "result" << laboratory::TestHasResultText;
+        QTest::newRow("session closed") << "session" << laboratory::ChargeOutOfSessionText;
+    }
+    void deletionRefusedAfterAChangeElsewhere() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
         labfixture::visit("PR-1", "Amina", Today);
         const int order = labfixture::receptionOrder("PR-1", {"A", "B"}, Today);
         const QStringList before = journal(order);
         auto w = open();
         labfixture::clickCell(tests(w.get()), testRow(w.get(), order, "B"), TCode);
         QVERIFY(child<QPushButton>(w.get(), "cmdDeleteTest")->isEnabled());
-        db::Connection bench(QStringLiteral("BENCH"));
-        testdb::open(bench);
-        const int serial = bench.scalar("select SNO from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
-        const int runNo = bench.scalar("select min(RnSNO) from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
-        laboratory::ResultEntryStore(bench).saveResult({order, serial, runNo, "B", 1, 1}, "12.5");
+        db::Connection other(QStringLiteral("ELSEWHERE"));
+        testdb::open(other);
+        if (change == "result") {
+            const int serial = other.scalar("select SNO from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
+            const int runNo = other.scalar("select min(RnSNO) from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
+            laboratory::ResultEntryStore(other).saveResult({order, serial, runNo, "B", 1, 1}, "12.5");
+        } else {
+            other.execute("update AccSessions set Act = 0 where SecID = 1");
+            other.execute("insert into AccSessions (SnID, SecID, Act) values (2, 1, 1)");
+        }
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDeleteTest");
-        QCOMPARE(m_ws->ui.lastMessage(), laboratory::TestHasResultText);
+        QCOMPARE(m_ws->ui.lastMessage(), message);
         QCOMPARE(journal(order), before);
         QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {order}), 2);
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'B'", {order}), 3);
