@@ -10,6 +10,7 @@ void registerSchema() {
         declareTables(schema);
         declareCatalogueViews(schema);
         declareOrderViews(schema);
+        declareResultViews(schema);
     });
 }
 

@@ -6,5 +6,7 @@ namespace laboratory {
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
+// The result lines as result entry reads them (QLabTestWOR).
+void declareResultViews(db::Schema &schema);
 
 }  // namespace laboratory

@@ -272,7 +272,9 @@ void declareLaboratoryOrders(db::Schema &s) {
         .column("SNO", Type::Integer)
         .column("TestName", Type::Text, width::Name)
         .column("Sav", Type::Bit).defaultValue(0)
-        .index({"InvNo", "SNO"});
+        .index({"InvNo", "SNO"})
+        // the laboratory's result screens count the announced tests every few seconds
+        .index({"Sav"});
 }
 
 void declarePrescriptionLists(db::Schema &s) {

@@ -3,7 +3,9 @@
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
 #include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmLabSample.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/screens/frmTestRep.h"
 
 namespace laboratory {
@@ -13,6 +15,8 @@ void registerScreens() {
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
     frame::registerScreen<frmTestRep>(QStringLiteral("frmTestRep"));
+    frame::registerScreen<frmLabSample>(QStringLiteral("frmLabSample"));
+    frame::registerScreen<frmTestLabMain>(QStringLiteral("frmTestLabMain"));
 }
 
 }  // namespace laboratory

@@ -1,0 +1,47 @@
+#include "laboratory/ordertestremoval.h"
+
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/opensession.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
+
+namespace laboratory {
+
+bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &c) {
+    const QVariant loc = c.scalar(QStringLiteral("select LOC from PAccount where PRNO = ? and LabNO = ?"), {prNo, labNo});
+    const bool reception = loc.toInt() == frame::Loc::OpdLaboratory;
+    const int open = frame::openSession(reception ? frame::CashDesk::Reception : frame::CashDesk::Admission, c);
+    const int charged = c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LabNO = ? and LOC = ?"),
+                                 {prNo, labNo, reception ? frame::Loc::OpdLaboratory : frame::Loc::AdmissionLaboratory})
+                            .toInt();
+    return charged == open;
+}
+
+std::optional<QString> removeOrderedTest(const OrderedTest &t, db::Connection &c) {
+    db::Transaction tx(c);
+    // The result lines first, so that a result saved at the bench a moment ago is seen (and,
+    // on the server, waits for this transaction rather than slipping in behind it).
+    int serial = 0;
+    int results = 0;
+    {
+        db::Result r = c.query(QStringLiteral("select SNO, TrackR from LabTest where InvNo = ? and Code = ? order by SNO") + db::dialect::lockRows(c.backend()),
+                               {t.labNo, t.code});
+        bool first = true;
+        while (r.next()) {
+            if (first) serial = r.value(0).toInt();
+            first = false;
+            results += r.value(1).toInt();
+        }
+    }
+    if (results > 0) return TestHasResultText;
+    if (!chargeInOpenSession(t.prNo, t.labNo, c)) return ChargeOutOfSessionText;
+    c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LabNO = ? and CODE = ?"), {t.prNo, t.labNo, t.code});
+    c.execute(QStringLiteral("delete from LabTest where InvNo = ? and Code = ?"), {t.labNo, t.code});
+    c.execute(QStringLiteral("update AccTransactions set Description = ?, CR = 0, DR = 0 where PRNO = ? and LabNo = ? and LOC in (?, ?) and RSNO = ?"),
+              {RemovedTestNarration, t.prNo, t.labNo, frame::Loc::OpdLaboratory, frame::Loc::AdmissionLaboratory, serial});
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {t.labNo, serial});
+    tx.commit();
+    return std::nullopt;
+}
+
+}  // namespace laboratory

@@ -1,0 +1,36 @@
+#pragma once
+// Taking an ordered test off its order at the collection point, while no result is saved for
+// it and its charge still belongs to the cash session open now: the charge leaves the patient
+// ledger, the test's result lines and alert go, and its journal lines stay with zero amounts.
+//
+//   if (laboratory::testRemovable(prNo, labNo)) enable the button;
+//   const auto outcome = laboratory::removeOrderedTest({prNo, labNo, code}, db::mainConnection());
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+
+namespace laboratory {
+
+struct OrderedTest {
+    QString prNo;
+    int labNo = 0;
+    QString code;
+};
+
+inline const QString RemovedTestNarration = QStringLiteral("Lab Transaction Deleted from Collection Point");
+inline const QString TestHasResultText = QStringLiteral("The test result is already entered. Cannot be deleted.");
+inline const QString ChargeOutOfSessionText = QStringLiteral("The test's charge is not in the open session. Cannot be deleted.");
+
+// Whether the order's charge belongs to the open session of its desk: a charge at the
+// out-patient laboratory to the reception's, any other (the admission laboratory, or none) to
+// the admission's. A missing session or charge counts as 0, so an order without a charge
+// matches while no admission session is open.
+bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &connection = db::mainConnection());
+
+// One transaction that checks again what the button's state was read from (another desk may
+// have saved a result or closed the session since) and then removes the test. Gives the
+// refusal's text, or nothing when the test was removed.
+std::optional<QString> removeOrderedTest(const OrderedTest &test, db::Connection &connection = db::mainConnection());
+
+}  // namespace laboratory

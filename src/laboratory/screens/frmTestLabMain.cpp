@@ -1,0 +1,297 @@
+#include "laboratory/screens/frmTestLabMain.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/core/rights.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+#include "frame/widgets/screenopen.h"
+#include "frame/widgets/ticker.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace laboratory {
+
+namespace {
+
+using R = frame::Right;
+
+// Columns of the lines grid (0 is the row number).
+constexpr int LLabNo = 1, LTsno = 2, LCode = 3, LHsno = 5, LDsno = 7, LResult = 10, LRemarks = 12, LPrt = 13, LRnsno = 14;
+constexpr int AlertWaitingMs = 1000, NoAlertMs = 10000;
+const QColor AlertBlue(0, 0, 192);
+
+bool isNumber(const QString &text) {
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QString dayText(const QDate &d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+
+}  // namespace
+
+void frmTestLabMain::Form_Load() {
+    frame::guardLoad([&] {
+        m_store.purgeOldAlerts(ui::Clock::today());
+        m_newest = m_store.newestOrder();
+        txtLabNo->setText(QString::number(m_newest));
+        LoadOrder(m_newest);
+        applyRights();
+    });
+}
+
+void frmTestLabMain::LoadRecord(const QVariantList &arguments) {
+    if (arguments.isEmpty()) return;
+    txtLabNo->setText(QString::number(arguments.first().toInt()));
+    LoadOrder(arguments.first().toInt());
+}
+
+void frmTestLabMain::applyRights() {
+    const bool entry = frame::hasRight(R::LaboratoryResultEntry);
+    for (QWidget *w : {static_cast<QWidget *>(cmdSave), static_cast<QWidget *>(cmdSaveResult), static_cast<QWidget *>(cmdSaveRemarks),
+                       static_cast<QWidget *>(cmdPrevious), static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(txtResult)})
+        w->setEnabled(entry);
+    const bool report = frame::hasRight(R::LaboratoryTestReport);
+    for (QPushButton *b : {cmdReport, cmdSamples, cmdSearch}) b->setEnabled(report);
+}
+
+int frmTestLabMain::labNo() const { return txtLabNo->text().trimmed().toInt(); }
+
+void frmTestLabMain::LoadOrder(int n) {
+    frame::guard([&] {
+        if (const std::optional<OrderHeader> h = m_store.header(n)) {
+            txtPRNo->setText(h->prNo);
+            txtPName->setText(h->patient);
+            txtGenderAge->setText(h->genderAge);
+            txtPhysician->setText(h->physician);
+            txtRDate->setText(dayText(h->reportDate));
+            txtDelDate->setText(dayText(h->deliveryDate));
+            m_pid = h->pid;
+        }
+        txtTests->setText(m_store.testsRequired(n));
+        NumberNewLines(n);
+        RefreshResultLines();
+    });
+}
+
+void frmTestLabMain::NumberNewLines(int n) { m_store.NumberNewLines(n); }
+
+void frmTestLabMain::RefreshResultLines() {
+    m_selecting = true;
+    frame::FillGrid(m_store.resultLines(labNo()), grdLines);
+    grdLines->setColWidths(0, {650, 0, 600, 700, 1500, 0, 1200, 0, 1500, 700, 1500, 1200, 0, 450, 0});
+    for (int r = 1; r < grdLines->Rows(); ++r) grdLines->setTextMatrix(r, 0, QString::number(r));
+    grdLines->setRow(1);
+    m_selecting = false;
+    selectLine(true);
+}
+
+ResultLineKey frmTestLabMain::keyOfRow(int row) const {
+    return {grdLines->TextMatrix(row, LLabNo).toInt(), grdLines->TextMatrix(row, LTsno).toInt(), grdLines->TextMatrix(row, LRnsno).toInt(),
+            grdLines->TextMatrix(row, LCode),          grdLines->TextMatrix(row, LHsno).toInt(), grdLines->TextMatrix(row, LDsno).toInt()};
+}
+
+void frmTestLabMain::selectLine(bool withRemarks) {
+    const int row = grdLines->Row();
+    if (!isNumber(grdLines->TextMatrix(row, LLabNo))) {
+        if (withRemarks) ui::message(QStringLiteral("Test not found."), QStringLiteral("Not Found"), ui::Icon::Critical);
+        return;
+    }
+    frame::guard([&] {
+        ShowLineDetails(keyOfRow(row));
+        if (withRemarks) txtRemarks->setText(grdLines->TextMatrix(row, LRemarks));
+    });
+}
+
+void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
+    frame::FillGrid(m_store.lineDetails(key), grdDetails);
+    grdDetails->setColWidths(0, {650, 0, 0, 1500, 0, 0, 0, 1500, 800, 0});
+    for (int r = 1; r < grdDetails->Rows(); ++r) grdDetails->setTextMatrix(r, 0, QString::number(r));
+    txtResult->setText(grdLines->TextMatrix(grdLines->Row(), LResult));
+    txtResult->selectAll();
+}
+
+void frmTestLabMain::saveResult() {
+    if (!frame::hasRight(R::LaboratoryResultEntry)) return;
+    const int row = grdLines->Row();
+    if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
+    const bool saved = frame::guard([&] { m_store.saveResult(keyOfRow(row), txtResult->text()); });
+    if (!saved) return;
+    grdLines->setTextMatrix(row, LResult, txtResult->text().trimmed());
+    if (row >= grdLines->Rows() - 1) return;
+    // Making the next line current scrolls it into view once it passes the bottom of the grid.
+    m_selecting = true;
+    grdLines->setRow(row + 1);
+    m_selecting = false;
+    selectLine(true);
+}
+
+void frmTestLabMain::saveRemarks() {
+    if (!frame::hasRight(R::LaboratoryResultEntry)) return;
+    const int row = grdLines->Row();
+    if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
+    if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankTestRemarks);
+    if (frame::guard([&] { m_store.saveRemarks(labNo(), grdLines->TextMatrix(row, LTsno).toInt(), txtRemarks->text()); }))
+        frame::guard([&] { RefreshResultLines(); });
+}
+
+void frmTestLabMain::togglePrint(int row) {
+    if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
+    const bool prints = grdLines->TextMatrix(row, LPrt) != QLatin1String("Y");
+    ResultLineKey key = keyOfRow(row);
+    key.labNo = labNo();
+    if (frame::guard([&] { m_store.setPrint(key, prints); }))
+        grdLines->setTextMatrix(row, LPrt, prints ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void frmTestLabMain::cmdSave_Click() {
+    frame::guard([&] { m_store.markDone(labNo()); });
+}
+
+void frmTestLabMain::cmdReport_Click() {
+    frame::openScreen(QStringLiteral("frmTestRep"), {}, {labNo()});
+}
+
+void frmTestLabMain::previousOrder() {
+    if (labNo() <= 1) return;
+    txtLabNo->setText(QString::number(labNo() - 1));
+    LoadOrder(labNo());
+}
+
+void frmTestLabMain::nextOrder() {
+    if (m_newest <= labNo()) return;
+    txtLabNo->setText(QString::number(labNo() + 1));
+    LoadOrder(labNo());
+}
+
+void frmTestLabMain::showSamples() {
+    frame::guard([&] {
+        if (!m_store.hasSamples(txtPRNo->text())) return;
+        frame::FillGrid(m_store.samples(labNo(), txtPRNo->text()), grdSamples);
+        grdSamples->show();
+        grdSamples->setFocus();
+    });
+}
+
+void frmTestLabMain::openSearch() {
+    fraSearch->show();
+    txtFind->setFocus();
+    frame::guard([&] { frame::FillGrid(m_store.patientSearch(), grdFind); });
+}
+
+void frmTestLabMain::refillSearch() {
+    frame::guard([&] { frame::FillGrid(m_store.patientSearch(txtFind->text()), grdFind); });
+}
+
+void frmTestLabMain::pickSearchRow() {
+    const int row = grdFind->Row();
+    if (row >= 1 && isNumber(grdFind->TextMatrix(row, 8))) {
+        txtLabNo->setText(grdFind->TextMatrix(row, 8).trimmed());
+        LoadOrder(labNo());
+    }
+    grdFind->setRows(1);
+    fraSearch->hide();
+}
+
+void frmTestLabMain::closeSearch() {
+    grdFind->setRows(1);
+    txtLabNo->setFocus();
+    fraSearch->hide();
+}
+
+void frmTestLabMain::showEarlierOrders() {
+    frame::guard([&] {
+        grdEarlier->setRows(1);
+        frame::FillGrid(m_store.earlierOrders(m_pid), grdEarlier);
+        grdEarlier->setVisible(grdEarlier->Rows() - 1 >= 2);
+        if (grdEarlier->isVisible()) grdEarlier->setFocus();
+    });
+}
+
+void frmTestLabMain::showAlerts() {
+    grdAlerts->show();
+    frame::guard([&] { frame::FillGrid(m_store.alerts(), grdAlerts); });
+    grdAlerts->setFocus();
+}
+
+void frmTestLabMain::Timer1_Timer() {
+    int waiting = 0;
+    if (!frame::guard([&] { waiting = m_store.alertCount(); })) return;
+    if (waiting <= 0) {
+        lblNew->hide();
+        if (Timer1->interval() != NoAlertMs) Timer1->setInterval(NoAlertMs);
+        return;
+    }
+    lblNew->setText(QStringLiteral("New: ") + QString::number(waiting));
+    lblNew->show();
+    if (Timer1->interval() != AlertWaitingMs) Timer1->setInterval(AlertWaitingMs);
+    m_blinkRed = !m_blinkRed;
+    QPalette p = lblNew->palette();
+    p.setColor(QPalette::WindowText, m_blinkRed ? QColor(Qt::red) : AlertBlue);
+    lblNew->setPalette(p);
+}
+
+void frmTestLabMain::mousePressEvent(QMouseEvent *event) {
+    grdEarlier->hide();
+    grdAlerts->hide();
+    fraSearch->hide();
+    frame::Screen::mousePressEvent(event);
+}
+
+bool frmTestLabMain::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if ((watched == txtLabNo || watched == cmdPrevious || watched == cmdNext) && key == Qt::Key_Left) {
+            previousOrder();
+            return true;
+        }
+        if ((watched == txtLabNo || watched == cmdPrevious || watched == cmdNext) && key == Qt::Key_Right) {
+            nextOrder();
+            return true;
+        }
+        if (enter && (watched == cmdPrevious || watched == cmdNext)) {
+            watched == cmdPrevious ? previousOrder() : nextOrder();
+            return true;
+        }
+        if (enter && (watched == cmdSaveResult || watched == cmdSaveRemarks)) {
+            watched == cmdSaveResult ? saveResult() : saveRemarks();
+            return true;
+        }
+        if (watched == grdFind && enter) {
+            pickSearchRow();
+            return true;
+        }
+        if ((watched == grdFind || watched == txtFind) && key == Qt::Key_Escape) {
+            closeSearch();
+            return true;
+        }
+        if (watched == grdSamples && key == Qt::Key_Escape) {
+            grdSamples->setRows(1);
+            grdSamples->hide();
+            return true;
+        }
+    } else if (type == QEvent::FocusIn && watched == txtLabNo) {
+        txtLabNo->selectAll();
+        grdFind->setRows(1);
+        fraSearch->hide();
+    } else if (type == QEvent::FocusOut && (watched == grdEarlier || watched == grdSamples)) {
+        static_cast<frame::FlexGrid *>(watched)->setRows(1);
+        static_cast<QWidget *>(watched)->hide();
+    } else if (type == QEvent::FocusOut && watched == grdAlerts) {
+        grdAlerts->hide();
+    } else if (type == QEvent::MouseButtonPress && watched == lblNew) {
+        showAlerts();
+        return true;
+    }
+    return frame::Screen::eventFilter(watched, event);
+}
+
+}  // namespace laboratory
