@@ -28,7 +28,7 @@ DoctorBlock storedDoctorLines(const DoctorBlock &typed) {
 std::optional<DoctorBlock> DoctorBlockStore::lines(qint64 eid) {
     db::Result r = m_connection.query(QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {eid});
     if (!r.next()) return std::nullopt;
-    DoctorBlock b{false, staffText(r.value(0)), staffText(r.value(1)), staffText(r.value(2)), staffText(r.value(3)), staffText(r.value(4))};
+    DoctorBlock b{false, false, staffText(r.value(0)), staffText(r.value(1)), staffText(r.value(2)), staffText(r.value(3)), staffText(r.value(4))};
     if (r.next()) return std::nullopt;
     return b;
 }
@@ -53,7 +53,12 @@ bool DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed) {
 
 DoctorBlock DoctorBlockStore::printedBlock(qint64 consultant) {
     DoctorBlock block;
-    if (m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5")).toInt() != 1) return block;
+    const QVariant on = m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5"));
+    if (on.isNull() || on.toString().trimmed().isEmpty()) return block;
+    if (on.toInt() != 1) {
+        block.hidden = true;
+        return block;
+    }
     if (const std::optional<DoctorBlock> l = lines(consultant)) block = *l;
     block.shown = true;
     return block;
