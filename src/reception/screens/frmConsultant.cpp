@@ -97,7 +97,8 @@ bool frmConsultant::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == Combo3) return true;  // shows the user's setting; nothing is typed into it
+    // Combo3 shows the user's setting; keys other than the focus moves do nothing there.
+    if (watched == Combo3) return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     const bool enter = frame::isEnterKey(key);
     if (watched == MSPr && (enter || key == Qt::Key_Escape)) {
         MSPr_KeyPress(enter ? 13 : 27);
