@@ -7,7 +7,7 @@ namespace reception {
 
 namespace {
 
-QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+QString storedText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ db::Statement ConsultantStore::medicineSearch(const QString &typed, bool fromSto
 VisitNotes ConsultantStore::notes(const QString &prNo) {
     db::Result r = m_connection.query(QStringLiteral("select History, Medicine, Advice, Tests from PHistory where PRNO = ?"), {prNo});
     if (!r.next()) return {};
-    return {text(r.value(0)), text(r.value(1)), text(r.value(2)), text(r.value(3))};
+    return {storedText(r.value(0)), storedText(r.value(1)), storedText(r.value(2)), storedText(r.value(3))};
 }
 
 bool ConsultantStore::saveNotes(const QString &prNo, const VisitNotes &n) {
@@ -67,12 +67,12 @@ bool ConsultantStore::saveNotes(const QString &prNo, const VisitNotes &n) {
 }
 
 QString ConsultantStore::historyDescription(const QString &code) {
-    return text(m_connection.scalar(QStringLiteral("select Description from HistoryCode where CODE = ? order by CHID limit 1"),
+    return storedText(m_connection.scalar(QStringLiteral("select Description from HistoryCode where CODE = ? order by CHID limit 1"),
                                     {code.trimmed()}));
 }
 
 QString ConsultantStore::medicineName(const QString &code) {
-    return text(m_connection.scalar(QStringLiteral("select ItemName from Medicines where CODE = ?"), {code.trimmed()}));
+    return storedText(m_connection.scalar(QStringLiteral("select ItemName from Medicines where CODE = ?"), {code.trimmed()}));
 }
 
 bool ConsultantStore::hasLaboratoryOrder(const QString &prNo) {

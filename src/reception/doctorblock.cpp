@@ -28,7 +28,7 @@ DoctorBlock storedDoctorLines(const DoctorBlock &typed) {
 std::optional<DoctorBlock> DoctorBlockStore::lines(qint64 eid) {
     db::Result r = m_connection.query(QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {eid});
     if (!r.next()) return std::nullopt;
-    DoctorBlock b{false, false, staffText(r.value(0)), staffText(r.value(1)), staffText(r.value(2)), staffText(r.value(3)), staffText(r.value(4))};
+    DoctorBlock b{false, staffText(r.value(0)), staffText(r.value(1)), staffText(r.value(2)), staffText(r.value(3)), staffText(r.value(4))};
     if (r.next()) return std::nullopt;
     return b;
 }

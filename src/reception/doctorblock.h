@@ -14,9 +14,9 @@ namespace reception {
 
 // The consultant's lines in the heading of slips and receipts, as his staff record has them.
 struct DoctorBlock {
-    bool shown = false;   // Info row 5's switch on: the lines are printed
-    bool hidden = false;  // the switch off: the block's frames are left out; neither when unset
+    bool shown = false;  // Info row 5's switch on: the lines are printed
     QString name, title, degree, registration, location;
+    bool hidden = false;  // the switch off: the block's frames are left out; neither when unset
 };
 
 // What a blank line is stored as; the name is never blanked.

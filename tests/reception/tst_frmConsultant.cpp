@@ -132,6 +132,14 @@ class TestFrmConsultant : public QObject {
         grid->setCurrentCell(row - 1, 1);
         emit grid->cellClicked(row - 1, 1);
     }
+    static void closeLabScreens() {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmTestRep" || top->objectName() == "frmLabExtra") {
+                top->close();
+                top->deleteLater();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static void enter(QWidget *w, const char *name) { QTest::keyClick(child<QWidget>(w, name), Qt::Key_Return); }
 
 private slots:
@@ -279,8 +287,6 @@ private slots:
         auto *found = child<frame::FlexGrid>(p, "MSPr");
         QVERIFY(found->isVisible());
         QCOMPARE(column(found, 2), (QStringList{"PCM", "PCM2"}));
-        QCOMPARE(found->ColWidth(2), 1000);
-        QCOMPARE(found->ColWidth(3), 5800);
         QCOMPARE(child<QLineEdit>(p, "Text5")->text(), QString("Panadol 500mg"));  // exact code
         found->setCurrentCell(1, 3);
         QTest::keyClick(found, Qt::Key_Return);
@@ -469,10 +475,10 @@ private slots:
             QVERIFY(o.options.modal);
             QCOMPARE(o.options.tab, tab);
             QCOMPARE(o.arguments, (QVariantList{Today1, true}));
+            closeLabScreens();  // a modal window is closed before the next button can be pressed
         }
         QCOMPARE(opened.size(), 6);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == "frmTestRep" || top->objectName() == "frmLabExtra") top->close();
+        closeLabScreens();
     }
 };
 

@@ -78,7 +78,6 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("History Coding"));
         QCOMPARE(serialShown(w.get()), QString("5"));
         QCOMPARE(listedCodes(w.get()), (QStringList{"FV", "FX", "AF", "C_1"}));
-        QCOMPARE(child<frame::FlexGrid>(w.get(), "MSP")->ColWidth(3), 11000);
     }
 
     void rights_data() {

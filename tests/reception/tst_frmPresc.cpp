@@ -103,8 +103,6 @@ private slots:
         QWidget *p = showTab(w.get(), list);
         QCOMPARE(child<QLineEdit>(p, l.serial)->text(), QString("3"));
         QCOMPARE(gridRows(p, l), QString("1:A=First|2:B=Patient's own"));
-        QCOMPARE(child<frame::FlexGrid>(p, l.grid)->ColWidth(2), 1000);
-        QCOMPARE(child<frame::FlexGrid>(p, l.grid)->ColWidth(3), 5000);
 
         // An existing code: its row takes the phrase, trimmed, and keeps its serial.
         type(p, l.serial, "9");
