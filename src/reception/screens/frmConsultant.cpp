@@ -135,7 +135,8 @@ void frmConsultant::LoadDayList() {
         ~Done() { flag = false; }
     } done{m_loading};
     frame::FillGrid(ConsultantStore::dayList(DTP->date(), frame::ComboCode(Combo3->currentText())), MSP);
-    MSP->setColWidths(0, {600, 2100, 700, 750, 1300, 1300, 800, 0, 0});
+    // The PR number gets room for its twelve characters (800 twips cut it off).
+    MSP->setColWidths(0, {600, 2100, 700, 750, 1300, 1300, 1300, 0, 0});
     Label3->setText(QStringLiteral("TOTAL : ") + QString::number(MSP->Rows() - 1));
     Label4->clear();
     Text1->clear();
