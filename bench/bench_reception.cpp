@@ -4,7 +4,8 @@
 // and by part of a PR number, fills the patient search's grid (opening list, part of a name,
 // a serial typed), saves a new visit, prints the statement of a PR number (rendered, at most 10
 // times its reads), saves a laboratory order of three tests with its charges, searches 5,000
-// catalogue tests by the start of a name. One backend per run:
+// catalogue tests by the start of a name, lists the consultant's page's day (300 visits of one
+// day among the rest). One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
@@ -20,6 +21,7 @@
 #include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reception/consultantstore.h"
 #include "reception/laborder.h"
 #include "reception/otherchargestore.h"
 #include "reception/patientaccount.h"
@@ -333,6 +335,29 @@ void BM_SpecialPriceListKeystroke(benchmark::State &state) {
 
 }  // namespace
 
+// A day of a busy consultant's desk: 300 visits on one day of their own (the generated visits
+// all share one registration day, which no desk would list).
+const QDate ConsultantDay(2024, 1, 10);
+
+void ensureConsultantDay() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Transaction tx(conn());
+    const QString serial = postgres() ? QStringLiteral("lpad(cast(n as text), 5, '0')") : QStringLiteral("printf('%05d', n)");
+    conn().execute(QStringLiteral("insert into PHistory (Mont, MSNO, PRNO, PID, RgDate, EID, DepID, admitted, admType) "
+                                  "select 'Jan-2024', n, '202401-' || ") + serial + QStringLiteral(", n, ?, 1, 1, 0, 0 from ") + series(),
+                   {ConsultantDay, 300});
+    tx.commit();
+}
+
+void BM_ConsultantDayList(benchmark::State &state) {
+    ensureData();
+    ensureConsultantDay();
+    int i = 0;
+    for (auto _ : state) readAll(reception::ConsultantStore::dayList(ConsultantDay, ++i % 2 ? reception::AllConsultants : 1));
+}
+
 BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
@@ -349,6 +374,7 @@ BENCHMARK(BM_TestSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpecialDiagSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtherChargeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpecialPriceListKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultantDayList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);  // the statement's text is measured with the printer's fonts

@@ -53,7 +53,12 @@ bool DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed) {
 
 DoctorBlock DoctorBlockStore::printedBlock(qint64 consultant) {
     DoctorBlock block;
-    if (m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5")).toInt() != 1) return block;
+    const QVariant on = m_connection.scalar(QStringLiteral("select CHK from Info where SNO = 5"));
+    if (on.isNull() || on.toString().trimmed().isEmpty()) return block;
+    if (on.toInt() != 1) {
+        block.hidden = true;
+        return block;
+    }
     if (const std::optional<DoctorBlock> l = lines(consultant)) block = *l;
     block.shown = true;
     return block;

@@ -14,8 +14,9 @@ namespace reception {
 
 // The consultant's lines in the heading of slips and receipts, as his staff record has them.
 struct DoctorBlock {
-    bool shown = false;  // Info row 5's switch
+    bool shown = false;  // Info row 5's switch on: the lines are printed
     QString name, title, degree, registration, location;
+    bool hidden = false;  // the switch off: the block's frames are left out; neither when unset
 };
 
 // What a blank line is stored as; the name is never blanked.
@@ -34,8 +35,8 @@ public:
     // Writes storedDoctorLines(typed) to the staff row, the name only when it is not blank;
     // false (nothing written) unless exactly one staff row has that number.
     bool save(qint64 eid, const DoctorBlock &typed);
-    // The block a slip prints for the consultant: his lines when Info row 5's switch is on,
-    // an empty block that is not shown otherwise.
+    // The block a slip prints for the consultant: his lines when Info row 5's switch is 1, a
+    // hidden block at 0, and an empty block left in its frames when the switch is unset.
     DoctorBlock printedBlock(qint64 consultant);
 
 private:

@@ -36,12 +36,12 @@ QMap<QString, QString> visitCaptions(const VisitRecord &r) {
 
 namespace {
 
-// Fills the doctor block, or hides its frames and leaves it empty when the switch is off.
+// Fills the doctor block, hides its frames when the switch is off, and leaves it as laid
+// out when the switch is unset.
 void applyDoctorBlock(reports::ReportRequest &request, const DoctorBlock &doctor, const QStringList &frames) {
-    if (!doctor.shown) {
+    if (doctor.hidden)
         for (const QString &frame : frames) request.layout.control(frame).visible = false;
-        return;
-    }
+    if (!doctor.shown) return;
     request.captions.insert(QStringLiteral("Label4"), doctor.name);
     request.captions.insert(QStringLiteral("Label2"), doctor.title);
     request.captions.insert(QStringLiteral("Label3"), doctor.degree);
@@ -57,7 +57,14 @@ VisitPrints::VisitPrints(QString computerName, db::Connection &connection)
 DoctorBlock VisitPrints::doctorBlock(qint64 consultant) { return DoctorBlockStore(m_connection).printedBlock(consultant); }
 
 std::optional<reports::ReportRequest> VisitPrints::visitSlip(qint64 sno, bool heading) {
-    const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
+    return slipOf(m_patients.outPatientVisit(sno), heading);
+}
+
+std::optional<reports::ReportRequest> VisitPrints::visitSlip(const QString &prNo, bool heading) {
+    return slipOf(m_patients.visitByPrNumber(prNo), heading);
+}
+
+std::optional<reports::ReportRequest> VisitPrints::slipOf(const std::optional<VisitRecord> &visit, bool heading) {
     if (!visit) return std::nullopt;
     reports::ReportRequest request{reports::rptParchi1(),
                                    {QStringLiteral("select History, Medicine, Advice, Tests from PHistory where PRNO = ?"),

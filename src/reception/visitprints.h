@@ -27,6 +27,8 @@ public:
 
     // The slip of visit sno over its notes; nullopt when no visit has that number.
     std::optional<reports::ReportRequest> visitSlip(qint64 sno, bool heading);
+    // The same slip for the visit or admission with that PR number (the consultant's page).
+    std::optional<reports::ReportRequest> visitSlip(const QString &prNo, bool heading);
     // The receipt of visit sno over this workstation's consultation lines of it: the normal
     // layout for ReceiptSize::Normal, the small one otherwise.
     std::optional<reports::ReportRequest> consultationReceipt(qint64 sno, ReceiptSize size, bool heading);
@@ -37,6 +39,8 @@ public:
     DoctorBlock doctorBlock(qint64 consultant);
 
 private:
+    std::optional<reports::ReportRequest> slipOf(const std::optional<VisitRecord> &visit, bool heading);
+
     QString m_computer;
     db::Connection &m_connection;
     PatientStore m_patients;

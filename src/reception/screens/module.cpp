@@ -1,10 +1,13 @@
 #include "reception/screens/module.h"
 
 #include "frame/widgets/screen.h"
+#include "reception/screens/frmConsultant.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmDoctorInfo.h"
+#include "reception/screens/frmHistCode.h"
 #include "reception/screens/frmPSearch.h"
 #include "reception/screens/frmPatient.h"
+#include "reception/screens/frmPresc.h"
 
 namespace reception {
 
@@ -17,6 +20,9 @@ void registerScreens() {
     frame::registerScreen<frmPSearch>(QStringLiteral("frmPSearch"));
     frame::registerScreen<frmDepartment>(QStringLiteral("frmDepartment"));
     frame::registerScreen<frmDoctorInfo>(QStringLiteral("frmDoctorInfo"));
+    frame::registerScreen<frmConsultant>(QStringLiteral("frmConsultant"));
+    frame::registerScreen<frmPresc>(QStringLiteral("frmPresc"));
+    frame::registerScreen<frmHistCode>(QStringLiteral("frmHistCode"));
 }
 
 }  // namespace reception

@@ -1,0 +1,117 @@
+#include "reception/screens/phraseeditor.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
+
+namespace reception {
+
+using frame::Right;
+
+PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const PhraseEditorNames &names)
+    : QWidget(parent), m_store(list), m_names(names) {
+    frame::Form form(this);
+    m_serial = form.lineEdit(names.serial, "S.No:");
+    m_code = form.lineEdit(names.code, "Code:");
+    m_phrase = form.lineEdit(names.phrase, names.phraseCaption);
+    // Codes are single words: a blank typed or pasted into the box is refused.
+    m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), m_code));
+    m_new = form.button(names.newButton, QStringLiteral("New"));
+    m_edit = form.button(names.edit, QStringLiteral("Edit"));
+    m_save = form.button(names.save, QStringLiteral("Save"));
+    m_delete = form.button(names.remove, QStringLiteral("Delete"));
+    m_grid = form.listGrid(names.grid, list.table);
+
+    auto *fields = new QFormLayout;
+    frame::Form::addRow(fields, m_serial);
+    frame::Form::addRow(fields, m_code);
+    frame::Form::addRow(fields, m_phrase);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(fields);
+    layout->addLayout(frame::Form::buttonRow({m_new, m_edit, m_save, m_delete}));
+    layout->addWidget(m_grid, 1);
+
+    frame::applyFieldConventions(this, {{.field = m_serial, .filter = frame::KeyFilter::DigitsOnly, .next = m_code},
+                                        {.field = m_code, .next = m_phrase},
+                                        {.field = m_phrase, .next = m_save}});
+    connect(m_new, &QPushButton::clicked, this, &PhraseEditor::newClicked);
+    connect(m_edit, &QPushButton::clicked, this, &PhraseEditor::editClicked);
+    connect(m_save, &QPushButton::clicked, this, &PhraseEditor::saveClicked);
+    connect(m_delete, &QPushButton::clicked, this, &PhraseEditor::deleteClicked);
+}
+
+void PhraseEditor::clear() {
+    for (QLineEdit *box : {m_serial, m_code, m_phrase}) box->clear();
+    m_serial->setText(QString::number(m_store.nextSerial()));
+    const frame::Session &s = frame::session();
+    m_save->setEnabled(s.has(Right::MasterRecordsSave));
+    m_delete->setEnabled(s.has(Right::MasterRecordsDelete));
+    m_edit->setEnabled(s.has(Right::MasterRecordsEdit));
+}
+
+void PhraseEditor::fillGrid() {
+    frame::FillGrid(m_store.rows(), m_grid);
+    m_grid->setColWidth(2, 1000);
+    m_grid->setColWidth(3, 5000);
+    m_grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PhraseEditor::newClicked() {
+    frame::guard([this] {
+        m_serial->setText(QString::number(m_store.nextSerial()));
+        m_code->clear();
+        m_phrase->clear();
+        m_code->setFocus();
+    });
+}
+
+void PhraseEditor::editClicked() {
+    const int row = m_grid->Row();
+    if (row < 1) return;
+    m_serial->setText(m_grid->TextMatrix(row, 1));
+    m_code->setText(m_grid->TextMatrix(row, 2));
+    m_phrase->setText(m_grid->TextMatrix(row, 3));
+}
+
+void PhraseEditor::saveClicked() {
+    if (m_code->text().trimmed().isEmpty()) {
+        ui::message(m_names.codeMessage, m_names.codeTitle, ui::Icon::Critical);
+        m_code->setFocus();
+        return;
+    }
+    if (m_phrase->text().trimmed().isEmpty()) {
+        ui::message(m_names.phraseMessage, m_names.phraseTitle, ui::Icon::Critical);
+        m_phrase->setFocus();
+        return;
+    }
+    frame::guard([this] {
+        m_serial->setText(QString::number(m_store.save(m_code->text(), m_phrase->text())));
+        fillGrid();
+    });
+}
+
+void PhraseEditor::deleteClicked() {
+    if (m_grid->Rows() < 2) return;
+    const int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
+    const QString code = m_grid->TextMatrix(row, 2);
+    if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
+    frame::guard([&] {
+        m_store.remove(code);
+        fillGrid();
+    });
+}
+
+}  // namespace reception

@@ -1,0 +1,216 @@
+// The prescription setting screen: one table over its four lists, each driven through its own
+// controls. An existing code keeps its serial and takes the new phrase, a new code gets the
+// next serial whatever the serial box shows, the blank refusals come in order, blanks cannot
+// be typed into a code, delete asks first and asks nothing on an empty list, and the buttons
+// follow the master-records rights.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <memory>
+#include <optional>
+
+#include "frame/widgets/flexgrid.h"
+#include "platform/db/connection.h"
+#include "reception/screens/frmPresc.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+struct List {
+    const char *table, *phrase;
+    const char *grid, *serial, *code, *text, *newButton, *save, *remove, *edit;
+    const char *codeMessage, *codeTitle, *phraseMessage, *phraseTitle, *deleteQuestion;
+};
+
+const List Lists[] = {
+    {"Medicines", "ItemName", "MSM", "Text1", "Text2", "Text3", "WanButton3", "WanButton1", "WanButton4", "WanButton15",
+     "Enter Product code please.", "Code", "Enter Product Name please.", "Name", "Do yu want to delete this Item?"},
+    {"PrescTiming", "Timings", "MST", "Text6", "Text5", "Text4", "WanButton8", "WanButton6", "WanButton9", "WanButton16",
+     "Enter Timing code please.", "Code", "Enter Timing Details please.", "Timing", "Do yu want to delete this Timing?"},
+    {"Preventions", "Prevention", "MSP", "Text7", "Text8", "Text9", "WanButton10", "WanButton7", "WanButton11", "WanButton17",
+     "Enter code please.", "Code", "Enter Prevention Details please.", "Details", "Do yu want to delete this Detail?"},
+    {"Advices", "Advice", "MSA", "Text12", "Text11", "Text10", "WanButton13", "WanButton12", "WanButton14", "WanButton18",
+     "Enter code please.", "Code", "Enter Advice Details please.", "Details", "Do yu want to delete this Detail?"},
+};
+
+// The list's rows as "SNO:CODE=phrase" in serial order.
+QString rows(const List &l) {
+    QStringList out;
+    db::Result r = conn().query(QStringLiteral("select SNO, CODE, %1 from %2 order by SNO").arg(QLatin1String(l.phrase), QLatin1String(l.table)));
+    while (r.next()) out << r.value(0).toString() + u':' + r.value(1).toString() + u'=' + r.value(2).toString();
+    return out.join(u'|');
+}
+
+QString gridRows(QWidget *w, const List &l) {
+    auto *grid = child<frame::FlexGrid>(w, l.grid);
+    QStringList out;
+    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, 1) + u':' + grid->TextMatrix(r, 2) + u'=' + grid->TextMatrix(r, 3);
+    return out.join(u'|');
+}
+
+void addLists() {
+    for (const List &l : Lists)
+        conn().execute(QStringLiteral("insert into %1 (SNO, CODE, %2) values (1, 'A', 'First'), (2, 'B', 'Patient''s own')")
+                           .arg(QLatin1String(l.table), QLatin1String(l.phrase)));
+}
+
+}  // namespace
+
+class TestFrmPresc : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+    std::unique_ptr<reception::frmPresc> openScreen(const QList<Right> &rights = {Right::MasterRecordsView, Right::MasterRecordsSave,
+                                                                                  Right::MasterRecordsEdit, Right::MasterRecordsDelete}) {
+        ws->actAs(7, rights);
+        auto w = std::make_unique<reception::frmPresc>();
+        w->show();
+        return w;
+    }
+    static void lists() {
+        QTest::addColumn<int>("list");
+        for (int k = 0; k < 4; ++k) QTest::newRow(Lists[k].table) << k;
+    }
+    static QWidget *showTab(QWidget *w, int list) {
+        child<QTabWidget>(w, "SST")->setCurrentIndex(list);
+        return w;
+    }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+    }
+    void cleanup() { ws.reset(); }
+
+    void save_data() { lists(); }
+    void save() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        addLists();
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        QCOMPARE(child<QLineEdit>(p, l.serial)->text(), QString("3"));
+        QCOMPARE(gridRows(p, l), QString("1:A=First|2:B=Patient's own"));
+
+        // An existing code: its row takes the phrase, trimmed, and keeps its serial.
+        type(p, l.serial, "9");
+        type(p, l.code, "B");
+        type(p, l.text, "  It's changed  ");
+        click(p, l.save);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=It's changed"));
+        QCOMPARE(child<QLineEdit>(p, l.serial)->text(), QString("2"));
+        // A new code: the next serial, whatever the box shows; the grid shows it.
+        type(p, l.serial, "1");
+        type(p, l.code, "C%");
+        type(p, l.text, "Third");
+        click(p, l.save);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=It's changed|3:C%=Third"));
+        QCOMPARE(child<QLineEdit>(p, l.serial)->text(), QString("3"));
+        QCOMPARE(gridRows(p, l), rows(l));
+        // Edit copies the current row; saving it under a new code adds a row, the old one stays.
+        auto *grid = child<frame::FlexGrid>(p, l.grid);
+        grid->setCurrentCell(0, 2);
+        click(p, l.edit);
+        QCOMPARE(child<QLineEdit>(p, l.code)->text(), QString("A"));
+        QCOMPARE(child<QLineEdit>(p, l.text)->text(), QString("First"));
+        type(p, l.code, "D");
+        click(p, l.save);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=It's changed|3:C%=Third|4:D=First"));
+        // New proposes the next serial and empties the boxes.
+        click(p, l.newButton);
+        QCOMPARE(child<QLineEdit>(p, l.serial)->text(), QString("5"));
+        QCOMPARE(child<QLineEdit>(p, l.code)->text(), QString());
+        QCOMPARE(child<QLineEdit>(p, l.text)->text(), QString());
+        QVERIFY(ws->ui.messages.isEmpty());
+        // The other lists are untouched.
+        for (const List &other : Lists)
+            if (&other != &l) QCOMPARE(rows(other), QString("1:A=First|2:B=Patient's own"));
+    }
+
+    void blanksAreRefusedInOrder_data() { lists(); }
+    void blanksAreRefusedInOrder() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        // A blank cannot be typed into a code.
+        type(p, l.code, " A B ");
+        QCOMPARE(child<QLineEdit>(p, l.code)->text(), QString("AB"));
+        type(p, l.code, "");
+        type(p, l.text, "");
+        click(p, l.save);
+        type(p, l.code, "AB");
+        type(p, l.text, "   ");
+        click(p, l.save);
+        QCOMPARE(ws->ui.messages.size(), 2);
+        QCOMPARE(ws->ui.messages.at(0).text, QString::fromLatin1(l.codeMessage));
+        QCOMPARE(ws->ui.messages.at(0).title, QString::fromLatin1(l.codeTitle));
+        QCOMPARE(ws->ui.messages.at(1).text, QString::fromLatin1(l.phraseMessage));
+        QCOMPARE(ws->ui.messages.at(1).title, QString::fromLatin1(l.phraseTitle));
+        for (const testsupport::Shown &m : ws->ui.messages) QCOMPARE(m.icon, ui::Icon::Critical);
+        QCOMPARE(rows(l), QString());
+    }
+
+    void remove_data() { lists(); }
+    void remove() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        click(p, l.remove);  // an empty list: nothing asked
+        QVERIFY(ws->ui.questions.isEmpty());
+
+        addLists();
+        w = openScreen();
+        p = showTab(w.get(), list);
+        child<frame::FlexGrid>(p, l.grid)->setCurrentCell(1, 2);
+        ws->ui.answers << ui::Answer::No;
+        click(p, l.remove);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Patient's own"));
+        ws->ui.answers << ui::Answer::Yes;
+        click(p, l.remove);
+        QCOMPARE(ws->ui.questions.size(), 2);
+        QCOMPARE(ws->ui.questions.last().text, QString::fromLatin1(l.deleteQuestion));
+        QCOMPARE(ws->ui.questions.last().title, QString("Delete"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(rows(l), QString("1:A=First"));
+        QCOMPARE(gridRows(p, l), QString("1:A=First"));
+    }
+
+    void rights_data() {
+        QTest::addColumn<QList<Right>>("rights");
+        QTest::addColumn<QString>("enabled");  // save, delete, edit, report
+        QTest::newRow("view only") << QList<Right>{Right::MasterRecordsView} << "----";
+        QTest::newRow("save") << QList<Right>{Right::MasterRecordsSave} << "s---";
+        QTest::newRow("delete") << QList<Right>{Right::MasterRecordsDelete} << "-d--";
+        QTest::newRow("edit") << QList<Right>{Right::MasterRecordsEdit} << "--e-";
+        QTest::newRow("report") << QList<Right>{Right::MasterRecordsReport} << "---r";
+    }
+    void rights() {
+        QFETCH(QList<Right>, rights);
+        QFETCH(QString, enabled);
+        auto w = openScreen(rights);
+        QCOMPARE(child<QPushButton>(w.get(), "WanButton2")->isEnabled(), enabled.at(3) == u'r');
+        for (const List &l : Lists) {
+            const QString state = QString(child<QPushButton>(w.get(), l.save)->isEnabled() ? "s" : "-") +
+                                  (child<QPushButton>(w.get(), l.remove)->isEnabled() ? "d" : "-") +
+                                  (child<QPushButton>(w.get(), l.edit)->isEnabled() ? "e" : "-");
+            QCOMPARE(state, enabled.left(3));
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmPresc)
+#include "tst_frmPresc.moc"
