@@ -3,6 +3,7 @@
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
 #include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/screens/frmTestEntry.h"
 
 namespace laboratory {
@@ -11,6 +12,7 @@ void registerScreens() {
     frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
+    frame::registerScreen<frmLabExtra>(QStringLiteral("frmLabExtra"));
 }
 
 }  // namespace laboratory
