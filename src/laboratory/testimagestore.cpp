@@ -11,7 +11,7 @@ db::Statement TestImageStore::list(qint64 pid, const QString &prNo, bool onlyThi
     if (onlyThisVisit)
         return {QStringLiteral("select SNO, PID, PRNO as PRNo, Description from TestImages where PRNO = ? and PID = ? order by SNO"),
                 {prNo.trimmed(), pid}};
-    return {QStringLiteral("select SNO, PID, PRNO as PRNo, Description from TestImages where PID = ? order by PRNO, SNO"), {pid}};
+    return {QStringLiteral("select SNO, PID, PRNO as PRNo, Description from TestImages where PID = ? order by SNO, PRNO"), {pid}};
 }
 
 bool TestImageStore::patientExists(qint64 pid) {

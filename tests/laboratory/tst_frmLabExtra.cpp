@@ -325,7 +325,7 @@ private Q_SLOTS:
         w->txtPRNo->setText(SecondVisit);
         addPicture(w.get(), jpeg({8, 8}, Qt::red));
         QCOMPARE(w->lblSNO->text(), QStringLiteral("3"));
-        QCOMPARE(listed(w->grdImages), (QStringList{FirstVisit + "/1", FirstVisit + "/2", SecondVisit + "/1"}));
+        QCOMPARE(listed(w->grdImages), (QStringList{FirstVisit + "/1", SecondVisit + "/1", FirstVisit + "/2"}));
         w->chkShowAll->setChecked(true);
         QCOMPARE(listed(w->grdImages), QStringList{SecondVisit + "/1"});
         QCOMPARE(conn().scalar("select Description from TestImages where PRNO = ? and SNO = 1", {FirstVisit}).toString(),

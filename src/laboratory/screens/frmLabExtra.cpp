@@ -205,6 +205,12 @@ void frmLabExtra::refreshImages() {
     frame::guard([this] {
         frame::FillGrid(m_images.list(m_pid, m_prNo, chkShowAll->isChecked()), grdImages);
         grdImages->setColWidths(1, {405, 480, 1155, 2010});
+        // A serial or PR number is read whole: its column widens when the screen's font needs it.
+        for (int col : {ISno, IPrNo}) {
+            const int given = grdImages->columnWidth(col);
+            grdImages->resizeColumnToContents(col);
+            if (grdImages->columnWidth(col) < given) grdImages->setColumnWidth(col, given);
+        }
     });
 }
 

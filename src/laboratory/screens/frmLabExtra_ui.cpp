@@ -81,6 +81,7 @@ void frmLabExtra::buildControls() {
     search->hide();
 
     SST = form.tabs(QStringLiteral("SST"), QStringLiteral("Laboratory Extra"));
+    SST->setUsesScrollButtons(false);
     for (int i = 0; i < DiagnosticCount; ++i) {
         QWidget *page = frame::Form::tab(SST, QString::fromLatin1(reportTabs[i].tab));
         reportBoxes[i] = reportBox(page, QString::fromLatin1(reportTabs[i].name), QString::fromLatin1(reportTabs[i].caption));
@@ -96,7 +97,11 @@ void frmLabExtra::buildControls() {
     cmdDeleteImage =
         pictureButton(t, QStringLiteral("cmdDeleteImage"), QStringLiteral("Delete"), QStringLiteral("Delete selected Test Image"));
     cmdPrintImage = pictureButton(t, QStringLiteral("cmdPrintImage"), QStringLiteral("Print"), QStringLiteral("Print Test Image"));
-    shpBorder = new QFrame(images);
+    // The view's place keeps the largest picture's size, so that the list does not jump as
+    // pictures of other shapes come and go.
+    auto *viewPlace = new QWidget(images);
+    viewPlace->setFixedSize(frame::FlexGrid::twipsToPixels(4300, this), frame::FlexGrid::twipsToPixels(5700, this));
+    shpBorder = new QFrame(viewPlace);
     shpBorder->setObjectName(QStringLiteral("shpBorder"));
     shpBorder->setFrameShape(QFrame::Box);
     imgTest = t.label(QStringLiteral("imgTest"), QString(), QStringLiteral("Test Image"));
@@ -118,7 +123,11 @@ void frmLabExtra::buildControls() {
     listSide->addLayout(frame::Form::buttonRow({cmdAddImage, cmdDeleteImage, cmdPrintImage}));
     auto *imagesLayout = new QHBoxLayout(images);
     imagesLayout->addLayout(listSide, 1);
-    imagesLayout->addWidget(shpBorder, 0, Qt::AlignTop | Qt::AlignHCenter);
+    auto *viewLayout = new QVBoxLayout(viewPlace);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->addWidget(shpBorder, 0, Qt::AlignTop | Qt::AlignHCenter);
+    viewLayout->addStretch(1);
+    imagesLayout->addWidget(viewPlace, 0, Qt::AlignTop);
 
     cmdSave = form.button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdClear = form.button(QStringLiteral("cmdClear"), QStringLiteral("Clear"));
