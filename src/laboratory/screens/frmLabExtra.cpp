@@ -1,6 +1,5 @@
 #include "laboratory/screens/frmLabExtra.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -232,7 +231,6 @@ void frmLabExtra::hidePicture() {
 
 void frmLabExtra::showPicture(const TestImageKey &key) {
     hidePicture();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QByteArray bytes;
     // A picture that cannot be read leaves the view hidden; nothing to tell the user.
     try {
