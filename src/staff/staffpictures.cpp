@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "frame/core/picturefit.h"
 #include "platform/db/transaction.h"
 
 namespace staff {
@@ -70,13 +71,6 @@ QString StaffPictureStore::safeName(const QString &name) {
     return safe.isEmpty() ? QStringLiteral("_") : safe;
 }
 
-QSize StaffPictureStore::fitted(const QSize &image, const QSize &standard) {
-    const int w = image.width(), h = image.height();
-    if (w <= 0 || h <= 0) return standard;
-    if (w > h) return {standard.width(), int(qint64(standard.width()) * h / w)};
-    if (w < h) return {int(qint64(standard.height()) * w / h), standard.height()};
-    const int side = qMin(standard.width(), standard.height());
-    return {side, side};
-}
+QSize StaffPictureStore::fitted(const QSize &image, const QSize &standard) { return frame::fittedPicture(image, standard); }
 
 }  // namespace staff

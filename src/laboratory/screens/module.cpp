@@ -3,6 +3,7 @@
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
 #include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/screens/frmLabSample.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/screens/frmTestLabMain.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     frame::registerScreen<frmTestRep>(QStringLiteral("frmTestRep"));
     frame::registerScreen<frmLabSample>(QStringLiteral("frmLabSample"));
     frame::registerScreen<frmTestLabMain>(QStringLiteral("frmTestLabMain"));
+    frame::registerScreen<frmLabExtra>(QStringLiteral("frmLabExtra"));
 }
 
 }  // namespace laboratory
