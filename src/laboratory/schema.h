@@ -5,5 +5,8 @@ namespace laboratory {
 
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
+// QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).
+void declareChemicalViews(db::Schema &schema);
+
 
 }  // namespace laboratory
