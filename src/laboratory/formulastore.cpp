@@ -3,6 +3,7 @@
 #include "laboratory/chemicalpoint.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/transaction.h"
+#include "reports/laboratory/rptDaysFChem.h"
 #include "stores/itemsearch.h"
 #include "stores/netquantity.h"
 #include "stores/stockvalue.h"
@@ -44,6 +45,16 @@ db::Statement FormulaStore::formulaRows(const QString &test) const {
 
 db::Statement FormulaStore::testsWithFormula() {
     return {QStringLiteral("select distinct c.CODE as Code, t.NAME from TMain t join TestChemicals c on t.CODE = c.CODE order by t.NAME"), {}};
+}
+
+db::Statement FormulaStore::daysOfStock() { return {QStringLiteral("select * from QDaysFChem2 order by Name"), {}}; }
+
+reports::ReportRequest FormulaStore::daysReport(const QDate &today) {
+    return {reports::rptDaysFChem(),
+            {QStringLiteral("select row_number() over (order by Name, Code) as SrNo, Code, Name, Qty, Units, Pack, PerDay, DaysRem "
+                            "from QDaysFChem2 order by Name, Code"),
+             {}},
+            {{QStringLiteral("lblDate"), reports::rptDaysFChemDate(today)}}};
 }
 
 db::Statement FormulaStore::chemicals(const QString &typed) const {

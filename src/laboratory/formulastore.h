@@ -13,6 +13,7 @@
 #include "frame/core/saveoutcome.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
 
 namespace laboratory {
 
@@ -50,6 +51,10 @@ public:
     db::Statement formulaRows(const QString &test) const;
     // The tests that have a formula: Code, NAME by name.
     static db::Statement testsWithFormula();
+    // Every column of the days of stock of each chemical, by name.
+    static db::Statement daysOfStock();
+    // rptDaysFChem over the days of stock, numbered from 1 in name order.
+    static reports::ReportRequest daysReport(const QDate &today);
 
     // The chemical point's items whose code is the text or whose name starts with it.
     db::Statement chemicals(const QString &typed) const;

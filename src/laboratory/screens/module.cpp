@@ -2,13 +2,19 @@
 
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
+#include "laboratory/screens/frmConsume.h"
+#include "laboratory/screens/frmDaysFChem.h"
 #include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmTestChemicals.h"
 #include "laboratory/screens/frmTestEntry.h"
 
 namespace laboratory {
 
 void registerScreens() {
     frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
+    frame::registerScreen<frmConsume>(QStringLiteral("frmConsume"));
+    frame::registerScreen<frmDaysFChem>(QStringLiteral("frmDaysFChem"));
+    frame::registerScreen<frmTestChemicals>(QStringLiteral("frmTestChemicals"));
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
 }
