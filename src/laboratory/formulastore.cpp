@@ -82,6 +82,10 @@ KnownMeasure FormulaStore::knownMeasure(const QString &chemical) const {
     return {r.value(0).toString().trimmed(), perUnit == 0 ? QString() : QString::number(perUnit)};
 }
 
+bool FormulaStore::isChemical(const QString &code) const {
+    return m_connection.query(QStringLiteral("select 1 from StockIssued where IssID = ? and Code = ?"), {ChemicalPoint, code}).next();
+}
+
 bool FormulaStore::testExists(const QString &test) const {
     return m_connection.query(QStringLiteral("select 1 from TMain where CODE = ?"), {test}).next();
 }

@@ -63,6 +63,8 @@ public:
     static db::Statement chemicalName(const QString &code);
 
     KnownMeasure knownMeasure(const QString &chemical) const;
+    // An item of the chemical point with this code.
+    bool isChemical(const QString &code) const;
     bool testExists(const QString &test) const;
     bool hasFormula(const QString &test) const;
     // A main-store item (Stock) with this code.

@@ -101,6 +101,12 @@ public:
     bool completeLine(int edited) override {
         const QString code = m_s.txtCode->text().trimmed();
         if (edited == 0 && m_desk.refuseDuplicate(code, {}, m_s.txtCode)) return false;
+        // A new line names a chemical the laboratory's point holds, picked through the code box.
+        if (edited == 0 && !m_store.isChemical(code)) {
+            itemNotFound(code);
+            m_s.txtCode->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         const double perUnit = m_s.txtQtyPU->text().trimmed().toDouble(), perTest = m_s.txtPerTest->text().trimmed().toDouble();
         if (perUnit == 0) {
             refuse(QStringLiteral("Enter Quantity per unit Please"), QStringLiteral("Quantity"), m_s.txtQtyPU);
@@ -290,10 +296,10 @@ void frmTestChemicals::TestBoxEnter() {
         return;
     }
     if (found.size() == 1) {
+        LoadTestChemicals(found.first().first);
         txtTest->setText(found.first().first);
         txtTestName->setText(found.first().second);
         txtCode->setFocus(Qt::OtherFocusReason);
-        LoadTestChemicals(found.first().first);
         return;
     }
     frame::FillGrid(m_policy->store().tests(typed), grdTests);
@@ -319,10 +325,10 @@ void frmTestChemicals::takePickedTest() {
     const int row = grdTests->Row();
     if (row < 1 || row >= grdTests->Rows()) return;
     const QString code = grdTests->TextMatrix(row, 2), name = grdTests->TextMatrix(row, 3);
+    LoadTestChemicals(code);
     txtTest->setText(code);
     txtTestName->setText(name);
     txtCode->setFocus(Qt::OtherFocusReason);
-    LoadTestChemicals(code);
 }
 
 void frmTestChemicals::hidePickList() {
