@@ -22,6 +22,7 @@
 #include "platform/db/transaction.h"
 #include "stockdata.h"
 #include "stores/stockrecount.h"
+#include "support/allmodules.h"
 
 namespace {
 
@@ -73,12 +74,10 @@ void BM_ConsumptionSave20(benchmark::State &state) {
     db::Connection &c = db::mainConnection();
     stores::PointVoucher v{.point = 2, .date = QDate(2026, 3, 10), .lines = {}};
     for (int i = 1001; i <= 1020; ++i) v.lines.append({QStringLiteral("I%1").arg(i), QStringLiteral("Item"), QStringLiteral("B1"), 1, 3});
-    c.execute(QStringLiteral("update BatchExpIssued set OpQty = 1000000 where IssID = 2 and Batch = 'B1' and Code in (%1)")
-                  .arg([] {
-                      QStringList codes;
-                      for (int i = 1001; i <= 1020; ++i) codes << QStringLiteral("'I%1'").arg(i);
-                      return codes.join(u',');
-                  }()));
+    QStringList codes;
+    for (int i = 1001; i <= 1020; ++i) codes << QStringLiteral("'I%1'").arg(i);
+    c.execute(QStringLiteral("update BatchExpIssued set OpQty = 1000000 where IssID = 2 and Batch = 'B1' and Code in (%1)").arg(codes.join(u',')));
+    c.execute(QStringLiteral("update StockIssued set OpQty = 1000000 where IssID = 2 and Code in (%1)").arg(codes.join(u',')));
     for (auto _ : state) {
         if (!laboratory::saveConsumption(v, context(), c).isSaved()) state.SkipWithError("the voucher was not saved");
     }
