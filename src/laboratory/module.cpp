@@ -11,6 +11,7 @@ void registerSchema() {
         declareCatalogueViews(schema);
         declareOrderViews(schema);
         declareResultViews(schema);
+        declareChemicalViews(schema);
     });
 }
 

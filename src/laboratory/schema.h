@@ -8,5 +8,7 @@ void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
 // The result lines as result entry reads them (QLabTestWOR).
 void declareResultViews(db::Schema &schema);
+// QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).
+void declareChemicalViews(db::Schema &schema);
 
 }  // namespace laboratory

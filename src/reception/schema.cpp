@@ -129,7 +129,8 @@ void declareLedger(db::Schema &s) {
         .index({"TmpRNDT"})
         .index({"LabNO"})
         .index({"dat"})
-        .index({"SnID"});
+        .index({"SnID"})
+        .index({"CODE", "LOC", "ChmT"});
 }
 
 void declareWorkTables(db::Schema &s) {

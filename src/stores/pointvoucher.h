@@ -16,6 +16,7 @@ struct VoucherLine {
     QString name;
     QString batch;
     qint64 qty = 0;  // whole packs
+    qint64 units = 0;  // loose units, on documents that move them (a consumption)
     bool operator==(const VoucherLine &) const = default;
 };
 

@@ -71,11 +71,12 @@ db::Statement drawnBatches(const VoucherKind &kind, int point, const Touched &t,
     return s;
 }
 
-// The main store's and the point's rows of every item and batch the lines name.
-StockRows rowsOf(const PointVoucher &v, db::Connection &c) {
+// The main store's and the point's rows of every item and batch the lines name (the point's
+// alone for a movement there).
+StockRows rowsOf(const VoucherKind &kind, const PointVoucher &v, db::Connection &c) {
     StockRows rows(c);
     for (const VoucherLine &line : v.lines) {
-        rows.batch(line.code, line.batch);
+        if (!kind.atPointOnly) rows.batch(line.code, line.batch);
         rows.pointBatch(v.point, line.code, line.batch);
     }
     return rows;
@@ -144,6 +145,58 @@ std::optional<frame::Refusal> firstShortage(const VoucherKind &kind, const Point
     return std::nullopt;
 }
 
+// A movement at the point alone, counted in loose units: the first line, in typed order, whose
+// item or batch the document takes below nothing. Read as rebuilt in this transaction, after
+// the locks; what a line could have had is what is left plus what the document took there
+// before and with it.
+std::optional<frame::Refusal> firstShortageInUnits(const PointVoucher &v, const StockRows &rows, db::Connection &c) {
+    QMap<BatchKey, qint64> leftInBatch, leftInItem, packOf;
+    db::Statement batches{QStringLiteral("select b.Code, b.Batch, coalesce(b.Qty, 0), coalesce(b.Units, 0), %1 from BatchExpIssued b "
+                                         "left join StockIssued s on s.Code = b.Code and s.IssID = b.IssID where b.IssID = ? and ")
+                              .arg(effectivePackSql(QStringLiteral("s.Pack"))),
+                          {v.point}};
+    db::Statement items{QStringLiteral("select Code, coalesce(Qty, 0), coalesce(Units, 0), %1 from StockIssued where IssID = ? and Code in (")
+                            .arg(effectivePackSql(QStringLiteral("Pack"))),
+                        {v.point}};
+    QStringList each, marks;
+    QSet<QString> codes;
+    for (const VoucherLine &line : v.lines) {
+        each << QStringLiteral("(b.Code = ? and b.Batch = ?)");
+        batches.params << line.code << line.batch;
+        if (!codes.contains(rows.fold(line.code))) {
+            codes.insert(rows.fold(line.code));
+            marks << QStringLiteral("?");
+            items.params << line.code;
+        }
+    }
+    batches.sql += QLatin1Char('(') + each.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    items.sql += marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (db::Result r = c.query(items); r.next();) {
+        const BatchKey key = keyOf(rows, r.value(0).toString(), {});
+        packOf.insert(key, wholeCount(r.value(3)));
+        leftInItem.insert(key, wholeCount(r.value(1)) * wholeCount(r.value(3)) + wholeCount(r.value(2)));
+    }
+    for (db::Result r = c.query(batches); r.next();)
+        leftInBatch.insert(keyOf(rows, r.value(0).toString(), r.value(1).toString()),
+                           wholeCount(r.value(2)) * wholeCount(r.value(4)) + wholeCount(r.value(3)));
+
+    auto unitsOf = [&](const VoucherLine &line) { return line.qty * packOf.value(keyOf(rows, line.code, {}), 1) + line.units; };
+    // The rebuild counted the document: give its lines back, then take them again in order.
+    for (const VoucherLine &line : v.lines) {
+        leftInBatch[keyOf(rows, line.code, line.batch)] += unitsOf(line);
+        leftInItem[keyOf(rows, line.code, {})] += unitsOf(line);
+    }
+    for (int i = 0; i < v.lines.size(); ++i) {
+        qint64 &batch = leftInBatch[keyOf(rows, v.lines[i].code, v.lines[i].batch)];
+        qint64 &item = leftInItem[keyOf(rows, v.lines[i].code, {})];
+        const qint64 used = unitsOf(v.lines[i]);
+        if (used > batch || used > item) return shortOfStock(i, std::max<qint64>(0, std::min(batch, item)));
+        batch -= used;
+        item -= used;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const VoucherKind &stockIssue() {
@@ -176,7 +229,7 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
         if (v.lines[i].qty <= 0) return frame::Refusal{CodeBox, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), i};
 
     db::Transaction tx(c);
-    const StockRows rows = rowsOf(v, c);
+    const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
     lockStockRows(rows, c, [&] {
         if (kind.toPoint) addPointRows(v.point, rows, touched, c);
@@ -186,14 +239,18 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),
         {v.date, v.point, ctx.desk, ctx.userId}, kind.number);
     QList<QVariantList> lines;
-    for (int i = 0; i < v.lines.size(); ++i) lines.append({i + 1, v.lines[i].code, v.lines[i].name, v.lines[i].batch, v.lines[i].qty, number});
-    db::insertRows(c, kind.lines,
-                   {{QStringLiteral("sno"), db::Type::Integer}, {QStringLiteral("Code"), db::Type::Text}, {QStringLiteral("name"), db::Type::Text},
-                    {QStringLiteral("Batch"), db::Type::Text}, {QStringLiteral("Qty"), db::Type::BigInt}, {kind.number, db::Type::BigInt}},
-                   lines);
-    recountMainStore(rows, c);
+    for (int i = 0; i < v.lines.size(); ++i) {
+        lines.append({i + 1, v.lines[i].code, v.lines[i].name, v.lines[i].batch, v.lines[i].qty, number});
+        if (!kind.unitsColumn.isEmpty()) lines.last().append(v.lines[i].units);
+    }
+    QList<db::BulkColumn> columns{{QStringLiteral("sno"), db::Type::Integer}, {QStringLiteral("Code"), db::Type::Text},
+                                  {QStringLiteral("name"), db::Type::Text},   {QStringLiteral("Batch"), db::Type::Text},
+                                  {QStringLiteral("Qty"), db::Type::BigInt},  {kind.number, db::Type::BigInt}};
+    if (!kind.unitsColumn.isEmpty()) columns.append({kind.unitsColumn, db::Type::BigInt});
+    db::insertRows(c, kind.lines, columns, lines);
+    if (!kind.atPointOnly) recountMainStore(rows, c);
     recountPoints(rows, c);
-    if (auto shortage = firstShortage(kind, v, rows, touched, c)) return *shortage;
+    if (auto shortage = kind.atPointOnly ? firstShortageInUnits(v, rows, c) : firstShortage(kind, v, rows, touched, c)) return *shortage;
 
     const QVariantList owner{ctx.userId, ctx.desk};
     if (!kind.linesCopy.isEmpty()) {

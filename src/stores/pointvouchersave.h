@@ -25,6 +25,11 @@ struct VoucherKind {
     QString workLines;   // TempIssue, TempIssRet
     QString linesCopy;   // IssueDetTemp, or empty: a copy of the work rows kept with the number
     bool toPoint = true; // an issue: stock leaves the main store's batch and enters the point
+    // Stock used up at the point alone (a consumption): the main store is not touched, the
+    // lines carry loose units in this column too, and a line is checked in units against the
+    // point's batch, a pack holding the point item's Pack units.
+    bool atPointOnly = false;
+    QString unitsColumn{};
 };
 
 // An issue to a point (IssueM, IssueDet, TempIssue, copied to IssueDetTemp) and a return from

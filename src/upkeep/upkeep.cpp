@@ -2,6 +2,8 @@
 
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
+#include "frame/ledger/savecontext.h"
+#include "laboratory/dailychemicals.h"
 #include "upkeep/schemalist.h"
 
 namespace upkeep {
@@ -11,6 +13,9 @@ void registerSchemas() { registerEachSchema(); }
 void install() {
     registerSchemas();
     frame::setDatabaseUpdate([](db::Connection &connection) { frame::createOrUpgradeDatabase(connection); });
+    frame::addDailyJob(QStringLiteral("chemical consumption"), 10, false, [](db::Connection &connection) {
+        laboratory::PostDailyChemicalConsumption(frame::SaveContext::fromSession(), connection);
+    });
 }
 
 }  // namespace upkeep

@@ -2,9 +2,12 @@
 
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
+#include "laboratory/screens/frmConsume.h"
+#include "laboratory/screens/frmDaysFChem.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/screens/frmLabSample.h"
+#include "laboratory/screens/frmTestChemicals.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/screens/frmTestRep.h"
@@ -13,6 +16,9 @@ namespace laboratory {
 
 void registerScreens() {
     frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
+    frame::registerScreen<frmConsume>(QStringLiteral("frmConsume"));
+    frame::registerScreen<frmDaysFChem>(QStringLiteral("frmDaysFChem"));
+    frame::registerScreen<frmTestChemicals>(QStringLiteral("frmTestChemicals"));
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
     frame::registerScreen<frmTestRep>(QStringLiteral("frmTestRep"));

@@ -47,11 +47,7 @@ public:
 protected:
     bool lineChecked() override {
         const QString code = form().code->text().trimmed(), batch = form().batch->text().trimmed();
-        if (batch.isEmpty()) {
-            ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), ui::Icon::Critical);
-            form().batch->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+        if (!batchEntered()) return false;
         if (desk().refuseDuplicate(code, batch, form().batch)) return false;
         // The packs of the batch at the point the goods come from; loose units do not count.
         return packsChecked(m_store.batchAvailable(code, batch, point()), m_store.heldAtAnyPoint(code));

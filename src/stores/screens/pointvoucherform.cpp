@@ -36,7 +36,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
     today = form.label("lblDate", {}, QStringLiteral("Today"));
     time = form.label("lblTime", {}, QStringLiteral("Time"));
     point = form.comboBox("Combo1", texts.pointCaption);
-    number = form.lineEdit("txtIssNo", "Issue #");
+    number = form.lineEdit("txtIssNo", texts.numberCaption);
     number->setReadOnly(true);
     date = form.lineEdit("txtDate", "Date:");
     savedState = boldLabel(form.label("lblStatus", QStringLiteral("S"), QStringLiteral("Status")), 4);
@@ -48,7 +48,11 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
     batch = form.lineEdit("txtBatch", frame::Caption::unlabelled(QStringLiteral("Batch")));
     packs = form.lineEdit("txtQty", frame::Caption::unlabelled(QStringLiteral("Qty")));
     code->setToolTip(QStringLiteral("Edit Item  Ctl+F,  Delete Item  Ctl+Del"));
-    const QList<QPair<QLineEdit *, int>> widths{{lineNumber, 600}, {code, 2070}, {name, 7800}, {batch, 2480}, {packs, 1620}};
+    QList<QPair<QLineEdit *, int>> widths{{lineNumber, 600}, {code, 2070}, {name, 7800}, {batch, 2480}, {packs, 1620}};
+    if (texts.looseUnits) {
+        units = form.lineEdit("txtUnits", frame::Caption::unlabelled(QStringLiteral("Units")));
+        widths = {{lineNumber, 600}, {code, 2070}, {name, 7440}, {batch, 2070}, {packs, 1440}, {units, 1530}};
+    }
     for (const auto &[box, twips] : widths) box->setFixedWidth(twips / TwipsPerPixel);
 
     lines = form.gridView("MSFG", frame::Caption::unlabelled(QStringLiteral("Lines")));
@@ -80,6 +84,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
 
     save = form.button("cmdSave", QStringLiteral("&Save  (F5)"));
     print = form.button("cmdPrint", QStringLiteral("&Pint    (F4)"));
+    print->setVisible(texts.printButton);
     clear = form.button("cmdClear", QStringLiteral("&Clear"));
     restore = form.button("cmdRestore", QStringLiteral("&Restore Unsaved"));
     exit = form.button("cmdExit", QStringLiteral("&Exit "));
@@ -127,7 +132,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
     layout->addLayout(labels);
     layout->addLayout(statusBar);
     layout->addLayout(buttons);
-    frame::Form::tabOrder({point, date, code, batch, packs, save, print, clear, restore, exit});
+    frame::Form::tabOrder({point, date, code, batch, packs, units ? units : packs, save, print, clear, restore, exit});
     screen->resize(1000, 640);
     QObject::connect(exit, &QPushButton::clicked, screen, &frame::Screen::closeScreen);
 
@@ -135,6 +140,7 @@ void PointVoucherForm::build(frame::Screen *screen, const PointVoucherTexts &tex
                                         {.field = batch, .filter = frame::KeyFilter::TextSafe, .next = packs, .highlight = true},
                                         {.field = packs, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
                                         {.field = lineNumber, .filter = frame::KeyFilter::DigitsOnly}});
+    if (units) frame::applyFieldConventions(screen, {{.field = units, .filter = frame::KeyFilter::DigitsOnly, .highlight = true}});
 }
 
 }  // namespace stores

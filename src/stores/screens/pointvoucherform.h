@@ -32,6 +32,11 @@ struct PointVoucherTexts {
     frame::Right saveRight;
     bool printNeedsRight = true;  // false: Print is always enabled
     bool clock = true;            // the time label ticks
+    QString numberCaption = QStringLiteral("Issue #");
+    // Asked before Restore Unsaved replaces unsaved lines.
+    QString restoreQuestion = QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?");
+    bool printButton = true;      // false: no Print button, F4 only saves
+    bool looseUnits = false;      // the lines take loose units beside the packs (txtUnits)
 };
 
 struct PointVoucherForm {
@@ -47,6 +52,7 @@ struct PointVoucherForm {
     QLineEdit *name = nullptr;        // txtName
     QLineEdit *batch = nullptr;       // txtBatch
     QLineEdit *packs = nullptr;       // txtQty
+    QLineEdit *units = nullptr;       // txtUnits: loose units, on documents that take them
     frame::GridView *lines = nullptr; // MSFG
     QGroupBox *searchFrame = nullptr; // Frame4
     QLineEdit *searchText = nullptr;  // Text6

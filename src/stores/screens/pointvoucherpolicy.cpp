@@ -24,8 +24,15 @@ namespace {
 
 const QString DateFormat = QStringLiteral("dd-MMM-yyyy");
 
-QList<frame::LineColumn<VoucherLine>> voucherColumns() {
+QList<frame::LineColumn<VoucherLine>> voucherColumns(bool looseUnits) {
     using frame::CellKind;
+    if (looseUnits)
+        return {frame::numberColumn<VoucherLine>(QStringLiteral("S.No"), 570, frame::AlignTopCentre),
+                frame::fieldColumn(QStringLiteral("Code"), 2040, frame::AlignCentreLeft, CellKind::Text, &VoucherLine::code),
+                frame::fieldColumn(QStringLiteral("Item Name"), 7380, frame::AlignTopLeft, CellKind::Text, &VoucherLine::name),
+                frame::fieldColumn(QStringLiteral("Batch"), 2050, frame::AlignBottomLeft, CellKind::Text, &VoucherLine::batch),
+                frame::fieldColumn(QStringLiteral("Qty"), 1400, frame::AlignCentreLeft, CellKind::Count, &VoucherLine::qty),
+                frame::fieldColumn(QStringLiteral("Units"), 1420, frame::AlignCentreLeft, CellKind::Count, &VoucherLine::units)};
     return {frame::numberColumn<VoucherLine>(QStringLiteral("S.No"), 570, frame::AlignTopCentre),
             frame::fieldColumn(QStringLiteral("Code"), 2040, frame::AlignCentreLeft, CellKind::Text, &VoucherLine::code),
             frame::fieldColumn(QStringLiteral("Item Name"), 7800, frame::AlignBottomLeft, CellKind::Text, &VoucherLine::name),
@@ -38,17 +45,19 @@ QList<frame::LineColumn<VoucherLine>> voucherColumns() {
 PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucherForm &form, PointVoucherTexts texts, PointVoucherWork work,
                                        qint64 (*expectedNumber)(), const frame::ItemQueries &queries)
     : m_form(form), m_screen(screen), m_texts(std::move(texts)), m_workTable(std::move(work)), m_expectedNumber(expectedNumber),
-      m_lines(voucherColumns(), {.code = &VoucherLine::code, .batch = &VoucherLine::batch}) {
+      m_lines(voucherColumns(m_texts.looseUnits), {.code = &VoucherLine::code, .batch = &VoucherLine::batch}) {
     m_picker = std::make_unique<frame::ItemPicker>(screen, queries, frame::PickerControls
                                      {.code = form.code, .name = form.name, .searchFrame = form.searchFrame, .searchText = form.searchText,
                                       .result = form.searchResult});
     m_work = std::make_unique<frame::WorkLineMirror>(m_workTable.table, m_lines,
                                        [this](int n) {
                                            const VoucherLine &l = m_lines.line(n);
-                                           return QVariantMap{{QStringLiteral("code"), l.code},
-                                                              {QStringLiteral("Name"), l.name},
-                                                              {QStringLiteral("Batch"), l.batch},
-                                                              {QStringLiteral("Qty"), l.qty}};
+                                           QVariantMap row{{QStringLiteral("code"), l.code},
+                                                           {QStringLiteral("Name"), l.name},
+                                                           {QStringLiteral("Batch"), l.batch},
+                                                           {QStringLiteral("Qty"), l.qty}};
+                                           if (m_texts.looseUnits) row.insert(QStringLiteral("Units"), l.units);
+                                           return row;
                                        });
     // Every line written moves the typed lines to the point and number now shown.
     m_work->setStamp([this] {
@@ -60,17 +69,17 @@ PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucher
                                       .lineNo = form.lineNumber,
                                       .code = form.code,
                                       .name = form.name,
-                                      .boxes = {form.batch, form.packs},
+                                      .boxes = form.units ? QList<QWidget *>{form.batch, form.packs, form.units} : QList<QWidget *>{form.batch, form.packs},
                                       .grid = form.lines,
                                       .save = form.save,
-                                      .print = form.print,
+                                      .print = m_texts.printButton ? form.print : nullptr,
                                       .clear = form.clear,
                                       .restore = form.restore,
                                       .pointList = form.point,
                                       .time = m_texts.clock ? form.time : nullptr,
                                       .afterClear = form.point,
                                       .aboveCode = form.point},
-                                     frame::DeskSettings{.restoreQuestion = QStringLiteral("The current Purch Return is not saved. Do you want to load unsaved Purchase?")});
+                                     frame::DeskSettings{.restoreQuestion = m_texts.restoreQuestion});
     form.time->setVisible(m_texts.clock);
     form.today->setText(QLocale::c().toString(ui::Clock::today(), QStringLiteral("MMM dd,yyyy")));
 }
@@ -121,9 +130,12 @@ bool PointVoucherPolicy::restoreHeader() {
 
 int PointVoucherPolicy::restoreLines() {
     std::vector<VoucherLine> restored;
-    frame::Recordset rows = frame::OpenRecordset(m_work->rows({QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Batch"), QStringLiteral("Qty")}));
+    QStringList columns{QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Batch"), QStringLiteral("Qty")};
+    if (m_texts.looseUnits) columns << QStringLiteral("Units");
+    frame::Recordset rows = frame::OpenRecordset(m_work->rows(columns));
     while (rows.next())
-        restored.push_back({frame::valueText(rows.value(0)), frame::valueText(rows.value(1)), frame::valueText(rows.value(2)), rows.value(3).toLongLong()});
+        restored.push_back({frame::valueText(rows.value(0)), frame::valueText(rows.value(1)), frame::valueText(rows.value(2)), rows.value(3).toLongLong(),
+                            m_texts.looseUnits ? rows.value(4).toLongLong() : 0});
     m_lines.setLines(std::move(restored));
     return m_lines.lineCount();
 }
@@ -131,7 +143,7 @@ int PointVoucherPolicy::restoreLines() {
 bool PointVoucherPolicy::completeLine(int editedNumber) {
     if (!lineChecked()) return false;
     VoucherLine line{m_form.code->text().trimmed(), m_form.name->text().trimmed(), m_form.batch->text().trimmed(),
-                     m_form.packs->text().trimmed().toLongLong()};
+                     m_form.packs->text().trimmed().toLongLong(), m_form.units ? m_form.units->text().trimmed().toLongLong() : 0};
     if (editedNumber > 0) m_lines.replace(editedNumber, std::move(line));
     else m_lines.add(std::move(line));
     showPanels();
@@ -145,20 +157,29 @@ void PointVoucherPolicy::loadLine(int number) {
     m_form.name->setText(l.name);
     m_form.batch->setText(l.batch);
     m_form.packs->setText(QString::number(l.qty));
+    if (m_form.units) m_form.units->setText(QString::number(l.units));
 }
 
 void PointVoucherPolicy::clearEntry() {
     m_form.batch->clear();
     m_form.packs->clear();
+    if (m_form.units) m_form.units->clear();
 }
 
 void PointVoucherPolicy::itemNotFound(const QString &) { ui::message(m_texts.notFound, QStringLiteral("New Item"), ui::Icon::Critical); }
 
 void PointVoucherPolicy::linesChanged() { m_form.lineCount->setText(QString::number(m_lines.lineCount())); }
 
-bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown) {
+bool PointVoucherPolicy::batchEntered() {
+    if (!m_form.batch->text().trimmed().isEmpty()) return true;
+    ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), ui::Icon::Critical);
+    m_form.batch->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown, std::optional<qint64> requested) {
     const qint64 qty = m_form.packs->text().trimmed().toLongLong();
-    if (qty > available) {
+    if (requested.value_or(qty) > available) {
         ui::message(shortOfStock(-1, available).text, QStringLiteral("Less Qty"), ui::Icon::Critical);
         m_form.packs->setFocus(Qt::OtherFocusReason);
         return false;

@@ -76,7 +76,10 @@ protected:
     // The checks both documents end with: the packs against what the batch holds ("Less Qty"),
     // packs typed at all, Save still enabled, the item known ("No Item found"). False stops the
     // line with the box focused.
-    bool packsChecked(qint64 available, bool itemKnown);
+    // A document counting loose units gives what the line takes in units as `requested`.
+    bool packsChecked(qint64 available, bool itemKnown, std::optional<qint64> requested = std::nullopt);
+    // A batch typed; else "Enter Item Batch Please." with the batch box focused.
+    bool batchEntered();
     // The seven panels blanked, or filled from the start with the texts given.
     void showPanels(const QStringList &texts = {});
 
