@@ -73,7 +73,7 @@ db::Money ChargeGrid::total() const {
 }
 
 bool ChargeGrid::lineEditable(int row) const {
-    return m_editing && row >= 0 && value(row, m_roles.session).toInt() == m_openSession;
+    return m_editing && row >= 0 && (!m_lockOtherSessions || value(row, m_roles.session).toInt() == m_openSession);
 }
 
 void ChargeGrid::keyPressEvent(QKeyEvent *event) {

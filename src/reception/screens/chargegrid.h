@@ -37,6 +37,8 @@ public:
     void setRefusal(const QString &text, const QString &title);
     // The open cash session: lines of any other one take no edit.
     void setOpenSession(int session) { m_openSession = session; }
+    // Off: a line of an earlier session takes discounts too (only its removal is refused).
+    void setOtherSessionsLocked(bool locked) { m_lockOtherSessions = locked; }
     void setEditingAllowed(bool allowed) { m_editing = allowed; }
     bool editingAllowed() const { return m_editing; }
 
@@ -66,6 +68,7 @@ private:
     Roles m_roles;
     QString m_refusalText, m_refusalTitle;
     int m_openSession = 0;
+    bool m_lockOtherSessions = true;
     bool m_editing = false;
     int m_pendingRow = -1;
     QString m_pendingText;
