@@ -129,18 +129,21 @@ void followOrderNumber(const LabTabSave &tab, int order, const QList<LabLine> &l
 }
 
 // The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
-void confirmAlerts(int order, const QList<LabLine> &lines, db::Connection &c) {
+// Only the visit's: another visit's pending alerts may carry the same expected number.
+void confirmAlerts(const QString &prNo, int order, const QList<LabLine> &lines, db::Connection &c) {
     QList<QPair<int, QString>> unsaved;
     {
-        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and Sav = 0"), {order});
+        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and PRNO = ? and Sav = 0"), {order, prNo});
         while (r.next()) unsaved.append({r.value(0).toInt(), r.value(1).toString()});
     }
     for (const auto &[serial, code] : unsaved) {
         const bool kept = std::any_of(lines.begin(), lines.end(),
                                       [&](const LabLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
-        if (!kept) c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ? and Sav = 0"), {order, serial, code});
+        if (!kept)
+            c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
+                      {order, prNo, serial, code});
     }
-    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ?"), {order});
+    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ? and PRNO = ?"), {order, prNo});
 }
 
 QList<ChargeLine> chargeLines(const LabTabSave &tab, const QList<LabLine> &lines) {
@@ -308,7 +311,7 @@ int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Conne
     const QList<LabLine> before = deskLines(c, tab.computer, tab.prNo, tab.desk);
     removeResultLines(tab, order, c);
     followOrderNumber(tab, order, before, c);
-    confirmAlerts(order, before, c);
+    confirmAlerts(tab.prNo, order, before, c);
     RenumberLabLines(tab, c);
     RenumberOrderLines(order, before, c);
     insertResultLines(tab, order, deskLines(c, tab.computer, tab.prNo, tab.desk), c);

@@ -1,6 +1,7 @@
 #include "inpatient/screens/diagnosticstab.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -124,11 +125,11 @@ void DiagnosticsTab::RefreshDiagnosticsGrid() {
 
 void DiagnosticsTab::AddUpdate_Click() {
     frame::guard([this] {
-        const int row = MsPriceList->Row();
-        if (MsPriceList->Rows() <= 1 || row < 1) {
+        if (MsPriceList->Rows() <= 1) {
             ui::message(QStringLiteral("There is no job to add."), QStringLiteral("No Job"), ui::Icon::Critical);
             return;
         }
+        const int row = std::max(MsPriceList->Row(), 1);  // the list's first item until another is chosen
         AdmissionScreenState &st = m_screen.state();
         reception::DiagnosticItem item;
         item.account = MsPriceList->TextMatrix(row, diaggrid::priced::Account).toInt();
