@@ -76,7 +76,7 @@ void AdmissionLabTab::build() {
     lstLabNo = f.listBox("lstLabNo", frame::Caption::unlabelled(QStringLiteral("Laboratory numbers")));
     MsLab = new reception::ChargeGrid(QStringLiteral("MsLab"), this);
     MsLab->setColumns({{QStringLiteral("ACTNo"), 800}, {QStringLiteral("Code"), 825}, {QStringLiteral("AccTitle"), 4700},
-                       {QStringLiteral("Price"), 800, true}, {QStringLiteral("Disc"), 600}, {QStringLiteral("Net"), 800, true},
+                       {QStringLiteral("Price"), 800, true}, {QStringLiteral("Disc"), 600, false, true}, {QStringLiteral("Net"), 800, true},
                        {QStringLiteral("TSNO")}, {QStringLiteral("SnID")}, {QStringLiteral("SNO")}, {QStringLiteral("Prints")},
                        {QStringLiteral("TmpRNDT")}, {QStringLiteral("Btch")}},
                       {.price = labgrid::Price, .discount = labgrid::Disc, .net = labgrid::Net, .session = labgrid::Session});

@@ -54,7 +54,7 @@ void DiagnosticsTab::build() {
     MsDiagnostics = new reception::ChargeGrid(QStringLiteral("MsDiagnostics"), this);
     MsDiagnostics->setColumns({{QStringLiteral("PRNO")}, {QStringLiteral("ACTNo"), 690}, {QStringLiteral("AccTitle"), 1680},
                                {QStringLiteral("ID")}, {QStringLiteral("Details"), 3315}, {QStringLiteral("Price"), 800, true},
-                               {QStringLiteral("Disc"), 800}, {QStringLiteral("Net"), 1100, true}, {QStringLiteral("CompN")},
+                               {QStringLiteral("Disc"), 800, false, true}, {QStringLiteral("Net"), 1100, true}, {QStringLiteral("CompN")},
                                {QStringLiteral("SnID")}, {QStringLiteral("SNO")}, {QStringLiteral("SvSNO")}, {QStringLiteral("TmpRNDT")},
                                {QStringLiteral("Prints")}},
                               {.price = diaggrid::Price, .discount = diaggrid::Disc, .net = diaggrid::Net, .session = diaggrid::Session});

@@ -42,6 +42,7 @@ void ChargeGrid::setRefusal(const QString &text, const QString &title) {
 void ChargeGrid::setCell(int row, int column, const QString &text) {
     auto *item = new QTableWidgetItem(text);
     if (m_columns.value(column).amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (m_columns.value(column).centred) item->setTextAlignment(Qt::AlignCenter);
     setItem(row, column, item);
 }
 
@@ -53,7 +54,7 @@ void ChargeGrid::load(const db::Statement &statement) {
     while (r.next()) {
         insertRow(row);
         for (int c = 0; c < m_columns.size(); ++c) {
-            const bool amount = m_columns[c].amount;
+            const bool amount = m_columns[c].amount || m_columns[c].centred;
             setCell(row, c, amount ? db::Money::fromVariant(r.value(c)).toString() : frame::valueText(r.value(c)));
         }
         ++row;

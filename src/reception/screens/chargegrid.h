@@ -24,7 +24,8 @@ public:
     struct Column {
         QString name;
         int twips = 0;       // 0: hidden
-        bool amount = false; // right-aligned
+        bool amount = false; // money, right-aligned
+        bool centred = false; // money, centred (a discount column)
     };
     struct Roles {
         int price = -1, discount = -1, net = -1, session = -1;
