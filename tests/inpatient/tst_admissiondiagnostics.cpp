@@ -91,10 +91,10 @@ private slots:
         QTest::addColumn<bool>("another");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("No: the line renewed") << false << QStringList{"1:CT Scan:3000.00:0.00:3000.00:new"}
+        QTest::newRow("No: the line renewed") << false << QStringList{"1:CT Scan:3000.00:0:3000.00:new"}
                                               << QStringList{"1:CT Scan:3000:0:3000:0"};
         QTest::newRow("Yes: another line") << true
-                                           << QStringList{"1:CT Scan:3000.00:100.00:2900.00:saved", "1:CT Scan:3000.00:0.00:3000.00:new"}
+                                           << QStringList{"1:CT Scan:3000.00:100:2900.00:saved", "1:CT Scan:3000.00:0:3000.00:new"}
                                            << QStringList{"1:CT Scan:3000:100:2900:0", "1:CT Scan:3000:0:3000:0"};
     }
     void duplicateOnLoadedAdmission() {
@@ -144,7 +144,7 @@ private slots:
         addItem(w.get(), 3);
         QCOMPARE(ws->ui.questions.last().text, QStringLiteral("The Diaognastic process already exists. Do you want to add another one?"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
-        QCOMPARE(lines(w.get()), QStringList{"3:X-Ray Chest:500.00:0.00:500.00:new"});
+        QCOMPARE(lines(w.get()), QStringList{"3:X-Ray Chest:500.00:0:500.00:new"});
     }
 
     // The last line removed and saved leaves the ledger without special diagnostics.
@@ -156,7 +156,7 @@ private slots:
         click(w.get(), "cmdSaveDiag");
         QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
         auto again = desk().load(sno);  // as the next day's clerk finds it
-        QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0.00:8000.00:saved"});
+        QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
         diagnosticsTab(again.get())->MsDiagnostics->setCurrentCell(0, 4);
         ws->ui.answers << ui::Answer::Yes;
         click(again.get(), "cmdDeleteDiag");
@@ -174,9 +174,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("discount");
-        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0.00";
-        QTest::newRow("within the price") << false << "50" << "" << "50.00";
-        QTest::newRow("Sehat Card") << true << "50" << "" << "0.00";
+        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0";
+        QTest::newRow("within the price") << false << "50" << "" << "50";
+        QTest::newRow("Sehat Card") << true << "50" << "" << "0";
     }
     void gridDiscounts() {
         QFETCH(bool, sehatCard);
@@ -197,7 +197,7 @@ private slots:
             QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Large Discount"));
         }
         QTEST(grid->value(0, 6), "discount");
-        QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(), "discount");
+        QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(0), "discount");
     }
 };
 

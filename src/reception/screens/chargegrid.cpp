@@ -46,6 +46,11 @@ void ChargeGrid::setCell(int row, int column, const QString &text) {
     setItem(row, column, item);
 }
 
+QString ChargeGrid::moneyText(int column, db::Money amount) const {
+    // A centred discount is typed in whole units and shown so in its narrow column.
+    return m_columns.value(column).centred ? amount.toString(0) : amount.toString();
+}
+
 void ChargeGrid::load(const db::Statement &statement) {
     m_pendingRow = -1;
     setRowCount(0);
@@ -55,7 +60,7 @@ void ChargeGrid::load(const db::Statement &statement) {
         insertRow(row);
         for (int c = 0; c < m_columns.size(); ++c) {
             const bool amount = m_columns[c].amount || m_columns[c].centred;
-            setCell(row, c, amount ? db::Money::fromVariant(r.value(c)).toString() : frame::valueText(r.value(c)));
+            setCell(row, c, amount ? moneyText(c, db::Money::fromVariant(r.value(c))) : frame::valueText(r.value(c)));
         }
         ++row;
     }
@@ -117,8 +122,8 @@ void ChargeGrid::commitPending() {
         ui::message(m_refusalText, m_refusalTitle, ui::Icon::Critical);
         return;
     }
-    setCell(row, m_roles.discount, discount.toString());
-    setCell(row, m_roles.net, (price - discount).toString());
+    setCell(row, m_roles.discount, moneyText(m_roles.discount, discount));
+    setCell(row, m_roles.net, moneyText(m_roles.net, price - discount));
     if (storeDiscount) storeDiscount(row, discount);
     emit totalChanged(total());
 }

@@ -25,7 +25,7 @@ public:
         QString name;
         int twips = 0;       // 0: hidden
         bool amount = false; // money, right-aligned
-        bool centred = false; // money, centred (a discount column)
+        bool centred = false; // money in whole units, centred (a discount column)
     };
     struct Roles {
         int price = -1, discount = -1, net = -1, session = -1;
@@ -63,6 +63,7 @@ protected:
 
 private:
     void setCell(int row, int column, const QString &text);
+    QString moneyText(int column, db::Money amount) const;
     bool lineEditable(int row) const;
 
     QList<Column> m_columns;
