@@ -1,8 +1,9 @@
 // Admission desk speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits, a tenth
-// of them admissions with a bed stay and a room-charge row, a consultation row for every visit
-// (WELKARA_BENCH_PATIENTS scales them all). Loads an admission by PR number (the visit with its
-// patient and consultant, its stays, its ledger rows) and counts the admitted of each kind as the
-// desk's two captions do. One backend per run:
+// of them admissions with a bed stay and a room-charge row, a consultation row for every visit,
+// 500,000 laboratory orders with 2,000,000 result lines (WELKARA_BENCH_PATIENTS scales them all).
+// Loads an admission by PR number (the visit with its patient and consultant, its stays, its
+// ledger rows), counts the admitted of each kind as the desk's two captions do, and saves a
+// laboratory order of 10 tests (40 result lines) with its ledger rows. One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite WELKARA_BENCH_PATIENTS=20000 bench_admission
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_admission
@@ -12,11 +13,13 @@
 #include <QElapsedTimer>
 
 #include "frame/core/session.h"
+#include "inpatient/admissionlab.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "support/allmodules.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 
 namespace {
@@ -27,6 +30,7 @@ qint64 patients() {
 }
 
 const QDate Today(2023, 12, 31);
+constexpr int OrderTests = 10;
 constexpr int AdmittedNow = 200;  // the beds taken today
 
 db::Connection &conn() { return db::mainConnection(); }
@@ -80,6 +84,22 @@ void generate() {
                                   "from PHistory where admitted <> 0"));
     conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, SnID) "
                                   "select PRNO, 4, 113, 'Doctor Fee', 500, 500, 500, SNO, 1 from PHistory"));
+    // The catalogue: tests T1..T10 of four result lines each; half a million orders of four lines.
+    for (int t = 1; t <= OrderTests; ++t) {
+        const QString code = QStringLiteral("T%1").arg(t);
+        conn().execute(QStringLiteral("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values (?, ?, ?, 1, 'A', 100, 100)"),
+                       {t, code, QStringLiteral("Test %1").arg(t)});
+        conn().execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, 1, 'Heading', 1)"), {code});
+        for (int d = 1; d <= 4; ++d)
+            conn().execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values (?, 1, ?, 'Line', '', 'nil', '', ?)"),
+                           {code, d, d});
+    }
+    conn().execute(QStringLiteral("insert into Lab (PRNO, Specimen, dat, EID, BillT, Disc, Rec, Bal, CompN, UID, DispName) "
+                                  "select PRNO, '..', RgDate, 1, 100, 0, 100, 0, 'DESK', 1, 'Bench' from PHistory where SNO <= ?"),
+                   {p / 2});
+    conn().execute(QStringLiteral("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT) "
+                                  "select n % 4 + 1, 1, (n - 1) / 4 + 1, 1, 'T1', 1, n % 4 + 1, 'nil', '...', 0, 'Y', 'K' || n from ") + series(),
+                   {2 * p});
     tx.commit();
     if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
     qInfo("generated %lld patients, %lld visits in %.0f s", p, visits, t.elapsed() / 1000.0);
@@ -120,8 +140,34 @@ void BM_AdmittedCounts(benchmark::State &state) {
     }
 }
 
+// A new laboratory order of 10 tests (40 result lines) saved with its 10 ledger rows and its
+// alerts released, on one of the admitted patients; the lines are added outside the timing.
+void BM_SaveLabOrder(benchmark::State &state) {
+    ensureData();
+    const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where admitted = 1 order by SNO desc limit 1")).toString();
+    inpatient::AdmissionLab lab(QStringLiteral("BENCH"));
+    const frame::SaveContext ctx = testsupport::saveContext(1, QStringLiteral("BENCH"), QDateTime(Today, QTime(10, 0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        lab.orders().clear();
+        const int expected = lab.orders().expectedNumber();
+        for (int t = 1; t <= OrderTests; ++t)
+            lab.add({prNo, expected, 100, QStringLiteral("T%1").arg(t), QStringLiteral("Test %1").arg(t), db::Money::fromUnits(100), {}, t}, 1,
+                    Today);
+        inpatient::LabOrderSave order;
+        order.prNo = prNo;
+        order.order = expected;
+        order.consultant = 1;
+        order.labToken = QStringLiteral("BENCHLABTOKEN0000001");
+        order.displayName = QStringLiteral("Bench");
+        state.ResumeTiming();
+        if (!lab.save(order, ctx).isSaved()) state.SkipWithError("order refused");
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveLabOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAdmissionByPrNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdmittedCounts)->Unit(benchmark::kMillisecond);
 

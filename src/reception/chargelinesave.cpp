@@ -44,7 +44,7 @@ bool storedAsLoaded(const ChargeLineSave &save, const QSet<QString> &stored) {
 }
 
 void removeLine(const ChargeLineSave &save, const QString &token, db::Connection &c) {
-    frame::VoidReceptionCharge(token, c);
+    if (!save.onAccount) frame::VoidReceptionCharge(token, c);
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"), {save.prNo, save.loc, token});
 }
 
@@ -52,15 +52,20 @@ void writeLedgerRow(const ChargeLineSave &save, const ChargeLine &line, const fr
     const QVariant present = c.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"),
                                       {save.prNo, save.loc, line.token});
     if (present.toInt() == 0)
-        c.execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, RNDT, TmpRNDT, ChmT, SNO2) values (?, ?, ?, ?, ?, ?, 0, ?)"),
+        c.execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, RNDT, TmpRNDT, ChmT, SNO2, dat) values (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
                   {save.prNo, save.loc, line.account, line.details, save.voucherToken, line.token,
-                   line.serial2 ? QVariant(*line.serial2) : QVariant()});
-    c.execute(QStringLiteral("update PAccount set ActNo = ?, Details = ?, LabNO = ?, dat = ?, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, "
-                             "CODE = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, SnID = ?, Prints = ? "
-                             "where PRNO = ? and LOC = ? and TmpRNDT = ?"),
-              {line.account, line.details, save.labNo, ctx.day, line.price.toVariant(), line.discount.toVariant(), line.net().toVariant(),
-               line.net().toVariant(), line.code, ctx.desk, ctx.userId, line.refNo, save.consultant, line.session, line.prints,
-               save.prNo, save.loc, line.token});
+                   line.serial2 ? QVariant(*line.serial2) : QVariant(), ctx.day});
+    // A charge on account keeps the day it was made; a paid one is dated by its last receipt.
+    const QString dated = save.onAccount ? QString() : QStringLiteral("dat = ?, ");
+    QVariantList params{line.account, line.details, save.labNo};
+    if (!save.onAccount) params << ctx.day;
+    params << line.price.toVariant() << line.discount.toVariant() << line.net().toVariant()
+           << (save.onAccount ? db::Money() : line.net()).toVariant() << line.code << ctx.desk << ctx.userId << line.refNo
+           << save.consultant << line.session << line.prints << save.prNo << save.loc << line.token;
+    c.execute(QStringLiteral("update PAccount set ActNo = ?, Details = ?, LabNO = ?, ") + dated +
+                  QStringLiteral("Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, CODE = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, "
+                                 "SnID = ?, Prints = ? where PRNO = ? and LOC = ? and TmpRNDT = ?"),
+              params);
 }
 
 void postLine(const ChargeLineSave &save, const ChargeLine &line, const frame::SaveContext &ctx, db::Connection &c) {
@@ -83,11 +88,11 @@ MaybeRefusal saveChargeLines(const ChargeLineSave &save, const frame::SaveContex
         return Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")};
 
     for (const QString &token : save.removedTokens) removeLine(save, token, c);
-    if (save.lines.isEmpty()) frame::VoidReceptionCharges(save.prNo, save.loc, save.labNo, c);
+    if (save.lines.isEmpty() && !save.onAccount) frame::VoidReceptionCharges(save.prNo, save.loc, save.labNo, c);
     for (const ChargeLine &line : save.lines) {
         if (line.session != session) continue;  // a closed session's charge stays as charged
         writeLedgerRow(save, line, ctx, c);
-        postLine(save, line, ctx, c);
+        if (!save.onAccount) postLine(save, line, ctx, c);
     }
     tx.commit();
     return std::nullopt;

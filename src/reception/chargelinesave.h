@@ -45,6 +45,9 @@ struct ChargeLineSave {
     int consultant = 0;     // EID
     QList<ChargeLine> lines;      // every line of the tab at this desk
     QStringList removedTokens;    // lines removed at this desk since the load
+    // An admission's charge: the stay's account is settled at discharge, so the row takes no
+    // journal pair and nothing received, and keeps the date it was first written.
+    bool onAccount = false;
 };
 
 // Refusal when another desk changed the same charges since this desk loaded them.

@@ -37,11 +37,11 @@ LabLine lineOf(const db::Result &r) {
     return l;
 }
 
-QList<LabLine> deskLines(db::Connection &c, const QString &computer, const QString &prNo) {
+QList<LabLine> deskLines(db::Connection &c, const QString &computer, const QString &prNo, int desk) {
     QList<LabLine> lines;
     db::Result r = c.query(QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines +
                                QStringLiteral(" order by SNO"),
-                           {prNo, computer, ReceptionDesk});
+                           {prNo, computer, desk});
     while (r.next()) lines.append(lineOf(r));
     return lines;
 }
@@ -54,16 +54,16 @@ QString narrationOf(const LabLine &line, const QString &prNo) {
 // rewritten under its number and visit, and is gone (0) when neither matches any more.
 int writeHeader(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
     const QVariantList values{tab.prNo, ctx.day, tab.consultant, ctx.day, tab.price.toVariant(), tab.discount.toVariant(),
-                              (tab.price - tab.discount).toVariant(), ctx.desk, ctx.userId, tab.patientName};
+                              (tab.price - tab.discount).toVariant(), ctx.desk, ctx.userId, tab.donor ? 1 : 0, tab.patientName};
     if (tab.orderIsNew)
         return int(c.insertReturningKey(
             QStringLiteral("insert into Lab (PRNO, Specimen, dat, EID, DelDat, BillT, Disc, Rec, Bal, CompN, EDT, UID, isDnr, DispName) "
-                           "values (?, '..', ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?)"),
+                           "values (?, '..', ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?)"),
             values, QStringLiteral("InvNo")));
     QVariantList params = values;
     params << tab.order << tab.prNo;
     const int updated = c.execute(QStringLiteral("update Lab set PRNO = ?, Specimen = '..', dat = ?, EID = ?, DelDat = ?, BillT = ?, Disc = ?, "
-                                                 "Rec = ?, Bal = 0, CompN = ?, EDT = 0, UID = ?, isDnr = 0, DispName = ? "
+                                                 "Rec = ?, Bal = 0, CompN = ?, EDT = 0, UID = ?, isDnr = ?, DispName = ? "
                                                  "where InvNo = ? and PRNO = ?"),
                                   params);
     return updated == 0 ? 0 : tab.order;
@@ -74,7 +74,7 @@ int writeHeader(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connec
 void removeResultLines(const LabTabSave &tab, int order, db::Connection &c) {
     for (const QString &token : tab.removedTokens) {
         db::Result r = c.query(QStringLiteral("select RefNO, CODE from PAccount where PRNO = ? and LOC = ? and LabNO = ? and TmpRNDT = ?"),
-                               {tab.prNo, frame::Loc::OpdLaboratory, order, token});
+                               {tab.prNo, tab.loc, order, token});
         if (!r.next()) continue;
         const QVariantList key{order, r.value(0), r.value(1)};
         c.execute(QStringLiteral("delete from LabTest where InvNo = ? and SNO = ? and Code = ?"), key);
@@ -97,11 +97,11 @@ void RenumberOrderLines(int order, const QList<LabLine> &before, db::Connection 
 }
 
 void RenumberLabLines(const LabTabSave &tab, db::Connection &c) {
-    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {tab.prNo, tab.computer, ReceptionDesk});
+    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {tab.prNo, tab.computer, tab.desk});
 }
 
 // One result line per catalogue line of each new test, RnSNO running over the save.
-void insertResultLines(int order, const QList<LabLine> &lines, db::Connection &c) {
+void insertResultLines(const LabTabSave &tab, int order, const QList<LabLine> &lines, db::Connection &c) {
     int running = 0;
     for (const LabLine &line : lines) {
         if (line.saved) continue;
@@ -114,23 +114,36 @@ void insertResultLines(int order, const QList<LabLine> &lines, db::Connection &c
             c.execute(QStringLiteral("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT) "
                                      "values (?, ?, ?, ?, ?, ?, ?, ?, '...', ?, 'Y', ?)"),
                       {++running, line.serial, order, line.tsno, line.code, row[0], row[1], row[2], line.prints,
-                       frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"))});
+                       tab.shortResultKeys ? frame::RandomToken(10)
+                                           : frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"))});
     }
 }
 
+// Alerts written under the number expected when the tests were added follow the order to the
+// number it took; only this visit's unsaved alerts of the lines in hand move.
+void followOrderNumber(const LabTabSave &tab, int order, const QList<LabLine> &lines, db::Connection &c) {
+    if (tab.alertOrder == 0 || tab.alertOrder == order) return;
+    for (const LabLine &line : lines)
+        c.execute(QStringLiteral("update TestAlert set InvNo = ? where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
+                  {order, tab.alertOrder, tab.prNo, line.serial, line.code});
+}
+
 // The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
-void confirmAlerts(int order, const QList<LabLine> &lines, db::Connection &c) {
+// Only the visit's: another visit's pending alerts may carry the same expected number.
+void confirmAlerts(const QString &prNo, int order, const QList<LabLine> &lines, db::Connection &c) {
     QList<QPair<int, QString>> unsaved;
     {
-        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and Sav = 0"), {order});
+        db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and PRNO = ? and Sav = 0"), {order, prNo});
         while (r.next()) unsaved.append({r.value(0).toInt(), r.value(1).toString()});
     }
     for (const auto &[serial, code] : unsaved) {
         const bool kept = std::any_of(lines.begin(), lines.end(),
                                       [&](const LabLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
-        if (!kept) c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ? and Code = ? and Sav = 0"), {order, serial, code});
+        if (!kept)
+            c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
+                      {order, prNo, serial, code});
     }
-    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ?"), {order});
+    c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ? and PRNO = ?"), {order, prNo});
 }
 
 QList<ChargeLine> chargeLines(const LabTabSave &tab, const QList<LabLine> &lines) {
@@ -156,7 +169,8 @@ QList<ChargeLine> chargeLines(const LabTabSave &tab, const QList<LabLine> &lines
 
 ChargeLineSave chargeSave(const LabTabSave &tab, int order, const QList<LabLine> &lines) {
     ChargeLineSave s;
-    s.loc = frame::Loc::OpdLaboratory;
+    s.loc = tab.loc;
+    s.onAccount = tab.onAccount;
     s.prNo = tab.prNo;
     s.voucherToken = tab.voucherToken;
     s.labNo = order;
@@ -195,18 +209,19 @@ std::optional<CatalogueTest> catalogueTest(const QString &code, db::Connection &
     return CatalogueTest{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), db::Money::fromVariant(r.value(3))};
 }
 
-LabOrders::LabOrders(QString computerName, db::Connection &connection) : m_computer(std::move(computerName)), m_connection(connection) {}
+LabOrders::LabOrders(QString computerName, db::Connection &connection, int desk)
+    : m_computer(std::move(computerName)), m_connection(connection), m_desk(desk) {}
 
 db::Statement LabOrders::FillLabGrid(const QString &prNo) const {
     return {QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines + QStringLiteral(" order by SNO"),
-            {prNo, m_computer, ReceptionDesk}};
+            {prNo, m_computer, m_desk}};
 }
 
-QList<LabLine> LabOrders::lines(const QString &prNo) { return deskLines(m_connection, m_computer, prNo); }
+QList<LabLine> LabOrders::lines(const QString &prNo) { return deskLines(m_connection, m_computer, prNo, m_desk); }
 
 bool LabOrders::hasTest(const QString &prNo, const QString &code) {
     return m_connection.scalar(QStringLiteral("select count(*) from TempLabAcc where ") + DeskLines + QStringLiteral(" and Code = ?"),
-                               {prNo, m_computer, ReceptionDesk, code.trimmed()})
+                               {prNo, m_computer, m_desk, code.trimmed()})
                .toInt() > 0;
 }
 
@@ -214,7 +229,7 @@ LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &tod
     db::Connection &c = m_connection;
     db::Transaction tx(c);
     LabLine line;
-    line.serial = int(db::nextNumber(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {n.prNo, m_computer, ReceptionDesk}));
+    line.serial = int(db::nextNumber(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {n.prNo, m_computer, m_desk}));
     line.account = n.account;
     line.code = n.code.trimmed();
     line.name = n.name.trimmed();
@@ -226,8 +241,8 @@ LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &tod
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, ActNO, Code, AccTitle, SecID, Price, Disc, Net, TSNO, SnID, Prints, TmpRNDT, "
                              "Btch, CompN, Desk) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 2, ?, ?)"),
               {line.serial, n.prNo, line.account, line.code, line.name, line.price.toVariant(), line.discount.toVariant(),
-               line.net().toVariant(), line.tsno, session, line.token, m_computer, ReceptionDesk});
-    if (n.orderStored && orderExists(n.order))
+               line.net().toVariant(), line.tsno, session, line.token, m_computer, m_desk});
+    if (n.announceNow || (n.orderStored && orderExists(n.order)))
         c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
                   {n.order, n.prNo, line.code, line.serial, line.name});
     purgeOldAlerts(today, c);
@@ -237,15 +252,15 @@ LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &tod
 
 void LabOrders::deleteLine(const QString &prNo, const QString &token) {
     m_connection.execute(QStringLiteral("delete from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                         {prNo, m_computer, ReceptionDesk, token});
+                         {prNo, m_computer, m_desk, token});
 }
 
 bool LabOrders::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
     const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                                               {prNo, m_computer, ReceptionDesk, token});
+                                               {prNo, m_computer, m_desk, token});
     if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
     m_connection.execute(QStringLiteral("update TempLabAcc set Disc = ?, Net = Price - ? where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                         {discount.toVariant(), discount.toVariant(), prNo, m_computer, ReceptionDesk, token});
+                         {discount.toVariant(), discount.toVariant(), prNo, m_computer, m_desk, token});
     return true;
 }
 
@@ -258,7 +273,7 @@ std::optional<QPair<int, QString>> LabOrders::laboratoryAccount() {
 }
 
 void LabOrders::clear() {
-    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, m_desk});
 }
 
 int LabOrders::expectedNumber() { return int(db::nextNumber(m_connection, QStringLiteral("Lab"), QStringLiteral("InvNo"))); }
@@ -281,6 +296,11 @@ QList<int> LabOrders::orders(const QString &prNo) {
     return out;
 }
 
+void LabOrders::dropAlert(const QString &prNo, int order, const LabLine &line) {
+    m_connection.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
+                         {order, prNo, line.serial, line.code});
+}
+
 void purgeOldAlerts(const QDate &today, db::Connection &c) {
     c.execute(QStringLiteral("delete from TestAlert where InvNo in (select InvNo from Lab where dat < ?)"), {today.addDays(-AlertDays)});
 }
@@ -288,20 +308,21 @@ void purgeOldAlerts(const QDate &today, db::Connection &c) {
 int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
     const int order = writeHeader(tab, ctx, c);
     if (order == 0) return 0;
-    const QList<LabLine> before = deskLines(c, tab.computer, tab.prNo);
+    const QList<LabLine> before = deskLines(c, tab.computer, tab.prNo, tab.desk);
     removeResultLines(tab, order, c);
-    confirmAlerts(order, before, c);
+    followOrderNumber(tab, order, before, c);
+    confirmAlerts(tab.prNo, order, before, c);
     RenumberLabLines(tab, c);
     RenumberOrderLines(order, before, c);
-    insertResultLines(order, deskLines(c, tab.computer, tab.prNo), c);
-    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, tab.prNo, tab.computer, ReceptionDesk});
+    insertResultLines(tab, order, deskLines(c, tab.computer, tab.prNo, tab.desk), c);
+    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, tab.prNo, tab.computer, tab.desk});
     return order;
 }
 
 frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     if (ctx.openSession(c) == 0) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
-    const QList<LabLine> lines = deskLines(c, tab.computer, tab.prNo);
+    const QList<LabLine> lines = deskLines(c, tab.computer, tab.prNo, tab.desk);
     if (lines.isEmpty()) {
         if (tab.orderIsNew) return {};
         frame::SaveOutcome<int> removed = removeOrder(tab, ctx, c);
@@ -313,7 +334,7 @@ frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveConte
     const int order = SaveLabOrder(tab, ctx, c);
     if (order == 0) return changedElsewhere();
     // The lines as renumbered, each still new or stored as it was before the order took it.
-    QList<LabLine> renumbered = deskLines(c, tab.computer, tab.prNo);
+    QList<LabLine> renumbered = deskLines(c, tab.computer, tab.prNo, tab.desk);
     for (LabLine &line : renumbered)
         line.saved = std::any_of(lines.begin(), lines.end(), [&](const LabLine &l) { return l.token == line.token && l.saved; });
     if (MaybeRefusal refused = saveChargeLines(chargeSave(tab, order, renumbered), ctx, c)) return *refused;

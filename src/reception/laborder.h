@@ -56,6 +56,7 @@ struct NewLabLine {
     QString code, name;
     db::Money price, discount;
     int tsno = 0;
+    bool announceNow = false;  // the alert is written at once, under the number in hand
 };
 
 // Alerts of orders dated before the day 30 days before today go when a test is added.
@@ -63,7 +64,8 @@ inline constexpr int AlertDays = 30;
 
 class LabOrders {
 public:
-    explicit LabOrders(QString computerName, db::Connection &connection = db::mainConnection());
+    // desk: whose work lines (1 reception, 2 admission): one workstation may run both.
+    explicit LabOrders(QString computerName, db::Connection &connection = db::mainConnection(), int desk = 1);
 
     // ACTNo, Code, AccTitle, Price, Disc, Net, TSNO, SnID, SNO, Prints, TmpRNDT, Btch of the lines.
     db::Statement FillLabGrid(const QString &prNo) const;
@@ -88,9 +90,13 @@ public:
     // The visit's orders, ascending (FillLabOrderList).
     QList<int> orders(const QString &prNo);
 
+    // The unsaved alert of a line dropped before its order took it.
+    void dropAlert(const QString &prNo, int order, const LabLine &line);
+
 private:
     QString m_computer;
     db::Connection &m_connection;
+    int m_desk;
 };
 
 void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
@@ -107,6 +113,12 @@ struct LabTabSave {
     db::Money price, discount;  // the entry boxes' values (BillT, Disc)
     QString patientName;     // DispName
     QStringList removedTokens;
+    int desk = 1;            // whose work lines (1 reception, 2 admission)
+    int loc = 3;             // the ledger rows' code
+    bool onAccount = false;  // ledger rows only, no journal pairs (chargelinesave.h)
+    bool donor = false;      // isDnr: the order is for a blood donor
+    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
+    bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
 };
 
 // Refusal text of an order that lost every line while a result is entered.

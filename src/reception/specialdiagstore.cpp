@@ -16,8 +16,8 @@ const QString LinesOfDesk = QStringLiteral("CompN = ? and Desk = ? and PRNO = ?"
 
 }  // namespace
 
-SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection)
-    : m_computer(std::move(computerName)), m_connection(connection) {}
+SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection, int desk)
+    : m_computer(std::move(computerName)), m_connection(connection), m_desk(desk) {}
 
 db::Statement SpecialDiagStore::priceList(const QString &text) const {
     QString sql = QStringLiteral("select s.ActNo as ACTNo, t.account_title, i.SNO, i.ExpName, i.Amount "
@@ -37,7 +37,7 @@ db::Statement SpecialDiagStore::priceList(const QString &text) const {
 int SpecialDiagStore::sameItemLines(const QString &prNo, int account, int item) {
     return m_connection
         .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and ID = ?"),
-                {m_computer, ReceptionDesk, prNo, account, item})
+                {m_computer, m_desk, prNo, account, item})
         .toInt();
 }
 
@@ -46,12 +46,12 @@ QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &ite
     QString token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
     const int serial = m_connection
                            .scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempExtraLabAcc where ") + LinesOfDesk,
-                                   {m_computer, ReceptionDesk, prNo})
+                                   {m_computer, m_desk, prNo})
                            .toInt();
     m_connection.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, SvSNO, ACTNo, AccTitle, Details, ID, Price, Disc, Net, "
                                         "TmpRNDT, CompN, Desk, SnID, Prints) values (?, ?, -1, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0)"),
                          {serial, prNo, item.account, item.title, item.name, item.item, item.price.toVariant(), item.price.toVariant(),
-                          token, m_computer, ReceptionDesk, session});
+                          token, m_computer, m_desk, session});
     tx.commit();
     return token;
 }
@@ -59,12 +59,12 @@ QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &ite
 db::Statement SpecialDiagStore::grid(const QString &prNo) const {
     return {QStringLiteral("select PRNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, CompN, SnID, SNO, SvSNO, TmpRNDT, Prints "
                            "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-            {m_computer, ReceptionDesk, prNo}};
+            {m_computer, m_desk, prNo}};
 }
 
 db::Money SpecialDiagStore::total(const QString &prNo) {
     db::Result r = m_connection.query(QStringLiteral("select Net from TempExtraLabAcc where ") + LinesOfDesk,
-                                      {m_computer, ReceptionDesk, prNo});
+                                      {m_computer, m_desk, prNo});
     db::Money sum;
     while (r.next()) sum += db::Money::fromVariant(r.value(0));
     return sum;
@@ -73,11 +73,11 @@ db::Money SpecialDiagStore::total(const QString &prNo) {
 bool SpecialDiagStore::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
     const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempExtraLabAcc where ") + LinesOfDesk +
                                                    QStringLiteral(" and TmpRNDT = ?"),
-                                               {m_computer, ReceptionDesk, prNo, token});
+                                               {m_computer, m_desk, prNo, token});
     if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
     m_connection.execute(QStringLiteral("update TempExtraLabAcc set Disc = ?, Net = Price - ? where ") + LinesOfDesk +
                              QStringLiteral(" and TmpRNDT = ?"),
-                         {discount.toVariant(), discount.toVariant(), m_computer, ReceptionDesk, prNo, token});
+                         {discount.toVariant(), discount.toVariant(), m_computer, m_desk, prNo, token});
     return true;
 }
 
@@ -85,20 +85,46 @@ bool SpecialDiagStore::hasLine(const QString &prNo, int account, const QString &
     return m_connection
                .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk +
                            QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
-                       {m_computer, ReceptionDesk, prNo, account, token})
+                       {m_computer, m_desk, prNo, account, token})
                .toInt() > 0;
 }
 
 void SpecialDiagStore::deleteLine(const QString &prNo, int account, const QString &token) {
     m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
-                         {m_computer, ReceptionDesk, prNo, account, token});
+                         {m_computer, m_desk, prNo, account, token});
 }
 
 void SpecialDiagStore::countPrints(const QString &prNo, const QStringList &tokens) {
     for (const QString &token : tokens)
         m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where ") + LinesOfDesk +
                                  QStringLiteral(" and TmpRNDT = ?"),
-                             {m_computer, ReceptionDesk, prNo, token});
+                             {m_computer, m_desk, prNo, token});
+}
+
+QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {
+    QList<ChargeLine> lines;
+    db::Result r = m_connection.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
+                                                     "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
+                                      {m_computer, m_desk, prNo});
+    while (r.next()) {
+        ChargeLine line;
+        line.serial = r.value(0).toInt();
+        line.serial2 = line.serial;
+        line.stored = r.value(1).toLongLong() > 0;
+        line.account = r.value(2).toInt();
+        line.code = r.value(3).toString();  // the title's name
+        line.refNo = r.value(4).toInt();    // the item
+        line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
+        line.details = r.value(5).toString();
+        line.price = db::Money::fromVariant(r.value(6));
+        line.discount = db::Money::fromVariant(r.value(7));
+        line.token = r.value(8).toString();
+        line.session = r.value(9).toInt();
+        line.prints = r.value(10).toInt();
+        line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + prNo + u')';
+        lines.append(line);
+    }
+    return lines;
 }
 
 MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::SaveContext &ctx) {
@@ -107,29 +133,7 @@ MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::S
     ChargeLineSave save{frame::Loc::OpdSpecialDiagnostics, visit.prNo, visit.voucherToken};
     save.consultant = visit.consultant;
     save.removedTokens = visit.removedTokens;
-    {
-        db::Result r = c.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
-                                              "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-                               {m_computer, ReceptionDesk, visit.prNo});
-        while (r.next()) {
-            ChargeLine line;
-            line.serial = r.value(0).toInt();
-            line.serial2 = line.serial;
-            line.stored = r.value(1).toLongLong() > 0;
-            line.account = r.value(2).toInt();
-            line.code = r.value(3).toString();  // the title's name
-            line.refNo = r.value(4).toInt();    // the item
-            line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
-            line.details = r.value(5).toString();
-            line.price = db::Money::fromVariant(r.value(6));
-            line.discount = db::Money::fromVariant(r.value(7));
-            line.token = r.value(8).toString();
-            line.session = r.value(9).toInt();
-            line.prints = r.value(10).toInt();
-            line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + visit.prNo + u')';
-            save.lines.append(line);
-        }
-    }
+    save.lines = chargeLines(visit.prNo);
     if (MaybeRefusal refused = saveChargeLines(save, ctx, c)) return refused;
     WorkAccount(m_computer, c).reloadDiagnostics(visit.prNo);
     tx.commit();

@@ -18,6 +18,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
+#include "reception/chargelinesave.h"
 #include "reception/refusal.h"
 
 namespace reception {
@@ -41,7 +42,8 @@ struct DiagnosticVisit {
 
 class SpecialDiagStore {
 public:
-    explicit SpecialDiagStore(QString computerName, db::Connection &connection = db::mainConnection());
+    // desk: whose work lines (1 reception, 2 admission).
+    explicit SpecialDiagStore(QString computerName, db::Connection &connection = db::mainConnection(), int desk = 1);
 
     // Columns ACTNo, account_title, SNO, ExpName, Amount of the section's items whose name holds
     // the text (every item for a blank text), by account and item.
@@ -67,10 +69,14 @@ public:
     MaybeRefusal save(const DiagnosticVisit &visit, const frame::SaveContext &context);
 
     const QString &computer() const { return m_computer; }
+    // The PR number's lines as the charge-line save takes them (serial as SNO2, title as CODE,
+    // item as RefNO and party), stored when they carry their ledger row's number.
+    QList<ChargeLine> chargeLines(const QString &prNo);
 
 private:
     QString m_computer;
     db::Connection &m_connection;
+    int m_desk;
 };
 
 }  // namespace reception

@@ -17,6 +17,9 @@ struct AdmissionHooks {
     std::function<void(frmPatAdmission &, int mode, int labNo)> LoadAccount;
     std::function<void(frmPatAdmission &)> ListLabNumbers;
     std::function<void(frmPatAdmission &)> RefreshLedger;
+    // The screen's reset (ClearAll) and its charge controls switched on or off.
+    std::function<void(frmPatAdmission &)> ClearAll;
+    std::function<void(frmPatAdmission &, bool enabled)> SetChargeControls;
     // Builds a tab's controls into its page when the screen is made ("Charges", "Lab Tests", ...).
     std::function<void(frmPatAdmission &, QTabWidget &tabs)> buildTabs;
 };

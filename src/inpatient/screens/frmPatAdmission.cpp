@@ -189,6 +189,10 @@ void frmPatAdmission::ClearAll() {
         m_state.ReceiptToken = m_store.newToken();
     } while (m_state.ReceiptToken.isEmpty() || m_state.ReceiptToken == m_state.RoomChargeToken);
     m_state.LabToken = m_store.newToken();
+    m_state.LastLabNo = 0;
+    m_state.IsNewLabOrder = true;
+    m_state.LabListSaved = true;
+    m_state.IsRecordLoaded = false;
     m_admissionTab->clear();
     Combo6->clear();
     frame::FillCombo(AdmissionStore::treatments(), Combo6, true, false);
@@ -210,6 +214,7 @@ void frmPatAdmission::ClearAll() {
     CmdDelete->setEnabled(frame::hasRight(Right::AdmissionDelete));
     CmdPrint->setEnabled(frame::hasRight(Right::AdmissionReport));
     m_admissionTab->setRoomDiscountEnabled(Option2->isChecked() && frame::hasRight(Right::AdmissionDiscount));
+    if (admissionHooks().ClearAll) admissionHooks().ClearAll(*this);
 }
 
 QString frmPatAdmission::nextPrNumberShown() {
@@ -225,6 +230,7 @@ void frmPatAdmission::SetChargeControls(bool enabled) {
     cmdBDon->setEnabled(mayEdit);
     m_admissionTab->setRoomDiscountEnabled(enabled && general && frame::hasRight(Right::AdmissionDiscount));
     CmdDelete->setEnabled(m_state.IsNewAdmission && frame::hasRight(Right::AdmissionDelete));
+    if (admissionHooks().SetChargeControls) admissionHooks().SetChargeControls(*this, enabled);
 }
 
 void frmPatAdmission::setStatus(AdmissionState s) {
@@ -256,6 +262,8 @@ void frmPatAdmission::updateRecordButtons() {
 void frmPatAdmission::refillBedLists() { m_admissionTab->fillWardTypes(); }
 
 qint32 frmPatAdmission::consultant() const { return qint32(frame::ComboCode(Combo5->currentText())); }
+QString frmPatAdmission::patientName() const { return Text3->text().trimmed(); }
+bool frmPatAdmission::isSehatCard() const { return Option1->isChecked(); }
 QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
 void frmPatAdmission::setAdmissionDate(const QDate &date) {
     if (date.isValid()) DT1->setDate(date);
@@ -326,6 +334,7 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     if (!loaded) return;
     const AdmissionRecord &a = *loaded;
     m_state.IsNewAdmission = false;
+    m_state.IsRecordLoaded = true;
     m_state.PostTreatmentOnSave = false;
     m_state.lookedUpPid = 0;
     Combo6->setEnabled(false);
@@ -398,7 +407,7 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     CmdDelete->setEnabled(a.state != AdmissionState::Admitted && frame::hasRight(Right::AdmissionDelete));
     cmdBDon->setEnabled(a.state == AdmissionState::Admitted && frame::hasRight(Right::AdmissionSave));
     m_admissionTab->setChangeRoomEnabled(false);
-    callLoadAccount(2, 0);
+    callLoadAccount(2, m_state.LastLabNo);
     m_state.NavigationSno = qint32(a.saved.sno);
     // A settled account is never rebuilt: only an admission lying in its bed has its room
     // charges recounted.

@@ -41,6 +41,16 @@ struct AdmissionScreenState {
     QString DischargeCode;
     int AdmissionSession = 0;
     qint64 lookedUpPid = 0;  // the patient looked up by number for the admission on screen
+    // The laboratory and special-diagnostic half of the screen.
+    QString DiagnosticsToken;
+    int CurrentLabNo = 0;
+    bool IsNewLabOrder = true;
+    int LastLabNo = 0;
+    bool LabListSaved = true;
+    int LookedUpTestSno = 0;
+    int DiscountBeforeEdit = 0;
+    bool IsRecordLoaded = false;
+    QString BedLocation;
 };
 
 class frmPatAdmission : public frame::Screen {
@@ -89,6 +99,13 @@ public:
     AdmissionTab &admissionTab() { return *m_admissionTab; }
     QTabWidget &tabs() { return *SST; }
     qint32 consultant() const;
+    QString patientName() const;
+    bool isSehatCard() const;
+    QLineEdit *accountHeadBox() const { return Text14; }  // "Account Head:", shown on the laboratory tab
+    QComboBox *labDonorBox() const { return Combo11; }     // the donor box of "Test For"
+    void LoadAccount(int mode, int labNo) { callLoadAccount(mode, labNo); }
+    void ListLabNumbers() { callListLabNumbers(); }
+    void RefreshLedger() { callRefreshLedger(); }
     QDate admissionDate() const;
     void setAdmissionDate(const QDate &date);
     void refillBedLists();  // after another desk took the bed picked

@@ -152,8 +152,8 @@ void frmPatAdmission::buildControls() {
     SST->addTab(m_admissionTab, QStringLiteral("Admission"));
     for (const char *caption : {"Charges", "Diagnosting", "&Special Diagnosting", "Lab Tests", "Patient Account"}) frame::Form::tab(SST, caption);
     SST->setTabVisible(2, false);
-    if (admissionHooks().buildTabs) admissionHooks().buildTabs(*this, *SST);
     Text14->setParent(SST->widget(4));  // the account head shows on the laboratory tab
+    if (admissionHooks().buildTabs) admissionHooks().buildTabs(*this, *SST);
 
     auto *upper = new QHBoxLayout;
     upper->addWidget(patient, 3);

@@ -1,12 +1,14 @@
 #include "inpatient/screens/module.h"
 
 #include "frame/widgets/screen.h"
+#include "inpatient/screens/accounttabs.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
 
 namespace inpatient {
 
 void registerScreens() {
+    installAccountTabs();
     // One admission screen: the one open takes what the patient search hands back.
     frame::Modules::instance().addScreen(QStringLiteral("frmPatAdmission"), [](const QVariantList &) -> QWidget * {
         frmPatAdmission *open = frmPatAdmission::shown();

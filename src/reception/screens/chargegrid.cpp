@@ -42,7 +42,13 @@ void ChargeGrid::setRefusal(const QString &text, const QString &title) {
 void ChargeGrid::setCell(int row, int column, const QString &text) {
     auto *item = new QTableWidgetItem(text);
     if (m_columns.value(column).amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (m_columns.value(column).centred) item->setTextAlignment(Qt::AlignCenter);
     setItem(row, column, item);
+}
+
+QString ChargeGrid::moneyText(int column, db::Money amount) const {
+    // A centred discount is typed in whole units and shown so in its narrow column.
+    return m_columns.value(column).centred ? amount.toString(0) : amount.toString();
 }
 
 void ChargeGrid::load(const db::Statement &statement) {
@@ -53,8 +59,8 @@ void ChargeGrid::load(const db::Statement &statement) {
     while (r.next()) {
         insertRow(row);
         for (int c = 0; c < m_columns.size(); ++c) {
-            const bool amount = m_columns[c].amount;
-            setCell(row, c, amount ? db::Money::fromVariant(r.value(c)).toString() : frame::valueText(r.value(c)));
+            const bool amount = m_columns[c].amount || m_columns[c].centred;
+            setCell(row, c, amount ? moneyText(c, db::Money::fromVariant(r.value(c))) : frame::valueText(r.value(c)));
         }
         ++row;
     }
@@ -73,7 +79,7 @@ db::Money ChargeGrid::total() const {
 }
 
 bool ChargeGrid::lineEditable(int row) const {
-    return m_editing && row >= 0 && value(row, m_roles.session).toInt() == m_openSession;
+    return m_editing && row >= 0 && (!m_lockOtherSessions || value(row, m_roles.session).toInt() == m_openSession);
 }
 
 void ChargeGrid::keyPressEvent(QKeyEvent *event) {
@@ -116,8 +122,8 @@ void ChargeGrid::commitPending() {
         ui::message(m_refusalText, m_refusalTitle, ui::Icon::Critical);
         return;
     }
-    setCell(row, m_roles.discount, discount.toString());
-    setCell(row, m_roles.net, (price - discount).toString());
+    setCell(row, m_roles.discount, moneyText(m_roles.discount, discount));
+    setCell(row, m_roles.net, moneyText(m_roles.net, price - discount));
     if (storeDiscount) storeDiscount(row, discount);
     emit totalChanged(total());
 }

@@ -24,7 +24,8 @@ public:
     struct Column {
         QString name;
         int twips = 0;       // 0: hidden
-        bool amount = false; // right-aligned
+        bool amount = false; // money, right-aligned
+        bool centred = false; // money in whole units, centred (a discount column)
     };
     struct Roles {
         int price = -1, discount = -1, net = -1, session = -1;
@@ -37,6 +38,8 @@ public:
     void setRefusal(const QString &text, const QString &title);
     // The open cash session: lines of any other one take no edit.
     void setOpenSession(int session) { m_openSession = session; }
+    // Off: a line of an earlier session takes discounts too (only its removal is refused).
+    void setOtherSessionsLocked(bool locked) { m_lockOtherSessions = locked; }
     void setEditingAllowed(bool allowed) { m_editing = allowed; }
     bool editingAllowed() const { return m_editing; }
 
@@ -60,12 +63,14 @@ protected:
 
 private:
     void setCell(int row, int column, const QString &text);
+    QString moneyText(int column, db::Money amount) const;
     bool lineEditable(int row) const;
 
     QList<Column> m_columns;
     Roles m_roles;
     QString m_refusalText, m_refusalTitle;
     int m_openSession = 0;
+    bool m_lockOtherSessions = true;
     bool m_editing = false;
     int m_pendingRow = -1;
     QString m_pendingText;

@@ -1,0 +1,56 @@
+#pragma once
+// The admission screen's "Charges" tab: a general charge found by serial or by the start of its
+// name, its rate (open only where the price list and the user's rights allow), a discount, and
+// Add, which writes it at once to the patient ledger; the stay's charges listed below, and a
+// charge of the open admission session deleted again.
+#include <QWidget>
+
+#include "inpatient/admissioncharges.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace inpatient {
+
+class frmPatAdmission;
+
+class ChargesTab : public QWidget {
+    Q_OBJECT
+public:
+    ChargesTab(frmPatAdmission &screen, QWidget *parent);
+
+    void setChargeControls(bool enabled);
+    void clearEntry();      // the clear button
+    void FillChargesList();  // the stay's charges
+
+    void Code_KeyPress();  // Enter in "Code"
+    void PickList_KeyPress();
+    void Add_Click();
+    void Delete_Click();
+
+    QLabel *Heading = nullptr;
+    QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtRate = nullptr, *txtDisc = nullptr, *txtNet = nullptr, *txtAccount = nullptr;
+    QPushButton *cmdAdd = nullptr, *cmdClear = nullptr, *cmdDelete = nullptr;
+    frame::FlexGrid *MsExp = nullptr, *MsCharges = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void takeCharge(const GeneralCharge &charge);
+    void showNet();
+    void cutDiscountToRate();
+
+    frmPatAdmission &m_screen;
+    AdmissionCharges m_charges;
+    int m_chosenSerial = 0;  // the serial whose name, rate and account the boxes hold
+    bool m_enabled = false;
+};
+
+}  // namespace inpatient

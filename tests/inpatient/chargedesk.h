@@ -1,0 +1,75 @@
+#pragma once
+// The admission screen with its charge tabs, for the tab tests: the small hospital of
+// wardfixtures, the laboratory catalogue, a section-7 price list, and admissions saved by
+// another desk and loaded on the screen as the patient search loads them. The admission desk's
+// cash session 1 is open (the schema seeds it).
+#include <QTabWidget>
+#include <memory>
+
+#include "frame/core/rights.h"
+#include "inpatient/screens/frmPatAdmission.h"
+#include "platform/db/connection.h"
+#include "reception/labcatalogue.h"
+#include "support/allmodules.h"
+#include "support/savecontext.h"
+#include "support/screen.h"
+#include "support/workstation.h"
+#include "wardfixtures.h"
+
+namespace chargedesk {
+
+inline db::Connection &conn() { return db::mainConnection(); }
+inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+
+inline const QDate Today(2024, 3, 5);  // the workstation's clock
+
+inline const QList<frame::Right> AllRights = {
+    frame::Right::AdmissionView,     frame::Right::AdmissionSave,     frame::Right::AdmissionEdit,   frame::Right::AdmissionDelete,
+    frame::Right::AdmissionReport,   frame::Right::AdmissionDiscount, frame::Right::ReceptionSave,   frame::Right::ReceptionEdit,
+    frame::Right::ReceptionDiscount, frame::Right::AdmissionRoomCharges};
+
+inline void seed() {
+    wardfixtures::seedWards();
+    labcatalogue::seed();
+    conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (124, 1, 'CT Scan', 3000), (124, 2, 'MRI Brain', 8000), "
+                   "(123, 3, 'X-Ray Chest', 500)");
+    conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 1), "
+                   "(119, 12, 'Injection', 50, 0), (119, 13, 'Dressing Large', 300, 0)");
+}
+
+// An admission saved by another desk today; gives its visit number.
+inline qint64 admitted(inpatient::AdmissionType kind = inpatient::AdmissionType::General, int bed = 1) {
+    auto s = wardfixtures::newAdmission(QStringLiteral("Amina Bibi"), Today, wardfixtures::bed(1, 1, bed, 1500));
+    s.details.type = kind;
+    return inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), conn()).saved()->sno;
+}
+
+inline QString prOf(qint64 sno) { return value("select PRNO from PHistory where SNO = ?", {sno}); }
+
+struct Desk {
+    testsupport::Workstation &ws;
+
+    std::unique_ptr<inpatient::frmPatAdmission> open(const QList<frame::Right> &rights = AllRights) {
+        testsupport::registerAllScreens();  // the tabs come with the screens' registration
+        ws.actAs(7, rights);
+        auto w = std::make_unique<inpatient::frmPatAdmission>();
+        w->resize(1100, 800);
+        w->show();
+        return w;
+    }
+    // The admission opened as the patient search opens it.
+    std::unique_ptr<inpatient::frmPatAdmission> load(qint64 sno, const QList<frame::Right> &rights = AllRights) {
+        auto w = open(rights);
+        w->LoadRecord(QVariantList{sno});
+        return w;
+    }
+};
+
+inline void showTab(inpatient::frmPatAdmission *w, const QString &caption) {
+    QTabWidget &tabs = w->tabs();
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.tabText(i) == caption) tabs.setCurrentIndex(i);
+}
+
+}  // namespace chargedesk

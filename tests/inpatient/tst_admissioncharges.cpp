@@ -1,0 +1,168 @@
+// The admission screen's "Charges" tab driven as a ward clerk does: the refusals of Add, the
+// ledger row a charge writes, a serial typed without Enter, the rate lock, and the delete with
+// its refusals and its question.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <optional>
+
+#include "frame/widgets/flexgrid.h"
+#include "inpatient/screens/chargestab.h"
+#include "support/testdb.h"
+#include "chargedesk.h"
+
+using chargedesk::conn;
+using chargedesk::count;
+using chargedesk::value;
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+inpatient::ChargesTab *chargesTab(QWidget *w) { return w->findChild<inpatient::ChargesTab *>(); }
+
+void search(QWidget *w, const QString &code) {
+    type(w, "txtCode", code);
+    QTest::keyClick(child<QLineEdit>(w, "txtCode"), Qt::Key_Return);
+}
+
+// "details:account:amount:disc:net:received:session:code" of the PR number's general charges.
+QStringList charges(const QString &prNo) {
+    QStringList out;
+    db::Result r = conn().query("select Details, ActNo, Amount, Disc, AmountIn, AmtRec, SnID, CODE from PAccount "
+                                "where PRNO = ? and LOC = 6 and RefNO = 107 order by SNO",
+                                {prNo});
+    while (r.next())
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
+                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
+                           db::Money::fromVariant(r.value(5)).toString(0), r.value(6).toString(), r.value(7).toString()}
+                   .join(u':');
+    return out;
+}
+
+}  // namespace
+
+class TestAdmissionCharges : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+    chargedesk::Desk desk() { return {*ws}; }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        chargedesk::seed();
+    }
+    void cleanup() { ws.reset(); }
+
+    void add_data() {
+        QTest::addColumn<QString>("lookedUp");  // searched with Enter first; blank: none
+        QTest::addColumn<QString>("typed");     // then typed into "Code" without Enter
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("unknown serial") << "" << "77" << "" << "Expenses with given code does not exist." << "Exp" << QStringList{};
+        QTest::newRow("discount above rate") << "12" << "" << "60" << "Discount should not be greater than total price." << "Disc???"
+                                             << QStringList{};
+        QTest::newRow("the row's values") << "11" << "" << "20" << "" << "" << QStringList{"Dressing:119:200:20:180:0:1:11"};
+        QTest::newRow("found by the start of its name") << "Inj" << "" << "" << "" << "" << QStringList{"Injection:119:50:0:50:0:1:12"};
+        QTest::newRow("serial typed without Enter") << "12" << "13" << "" << "" << "" << QStringList{"Dressing Large:119:300:0:300:0:1:13"};
+    }
+    void add() {
+        QFETCH(QString, lookedUp);
+        QFETCH(QString, typed);
+        QFETCH(QString, discount);
+        QFETCH(QString, message);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Charges");
+        if (!lookedUp.isEmpty()) search(w.get(), lookedUp);
+        if (!typed.isEmpty()) type(w.get(), "txtCode", typed);
+        if (!discount.isEmpty()) type(w.get(), "txtDisc", discount);
+        click(w.get(), "cmdAdd");
+        if (!message.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), message);
+            QTEST(ws->ui.messages.last().title, "title");
+        } else {
+            QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to save the expense?"));
+            QCOMPARE(ws->ui.questions.last().title, QStringLiteral("Expense"));
+        }
+        QTEST(charges(pr), "rows");
+        if (!message.isEmpty()) return;
+        QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->state().ReceiptToken);
+        QCOMPARE(value("select EID from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), QStringLiteral("1"));
+        QCOMPARE(chargesTab(w.get())->MsCharges->Rows(), 2);  // heading and the charge
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);
+    }
+
+    void rateLock_data() {
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<bool>("mayEdit");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("open price, right held") << 11 << true << true;
+        QTest::newRow("open price, no right") << 11 << false << false;
+        QTest::newRow("fixed price") << 12 << true << false;
+    }
+    void rateLock() {
+        QFETCH(int, serial);
+        QFETCH(bool, mayEdit);
+        QList<Right> rights = chargedesk::AllRights;
+        if (!mayEdit) rights.removeAll(Right::AdmissionEdit);
+        auto w = desk().load(chargedesk::admitted(), rights);
+        search(w.get(), QString::number(serial));
+        QTEST(!child<QLineEdit>(w.get(), "txtRate")->isReadOnly(), "open");
+    }
+
+    // A discount typed above the rate becomes the rate when the box is left.
+    void discountCutToTheRate() {
+        auto w = desk().load(chargedesk::admitted());
+        chargedesk::showTab(w.get(), "Charges");
+        search(w.get(), "12");
+        type(w.get(), "txtDisc", "80");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtDisc"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDisc")->text(), QStringLiteral("50"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtNet")->text(), QStringLiteral("0"));
+    }
+
+    void deleteCharge_data() {
+        QTest::addColumn<bool>("sessionClosed");  // closed after the charge, the screen not reset
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open session") << false << "";
+        QTest::newRow("session closed since") << true << "Records of previous session cannot be deleted.";
+    }
+    void deleteCharge() {
+        QFETCH(bool, sessionClosed);
+        QFETCH(QString, message);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        search(w.get(), "11");
+        click(w.get(), "cmdAdd");
+        QCOMPARE(charges(pr).size(), 1);
+        if (sessionClosed) {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+        }
+        frame::FlexGrid *list = chargesTab(w.get())->MsCharges;
+        list->setCurrentCell(0, 2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteCharge");
+        if (!message.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), message);
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Delete"));
+            QCOMPARE(charges(pr).size(), 1);
+            return;
+        }
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to deletd the selected Charges from the  Patient Account?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(charges(pr).size(), 0);
+        QCOMPARE(list->Rows(), 1);
+    }
+};
+
+QTEST_MAIN(TestAdmissionCharges)
+#include "tst_admissioncharges.moc"

@@ -1,0 +1,205 @@
+// The admission screen's "&Special Diagnosting" tab driven as a ward clerk does: the empty price
+// list, the duplicate rule of a loaded admission and of one admitted on this screen, the save
+// and its reload, the last line removed and saved, and the grid's discount rules.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <optional>
+
+#include "frame/widgets/flexgrid.h"
+#include "inpatient/screens/diagnosticstab.h"
+#include "reception/screens/chargegrid.h"
+#include "support/pickentry.h"
+#include "support/testdb.h"
+#include "chargedesk.h"
+
+using chargedesk::conn;
+using chargedesk::count;
+using frame::Right;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+inpatient::DiagnosticsTab *diagnosticsTab(QWidget *w) { return w->findChild<inpatient::DiagnosticsTab *>(); }
+
+// Chooses the price list's row of the item and presses "Add/Update".
+void addItem(QWidget *w, int item) {
+    frame::FlexGrid *list = diagnosticsTab(w)->MsPriceList;
+    for (int row = 1; row < list->Rows(); ++row)
+        if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
+    click(w, "cmdAddUpdate");
+}
+
+// "item:details:price:disc:net:saved" of the tab's lines.
+QStringList lines(QWidget *w) {
+    reception::ChargeGrid *grid = diagnosticsTab(w)->MsDiagnostics;
+    QStringList out;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        out << QStringList{grid->value(row, 3), grid->value(row, 4), grid->value(row, 5), grid->value(row, 6), grid->value(row, 7),
+                           grid->value(row, 11).toLongLong() > 0 ? "saved" : "new"}
+                   .join(u':');
+    return out;
+}
+
+// "item:details:amount:disc:net:received" of the PR number's special-diagnostic ledger rows.
+QStringList ledger(const QString &prNo) {
+    QStringList out;
+    db::Result r = conn().query("select RefNO, Details, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 19 order by SNO",
+                                {prNo});
+    while (r.next())
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
+                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
+                           db::Money::fromVariant(r.value(5)).toString(0)}
+                   .join(u':');
+    return out;
+}
+
+}  // namespace
+
+class TestAdmissionDiagnostics : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+    chargedesk::Desk desk() { return {*ws}; }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        chargedesk::seed();
+    }
+    void cleanup() { ws.reset(); }
+
+    void emptyPriceListRefused() {
+        auto w = desk().load(chargedesk::admitted());
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 4);  // heading and three items
+        type(w.get(), "txtSearch", "%");  // typed text is matched literally
+        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 1);
+        click(w.get(), "cmdAddUpdate");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("There is no job to add."));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Job"));
+        QVERIFY(lines(w.get()).isEmpty());
+        type(w.get(), "txtSearch", "mri");  // any case
+        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 2);
+    }
+
+    // A loaded admission: No makes the saved line a new one, which the save then rewrites;
+    // Yes adds a second line.
+    void duplicateOnLoadedAdmission_data() {
+        QTest::addColumn<bool>("another");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("No: the line renewed") << false << QStringList{"1:CT Scan:3000.00:0:3000.00:new"}
+                                              << QStringList{"1:CT Scan:3000:0:3000:0"};
+        QTest::newRow("Yes: another line") << true
+                                           << QStringList{"1:CT Scan:3000.00:100:2900.00:saved", "1:CT Scan:3000.00:0:3000.00:new"}
+                                           << QStringList{"1:CT Scan:3000:100:2900:0", "1:CT Scan:3000:0:3000:0"};
+    }
+    void duplicateOnLoadedAdmission() {
+        QFETCH(bool, another);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 1);
+        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
+        grid->setFocus();
+        grid->setCurrentCell(0, 6);
+        QTest::keyClicks(grid, "100");
+        QTest::keyClick(grid, Qt::Key_Return);
+        click(w.get(), "cmdSaveDiag");
+        const QString oldToken = conn().scalar("select TmpRNDT from PAccount where PRNO = ? and LOC = 19", {pr}).toString();
+
+        ws->ui.answers << (another ? ui::Answer::Yes : ui::Answer::No);
+        addItem(w.get(), 1);
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("The Diognostic process already exist. Do you want to add another one?"));
+        QCOMPARE(ws->ui.questions.last().title, QStringLiteral("Duplicate"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QTEST(lines(w.get()), "before");
+        click(w.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+        QTEST(ledger(pr), "after");
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 19 and TmpRNDT = ?", {pr, oldToken}), another ? 1 : 0);
+        // Read back from the ledger: every line saved, under its row's number.
+        QCOMPARE(count("select count(*) from TempExtraLabAcc e where e.CompN = 'DESK-A' and e.Desk = 2 and e.SvSNO not in "
+                       "(select SNO from PAccount where PRNO = ? and LOC = 19)",
+                       {pr}),
+                 0);
+        QCOMPARE(count("select count(*) from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2"), another ? 2 : 1);
+    }
+
+    // Admitted on this screen (not loaded): No leaves the list as it was.
+    void duplicateOnNewAdmission() {
+        auto w = desk().open();
+        type(w.get(), "Text3", "Bilal Khan");
+        testsupport::pickCode(w.get(), "Combo4", 1);
+        testsupport::pickCode(w.get(), "Combo8", 1);
+        testsupport::pickCode(w.get(), "Combo9", 1);
+        testsupport::pickCode(w.get(), "Combo10", 2);
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
+        addItem(w.get(), 3);
+        ws->ui.answers << ui::Answer::No;
+        addItem(w.get(), 3);
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("The Diaognastic process already exists. Do you want to add another one?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(lines(w.get()), QStringList{"3:X-Ray Chest:500.00:0:500.00:new"});
+    }
+
+    // The last line removed and saved leaves the ledger without special diagnostics.
+    void lastLineRemovedAndSaved() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 2);
+        click(w.get(), "cmdSaveDiag");
+        QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
+        auto again = desk().load(sno);  // as the next day's clerk finds it
+        QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
+        diagnosticsTab(again.get())->MsDiagnostics->setCurrentCell(0, 4);
+        ws->ui.answers << ui::Answer::Yes;
+        click(again.get(), "cmdDeleteDiag");
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to delete the selected process entry?"));
+        QVERIFY(lines(again.get()).isEmpty());
+        click(again.get(), "cmdSaveDiag");
+        QVERIFY(ledger(pr).isEmpty());
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 0);
+    }
+
+    // A discount above the price is refused whatever the rights that let the key through; a
+    // Sehat Card admission takes no typing at all.
+    void gridDiscounts_data() {
+        QTest::addColumn<bool>("sehatCard");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("discount");
+        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0";
+        QTest::newRow("within the price") << false << "50" << "" << "50";
+        QTest::newRow("Sehat Card") << true << "50" << "" << "0";
+    }
+    void gridDiscounts() {
+        QFETCH(bool, sehatCard);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QList<Right> rights = chargedesk::AllRights;
+        rights.removeAll(Right::ReceptionEdit);
+        const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
+        auto w = desk().load(sno, rights);
+        addItem(w.get(), 3);
+        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
+        grid->setFocus();
+        grid->setCurrentCell(0, 6);
+        QTest::keyClicks(grid, typed);
+        QTest::keyClick(grid, Qt::Key_Return);
+        if (!message.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), message);
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Large Discount"));
+        }
+        QTEST(grid->value(0, 6), "discount");
+        QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(0), "discount");
+    }
+};
+
+QTEST_MAIN(TestAdmissionDiagnostics)
+#include "tst_admissiondiagnostics.moc"

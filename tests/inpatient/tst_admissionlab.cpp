@@ -1,0 +1,315 @@
+// The admission screen's "Lab Tests" tab driven as a ward clerk does: orders saved with their
+// header, result lines, alerts and ledger rows (no journal), removals and what they keep, the
+// alerts following the order to the number it takes, two desks saving new orders at once, and
+// the reception's lines on the same workstation left alone.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/widgets/flexgrid.h"
+#include "inpatient/admissionlab.h"
+#include "inpatient/screens/admissionlabtab.h"
+#include "reception/laborder.h"
+#include "reception/screens/chargegrid.h"
+#include "reception/specialdiagstore.h"
+#include "support/testdb.h"
+#include "chargedesk.h"
+
+using chargedesk::conn;
+using chargedesk::count;
+using chargedesk::value;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+// "serial:code" of the order's result lines, in line order.
+QStringList resultLines(int order) {
+    QStringList out;
+    db::Result r = conn().query("select SNO, Code from LabTest where InvNo = ? order by SNO, HSNO, DSNO", {order});
+    while (r.next()) out << r.value(0).toString() + u':' + r.value(1).toString();
+    return out;
+}
+
+// "order:serial:code:saved" of the PR number's alerts.
+QStringList alerts(const QString &prNo) {
+    QStringList out;
+    db::Result r = conn().query("select InvNo, SNO, Code, Sav from TestAlert where PRNO = ? order by InvNo, SNO", {prNo});
+    while (r.next()) out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(u':');
+    return out;
+}
+
+// "serial:code:amount:disc:net:received" of the PR number's laboratory ledger rows of the order.
+QStringList ledgerRows(const QString &prNo, int order) {
+    QStringList out;
+    db::Result r = conn().query("select RefNO, CODE, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 18 and LabNO = ? "
+                                "order by RefNO",
+                                {prNo, order});
+    while (r.next())
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
+                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
+                           db::Money::fromVariant(r.value(5)).toString(0)}
+                   .join(u':');
+    return out;
+}
+
+inpatient::AdmissionLabTab *labTab(QWidget *w) { return w->findChild<inpatient::AdmissionLabTab *>(); }
+
+void addTest(QWidget *w, const QString &code, const QString &discount = QString()) {
+    type(w, "txtTestCode", code);
+    QTest::keyClick(child<QLineEdit>(w, "txtTestCode"), Qt::Key_Return);
+    frame::FlexGrid *list = labTab(w)->MsTestList;
+    if (list->isVisible()) {
+        for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    if (!discount.isEmpty()) type(w, "txtTestDisc", discount);
+    click(w, "cmdAddTest");
+}
+
+void chooseLine(QWidget *w, const QString &code) {
+    reception::ChargeGrid *grid = labTab(w)->MsLab;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->value(row, 1) == code) grid->setCurrentCell(row, 4);
+}
+
+}  // namespace
+
+class TestAdmissionLab : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+    chargedesk::Desk desk() { return {*ws}; }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        chargedesk::seed();
+    }
+    void cleanup() { ws.reset(); }
+
+    void saveOrder_data() {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<bool>("donor");
+        QTest::addColumn<bool>("sehatCard");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("ledger");
+        QTest::newRow("one test") << QStringList{"A"} << "10" << false << false << 1 << QStringList{"1:A"} << QStringList{"1:A:100:10:90:0"};
+        QTest::newRow("several result lines") << QStringList{"B", "C"} << "" << false << false << 1
+                                              << QStringList{"1:B", "1:B", "1:B", "2:C", "2:C"}
+                                              << QStringList{"1:B:300:0:300:0", "2:C:200:0:200:0"};
+        QTest::newRow("second save") << QStringList{"A", "C"} << "" << false << false << 2 << QStringList{"1:A", "2:C", "2:C"}
+                                     << QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"};
+        QTest::newRow("donor, blank donor box") << QStringList{"A"} << "" << true << false << 1 << QStringList{"1:A"}
+                                                << QStringList{"1:A:100:0:100:0"};
+        QTest::newRow("Sehat Card") << QStringList{"C"} << "" << false << true << 1 << QStringList{"1:C", "1:C"}
+                                    << QStringList{"1:C:200:0:200:0"};
+    }
+    void saveOrder() {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, discount);
+        QFETCH(bool, donor);
+        QFETCH(bool, sehatCard);
+        QFETCH(int, saves);
+        const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
+        const QString pr = chargedesk::prOf(sno);
+        const int journalBefore = count("select count(*) from AccTransactions");
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtTestDisc")->isEnabled(), !sehatCard);
+        for (const QString &code : codes) addTest(w.get(), code, discount);
+        // Announced at once, released only by the save.
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Sav = 0", {pr}), codes.size());
+        if (donor) click(w.get(), "optDonor");
+        for (int i = 0; i < saves; ++i) click(w.get(), "cmdSaveLab");
+
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Saved"));
+        const int order = w->state().CurrentLabNo;
+        QCOMPARE(count("select count(*) from Lab where PRNO = ?", {pr}), 1);
+        QCOMPARE(count("select InvNo from Lab where PRNO = ?", {pr}), order);
+        QCOMPARE(count("select isDnr from Lab where InvNo = ?", {order}), donor ? 1 : 0);
+        QCOMPARE(value("select DispName from Lab where InvNo = ?", {order}), QStringLiteral("Amina Bibi"));
+        QCOMPARE(count("select EID from Lab where InvNo = ?", {order}), 1);
+        QTEST(resultLines(order), "results");
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ? and length(TmpRNDT) <> 10", {order}), 0);
+        QTEST(ledgerRows(pr, order), "ledger");
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 18 and RNDT <> ?", {pr, w->state().LabToken}), 0);
+        QStringList released;
+        for (int i = 0; i < codes.size(); ++i) released << QStringLiteral("%1:%2:%3:1").arg(order).arg(i + 1).arg(codes[i]);
+        QCOMPARE(alerts(pr), released);
+        QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
+        QVERIFY(!w->state().IsNewLabOrder);
+        QCOMPARE(labTab(w.get())->lstLabNo->count(), 1);
+    }
+
+    void removalRefused_data() {
+        QTest::addColumn<bool>("resultEntered");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("result entered") << true << "The test result is already entered. Cannot be deleted.";
+        QTest::newRow("line of another session") << false << "Cannot delete record of previous session.";
+    }
+    void removalRefused() {
+        QFETCH(bool, resultEntered);
+        const qint64 sno = chargedesk::admitted();
+        auto w = desk().load(sno);
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "cmdSaveLab");
+        const int order = w->state().CurrentLabNo;
+        if (resultEntered) {
+            conn().execute("update LabTest set TrackR = 1 where InvNo = ? and Code = 'A'", {order});
+        } else {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+        }
+        chooseLine(w.get(), "A");
+        const qsizetype asked = ws->ui.questions.size();
+        click(w.get(), "cmdDeleteTest");
+        QTEST(ws->ui.lastMessage(), "message");
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Delete"));
+        QCOMPARE(ws->ui.questions.size(), asked);
+        QCOMPARE(labTab(w.get())->MsLab->rowCount(), 2);
+    }
+
+    // The removed test's result lines, ledger row and alert go; the kept test's entered result
+    // stays, renumbered with its line.
+    void removedTestKeepsTheOthersResults() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "cmdSaveLab");
+        const int order = w->state().CurrentLabNo;
+        conn().execute("update LabTest set Result = 'pale', TrackR = 1 where InvNo = ? and Code = 'C' and DSNO = 1", {order});
+        conn().execute("update LabTest set TrackR = 0 where InvNo = ? and Code = 'A'", {order});
+        chooseLine(w.get(), "A");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to delete the selected test entry?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        click(w.get(), "cmdSaveLab");
+
+        QCOMPARE(resultLines(order), (QStringList{"1:C", "1:C"}));
+        QCOMPARE(value("select Result from LabTest where InvNo = ? and DSNO = 1", {order}), QStringLiteral("pale"));
+        QCOMPARE(ledgerRows(pr, order), QStringList{"1:C:200:0:200:0"});
+        QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:C:1").arg(order)});
+    }
+
+    // A test added and removed before the save leaves no alert; the order's alerts follow it to
+    // the number the database gives when another desk took the expected one; another order's
+    // pending alert is not touched.
+    void alertsFollowTheOrder() {
+        conn().execute("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (50, '202403-00077', 'B', 1, 'Blood count', 0)");
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        click(w.get(), "cmdNewOrder");
+        const int expected = w->state().CurrentLabNo;
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        QCOMPARE(alerts(pr), (QStringList{QStringLiteral("%1:1:A:0").arg(expected), QStringLiteral("%1:2:C:0").arg(expected)}));
+        chooseLine(w.get(), "C");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:A:0").arg(expected)});
+        // Another desk's order takes the number shown here.
+        conn().execute("insert into Lab (PRNO, dat) values ('202403-00077', ?)", {chargedesk::Today});
+        click(w.get(), "cmdSaveLab");
+
+        const int order = w->state().CurrentLabNo;
+        QVERIFY(order != expected);
+        QCOMPARE(value("select PRNO from Lab where InvNo = ?", {expected}), QStringLiteral("202403-00077"));
+        QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:A:1").arg(order)});
+        QCOMPARE(alerts("202403-00077"), QStringList{"50:1:B:0"});
+    }
+
+    // Two desks' new orders saved at once under the same expected number: two headers, each with
+    // its own result lines, ledger rows and released alerts.
+    void twoDesksSaveNewOrdersAtOnce() {
+        const QString prA = chargedesk::prOf(chargedesk::admitted(inpatient::AdmissionType::General, 1));
+        const QString prB = chargedesk::prOf(chargedesk::admitted(inpatient::AdmissionType::General, 2));
+        struct Order {
+            QString computer, prNo, code;
+            int saved = 0;
+        };
+        Order a{"DESK-A", prA, "A"}, b{"DESK-B", prB, "B"};
+        const int expected = reception::LabOrders("DESK-A").expectedNumber();
+        for (Order *o : {&a, &b}) {
+            const auto test = reception::catalogueTest(o->code);
+            inpatient::AdmissionLab(o->computer).add({o->prNo, expected, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno},
+                                                     1, chargedesk::Today);
+        }
+        const auto saveAt = [expected](Order *o) {
+            db::Connection c(o->computer);
+            testdb::open(c);
+            inpatient::LabOrderSave s;
+            s.prNo = o->prNo;
+            s.order = expected;
+            s.isNew = true;
+            s.consultant = 1;
+            s.labToken = QStringLiteral("LABTOKEN-") + o->computer;
+            s.displayName = o->prNo;
+            const auto outcome = inpatient::AdmissionLab(o->computer, c).save(s, testsupport::saveContext(7, o->computer, QDateTime(chargedesk::Today, QTime(10, 0))));
+            if (outcome.isSaved()) o->saved = *outcome.saved();
+        };
+        std::thread first(saveAt, &a);
+        std::thread second(saveAt, &b);
+        first.join();
+        second.join();
+        QVERIFY(a.saved > 0 && b.saved > 0);
+        QVERIFY(a.saved != b.saved);
+        QCOMPARE(resultLines(a.saved), QStringList{"1:A"});
+        QCOMPARE(resultLines(b.saved), (QStringList{"1:B", "1:B", "1:B"}));
+        QCOMPARE(ledgerRows(prA, a.saved), QStringList{"1:A:100:0:100:0"});
+        QCOMPARE(ledgerRows(prB, b.saved), QStringList{"1:B:300:0:300:0"});
+        QCOMPARE(alerts(prA), QStringList{QStringLiteral("%1:1:A:1").arg(a.saved)});
+        QCOMPARE(alerts(prB), QStringList{QStringLiteral("%1:1:B:1").arg(b.saved)});
+    }
+
+    // The reception's lines of another visit on this workstation are neither emptied by the
+    // admission's LoadAccount nor charged by its saves.
+    void receptionLinesSurviveTheAdmissionDesk() {
+        const QString visit = QStringLiteral("202403-00099");
+        const auto test = reception::catalogueTest("C");
+        reception::LabOrders("DESK-A").AddLabLine({visit, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno},
+                                                  1, chargedesk::Today);
+        reception::SpecialDiagStore("DESK-A").addLine(visit, {124, "Radiology", 1, "CT Scan", db::Money::fromUnits(3000)}, 1);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addTest(w.get(), "A");
+        click(w.get(), "cmdSaveLab");
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        click(w.get(), "cmdAddUpdate");
+        click(w.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ?", {visit}), 1);
+        QCOMPARE(count("select count(*) from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ?", {visit}), 1);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {visit}), 0);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC in (18, 19)", {pr}), 2);
+        // and the reception still saves its line.
+        reception::LabTabSave tab;
+        tab.computer = "DESK-A";
+        tab.prNo = visit;
+        tab.voucherToken = "RECEPTIONTOKEN000001";
+        tab.patientName = "Bilal";
+        QVERIFY(reception::saveLabTab(tab, testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn()).isSaved());
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {visit}), 1);
+    }
+};
+
+QTEST_MAIN(TestAdmissionLab)
+#include "tst_admissionlab.moc"
