@@ -151,7 +151,7 @@ void frmtransport::fillGrid(TransportList list) {
         break;
     case TransportList::Emergency:
         frame::FillGrid(TransportStore::emergencyGrid(DTP3->date()), MSEm);
-        MSEm->setColWidths(1, {700, 1200, 0, 1600, 1800, 0, 1600, 1800, 1400, 4500});
+        MSEm->setColWidths(1, {700, 1200, 0, 1600, 1800, 0, 1600, 1800, 1700, 4500});
         break;
     }
 }

@@ -24,8 +24,9 @@ QGroupBox *entryFrame(frame::Form &form, const QString &name, const QString &cap
     QGroupBox *box = form.frame(name, caption);
     auto *rows = new QFormLayout;
     for (QWidget *w : fields) {
+        QWidget *label = frame::Form::captionLabel(w);  // found beside the field, so before it moves
         w->setParent(box);
-        if (QWidget *label = frame::Form::captionLabel(w)) label->setParent(box);
+        if (label) label->setParent(box);
         frame::Form::addRow(rows, w);
     }
     auto *layout = new QVBoxLayout(box);
