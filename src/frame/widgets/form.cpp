@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -51,6 +52,12 @@ QLineEdit *Form::lineEdit(const QString &name, const Caption &caption) { return 
 QLineEdit *Form::password(const QString &name, const Caption &caption) {
     QLineEdit *box = lineEdit(name, caption);
     box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+QPlainTextEdit *Form::textBox(const QString &name, const Caption &caption) {
+    QPlainTextEdit *box = input<QPlainTextEdit>(name, caption);
+    box->setTabChangesFocus(true);
     return box;
 }
 

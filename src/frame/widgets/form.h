@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QPlainTextEdit;
 class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -64,6 +65,7 @@ public:
     // Inputs with a caption label (or only an accessible name, Caption::unlabelled).
     QLineEdit *lineEdit(const QString &name, const Caption &caption);
     QLineEdit *password(const QString &name, const Caption &caption);  // typed text hidden
+    QPlainTextEdit *textBox(const QString &name, const Caption &caption);  // several lines
     QComboBox *comboBox(const QString &name, const Caption &caption);
     QDateEdit *dateEdit(const QString &name, const Caption &caption);  // today by the clock service
     QListWidget *listBox(const QString &name, const Caption &caption);

@@ -11,9 +11,20 @@ namespace reports {
 struct StaffListColumn {
     QString heading;
     double width;  // millimetres
+    bool wrap = false;  // a text of several lines, the line growing to hold it
 };
 
-// Callers set lblDate; the detail's text boxes are bound in order to the statement's columns.
-report::Layout staffList(const QString &name, const QString &title, const QList<StaffListColumn> &columns);
+// What differs between the lists: the paper, the date line's name and first caption (callers
+// set it), and whether the footer counts the rows after "TOTAL:".
+struct StaffListShape {
+    report::PageSetup page = report::PageSetup::a4();
+    QString dateName = QStringLiteral("lblDate");
+    QString dateCaption = QStringLiteral("Reporting Date :");
+    bool total = false;
+};
+
+// The detail's text boxes are bound in order to the statement's columns.
+report::Layout staffList(const QString &name, const QString &title, const QList<StaffListColumn> &columns,
+                         const StaffListShape &shape = {});
 
 }  // namespace reports

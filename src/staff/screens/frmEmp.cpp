@@ -22,6 +22,7 @@
 #include "platform/ui/ui.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmStaffBasic.h"
+#include "staff/screens/picklists.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -32,11 +33,6 @@ using frame::Right;
 namespace {
 
 bool may(Right right) { return frame::hasRight(right); }
-
-void refill(QComboBox *list, const db::Statement &statement) {
-    list->clear();
-    frame::FillCombo(statement, list, true, false);
-}
 
 }  // namespace
 

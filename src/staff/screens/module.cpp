@@ -5,6 +5,7 @@
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
 #include "staff/screens/frmStaffBasic.h"
+#include "staff/screens/frmtransport.h"
 #include "staff/screens/staffregistration.h"
 
 namespace staff {
@@ -14,6 +15,7 @@ void registerScreens() {
     frame::registerScreen<frmEmp>(QStringLiteral("frmEmp"));
     frame::registerScreen<frmESearch>(QStringLiteral("frmESearch"));
     frame::registerScreen<frmStaffBasic>(QStringLiteral("frmStaffBasic"));
+    frame::registerScreen<frmtransport>(QStringLiteral("frmtransport"));
 }
 
 }  // namespace staff

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
 
 namespace staff {
 
@@ -12,24 +13,32 @@ namespace {
 
 class TypingRefused : public QObject {
 public:
-    TypingRefused(QComboBox *list, QWidget *next) : QObject(list), m_next(next) {}
+    TypingRefused(QComboBox *list, QWidget *next, bool swallowEnter) : QObject(list), m_next(next), m_swallowEnter(swallowEnter) {}
 
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (frame::isEnterKey(key->key())) {
             if (m_next) m_next->setFocus();
-            return bool(m_next);
+            return m_swallowEnter || bool(m_next);
         }
         return !key->text().trimmed().isEmpty();
     }
 
 private:
     QPointer<QWidget> m_next;
+    bool m_swallowEnter;
 };
 
 }  // namespace
 
-void refuseTyping(QComboBox *list, QWidget *enterMovesTo) { list->installEventFilter(new TypingRefused(list, enterMovesTo)); }
+void refuseTyping(QComboBox *list, QWidget *enterMovesTo) { list->installEventFilter(new TypingRefused(list, enterMovesTo, false)); }
+
+void refuseTypingAndEnter(QComboBox *list) { list->installEventFilter(new TypingRefused(list, nullptr, true)); }
+
+void refill(QComboBox *list, const db::Statement &statement) {
+    list->clear();
+    frame::FillCombo(statement, list, true, false);
+}
 
 }  // namespace staff

@@ -5,8 +5,17 @@
 class QComboBox;
 class QWidget;
 
+namespace db {
+struct Statement;
+}
+
 namespace staff {
 
 void refuseTyping(QComboBox *list, QWidget *enterMovesTo = nullptr);
+// Empties the list, then fills it with the statement's code-and-name entries, the first current.
+void refill(QComboBox *list, const db::Statement &statement);
+
+// As refuseTyping, and Enter does nothing either.
+void refuseTypingAndEnter(QComboBox *list);
 
 }  // namespace staff

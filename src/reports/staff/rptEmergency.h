@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/report/layout.h"
+
+namespace reports {
+
+report::Layout rptEmergency();
+
+}  // namespace reports

@@ -1,0 +1,303 @@
+#include "staff/screens/frmtransport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "staff/screens/picklists.h"
+
+namespace staff {
+
+namespace {
+
+using frame::Right;
+
+// A list entry as the lists write it: the code, six blanks, the name.
+QString listEntryText(const QString &code, const QString &name) { return code + frame::EntrySeparator + name; }
+
+// Shows the entry as the list's text; an entry the list does not hold (a driver moved to
+// another staff type, a stored category renamed since) is put at its top first.
+void showListEntry(QComboBox *list, const QString &entry) {
+    int at = list->findText(entry);
+    if (at < 0) {
+        list->insertItem(0, entry);
+        at = 0;
+    }
+    list->setCurrentIndex(at);
+}
+
+QDate gridDay(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
+
+}  // namespace
+
+frmtransport::frmtransport(QWidget *parent)
+    : Screen(QStringLiteral("frmtransport"), QStringLiteral("Transport Module"), parent, Qt::Window) {
+    buildControls();
+    wireControls();
+    frame::guardLoad([this] {
+        refill(Combo1, TransportStore::staffTypes());
+        fillVehicleTypes();
+        fillVehicles();
+        fillRoutesOfCall();
+        const QVariant category = m_store.driverCategory();
+        if (!category.isNull() && !category.toString().isEmpty()) showListEntry(Combo1, category.toString());
+        fillDrivers();
+        ClearAll();
+        for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
+            fillGrid(list);
+    });
+}
+
+void frmtransport::wireControls() {
+    refuseTypingAndEnter(Combo1);
+    refuseTyping(Combo2, Text4);
+    refuseTyping(Combo3, CmdSave);
+    refuseTyping(Combo4, Text6);
+    refuseTyping(Combo5, Combo6);
+    refuseTyping(Combo6, Text10);
+
+    connect(WB1, &QPushButton::clicked, this, &frmtransport::WB1_Click);
+    const struct {
+        TransportList list;
+        QPushButton *save, *edit, *remove, *report;
+        frame::FlexGrid *grid;
+    } tabs[] = {{TransportList::VehicleType, WB2, WB4, WB5, nullptr, MSTY},
+                {TransportList::Vehicle, CmdSave, CmdEdit, CmdDel, CmdRep, MSVN},
+                {TransportList::Route, WB6, WB11, WB7, WB9, MSAR},
+                {TransportList::Emergency, WB12, WB17, WB13, WB15, MSEm}};
+    for (const auto &tab : tabs) {
+        const TransportList list = tab.list;
+        connect(tab.save, &QPushButton::clicked, this, [this, list] { save(list); });
+        connect(tab.edit, &QPushButton::clicked, this, [this, list] { edit(list); });
+        connect(tab.remove, &QPushButton::clicked, this, [this, list] { remove(list); });
+        if (tab.report) connect(tab.report, &QPushButton::clicked, this, [this, list] { report(list); });
+        // The double-click loads the row as the edit button does, for those who may edit.
+        connect(tab.grid, &QTableWidget::cellDoubleClicked, this, [this, list](int row) {
+            if (!frame::hasRight(Right::TransportEdit)) return;
+            gridOf(list)->setRow(row + 1);
+            edit(list);
+        });
+    }
+    for (QPushButton *clear : {WB3, CmdClear, WB8, WB14})
+        connect(clear, &QPushButton::clicked, this, [this] { frame::guard([this] { ClearAll(); }); });
+    connect(WB14, &QPushButton::clicked, this, [this] { Combo5->setFocus(); });
+    for (QPushButton *close : {CmdClose, WB10, WB16, WanButton1}) connect(close, &QPushButton::clicked, this, [this] { closeScreen(); });
+
+    connect(DTP2, &QDateEdit::dateChanged, this, [this] { frame::guard([this] { fillGrid(TransportList::Route); }); });
+    connect(DTP3, &QDateEdit::dateChanged, this, [this] { frame::guard([this] { fillGrid(TransportList::Emergency); }); });
+    // A call is tied to a route of its own day.
+    connect(DTPE, &QDateEdit::dateChanged, this, [this] { frame::guard([this] { fillRoutesOfCall(); }); });
+}
+
+void frmtransport::ClearAll() {
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10}) box->clear();
+    Text9->clear();
+    for (qint64 &loaded : m_loaded) loaded = 0;
+    for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
+        keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+    const QDate today = ui::Clock::today();
+    for (QDateEdit *date : {DTP, DTP2, DTP3, DTPE}) date->setDate(today);
+
+    const auto enable = [](Right right, std::initializer_list<QPushButton *> buttons) {
+        const bool may = frame::hasRight(right);
+        for (QPushButton *b : buttons) b->setEnabled(may);
+    };
+    enable(Right::TransportSave, {WB1, WB2, CmdSave, WB6, WB12});
+    enable(Right::TransportEdit, {WB4, CmdEdit, WB11, WB17});
+    enable(Right::TransportDelete, {WB5, WB7, WB13});
+    enable(Right::AccountsDelete, {CmdDel});
+    enable(Right::TransportReport, {CmdRep, WB9, WB15});
+}
+
+void frmtransport::WB1_Click() {
+    frame::guard([this] { m_store.setDriverCategory(Combo1->currentText()); });
+}
+
+void frmtransport::fillVehicleTypes() { refill(Combo2, TransportStore::vehicleTypes()); }
+
+void frmtransport::fillVehicles() {
+    refill(Combo4, TransportStore::vehicles());
+    refill(Combo5, TransportStore::vehicles());
+}
+
+void frmtransport::fillDrivers() { refill(Combo3, TransportStore::drivers(frame::ComboCode(Combo1->currentText()))); }
+
+void frmtransport::fillRoutesOfCall() { refill(Combo6, TransportStore::routesOf(DTPE->date())); }
+
+void frmtransport::fillGrid(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType:
+        frame::FillGrid(TransportStore::vehicleTypeGrid(), MSTY);
+        MSTY->setColWidths(1, {900, 4000});
+        break;
+    case TransportList::Vehicle:
+        frame::FillGrid(TransportStore::vehicleGrid(), MSVN);
+        MSVN->setColWidths(1, {0, 1800, 700, 1500, 2200, 2400, 0});
+        break;
+    case TransportList::Route:
+        frame::FillGrid(TransportStore::routeGrid(DTP2->date()), MSAR);
+        MSAR->setColWidths(1, {0, 1200, 2000, 1400, 1800, 1300, 2000, 1400, 1400, 0});
+        break;
+    case TransportList::Emergency:
+        frame::FillGrid(TransportStore::emergencyGrid(DTP3->date()), MSEm);
+        MSEm->setColWidths(1, {700, 1200, 0, 1600, 1800, 0, 1600, 1800, 1700, 4500});
+        break;
+    }
+}
+
+QLineEdit *frmtransport::keyBox(TransportList list) const {
+    QLineEdit *const boxes[] = {Text1, Text3, Text7, Text8};
+    return boxes[int(list)];
+}
+
+frame::FlexGrid *frmtransport::gridOf(TransportList list) const {
+    frame::FlexGrid *const grids[] = {MSTY, MSVN, MSAR, MSEm};
+    return grids[int(list)];
+}
+
+TransportEntry frmtransport::entryOf(TransportList list) const {
+    TransportEntry e;
+    e.id = m_loaded[int(list)];
+    switch (list) {
+    case TransportList::VehicleType:
+        e.name = Text2->text();
+        break;
+    case TransportList::Vehicle:
+        e.vehicleType = frame::ComboCode(Combo2->currentText());
+        e.regNo = Text4->text();
+        e.name = Text5->text();
+        e.driver = frame::ComboCode(Combo3->currentText());
+        break;
+    case TransportList::Route:
+        e.date = DTP->date();
+        e.vehicle = frame::ComboCode(Combo4->currentText());
+        e.name = Text6->text();
+        break;
+    case TransportList::Emergency:
+        e.date = DTPE->date();
+        e.vehicle = frame::ComboCode(Combo5->currentText());
+        e.route = frame::ComboCode(Combo6->currentText());
+        e.name = Text10->text();
+        e.details = Text9->toPlainText();
+        break;
+    }
+    return e;
+}
+
+void frmtransport::refused(const frame::Refusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    if (auto *box = findChild<QWidget *>(refusal.field)) box->setFocus();
+}
+
+void frmtransport::save(TransportList list) {
+    frame::guard([this, list] {
+        const TransportSaved saved = m_store.save(list, entryOf(list));
+        if (saved.refusal) {
+            refused(*saved.refusal);
+            return;
+        }
+        // The boxes keep the saved row: a second save rewrites it, for those who may edit; for
+        // others the key box shows the number the next row is expected to take.
+        const bool mayEdit = frame::hasRight(Right::TransportEdit);
+        m_loaded[int(list)] = mayEdit ? saved.id : 0;
+        keyBox(list)->setText(QString::number(mayEdit ? saved.id : m_store.expectedNumber(list)));
+        fillGrid(list);
+        if (list == TransportList::VehicleType) fillVehicleTypes();
+        if (list == TransportList::Vehicle) fillVehicles();
+        if (list == TransportList::Route) fillRoutesOfCall();
+    });
+}
+
+void frmtransport::edit(TransportList list) {
+    if (!frame::hasRight(Right::TransportEdit)) return;
+    frame::FlexGrid *grid = gridOf(list);
+    const int row = grid->Row();
+    if (row < 1 || row >= grid->Rows()) return;
+    const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
+    m_loaded[int(list)] = cell(list == TransportList::Vehicle ? 3 : 1).toLongLong();
+    switch (list) {
+    case TransportList::VehicleType:
+        Text1->setText(cell(1));
+        Text2->setText(cell(2));
+        break;
+    case TransportList::Vehicle:
+        Text3->setText(cell(3));
+        showListEntry(Combo2, listEntryText(cell(1), cell(2)));
+        Text4->setText(cell(4));
+        Text5->setText(cell(5));
+        showListEntry(Combo3, listEntryText(cell(7), cell(6)));
+        break;
+    case TransportList::Route:
+        Text7->setText(cell(1));
+        DTP->setDate(gridDay(cell(2)));
+        showListEntry(Combo4, listEntryText(cell(10), cell(5)));
+        Text6->setText(cell(3));
+        break;
+    case TransportList::Emergency:
+        Text8->setText(cell(1));
+        DTPE->setDate(gridDay(cell(2)));  // brings that day's routes
+        showListEntry(Combo5, listEntryText(cell(6), cell(7)));
+        showListEntry(Combo6, listEntryText(cell(3), cell(4)));
+        Text10->setText(cell(5));
+        Text9->setPlainText(cell(10));
+        break;
+    }
+}
+
+void frmtransport::remove(TransportList list) {
+    frame::guard([this, list] {
+        frame::FlexGrid *grid = gridOf(list);
+        const int row = grid->Row();
+        if (row < 1 || row >= grid->Rows()) return;
+        const qint64 id = grid->TextMatrix(row, list == TransportList::Vehicle ? 3 : 1).toLongLong();
+        if (const auto refusal = m_store.inUse(list, id)) {
+            refused(*refusal);
+            return;
+        }
+        if (TransportStore::asksBeforeDelete(list)
+            && ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes)
+            return;
+        const TransportRemoved removed = m_store.remove(list, id);
+        if (removed.refusal) {
+            refused(*removed.refusal);
+            return;
+        }
+        if (m_loaded[int(list)] == id) m_loaded[int(list)] = 0;
+        fillGrid(list);
+        if (list == TransportList::VehicleType) fillVehicleTypes();
+        if (list == TransportList::Vehicle) fillVehicles();
+        if (list == TransportList::Route) fillRoutesOfCall();
+    });
+}
+
+void frmtransport::report(TransportList list) {
+    frame::guard([this, list] {
+        const bool heading = frame::session().settings.printHeadingReports;
+        switch (list) {
+        case TransportList::Vehicle:
+            frame::ShowReport(TransportStore::vehiclesReport(ui::Clock::today(), heading));
+            break;
+        case TransportList::Route:
+            frame::ShowReport(TransportStore::routesReport(DTP2->date(), heading));
+            break;
+        case TransportList::Emergency:
+            frame::ShowReport(TransportStore::emergencyReport(DTP3->date(), heading));
+            break;
+        case TransportList::VehicleType:
+            break;
+        }
+    });
+}
+
+}  // namespace staff

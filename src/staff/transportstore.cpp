@@ -1,0 +1,237 @@
+#include "staff/transportstore.h"
+
+#include "frame/data/settingsstore.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reports/staff/rptActRouts.h"
+#include "reports/staff/rptEmergency.h"
+#include "reports/staff/rptVehicles.h"
+
+namespace staff {
+
+namespace {
+
+struct KeyOf {
+    QString table, key;
+};
+
+KeyOf keyOf(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType:
+        return {QStringLiteral("VehType"), QStringLiteral("VTID")};
+    case TransportList::Vehicle:
+        return {QStringLiteral("Vehicles"), QStringLiteral("VID")};
+    case TransportList::Route:
+        return {QStringLiteral("ActRouts"), QStringLiteral("RID")};
+    case TransportList::Emergency:
+        break;
+    }
+    return {QStringLiteral("Emergency"), QStringLiteral("EmID")};
+}
+
+frame::Refusal refusal(const char *field, const char *text, const char *title) {
+    return {QString::fromLatin1(field), QString::fromLatin1(text), QString::fromLatin1(title)};
+}
+
+// The first field left empty, in the order the screen asks for them.
+std::optional<frame::Refusal> missingField(TransportList list, const TransportEntry &e) {
+    switch (list) {
+    case TransportList::VehicleType:
+        if (e.name.trimmed().isEmpty()) return refusal("Text2", "Enter Type name please.", "Name?");
+        break;
+    case TransportList::Vehicle:
+        if (e.vehicleType == 0) return refusal("Combo2", "Enter a valid Vehicle Type, Please.", "Type");
+        if (e.regNo.trimmed().isEmpty()) return refusal("Text4", "Enter a valid Registration Number, Please.", "Reg #");
+        if (e.name.trimmed().isEmpty()) return refusal("Text5", "Enter vehicle Name, Please.", "Name");
+        if (e.driver == 0) return refusal("Combo3", "Select Driver name, Please.", "Driver ");
+        break;
+    case TransportList::Route:
+        if (e.vehicle == 0) return refusal("Combo4", "Enter a valid Vehicle  Please.", "Vehicle");
+        if (e.name.trimmed().isEmpty()) return refusal("Text6", "Enter Active Rout Name, Please.", "Rout Name");
+        break;
+    case TransportList::Emergency:
+        if (e.vehicle == 0) return refusal("Combo5", "Enter a valid Vehicle  Please.", "Vehicle");
+        if (e.route == 0) return refusal("Combo6", "Enter a valid Rout Name  Please.", "Rout");
+        if (e.name.trimmed().isEmpty()) return refusal("Text10", "Enter Emergency name, Please.", "Name");
+        if (e.details.trimmed().isEmpty()) return refusal("Text9", "Enter Details, Please.", "Details");
+        break;
+    }
+    return std::nullopt;
+}
+
+struct Columns {
+    QStringList names;
+    QVariantList values;
+};
+
+Columns columnsOf(TransportList list, const TransportEntry &e) {
+    switch (list) {
+    case TransportList::VehicleType:
+        return {{QStringLiteral("VTname")}, {e.name.trimmed()}};
+    case TransportList::Vehicle:
+        return {{QStringLiteral("VTID"), QStringLiteral("RegNo"), QStringLiteral("VName"), QStringLiteral("DrID")},
+                {e.vehicleType, e.regNo.trimmed(), e.name.trimmed(), e.driver}};
+    case TransportList::Route:
+        return {{QStringLiteral("Dat"), QStringLiteral("VID"), QStringLiteral("RName")}, {e.date, e.vehicle, e.name.trimmed()}};
+    case TransportList::Emergency:
+        break;
+    }
+    return {{QStringLiteral("Dat"), QStringLiteral("VID"), QStringLiteral("RID"), QStringLiteral("EmName"), QStringLiteral("Details")},
+            {e.date, e.vehicle, e.route, e.name.trimmed(), e.details.trimmed()}};
+}
+
+// What keeps a row from going: the count of the records naming it, and what the refusal says.
+struct InUse {
+    QString count;
+    frame::Refusal refusal;
+};
+
+std::optional<InUse> usesOf(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType:
+        return InUse{QStringLiteral("select count(*) from Vehicles where VTID = ?"),
+                     refusal("Text2", "V. Type  is in use. Cannot delete it.", "Type")};
+    case TransportList::Vehicle:
+        return InUse{QStringLiteral("select (select count(*) from ActRouts where VID = ?) + (select count(*) from Emergency where VID = ?)"),
+                     refusal("Text4", "Vehicle ID is in use. Cannot delete it.", "ID")};
+    case TransportList::Route:
+        return InUse{QStringLiteral("select count(*) from Emergency where RID = ?"), refusal("Combo4", "Rout is in use. Cannot delete it.", "Rout")};
+    case TransportList::Emergency:
+        break;
+    }
+    return std::nullopt;
+}
+
+// A vehicle with its type and driver; a vehicle missing either is left out, as the lists and
+// reports have always shown it.
+const char *const vehicleJoins = " from Vehicles inner join VehType on Vehicles.VTID = VehType.VTID"
+                                 " inner join Staff on Vehicles.DrID = Staff.EID";
+
+reports::ReportRequest listed(report::Layout layout, db::Statement statement, QMap<QString, QString> captions, bool heading) {
+    reports::ReportRequest request{std::move(layout), std::move(statement), std::move(captions)};
+    request.heading = heading;
+    request.logo = heading;
+    return request;
+}
+
+QString datedCaption(const QDate &day) { return QStringLiteral("Dated : ") + day.toString(QStringLiteral("dd - MMM - yyyy")); }
+
+}  // namespace
+
+qint64 TransportStore::expectedNumber(TransportList list) {
+    const KeyOf k = keyOf(list);
+    return db::nextNumber(m_connection, k.table, k.key);
+}
+
+TransportSaved TransportStore::save(TransportList list, const TransportEntry &entry) {
+    if (auto missing = missingField(list, entry)) return {missing, entry.id};
+    const KeyOf k = keyOf(list);
+    const Columns columns = columnsOf(list, entry);
+    TransportSaved saved;
+    db::saveWithNumberRetry(m_connection, [&] {
+        saved = {};
+        if (entry.id > 0) {
+            const int changed = m_connection.execute(
+                QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(k.table, columns.names.join(QStringLiteral(" = ?, ")), k.key),
+                QVariantList(columns.values) << entry.id);
+            if (changed > 0) {
+                saved.id = entry.id;
+                return;
+            }
+        }
+        saved.id = db::nextNumber(m_connection, k.table, k.key);
+        m_connection.execute(QStringLiteral("insert into %1 (%2, %3) values (?%4)")
+                                 .arg(k.table, k.key, columns.names.join(QStringLiteral(", ")),
+                                      QStringLiteral(", ?").repeated(columns.names.size())),
+                             QVariantList{saved.id} + columns.values);
+    });
+    return saved;
+}
+
+std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 id) {
+    const auto uses = usesOf(list);
+    if (uses && m_connection.scalar(uses->count, QVariantList(uses->count.count(u'?'), id)).toInt() > 0) return uses->refusal;
+    return std::nullopt;
+}
+
+TransportRemoved TransportStore::remove(TransportList list, qint64 id) {
+    const KeyOf k = keyOf(list);
+    db::Transaction tx(m_connection);
+    if (auto refusal = inUse(list, id)) return {refusal, false};
+    const int removed = m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(k.table, k.key), {id});
+    tx.commit();
+    return {std::nullopt, removed > 0};
+}
+
+QVariant TransportStore::driverCategory() { return frame::SettingsStore(m_connection).option(1, "Valu2"); }
+
+void TransportStore::setDriverCategory(const QString &entry) { frame::SettingsStore(m_connection).setOption(1, "Valu2", entry); }
+
+db::Statement TransportStore::staffTypes() { return {QStringLiteral("select TypID, TypeName from StaffType order by TypID"), {}}; }
+
+db::Statement TransportStore::vehicleTypes() { return {QStringLiteral("select VTID, VTname from VehType order by VTID"), {}}; }
+
+db::Statement TransportStore::drivers(qint64 staffType) {
+    return {QStringLiteral("select EID, EmpName from Staff where TypID = ? order by EID"), {staffType}};
+}
+
+db::Statement TransportStore::vehicles() { return {QStringLiteral("select VID, VName from Vehicles order by VName"), {}}; }
+
+db::Statement TransportStore::routesOf(const QDate &day) {
+    return {QStringLiteral("select RID, RName from ActRouts where Dat = ? order by RName"), {day}};
+}
+
+db::Statement TransportStore::vehicleTypeGrid() { return vehicleTypes(); }
+
+db::Statement TransportStore::vehicleGrid() {
+    return {QStringLiteral("select VehType.VTID, VehType.VTname, Vehicles.VID, Vehicles.RegNo, Vehicles.VName, Staff.EmpName, Staff.EID")
+                + QLatin1String(vehicleJoins) + QStringLiteral(" order by VehType.VTID, Vehicles.VName"),
+            {}};
+}
+
+db::Statement TransportStore::routeGrid(const QDate &day) {
+    return {QStringLiteral("select ActRouts.RID, ActRouts.Dat, ActRouts.RName, VehType.VTname, Vehicles.VName, Vehicles.RegNo,"
+                           " Staff.EmpName, Staff.ContactNo1, Staff.ContactNo2, Vehicles.VID")
+                + QLatin1String(vehicleJoins)
+                + QStringLiteral(" inner join ActRouts on ActRouts.VID = Vehicles.VID where ActRouts.Dat = ? order by ActRouts.RID desc"),
+            {day}};
+}
+
+db::Statement TransportStore::emergencyGrid(const QDate &day) {
+    return {QStringLiteral("select Emergency.EmID, Emergency.Dat, ActRouts.RID, ActRouts.RName, Emergency.EmName, Vehicles.VID,"
+                           " Vehicles.VName, Staff.EmpName, Staff.ContactNo1, Emergency.Details"
+                           " from Emergency inner join ActRouts on Emergency.RID = ActRouts.RID"
+                           " inner join Vehicles on Emergency.VID = Vehicles.VID inner join Staff on Vehicles.DrID = Staff.EID"
+                           " where Emergency.Dat = ? order by Emergency.EmID desc"),
+            {day}};
+}
+
+reports::ReportRequest TransportStore::vehiclesReport(const QDate &today, bool heading) {
+    return listed(reports::rptVehicles(),
+                  {QStringLiteral("select Vehicles.VID, VehType.VTname, Vehicles.RegNo, Vehicles.VName, Staff.EmpName")
+                       + QLatin1String(vehicleJoins) + QStringLiteral(" order by Vehicles.VTID, Vehicles.VName"),
+                   {}},
+                  {{QStringLiteral("Label8"), QStringLiteral("Date: ") + today.toString(QStringLiteral("dd-MMM-yyyy"))}}, heading);
+}
+
+reports::ReportRequest TransportStore::routesReport(const QDate &day, bool heading) {
+    return listed(reports::rptActRouts(),
+                  {QStringLiteral("select ActRouts.RID, ActRouts.RName, Vehicles.RegNo, Vehicles.VName, Staff.EmpName, Staff.ContactNo1")
+                       + QLatin1String(vehicleJoins)
+                       + QStringLiteral(" inner join ActRouts on ActRouts.VID = Vehicles.VID where ActRouts.Dat = ? order by ActRouts.RID"),
+                   {day}},
+                  {{QStringLiteral("Label8"), datedCaption(day)}}, heading);
+}
+
+reports::ReportRequest TransportStore::emergencyReport(const QDate &day, bool heading) {
+    return listed(reports::rptEmergency(),
+                  {QStringLiteral("select Emergency.EmID, Emergency.EmName, ActRouts.RName, Vehicles.VName, Staff.EmpName,"
+                                  " Staff.ContactNo1, Emergency.Details"
+                                  " from Emergency inner join ActRouts on Emergency.RID = ActRouts.RID"
+                                  " inner join Vehicles on Emergency.VID = Vehicles.VID inner join Staff on Vehicles.DrID = Staff.EID"
+                                  " where Emergency.Dat = ? order by Emergency.EmID"),
+                   {day}},
+                  {{QStringLiteral("Label8"), datedCaption(day)}}, heading);
+}
+
+}  // namespace staff

@@ -1,0 +1,81 @@
+#pragma once
+// The transport register: vehicle types, vehicles with their drivers, the routes vehicles run
+// on a day and the emergency calls they attend. Drivers are employees of the staff type chosen
+// as the driver category (DefOptions row 1 Valu2, the whole text of a staff-type list entry).
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+
+namespace staff {
+
+// In the order of the screen's tabs.
+enum class TransportList { VehicleType = 0, Vehicle = 1, Route = 2, Emergency = 3 };
+
+// One row as typed. id 0: a new row, numbered at the save. Codes 0: nothing picked. Texts are
+// the boxes' texts; the save trims them.
+struct TransportEntry {
+    qint64 id = 0;
+    QString name;         // type name, vehicle name, route name, emergency name
+    qint64 vehicleType = 0;
+    QString regNo;
+    qint64 driver = 0;
+    QDate date;           // route and emergency
+    qint64 vehicle = 0;   // route and emergency
+    qint64 route = 0;     // emergency
+    QString details;      // emergency
+};
+
+struct TransportSaved {
+    std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
+    qint64 id = 0;
+};
+
+struct TransportRemoved {
+    std::optional<frame::Refusal> refusal;  // the row is in use
+    bool removed = false;
+};
+
+class TransportStore {
+public:
+    explicit TransportStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    qint64 expectedNumber(TransportList list);
+    // The fields are checked in the screen's order, the first missing one refused. A row with a
+    // stored number is rewritten; any other takes the next number inside the save.
+    TransportSaved save(TransportList list, const TransportEntry &entry);
+    // What refuses the delete while another record names the row.
+    std::optional<frame::Refusal> inUse(TransportList list, qint64 id);
+    // Refused while another record names the row (checked again inside the transaction).
+    TransportRemoved remove(TransportList list, qint64 id);
+    // Whether the delete of this list asks first (a vehicle type goes without a question).
+    static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }
+
+    // The driver category: the stored list entry (Null when never saved).
+    QVariant driverCategory();
+    void setDriverCategory(const QString &entry);
+
+    static db::Statement staffTypes();              // TypID, TypeName
+    static db::Statement vehicleTypes();            // VTID, VTname
+    static db::Statement drivers(qint64 staffType); // EID, EmpName
+    static db::Statement vehicles();                // VID, VName
+    static db::Statement routesOf(const QDate &day);// RID, RName
+
+    static db::Statement vehicleTypeGrid();
+    static db::Statement vehicleGrid();
+    static db::Statement routeGrid(const QDate &day);
+    static db::Statement emergencyGrid(const QDate &day);
+
+    static reports::ReportRequest vehiclesReport(const QDate &today, bool heading);
+    static reports::ReportRequest routesReport(const QDate &day, bool heading);
+    static reports::ReportRequest emergencyReport(const QDate &day, bool heading);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace staff
