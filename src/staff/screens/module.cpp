@@ -4,6 +4,8 @@
 #include "frame/widgets/screen.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/screens/frmManageHoliday.h"
+#include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/staffregistration.h"
 
@@ -14,6 +16,8 @@ void registerScreens() {
     frame::registerScreen<frmEmp>(QStringLiteral("frmEmp"));
     frame::registerScreen<frmESearch>(QStringLiteral("frmESearch"));
     frame::registerScreen<frmStaffBasic>(QStringLiteral("frmStaffBasic"));
+    frame::registerScreen<frmManageHoliday>(QStringLiteral("frmManageHoliday"));
+    frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
 }
 
 }  // namespace staff
