@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(grid->ColWidth(7), 0);
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, 7)) & Qt::ItemIsEditable));
         selectDayCell(grid, 1);
-        QTest::keyClick(grid, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClicks(grid, "A");
         QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(marks(5), (QStringList{"1|-", "2|-", "3|-"}));
     }
@@ -214,7 +214,7 @@ private slots:
         QWidget *w = openSheet();
         auto *grid = child<frame::GridView>(w, "GrdSub");
         selectDayCell(grid, 3);
-        QTest::keyClick(grid, Qt::Key_L, Qt::ShiftModifier);
+        QTest::keyClicks(grid, "L");
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(grid->Row(), 3);
         click(w, "Command1");  // closing writes the row left open
