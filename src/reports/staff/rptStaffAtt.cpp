@@ -17,11 +17,11 @@ report::Layout rptStaffAtt() {
 
     Section &heading = r.pageHeader(6);
     Section &detail = r.detail(5);
-    // One ruled cell per column, heading and value in the same place.
+    // The heading is a ruled grid; each row is underlined only, which keeps a thousand rows
+    // quick to lay out (a box per cell doubled the work).
     auto column = [&](int k, const QString &caption, double x, double w) {
         heading.box(QStringLiteral("Shape%1").arg(k + 1), {x, 0, w, 6})
             .label(QStringLiteral("Label%1").arg(k + 100), caption, {x, 0.5, w, 5}).bold().center();
-        detail.box(QStringLiteral("Shape%1").arg(k + 101), {x, 0, w, 5});
         detail.text(QStringLiteral("Field%1").arg(k + 1), k, {x + 0.5, 0, w - 1, 5});
         if (k != 1) detail.center();
     };
@@ -29,6 +29,7 @@ report::Layout rptStaffAtt() {
     column(1, QStringLiteral("Name"), idWidth, nameWidth);
     for (int day = 1; day <= 31; ++day)
         column(day + 1, QString::number(day), idWidth + nameWidth + (day - 1) * dayWidth, dayWidth);
+    detail.line(QStringLiteral("Line1"), 0, 5, idWidth + nameWidth + 31 * dayWidth, 5).pen(0.1);
 
     r.reportFooter(8)
         .label(QStringLiteral("Label99"), QStringLiteral("TOTAL:"), {0, 2, 25, 5}).bold()

@@ -127,6 +127,7 @@ frmStaffAtt::frmStaffAtt(QWidget *parent) : Screen(QStringLiteral("frmStaffAtt")
     dateRow->addStretch(1);
     fields->addRow(frame::Form::captionLabel(DTP), dateRow);
     auto *legendRow = new QHBoxLayout;
+    legendRow->setSpacing(24);
     for (QLabel *l : legend) legendRow->addWidget(l);
     legendRow->addStretch(1);
     auto *inner = new QVBoxLayout(frame1);
