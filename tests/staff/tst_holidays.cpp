@@ -203,6 +203,22 @@ private slots:
         QCOMPARE(staff::HolidayStore().load("2023-24", 2)->to, QDate(2024, 7, 15));
     }
 
+    // A holiday clicked in one session and saved under another is added there with that
+    // session's next serial; the one clicked and the other session's rows stay.
+    void aClickedHolidaySavedInAnotherSessionIsAddedThere() {
+        seedTwoSessions();
+        addHoliday("2024-25", 2, "Winter", QDate(2024, 12, 20), QDate(2024, 12, 31));
+        QWidget *w = openHolidays();
+        chooseSession(w, "2023-24");
+        emit child<frame::FlexGrid>(w, "M1")->cellClicked(1, 1);  // Summer, serial 2
+        chooseSession(w, "2024-25");
+        click(w, "Command1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("3"));
+        QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|Winter",
+                                          "2024-25|3|Summer"}));
+    }
+
     void deleteAsksAndRemovesOneRow_data() {
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("left");
