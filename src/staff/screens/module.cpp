@@ -4,6 +4,8 @@
 #include "frame/widgets/screen.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/screens/frmManageHoliday.h"
+#include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/frmtransport.h"
 #include "staff/screens/staffregistration.h"
@@ -16,6 +18,8 @@ void registerScreens() {
     frame::registerScreen<frmESearch>(QStringLiteral("frmESearch"));
     frame::registerScreen<frmStaffBasic>(QStringLiteral("frmStaffBasic"));
     frame::registerScreen<frmtransport>(QStringLiteral("frmtransport"));
+    frame::registerScreen<frmManageHoliday>(QStringLiteral("frmManageHoliday"));
+    frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
 }
 
 }  // namespace staff

@@ -1,0 +1,111 @@
+#include "staff/holidaystore.h"
+
+#include <QLocale>
+
+#include "frame/data/settingsstore.h"
+#include "platform/db/dialect.h"
+#include "platform/db/numbering.h"
+#include "reports/staff/rptCalHolidays.h"
+
+namespace staff {
+
+namespace {
+
+constexpr int WeeklyHolidayRow = 23;  // Info.SNO
+
+}  // namespace
+
+QStringList weekdayNames() {
+    return {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+            QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+}
+
+QString HolidayStore::weeklyHoliday() {
+    return frame::SettingsStore(m_connection).info(WeeklyHolidayRow, "Valu").toString().trimmed();
+}
+
+void HolidayStore::setWeeklyHoliday(const QString &day) {
+    frame::SettingsStore(m_connection).setInfo(WeeklyHolidayRow, "Valu", day);
+}
+
+QStringList HolidayStore::sessionLabels() {
+    QStringList labels;
+    db::Result r = m_connection.query(QStringLiteral("select distinct SchSession from Holidays order by SchSession"));
+    while (r.next()) labels << r.value(0).toString();
+    return labels;
+}
+
+QStringList HolidayStore::sessionsNewestFirst() {
+    QStringList labels;
+    db::Result r = m_connection.query(QStringLiteral("select SchSession from Sessions order by SNID desc"));
+    while (r.next()) labels << r.value(0).toString();
+    return labels;
+}
+
+QString HolidayStore::defaultSession(const QDate &day) {
+    const int first = day.month() >= 7 ? day.year() : day.year() - 1;
+    return QStringLiteral("%1-%2").arg(first).arg((first + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+qint64 HolidayStore::expectedSerial(const QString &session) {
+    return db::nextNumber(m_connection, QStringLiteral("Holidays"), QStringLiteral("SNO"), QStringLiteral("SchSession = ?"), {session});
+}
+
+HolidaySaved HolidayStore::save(const Holiday &holiday) {
+    const QString name = holiday.name.trimmed();
+    if (name.isEmpty())
+        return {frame::Refusal{QStringLiteral("Text1"), QStringLiteral("Enter a valid Name for this holiday please."), QStringLiteral("Name")},
+                holiday.loadedSerial};
+    HolidaySaved saved;
+    db::saveWithNumberRetry(m_connection, [&] {
+        saved = {};
+        const bool loaded = holiday.loadedSerial > 0 && !holiday.loadedSession.isEmpty() &&
+                            QString::compare(holiday.loadedSession, holiday.session, Qt::CaseInsensitive) == 0;
+        if (loaded && m_connection.execute(QStringLiteral("update Holidays set HolidayName = ?, DatF = ?, Datt = ?"
+                                                          " where SchSession = ? and SNO = ?"),
+                                           {name, holiday.from, holiday.to, holiday.session, holiday.loadedSerial}) > 0) {
+            saved.serial = holiday.loadedSerial;
+            return;
+        }
+        saved.serial = expectedSerial(holiday.session);
+        m_connection.execute(QStringLiteral("insert into Holidays (SchSession, SNO, HolidayName, DatF, Datt) values (?, ?, ?, ?, ?)"),
+                             {holiday.session, saved.serial, name, holiday.from, holiday.to});
+    });
+    return saved;
+}
+
+std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial) {
+    db::Result r = m_connection.query(
+        QStringLiteral("select SchSession, SNO, HolidayName, DatF, Datt from Holidays where SchSession = ? and SNO = ?"), {session, serial});
+    if (!r.next()) return std::nullopt;
+    Holiday h;
+    h.session = h.loadedSession = r.value(0).toString();
+    h.loadedSerial = r.value(1).toLongLong();
+    h.name = r.value(2).toString();
+    h.from = db::toDate(r.value(3));
+    h.to = db::toDate(r.value(4));
+    return h;
+}
+
+bool HolidayStore::remove(const QString &session, qint64 serial) {
+    return m_connection.execute(QStringLiteral("delete from Holidays where SchSession = ? and SNO = ?"), {session, serial}) > 0;
+}
+
+db::Statement HolidayStore::grid(const QString &session) {
+    return {QStringLiteral("select SNO, HolidayName as Name, DatF as DateFrom, Datt as DateTo, SchSession from Holidays"
+                           " where SchSession = ? order by SNO"),
+            {session}};
+}
+
+reports::ReportRequest HolidayStore::report(const QString &session, const QDate &today, bool heading) {
+    reports::ReportRequest request{
+        reports::rptCalHolidays(),
+        {QStringLiteral("select SNO, HolidayName, DatF, Datt as DatT, SchSession from Holidays where SchSession = ? order by SNO"), {session}},
+        {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"))},
+         {QStringLiteral("Label7"), QStringLiteral("Session : ") + session}}};
+    request.heading = heading;
+    request.logo = heading;
+    return request;
+}
+
+}  // namespace staff

@@ -1,0 +1,65 @@
+#pragma once
+// The holidays the attendance sheet respects: one weekly holiday for everybody (Info row 23)
+// and the named date ranges of each session, numbered within their session.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+
+namespace staff {
+
+// The English weekday names, Sunday first, as the weekly holiday is stored.
+QStringList weekdayNames();
+
+struct Holiday {
+    QString session;
+    QString name;
+    QDate from, to;
+    // The holiday being edited, as it was loaded or last saved; an empty session: a new one.
+    QString loadedSession;
+    qint64 loadedSerial = 0;
+};
+
+struct HolidaySaved {
+    std::optional<frame::Refusal> refusal;
+    qint64 serial = 0;
+};
+
+class HolidayStore {
+public:
+    explicit HolidayStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    QString weeklyHoliday();
+    void setWeeklyHoliday(const QString &day);
+
+    // The labels that have holidays, each once, in label order (the newest last).
+    QStringList sessionLabels();
+    // The labels of the session list, newest first.
+    QStringList sessionsNewestFirst();
+    // The academic year a day falls in: July starts a new one ("2025-26"); before July the
+    // year that began the previous July ("2024-25").
+    static QString defaultSession(const QDate &day);
+
+    // The serial a new holiday of the session is expected to get (another desk may take it).
+    qint64 expectedSerial(const QString &session);
+    // A holiday loaded from the session it is saved in is updated in place; any other takes the
+    // next serial of its session inside the save.
+    HolidaySaved save(const Holiday &holiday);
+    // The stored holiday of that session and serial, as loaded for editing.
+    std::optional<Holiday> load(const QString &session, qint64 serial);
+    // Gives whether a row went.
+    bool remove(const QString &session, qint64 serial);
+
+    static db::Statement grid(const QString &session);
+    static reports::ReportRequest report(const QString &session, const QDate &today, bool heading);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace staff

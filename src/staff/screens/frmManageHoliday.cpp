@@ -1,0 +1,227 @@
+#include "staff/screens/frmManageHoliday.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "staff/screens/picklists.h"
+
+namespace staff {
+
+namespace {
+
+bool mayEdit() { return frame::hasRight(frame::Right::StaffAttendance); }
+
+}  // namespace
+
+frmManageHoliday::frmManageHoliday(QWidget *parent)
+    : Screen(QStringLiteral("frmManageHoliday"), QStringLiteral("Holidays Management"), parent, Qt::Window) {
+    frame::Form form(this);
+    QGroupBox *week = form.frame(QStringLiteral("Frame1"), QStringLiteral("Week Holiday"));
+    auto *days = new QHBoxLayout(week);
+    const QStringList names = weekdayNames();
+    for (int k = 0; k < 7; ++k) {
+        Option[k] = form.within(week).option(QStringLiteral("Option%1").arg(k + 1), names.at(k));
+        days->addWidget(Option[k]);
+    }
+
+    QLabel *entryHeading = form.heading(QStringLiteral("Label1"), QStringLiteral("Calendar Holidays Management"));
+    Label2 = form.label(QStringLiteral("Label2"), QString(), QStringLiteral("S.No:"));
+    Text1 = form.lineEdit(QStringLiteral("Text1"), "Name:");
+    DTP1 = form.dateEdit(QStringLiteral("DTP1"), "Date:  From:");
+    DTP2 = form.dateEdit(QStringLiteral("DTP2"), "To:");
+    for (QDateEdit *d : {DTP1, DTP2}) {
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+        d->setLocale(QLocale::c());
+    }
+    Combo1 = form.comboBox(QStringLiteral("Combo1"), "Session:");
+    refuseTyping(Combo1);
+    M1 = form.listGrid(QStringLiteral("M1"), QStringLiteral("Holidays List"));
+
+    Command1 = form.button(QStringLiteral("Command1"), QStringLiteral("Save"));
+    Command5 = form.button(QStringLiteral("Command5"), QStringLiteral("New"));
+    Command3 = form.button(QStringLiteral("Command3"), QStringLiteral("Delete"));
+    Command2 = form.button(QStringLiteral("Command2"), QStringLiteral("Report"));
+    Command4 = form.button(QStringLiteral("Command4"), QStringLiteral("Close"));
+
+    auto *serialRow = new QHBoxLayout;
+    serialRow->addWidget(new QLabel(QStringLiteral("S.No:"), this));
+    serialRow->addWidget(Label2, 1);
+    auto *fields = new QFormLayout;
+    fields->addRow(serialRow);
+    frame::Form::addRow(fields, Text1);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(frame::Form::captionLabel(DTP1));
+    dates->addWidget(DTP1);
+    dates->addWidget(frame::Form::captionLabel(DTP2));
+    dates->addWidget(DTP2);
+    dates->addStretch(1);
+    fields->addRow(dates);
+    frame::Form::addRow(fields, Combo1);
+
+    auto *frm = new QGroupBox(this);
+    frm->setObjectName(QStringLiteral("FrmMn"));
+    auto *inner = new QVBoxLayout(frm);
+    inner->addWidget(week);
+    inner->addWidget(entryHeading);
+    inner->addLayout(fields);
+    inner->addWidget(new QLabel(QStringLiteral("Holidays List"), frm));
+    inner->addWidget(M1, 1);
+    inner->addLayout(frame::Form::buttonRow({Command1, Command5, Command3, Command2, Command4}));
+    auto *layout = new QHBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(frm, 20);
+    layout->addStretch(1);
+    resize(820, 600);
+
+    for (int k = 0; k < 7; ++k)
+        connect(Option[k], &QRadioButton::clicked, this, [this, k] { Option_Click(k); });
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmManageHoliday::Combo1_Click);
+    connect(M1, &QTableWidget::cellClicked, this, [this](int row) { M1_Click(row + 1); });
+    connect(Command1, &QPushButton::clicked, this, &frmManageHoliday::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmManageHoliday::Command5_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmManageHoliday::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmManageHoliday::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmManageHoliday::Command4_Click);
+    frame::guardLoad([this] { load(); });
+}
+
+void frmManageHoliday::load() {
+    const QString weekly = m_store.weeklyHoliday();
+    // Selecting the stored day writes nothing: the option's click handler alone stores.
+    for (int k = 0; k < 7; ++k)
+        if (QString::compare(weekdayNames().at(k), weekly, Qt::CaseInsensitive) == 0) Option[k]->setChecked(true);
+    const QStringList labels = m_store.sessionLabels();
+    fillSessions(labels, HolidayStore::defaultSession(ui::Clock::today()));
+    if (!labels.isEmpty()) Combo1->setCurrentIndex(Combo1->count() - 1);
+    startNew();
+    fillGrid();
+    enableByRight();
+}
+
+void frmManageHoliday::fillSessions(const QStringList &labels, const QString &fallback) {
+    Combo1->clear();
+    Combo1->addItems(labels.isEmpty() ? QStringList{fallback} : labels);
+}
+
+void frmManageHoliday::startNew() {
+    m_loadedSession.clear();
+    m_loadedSerial = 0;
+    DTP1->setDate(ui::Clock::today());
+    DTP2->setDate(ui::Clock::today());
+    Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
+}
+
+void frmManageHoliday::fillGrid() {
+    frame::FillGrid(HolidayStore::grid(Combo1->currentText()), M1);
+    M1->setColWidths(1, {600, 4600, 1500, 2000, 2000});
+}
+
+void frmManageHoliday::enableByRight() {
+    const bool may = mayEdit();
+    for (QRadioButton *o : Option) o->setEnabled(may);
+    for (QPushButton *b : {Command1, Command2, Command3}) b->setEnabled(may);
+}
+
+void frmManageHoliday::Option_Click(int day) {
+    frame::guard([this, day] { m_store.setWeeklyHoliday(weekdayNames().at(day)); });
+}
+
+void frmManageHoliday::Combo1_Click() {
+    frame::guard([this] {
+        // A new holiday's serial is drawn for the session it is saved in; the one shown follows.
+        if (m_loadedSerial == 0) Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
+        fillGrid();
+    });
+}
+
+void frmManageHoliday::M1_Click(int row) {
+    if (!mayEdit() || row < 1 || row >= M1->Rows()) return;
+    frame::guard([this, row] {
+        const std::optional<Holiday> h = m_store.load(M1->TextMatrix(row, 5), M1->TextMatrix(row, 1).toLongLong());
+        if (!h) return;
+        const int at = Combo1->findText(h->session, Qt::MatchFixedString);
+        if (at >= 0) Combo1->setCurrentIndex(at);
+        m_loadedSession = h->session;
+        m_loadedSerial = h->loadedSerial;
+        Label2->setText(QString::number(h->loadedSerial));
+        Text1->setText(h->name);
+        DTP1->setDate(h->from);
+        DTP2->setDate(h->to);
+        enableByRight();
+    });
+}
+
+void frmManageHoliday::Command1_Click() {
+    frame::guard([this] {
+        Holiday h;
+        h.session = Combo1->currentText();
+        h.name = Text1->text();
+        h.from = DTP1->date();
+        h.to = DTP2->date();
+        h.loadedSession = m_loadedSession;
+        h.loadedSerial = m_loadedSerial;
+        const HolidaySaved saved = m_store.save(h);
+        if (saved.refusal) {
+            ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
+            Text1->setFocus();
+            return;
+        }
+        m_loadedSession = h.session;
+        m_loadedSerial = saved.serial;
+        Label2->setText(QString::number(saved.serial));
+        fillGrid();
+    });
+}
+
+void frmManageHoliday::Command5_Click() {
+    frame::guard([this] {
+        const QStringList labels = m_store.sessionsNewestFirst();
+        fillSessions(labels, HolidayStore::defaultSession(ui::Clock::today()));
+        Combo1->setCurrentIndex(0);
+        startNew();
+        Text1->clear();
+        fillGrid();
+        for (QPushButton *b : {Command1, Command3}) b->setEnabled(mayEdit());
+    });
+}
+
+void frmManageHoliday::Command3_Click() {
+    frame::guard([this] {
+        if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this holiday?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
+        const QString session = m_loadedSerial > 0 ? m_loadedSession : Combo1->currentText();
+        const qint64 serial = m_loadedSerial > 0 ? m_loadedSerial : Label2->text().toLongLong();
+        m_store.remove(session, serial);
+        if (m_loadedSerial > 0) {
+            startNew();
+            Text1->clear();
+        }
+        fillGrid();
+    });
+}
+
+void frmManageHoliday::Command2_Click() {
+    frame::guard([this] {
+        frame::ShowReport(HolidayStore::report(Combo1->currentText(), ui::Clock::today(), frame::session().settings.printHeadingReports));
+    });
+}
+
+void frmManageHoliday::Command4_Click() { closeScreen(); }
+
+}  // namespace staff

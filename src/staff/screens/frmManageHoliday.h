@@ -1,0 +1,52 @@
+#pragma once
+// The weekly holiday and the calendar holidays of each session, one holiday edited at a time.
+#include "frame/widgets/screen.h"
+#include "staff/holidaystore.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace frame {
+class FlexGrid;
+}
+
+namespace staff {
+
+class frmManageHoliday : public frame::Screen {
+    Q_OBJECT
+public:
+    explicit frmManageHoliday(QWidget *parent = nullptr);
+
+    void Option_Click(int day);  // Option1 ... Option7, Sunday first
+    void Combo1_Click();
+    void M1_Click(int row);
+    void Command1_Click();  // Save
+    void Command5_Click();  // New
+    void Command3_Click();  // Delete
+    void Command2_Click();  // Report
+    void Command4_Click();  // Close
+
+private:
+    void load();
+    void fillSessions(const QStringList &labels, const QString &fallback);
+    void startNew();
+    void fillGrid();
+    void enableByRight();
+
+    HolidayStore m_store;
+    QString m_loadedSession;  // the holiday shown, as loaded or saved; empty for a new one
+    qint64 m_loadedSerial = 0;
+    QRadioButton *Option[7] = {};
+    QLabel *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    frame::FlexGrid *M1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command5 = nullptr, *Command3 = nullptr, *Command2 = nullptr, *Command4 = nullptr;
+};
+
+}  // namespace staff

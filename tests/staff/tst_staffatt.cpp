@@ -1,0 +1,271 @@
+// The attendance sheet as a person uses it: which days are working days, the default
+// presence of a shown day (never for a day not yet lived), the four marks typed in the day's
+// column and written when the cursor leaves the row, the month's rows made once per employee,
+// the category filter, and the printed month.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <optional>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/gridview.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/connection.h"
+#include "staff/attendancestore.h"
+#include "staffseed.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/textrows.h"
+#include "support/workstation.h"
+
+using testsupport::child;
+using testsupport::click;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QString Session = QStringLiteral("2023-24");
+const QDate Today(2024, 3, 5);  // the workstation's day, a Tuesday
+
+void addHoliday(const QString &session, int sno, const QDate &from, const QDate &to) {
+    conn().execute("insert into Holidays (SchSession, SNO, HolidayName, DatF, Datt) values (?, ?, 'Holiday', ?, ?)", {session, sno, from, to});
+}
+
+// Three employees: two medical (one with an apostrophe in his name), one admin; the sheet's
+// session offered by a holiday outside March.
+void seedStaff() {
+    stafftest::seedMasters();
+    stafftest::addEmployee("Ali Raza");
+    stafftest::addEmployee("Peter D'Souza");
+    stafftest::addEmployee("Sara Khan", 1, 2, 3, 4);
+    addHoliday(Session, 1, QDate(2023, 12, 25), QDate(2023, 12, 25));
+}
+
+QStringList marks(int day) {
+    return testsupport::textRows({QStringLiteral("select EID, coalesce(D%1, '-') from StaffAttendance order by EID").arg(day), {}});
+}
+
+QWidget *openSheet() { return frame::openScreen(QStringLiteral("frmStaffAtt")); }
+
+void selectDayCell(frame::GridView *grid, int row) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row - 1, 7));
+}
+
+}  // namespace
+
+class TestStaffAtt : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"), QDateTime(Today, QTime(9, 0)));
+        frame::session().rightFlags.set(frame::Right::StaffAttendance, true);
+    }
+    void cleanup() {
+        ws.reset();
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
+        for (const QPointer<QWidget> &w : open) delete w.data();
+    }
+
+    void theWorkingDayRule_data() {
+        QTest::addColumn<QString>("weekly");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("working");
+        // The session's holiday runs 10 to 12 March 2024; another runs backwards, 20 to 18 March.
+        QTest::newRow("inside") << "Sunday" << Session << QDate(2024, 3, 11) << false;
+        QTest::newRow("first day") << "Friday" << Session << QDate(2024, 3, 10) << false;
+        QTest::newRow("last day") << "Sunday" << Session << QDate(2024, 3, 12) << false;
+        QTest::newRow("day before") << "Sunday" << Session << QDate(2024, 3, 9) << true;
+        QTest::newRow("day after") << "Sunday" << Session << QDate(2024, 3, 13) << true;
+        QTest::newRow("another session") << "Sunday" << "2024-25" << QDate(2024, 3, 11) << true;
+        QTest::newRow("weekly holiday in capitals") << "FRIDAY" << Session << QDate(2024, 3, 15) << false;
+        QTest::newRow("weekly holiday in small letters") << "friday" << Session << QDate(2024, 3, 15) << false;
+        QTest::newRow("the day before the weekly holiday") << "friday" << Session << QDate(2024, 3, 14) << true;
+        QTest::newRow("inside a holiday that ends before it starts") << "Sunday" << Session << QDate(2024, 3, 19) << true;
+    }
+    void theWorkingDayRule() {
+        QFETCH(QString, weekly);
+        QFETCH(QString, session);
+        QFETCH(QDate, day);
+        QFETCH(bool, working);
+        addHoliday(Session, 1, QDate(2024, 3, 10), QDate(2024, 3, 12));
+        addHoliday(Session, 2, QDate(2024, 3, 20), QDate(2024, 3, 18));
+        QCOMPARE(staff::AttendanceStore().isWorkingDay(session, day, weekly), working);
+    }
+
+    void monthAndWeekdayNamesAreEnglish() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString month = staff::attendanceMonth(QDate(2025, 3, 9));
+        const QString weekday = staff::weekdayName(QDate(2025, 3, 9));
+        QLocale::setDefault(before);
+        QCOMPARE(month, QString("March-2025"));
+        QCOMPARE(weekday, QString("Sunday"));
+    }
+
+    void creatingTheMonthAddsEachActiveEmployeeOnce() {
+        seedStaff();
+        const qint64 later = stafftest::addEmployee("Late Joiner", 0);
+        QWidget *w = openSheet();
+        QCOMPARE(child<QPushButton>(w, "Command3")->text(), QString("Create This Month"));
+        click(w, "Command3");
+        QCOMPARE(ws->ui.lastMessage(), QString("Month Updated."));
+        QCOMPARE(ws->ui.messages.last().title, QString("Month Attendance"));
+        click(w, "Command3");
+        QCOMPARE(testsupport::textRows({"select EID, Name, CategName, Desig, SchSession, Mont from StaffAttendance order by EID", {}}),
+                 (QStringList{"1|Ali Raza|Medical|Registrar|2023-24|March-2024", "2|Peter D'Souza|Medical|Registrar|2023-24|March-2024",
+                              "3|Sara Khan|Admin|Accountant|2023-24|March-2024"}));
+        conn().execute("update Staff set act = 1 where EID = ?", {later});
+        click(w, "Command3");
+        QCOMPARE(conn().scalar("select count(*) from StaffAttendance").toInt(), 4);
+        QCOMPARE(conn().scalar("select count(*) from StaffAttendance where EID = ?", {later}).toInt(), 1);
+        // The month's rows were there when the screen opened again.
+        QCOMPARE(child<QPushButton>(openSheet(), "Command3")->text(), QString("Update"));
+    }
+
+    void showingAWorkingDayMarksBlanksOnce() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        conn().execute("update StaffAttendance set D5 = 'A' where EID = 2");
+        conn().execute("update StaffAttendance set D5 = 'S', D4 = 'L' where EID = 3");
+        QWidget *w = openSheet();
+        QCOMPARE(child<QLabel>(w, "Label11")->text(), QString("Tuesday"));
+        QVERIFY(child<QLabel>(w, "Label12")->text().isEmpty());
+        QCOMPARE(marks(5), (QStringList{"1|P", "2|A", "3|S"}));
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        QCOMPARE(grid->Rows(), 4);
+        QCOMPARE(grid->TextMatrix(0, 7), QString("D5"));
+        QCOMPARE(grid->TextMatrix(2, 7), QString("A"));
+        QCOMPARE(grid->ColWidth(7), 600);
+        child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 3, 4));
+        QCOMPARE(marks(4), (QStringList{"1|P", "2|P", "3|L"}));
+        child<QDateEdit>(w, "DTP")->setDate(Today);
+        QCOMPARE(marks(5), (QStringList{"1|P", "2|A", "3|S"}));
+    }
+
+    void aDayNotYetLivedIsNotMarked() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 3, 6));
+        QCOMPARE(marks(6), (QStringList{"1|-", "2|-", "3|-"}));
+        QCOMPARE(child<frame::GridView>(w, "GrdSub")->Rows(), 4);
+    }
+
+    void aHolidayHidesTheDayAndTakesNoMark() {
+        seedStaff();
+        addHoliday(Session, 2, QDate(2024, 3, 4), QDate(2024, 3, 5));
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        QCOMPARE(child<QLabel>(w, "Label12")->text(), QString("Holiday"));
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        QCOMPARE(grid->ColWidth(7), 0);
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 7)) & Qt::ItemIsEditable));
+        selectDayCell(grid, 1);
+        QTest::keyClicks(grid, "A");
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(marks(5), (QStringList{"1|-", "2|-", "3|-"}));
+    }
+
+    void keysInTheGrid_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("A") << 7 << "A" << "A";
+        QTest::newRow("L") << 7 << "L" << "L";
+        QTest::newRow("S") << 7 << "S" << "S";
+        QTest::newRow("small a") << 7 << "a" << "P";
+        QTest::newRow("small p after A") << 7 << "Ap" << "A";
+        QTest::newRow("another letter") << 7 << "X" << "P";
+        QTest::newRow("in the name column") << 2 << "A" << "P";
+    }
+    void keysInTheGrid() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        QTest::keyClicks(grid, typed);
+        QCOMPARE(marks(5).first(), QString("1|P"));  // nothing written while the cursor stays
+        grid->setCurrentIndex(grid->model()->index(0, 7));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->Row(), 2);
+        QCOMPARE(marks(5), (QStringList{"1|" + stored, "2|P", "3|P"}));
+    }
+
+    void enterOnTheLastRowStaysThere() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        selectDayCell(grid, 3);
+        QTest::keyClicks(grid, "L");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->Row(), 3);
+        click(w, "Command1");  // closing writes the row left open
+        QCOMPARE(marks(5), (QStringList{"1|P", "2|P", "3|L"}));
+    }
+
+    void aCategoryNarrowsListMarksAndReport() {
+        seedStaff();
+        addHoliday(Session, 2, QDate(2024, 3, 5), QDate(2024, 3, 5));  // the opening day marks nobody
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *categories = child<QComboBox>(w, "Combo2");
+        QCOMPARE(categories->itemText(0).trimmed(), QString());
+        categories->setCurrentIndex(2);  // Admin
+        child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 3, 4));
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 2), QString("Sara Khan"));
+        QCOMPARE(marks(4), (QStringList{"1|-", "2|-", "3|P"}));
+        QCOMPARE(marks(5), (QStringList{"1|-", "2|-", "3|-"}));
+        const report::Document doc = frame::RunReport(staff::AttendanceStore::report(Session, 2, "Admin", Today, Today, false));
+        QCOMPARE(doc.texts("Field2"), QStringList{"Sara Khan"});
+        QCOMPARE(doc.texts("Label24"), QStringList{"Session : 2023-24, Category : Admin"});
+        QCOMPARE(doc.texts("Function1"), QStringList{"1"});
+    }
+
+    void theMonthPrintsLandscapeWith31Days() {
+        seedStaff();
+        const QDate april(2024, 4, 30);
+        staff::AttendanceStore().createMonth(Session, april);
+        conn().execute("update StaffAttendance set D1 = 'P', D30 = 'A'");
+        const report::Document doc = frame::RunReport(staff::AttendanceStore::report(Session, 0, QString(), april, Today, false));
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.pages.first().landscape);
+        QVERIFY(doc.pages.first().size.width() > doc.pages.first().size.height());
+        QStringList headings;
+        for (int k = 2; k <= 32; ++k) headings << doc.texts(QStringLiteral("Label%1").arg(k + 100));
+        QStringList days;
+        for (int day = 1; day <= 31; ++day) days << QString::number(day);
+        QCOMPARE(headings, days);
+        QCOMPARE(doc.texts("Field2"), (QStringList{"Ali Raza", "Peter D'Souza", "Sara Khan"}));
+        QCOMPARE(doc.texts("Field3"), (QStringList{"P", "P", "P"}));
+        QCOMPARE(doc.texts("Field32"), (QStringList{"A", "A", "A"}));
+        QStringList lastDay = doc.texts("Field33");
+        lastDay.removeAll(QString());
+        QVERIFY2(lastDay.isEmpty(), qPrintable(lastDay.join(',')));
+        QCOMPARE(doc.texts("Label3"), QStringList{"Month : April-2024"});
+        QCOMPARE(doc.texts("Label99"), QStringList{"TOTAL:"});
+        QCOMPARE(doc.texts("Function1"), QStringList{"3"});
+    }
+};
+
+QTEST_MAIN(TestStaffAtt)
+#include "tst_staffatt.moc"
