@@ -5,5 +5,6 @@ namespace laboratory {
 
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
+void declareReportViews(db::Schema &schema);
 
 }  // namespace laboratory

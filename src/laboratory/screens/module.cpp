@@ -3,6 +3,8 @@
 #include "frame/widgets/screen.h"
 #include "laboratory/screens/frmConsVw.h"
 #include "laboratory/screens/frmDictionary.h"
+#include "laboratory/screens/frmLabReport.h"
+#include "laboratory/screens/frmReport2.h"
 #include "laboratory/screens/frmTestEntry.h"
 
 namespace laboratory {
@@ -11,6 +13,8 @@ void registerScreens() {
     frame::registerScreen<frmConsVw>(QStringLiteral("frmConsVw"));
     frame::registerScreen<frmTestEntry>(QStringLiteral("frmTestEntry"));
     frame::registerScreen<frmDictionary>(QStringLiteral("frmDictionary"));
+    frame::registerScreen<frmLabReport>(QStringLiteral("frmLabReport"));
+    frame::registerScreen<frmReport2>(QStringLiteral("frmReport2"));
 }
 
 }  // namespace laboratory
