@@ -9,6 +9,7 @@ void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("laboratory"), [](db::Schema &schema) {
         declareTables(schema);
         declareCatalogueViews(schema);
+        declareOrderViews(schema);
         declareReportViews(schema);
     });
 }

@@ -1,0 +1,126 @@
+// The laboratory's order views: one row per order with its visit, patient and consultant (an
+// order whose visit row is gone still listed), one per ordered test, one per printable ordered
+// test and one per result line.
+#include <QDate>
+#include <QTest>
+
+#include "platform/db/connection.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+const QDate OrderDay(2026, 3, 14);
+
+// Columns of one row, Null shown as "-", joined by "|".
+QString rowText(const db::Result &r, const QStringList &columns) {
+    QStringList parts;
+    for (const QString &column : columns) {
+        const QVariant v = r.value(column);
+        if (v.isNull())
+            parts << QStringLiteral("-");
+        else if (column.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0 || column == QLatin1String("Rdate") ||
+                 column == QLatin1String("DelDat"))
+            parts << v.toDate().toString(Qt::ISODate);
+        else
+            parts << v.toString();
+    }
+    return parts.join(u'|');
+}
+
+QStringList rowsOf(const QString &sql, const QStringList &columns, const QVariantList &params = {}) {
+    db::Result r = conn().query(sql, params);
+    QStringList rows;
+    while (r.next()) rows << rowText(r, columns);
+    return rows;
+}
+
+void seed() {
+    conn().execute("insert into Departments (DepID, DepName) values (3, 'Medicine')");
+    conn().execute("insert into Staff (EID, EmpName) values (7, 'Dr Nadia')");
+    conn().execute("insert into Patients (PID, PName, Gender, PContactNo) values (41, 'Saima Bano', 'Female', '0300-1')");
+    conn().execute("insert into PHistory (PRNO, PID, EID, DepID, Age, admitted) values ('P2603-00011', 41, 7, 3, '34', 1)");
+
+    conn().execute("insert into TestRepHeading (HID, HeadName) values (2, 'Haematology'), (5, 'Chemistry')");
+    conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP) values (10, 'CBC', 'Blood count', 2, 'A'), "
+                   "(20, 'SUG', 'Blood sugar', 5, 'C'), (30, 'NOTE', 'Counselling', 5, null)");
+    conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('CBC', 1, 'Red cells', 1), ('CBC', 2, 'White cells', 2), "
+                   "('SUG', 1, 'Blood sugar', 1), ('NOTE', 1, 'Note', 1)");
+    conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, Range, DPNO) values "
+                   "('CBC', 1, 1, 'RBC', 'm/uL', '4.5-5.9', 1), ('CBC', 2, 1, 'WBC', '/uL', '4000-11000', 1), "
+                   "('SUG', 1, 1, 'Blood sugar', 'mg/dL', '70-140', 1), ('NOTE', 1, 1, 'Note', '', '', 1)");
+
+    // Order 1 of the visit; order 2 names a PR number whose visit row is missing.
+    const QString lab = QStringLiteral("insert into Lab (InvNo, PRNO, dat, DelDat, EID, isDnr, DispName) values (?, ?, ?, ?, ?, ?, ?)");
+    conn().execute(lab, {1, "P2603-00011", OrderDay, OrderDay.addDays(1), 7, 1, "Donor Saima"});
+    conn().execute(lab, {2, "P2603-00099", OrderDay, OrderDay, 7, 0, "Someone"});
+
+    const QString line = QStringLiteral(
+        "insert into LabTest (InvNo, SNO, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TrackR) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Y', 1)");
+    conn().execute(line, {1, 1, 10, "CBC", 1, 1, "5.1", "fasting", 1});
+    conn().execute(line, {1, 1, 10, "CBC", 2, 1, "7000", "fasting", 1});
+    conn().execute(line, {1, 2, 20, "SUG", 1, 1, "110", "...", 0});
+    conn().execute(line, {1, 3, 30, "NOTE", 1, 1, "seen", "...", 0});
+    conn().execute(line, {2, 1, 20, "SUG", 1, 1, "95", "...", 0});
+}
+
+}  // namespace
+
+class TestOrderViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testdb::fresh();
+        seed();
+    }
+
+    void orderRow_data() {
+        QTest::addColumn<int>("invNo");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("with its visit, patient and consultant")
+            << 1 << "1|P2603-00011|41|Saima Bano|0300-1|Female|34|2026-03-14|2026-03-14|2026-03-15|Dr Nadia|Medicine|1|1|Donor Saima";
+        QTest::newRow("visit row missing: still listed with its consultant")
+            << 2 << "2|P2603-00099|-|-|-|-|-|2026-03-14|2026-03-14|2026-03-14|Dr Nadia|-|-|0|Someone";
+    }
+    void orderRow() {
+        QFETCH(int, invNo);
+        QFETCH(QString, row);
+        const QStringList columns{"InvNo", "PRNO", "PID", "PName", "PContactNo", "Gender", "Age", "Rdate", "dat",
+                                  "DelDat", "EmpName", "DepName", "Admitted", "isDnr", "DispName"};
+        QCOMPARE(rowsOf("select * from QLabMain where InvNo = ?", columns, {invNo}), QStringList{row});
+    }
+
+    // One row per ordered test, however many result lines it has; a test printed once counts.
+    void orderedTests() {
+        const QStringList columns{"InvNo", "SNO", "Code", "NAME", "POP", "RType", "Prints", "PName", "Gender", "EmpName", "EID", "PRNo", "Admitted"};
+        QCOMPARE(rowsOf("select * from QTestInvGroup order by InvNo, SNO", columns),
+                 QStringList({"1|1|CBC|Blood count|A|Single|1|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",
+                              "1|2|SUG|Blood sugar|C|Short|0|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",
+                              "1|3|NOTE|Counselling|-||0|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",
+                              "2|1|SUG|Blood sugar|C|Short|0|-|-|Dr Nadia|7|P2603-00099|-"}));
+    }
+
+    // Only the tests with a card layout can be printed.
+    void printableTests() {
+        const QStringList columns{"SNO", "LabNo", "Code", "Name", "RTYpe", "HID", "HeadName", "POP", "OrdSNO", "PRNTS"};
+        QCOMPARE(rowsOf("select * from QLabtestDone where LabNo = ? order by OrdSNO", columns, {1}),
+                 QStringList({"1|1|CBC|Blood count|Single|2|Haematology|A|10|1", "2|1|SUG|Blood sugar|Short|5|Chemistry|C|20|0"}));
+    }
+
+    // Result lines carry the sheet's heading and line, the catalogue's listing order (SNO)
+    // apart from the test's serial within the order (NSNO), and the patient.
+    void resultLines() {
+        const QStringList columns{"InvNo", "CODE", "TName", "HeadName", "HEADING", "HPNo", "DES", "UNIT", "Range", "DPNO",
+                                  "Result", "PRT", "Remarks", "POP", "SNO", "TSNO", "NSNO", "Dat", "PRNO", "PName", "TrackR"};
+        QCOMPARE(rowsOf("select * from QLabTest where InvNo = ? and CODE = ? order by HPNo, DPNO", columns, {1, "CBC"}),
+                 QStringList({"1|CBC|Blood count|Haematology|Red cells|1|RBC|m/uL|4.5-5.9|1|5.1|Y|fasting|A|10|10|1|2026-03-14|P2603-00011|Saima Bano|1",
+                              "1|CBC|Blood count|Haematology|White cells|2|WBC|/uL|4000-11000|1|7000|Y|fasting|A|10|10|1|2026-03-14|P2603-00011|Saima Bano|1"}));
+        QCOMPARE(conn().scalar("select count(*) from QLabTest").toInt(), 5);
+    }
+};
+
+QTEST_MAIN(TestOrderViews)
+#include "tst_orderviews.moc"
