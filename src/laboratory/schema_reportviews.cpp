@@ -14,32 +14,20 @@ QString monthText(db::Backend backend, const QString &dateColumn) {
     return dialect::substring(dialect::asText(backend, dateColumn), 1, 7);
 }
 
-// One row per test of an order (its result lines share the order, the test's serial and code).
-constexpr auto kOrderedTests = "(select distinct InvNo, SNO, Code from LabTest) o ";
-
-QString testsDone(db::Backend backend) {
-    Q_UNUSED(backend);
-    return QStringLiteral("select o.Code, t.NAME, "
-                          "case when p.Gender = 'Male' then 1 else 0 end as M1, "
-                          "case when p.Gender = 'Female' then 1 else 0 end as F1, "
-                          "m.EID, m.dat, v.admitted as Admitted, o.InvNo "
-                          "from %1"
-                          "join TMain t on t.CODE = o.Code "
-                          "join Lab m on m.InvNo = o.InvNo "
-                          "left join PHistory v on v.PRNO = m.PRNO "
-                          "left join Patients p on p.PID = v.PID")
-        .arg(QLatin1String(kOrderedTests));
+// Both read the ordered tests (one row per test of an order) with their order and patient.
+QString testsDone(db::Backend) {
+    return QStringLiteral("select Code, NAME, "
+                          "case when Gender = 'Male' then 1 else 0 end as M1, "
+                          "case when Gender = 'Female' then 1 else 0 end as F1, "
+                          "EID, dat, Admitted, InvNo, PRNo "
+                          "from QTestInvGroup where NAME is not null and dat is not null");
 }
 
 QString testsPerMonth(db::Backend backend) {
-    const QString month = monthText(backend, QStringLiteral("m.dat"));
-    return QStringLiteral("select %1 as MNT, t.NAME as TName, count(*) as NMBR "
-                          "from %2"
-                          "join TMain t on t.CODE = o.Code "
-                          "join Lab m on m.InvNo = o.InvNo "
-                          "where m.dat is not null "
-                          "group by %1, t.NAME")
-        .arg(month, QLatin1String(kOrderedTests));
+    const QString month = monthText(backend, QStringLiteral("dat"));
+    return QStringLiteral("select %1 as MNT, NAME as TName, count(*) as NMBR from QTestInvGroup "
+                          "where NAME is not null and dat is not null group by %1, NAME")
+        .arg(month);
 }
 
 // Special diagnostics charged to out-patients (7) and admitted patients (19), counted per kind.
