@@ -77,7 +77,7 @@ TestChartStore::Where TestChartStore::where(const TestCriteria &c, bool withTest
 
 db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
     const Where w = where(c, true);
-    return {QStringLiteral("select NAME as Name, sum(M1) as Male, sum(F1) as Female from TestPVt where 1 = 1%1 group by NAME order by NAME").arg(w.sql),
+    return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from TestPVt where 1 = 1%1 group by NAME order by NAME").arg(w.sql),
             w.params};
 }
 
@@ -160,11 +160,11 @@ db::Statement TestChartStore::patientYears() const { return {QStringLiteral("sel
 db::Statement TestChartStore::consultantMonths() const { return {QStringLiteral("select distinct MNT from ChrtConsult order by MNT"), {}}; }
 
 db::Statement TestChartStore::testChart(const QString &month) const {
-    return {QStringLiteral("select TName, NMBR from ChrtTest where MNT = ? order by TName"), {month}};
+    return {QStringLiteral("select TName as \"TName\", NMBR as \"NMBR\" from ChrtTest where MNT = ? order by TName"), {month}};
 }
 
 db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) const {
-    return {QStringLiteral("select Details, NMBR from ChrtSplD where MNT = ? order by Details"), {month}};
+    return {QStringLiteral("select Details as \"Details\", NMBR as \"NMBR\" from ChrtSplD where MNT = ? order by Details"), {month}};
 }
 
 db::Statement TestChartStore::patientGrid(int year) const {
@@ -172,7 +172,7 @@ db::Statement TestChartStore::patientGrid(int year) const {
 }
 
 db::Statement TestChartStore::patientChart(int year) const {
-    return {QStringLiteral("select MNT, PatCnt from ChrtPatient where Yr = ? order by MNT"), {year}};
+    return {QStringLiteral("select MNT as \"MNT\", PatCnt as \"PatCnt\" from ChrtPatient where Yr = ? order by MNT"), {year}};
 }
 
 db::Statement TestChartStore::consultantGrid(const QString &month) const {
@@ -183,8 +183,8 @@ db::Statement TestChartStore::consultantGrid(const QString &month) const {
 db::Statement TestChartStore::consultantChart(const QString &month) const {
     const QString sum = dialect::moneySum(m_connection.backend(), QStringLiteral("Amt"));
     if (month.trimmed().isEmpty())
-        return {QStringLiteral("select EmpName, %1 as Amt from ChrtConsult group by EmpName order by EmpName").arg(sum), {}};
-    return {QStringLiteral("select EmpName, %1 as Amt from ChrtConsult where MNT = ? group by EmpName order by EmpName").arg(sum), {month}};
+        return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult group by EmpName order by EmpName").arg(sum), {}};
+    return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult where MNT = ? group by EmpName order by EmpName").arg(sum), {month}};
 }
 
 }  // namespace laboratory

@@ -43,7 +43,7 @@ const QString Admitted2 = QStringLiteral("202403-00002");
 QStringList flagsOf(const QString &desk) {
     db::Result r = conn().query("select A1, A2, B2 from General where CompN = ? order by A1, A2, B2", {desk});
     QStringList rows;
-    while (r.next()) rows << QStringLiteral("%1:%2/%3").arg(r.value(0).toString()).arg(r.value(1).toInt()).arg(r.value(2).toInt());
+    while (r.next()) rows << QStringLiteral("%1:%2/%3").arg(r.value(0).toString()).arg(qRound(r.value(1).toDouble())).arg(qRound(r.value(2).toDouble()));
     return rows;
 }
 

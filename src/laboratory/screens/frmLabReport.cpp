@@ -1,4 +1,5 @@
 #include "laboratory/screens/frmLabReport.h"
+#include "laboratory/screens/reportentries.h"
 #include "laboratory/screens/testchart.h"
 
 #include <QApplication>
@@ -23,24 +24,6 @@
 #include "platform/ui/ui.h"
 
 namespace laboratory {
-
-namespace {
-
-void addEntries(QComboBox *combo, const QList<ListEntry> &entries) {
-    combo->clear();
-    for (const ListEntry &e : entries) combo->addItem(e.text, e.code);
-    if (combo->count() > 0) combo->setCurrentIndex(0);
-}
-
-void addEntries(QListWidget *list, const QList<ListEntry> &entries) {
-    list->clear();
-    for (const ListEntry &e : entries) {
-        auto *item = new QListWidgetItem(e.text, list);
-        item->setData(Qt::UserRole, e.code);
-    }
-}
-
-}  // namespace
 
 frmLabReport::frmLabReport(QWidget *parent) : Screen(QStringLiteral("frmLabReport"), QStringLiteral("Laboratory Related reports"), parent) {
     buildControls();
@@ -85,7 +68,7 @@ ResultFilter frmLabReport::resultFilter() const {
     if (chkConsultant->isChecked() && cmbConsultant->currentIndex() >= 0) f.consultant = cmbConsultant->currentData().toLongLong();
     if (chkDate->isChecked()) f.period = DateRange{DTPFrom->date(), DTPTo->date()};
     if (chkTest->isChecked())
-        for (const QListWidgetItem *item : lstTests->selectedItems()) f.tests << item->data(Qt::UserRole).toString();
+        for (const QVariant &code : selectedCodes(lstTests)) f.tests << code.toString();
     return f;
 }
 
@@ -133,8 +116,7 @@ int frmLabReport::chosenHead() const { return cmbHead->currentIndex() >= 0 ? cmb
 
 QStringList frmLabReport::chosenItems() const {
     QStringList names;
-    for (int i = 0; i < lstItems->count(); ++i)
-        if (lstItems->item(i)->isSelected()) names << lstItems->item(i)->data(Qt::UserRole).toString();
+    for (const QVariant &code : selectedCodes(lstItems)) names << code.toString();
     return names;
 }
 

@@ -17,6 +17,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/reportlists.h"
+#include "laboratory/screens/reportentries.h"
 #include "laboratory/screens/testchart.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -79,13 +80,8 @@ void frmReport2::SetUp() {
     const QDate today = ui::Clock::today();
     {
         const QSignalBlocker b1(cmbConsultant), b2(DTPFrom), b3(DTPTo);
-        cmbConsultant->clear();
-        for (const ListEntry &e : reportlists::consultantsNumberFirst()) cmbConsultant->addItem(e.text, e.code);
-        lstTests->clear();
-        for (const ListEntry &e : reportlists::tests()) {
-            auto *item = new QListWidgetItem(e.text, lstTests);
-            item->setData(Qt::UserRole, e.code);
-        }
+        addEntries(cmbConsultant, reportlists::consultantsNumberFirst());
+        addEntries(lstTests, reportlists::tests());
         DTPFrom->setDate(QDate(today.year(), today.month(), 1));
         DTPTo->setDate(today);
     }
@@ -111,7 +107,7 @@ TestCriteria frmReport2::criteria() const {
                  : optDischarged->isChecked() ? PatientKind::Discharged
                                               : PatientKind::All;
     if (chkTests->isChecked())
-        for (const QListWidgetItem *item : lstTests->selectedItems()) c.tests << item->data(Qt::UserRole).toString();
+        for (const QVariant &code : selectedCodes(lstTests)) c.tests << code.toString();
     return c;
 }
 
