@@ -140,6 +140,8 @@ QImage TestChart::snapshot() {
     // A chart on a tab never shown has no size of its own yet; give it the size it would have.
     if (m_view->width() < m_view->minimumWidth() || m_view->height() < m_view->minimumHeight())
         m_view->resize(m_view->minimumSize().expandedTo(QSize(720, 420)));
+    // A chart redrawn just now lays out its legend and axes on its pending events.
+    QCoreApplication::sendPostedEvents();
     return m_view->grab().toImage();
 }
 
