@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 #include "frame/printing/reportrunner.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
+#include "frame/widgets/flexexcel.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labreportstore.h"
 #include "laboratory/screens/frmLabReport.h"
@@ -350,6 +353,17 @@ private slots:
         for (const char *expected : {"OPD PATIENT ACCOUNT", "Date : 05-Mar-2024", "Head : 120", "Lab Tests", "Patient Name", "Net Amount",
                                      "00012", "2,500", "Total :", "3,600", "3,500"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
+
+        click(s.get(), "cmdExport");
+        const QStringList exported = QDir(ws->folder() + frame::ExportFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        QCOMPARE(exported.size(), 1);
+        QVERIFY(!s->PB->isVisible());
+    }
+
+    void theAccountButtonsFollowTheirRight() {
+        auto s = open({Right::LaboratoryReport});
+        QVERIFY(s->cmdPNReport->isEnabled());
+        for (QPushButton *b : {s->cmdAccReport, s->cmdOPDReport, s->cmdExport}) QVERIFY(!b->isEnabled());
     }
 };
 

@@ -133,6 +133,9 @@ private slots:
         QCOMPARE(s->chtTests->seriesNames(), (QStringList{"Blood count", "Blood sugar"}));
         click(s.get(), "chtTestsSwap");
         QCOMPARE(s->chtTests->seriesNames(), (QStringList{"Male", "Female"}));
+        // A date changed redraws it: the orders of 2 March fall out.
+        s->DTPFrom->setDate(QDate(2024, 3, 3));
+        QCOMPARE(chartRows(s->chtTests), QStringList{});
     }
 
     void theCriteriaNarrowTheChart_data() {
