@@ -12,6 +12,7 @@ void registerSchema() {
         declareOrderViews(schema);
         declareResultViews(schema);
         declareChemicalViews(schema);
+        declareReportViews(schema);
     });
 }
 

@@ -92,8 +92,9 @@ void declareSamplesAndImages(db::Schema &s) {
         .primaryKey({"PID", "PRNO", "SNO"})
         .index({"PRNO"});
 
-    // Per-user scratch rows of the account summary; a run replaces the user's rows.
-    s.table("TempAAAA")
+    // Scratch rows of the account summary, per user and workstation; a run replaces its owner's
+    // rows.
+    frame::ownedByUserAndDesk(s.table("TempAAAA")
         .column("Dat", Type::Date)
         .column("Loc", Type::Integer)
         .column("PRNO", Type::Text, width::PrNumber)
@@ -101,14 +102,14 @@ void declareSamplesAndImages(db::Schema &s) {
         .column("Amount", Type::Money)
         .column("Disc", Type::Money)
         .column("AmountIn", Type::Money)
-        .column("Code", Type::Text, width::ItemCode)
+        .column("Code", Type::Text, 50)  // as wide as the ledger's code
         .column("LabNo", Type::Integer)
         .column("GCode", Type::Integer)
         .column("GName", Type::Text, width::Name)
         .column("RoomID", Type::Integer)
         .column("RoomName", Type::Text, width::Name)
-        .column("UID", Type::Integer)
-        .index({"UID"});
+        .retiredIndex({"UID"}),
+        {"GCode"});
 }
 
 void declareConsumption(db::Schema &s) {

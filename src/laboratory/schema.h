@@ -10,5 +10,6 @@ void declareOrderViews(db::Schema &schema);
 void declareResultViews(db::Schema &schema);
 // QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).
 void declareChemicalViews(db::Schema &schema);
+void declareReportViews(db::Schema &schema);
 
 }  // namespace laboratory

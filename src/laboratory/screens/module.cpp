@@ -6,7 +6,9 @@
 #include "laboratory/screens/frmDaysFChem.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "laboratory/screens/frmLabExtra.h"
+#include "laboratory/screens/frmLabReport.h"
 #include "laboratory/screens/frmLabSample.h"
+#include "laboratory/screens/frmReport2.h"
 #include "laboratory/screens/frmTestChemicals.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/screens/frmTestLabMain.h"
@@ -25,6 +27,8 @@ void registerScreens() {
     frame::registerScreen<frmLabSample>(QStringLiteral("frmLabSample"));
     frame::registerScreen<frmTestLabMain>(QStringLiteral("frmTestLabMain"));
     frame::registerScreen<frmLabExtra>(QStringLiteral("frmLabExtra"));
+    frame::registerScreen<frmLabReport>(QStringLiteral("frmLabReport"));
+    frame::registerScreen<frmReport2>(QStringLiteral("frmReport2"));
 }
 
 }  // namespace laboratory

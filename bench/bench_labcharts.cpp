@@ -1,0 +1,154 @@
+// The laboratory's test register for a month: rptTestDetails over 50,000 ordered tests (every
+// one of the month, all consultants and patients), rendered against the read of its rows (at
+// most 10 times), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
+// PostgreSQL. Also the month's tests chart read (men and women per test).
+//
+//   QT_QPA_PLATFORM=offscreen bench_labcharts                 SQLite only
+//   scripts/bench bench_labcharts                             both
+//   WELKARA_BENCH_RESULTS=5000 bench_labcharts                a smaller month
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+#include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "laboratory/testchartstore.h"
+#include "platform/db/bulkinsert.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "benchdb.h"
+#include "support/allmodules.h"
+#include "support/testdb.h"
+
+namespace {
+
+constexpr int Consultants = 25, Tests = 200, Patients = 20000;
+const QDate Month(2024, 3, 1);
+
+int results() {
+    const int asked = qEnvironmentVariableIntValue("WELKARA_BENCH_RESULTS");
+    return asked > 0 ? asked : 50000;
+}
+
+QString databaseName() { return QStringLiteral("wk_bench_labcharts_%1").arg(QCoreApplication::applicationPid()); }
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A month of orders: one test each, for patients of both sexes, spread over the days and the
+// consultants, with the catalogue and the visits they name.
+void generate(db::Connection &c) {
+    using db::Type;
+    db::Transaction tx(c);
+    QList<QVariantList> staff, tests, patients, visits, orders, lines;
+    for (int e = 1; e <= Consultants; ++e) staff.append({e, QStringLiteral("Dr Consultant %1").arg(e), 1});
+    for (int t = 1; t <= Tests; ++t) tests.append({t, QStringLiteral("T%1").arg(t, 4, 10, QLatin1Char('0')), QStringLiteral("Test number %1").arg(t), 1, QStringLiteral("C")});
+    c.execute(QStringLiteral("insert into Departments (DepID, DepName) values (1, 'Medicine')"));
+    for (int p = 1; p <= Patients; ++p) {
+        patients.append({p, QStringLiteral("Patient %1").arg(p), p % 2 ? QStringLiteral("Male") : QStringLiteral("Female")});
+        visits.append({QStringLiteral("202403-%1").arg(p, 5, 10, QLatin1Char('0')), p, p % Consultants + 1, 1, QStringLiteral("30"), p % 3,
+                       Month.addDays(p % 31)});
+    }
+    for (int n = 1; n <= results(); ++n) {
+        const int p = (n * 7) % Patients + 1;
+        orders.append({n, QStringLiteral("202403-%1").arg(p, 5, 10, QLatin1Char('0')), Month.addDays(n % 31), p % Consultants + 1});
+        lines.append({n, 1, 1, QStringLiteral("T%1").arg(n % Tests + 1, 4, 10, QLatin1Char('0')), 1, 1, n % 5 ? QStringLiteral("Negative") : QStringLiteral("Positive")});
+    }
+    db::insertRows(c, QStringLiteral("Staff"), {{"EID", Type::Integer}, {"EmpName", Type::Text}, {"isConsultant", Type::Integer}}, staff);
+    db::insertRows(c, QStringLiteral("TMain"), {{"SNO", Type::Integer}, {"CODE", Type::Text}, {"NAME", Type::Text}, {"HID", Type::Integer}, {"POP", Type::Text}},
+                   tests);
+    db::insertRows(c, QStringLiteral("Patients"), {{"PID", Type::Integer}, {"PName", Type::Text}, {"Gender", Type::Text}}, patients);
+    db::insertRows(c, QStringLiteral("PHistory"),
+                   {{"PRNO", Type::Text}, {"PID", Type::Integer}, {"EID", Type::Integer}, {"DepID", Type::Integer}, {"Age", Type::Text},
+                    {"admitted", Type::Integer}, {"RgDate", Type::Date}},
+                   visits);
+    db::insertRows(c, QStringLiteral("Lab"), {{"InvNo", Type::Integer}, {"PRNO", Type::Text}, {"dat", Type::Date}, {"EID", Type::Integer}}, orders);
+    db::insertRows(c, QStringLiteral("LabTest"),
+                   {{"InvNo", Type::Integer}, {"SNO", Type::Integer}, {"TSNO", Type::Integer}, {"Code", Type::Text}, {"HSNO", Type::Integer},
+                    {"DSNO", Type::Integer}, {"Result", Type::Text}},
+                   lines);
+    tx.commit();
+    c.executeDirect(QStringLiteral("ANALYZE"));
+}
+
+laboratory::TestCriteria theMonth() {
+    laboratory::TestCriteria criteria;
+    criteria.period = laboratory::DateRange{Month, Month.addMonths(1).addDays(-1)};
+    return criteria;
+}
+
+double g_readMs = 0, g_renderMs = 0;
+int g_rows = 0;
+
+void BM_RegisterRead(benchmark::State &state) {
+    const reports::ReportRequest request = laboratory::TestChartStore().detailedReport(theMonth(), {});
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const report::Table rows = frame::queryTable(request.statement);
+        g_rows = rows.rowCount();
+        if (g_rows != results()) throw db::Error(db::ErrorKind::Statement, QStringLiteral("not every test of the month"));
+        g_readMs = msSince(start);
+        state.SetIterationTime(g_readMs / 1000.0);
+    }
+}
+
+void BM_RegisterRender(benchmark::State &state) {
+    for (auto _ : state) {
+        reports::ReportRequest request = laboratory::TestChartStore().detailedReport(theMonth(), {});
+        request.logo = false;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(frame::RunReport(request).pageCount());
+        g_renderMs = msSince(start);
+        state.SetIterationTime(g_renderMs / 1000.0);
+    }
+}
+
+void BM_TestsChart(benchmark::State &state) {
+    const db::Statement chart = laboratory::TestChartStore().testsChart(theMonth());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(frame::queryTable(chart).rowCount());
+        state.SetIterationTime(msSince(start) / 1000.0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    frame::session().systemPath = dir.path() + u'/';
+    testsupport::registerAllModules();
+    bench::SummaryReporter reporter;
+    std::vector<std::string> lines;
+    for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
+        const std::string b = db::backendName(backend).toStdString();
+        try {
+            if (!bench::openDatabase(backend, dir, databaseName())) continue;
+            const auto start = std::chrono::steady_clock::now();
+            generate(db::mainConnection());
+            std::printf("%s: %d tests of a month generated in %.1f s\n", b.c_str(), results(), msSince(start) / 1000.0);
+            benchmark::ClearRegisteredBenchmarks();
+            benchmark::RegisterBenchmark((b + "/RegisterRead").c_str(), BM_RegisterRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/RegisterRender").c_str(), BM_RegisterRender)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/TestsChart").c_str(), BM_TestsChart)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            char line[240];
+            std::snprintf(line, sizeof line, "%-9s rptTestDetails %d rows: read %.0f ms, rendered %.0f ms, ratio %.1f (at most 10) %s\n",
+                          b.c_str(), g_rows, g_readMs, g_renderMs, g_renderMs / g_readMs, g_renderMs <= 10 * g_readMs ? "ok" : "SLOW");
+            lines.push_back(line);
+            bench::closeDatabase(backend, databaseName());
+        } catch (const db::Error &e) {
+            std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
+        }
+    }
+    std::printf("\n");
+    for (const std::string &l : lines) std::printf("%s", l.c_str());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "laboratory/schema.h"
+
+#include "platform/db/dialect.h"
+
+namespace laboratory {
+
+namespace {
+
+namespace dialect = db::dialect;
+
+// A date as its month, "2024-03": the month lists and charts are ordered by this text, so it
+// must sort as time runs.
+QString monthText(db::Backend backend, const QString &dateColumn) {
+    return dialect::substring(dialect::asText(backend, dateColumn), 1, 7);
+}
+
+// Both read the ordered tests (one row per test of an order) with their order and patient.
+QString testsDone(db::Backend) {
+    return QStringLiteral("select Code, NAME, "
+                          "case when Gender = 'Male' then 1 else 0 end as M1, "
+                          "case when Gender = 'Female' then 1 else 0 end as F1, "
+                          "EID, dat, Admitted, InvNo, PRNo "
+                          "from QTestInvGroup where NAME is not null and dat is not null");
+}
+
+QString testsPerMonth(db::Backend backend) {
+    const QString month = monthText(backend, QStringLiteral("dat"));
+    return QStringLiteral("select %1 as MNT, NAME as TName, count(*) as NMBR from QTestInvGroup "
+                          "where NAME is not null and dat is not null group by %1, NAME")
+        .arg(month);
+}
+
+// Special diagnostics charged to out-patients (7) and admitted patients (19), counted per kind.
+QString specialDiagnosticsPerMonth(db::Backend backend) {
+    const QString month = monthText(backend, QStringLiteral("dat"));
+    return QStringLiteral("select %1 as MNT, Details, count(*) as NMBR from PAccount "
+                          "where LOC in (7, 19) and dat is not null group by %1, Details")
+        .arg(month);
+}
+
+QString patientsPerMonth(db::Backend backend) {
+    const QString month = monthText(backend, QStringLiteral("RgDate"));
+    return QStringLiteral("select %1 as Yr, %2 as MNT, count(*) as PatCnt from PHistory "
+                          "where RgDate is not null group by %1, %2")
+        .arg(dialect::yearOf(backend, QStringLiteral("RgDate")), month);
+}
+
+// What the patients paid for consultation (4) per month and consultant, net of discount.
+QString consultantRevenue(db::Backend backend) {
+    const QString month = monthText(backend, QStringLiteral("a.dat"));
+    return QStringLiteral("select %1 as MNT, s.EmpName, %2 as Amt from PAccount a "
+                          "join Staff s on s.EID = a.EID "
+                          "where a.LOC = 4 and a.dat is not null group by %1, s.EmpName")
+        .arg(month, dialect::moneySum(backend, QStringLiteral("a.AmountIn")));
+}
+
+}  // namespace
+
+// The laboratory's summary and chart reports read these: the tests done with the patient's
+// sex, and the monthly counts and sums of tests, special diagnostics, visits and consultation.
+void declareReportViews(db::Schema &schema) {
+    schema.view("TestPVt", testsDone);
+    schema.view("ChrtTest", testsPerMonth);
+    schema.view("ChrtSplD", specialDiagnosticsPerMonth);
+    schema.view("ChrtPatient", patientsPerMonth);
+    schema.view("ChrtConsult", consultantRevenue);
+}
+
+}  // namespace laboratory

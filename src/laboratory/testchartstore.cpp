@@ -1,0 +1,190 @@
+#include "laboratory/testchartstore.h"
+
+#include <QLocale>
+
+#include "frame/data/generaltable.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
+#include "reports/laboratory/rptSaleMod.h"
+#include "reports/laboratory/rptTestDetails.h"
+#include "reports/laboratory/rptTestDetails2.h"
+#include "reports/laboratory/rptTestSummary.h"
+
+namespace laboratory {
+
+namespace {
+
+namespace dialect = db::dialect;
+
+// A whole share in percent with "%", halves away from zero, from exact numbers; blank when the
+// test has neither a man nor a woman (a patient without a recorded sex).
+QString wholeShare(db::Backend b, const QString &part, const QString &total) {
+    const QString rounded = QStringLiteral("CAST(round(%1) AS INTEGER)").arg(dialect::divide(QStringLiteral("100 * ") + part, total));
+    return QStringLiteral("coalesce(%1, '')").arg(dialect::concat({dialect::asText(b, rounded), QStringLiteral("'%'")}));
+}
+
+QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
+    return {{QStringLiteral("lblCaption1"), captions.line1}, {QStringLiteral("lblCaption2"), captions.line2}};
+}
+
+reports::ReportRequest withChart(reports::ReportRequest request, const QImage &chart) {
+    request.layout.control(QStringLiteral("Image2")).image = chart;
+    return request;
+}
+
+}  // namespace
+
+QString TestChartStore::consultantCaption(const QString &entry) { return QStringLiteral(" Doctor Name: (") + entry + u')'; }
+
+QString TestChartStore::periodCaption(const DateRange &period) {
+    return QStringLiteral(" From: ") + headingDate(period.from) + QStringLiteral("  To: ") + headingDate(period.to);
+}
+
+QString TestChartStore::patientsCaption(PatientKind kind) {
+    switch (kind) {
+    case PatientKind::All: return QStringLiteral(" (All)");
+    case PatientKind::Opd: return QStringLiteral(" (OPD)");
+    case PatientKind::Admitted: return QStringLiteral(" (Admiited)");
+    case PatientKind::Discharged: return QStringLiteral(" (Discharged)");
+    }
+    return {};
+}
+
+TestChartStore::Where TestChartStore::where(const TestCriteria &c, bool withTests) {
+    Where w;
+    if (c.period) {
+        w.sql += QStringLiteral(" and dat >= ? and dat <= ?");
+        w.params << c.period->from << c.period->to;
+    }
+    if (c.consultant) {
+        w.sql += QStringLiteral(" and EID = ?");
+        w.params << *c.consultant;
+    }
+    if (c.patients != PatientKind::All) {
+        w.sql += QStringLiteral(" and Admitted = ?");
+        w.params << (c.patients == PatientKind::Opd ? 0 : c.patients == PatientKind::Admitted ? 1 : 2);
+    }
+    if (withTests && !c.tests.isEmpty()) {
+        QStringList marks;
+        for (const QString &code : c.tests) {
+            marks << QStringLiteral("?");
+            w.params << code;
+        }
+        w.sql += QStringLiteral(" and Code in (%1)").arg(marks.join(QStringLiteral(", ")));
+    }
+    return w;
+}
+
+db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
+    const Where w = where(c, true);
+    return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from TestPVt where 1 = 1%1 group by NAME order by NAME").arg(w.sql),
+            w.params};
+}
+
+reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, const TestCaptions &captions) const {
+    const Where w = where(c, true);
+    return {reports::rptTestDetails(),
+            {QStringLiteral("select ROW_NUMBER() OVER (ORDER BY InvNo, SNO) as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
+                            "from QTestInvGroup where 1 = 1%1 order by InvNo, SNO")
+                 .arg(w.sql),
+             w.params},
+            headingCaptions(captions)};
+}
+
+reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
+    const db::Backend b = m_connection.backend();
+    const Where w = where(c, true);
+    const QString men = QStringLiteral("sum(M1)"), women = QStringLiteral("sum(F1)"), total = QStringLiteral("(sum(M1) + sum(F1))");
+    return withChart({reports::rptTestSummary(),
+                      {QStringLiteral("select Code, NAME, %1 as Male, %2 as Female, %3 as STTL, %4 as MPer, %5 as FPer, "
+                                      "ROW_NUMBER() OVER (ORDER BY NAME, Code) as SrNo "
+                                      "from TestPVt where 1 = 1%6 group by Code, NAME order by NAME, Code")
+                           .arg(men, women, total, wholeShare(b, men, total), wholeShare(b, women, total), w.sql),
+                       w.params},
+                      headingCaptions(captions)},
+                     chart);
+}
+
+reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
+    const Where w = where(c, true);
+    return withChart({reports::rptSaleMod(),
+                      {QStringLiteral("select Code, NAME, sum(M1) as Male, sum(F1) as Female from TestPVt where 1 = 1%1 "
+                                      "group by Code, NAME order by NAME, Code")
+                           .arg(w.sql),
+                       w.params},
+                      headingCaptions(captions)},
+                     chart);
+}
+
+int TestChartStore::fillPatientTests(const TestCriteria &c, int userId) const {
+    const Where w = where(c, false);
+    db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, NAME from QTestInvGroup where PRNo is not null%1 "
+                                                     "order by PRNo, dat, InvNo, SNO")
+                                          .arg(w.sql),
+                                      w.params);
+    QList<QVariantList> rows;
+    QString tests;
+    auto flush = [&] {
+        if (!rows.isEmpty()) rows.last()[3] = tests.left(TestListLimit);
+    };
+    while (r.next()) {
+        const QString prNo = r.value(0).toString();
+        if (rows.isEmpty() || rows.last().value(0).toString() != prNo) {
+            flush();
+            rows.append({prNo, r.value(1), r.value(2), QString()});
+            tests.clear();
+        }
+        // Past the limit the rest is dropped anyway.
+        if (tests.size() <= TestListLimit) tests += (tests.isEmpty() ? QString() : QStringLiteral(",")) + r.value(3).toString();
+    }
+    flush();
+    if (rows.isEmpty()) return 0;
+    db::Transaction tx(m_connection);
+    frame::GeneralTable general = frame::GeneralTable::forTestDetails(userId, m_connection);
+    general.clear();
+    general.appendRows({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("Des")}, rows);
+    tx.commit();
+    return int(rows.size());
+}
+
+reports::ReportRequest TestChartStore::patientTestsReport(int userId, const TestCaptions &captions) {
+    return {reports::rptTestDetails2(),
+            {QStringLiteral("select A1, CAST(A2 AS INTEGER) as A2, B1, Des from General where UID = ? and Typ = ? order by A1"),
+             {userId, frame::GeneralTable::TestDetailsKind}},
+            headingCaptions(captions)};
+}
+
+db::Statement TestChartStore::testMonths() const { return {QStringLiteral("select distinct MNT from ChrtTest order by MNT"), {}}; }
+db::Statement TestChartStore::specialDiagnosticsMonths() const { return {QStringLiteral("select distinct MNT from ChrtSplD order by MNT"), {}}; }
+db::Statement TestChartStore::patientYears() const { return {QStringLiteral("select distinct Yr from ChrtPatient order by Yr"), {}}; }
+db::Statement TestChartStore::consultantMonths() const { return {QStringLiteral("select distinct MNT from ChrtConsult order by MNT"), {}}; }
+
+db::Statement TestChartStore::testChart(const QString &month) const {
+    return {QStringLiteral("select TName as \"TName\", NMBR as \"NMBR\" from ChrtTest where MNT = ? order by TName"), {month}};
+}
+
+db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) const {
+    return {QStringLiteral("select Details as \"Details\", NMBR as \"NMBR\" from ChrtSplD where MNT = ? order by Details"), {month}};
+}
+
+db::Statement TestChartStore::patientGrid(int year) const {
+    return {QStringLiteral("select MNT, PatCnt as Patients from ChrtPatient where Yr = ? order by MNT"), {year}};
+}
+
+db::Statement TestChartStore::patientChart(int year) const {
+    return {QStringLiteral("select MNT as \"MNT\", PatCnt as \"PatCnt\" from ChrtPatient where Yr = ? order by MNT"), {year}};
+}
+
+db::Statement TestChartStore::consultantGrid(const QString &month) const {
+    if (month.trimmed().isEmpty()) return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult order by MNT, EmpName"), {}};
+    return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult where MNT = ? order by EmpName"), {month}};
+}
+
+db::Statement TestChartStore::consultantChart(const QString &month) const {
+    const QString sum = dialect::moneySum(m_connection.backend(), QStringLiteral("Amt"));
+    if (month.trimmed().isEmpty())
+        return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult group by EmpName order by EmpName").arg(sum), {}};
+    return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult where MNT = ? group by EmpName order by EmpName").arg(sum), {month}};
+}
+
+}  // namespace laboratory
