@@ -140,7 +140,8 @@ frmOptions::frmOptions(QWidget *parent) : Screen(QStringLiteral("frmOptions"), Q
     auto *frameColumn = new QVBoxLayout(FrmMn);
     frameColumn->addWidget(SST);
     frameColumn->addLayout(Form::buttonRow({Command111, Command555}));
-    FrmMn->setMaximumWidth(720);
+    FrmMn->setMinimumWidth(860);
+    FrmMn->setMaximumWidth(960);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(FrmMn, 0, Qt::AlignHCenter | Qt::AlignTop);
     layout->addStretch();
