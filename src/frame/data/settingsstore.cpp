@@ -4,6 +4,7 @@
 
 #include "frame/core/passwords.h"
 #include "platform/db/identifier.h"
+#include "platform/db/transaction.h"
 
 namespace frame {
 
@@ -96,5 +97,104 @@ QString defaultAdministratorPassword(const QString &systemPath) {
 }
 
 QString companyShiftCode(const QString &systemPath) { return adminSetting(systemPath, QStringLiteral("companyShiftCode"), QStringLiteral("978")); }
+
+// --- The hospital information and options screens ---
+
+SettingsStore::HospitalHeading SettingsStore::hospitalHeading() {
+    HospitalHeading h;
+    db::Result r = m_db.query(QStringLiteral("select SNO, Valu, CHK from Info where SNO in (1, 2, 3, 5) order by SNO"));
+    while (r.next()) {
+        const QVariant valu = r.value(1);
+        const QString text = valu.isNull() ? QStringLiteral("...") : valu.toString();
+        const bool on = r.value(2).toInt() != 0;
+        switch (r.value(0).toInt()) {
+        case 1:
+            h.name = text;
+            h.headingOnPrescription = on;
+            break;
+        case 2:
+            h.address = text;
+            h.headingOnReports = on;
+            break;
+        case 3:
+            h.contacts = text;
+            break;
+        case 5:
+            h.doctorBlock = on;
+            break;
+        }
+    }
+    return h;
+}
+
+void SettingsStore::saveHospitalHeading(const HospitalHeading &h) {
+    db::Transaction t(m_db);
+    const QString sql = QStringLiteral("update Info set Valu = ?, CHK = ? where SNO = ?");
+    m_db.execute(sql, {h.name, h.headingOnPrescription ? 1 : 0, 1});
+    m_db.execute(sql, {h.address, h.headingOnReports ? 1 : 0, 2});
+    m_db.execute(QStringLiteral("update Info set Valu = ? where SNO = 3"), {h.contacts});
+    t.commit();
+}
+
+void SettingsStore::setHeadingSwitch(int sno, bool on) { setInfo(sno, "CHK", on ? 1 : 0); }
+
+void SettingsStore::storeLogo(const QByteArray &bytes) {
+    db::Transaction t(m_db);
+    if (!m_db.scalar(QStringLiteral("select count(*) from Info where SNO = 1")).toInt()) m_db.execute(QStringLiteral("insert into Info (SNO) values (1)"));
+    m_db.execute(QStringLiteral("update Info set DES = 'Logo', FileLength = ?, Picture = ? where SNO = 1"), {qlonglong(bytes.size()), bytes});
+    t.commit();
+}
+
+QString SettingsStore::databaseLocation() { return info(26, "Valu").toString(); }
+void SettingsStore::setDatabaseLocation(const QString &location) { setInfo(26, "Valu", location); }
+
+SettingsStore::PrintOptions SettingsStore::printOptions() {
+    PrintOptions o;
+    db::Result r = m_db.query(QStringLiteral("select SNO, Valu1, Valu2 from DefOptions where SNO between 2 and 9"));
+    while (r.next()) {
+        const int count = r.value(1).toInt();
+        const QString text = r.value(2).isNull() ? QString() : r.value(2).toString();
+        const bool on = !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("0");
+        switch (r.value(0).toInt()) {
+        case 2: o.labPoint = text; break;
+        case 3: o.pharmacyPoint = text; break;
+        case 4: o.collectionPoint = text; break;
+        case 5: o.saleCopies = count; o.labReceiptDirect = on; break;
+        case 6: o.returnCopies = count; o.diagnosticDirect = on; break;
+        case 7: o.labReceiptCopies = count; o.labReportHeading = on; break;
+        case 8: o.diagnosticCopies = count; o.saleDirect = on; break;
+        case 9: o.returnDirect = on; break;
+        }
+    }
+    o.prescriptionSource = info(24, "Valu").toInt() == 1 ? 1 : 2;
+    return o;
+}
+
+void SettingsStore::savePrintOptions(const PrintOptions &o) {
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    auto point = [&](int sno, const QString &text) {
+        if (!text.trimmed().isEmpty()) setOption(sno, "Valu2", text);
+    };
+    auto remarkAndFlag = [&](int sno, const char *remark, bool on) {
+        m_db.execute(QStringLiteral("update DefOptions set Rem2 = ?, Valu2 = ? where SNO = ?"), {QString::fromLatin1(remark), flag(on), sno});
+    };
+    db::Transaction t(m_db);
+    point(2, o.labPoint);
+    remarkAndFlag(7, "Print Lab Report Heading", o.labReportHeading);
+    point(3, o.pharmacyPoint);
+    setOption(5, "Valu1", o.saleCopies);
+    setOption(6, "Valu1", o.returnCopies);
+    remarkAndFlag(8, "Print Invoice Directly", o.saleDirect);
+    remarkAndFlag(9, "Print S.Ret Directly", o.returnDirect);
+    point(4, o.collectionPoint);
+    setInfo(24, "Valu", QString::number(o.prescriptionSource == 1 ? 1 : 2));
+    remarkAndFlag(5, "Print Lab Receipt Directly", o.labReceiptDirect);
+    remarkAndFlag(6, "Print Spl Diagnostics Receipt Directly", o.diagnosticDirect);
+    setOption(7, "Valu1", o.labReceiptCopies);
+    setOption(8, "Valu1", o.diagnosticCopies);
+    t.commit();
+}
+
+db::Statement SettingsStore::issuePoints() { return {QStringLiteral("select IssID, IssName from IssuePoints order by IssID"), {}}; }
 
 }  // namespace frame

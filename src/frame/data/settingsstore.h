@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 
 namespace frame {
 
@@ -50,7 +51,47 @@ public:
 
 private:
     db::Connection &m_db;
+
+    // --- The hospital information and options screens ---
+public:
+    // Info rows 1, 2, 3 and 5 as the hospital information screen shows them; a Null Valu
+    // reads "...". A missing row reads as a blank text and an unticked switch.
+    struct HospitalHeading {
+        QString name, address, contacts;
+        bool headingOnPrescription = false;  // Info 1 CHK
+        bool headingOnReports = false;       // Info 2 CHK
+        bool doctorBlock = false;            // Info 5 CHK
+    };
+    HospitalHeading hospitalHeading();
+    // Rows 1 to 3 by SNO (texts, and the two heading switches of rows 1 and 2), in one
+    // transaction. Row 5's switch is written by its own box at once and is left alone here.
+    void saveHospitalHeading(const HospitalHeading &heading);
+    // The CHK of Info row 1, 2 or 5, written on its own.
+    void setHeadingSwitch(int sno, bool on);
+    // Info row 1: DES "Logo", FileLength and Picture in one write; the row is made when missing.
+    void storeLogo(const QByteArray &bytes);
+    // Info 26 Valu: the database location.
+    QString databaseLocation();
+    void setDatabaseLocation(const QString &location);
+
+    // The printing and stock-point options of DefOptions rows 2 to 9 and Info row 24.
+    struct PrintOptions {
+        QString labPoint, pharmacyPoint, collectionPoint;  // DefOptions 2, 3, 4 Valu2 (Null reads "")
+        int saleCopies = 1, returnCopies = 1, labReceiptCopies = 1, diagnosticCopies = 1;  // 5, 6, 7, 8 Valu1
+        bool labReceiptDirect = false;   // 5 Valu2
+        bool diagnosticDirect = false;   // 6 Valu2
+        bool labReportHeading = false;   // 7 Valu2
+        bool saleDirect = false;         // 8 Valu2
+        bool returnDirect = false;       // 9 Valu2
+        int prescriptionSource = 2;      // Info 24: 1 pharmacy stock, else 2
+    };
+    PrintOptions printOptions();
+    // Every option in one transaction; a blank stock point leaves its stored text as it is.
+    void savePrintOptions(const PrintOptions &options);
+    // The issue points as id and name, for the stock-point lists.
+    static db::Statement issuePoints();
 };
+
 
 // The administrator password a database starts with until the administrator changes it: the
 // workstation setting "WLK/Admin.ini" [admin] defaultPassword, "Tesna" when never written.

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "frame/admin/frmAdmin.h"
+#include "frame/admin/frmInfo.h"
+#include "frame/admin/frmOptions.h"
 #include "frame/admin/frmChangePW.h"
 #include "frame/core/makerdetails.h"
 #include "frame/core/modules.h"
@@ -167,6 +169,8 @@ void registerMainWindowScreens() {
     });
     registerScreen<frmChangePW>(QStringLiteral("frmChangePW"));
     registerScreen<frmAdmin>(QStringLiteral("frmAdmin"));
+    registerScreen<frmInfo>(QStringLiteral("frmInfo"));
+    registerScreen<frmOptions>(QStringLiteral("frmOptions"));
     m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &) -> QWidget * { return new frmabout(frmMD::instance()); });
 }
 
