@@ -323,6 +323,7 @@ void declareTables(db::Schema &schema) {
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
     declareOrderViews(schema);
+    declareAccountViews(schema);
 }
 
 }  // namespace reception
