@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "reception/screens/frmDeathCert.h"
+#include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
@@ -175,6 +178,15 @@ private slots:
         QCOMPARE(doc.texts("Label24"), QStringList{"Cardiac arrest"});
         QCOMPARE(doc.texts("Label26"), QStringList{"Date of Issue : 07-Mar-2026"});
         QCOMPARE(doc.texts("Text5"), QStringList{"Welkara General Hospital"});
+
+        // Printed: one landscape page read back as it stands on paper.
+        QTemporaryDir dir;
+        report::writePdf(doc, dir.filePath("cert.pdf"));
+        const QStringList pages = testsupport::pdfPages(dir.filePath("cert.pdf"));
+        QCOMPARE(pages.size(), 1);
+        for (const char *expected : {"DEATH CERTIFICATE", "PRNO : PR-3", "Hospital Stay Duration:", "Date of Issue : 07-Mar-2026",
+                                     "Hospital Director"})
+            QVERIFY2(pages[0].contains(QString::fromLatin1(expected)), expected);
     }
 
     // A full certificate is saved by Report before it prints.

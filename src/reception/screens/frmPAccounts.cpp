@@ -69,7 +69,7 @@ frmPAccounts::frmPAccounts(QWidget *parent)
     centred->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(centred);
-    resize(900, 600);
+    resize(1000, 600);  // room for the grid's shown columns
 
     connect(Text1, &QLineEdit::textChanged, this, &frmPAccounts::Text1_Change);
     connect(WanButton2, &QPushButton::clicked, this, &frmPAccounts::WanButton2_Click);
