@@ -13,6 +13,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "platform/report/preview.h"
 #include "reception/screens/frmPAccounts.h"
 #include "support/screen.h"
@@ -185,6 +186,25 @@ private slots:
         click(w.get(), "WanButton2");
         QVERIFY(!report::previewWindow(QStringLiteral("rptPAccounts")) || !report::previewWindow(QStringLiteral("rptPAccounts"))->isVisible());
         QVERIFY(ui.messages.isEmpty());
+    }
+
+    // The consultants' ledger view: one row per ledger line, the visit's consultant beside it,
+    // none for a line whose PR number has no visit.
+    void ledgerLinesWithTheirConsultant() {
+        visit(FullPr, "Amina Bibi");
+        line(FullPr, frame::MedicalServicesAccount, "Fee", "500", "0", "500", "500");
+        line(FullPr, frame::XRayAccount, "Chest X-Ray", "800", "0", "800", "800");
+        line("202401-00001", frame::XRayAccount, "No visit", "300", "0", "300", "300");
+        QStringList rows;
+        db::Result r = conn().query("select ACTNO, Details, AmtRec, Loc, EID from QDocPatAcc order by SNO");
+        while (r.next())
+            rows << QStringLiteral("%1,%2,%3,%4,%5").arg(r.value(0).toString(), r.value(1).toString(),
+                                                          db::Money::fromVariant(r.value(2)).toString(0), r.value(3).toString(),
+                                                          r.value(4).isNull() ? QStringLiteral("-") : r.value(4).toString());
+        const QString eid = conn().scalar("select EID from Staff where EmpName = 'Dr Rahim'").toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("%1,Fee,500,1,%2").arg(frame::MedicalServicesAccount).arg(eid),
+                                    QStringLiteral("%1,Chest X-Ray,800,1,%2").arg(frame::XRayAccount).arg(eid),
+                                    QStringLiteral("%1,No visit,300,1,-").arg(frame::XRayAccount)}));
     }
 
     // Info row 5 off and row 8 on: the second heading block shows rows 8 to 10 and the first
