@@ -324,6 +324,7 @@ void declareTables(db::Schema &schema) {
     declareLaboratoryOrders(schema);
     declarePrescriptionLists(schema);
     declareOrderViews(schema);
+    declareAccountViews(schema);
 }
 
 }  // namespace reception

@@ -6,5 +6,6 @@ namespace reception {
 void declareTables(db::Schema &schema);
 // The views over the laboratory orders the desks read.
 void declareOrderViews(db::Schema &schema);
+void declareAccountViews(db::Schema &schema);
 
 }  // namespace reception

@@ -36,6 +36,10 @@ QString columnsOf(SearchColumns columns) {
             "p.Gender as \"Gender\", p.Address as \"Address\", p.PContactNo as \"PContactNo\", d.DepName as \"DepName\", "
             "h.RgDate as \"RgDate\", h.RTime as \"RTime\", "
             "case h.admitted when 0 then 'OPD' when 1 then 'Admitted' else 'Discharged' end as \"Admit Status\"");
+    if (columns == SearchColumns::History)
+        return QStringLiteral(
+            "p.PID as \"PID\", p.PName as \"PName\", h.PRNO as \"PRNO\", p.Gender as \"Gender\", p.PContactNo as \"PContactNo\", "
+            "p.Address as \"Address\", p.BloodGroup as \"BloodGroup\", p.RDate as \"Rdate\", h.admitted as \"Admitted\"");
     return QStringLiteral(
         "h.SNO, h.MSNO, h.PRNO as PRNo, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, h.RTime, "
         "h.admitted as Admitted, p.BloodGroup, p.RDate as Rdate");

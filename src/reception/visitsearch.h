@@ -33,6 +33,7 @@ enum class Match { Start, Anywhere };
 enum class SearchColumns {
     Search,  // SNO, MSNO, PRNo, PID, PName, Gender, Address, PContactNo, DepName, RgDate, RTime, Admitted, BloodGroup, Rdate
     Finder,  // SNO, MSNO, PRNo, PID, PName, Gender, Address, PContactNo, DepName, RgDate, RTime, "Admit Status"
+    History, // PID, PName, PRNO, Gender, PContactNo, Address, BloodGroup, Rdate, Admitted
 };
 
 struct VisitSearch {

@@ -2,9 +2,12 @@
 
 #include "frame/widgets/screen.h"
 #include "reception/screens/frmConsultant.h"
+#include "reception/screens/frmDeathCert.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmDoctorInfo.h"
 #include "reception/screens/frmHistCode.h"
+#include "reception/screens/frmPAccounts.h"
+#include "reception/screens/frmPHistory.h"
 #include "reception/screens/frmPSearch.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/frmPresc.h"
@@ -23,6 +26,9 @@ void registerScreens() {
     frame::registerScreen<frmConsultant>(QStringLiteral("frmConsultant"));
     frame::registerScreen<frmPresc>(QStringLiteral("frmPresc"));
     frame::registerScreen<frmHistCode>(QStringLiteral("frmHistCode"));
+    frame::registerScreen<frmDeathCert>(QStringLiteral("frmDeathCert"));
+    frame::registerScreen<frmPAccounts>(QStringLiteral("frmPAccounts"));
+    frame::registerScreen<frmPHistory>(QStringLiteral("frmPHistory"));
 }
 
 }  // namespace reception
