@@ -22,10 +22,10 @@ void ResultEntryStore::purgeOldAlerts(const QDate &today) { reception::purgeOldA
 
 int ResultEntryStore::newestOrder() { return m_db.scalar(QStringLiteral("select max(InvNo) from Lab")).toInt(); }
 
-std::optional<OrderHeader> ResultEntryStore::header(int labNo) {
+std::optional<ResultOrderHeader> ResultEntryStore::header(int labNo) {
     db::Result r = m_db.query(QStringLiteral("select PRNO, PName, PID, Gender, Age, EmpName, Rdate, DelDat from QLabMain where InvNo = ?"), {labNo});
     if (!r.next()) return std::nullopt;
-    OrderHeader h;
+    ResultOrderHeader h;
     h.prNo = r.value(0).toString();
     h.patient = r.value(1).toString() + QStringLiteral("  : ") + r.value(2).toString();
     h.pid = r.value(2).toInt();

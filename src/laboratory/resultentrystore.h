@@ -20,7 +20,7 @@ namespace laboratory {
 // Remarks stored for a test whose remarks box was left blank.
 inline const QString BlankTestRemarks = QStringLiteral("...");
 
-struct OrderHeader {
+struct ResultOrderHeader {
     QString prNo, patient, genderAge, physician;
     QDate reportDate, deliveryDate;
     int pid = 0;
@@ -45,7 +45,7 @@ public:
     void purgeOldAlerts(const QDate &today);
     // The highest order number; 0 when there is none.
     int newestOrder();
-    std::optional<OrderHeader> header(int labNo);
+    std::optional<ResultOrderHeader> header(int labNo);
     // The order's test names joined by a comma and three blanks.
     QString testsRequired(int labNo);
     // Gives a running number to the order's lines that have none, from 1 in code, heading and

@@ -65,7 +65,7 @@ int frmTestLabMain::labNo() const { return txtLabNo->text().trimmed().toInt(); }
 
 void frmTestLabMain::LoadOrder(int n) {
     frame::guard([&] {
-        if (const std::optional<OrderHeader> h = m_store.header(n)) {
+        if (const std::optional<ResultOrderHeader> h = m_store.header(n)) {
             txtPRNo->setText(h->prNo);
             txtPName->setText(h->patient);
             txtGenderAge->setText(h->genderAge);
