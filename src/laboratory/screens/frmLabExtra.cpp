@@ -38,7 +38,7 @@ constexpr Right reportRights[DiagnosticCount] = {Right::LaboratoryUltraSound, Ri
 // Picture list columns after the hidden counter: SNO, PID, PRNo, Description.
 constexpr int ISno = 1, IPid = 2, IPrNo = 3;
 // Search grid columns: SNO, PRNo, ...
-constexpr int SPrNo = 2;
+constexpr int SearchPrNo = 2;
 
 // The picture view's standard size in twips: a wide picture fills the width, a tall one the height.
 const QSize PictureFrame(4300, 5700);
@@ -138,8 +138,8 @@ void frmLabExtra::fillSearch() {
 
 void frmLabExtra::pickSearchRow() {
     const int row = grdSearch->Row();
-    if (row < 1 || grdSearch->TextMatrix(row, SPrNo).isEmpty()) return;
-    const QString prNo = grdSearch->TextMatrix(row, SPrNo);
+    if (row < 1 || grdSearch->TextMatrix(row, SearchPrNo).isEmpty()) return;
+    const QString prNo = grdSearch->TextMatrix(row, SearchPrNo);
     hideSearch();
     txtPRNo->setText(prNo);
 }
