@@ -1,5 +1,6 @@
 #include "laboratory/dailychemicals.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -34,24 +35,50 @@ QList<Pending> pendingUse(db::Connection &c) {
     return pending;
 }
 
-// The chemical's batch at the point with the most stock; with none in stock the first one
-// entered there; with none at all, none.
-QString batchToConsume(const QString &code, db::Connection &c) {
-    db::Result held = c.query(QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? and coalesce(Qty, 0) + coalesce(Units, 0) > 0 "
-                                             "order by coalesce(Qty, 0) + coalesce(Units, 0) desc, SNO limit 1"),
-                              {code, ChemicalPoint});
-    if (held.next()) return held.value(0).toString();
-    db::Result first = c.query(QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? order by SNO limit 1"), {code, ChemicalPoint});
-    return first.next() ? first.value(0).toString() : QString();
+// Each chemical's batch at the point with the most stock; with none in stock the first one
+// entered there; with none at all, none (an empty batch). One statement for every chemical:
+// a statement per chemical costs the server a round trip and a plan each.
+QHash<QString, QString> batchesToConsume(const QList<Pending> &pending, db::Connection &c) {
+    QList<QVariantList> codes;
+    QSet<QString> seen;
+    for (const Pending &p : pending)
+        if (!seen.contains(p.code.toLower())) {
+            seen.insert(p.code.toLower());
+            codes.append({p.code});
+        }
+    const db::Statement wanted = db::rowsTable(c.backend(), QStringLiteral("w"), {{QStringLiteral("Code"), db::Type::Text}}, codes);
+    const QString held = QStringLiteral("coalesce(b.Qty, 0) + coalesce(b.Units, 0)");
+    db::Result r = c.query(QStringLiteral("with %1 select Code, Batch from (select w.Code, b.Batch, row_number() over (partition by w.Code "
+                                          "order by case when %2 > 0 then %2 else 0 end desc, b.SNO) as n "
+                                          "from w join BatchExpIssued b on b.Code = w.Code and b.IssID = ?) x where n = 1")
+                               .arg(wanted.sql, held),
+                           wanted.params + QVariantList{ChemicalPoint});
+    QHash<QString, QString> batches;
+    while (r.next()) batches.insert(r.value(0).toString().toLower(), r.value(1).toString());
+    return batches;
+}
+
+int markTaken(const QList<QVariantList> &testCounts, db::Connection &c) {
+    if (testCounts.isEmpty()) return 0;
+    const db::Statement s = chemicalsTakenStatement(c.backend(), testCounts);
+    return c.execute(s.sql, s.params);
 }
 
 }  // namespace
 
+db::Statement chemicalsTakenStatement(db::Backend backend, const QList<QVariantList> &testCounts) {
+    const db::Statement t =
+        db::rowsTable(backend, QStringLiteral("t"), {{QStringLiteral("Tcode"), db::Type::Text}, {QStringLiteral("Done"), db::Type::Integer}}, testCounts);
+    return {QStringLiteral("with %1 update PAccount set ChmT = 1 where SNO in (select SNO from (select a.SNO, t.Done, "
+                           "row_number() over (partition by t.Tcode order by a.SNO) as n "
+                           "from t join PAccount a on a.CODE = t.Tcode and a.LOC = 3 and a.ChmT = 0) x where x.n <= x.Done)")
+                .arg(t.sql),
+            t.params};
+}
+
 int MarkChemicalTaken(const QString &test, int count, db::Connection &c) {
     if (count <= 0) return 0;
-    return c.execute(QStringLiteral("update PAccount set ChmT = 1 where SNO in (select SNO from PAccount where CODE = ? and LOC = 3 and ChmT = 0 "
-                                    "order by SNO limit ?)"),
-                     {test, count});
+    return markTaken({{test, count}}, c);
 }
 
 DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &ctx, db::Connection &c) {
@@ -68,8 +95,9 @@ DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &ctx, db:
     for (const Pending &p : pending) items.pointItem(ChemicalPoint, p.code);
     stores::lockStockRows(items, c);
     stores::StockRows rows(c);
+    const QHash<QString, QString> batches = batchesToConsume(pending, c);
     for (Pending &p : pending) {
-        p.batch = batchToConsume(p.code, c);
+        p.batch = batches.value(p.code.toLower());
         rows.pointBatch(ChemicalPoint, p.code, p.batch);
     }
     stores::lockStockRows(rows, c);
@@ -87,13 +115,15 @@ DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &ctx, db:
     done.lines = int(lines.size());
 
     // Each test's charges once, however many chemicals it uses: exactly the ones counted.
-    QSet<QString> marked;
+    QList<QVariantList> testCounts;
+    QSet<QString> tests;
     for (const Pending &p : pending) {
         const QString test = p.test.trimmed().toLower();
-        if (marked.contains(test)) continue;
-        marked.insert(test);
-        done.marked += MarkChemicalTaken(p.test, p.done, c);
+        if (tests.contains(test) || p.done <= 0) continue;
+        tests.insert(test);
+        testCounts.append({p.test, p.done});
     }
+    done.marked = markTaken(testCounts, c);
     stores::recountPoints(rows, c);
     tx.commit();
     return done;

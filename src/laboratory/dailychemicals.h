@@ -9,7 +9,9 @@
 // the second waits, then finds nothing pending. On any failure nothing of it remains.
 //
 //   const laboratory::DailyConsumption done = laboratory::PostDailyChemicalConsumption(frame::SaveContext::fromSession(), conn);
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
@@ -28,5 +30,9 @@ DailyConsumption PostDailyChemicalConsumption(const frame::SaveContext &context,
 // Marks the `count` oldest unconsumed out-patient laboratory charges of the test as consumed;
 // gives how many were marked. Runs on the caller's transaction.
 int MarkChemicalTaken(const QString &test, int count, db::Connection &connection);
+
+// The marking of many tests' charges in one statement: each row of testCounts a test and how
+// many of its oldest unconsumed out-patient laboratory charges to mark. At least one row.
+db::Statement chemicalsTakenStatement(db::Backend backend, const QList<QVariantList> &testCounts);
 
 }  // namespace laboratory

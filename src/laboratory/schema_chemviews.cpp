@@ -23,7 +23,9 @@ void declareChemicalViews(db::Schema &schema) {
     // point's Pack (integer division on whole numbers on purpose). A test's use that rounds to
     // nothing gives a row of zeros: the posting passes it by and its charges stay pending
     // until they add up to a unit. A chemical without its point row still appears, named
-    // from the main store, a pack of one unit.
+    // from the main store, a pack of one unit. TDone is counted once per test through the
+    // ledger's index of test, location and mark: the grouping keeps both planners from merging
+    // the count into the outer query, where each repeated it for every expression using it.
     schema.view("QTestChem",
                 QStringLiteral("select q.CODE, q.name, q.UnitsUsed / q.Pack as QtyUs, q.UnitsUsed % q.Pack as UnitUs, q.Tcode, q.TDone, "
                                "q.PerTest, q.QtyPU, q.Pack, q.UnitsUsed, q.sno "
@@ -32,7 +34,7 @@ void declareChemicalViews(db::Schema &schema) {
                                "coalesce(CAST(round(%2, 0) AS INTEGER), 0) as UnitsUsed "
                                "from TestChemicals c "
                                "join (select t.CODE, (select count(*) from PAccount a where a.CODE = t.CODE and a.LOC = 3 and a.ChmT = 0) as TDone "
-                               "from (select distinct CODE from TestChemicals) t) p on p.CODE = c.CODE and p.TDone > 0 "
+                               "from TestChemicals t group by t.CODE) p on p.CODE = c.CODE and p.TDone > 0 "
                                "left join StockIssued si on si.Code = c.PCode and si.IssID = %3 "
                                "left join Stock s on s.Code = c.PCode) q")
                     .arg(pack, divide(QStringLiteral("p.TDone * c.PerTest"), QStringLiteral("c.QtyPU")), point));

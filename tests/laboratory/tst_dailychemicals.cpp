@@ -11,6 +11,7 @@
 #include "platform/db/transaction.h"
 #include "support/blockeddesk.h"
 #include "support/faults.h"
+#include "support/plans.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -83,6 +84,21 @@ void threeChargesTwoChemicals() {
     formulaLine("T1", 2, "R2", 10, 10);
     for (int i = 0; i < 3; ++i) charge("T1");
     charge("T1", 18);
+}
+
+// A ledger shaped like a hospital's: 40,000 consumed charges over 2,000 codes, and 30 tests of
+// two chemicals each with 10 charges pending apiece, statistics taken.
+void busyLedger() {
+    db::Connection &c = conn();
+    c.execute("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < 40000) "
+              "insert into PAccount (PRNO, LOC, CODE, ChmT, dat, Amount) "
+              "select 'P' || (i % 5000), case when i % 4 = 0 then 18 else 3 end, 'T' || (i % 2000 + 1), 1, null, 100 from n");
+    c.execute("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < 60) "
+              "insert into TestChemicals (sno, CODE, PCode, QtyPU, PerTest, UNT, PerDay) "
+              "select i % 2 + 1, 'T' || (i / 2 + 1), 'R' || (i + 1), 100, 5, 'ml', 10 from n");
+    c.execute("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < 300) "
+              "insert into PAccount (PRNO, LOC, CODE, ChmT, dat, Amount) select 'N' || i, 3, 'T' || (i % 30 + 1), 0, null, 100 from n");
+    c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE PAccount") : QStringLiteral("ANALYZE"));
 }
 
 }  // namespace
@@ -186,6 +202,39 @@ private slots:
         QCOMPARE(rows("select Code, Qty, Units, Pack, StockUnits, InStock, Tests, PerDay, DayUse, DaysRem from QDaysFChem2 order by Code"),
                  (QStringList{"R1 10 2 5 52 5200 2 15 500 10", "R2 3 0 1 3 150 1 0 0 -"}));
         QCOMPARE(conn().query("select * from QDaysFChem2").columnCount(), 13);
+    }
+
+    // The run reads the pending use and marks the charges through the ledger's index of test,
+    // location and consumed mark, a few rows per test, never walking the whole ledger nor
+    // counting a test's charges again for each row or expression.
+    void theLedgerIsReadByTest_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("pending use") << "read";
+        QTest::newRow("charges marked") << "mark";
+    }
+    void theLedgerIsReadByTest() {
+        QFETCH(QString, statement);
+        busyLedger();
+        QList<QVariantList> tests;
+        for (int k = 1; k <= 30; ++k) tests.append({QStringLiteral("T%1").arg(k), 4});
+        const db::Statement s = statement == "read" ? db::Statement{QStringLiteral("select CODE, QtyUs, UnitUs, Tcode, TDone from QTestChem "
+                                                                                   "where QtyUs > 0 or UnitUs > 0"),
+                                                                    {}}
+                                                    : laboratory::chemicalsTakenStatement(conn().backend(), tests);
+        const QString plan = plans::queryPlan(conn(), s);
+        const qsizetype reads = plan.count(QStringLiteral("ix_PAccount_CODE_LOC_ChmT"), Qt::CaseInsensitive);
+        QVERIFY2(reads >= 1 && reads <= 2, qPrintable(plan));
+        static const QRegularExpression walkedOrRepeated(QStringLiteral("Seq Scan on paccount|\\bSCAN (a|PAccount)\\b"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!walkedOrRepeated.match(plan).hasMatch(), qPrintable(plan));
+        if (statement == "mark") {
+            // Each test's four oldest of its ten, no other.
+            QCOMPARE(conn().execute(s.sql, s.params), 120);
+            QCOMPARE(count("select count(*) from PAccount where ChmT = 0"), 180);
+            QCOMPARE(count("select count(*) from PAccount m join PAccount p on p.CODE = m.CODE and p.LOC = 3 and p.ChmT = 0 "
+                           "where m.PRNO like 'N%' and m.ChmT = 1 and m.SNO > p.SNO"),
+                     0);
+        }
     }
 
     // Two desks posting at once: the second waits for the first's run, then finds nothing.
