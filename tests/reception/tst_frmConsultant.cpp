@@ -21,6 +21,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
 #include "reception/screens/frmConsultant.h"
+#include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -144,6 +145,7 @@ class TestFrmConsultant : public QObject {
 
 private slots:
     void initTestCase() {
+        testsupport::registerAllScreens();  // before the doubles, which it would replace
         for (const char *name : {"frmTestRep", "frmLabExtra"}) {
             const QString screen = QString::fromLatin1(name);
             frame::Modules::instance().addScreen(screen, [screen](const QVariantList &args) -> QWidget * {

@@ -16,6 +16,7 @@
 #include "laboratory/gridclicks.h"
 #include "laboratory/laborders.h"
 #include "platform/ui/clock.h"
+#include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -91,7 +92,10 @@ class TestLabSample : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { frame::registerScreen<ResultReportStandIn>(QStringLiteral("frmTestRep")); }
+    void initTestCase() {
+        testsupport::registerAllScreens();  // before the stand-in, which it would replace
+        frame::registerScreen<ResultReportStandIn>(QStringLiteral("frmTestRep"));
+    }
     void init() {
         testdb::fresh();
         m_ws.emplace("DESK-A");
