@@ -22,6 +22,9 @@ namespace labfixture {
 
 inline db::Connection &conn() { return db::mainConnection(); }
 
+// The single whole number a query gives, mostly a count(*).
+inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+
 inline void seed() {
     labcatalogue::seed();
     conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");

@@ -15,6 +15,7 @@
 #include "laboratory/screens/frmLabSample.h"
 #include "laboratory/gridclicks.h"
 #include "laboratory/laborders.h"
+#include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -23,6 +24,8 @@
 
 using frame::Right;
 using labfixture::conn;
+using labfixture::count;
+using labfixture::ResultReportStandIn;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -34,14 +37,6 @@ const QList<Right> AllRights{Right::LabCollectionView, Right::LabCollectionSave,
                              Right::LaboratoryTestReport};
 // Columns of the tests grid and of the pick list.
 constexpr int TInvNo = 3, TRslt = 6, TCode = 7, PickInvNo = 9;
-
-// The result report as the collection point sees it: opened by name with an order number.
-class ResultReportStandIn : public frame::Screen {
-public:
-    static inline QVariantList received;
-    ResultReportStandIn() : Screen(QStringLiteral("frmTestRep"), QStringLiteral("frmTestRep")) {}
-    void LoadRecord(const QVariantList &arguments) override { received = arguments; }
-};
 
 QString text(QWidget *w, const char *box) { return child<QLineEdit>(w, box)->text(); }
 
@@ -71,8 +66,6 @@ QStringList journal(int order) {
                                                  db::Money::fromVariant(r.value(2)).toString(), r.value(3).toString());
     return out;
 }
-
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 
 }  // namespace
 

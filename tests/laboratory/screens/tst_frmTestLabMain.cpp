@@ -16,6 +16,7 @@
 #include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/gridclicks.h"
 #include "laboratory/laborders.h"
+#include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -24,6 +25,8 @@
 
 using frame::Right;
 using labfixture::conn;
+using labfixture::count;
+using labfixture::ResultReportStandIn;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -35,13 +38,6 @@ const QList<Right> AllRights{Right::LaboratoryTestEdit, Right::LaboratoryResultE
 // Columns of the lines grid.
 constexpr int LCode = 3, LDes = 8, LResult = 10, LPrt = 13;
 
-class ResultReportStandIn : public frame::Screen {
-public:
-    static inline QVariantList received;
-    ResultReportStandIn() : Screen(QStringLiteral("frmTestRep"), QStringLiteral("frmTestRep")) {}
-    void LoadRecord(const QVariantList &arguments) override { received = arguments; }
-};
-
 QString text(QWidget *w, const char *box) { return child<QLineEdit>(w, box)->text(); }
 
 // "code:HSNO.DSNO:result" of the order's lines (or another column), in code, heading, line order.
@@ -52,8 +48,6 @@ QStringList stored(int order, const QString &column = "Result") {
         out << QStringLiteral("%1:%2.%3:%4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
     return out;
 }
-
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 
 }  // namespace
 
