@@ -3,14 +3,11 @@
 #include <QTest>
 
 #include <functional>
-#include <future>
-#include <thread>
 
 #include "laboratory/cataloguestore.h"
 #include "laboratory/dictionarystore.h"
+#include "laboratory/deskrace.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
 #include "support/testdb.h"
 
 using laboratory::CatalogueStore;
@@ -64,33 +61,7 @@ private Q_SLOTS:
         QFETCH(Write, write);
         QFETCH(QString, read);
         QFETCH(QStringList, expected);
-        std::promise<void> ready, start;
-        std::shared_future<void> started = start.get_future().share();
-        std::promise<void> done;
-        std::thread desk2([&] {
-            try {
-                db::Connection second(QStringLiteral("desk2"));
-                testdb::open(second);
-                testsupport::reportWaits(second);
-                ready.set_value();
-                started.wait();
-                write(second, 2);
-                done.set_value();
-            } catch (...) {
-                done.set_exception(std::current_exception());
-            }
-        });
-        ready.get_future().wait();
-        bool blocked = false;
-        {
-            db::Transaction desk1(db::mainConnection());
-            write(db::mainConnection(), 1);
-            start.set_value();
-            blocked = testsupport::waitForABlockedDesk();
-            desk1.commit();
-        }
-        desk2.join();
-        done.get_future().get();
+        const bool blocked = labfixture::raceTwoDesks([&] { write(db::mainConnection(), 1); }, [&](db::Connection &c) { write(c, 2); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QCOMPARE(rows(read), expected);
     }

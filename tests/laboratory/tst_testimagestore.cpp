@@ -2,13 +2,9 @@
 // whoever commits first, and both pictures keep their bytes.
 #include <QTest>
 
-#include <future>
-#include <thread>
-
+#include "laboratory/deskrace.h"
 #include "laboratory/testimagestore.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
 #include "support/testdb.h"
 
 using laboratory::TestImageStore;
@@ -27,32 +23,9 @@ private Q_SLOTS:
     void twoDesksAddToOneVisit() {
         const QString prNo = QStringLiteral("AB2403050001");
         const QByteArray first(12345, 'a'), second(20000, 'b');
-        std::promise<void> ready, start, done;
-        std::shared_future<void> started = start.get_future().share();
-        std::thread desk2([&] {
-            try {
-                db::Connection c(QStringLiteral("desk2"));
-                testdb::open(c);
-                testsupport::reportWaits(c);
-                ready.set_value();
-                started.wait();
-                TestImageStore(c).add(m_pid, prNo, QStringLiteral("Desk 2"), second);
-                done.set_value();
-            } catch (...) {
-                done.set_exception(std::current_exception());
-            }
-        });
-        ready.get_future().wait();
-        bool blocked = false;
-        {
-            db::Transaction desk1(db::mainConnection());
-            QCOMPARE(TestImageStore().add(m_pid, prNo, QStringLiteral("Desk 1"), first), std::optional<qint64>(1));
-            start.set_value();
-            blocked = testsupport::waitForABlockedDesk();
-            desk1.commit();
-        }
-        desk2.join();
-        done.get_future().get();
+        const bool blocked = labfixture::raceTwoDesks(
+            [&] { QCOMPARE(TestImageStore().add(m_pid, prNo, QStringLiteral("Desk 1"), first), std::optional<qint64>(1)); },
+            [&](db::Connection &c) { TestImageStore(c).add(m_pid, prNo, QStringLiteral("Desk 2"), second); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QStringList rows;
         db::Result r = db::mainConnection().query("select SNO, Description from TestImages where PID = ? and PRNO = ? order by SNO", {m_pid, prNo});

@@ -1,0 +1,52 @@
+#pragma once
+// Two desks writing at the same moment: desk 2 gets a connection of its own and starts once
+// desk 1 has done its work inside an open transaction on the main connection; desk 1 commits
+// only when desk 2 is seen waiting for its locks, so the race really happened whatever the
+// machine's speed.
+//
+//   const bool blocked = labfixture::raceTwoDesks([&] { save(db::mainConnection()); },
+//                                                 [&](db::Connection &c) { save(c); });
+//   QVERIFY2(blocked, "desk 2 never waited for desk 1");
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "support/blockeddesk.h"
+#include "support/testdb.h"
+
+namespace labfixture {
+
+// Gives whether desk 2 waited for desk 1; what desk 2 threw is thrown again once it is done.
+inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function<void(db::Connection &)> &desk2) {
+    std::promise<void> ready, start, done;
+    std::shared_future<void> started = start.get_future().share();
+    std::thread second([&] {
+        try {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            ready.set_value();
+            started.wait();
+            desk2(c);
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    });
+    ready.get_future().wait();
+    bool blocked = false;
+    {
+        db::Transaction first(db::mainConnection());
+        desk1();
+        start.set_value();
+        blocked = testsupport::waitForABlockedDesk();
+        first.commit();
+    }
+    second.join();
+    done.get_future().get();
+    return blocked;
+}
+
+}  // namespace labfixture
