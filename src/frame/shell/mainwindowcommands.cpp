@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame/admin/frmAdmin.h"
+#include "frame/admin/frmSession.h"
 #include "frame/admin/frmChangePW.h"
 #include "frame/core/makerdetails.h"
 #include "frame/core/modules.h"
@@ -167,6 +168,7 @@ void registerMainWindowScreens() {
     });
     registerScreen<frmChangePW>(QStringLiteral("frmChangePW"));
     registerScreen<frmAdmin>(QStringLiteral("frmAdmin"));
+    registerScreen<frmSession>(QStringLiteral("frmSession"));
     m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &) -> QWidget * { return new frmabout(frmMD::instance()); });
 }
 
