@@ -146,7 +146,7 @@ private slots:
         const QStringList rows = rowsOf(1);
         QCOMPARE(rows.size(), 8);
         QCOMPARE(rows.at(6), QStringLiteral("7|0|300|300|Bilal|Sana|4|2024-03-05|2024-03-05"));
-        QCOMPARE(rows.at(7), QStringLiteral("8|1||||||4|2024-03-05|"));
+        QCOMPARE(rows.at(7), QStringLiteral("8|1|||||4|2024-03-05|"));
         QCOMPARE(frame::openSession(CashDesk::Reception), 8);
         QCOMPARE(rowsOf(2), admissionBefore);
     }
