@@ -15,6 +15,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "platform/ui/clock.h"
 #include "reports/frame/rptAccSessions.h"
 #include "support/screen.h"
@@ -42,7 +43,11 @@ QStringList sessionRows() {
     QStringList out;
     while (r.next()) {
         QStringList cells;
-        for (int i = 0; i < 7; ++i) cells << r.value(i).toString();
+        for (int i = 0; i < 7; ++i) {
+            const QVariant v = r.value(i);
+            const bool money = i == 3 || i == 4;  // Cash, CashRec
+            cells << (v.isNull() ? QString() : money ? db::Money::fromVariant(v).toString(0) : v.toString());
+        }
         out << cells.join(u'|');
     }
     return out;
