@@ -9,6 +9,7 @@
 #include "frame/admin/frmAdmin.h"
 #include "frame/admin/frmInfo.h"
 #include "frame/admin/frmOptions.h"
+#include "frame/admin/frmSession.h"
 #include "frame/admin/frmChangePW.h"
 #include "frame/core/makerdetails.h"
 #include "frame/core/modules.h"
@@ -171,6 +172,7 @@ void registerMainWindowScreens() {
     registerScreen<frmAdmin>(QStringLiteral("frmAdmin"));
     registerScreen<frmInfo>(QStringLiteral("frmInfo"));
     registerScreen<frmOptions>(QStringLiteral("frmOptions"));
+    registerScreen<frmSession>(QStringLiteral("frmSession"));
     m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &) -> QWidget * { return new frmabout(frmMD::instance()); });
 }
 
