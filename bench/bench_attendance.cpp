@@ -62,16 +62,6 @@ void BM_SheetRendered(benchmark::State &state) {
     state.counters["pages"] = pages;
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -80,7 +70,7 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     testsupport::registerAllModules();
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     std::vector<std::string> ran;
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();

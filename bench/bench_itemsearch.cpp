@@ -157,16 +157,6 @@ void BM_PurchaseDeskFirstScreenful(benchmark::State &state) {
     }
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (!run.error_occurred) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -175,7 +165,7 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     testsupport::registerAllModules();
     QTemporaryDir dir;
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     const std::pair<const char *, void (*)(benchmark::State &)> runs[] = {
         {"MainStoreKeystroke", BM_MainStoreKeystroke},
         {"PointKeystroke", BM_PointKeystroke},

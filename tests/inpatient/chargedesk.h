@@ -9,6 +9,7 @@
 #include "frame/core/rights.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
 #include "support/savecontext.h"
@@ -21,6 +22,20 @@ namespace chargedesk {
 inline db::Connection &conn() { return db::mainConnection(); }
 inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+
+// The ledger rows `sql` reads, each as "c1:c2:...": the first two columns name the row, the
+// next four (amount, discount, net, received) read as whole amounts, any after them as they are.
+inline QStringList ledgerText(const QString &sql, const QVariantList &params) {
+    QStringList out;
+    db::Result r = conn().query(sql, params);
+    while (r.next()) {
+        QStringList cells;
+        for (int i = 0; i < r.columnCount(); ++i)
+            cells << (i >= 2 && i <= 5 ? db::Money::fromVariant(r.value(i)).toString(0) : r.value(i).toString());
+        out << cells.join(u':');
+    }
+    return out;
+}
 
 inline const QDate Today(2024, 3, 5);  // the workstation's clock
 

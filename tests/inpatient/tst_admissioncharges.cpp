@@ -30,16 +30,9 @@ void search(QWidget *w, const QString &code) {
 
 // "details:account:amount:disc:net:received:session:code" of the PR number's general charges.
 QStringList charges(const QString &prNo) {
-    QStringList out;
-    db::Result r = conn().query("select Details, ActNo, Amount, Disc, AmountIn, AmtRec, SnID, CODE from PAccount "
-                                "where PRNO = ? and LOC = 6 and RefNO = 107 order by SNO",
-                                {prNo});
-    while (r.next())
-        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
-                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
-                           db::Money::fromVariant(r.value(5)).toString(0), r.value(6).toString(), r.value(7).toString()}
-                   .join(u':');
-    return out;
+    return chargedesk::ledgerText("select Details, ActNo, Amount, Disc, AmountIn, AmtRec, SnID, CODE from PAccount "
+                                  "where PRNO = ? and LOC = 6 and RefNO = 107 order by SNO",
+                                  {prNo});
 }
 
 }  // namespace

@@ -45,15 +45,8 @@ QStringList lines(QWidget *w) {
 
 // "item:details:amount:disc:net:received" of the PR number's special-diagnostic ledger rows.
 QStringList ledger(const QString &prNo) {
-    QStringList out;
-    db::Result r = conn().query("select RefNO, Details, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 19 order by SNO",
-                                {prNo});
-    while (r.next())
-        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
-                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
-                           db::Money::fromVariant(r.value(5)).toString(0)}
-                   .join(u':');
-    return out;
+    return chargedesk::ledgerText("select RefNO, Details, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 19 order by SNO",
+                                  {prNo});
 }
 
 }  // namespace

@@ -49,16 +49,9 @@ QStringList alerts(const QString &prNo) {
 
 // "serial:code:amount:disc:net:received" of the PR number's laboratory ledger rows of the order.
 QStringList ledgerRows(const QString &prNo, int order) {
-    QStringList out;
-    db::Result r = conn().query("select RefNO, CODE, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 18 and LabNO = ? "
-                                "order by RefNO",
-                                {prNo, order});
-    while (r.next())
-        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::Money::fromVariant(r.value(2)).toString(0),
-                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0),
-                           db::Money::fromVariant(r.value(5)).toString(0)}
-                   .join(u':');
-    return out;
+    return chargedesk::ledgerText("select RefNO, CODE, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 18 and LabNO = ? "
+                                  "order by RefNO",
+                                  {prNo, order});
 }
 
 inpatient::AdmissionLabTab *labTab(QWidget *w) { return w->findChild<inpatient::AdmissionLabTab *>(); }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
 #include <optional>
@@ -32,6 +31,7 @@
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
+#include "closescreens.h"
 
 using frame::Right;
 using testsupport::child;
@@ -88,9 +88,7 @@ private slots:
     // The main window goes with the workstation; the screens shown without it go after.
     void cleanup() {
         ws.reset();
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
-        for (const QPointer<QWidget> &w : open) delete w.data();
+        stafftest::closeScreens();
     }
 
     void theMenuActionOpensTheRegister() {

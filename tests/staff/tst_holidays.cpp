@@ -6,7 +6,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QtTest>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "support/testdb.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
+#include "closescreens.h"
 
 using testsupport::child;
 using testsupport::click;
@@ -82,9 +82,7 @@ private slots:
     }
     void cleanup() {
         ws.reset();
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
-        for (const QPointer<QWidget> &w : open) delete w.data();
+        stafftest::closeScreens();
     }
 
     void theMenuOpensTheScreens_data() {

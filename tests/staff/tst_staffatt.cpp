@@ -2,11 +2,9 @@
 // presence of a shown day (never for a day not yet lived), the four marks typed in the day's
 // column and written when the cursor leaves the row, the month's rows made once per employee,
 // the category filter, and the printed month.
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "support/testdb.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
+#include "closescreens.h"
 
 using testsupport::child;
 using testsupport::click;
@@ -72,9 +71,7 @@ private slots:
     }
     void cleanup() {
         ws.reset();
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
-        for (const QPointer<QWidget> &w : open) delete w.data();
+        stafftest::closeScreens();
     }
 
     void theWorkingDayRule_data() {

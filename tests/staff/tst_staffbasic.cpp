@@ -1,11 +1,9 @@
 // The staff basics as a person uses them: each tab's save (a second save renames the same
 // row), the designation's two refusals that switch tabs, the silent delete refusals, the
 // double-click edit, two desks adding at once, and the printed lists.
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QPointer>
 #include <QtTest>
 #include <optional>
 
@@ -21,6 +19,7 @@
 #include "support/testdb.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
+#include "closescreens.h"
 
 using staff::BasicList;
 using testsupport::child;
@@ -65,9 +64,7 @@ private slots:
     // The main window goes with the workstation; the screens shown without it go after.
     void cleanup() {
         ws.reset();
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
-        for (const QPointer<QWidget> &w : open) delete w.data();
+        stafftest::closeScreens();
     }
 
     void savingTwiceRenamesOneRow_data() {

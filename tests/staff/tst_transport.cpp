@@ -1,12 +1,10 @@
 // The transport register as a person uses it: the four saves with their refusals in order,
 // numbers taken at the save, rewriting only a row loaded for editing, the deletes and what
 // keeps a row, the driver list, the rights, a call of another day, and the three lists printed.
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -25,6 +23,7 @@
 #include "support/testdb.h"
 #include "support/textrows.h"
 #include "support/workstation.h"
+#include "closescreens.h"
 
 using frame::Right;
 using staff::TransportList;
@@ -99,9 +98,7 @@ private slots:
     }
     void cleanup() {
         ws.reset();
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) open << w;
-        for (const QPointer<QWidget> &w : open) delete w.data();
+        stafftest::closeScreens();
     }
 
     // Each save with every box empty, then filled one box at a time: the refusals come in the
