@@ -35,10 +35,9 @@ QGroupBox *entryFrame(frame::Form &form, const QString &name, const QString &cap
     return box;
 }
 
-// A list of the tab's records with the button that loads the chosen one, and the day it shows
-// when it has one.
-QVBoxLayout *listWithEdit(QWidget *dayPicker, frame::FlexGrid *grid, QPushButton *editButton) {
-    auto *layout = new QVBoxLayout;
+// A record tab: its entry frame above the list of its records, with the day the list shows
+// (when it has one) and the button that loads the chosen record back into the frame.
+void layRecordTab(QWidget *tab, QGroupBox *entry, QWidget *dayPicker, frame::FlexGrid *grid, QPushButton *editButton) {
     auto *top = new QHBoxLayout;
     if (dayPicker) {
         top->addWidget(frame::Form::captionLabel(dayPicker));
@@ -46,9 +45,16 @@ QVBoxLayout *listWithEdit(QWidget *dayPicker, frame::FlexGrid *grid, QPushButton
     }
     top->addStretch(1);
     top->addWidget(editButton);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(entry);
     layout->addLayout(top);
     layout->addWidget(grid, 1);
-    return layout;
+}
+
+QPushButton *editButton(frame::Form &form, const char *name) {
+    QPushButton *edit = form.button(QString::fromLatin1(name), QStringLiteral("Edit"));
+    edit->setToolTip(QStringLiteral("Edit the selected Record"));
+    return edit;
 }
 
 QDateEdit *dayPicker(frame::Form &form, const char *name, const char *caption) {
@@ -102,15 +108,12 @@ void frmtransport::buildControls() {
     CmdClear = v.button("CmdClear", "Clear");
     CmdRep = v.button("CmdRep", "Report");
     CmdClose = v.button("CmdClose", "Close");
-    CmdEdit = v.button("CmdEdit", "Edit");
-    CmdEdit->setToolTip(QStringLiteral("Edit the selected Record"));
+    CmdEdit = editButton(v, "CmdEdit");
     MSVN = v.listGrid("MSVN", QStringLiteral("Vehicles"));
-    {
-        auto *layout = new QVBoxLayout(vehicles);
-        layout->addWidget(entryFrame(v, QStringLiteral("Frame2"), QStringLiteral("Vehicle Entry"), {Text3, Combo2, Text4, Text5, Combo3},
-                                     {CmdSave, CmdDel, CmdClear, CmdRep, CmdClose}));
-        layout->addLayout(listWithEdit(nullptr, MSVN, CmdEdit), 1);
-    }
+    layRecordTab(vehicles,
+                 entryFrame(v, QStringLiteral("Frame2"), QStringLiteral("Vehicle Entry"), {Text3, Combo2, Text4, Text5, Combo3},
+                            {CmdSave, CmdDel, CmdClear, CmdRep, CmdClose}),
+                 nullptr, MSVN, CmdEdit);
 
     // The routes run on a day.
     QWidget *routes = frame::Form::tab(SST, QStringLiteral("Active Routs"));
@@ -125,15 +128,10 @@ void frmtransport::buildControls() {
     WB9 = r.button("WB9", "Report");
     WB10 = r.button("WB10", "Close");
     DTP2 = dayPicker(r, "DTP2", "Date:");
-    WB11 = r.button("WB11", "Edit");
-    WB11->setToolTip(QStringLiteral("Edit the selected Record"));
+    WB11 = editButton(r, "WB11");
     MSAR = r.listGrid("MSAR", QStringLiteral("Active Routs"));
-    {
-        auto *layout = new QVBoxLayout(routes);
-        layout->addWidget(entryFrame(r, QStringLiteral("Frame3"), QStringLiteral("Active Routs"), {Text7, DTP, Combo4, Text6},
-                                     {WB6, WB7, WB8, WB9, WB10}));
-        layout->addLayout(listWithEdit(DTP2, MSAR, WB11), 1);
-    }
+    layRecordTab(routes, entryFrame(r, QStringLiteral("Frame3"), QStringLiteral("Active Routs"), {Text7, DTP, Combo4, Text6}, {WB6, WB7, WB8, WB9, WB10}),
+                 DTP2, MSAR, WB11);
 
     // The emergency calls attended.
     QWidget *calls = frame::Form::tab(SST, QStringLiteral("Emergency Entertained"));
@@ -151,15 +149,12 @@ void frmtransport::buildControls() {
     WB15 = e.button("WB15", "Report");
     WB16 = e.button("WB16", "Close");
     DTP3 = dayPicker(e, "DTP3", "Date:");
-    WB17 = e.button("WB17", "Edit");
-    WB17->setToolTip(QStringLiteral("Edit the selected Record"));
+    WB17 = editButton(e, "WB17");
     MSEm = e.listGrid("MSEm", QStringLiteral("Emergency Entertained"));
-    {
-        auto *layout = new QVBoxLayout(calls);
-        layout->addWidget(entryFrame(e, QStringLiteral("Frame4"), QStringLiteral("Record Emergency"),
-                                     {Text8, DTPE, Combo5, Combo6, Text10, Text9}, {WB12, WB13, WB14, WB15, WB16}));
-        layout->addLayout(listWithEdit(DTP3, MSEm, WB17), 1);
-    }
+    layRecordTab(calls,
+                 entryFrame(e, QStringLiteral("Frame4"), QStringLiteral("Record Emergency"), {Text8, DTPE, Combo5, Combo6, Text10, Text9},
+                            {WB12, WB13, WB14, WB15, WB16}),
+                 DTP3, MSEm, WB17);
 
     WanButton1 = form.button("WanButton1", "Close");
     auto *layout = new QVBoxLayout(this);
