@@ -156,6 +156,13 @@ void frmtransport::fillGrid(TransportList list) {
     }
 }
 
+void frmtransport::showChanged(TransportList list) {
+    fillGrid(list);
+    if (list == TransportList::VehicleType) fillVehicleTypes();
+    if (list == TransportList::Vehicle) fillVehicles();
+    if (list == TransportList::Route) fillRoutesOfCall();
+}
+
 QLineEdit *frmtransport::keyBox(TransportList list) const {
     QLineEdit *const boxes[] = {Text1, Text3, Text7, Text8};
     return boxes[int(list)];
@@ -212,10 +219,7 @@ void frmtransport::save(TransportList list) {
         const bool mayEdit = frame::hasRight(Right::TransportEdit);
         m_loaded[int(list)] = mayEdit ? saved.id : 0;
         keyBox(list)->setText(QString::number(mayEdit ? saved.id : m_store.expectedNumber(list)));
-        fillGrid(list);
-        if (list == TransportList::VehicleType) fillVehicleTypes();
-        if (list == TransportList::Vehicle) fillVehicles();
-        if (list == TransportList::Route) fillRoutesOfCall();
+        showChanged(list);
     });
 }
 
@@ -274,10 +278,7 @@ void frmtransport::remove(TransportList list) {
             return;
         }
         if (m_loaded[int(list)] == id) m_loaded[int(list)] = 0;
-        fillGrid(list);
-        if (list == TransportList::VehicleType) fillVehicleTypes();
-        if (list == TransportList::Vehicle) fillVehicles();
-        if (list == TransportList::Route) fillRoutesOfCall();
+        showChanged(list);
     });
 }
 

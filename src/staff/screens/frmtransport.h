@@ -37,6 +37,8 @@ private:
     void fillDrivers();
     void fillRoutesOfCall();
     void fillGrid(TransportList list);
+    // After a save or delete: the list's grid, and the pick lists on other tabs it feeds.
+    void showChanged(TransportList list);
     TransportEntry entryOf(TransportList list) const;
     QLineEdit *keyBox(TransportList list) const;
     frame::FlexGrid *gridOf(TransportList list) const;
