@@ -39,6 +39,9 @@ void showListEntry(QComboBox *list, const QString &entry) {
 
 QDate gridDay(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 
+// The grid column of a row's key: the vehicle grid shows the vehicle's type before it.
+int keyColumn(TransportList list) { return list == TransportList::Vehicle ? 3 : 1; }
+
 }  // namespace
 
 frmtransport::frmtransport(QWidget *parent)
@@ -229,7 +232,7 @@ void frmtransport::edit(TransportList list) {
     const int row = grid->Row();
     if (row < 1 || row >= grid->Rows()) return;
     const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
-    m_loaded[int(list)] = cell(list == TransportList::Vehicle ? 3 : 1).toLongLong();
+    m_loaded[int(list)] = cell(keyColumn(list)).toLongLong();
     switch (list) {
     case TransportList::VehicleType:
         Text1->setText(cell(1));
@@ -264,7 +267,7 @@ void frmtransport::remove(TransportList list) {
         frame::FlexGrid *grid = gridOf(list);
         const int row = grid->Row();
         if (row < 1 || row >= grid->Rows()) return;
-        const qint64 id = grid->TextMatrix(row, list == TransportList::Vehicle ? 3 : 1).toLongLong();
+        const qint64 id = grid->TextMatrix(row, keyColumn(list)).toLongLong();
         if (const auto refusal = m_store.inUse(list, id)) {
             refused(*refusal);
             return;
