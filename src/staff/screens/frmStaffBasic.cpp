@@ -135,15 +135,11 @@ void frmStaffBasic::fillGrid(BasicList list) {
 }
 
 void frmStaffBasic::fillCategoryLists() {
-    for (QComboBox *list : {Combo1, Combo2}) {
-        list->clear();
-        frame::FillCombo(StaffBasicsStore::categories(), list, true, false);
-    }
+    for (QComboBox *list : {Combo1, Combo2}) refill(list, StaffBasicsStore::categories());
 }
 
 void frmStaffBasic::fillStaffTypes() {
-    Combo3->clear();
-    frame::FillCombo(StaffBasicsStore::staffTypesOf(frame::ComboCode(Combo2->currentText())), Combo3, true, false);
+    refill(Combo3, StaffBasicsStore::staffTypesOf(frame::ComboCode(Combo2->currentText())));
 }
 
 void frmStaffBasic::selectCode(QComboBox *list, qint64 code) {
