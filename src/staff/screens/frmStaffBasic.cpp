@@ -113,25 +113,32 @@ void frmStaffBasic::ClearAll() {
     for (QPushButton *b : {WanButton1, WanButton2, WanButton3, WanButton4}) b->setEnabled(may);
 }
 
+frame::FlexGrid *frmStaffBasic::gridOf(BasicList list) const {
+    frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
+    return grids[int(list)];
+}
+
 void frmStaffBasic::fillGrid(BasicList list) {
+    frame::FlexGrid *grid = gridOf(list);
+    frame::FillGrid(StaffBasicsStore::grid(list), grid);
     switch (list) {
     case BasicList::Category:
-        frame::FillGrid(StaffBasicsStore::grid(list), MSCt);
-        MSCt->setColWidths(1, {600, 5475});
-        break;
     case BasicList::DutyType:
-        frame::FillGrid(StaffBasicsStore::grid(list), MSDT);
-        MSDT->setColWidths(1, {600, 5475});
+        grid->setColWidths(1, {600, 5475});
         break;
     case BasicList::StaffType:
-        frame::FillGrid(StaffBasicsStore::grid(list), MSST);
-        MSST->setColWidths(1, {600, 3475, 0, 2000});
+        grid->setColWidths(1, {600, 3475, 0, 2000});
         break;
     case BasicList::Designation:
-        frame::FillGrid(StaffBasicsStore::grid(list), MSDg);
-        MSDg->setColWidths(1, {600, 2490, 0, 1440, 0, 1560});
+        grid->setColWidths(1, {600, 2490, 0, 1440, 0, 1560});
         break;
     }
+}
+
+void frmStaffBasic::showChanged(BasicList list) {
+    fillGrid(list);
+    if (list == BasicList::Category) fillCategoryLists();
+    if (list == BasicList::StaffType) fillStaffTypes();
 }
 
 void frmStaffBasic::fillCategoryLists() {
@@ -152,8 +159,7 @@ void frmStaffBasic::selectCode(QComboBox *list, qint64 code) {
 
 void frmStaffBasic::edit(BasicList list, int row) {
     if (!frame::hasRight(frame::Right::StaffMasterData)) return;
-    frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
-    m_loaded[int(list)] = grids[int(list)]->TextMatrix(row, 1).toLongLong();
+    m_loaded[int(list)] = gridOf(list)->TextMatrix(row, 1).toLongLong();
     switch (list) {
     case BasicList::Category:
         Text1->setText(MSCt->TextMatrix(row, 1));
@@ -201,9 +207,7 @@ void frmStaffBasic::WanButton1_Click() {
         }
         m_loaded[int(list)] = saved.id;
         ids[int(list)]->setText(QString::number(saved.id));
-        fillGrid(list);
-        if (list == BasicList::Category) fillCategoryLists();
-        if (list == BasicList::StaffType) fillStaffTypes();
+        showChanged(list);
     });
 }
 
@@ -214,17 +218,14 @@ void frmStaffBasic::WanButton2_Click() {
 void frmStaffBasic::WanButton3_Click() {
     frame::guard([this] {
         const BasicList list = showing();
-        frame::FlexGrid *const grids[] = {MSCt, MSDT, MSST, MSDg};
-        frame::FlexGrid *grid = grids[int(list)];
+        frame::FlexGrid *grid = gridOf(list);
         const int row = grid->Row();
         if (row < 1 || row >= grid->Rows()) return;
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         if (!m_store.remove(list, id)) return;
-        fillGrid(list);
-        if (list == BasicList::Category) fillCategoryLists();
-        if (list == BasicList::StaffType) fillStaffTypes();
+        showChanged(list);
     });
 }
 

@@ -33,7 +33,10 @@ public:
 
 private:
     BasicList showing() const;
+    frame::FlexGrid *gridOf(BasicList list) const;
     void fillGrid(BasicList list);
+    // After a save or delete: the list's grid, and the pick lists it feeds.
+    void showChanged(BasicList list);
     void fillCategoryLists();
     void fillStaffTypes();
     void edit(BasicList list, int row);
