@@ -34,6 +34,11 @@ namespace {
 
 bool may(Right right) { return frame::hasRight(right); }
 
+// A stored code the list no longer holds shows as no entry rather than as another's.
+void showCode(QComboBox *list, qint64 code) {
+    if (!selectCode(list, code)) list->setCurrentIndex(-1);
+}
+
 }  // namespace
 
 frmEmp::frmEmp(QWidget *parent) : Screen(QStringLiteral("frmEmp"), QStringLiteral("Employee Registration"), parent, Qt::Window) {
@@ -115,15 +120,6 @@ void frmEmp::fillStaffTypes() {
 
 void frmEmp::fillDesignations() { refill(Combo6, EmployeeStore::designationsOfType(frame::ComboCode(Combo5->currentText()))); }
 
-void frmEmp::selectCode(QComboBox *list, qint64 code) {
-    for (int k = 0; k < list->count(); ++k)
-        if (frame::ComboCode(list->itemText(k)) == code) {
-            list->setCurrentIndex(k);
-            return;
-        }
-    list->setCurrentIndex(-1);
-}
-
 void frmEmp::fillAttachments() {
     const qint64 eid = m_loaded;
     frame::FillGrid(EmployeeStore::unattachedDepartments(eid), MSDp);
@@ -173,15 +169,15 @@ void frmEmp::show(const Employee &e) {
     Text9->setText(e.specialization);
     Text10->setText(e.address);
     Text11->setText(e.remarks.isEmpty() ? QStringLiteral(".") : e.remarks);
-    selectCode(Combo3, e.department);
+    showCode(Combo3, e.department);
     Combo2->setCurrentText(e.payScale);
     if (e.hired.isValid()) DTH->setDate(e.hired);
-    selectCode(Combo4, e.category);
+    showCode(Combo4, e.category);
     fillStaffTypes();
-    selectCode(Combo5, e.staffType);
+    showCode(Combo5, e.staffType);
     fillDesignations();
-    selectCode(Combo6, e.designation);
-    selectCode(Combo7, e.dutyType);
+    showCode(Combo6, e.designation);
+    showCode(Combo7, e.dutyType);
     Text12->setText(e.dutyRemarks.isEmpty() ? QStringLiteral(".") : e.dutyRemarks);
     Text14->setText(e.fee.toString(0));
     {

@@ -71,7 +71,6 @@ private:
     void setDepartmentButtons();
     void statusChanged();
     void consultantChanged();
-    void selectCode(QComboBox *list, qint64 code);
     void exportPicture(qint64 eid, StaffPicture which);
 
     EmployeeStore m_store;

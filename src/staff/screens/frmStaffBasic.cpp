@@ -149,14 +149,6 @@ void frmStaffBasic::fillStaffTypes() {
     refill(Combo3, StaffBasicsStore::staffTypesOf(frame::ComboCode(Combo2->currentText())));
 }
 
-void frmStaffBasic::selectCode(QComboBox *list, qint64 code) {
-    for (int k = 0; k < list->count(); ++k)
-        if (frame::ComboCode(list->itemText(k)) == code) {
-            list->setCurrentIndex(k);
-            return;
-        }
-}
-
 void frmStaffBasic::edit(BasicList list, int row) {
     if (!frame::hasRight(frame::Right::StaffMasterData)) return;
     m_loaded[int(list)] = gridOf(list)->TextMatrix(row, 1).toLongLong();

@@ -40,7 +40,6 @@ private:
     void fillCategoryLists();
     void fillStaffTypes();
     void edit(BasicList list, int row);
-    void selectCode(QComboBox *list, qint64 code);
 
     StaffBasicsStore m_store;
     // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows

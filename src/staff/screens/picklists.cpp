@@ -41,4 +41,13 @@ void refill(QComboBox *list, const db::Statement &statement) {
     frame::FillCombo(statement, list, true, false);
 }
 
+bool selectCode(QComboBox *list, qint64 code) {
+    for (int k = 0; k < list->count(); ++k)
+        if (frame::ComboCode(list->itemText(k)) == code) {
+            list->setCurrentIndex(k);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace staff

@@ -2,6 +2,8 @@
 // The staff screens' pick lists take no typed text: a letter or digit pressed in one neither
 // types nor jumps to an entry. The arrow keys still move through the entries, and Enter may
 // move on to a named control.
+#include <QtGlobal>
+
 class QComboBox;
 class QWidget;
 
@@ -14,6 +16,8 @@ namespace staff {
 void refuseTyping(QComboBox *list, QWidget *enterMovesTo = nullptr);
 // Empties the list, then fills it with the statement's code-and-name entries, the first current.
 void refill(QComboBox *list, const db::Statement &statement);
+// Makes the entry with the code current; false, the list left as it was, when none has it.
+bool selectCode(QComboBox *list, qint64 code);
 
 // As refuseTyping, and Enter does nothing either.
 void refuseTypingAndEnter(QComboBox *list);
