@@ -20,6 +20,7 @@
 #include "support/textrows.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "tabbedscreen.h"
 
 using staff::BasicList;
 using testsupport::child;
@@ -31,23 +32,10 @@ namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
-QWidget *openBasics(int tab) {
-    frame::OpenOptions modal;
-    modal.modal = true;
-    QWidget *w = frame::openScreen(QStringLiteral("frmStaffBasic"), modal);
-    child<QTabWidget>(w, "SST")->setCurrentIndex(tab);
-    return w;
-}
+QWidget *openBasics(int tab) { return stafftest::openOnTab(QStringLiteral("frmStaffBasic"), tab); }
 
-// The grid row whose key is id, selected.
-void selectRow(frame::FlexGrid *grid, qint64 id) {
-    for (int row = 1; row < grid->Rows(); ++row)
-        if (grid->TextMatrix(row, 1).toLongLong() == id) {
-            grid->setRow(row);
-            return;
-        }
-    QFAIL("no such row");
-}
+// The grid row whose key (its first column) is id, selected.
+void selectRow(frame::FlexGrid *grid, qint64 id) { stafftest::selectRow(grid, 1, id); }
 
 }  // namespace
 

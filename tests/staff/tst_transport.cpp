@@ -24,10 +24,12 @@
 #include "support/textrows.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "tabbedscreen.h"
 
 using frame::Right;
 using staff::TransportList;
 using staff::TransportStore;
+using stafftest::selectRow;
 using testsupport::child;
 using testsupport::click;
 using testsupport::pickStarting;
@@ -53,22 +55,7 @@ void seedFleet() {
                    {today});
 }
 
-QWidget *openTransport(int tab) {
-    frame::OpenOptions modal;
-    modal.modal = true;
-    QWidget *w = frame::openScreen(QStringLiteral("frmtransport"), modal);
-    child<QTabWidget>(w, "SST")->setCurrentIndex(tab);
-    return w;
-}
-
-void selectRow(frame::FlexGrid *grid, int keyColumn, qint64 id) {
-    for (int row = 1; row < grid->Rows(); ++row)
-        if (grid->TextMatrix(row, keyColumn).toLongLong() == id) {
-            grid->setRow(row);
-            return;
-        }
-    QFAIL("no such row");
-}
+QWidget *openTransport(int tab) { return stafftest::openOnTab(QStringLiteral("frmtransport"), tab); }
 
 QString printedText(const report::Document &doc) {
     QStringList texts;
