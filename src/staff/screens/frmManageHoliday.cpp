@@ -108,16 +108,11 @@ void frmManageHoliday::load() {
     for (int k = 0; k < 7; ++k)
         if (QString::compare(weekdayNames().at(k), weekly, Qt::CaseInsensitive) == 0) Option[k]->setChecked(true);
     const QStringList labels = m_store.sessionLabels();
-    fillSessions(labels, HolidayStore::defaultSession(ui::Clock::today()));
+    fillSessions(Combo1, labels, ui::Clock::today());
     if (!labels.isEmpty()) Combo1->setCurrentIndex(Combo1->count() - 1);
     startNew();
     fillGrid();
     enableByRight();
-}
-
-void frmManageHoliday::fillSessions(const QStringList &labels, const QString &fallback) {
-    Combo1->clear();
-    Combo1->addItems(labels.isEmpty() ? QStringList{fallback} : labels);
 }
 
 void frmManageHoliday::startNew() {
@@ -193,7 +188,7 @@ void frmManageHoliday::Command1_Click() {
 void frmManageHoliday::Command5_Click() {
     frame::guard([this] {
         const QStringList labels = m_store.sessionsNewestFirst();
-        fillSessions(labels, HolidayStore::defaultSession(ui::Clock::today()));
+        fillSessions(Combo1, labels, ui::Clock::today());
         Combo1->setCurrentIndex(0);
         startNew();
         Text1->clear();

@@ -32,7 +32,6 @@ public:
 
 private:
     void load();
-    void fillSessions(const QStringList &labels, const QString &fallback);
     void startNew();
     void fillGrid();
     void enableByRight();

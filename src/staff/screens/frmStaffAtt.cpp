@@ -22,6 +22,7 @@
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/screens/picklists.h"
 
 namespace staff {
 
@@ -169,8 +170,7 @@ void frmStaffAtt::load() {
     const QStringList labels = m_holidays.sessionLabels();
     {
         const QSignalBlocker quiet1(Combo1), quiet2(Combo2);
-        Combo1->clear();
-        Combo1->addItems(labels.isEmpty() ? QStringList{HolidayStore::defaultSession(today)} : labels);
+        fillSessions(Combo1, labels, today);
         Combo1->setCurrentIndex(Combo1->count() - 1);
         Combo2->clear();
         frame::FillCombo(AttendanceStore::categories(), Combo2, true, true);

@@ -6,6 +6,7 @@
 
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
+#include "staff/holidaystore.h"
 
 namespace staff {
 
@@ -39,6 +40,11 @@ void refuseTypingAndEnter(QComboBox *list) { list->installEventFilter(new Typing
 void refill(QComboBox *list, const db::Statement &statement) {
     list->clear();
     frame::FillCombo(statement, list, true, false);
+}
+
+void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today) {
+    list->clear();
+    list->addItems(labels.isEmpty() ? QStringList{HolidayStore::defaultSession(today)} : labels);
 }
 
 bool selectCode(QComboBox *list, qint64 code) {

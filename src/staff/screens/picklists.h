@@ -2,9 +2,11 @@
 // The staff screens' pick lists take no typed text: a letter or digit pressed in one neither
 // types nor jumps to an entry. The arrow keys still move through the entries, and Enter may
 // move on to a named control.
+#include <QStringList>
 #include <QtGlobal>
 
 class QComboBox;
+class QDate;
 class QWidget;
 
 namespace db {
@@ -16,6 +18,9 @@ namespace staff {
 void refuseTyping(QComboBox *list, QWidget *enterMovesTo = nullptr);
 // Empties the list, then fills it with the statement's code-and-name entries, the first current.
 void refill(QComboBox *list, const db::Statement &statement);
+// Empties the list, then fills it with the session labels, or with the session of today when
+// none is stored yet.
+void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today);
 // Makes the entry with the code current; false, the list left as it was, when none has it.
 bool selectCode(QComboBox *list, qint64 code);
 
