@@ -154,9 +154,12 @@ frmOptions::frmOptions(QWidget *parent) : Screen(QStringLiteral("frmOptions"), Q
 void frmOptions::Form_Load() {
     guardLoad([&] {
         SettingsStore settings;
-        for (QComboBox *combo : {Combo1, Combo2, Combo3}) {
+        // The three lists offer the same stock points: read once, shown thrice.
+        Combo1->clear();
+        FillCombo(SettingsStore::issuePoints(), Combo1, true, false);
+        for (QComboBox *combo : {Combo2, Combo3}) {
             combo->clear();
-            FillCombo(SettingsStore::issuePoints(), combo, true, false);
+            for (int k = 0; k < Combo1->count(); ++k) combo->addItem(Combo1->itemText(k));
         }
         const SettingsStore::PrintOptions o = settings.printOptions();
         showStored(Combo1, o.labPoint);
