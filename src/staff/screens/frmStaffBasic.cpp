@@ -142,7 +142,7 @@ void frmStaffBasic::showChanged(BasicList list) {
 }
 
 void frmStaffBasic::fillCategoryLists() {
-    for (QComboBox *list : {Combo1, Combo2}) refill(list, StaffBasicsStore::categories());
+    refill({Combo1, Combo2}, StaffBasicsStore::categories());
 }
 
 void frmStaffBasic::fillStaffTypes() {

@@ -130,8 +130,7 @@ void frmtransport::WB1_Click() {
 void frmtransport::fillVehicleTypes() { refill(Combo2, TransportStore::vehicleTypes()); }
 
 void frmtransport::fillVehicles() {
-    refill(Combo4, TransportStore::vehicles());
-    refill(Combo5, TransportStore::vehicles());
+    refill({Combo4, Combo5}, TransportStore::vehicles());
 }
 
 void frmtransport::fillDrivers() { refill(Combo3, TransportStore::drivers(frame::ComboCode(Combo1->currentText()))); }

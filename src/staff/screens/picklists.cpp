@@ -42,6 +42,16 @@ void refill(QComboBox *list, const db::Statement &statement) {
     frame::FillCombo(statement, list, true, false);
 }
 
+void refill(std::initializer_list<QComboBox *> lists, const db::Statement &statement) {
+    QComboBox *first = *lists.begin();
+    refill(first, statement);
+    for (QComboBox *list : lists) {
+        if (list == first) continue;
+        list->clear();
+        for (int k = 0; k < first->count(); ++k) list->addItem(first->itemText(k));
+    }
+}
+
 void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today) {
     list->clear();
     list->addItems(labels.isEmpty() ? QStringList{HolidayStore::defaultSession(today)} : labels);

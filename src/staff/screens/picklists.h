@@ -4,6 +4,7 @@
 // move on to a named control.
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 
 class QComboBox;
 class QDate;
@@ -18,6 +19,8 @@ namespace staff {
 void refuseTyping(QComboBox *list, QWidget *enterMovesTo = nullptr);
 // Empties the list, then fills it with the statement's code-and-name entries, the first current.
 void refill(QComboBox *list, const db::Statement &statement);
+// As refill for lists that offer the same entries: the statement runs once.
+void refill(std::initializer_list<QComboBox *> lists, const db::Statement &statement);
 // Empties the list, then fills it with the session labels, or with the session of today when
 // none is stored yet.
 void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today);
