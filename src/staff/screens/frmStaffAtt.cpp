@@ -16,6 +16,7 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
@@ -218,7 +219,7 @@ void frmStaffAtt::writeBack(int row) {
 bool frmStaffAtt::eventFilter(QObject *watched, QEvent *event) {
     if (watched != GrdSub || event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = frame::isEnterKey(key->key());
     // Moving about the grid stays; what would type is taken only as a mark of the day.
     if (!enter && key->text().isEmpty()) return false;
     const QModelIndex at = GrdSub->currentIndex();
