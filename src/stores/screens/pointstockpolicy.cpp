@@ -1,11 +1,11 @@
 #include "stores/screens/pointstockpolicy.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
 #include "frame/widgets/documentdesk.h"
 #include "frame/widgets/itempicker.h"
+#include "platform/ui/ui.h"
 #include "stores/itemsearch.h"
 
 namespace stores {
@@ -18,17 +18,15 @@ PointStockPolicy::PointStockPolicy(frame::Screen *screen, const PointVoucherForm
                           .sameGroup = &IssueReturnStore::sameGeneric,
                           .name = &issuedItemName}) {}
 
-void PointStockPolicy::ShowBatchStock(const QString &code) {
-    const std::optional<ItemStockView> view = m_points.batchStock(code, point());
-    if (!view) return;
-    form().retail->setText(view->retail);
-    form().stockPacks->setText(view->quantity);
-    showPanels(view->panels);
-}
+void PointStockPolicy::ShowBatchStock(const QString &code) { showStock(m_points.batchStock(code, point())); }
 
 bool PointStockPolicy::lineChecked() {
     const QString code = form().code->text().trimmed(), batch = form().batch->text().trimmed();
-    if (!batchEntered()) return false;
+    if (batch.isEmpty()) {
+        ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), ui::Icon::Critical);
+        form().batch->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (desk().refuseDuplicate(code, batch, form().batch)) return false;
     return stockChecked(code, batch);
 }
