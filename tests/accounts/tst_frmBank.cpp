@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "accounts/accountsscreen.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
 #include "frame/core/session.h"
@@ -75,11 +76,7 @@ class TestLedgerScreens : public QObject {
 
     template <typename T>
     std::unique_ptr<T> open(const QList<Right> &rights = everything) {
-        testsupport::seedUser(3, "amina", rights);
-        m_ws->actAs(3, rights);
-        auto screen = std::make_unique<T>();
-        m_ws->ui.clear();
-        return screen;
+        return accountstest::openAs<T>(*m_ws, rights);
     }
 
     // A bank saved through the master tab.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "accounts/accountsscreen.h"
 #include "accounts/cashbook.h"
 #include "accounts/screens/frmCashTransaction.h"
 #include "frame/core/session.h"
@@ -72,11 +73,7 @@ class TestCashListing : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<accounts::frmCashTransaction> open(const QList<Right> &rights = reporter) {
-        testsupport::seedUser(3, "amina", rights);
-        m_ws->actAs(3, rights);
-        auto screen = std::make_unique<accounts::frmCashTransaction>();
-        m_ws->ui.clear();
-        return screen;
+        return accountstest::openAs<accounts::frmCashTransaction>(*m_ws, rights);
     }
 
 private slots:

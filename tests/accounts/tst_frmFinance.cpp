@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "accounts/accountsscreen.h"
 #include "accounts/screens/frmFinance.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
@@ -80,11 +81,7 @@ class TestFinance : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<accounts::frmFinance> open(const QList<Right> &rights = clerk) {
-        testsupport::seedUser(3, "amina", rights);
-        m_ws->actAs(3, rights);
-        auto screen = std::make_unique<accounts::frmFinance>();
-        m_ws->ui.clear();
-        return screen;
+        return accountstest::openAs<accounts::frmFinance>(*m_ws, rights);
     }
 
 private slots:

@@ -33,13 +33,7 @@ public:
         : PointVoucherPolicy(screen, form, IssueTexts, issueWork(), &expectedIssueNumber,
                              {.items = &IssueStore::itemChoice, .search = &IssueStore::itemSearch, .name = &mainStoreItemName}) {}
 
-    void ShowBatches(const QString &code) {
-        const std::optional<ItemStockView> view = m_store.batches(code);
-        if (!view) return;
-        form().retail->setText(view->retail);
-        form().stockPacks->setText(view->quantity);
-        showPanels(view->panels);
-    }
+    void ShowBatches(const QString &code) { showStock(m_store.batches(code)); }
 
     void LoadPurchForIssue(qint64 crd) {
         // A purchase starts a new issue: whatever was typed before goes first.

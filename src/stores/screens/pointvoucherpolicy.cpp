@@ -170,13 +170,6 @@ void PointVoucherPolicy::itemNotFound(const QString &) { ui::message(m_texts.not
 
 void PointVoucherPolicy::linesChanged() { m_form.lineCount->setText(QString::number(m_lines.lineCount())); }
 
-bool PointVoucherPolicy::batchEntered() {
-    if (!m_form.batch->text().trimmed().isEmpty()) return true;
-    ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), ui::Icon::Critical);
-    m_form.batch->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown, std::optional<qint64> requested) {
     const qint64 qty = m_form.packs->text().trimmed().toLongLong();
     if (requested.value_or(qty) > available) {
@@ -201,6 +194,13 @@ bool PointVoucherPolicy::packsChecked(qint64 available, bool itemKnown, std::opt
 
 void PointVoucherPolicy::showPanels(const QStringList &texts) {
     for (int i = 0; i < m_form.batchPanels.size(); ++i) m_form.batchPanels[i]->setText(texts.value(i));
+}
+
+void PointVoucherPolicy::showStock(const std::optional<ItemStockView> &view) {
+    if (!view) return;
+    m_form.retail->setText(view->retail);
+    m_form.stockPacks->setText(view->quantity);
+    showPanels(view->panels);
 }
 
 }  // namespace stores

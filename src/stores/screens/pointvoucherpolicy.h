@@ -15,11 +15,13 @@
 //   };
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "frame/widgets/deskpolicy.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/widgets/entrylines.h"
 #include "reports/frame/reportrequest.h"
+#include "stores/itemstockview.h"
 #include "stores/pointvoucher.h"
 #include "stores/pointvoucherwork.h"
 #include "stores/screens/pointvoucherform.h"
@@ -78,10 +80,10 @@ protected:
     // line with the box focused.
     // A document counting loose units gives what the line takes in units as `requested`.
     bool packsChecked(qint64 available, bool itemKnown, std::optional<qint64> requested = std::nullopt);
-    // A batch typed; else "Enter Item Batch Please." with the batch box focused.
-    bool batchEntered();
     // The seven panels blanked, or filled from the start with the texts given.
     void showPanels(const QStringList &texts = {});
+    // The item's retail, packs and batch panels as read; nothing changes when there is none.
+    void showStock(const std::optional<ItemStockView> &view);
 
 private:
     const PointVoucherForm &m_form;

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "accounts/accountsscreen.h"
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -84,11 +85,7 @@ class TestFrmSuppAcc : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<purchasing::frmSuppAcc> open(const QList<Right> &rights = everything) {
-        testsupport::seedUser(3, "amina", rights);
-        m_ws->actAs(3, rights);
-        auto screen = std::make_unique<purchasing::frmSuppAcc>();
-        m_ws->ui.clear();
-        return screen;
+        return accountstest::openAs<purchasing::frmSuppAcc>(*m_ws, rights);
     }
 
 private slots:
