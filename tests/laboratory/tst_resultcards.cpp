@@ -17,6 +17,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "support/pdftext.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -25,7 +26,6 @@ using frame::Right;
 using labfixture::conn;
 using testsupport::child;
 using testsupport::click;
-using testsupport::type;
 
 namespace {
 
@@ -73,8 +73,7 @@ class TestResultCards : public QObject {
     }
 
     void load(int labNo, bool newOnly = false) {
-        type(desk(), "Text1", QString::number(labNo));
-        QTest::keyClick(child<QLineEdit>(desk(), "Text1"), Qt::Key_Return);
+        salescreen::typeEnter(desk(), "Text1", QString::number(labNo));
         if (newOnly) click(desk(), "Option2");
     }
 

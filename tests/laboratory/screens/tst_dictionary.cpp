@@ -9,6 +9,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "platform/db/connection.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -16,6 +17,7 @@
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using salescreen::typeEnter;
 
 namespace {
 
@@ -33,11 +35,6 @@ QStringList shown(frame::FlexGrid *grid) {
     QStringList out;
     for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, 3);
     return out;
-}
-
-void enter(QWidget *w, const QString &box, const QString &text) {
-    type(w, box, text);
-    QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return);
 }
 
 }  // namespace
@@ -74,14 +71,14 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, expected);
         laboratory::frmDictionary w;
-        enter(&w, boxes[0], QStringLiteral("Turbid"));
-        enter(&w, boxes[1], QTest::currentDataTag() == QLatin1String("letter case") ? QStringLiteral("TURBID ") : QStringLiteral("Turbid"));
+        typeEnter(&w, boxes[0], QStringLiteral("Turbid"));
+        typeEnter(&w, boxes[1], QTest::currentDataTag() == QLatin1String("letter case") ? QStringLiteral("TURBID ") : QStringLiteral("Turbid"));
         QCOMPARE(stored(), expected);
     }
 
     void enterEmptiesTheBoxAddKeepsIt() {
         laboratory::frmDictionary w;
-        enter(&w, "txtPhrase1", "No growth");
+        typeEnter(&w, "txtPhrase1", "No growth");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QString());
         type(&w, "txtPhrase1", "Patient's own sample");
         click(&w, "cmdAdd1");
@@ -94,7 +91,7 @@ private Q_SLOTS:
 
     void blankPhraseIsNotStored() {
         laboratory::frmDictionary w;
-        for (const char *box : {"txtPhrase1", "txtPhrase2", "txtPhrase3"}) enter(&w, box, "   ");
+        for (const char *box : {"txtPhrase1", "txtPhrase2", "txtPhrase3"}) typeEnter(&w, box, "   ");
         QCOMPARE(stored(), QStringList{});
     }
 
@@ -126,8 +123,8 @@ private Q_SLOTS:
         QFETCH(ui::Answer, answer);
         QFETCH(QStringList, left);
         laboratory::frmDictionary w;
-        enter(&w, "txtPhrase2", "Reactive");
-        enter(&w, "txtPhrase3", "Reactive");
+        typeEnter(&w, "txtPhrase2", "Reactive");
+        typeEnter(&w, "txtPhrase3", "Reactive");
         auto *positive = child<frame::FlexGrid>(&w, "grdPhrases2");
         positive->setCurrentCell(0, 3);
         m_ws->ui.answers << answer;

@@ -15,10 +15,12 @@
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/gridclicks.h"
+#include "laboratory/labscreen.h"
 #include "laboratory/laborders.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -27,6 +29,7 @@ using frame::Right;
 using labfixture::conn;
 using labfixture::count;
 using labfixture::ResultReportStandIn;
+using labfixture::text;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -37,8 +40,6 @@ const QDate Today = testsupport::Workstation::defaultMoment().date();
 const QList<Right> AllRights{Right::LaboratoryTestEdit, Right::LaboratoryResultEntry, Right::LaboratoryTestReport};
 // Columns of the lines grid.
 constexpr int LCode = 3, LDes = 8, LResult = 10, LPrt = 13;
-
-QString text(QWidget *w, const char *box) { return child<QLineEdit>(w, box)->text(); }
 
 // "code:HSNO.DSNO:result" of the order's lines (or another column), in code, heading, line order.
 QStringList stored(int order, const QString &column = "Result") {
@@ -56,16 +57,10 @@ class TestResultEntry : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<laboratory::frmTestLabMain> open(const QList<Right> &rights = AllRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmTestLabMain>();
-        w->show();
-        return w;
+        return labfixture::openAs<laboratory::frmTestLabMain>(*m_ws, rights);
     }
     frame::FlexGrid *lines(QWidget *w) { return child<frame::FlexGrid>(w, "grdLines"); }
-    void loadOrder(QWidget *w, int order) {
-        type(w, "txtLabNo", QString::number(order));
-        QTest::keyClick(child<QLineEdit>(w, "txtLabNo"), Qt::Key_Return);
-    }
+    void loadOrder(QWidget *w, int order) { salescreen::typeEnter(w, "txtLabNo", QString::number(order)); }
 
 private Q_SLOTS:
     void initTestCase() {
