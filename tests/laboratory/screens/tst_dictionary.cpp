@@ -9,6 +9,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "platform/db/connection.h"
+#include "support/gridcolumn.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -18,6 +19,7 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::type;
 using salescreen::typeEnter;
+using testsupport::gridColumn;
 
 namespace {
 
@@ -28,12 +30,6 @@ QStringList stored() {
     db::Result r = conn().query("select GRP, Phrase from Dictionary order by GRP, Phrase");
     QStringList out;
     while (r.next()) out << r.value(0).toString() + u':' + r.value(1).toString();
-    return out;
-}
-
-QStringList shown(frame::FlexGrid *grid) {
-    QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, 3);
     return out;
 }
 
@@ -84,7 +80,7 @@ private Q_SLOTS:
         click(&w, "cmdAdd1");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QStringLiteral("Patient's own sample"));
         QCOMPARE(stored(), (QStringList{"1:No growth", "1:Patient's own sample"}));
-        QCOMPARE(shown(child<frame::FlexGrid>(&w, "grdPhrases1")), (QStringList{"No growth", "Patient's own sample"}));
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(&w, "grdPhrases1"), 3), (QStringList{"No growth", "Patient's own sample"}));
         click(&w, "cmdRefresh1");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QString());
     }
@@ -110,7 +106,7 @@ private Q_SLOTS:
         conn().execute("insert into Dictionary (GRP, Phrase) values (2, 'Yellow')");
         laboratory::frmDictionary w;
         type(&w, "txtSearch", search);
-        QCOMPARE(shown(child<frame::FlexGrid>(&w, "grdPhrases1")), found);
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(&w, "grdPhrases1"), 3), found);
     }
 
     void deleteOnlyFromItsGroup_data() {
@@ -132,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected phrase?"));
         QCOMPARE(m_ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(stored(), left);
-        QCOMPARE(shown(positive), answer == ui::Answer::Yes ? QStringList{} : QStringList{"Reactive"});
+        QCOMPARE(gridColumn(positive, 3), answer == ui::Answer::Yes ? QStringList{} : QStringList{"Reactive"});
     }
 };
 

@@ -19,6 +19,7 @@
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(text(w.get(), "txtPName"), patient);
         auto *pick = child<frame::FlexGrid>(w.get(), "grdPick");
         QCOMPARE(pick->isVisible(), !picked.isEmpty());
-        if (!picked.isEmpty()) QCOMPARE(labfixture::column(pick, PickInvNo), picked);
+        if (!picked.isEmpty()) QCOMPARE(testsupport::gridColumn(pick, PickInvNo), picked);
         if (patient.isEmpty()) QCOMPARE(text(w.get(), "txtPRNo"), QString());
     }
 

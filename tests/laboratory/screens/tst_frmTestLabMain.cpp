@@ -20,6 +20,7 @@
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -121,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(text(w.get(), "txtPhysician"), QStringLiteral("Dr. Rubina"));
         QCOMPARE(text(w.get(), "txtRDate"), QStringLiteral("05-Mar-2024"));
         QCOMPARE(text(w.get(), "txtTests"), QStringLiteral("Sugar,   Blood count"));
-        QCOMPARE(labfixture::column(lines(w.get()), LDes), (QStringList{"Sugar", "RBC", "HCT", "WBC"}));
+        QCOMPARE(testsupport::gridColumn(lines(w.get()), LDes), (QStringList{"Sugar", "RBC", "HCT", "WBC"}));
         QCOMPARE(text(w.get(), "txtResult"), QStringLiteral("nil"));
         QVERIFY(m_ws->ui.messages.isEmpty());
     }
@@ -333,7 +334,7 @@ private Q_SLOTS:
         click(w.get(), "cmdSamples");
         auto *grid = child<frame::FlexGrid>(w.get(), "grdSamples");
         QCOMPARE(grid->isVisible(), taken);
-        if (taken) QCOMPARE(labfixture::column(grid, 2), QStringList{"Urine"});
+        if (taken) QCOMPARE(testsupport::gridColumn(grid, 2), QStringList{"Urine"});
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!grid->isVisible());
     }
@@ -369,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(frame->isVisible());
         type(w.get(), "txtFind", typed);
         auto *grid = child<frame::FlexGrid>(w.get(), "grdFind");
-        QCOMPARE(labfixture::column(grid, 8), orders);
+        QCOMPARE(testsupport::gridColumn(grid, 8), orders);
         grid->setRow(1);
         QTest::keyClick(grid, Qt::Key(key));
         QVERIFY(!frame->isVisible());
@@ -391,7 +392,7 @@ private Q_SLOTS:
         loadOrder(w.get(), today);
         click(w.get(), "cmdEarlier");
         QVERIFY(grid->isVisible());
-        QCOMPARE(labfixture::column(grid, 3), (QStringList{QString::number(today), "1"}));
+        QCOMPARE(testsupport::gridColumn(grid, 3), (QStringList{QString::number(today), "1"}));
         labfixture::doubleClickCell(grid, 2, 3);
         QCOMPARE(text(w.get(), "txtLabNo"), QStringLiteral("1"));
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
@@ -409,7 +410,7 @@ private Q_SLOTS:
         QTest::mouseClick(child<QLabel>(w.get(), "lblNew"), Qt::LeftButton);
         auto *grid = child<frame::FlexGrid>(w.get(), "grdAlerts");
         QVERIFY(grid->isVisible());
-        QCOMPARE(labfixture::column(grid, 3), QStringList{"C"});
+        QCOMPARE(testsupport::gridColumn(grid, 3), QStringList{"C"});
         labfixture::doubleClickCell(grid, 1, 3);
         QCOMPARE(text(w.get(), "txtLabNo"), QString::number(order));
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
