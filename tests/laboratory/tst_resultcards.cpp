@@ -12,6 +12,7 @@
 #include "frame/core/session.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labordersfixture.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestRep.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
@@ -86,7 +87,7 @@ class TestResultCards : public QObject {
         for (const QString &layout : CardLayouts) report::hidePreview(layout);
         click(desk(), "cmdReport");
         for (const QString &layout : CardLayouts)
-            if (report::PreviewWindow *w = report::previewWindow(layout); w && w->isVisible()) return &w->document();
+            if (const report::Document *card = labfixture::previewed(layout)) return card;
         return nullptr;
     }
 
@@ -263,7 +264,7 @@ private slots:
     void nothingToPrint() {
         load(99);
         click(desk(), "cmdReport");
-        for (const QString &layout : CardLayouts) QVERIFY(!report::previewWindow(layout) || !report::previewWindow(layout)->isVisible());
+        for (const QString &layout : CardLayouts) QVERIFY(!labfixture::previewed(layout));
         load(1);
         conn().execute("update TMain set POP = 'X' where CODE = 'URE'");
         load(1);

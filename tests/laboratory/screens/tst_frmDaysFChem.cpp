@@ -11,6 +11,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmDaysFChem.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
@@ -24,6 +25,7 @@
 
 using frame::Right;
 using namespace stocktest;
+using labfixture::previewed;
 using testsupport::child;
 using testsupport::gridColumn;
 
@@ -57,11 +59,6 @@ void laboratoryStock() {
 
 void charge(const QString &test) {
     conn().execute("insert into PAccount (PRNO, LOC, CODE, ChmT, dat, Amount) values ('202603-00001', 3, ?, 0, ?, 100)", {test, QDate(2026, 3, 10)});
-}
-
-const report::Document *previewed(const QString &layout) {
-    report::PreviewWindow *w = report::previewWindow(layout);
-    return w && w->isVisible() ? &w->document() : nullptr;
 }
 
 }  // namespace

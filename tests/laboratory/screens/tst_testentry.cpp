@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labscreen.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -27,6 +28,7 @@
 #include "support/workstation.h"
 
 using frame::Right;
+using labfixture::previewed;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -97,11 +99,6 @@ bool typeCell(frame::FlexGrid *g, int row, int col, const QString &text) {
 void choose(QComboBox *combo, qint64 code) {
     for (int i = 0; i < combo->count(); ++i)
         if (frame::ComboCode(combo->itemText(i)) == code) combo->setCurrentIndex(i);
-}
-
-const report::Document *previewed(const QString &layout) {
-    report::PreviewWindow *w = report::previewWindow(layout);
-    return w && w->isVisible() ? &w->document() : nullptr;
 }
 
 }  // namespace
