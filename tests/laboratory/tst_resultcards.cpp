@@ -21,18 +21,18 @@
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/visitheader.h"
 #include "support/workstation.h"
 
 using frame::Right;
 using labfixture::conn;
 using testsupport::child;
 using testsupport::click;
+using testsupport::joined;
 
 namespace {
 
 const QStringList CardLayouts{"rptSingle", "rptMulti", "rptTestM", "rptTestMLR"};
-
-QString joined(const report::Document &doc, const QString &control) { return doc.texts(control).join(u'|'); }
 
 void setLetterheadOption(const QVariant &value) {
     if (conn().execute("update DefOptions set Valu2 = ? where SNO = 7", {value}) == 0)
