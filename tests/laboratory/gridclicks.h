@@ -30,11 +30,4 @@ inline void doubleClickCell(frame::FlexGrid *grid, int row, int col) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
 }
 
-// The texts of one column, from the first data row on.
-inline QStringList column(const frame::FlexGrid *grid, int col) {
-    QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
-    return out;
-}
-
 }  // namespace labfixture

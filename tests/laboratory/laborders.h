@@ -39,6 +39,18 @@ inline int visit(const QString &prNo, const QString &name, const QDate &day, int
     return pid;
 }
 
+// The reception desk's laboratory tab of the visit's order, as its save is handed it.
+inline reception::LabTabSave receptionTab(const QString &desk, const QString &prNo, int order) {
+    reception::LabTabSave tab;
+    tab.computer = desk;
+    tab.prNo = prNo;
+    tab.order = order;
+    tab.consultant = 3;
+    tab.voucherToken = "LAB-VOUCHER-00000001";
+    tab.patientName = "Amina";
+    return tab;
+}
+
 // The reception's laboratory save of these tests as a new order of the visit on that day;
 // gives its number.
 inline int receptionOrder(const QString &prNo, const QStringList &codes, const QDate &day, const QString &desk = "DESK-A",
@@ -49,14 +61,7 @@ inline int receptionOrder(const QString &prNo, const QStringList &codes, const Q
         const auto test = reception::catalogueTest(code, c);
         orders.AddLabLine({prNo, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
     }
-    reception::LabTabSave tab;
-    tab.computer = desk;
-    tab.prNo = prNo;
-    tab.order = orders.expectedNumber();
-    tab.consultant = 3;
-    tab.voucherToken = "LAB-VOUCHER-00000001";
-    tab.patientName = "Amina";
-    const auto saved = reception::saveLabTab(tab, testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
+    const auto saved = reception::saveLabTab(receptionTab(desk, prNo, orders.expectedNumber()), testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
     return saved.saved() ? *saved.saved() : 0;
 }
 
@@ -66,14 +71,8 @@ inline void addToOrder(const QString &prNo, int order, const QString &code, cons
     reception::LabOrders orders(desk, conn());
     const auto test = reception::catalogueTest(code, conn());
     orders.AddLabLine({prNo, order, true, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
-    reception::LabTabSave tab;
-    tab.computer = desk;
-    tab.prNo = prNo;
-    tab.order = order;
+    reception::LabTabSave tab = receptionTab(desk, prNo, order);
     tab.orderIsNew = false;
-    tab.consultant = 3;
-    tab.voucherToken = "LAB-VOUCHER-00000001";
-    tab.patientName = "Amina";
     QVERIFY(reception::saveLabTab(tab, testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), conn()).isSaved());
 }
 

@@ -20,6 +20,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
+#include "laboratory/labscreen.h"
 #include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/screens/module.h"
 #include "laboratory/testimagestore.h"
@@ -140,9 +141,7 @@ class TestFrmLabExtra : public QObject {
 
     // The screen shown on its pictures tab for a user with these rights, the visit loaded.
     std::unique_ptr<frmLabExtra> opened(const QList<Right> &rights, const QString &prNo = FirstVisit) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<frmLabExtra>();
-        w->show();
+        auto w = labfixture::openAs<frmLabExtra>(*m_ws, rights);
         child<QTabWidget>(w.get(), "SST")->setCurrentIndex(5);
         w->txtPRNo->setText(prNo);
         return w;

@@ -23,6 +23,7 @@
 #include "laboratory/labreportstore.h"
 #include "laboratory/screens/frmLabReport.h"
 #include "labreportdata.h"
+#include "laboratory/previews.h"
 #include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
@@ -33,6 +34,7 @@
 #include "support/workstation.h"
 
 using frame::Right;
+using labfixture::previewOf;
 using labreportdata::conn;
 using labreportdata::Line;
 using testsupport::click;
@@ -48,12 +50,6 @@ QStringList flagsOf(const QString &desk) {
     QStringList rows;
     while (r.next()) rows << QStringLiteral("%1:%2/%3").arg(r.value(0).toString()).arg(qRound(r.value(1).toDouble())).arg(qRound(r.value(2).toDouble()));
     return rows;
-}
-
-const report::Document &previewOf(const QString &layout) {
-    report::PreviewWindow *preview = report::previewWindow(layout);
-    if (!preview) qFatal("no preview of %s", qPrintable(layout));
-    return preview->document();
 }
 
 void selectEntry(QComboBox *combo, const QVariant &code) { combo->setCurrentIndex(combo->findData(code)); }

@@ -19,6 +19,7 @@
 #include "laboratory/screens/frmReport2.h"
 #include "laboratory/screens/testchart.h"
 #include "labreportdata.h"
+#include "laboratory/previews.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
@@ -28,16 +29,11 @@
 #include "support/workstation.h"
 
 using frame::Right;
+using labfixture::previewOf;
 using labreportdata::conn;
 using testsupport::click;
 
 namespace {
-
-const report::Document &previewOf(const QString &layout) {
-    report::PreviewWindow *preview = report::previewWindow(layout);
-    if (!preview) qFatal("no preview of %s", qPrintable(layout));
-    return preview->document();
-}
 
 // "name:figure/figure" per category, as the chart holds it.
 QStringList chartRows(const laboratory::TestChart *chart) {

@@ -12,26 +12,27 @@
 #include "frame/core/session.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labordersfixture.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestRep.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "support/pdftext.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/visitheader.h"
 #include "support/workstation.h"
 
 using frame::Right;
 using labfixture::conn;
 using testsupport::child;
 using testsupport::click;
-using testsupport::type;
+using testsupport::joined;
 
 namespace {
 
 const QStringList CardLayouts{"rptSingle", "rptMulti", "rptTestM", "rptTestMLR"};
-
-QString joined(const report::Document &doc, const QString &control) { return doc.texts(control).join(u'|'); }
 
 void setLetterheadOption(const QVariant &value) {
     if (conn().execute("update DefOptions set Valu2 = ? where SNO = 7", {value}) == 0)
@@ -73,8 +74,7 @@ class TestResultCards : public QObject {
     }
 
     void load(int labNo, bool newOnly = false) {
-        type(desk(), "Text1", QString::number(labNo));
-        QTest::keyClick(child<QLineEdit>(desk(), "Text1"), Qt::Key_Return);
+        salescreen::typeEnter(desk(), "Text1", QString::number(labNo));
         if (newOnly) click(desk(), "Option2");
     }
 
@@ -87,7 +87,7 @@ class TestResultCards : public QObject {
         for (const QString &layout : CardLayouts) report::hidePreview(layout);
         click(desk(), "cmdReport");
         for (const QString &layout : CardLayouts)
-            if (report::PreviewWindow *w = report::previewWindow(layout); w && w->isVisible()) return &w->document();
+            if (const report::Document *card = labfixture::previewed(layout)) return card;
         return nullptr;
     }
 
@@ -264,7 +264,7 @@ private slots:
     void nothingToPrint() {
         load(99);
         click(desk(), "cmdReport");
-        for (const QString &layout : CardLayouts) QVERIFY(!report::previewWindow(layout) || !report::previewWindow(layout)->isVisible());
+        for (const QString &layout : CardLayouts) QVERIFY(!labfixture::previewed(layout));
         load(1);
         conn().execute("update TMain set POP = 'X' where CODE = 'URE'");
         load(1);

@@ -37,7 +37,6 @@ public:
     // The colour of a series, applied whenever the data has rows.
     void setSeriesColour(int series, const QColor &colour);
     void swapRowsColumns();
-    bool seriesFromRows() const { return m_seriesFromRows; }
 
     // What is drawn, as the chart holds it.
     QStringList categories() const;

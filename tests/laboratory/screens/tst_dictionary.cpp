@@ -9,6 +9,8 @@
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/screens/frmDictionary.h"
 #include "platform/db/connection.h"
+#include "support/gridcolumn.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -16,6 +18,8 @@
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using salescreen::typeEnter;
+using testsupport::gridColumn;
 
 namespace {
 
@@ -27,17 +31,6 @@ QStringList stored() {
     QStringList out;
     while (r.next()) out << r.value(0).toString() + u':' + r.value(1).toString();
     return out;
-}
-
-QStringList shown(frame::FlexGrid *grid) {
-    QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, 3);
-    return out;
-}
-
-void enter(QWidget *w, const QString &box, const QString &text) {
-    type(w, box, text);
-    QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return);
 }
 
 }  // namespace
@@ -74,27 +67,27 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, expected);
         laboratory::frmDictionary w;
-        enter(&w, boxes[0], QStringLiteral("Turbid"));
-        enter(&w, boxes[1], QTest::currentDataTag() == QLatin1String("letter case") ? QStringLiteral("TURBID ") : QStringLiteral("Turbid"));
+        typeEnter(&w, boxes[0], QStringLiteral("Turbid"));
+        typeEnter(&w, boxes[1], QTest::currentDataTag() == QLatin1String("letter case") ? QStringLiteral("TURBID ") : QStringLiteral("Turbid"));
         QCOMPARE(stored(), expected);
     }
 
     void enterEmptiesTheBoxAddKeepsIt() {
         laboratory::frmDictionary w;
-        enter(&w, "txtPhrase1", "No growth");
+        typeEnter(&w, "txtPhrase1", "No growth");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QString());
         type(&w, "txtPhrase1", "Patient's own sample");
         click(&w, "cmdAdd1");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QStringLiteral("Patient's own sample"));
         QCOMPARE(stored(), (QStringList{"1:No growth", "1:Patient's own sample"}));
-        QCOMPARE(shown(child<frame::FlexGrid>(&w, "grdPhrases1")), (QStringList{"No growth", "Patient's own sample"}));
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(&w, "grdPhrases1"), 3), (QStringList{"No growth", "Patient's own sample"}));
         click(&w, "cmdRefresh1");
         QCOMPARE(child<QLineEdit>(&w, "txtPhrase1")->text(), QString());
     }
 
     void blankPhraseIsNotStored() {
         laboratory::frmDictionary w;
-        for (const char *box : {"txtPhrase1", "txtPhrase2", "txtPhrase3"}) enter(&w, box, "   ");
+        for (const char *box : {"txtPhrase1", "txtPhrase2", "txtPhrase3"}) typeEnter(&w, box, "   ");
         QCOMPARE(stored(), QStringList{});
     }
 
@@ -113,7 +106,7 @@ private Q_SLOTS:
         conn().execute("insert into Dictionary (GRP, Phrase) values (2, 'Yellow')");
         laboratory::frmDictionary w;
         type(&w, "txtSearch", search);
-        QCOMPARE(shown(child<frame::FlexGrid>(&w, "grdPhrases1")), found);
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(&w, "grdPhrases1"), 3), found);
     }
 
     void deleteOnlyFromItsGroup_data() {
@@ -126,8 +119,8 @@ private Q_SLOTS:
         QFETCH(ui::Answer, answer);
         QFETCH(QStringList, left);
         laboratory::frmDictionary w;
-        enter(&w, "txtPhrase2", "Reactive");
-        enter(&w, "txtPhrase3", "Reactive");
+        typeEnter(&w, "txtPhrase2", "Reactive");
+        typeEnter(&w, "txtPhrase3", "Reactive");
         auto *positive = child<frame::FlexGrid>(&w, "grdPhrases2");
         positive->setCurrentCell(0, 3);
         m_ws->ui.answers << answer;
@@ -135,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected phrase?"));
         QCOMPARE(m_ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(stored(), left);
-        QCOMPARE(shown(positive), answer == ui::Answer::Yes ? QStringList{} : QStringList{"Reactive"});
+        QCOMPARE(gridColumn(positive, 3), answer == ui::Answer::Yes ? QStringList{} : QStringList{"Reactive"});
     }
 };
 

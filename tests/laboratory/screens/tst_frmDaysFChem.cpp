@@ -11,10 +11,12 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmDaysFChem.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -23,7 +25,9 @@
 
 using frame::Right;
 using namespace stocktest;
+using labfixture::previewed;
 using testsupport::child;
+using testsupport::gridColumn;
 
 namespace {
 
@@ -55,17 +59,6 @@ void laboratoryStock() {
 
 void charge(const QString &test) {
     conn().execute("insert into PAccount (PRNO, LOC, CODE, ChmT, dat, Amount) values ('202603-00001', 3, ?, 0, ?, 100)", {test, QDate(2026, 3, 10)});
-}
-
-QStringList column(frame::FlexGrid *grid, int col) {
-    QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
-    return out;
-}
-
-const report::Document *previewed(const QString &layout) {
-    report::PreviewWindow *w = report::previewWindow(layout);
-    return w && w->isVisible() ? &w->document() : nullptr;
 }
 
 }  // namespace
@@ -116,11 +109,11 @@ private slots:
         {
             laboratory::frmDaysFChem w;
             auto *days = child<frame::FlexGrid>(&w, QStringLiteral("grdDays"));
-            QCOMPARE(column(days, 2), (QStringList{"Acid", "Buffer"}));
-            QCOMPARE(column(days, 3), (QStringList{"4", "3"}));  // packs left
-            QCOMPARE(column(days, 4), (QStringList{"0", "8"}));  // loose units left
+            QCOMPARE(gridColumn(days, 2), (QStringList{"Acid", "Buffer"}));
+            QCOMPARE(gridColumn(days, 3), (QStringList{"4", "3"}));  // packs left
+            QCOMPARE(gridColumn(days, 4), (QStringList{"0", "8"}));  // loose units left
             // Acid: 400 ml over 2 x 5 x 50 ml a day; Buffer: 380 ml over 5 x 10 ml.
-            QCOMPARE(column(days, 13), (QStringList{"1", "8"}));
+            QCOMPARE(gridColumn(days, 13), (QStringList{"1", "8"}));
         }
         QCOMPARE(intAt("select count(*) from ConsM"), 1);
         QCOMPARE(intAt("select count(*) from PAccount where ChmT = 0"), 0);
@@ -136,11 +129,11 @@ private slots:
         QWidget *ledger = ws->main()->childScreen("frmDaysFChem");
         auto *tests = child<frame::FlexGrid>(ledger, QStringLiteral("grdTests"));
         auto *formula = child<frame::FlexGrid>(ledger, QStringLiteral("grdFormula"));
-        QCOMPARE(column(tests, 2), (QStringList{"Glucose", "Urea"}));
-        QCOMPARE(column(formula, 2), QStringList{"R2"});
+        QCOMPARE(gridColumn(tests, 2), (QStringList{"Glucose", "Urea"}));
+        QCOMPARE(gridColumn(formula, 2), QStringList{"R2"});
         tests->setRow(2);
         emit tests->cellClicked(2, 1);
-        QCOMPARE(column(formula, 2), (QStringList{"R1", "R2"}));
+        QCOMPARE(gridColumn(formula, 2), (QStringList{"R1", "R2"}));
 
         child<QPushButton>(ledger, QStringLiteral("cmdEdit"))->click();
         QWidget *editor = ws->main()->childScreen("frmTestChemicals");

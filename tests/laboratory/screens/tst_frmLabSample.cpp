@@ -14,10 +14,13 @@
 #include "laboratory/samplestore.h"
 #include "laboratory/screens/frmLabSample.h"
 #include "laboratory/gridclicks.h"
+#include "laboratory/labscreen.h"
 #include "laboratory/laborders.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -26,6 +29,8 @@ using frame::Right;
 using labfixture::conn;
 using labfixture::count;
 using labfixture::ResultReportStandIn;
+using labfixture::text;
+using salescreen::typeEnter;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -37,13 +42,6 @@ const QList<Right> AllRights{Right::LabCollectionView, Right::LabCollectionSave,
                              Right::LaboratoryTestReport};
 // Columns of the tests grid and of the pick list.
 constexpr int TInvNo = 3, TRslt = 6, TCode = 7, PickInvNo = 9;
-
-QString text(QWidget *w, const char *box) { return child<QLineEdit>(w, box)->text(); }
-
-void enter(QWidget *w, const char *box, const QString &typed) {
-    type(w, box, typed);
-    QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return);
-}
 
 // "PRNO|LabNO|Sdate|STime|Sample|TubeNo|Remarks" of every sample by ID.
 QStringList samples() {
@@ -74,10 +72,7 @@ class TestLabSample : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<laboratory::frmLabSample> open(const QList<Right> &rights = AllRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmLabSample>();
-        w->show();
-        return w;
+        return labfixture::openAs<laboratory::frmLabSample>(*m_ws, rights);
     }
     frame::FlexGrid *tests(QWidget *w) { return child<frame::FlexGrid>(w, "grdTests"); }
     int testRow(QWidget *w, int order, const QString &code) {
@@ -121,11 +116,11 @@ private Q_SLOTS:
         QCOMPARE(labfixture::receptionOrder("PR-2", {"B"}, Today), 2);
         QCOMPARE(labfixture::receptionOrder("PR-1", {"C"}, Today), 3);
         auto w = open();
-        enter(w.get(), "txtSearch", typed);
+        typeEnter(w.get(), "txtSearch", typed);
         QCOMPARE(text(w.get(), "txtPName"), patient);
         auto *pick = child<frame::FlexGrid>(w.get(), "grdPick");
         QCOMPARE(pick->isVisible(), !picked.isEmpty());
-        if (!picked.isEmpty()) QCOMPARE(labfixture::column(pick, PickInvNo), picked);
+        if (!picked.isEmpty()) QCOMPARE(testsupport::gridColumn(pick, PickInvNo), picked);
         if (patient.isEmpty()) QCOMPARE(text(w.get(), "txtPRNo"), QString());
     }
 
@@ -144,7 +139,7 @@ private Q_SLOTS:
         labfixture::receptionOrder("PR-1", {"A"}, Today);
         labfixture::receptionOrder("PR-2", {"B"}, Today);
         auto w = open();
-        enter(w.get(), "txtSearch", "Amina");
+        typeEnter(w.get(), "txtSearch", "Amina");
         auto *pick = child<frame::FlexGrid>(w.get(), "grdPick");
         QVERIFY(pick->isVisible());
         QTest::keyClick(pick, Qt::Key(key));
@@ -177,7 +172,7 @@ private Q_SLOTS:
         labfixture::visit("PR-1", "Amina", Today.addDays(-daysAgo), admitted);
         const int order = labfixture::receptionOrder("PR-1", {"A"}, Today.addDays(-daysAgo));
         auto w = open(rights ? AllRights : QList<Right>{Right::LabCollectionView});
-        enter(w.get(), "txtSearch", QString::number(order));
+        typeEnter(w.get(), "txtSearch", QString::number(order));
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
         for (const char *button : {"cmdSave", "cmdDelete", "cmdEdit"}) QCOMPARE(child<QPushButton>(w.get(), button)->isEnabled(), enabled);
         QCOMPARE(child<QLabel>(w.get(), "lblDay")->text(), dayFlag);
@@ -212,7 +207,7 @@ private Q_SLOTS:
         labfixture::visit("PR-1", "Amina", Today);
         labfixture::receptionOrder("PR-1", {"A"}, Today);
         auto w = open();
-        enter(w.get(), "txtSearch", "1");
+        typeEnter(w.get(), "txtSearch", "1");
         type(w.get(), "txtSample", sample);
         type(w.get(), "txtTubeNo", tube);
         type(w.get(), "txtRemarks", remarks);
@@ -230,7 +225,7 @@ private Q_SLOTS:
         labfixture::receptionOrder("PR-1", {"A"}, Today);
         labfixture::receptionOrder("PR-2", {"A"}, Today);
         auto w = open();
-        enter(w.get(), "txtSearch", "1");
+        typeEnter(w.get(), "txtSearch", "1");
         type(w.get(), "txtSample", "Blood");
         type(w.get(), "txtTubeNo", "T-1");
         click(w.get(), "cmdSave");
@@ -251,7 +246,7 @@ private Q_SLOTS:
         labfixture::visit("PR-1", "Amina", Today);
         labfixture::receptionOrder("PR-1", {"A"}, Today);
         auto w = open();
-        enter(w.get(), "txtSearch", "1");
+        typeEnter(w.get(), "txtSearch", "1");
         QCOMPARE(child<QLabel>(w.get(), "lblID")->text(), QStringLiteral("1"));
         db::Connection other(QStringLiteral("DESK-B"));
         testdb::open(other);
@@ -277,7 +272,7 @@ private Q_SLOTS:
         laboratory::SampleStore().save({"PR-1", 1, "Swab", "T-7", ""}, 0, QDateTime(Today, QTime(9, 0)));
         laboratory::SampleStore().save({"PR-1", 1, "Blood", "T-8", ""}, 0, QDateTime(Today, QTime(9, 0)));
         auto w = open();
-        enter(w.get(), "txtSearch", "1");
+        typeEnter(w.get(), "txtSearch", "1");
         child<frame::FlexGrid>(w.get(), "grdSamples")->setRow(2);
         m_ws->ui.answers << answer;
         click(w.get(), "cmdDelete");
@@ -306,7 +301,7 @@ private Q_SLOTS:
         labfixture::receptionOrder("PR-2", {"A"}, Today);
         conn().execute("update LabTest set TrackR = 1 where InvNo = 1 and Code = 'B' and HSNO = 2");
         auto w = open();
-        enter(w.get(), "txtSearchName", search);
+        typeEnter(w.get(), "txtSearchName", search);
         QStringList shown;
         for (int r = 1; r < tests(w.get())->Rows(); ++r)
             shown << tests(w.get())->TextMatrix(r, TInvNo) + ':' + tests(w.get())->TextMatrix(r, TCode) + ':' + tests(w.get())->TextMatrix(r, TRslt);

@@ -15,10 +15,13 @@
 #include "frame/widgets/ticker.h"
 #include "laboratory/screens/frmTestLabMain.h"
 #include "laboratory/gridclicks.h"
+#include "laboratory/labscreen.h"
 #include "laboratory/laborders.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -27,6 +30,7 @@ using frame::Right;
 using labfixture::conn;
 using labfixture::count;
 using labfixture::ResultReportStandIn;
+using labfixture::text;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -37,8 +41,6 @@ const QDate Today = testsupport::Workstation::defaultMoment().date();
 const QList<Right> AllRights{Right::LaboratoryTestEdit, Right::LaboratoryResultEntry, Right::LaboratoryTestReport};
 // Columns of the lines grid.
 constexpr int LCode = 3, LDes = 8, LResult = 10, LPrt = 13;
-
-QString text(QWidget *w, const char *box) { return child<QLineEdit>(w, box)->text(); }
 
 // "code:HSNO.DSNO:result" of the order's lines (or another column), in code, heading, line order.
 QStringList stored(int order, const QString &column = "Result") {
@@ -56,16 +58,10 @@ class TestResultEntry : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<laboratory::frmTestLabMain> open(const QList<Right> &rights = AllRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmTestLabMain>();
-        w->show();
-        return w;
+        return labfixture::openAs<laboratory::frmTestLabMain>(*m_ws, rights);
     }
     frame::FlexGrid *lines(QWidget *w) { return child<frame::FlexGrid>(w, "grdLines"); }
-    void loadOrder(QWidget *w, int order) {
-        type(w, "txtLabNo", QString::number(order));
-        QTest::keyClick(child<QLineEdit>(w, "txtLabNo"), Qt::Key_Return);
-    }
+    void loadOrder(QWidget *w, int order) { salescreen::typeEnter(w, "txtLabNo", QString::number(order)); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -126,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(text(w.get(), "txtPhysician"), QStringLiteral("Dr. Rubina"));
         QCOMPARE(text(w.get(), "txtRDate"), QStringLiteral("05-Mar-2024"));
         QCOMPARE(text(w.get(), "txtTests"), QStringLiteral("Sugar,   Blood count"));
-        QCOMPARE(labfixture::column(lines(w.get()), LDes), (QStringList{"Sugar", "RBC", "HCT", "WBC"}));
+        QCOMPARE(testsupport::gridColumn(lines(w.get()), LDes), (QStringList{"Sugar", "RBC", "HCT", "WBC"}));
         QCOMPARE(text(w.get(), "txtResult"), QStringLiteral("nil"));
         QVERIFY(m_ws->ui.messages.isEmpty());
     }
@@ -338,7 +334,7 @@ private Q_SLOTS:
         click(w.get(), "cmdSamples");
         auto *grid = child<frame::FlexGrid>(w.get(), "grdSamples");
         QCOMPARE(grid->isVisible(), taken);
-        if (taken) QCOMPARE(labfixture::column(grid, 2), QStringList{"Urine"});
+        if (taken) QCOMPARE(testsupport::gridColumn(grid, 2), QStringList{"Urine"});
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!grid->isVisible());
     }
@@ -374,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(frame->isVisible());
         type(w.get(), "txtFind", typed);
         auto *grid = child<frame::FlexGrid>(w.get(), "grdFind");
-        QCOMPARE(labfixture::column(grid, 8), orders);
+        QCOMPARE(testsupport::gridColumn(grid, 8), orders);
         grid->setRow(1);
         QTest::keyClick(grid, Qt::Key(key));
         QVERIFY(!frame->isVisible());
@@ -396,7 +392,7 @@ private Q_SLOTS:
         loadOrder(w.get(), today);
         click(w.get(), "cmdEarlier");
         QVERIFY(grid->isVisible());
-        QCOMPARE(labfixture::column(grid, 3), (QStringList{QString::number(today), "1"}));
+        QCOMPARE(testsupport::gridColumn(grid, 3), (QStringList{QString::number(today), "1"}));
         labfixture::doubleClickCell(grid, 2, 3);
         QCOMPARE(text(w.get(), "txtLabNo"), QStringLiteral("1"));
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));
@@ -414,7 +410,7 @@ private Q_SLOTS:
         QTest::mouseClick(child<QLabel>(w.get(), "lblNew"), Qt::LeftButton);
         auto *grid = child<frame::FlexGrid>(w.get(), "grdAlerts");
         QVERIFY(grid->isVisible());
-        QCOMPARE(labfixture::column(grid, 3), QStringList{"C"});
+        QCOMPARE(testsupport::gridColumn(grid, 3), QStringList{"C"});
         labfixture::doubleClickCell(grid, 1, 3);
         QCOMPARE(text(w.get(), "txtLabNo"), QString::number(order));
         QCOMPARE(text(w.get(), "txtPRNo"), QStringLiteral("PR-1"));

@@ -13,9 +13,11 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "laboratory/labordersfixture.h"
+#include "laboratory/labscreen.h"
 #include "laboratory/screens/frmTestRep.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -43,10 +45,7 @@ QString text(QWidget *w, const char *name) {
     return child<QLineEdit>(w, QLatin1String(name))->text();
 }
 
-void enterNumber(QWidget *w, const QString &number) {
-    type(w, "Text1", number);
-    QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Return);
-}
+void enterNumber(QWidget *w, const QString &number) { salescreen::typeEnter(w, "Text1", number); }
 
 void selectCode(QWidget *w, const QString &code) {
     auto *grid = child<frame::FlexGrid>(w, "MSF1");
@@ -76,10 +75,7 @@ class TestFrmTestRep : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<laboratory::frmTestRep> open(const QList<Right> &rights = DeskRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmTestRep>();
-        w->show();
-        return w;
+        return labfixture::openAs<laboratory::frmTestRep>(*m_ws, rights);
     }
 
 private slots:
@@ -174,8 +170,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QStringList, codes);
         auto w = open();  // on the newest order, 3 (SUG)
-        type(w.get(), "Text2", prNo);
-        QTest::keyClick(child<QLineEdit>(w.get(), "Text2"), Qt::Key_Return);
+        salescreen::typeEnter(w.get(), "Text2", prNo);
         QCOMPARE(text(w.get(), "Text1"), number);
         QCOMPARE(listedCodes(w.get()), codes);
     }

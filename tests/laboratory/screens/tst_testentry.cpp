@@ -12,6 +12,8 @@
 
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "laboratory/labscreen.h"
+#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -20,11 +22,13 @@
 #include "support/pdftext.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
+#include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
 using frame::Right;
+using labfixture::previewed;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
@@ -74,10 +78,7 @@ QString wholeCatalogue() {
 frame::FlexGrid *grid(QWidget *w, const char *name) { return child<frame::FlexGrid>(w, QString::fromLatin1(name)); }
 
 // Reads a test on a tab as a person does: the code typed into its box, then Enter.
-void readCode(QWidget *w, const QString &code, const QString &box = QStringLiteral("txtCode")) {
-    type(w, box, code);
-    QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return);
-}
+void readCode(QWidget *w, const QString &code, const QString &box = QStringLiteral("txtCode")) { salescreen::typeEnter(w, box, code); }
 
 // Types into a grid cell as a person does: opens the cell, types, presses Enter. False when
 // the cell does not open for typing.
@@ -100,11 +101,6 @@ void choose(QComboBox *combo, qint64 code) {
         if (frame::ComboCode(combo->itemText(i)) == code) combo->setCurrentIndex(i);
 }
 
-const report::Document *previewed(const QString &layout) {
-    report::PreviewWindow *w = report::previewWindow(layout);
-    return w && w->isVisible() ? &w->document() : nullptr;
-}
-
 }  // namespace
 
 class TestTestEntry : public QObject {
@@ -113,10 +109,7 @@ class TestTestEntry : public QObject {
     std::optional<testsupport::Workstation> m_ws;
 
     std::unique_ptr<laboratory::frmTestEntry> open(const QList<Right> &rights = AllRights) {
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmTestEntry>();
-        w->show();
-        return w;
+        return labfixture::openAs<laboratory::frmTestEntry>(*m_ws, rights);
     }
     QString message() const { return m_ws->ui.lastMessage(); }
 
@@ -609,9 +602,7 @@ private Q_SLOTS:
         const bool report = rights.contains(Right::LaboratoryTestReport);
         addTest(1, "LFT", "Liver", 0, "B", 300);
         addHeading("LFT", 1, "Proteins", 1);
-        m_ws->actAs(7, rights);
-        auto w = std::make_unique<laboratory::frmTestEntry>();
-        w->show();
+        auto w = open(rights);
         w->LoadTest("LFT");
         for (const char *box : {"txtCode", "txtCode2"}) QCOMPARE(child<QWidget>(w.get(), box)->isEnabled(), edit);
         for (const char *move : {"cmdHUp", "cmdHDown", "cmdLUp", "cmdLDown", "cmdTestUp", "cmdTestDown"})
