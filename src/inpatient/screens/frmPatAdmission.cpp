@@ -136,8 +136,7 @@ void frmPatAdmission::setUp() {
         qint32 sno = m_state.NavigationSno;
         LoadRecord(sno);
     } else {
-        fillDepartments();
-        Combo4_Click();
+        Combo4_Click();  // ClearAll has just filled the departments
     }
     WB7->setEnabled(m_state.NavigationSno > 1);
     WB8->setEnabled(true);
@@ -159,7 +158,6 @@ void frmPatAdmission::fillDepartments() {
 
 void frmPatAdmission::ClearAll() {
     for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
-    Text14->clear();
     Combo3->clear();
     Combo11->clear();
     Text11->setText(QStringLiteral("0"));
