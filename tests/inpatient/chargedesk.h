@@ -18,9 +18,9 @@
 
 namespace chargedesk {
 
-inline db::Connection &conn() { return db::mainConnection(); }
-inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
-inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+using wardfixtures::conn;
+using wardfixtures::count;
+using wardfixtures::value;
 
 // The ledger rows `sql` reads, each as "c1:c2:...": the first two columns name the row, the
 // next four (amount, discount, net, received) read as whole amounts, any after them as they are.

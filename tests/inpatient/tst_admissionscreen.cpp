@@ -30,10 +30,9 @@ using testsupport::type;
 
 namespace {
 
-db::Connection &conn() { return db::mainConnection(); }
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
-QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
-
+using wardfixtures::conn;
+using wardfixtures::count;
+using wardfixtures::value;
 using wardfixtures::Today;
 
 const QList<Right> AllAdmission = {Right::AdmissionView, Right::AdmissionSave, Right::AdmissionEdit, Right::AdmissionDelete,

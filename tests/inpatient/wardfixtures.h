@@ -15,6 +15,10 @@ namespace wardfixtures {
 
 inline const QDate Today(2024, 3, 5);  // the workstation's clock
 
+inline db::Connection &conn() { return db::mainConnection(); }
+inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+
 inline void seedWards(db::Connection &c = db::mainConnection()) {
     c.execute("insert into RoomTypes (RTID, RoomType) values (1, 'General Ward'), (2, 'Private')");
     c.execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (1, 1, 'Ward A', 1500), (2, 1, 'Room P1', 4000), (2, 2, 'Room P2', 5000)");
@@ -51,7 +55,7 @@ inline inpatient::SavedAdmission admitted(const QString &name, const QDate &day,
                                           inpatient::AdmissionType kind = inpatient::AdmissionType::General) {
     inpatient::AdmissionSave s = newAdmission(name, day, b);
     s.details.type = kind;
-    return *inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), db::mainConnection()).saved();
+    return *inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), conn()).saved();
 }
 
 }  // namespace wardfixtures
