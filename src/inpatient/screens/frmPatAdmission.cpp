@@ -262,7 +262,6 @@ void frmPatAdmission::refillBedLists() { m_admissionTab->fillWardTypes(); }
 qint32 frmPatAdmission::consultant() const { return qint32(frame::ComboCode(Combo5->currentText())); }
 QString frmPatAdmission::patientName() const { return Text3->text().trimmed(); }
 bool frmPatAdmission::isSehatCard() const { return Option1->isChecked(); }
-QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
 void frmPatAdmission::setAdmissionDate(const QDate &date) {
     if (date.isValid()) DT1->setDate(date);
 }
