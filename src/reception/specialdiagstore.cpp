@@ -94,13 +94,6 @@ void SpecialDiagStore::deleteLine(const QString &prNo, int account, const QStrin
                          {m_computer, m_desk, prNo, account, token});
 }
 
-void SpecialDiagStore::countPrints(const QString &prNo, const QStringList &tokens) {
-    for (const QString &token : tokens)
-        m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where ") + LinesOfDesk +
-                                 QStringLiteral(" and TmpRNDT = ?"),
-                             {m_computer, m_desk, prNo, token});
-}
-
 QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {
     QList<ChargeLine> lines;
     db::Result r = m_connection.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "

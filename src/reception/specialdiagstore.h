@@ -60,8 +60,6 @@ public:
     // False when no line of the PR number has this account and token.
     bool hasLine(const QString &prNo, int account, const QString &token);
     void deleteLine(const QString &prNo, int account, const QString &token);
-    // Raises the print count of the lines with these tokens.
-    void countPrints(const QString &prNo, const QStringList &tokens);
 
     // One transaction through the reception's charge-line save (the lines removed here lose
     // their ledger rows, their pairs voided; every line of the open session gets its ledger row

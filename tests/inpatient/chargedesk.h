@@ -12,16 +12,15 @@
 #include "platform/db/money.h"
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
-#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
 namespace chargedesk {
 
-inline db::Connection &conn() { return db::mainConnection(); }
-inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
-inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+using wardfixtures::conn;
+using wardfixtures::count;
+using wardfixtures::value;
 
 // The ledger rows `sql` reads, each as "c1:c2:...": the first two columns name the row, the
 // next four (amount, discount, net, received) read as whole amounts, any after them as they are.
@@ -37,7 +36,7 @@ inline QStringList ledgerText(const QString &sql, const QVariantList &params) {
     return out;
 }
 
-inline const QDate Today(2024, 3, 5);  // the workstation's clock
+using wardfixtures::Today;
 
 inline const QList<frame::Right> AllRights = {
     frame::Right::AdmissionView,     frame::Right::AdmissionSave,     frame::Right::AdmissionEdit,   frame::Right::AdmissionDelete,
@@ -55,9 +54,7 @@ inline void seed() {
 
 // An admission saved by another desk today; gives its visit number.
 inline qint64 admitted(inpatient::AdmissionType kind = inpatient::AdmissionType::General, int bed = 1) {
-    auto s = wardfixtures::newAdmission(QStringLiteral("Amina Bibi"), Today, wardfixtures::bed(1, 1, bed, 1500));
-    s.details.type = kind;
-    return inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), conn()).saved()->sno;
+    return wardfixtures::admitted(QStringLiteral("Amina Bibi"), Today, wardfixtures::bed(1, 1, bed, 1500), kind).sno;
 }
 
 inline QString prOf(qint64 sno) { return value("select PRNO from PHistory where SNO = ?", {sno}); }

@@ -15,10 +15,10 @@
 
 namespace {
 
-db::Connection &conn() { return db::mainConnection(); }
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+using wardfixtures::conn;
+using wardfixtures::count;
 
-const QDate Today(2024, 3, 5);
+using wardfixtures::Today;
 frame::SaveContext ctx(const char *desk) { return testsupport::saveContext(3, desk, QDateTime(Today, QTime(11, 0))); }
 
 using Outcome = frame::SaveOutcome<inpatient::SavedAdmission>;

@@ -16,7 +16,6 @@
 #include "inpatient/admissionsave.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/db/connection.h"
-#include "support/savecontext.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -31,11 +30,10 @@ using testsupport::type;
 
 namespace {
 
-db::Connection &conn() { return db::mainConnection(); }
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
-QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
-
-const QDate Today(2024, 3, 5);  // the workstation's clock
+using wardfixtures::conn;
+using wardfixtures::count;
+using wardfixtures::value;
+using wardfixtures::Today;
 
 const QList<Right> AllAdmission = {Right::AdmissionView, Right::AdmissionSave, Right::AdmissionEdit, Right::AdmissionDelete,
                                    Right::AdmissionReport, Right::AdmissionDiscount, Right::AdmissionRoomCharges,
@@ -49,9 +47,7 @@ void chooseBed(QWidget *w, int ward, int room, int bed) {
 
 // An admission saved by another desk, days before today.
 inpatient::SavedAdmission admitted(const QString &name, int daysAgo, int bed, inpatient::AdmissionType kind = inpatient::AdmissionType::General) {
-    auto s = wardfixtures::newAdmission(name, Today.addDays(-daysAgo), wardfixtures::bed(bed <= 3 ? 1 : 2, bed <= 3 ? 1 : bed - 3, bed, 1500));
-    s.details.type = kind;
-    return *inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), conn()).saved();
+    return wardfixtures::admitted(name, Today.addDays(-daysAgo), wardfixtures::bed(bed <= 3 ? 1 : 2, bed <= 3 ? 1 : bed - 3, bed, 1500), kind);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ using testsupport::type;
 
 namespace {
 
-db::Connection &conn() { return db::mainConnection(); }
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+using wardfixtures::conn;
+using wardfixtures::count;
 
 const QList<Right> AllMasters = {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit,
                                  Right::MasterRecordsDelete, Right::MasterRecordsReport};

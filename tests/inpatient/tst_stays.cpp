@@ -11,10 +11,10 @@
 
 namespace {
 
-db::Connection &conn() { return db::mainConnection(); }
-int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+using wardfixtures::conn;
+using wardfixtures::count;
 
-const QDate Today(2024, 3, 5);
+using wardfixtures::Today;
 
 frame::SaveContext ctxOn(const QDate &day) { return testsupport::saveContext(3, "DESK-A", QDateTime(day, QTime(11, 0))); }
 

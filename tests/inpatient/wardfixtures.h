@@ -4,12 +4,20 @@
 //
 //   Ward 1 "General Ward":  room 1 "Ward A" (1500 a day): beds 1 "A-1", 2 "A-2", 3 "A-3"
 //   Ward 2 "Private":       room 1 "Room P1" (4000 a day): bed 4 "P1"; room 2 "Room P2" (5000): bed 5 "P2"
+#include <QDate>
 #include <QString>
 
 #include "inpatient/admissionsave.h"
 #include "platform/db/connection.h"
+#include "support/savecontext.h"
 
 namespace wardfixtures {
+
+inline const QDate Today(2024, 3, 5);  // the workstation's clock
+
+inline db::Connection &conn() { return db::mainConnection(); }
+inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
+inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
 
 inline void seedWards(db::Connection &c = db::mainConnection()) {
     c.execute("insert into RoomTypes (RTID, RoomType) values (1, 'General Ward'), (2, 'Private')");
@@ -40,6 +48,14 @@ inline inpatient::AdmissionSave newAdmission(const QString &name, const QDate &d
     s.bed = b;
     s.labToken = QStringLiteral("LABTOKEN000000000001");
     return s;
+}
+
+// An admission of `kind` on `day` in the bed given, saved by another desk this morning.
+inline inpatient::SavedAdmission admitted(const QString &name, const QDate &day, const inpatient::BedChoice &b,
+                                          inpatient::AdmissionType kind = inpatient::AdmissionType::General) {
+    inpatient::AdmissionSave s = newAdmission(name, day, b);
+    s.details.type = kind;
+    return *inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(8, 0))), conn()).saved();
 }
 
 }  // namespace wardfixtures

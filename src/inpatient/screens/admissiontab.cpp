@@ -109,8 +109,6 @@ db::Money AdmissionTab::discount() const { return moneyOf(Text22); }
 void AdmissionTab::setDiscount(const QString &text) { Text22->setText(text); }
 void AdmissionTab::setRoomDiscountEnabled(bool enabled) { Text22->setEnabled(enabled); }
 void AdmissionTab::setChangeRoomEnabled(bool enabled) { cmdChangeRoom->setEnabled(enabled); }
-bool AdmissionTab::changeRoomEnabled() const { return cmdChangeRoom->isEnabled(); }
-bool AdmissionTab::staysShown() const { return MsStays->Rows() > 1; }
 
 void AdmissionTab::setBedListsEnabled(bool enabled) {
     for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEnabled(enabled);

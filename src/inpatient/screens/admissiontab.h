@@ -34,8 +34,6 @@ public:
     void setRoomDiscountEnabled(bool enabled);
     void setBedListsEnabled(bool enabled);
     void setChangeRoomEnabled(bool enabled);
-    bool changeRoomEnabled() const;
-    bool staysShown() const;
     void clear();  // new admission: free ward types, blank stays, discount "0"
     void fillWardTypes();
     void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row

@@ -136,8 +136,7 @@ void frmPatAdmission::setUp() {
         qint32 sno = m_state.NavigationSno;
         LoadRecord(sno);
     } else {
-        fillDepartments();
-        Combo4_Click();
+        Combo4_Click();  // ClearAll has just filled the departments
     }
     WB7->setEnabled(m_state.NavigationSno > 1);
     WB8->setEnabled(true);
@@ -159,7 +158,6 @@ void frmPatAdmission::fillDepartments() {
 
 void frmPatAdmission::ClearAll() {
     for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
-    Text14->clear();
     Combo3->clear();
     Combo11->clear();
     Text11->setText(QStringLiteral("0"));
@@ -264,7 +262,6 @@ void frmPatAdmission::refillBedLists() { m_admissionTab->fillWardTypes(); }
 qint32 frmPatAdmission::consultant() const { return qint32(frame::ComboCode(Combo5->currentText())); }
 QString frmPatAdmission::patientName() const { return Text3->text().trimmed(); }
 bool frmPatAdmission::isSehatCard() const { return Option1->isChecked(); }
-QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
 void frmPatAdmission::setAdmissionDate(const QDate &date) {
     if (date.isValid()) DT1->setDate(date);
 }

@@ -96,7 +96,6 @@ public:
     void SST_Click(int tab);
 
     AdmissionScreenState &state() { return m_state; }
-    AdmissionTab &admissionTab() { return *m_admissionTab; }
     QTabWidget &tabs() { return *SST; }
     qint32 consultant() const;
     QString patientName() const;
@@ -106,7 +105,6 @@ public:
     void LoadAccount(int mode, int labNo) { callLoadAccount(mode, labNo); }
     void ListLabNumbers() { callListLabNumbers(); }
     void RefreshLedger() { callRefreshLedger(); }
-    QDate admissionDate() const;
     void setAdmissionDate(const QDate &date);
     void refillBedLists();  // after another desk took the bed picked
     void updateRecordButtons();  // BedChoiceChanged's step 4

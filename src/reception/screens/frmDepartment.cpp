@@ -17,6 +17,7 @@
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/fieldrows.h"
 
 namespace reception {
 
@@ -31,9 +32,7 @@ frmDepartment::frmDepartment(QWidget *parent)
     Text2 = inBox.lineEdit("Text2", "Department Name:");
     WanButton1 = inBox.button("WanButton1", "Save");
     WanButton2 = inBox.button("WanButton2", "Clear");
-    auto *fields = new QFormLayout;
-    frame::Form::addRow(fields, Text1);
-    frame::Form::addRow(fields, Text2);
+    QFormLayout *fields = fieldRows({Text1, Text2});
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->addLayout(fields);
     boxLayout->addLayout(frame::Form::buttonRow({WanButton1, WanButton2}));

@@ -11,6 +11,7 @@
 #include "frame/widgets/guard.h"
 #include "platform/db/error.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/fieldrows.h"
 
 namespace reception {
 
@@ -26,8 +27,7 @@ frmDoctorInfo::frmDoctorInfo(QWidget *parent)
     Command111 = form.button("Command111", "Save");
     Command555 = form.button("Command555", "Close");
 
-    auto *fields = new QFormLayout;
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5}) frame::Form::addRow(fields, box);
+    QFormLayout *fields = fieldRows({Text1, Text2, Text3, Text4, Text5});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(EmpNo);
     layout->addLayout(fields);

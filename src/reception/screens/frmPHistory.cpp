@@ -23,6 +23,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/fieldrows.h"
 
 namespace reception {
 
@@ -62,8 +63,7 @@ frmPHistory::frmPHistory(QWidget *parent)
     Option1->setChecked(true);
     PFG = s.grid(QStringLiteral("PFG"), frame::Caption::unlabelled(QStringLiteral("Patients")));
     WanButton1 = s.button(QStringLiteral("WanButton1"), QStringLiteral("Death Certificate"));
-    auto *filters = new QFormLayout;
-    for (QLineEdit *box : {Text1, Text2, Text3, Text8}) frame::Form::addRow(filters, box);
+    QFormLayout *filters = fieldRows({Text1, Text2, Text3, Text8});
     auto *options = new QHBoxLayout;
     for (QRadioButton *o : {Option1, Option2, Option3, Option4}) options->addWidget(o);
     options->addStretch(1);

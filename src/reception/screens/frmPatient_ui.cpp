@@ -19,6 +19,7 @@
 #include "frame/widgets/ticker.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/chargegrid.h"
+#include "reception/screens/fieldrows.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/otherchargestab.h"
 #include "reception/screens/specialdiagtab.h"
@@ -38,12 +39,6 @@ QTextEdit *noteBox(QWidget *parent, QFormLayout *rows, const QString &name, cons
     label->setBuddy(box);
     rows->addRow(label, box);
     return box;
-}
-
-QFormLayout *rowsOf(std::initializer_list<QWidget *> controls) {
-    auto *rows = new QFormLayout;
-    for (QWidget *c : controls) frame::Form::addRow(rows, c);
-    return rows;
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ void frmPatient::buildControls() {
     Text10 = a.lineEdit("Text10", "Age:");
     Text11 = a.lineEdit("Text11", "Contact #:");
     Text12 = a.lineEdit("Text12", "Relation:");
-    attendant->setLayout(rowsOf({Text9, Combo3, Text10, Text11, Text12}));
+    attendant->setLayout(fieldRows({Text9, Combo3, Text10, Text11, Text12}));
 
     QGroupBox *consultant = f.frame("Frame3", "Consultant");
     frame::Form c = f.within(consultant);
@@ -92,7 +87,7 @@ void frmPatient::buildControls() {
     Combo5 = c.comboBox("Combo5", "Consultant:");
     Text20 = c.lineEdit("Text20", "Refered by:");
     Text21 = c.lineEdit("Text21", "B. P.");
-    consultant->setLayout(rowsOf({Combo4, Combo5, Text20, Text21}));
+    consultant->setLayout(fieldRows({Combo4, Combo5, Text20, Text21}));
     for (QComboBox *box : {Combo1, Combo2, Combo3, Combo4, Combo5}) box->setEditable(false);
 
     SST = f.tabs("SST", "Tabs");
@@ -166,8 +161,8 @@ void frmPatient::buildControls() {
     WB8 = f.button("WB8", ">");
     WB8->setAccessibleName(QStringLiteral("Next visit"));
 
-    auto *left = rowsOf({Text1, Text2, Text3, Combo1, Text4, Text5, Text6, Combo2});
-    auto *middle = rowsOf({DT1, Text15, Text7, Text8, Text35});
+    auto *left = fieldRows({Text1, Text2, Text3, Combo1, Text4, Text5, Text6, Combo2});
+    auto *middle = fieldRows({DT1, Text15, Text7, Text8, Text35});
     auto *top = new QGridLayout;
     top->addLayout(left, 0, 0);
     top->addLayout(middle, 0, 1);

@@ -44,9 +44,6 @@ public:
     void WB10_Click();
     void WB1_Click();
 
-    bool otherChargesSaved() const { return m_saved; }
-    bool editingOtherLine() const { return m_editing; }
-
     QLabel *Heading = nullptr;
     QLineEdit *Text32 = nullptr, *Text28 = nullptr, *Text29 = nullptr, *Text30 = nullptr, *Text31 = nullptr, *Text34 = nullptr;
     frame::FlexGrid *MSExp = nullptr, *MSExL = nullptr;

@@ -14,6 +14,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/fieldrows.h"
 
 namespace reception {
 
@@ -33,10 +34,7 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
     m_delete = form.button(names.remove, QStringLiteral("Delete"));
     m_grid = form.listGrid(names.grid, list.table);
 
-    auto *fields = new QFormLayout;
-    frame::Form::addRow(fields, m_serial);
-    frame::Form::addRow(fields, m_code);
-    frame::Form::addRow(fields, m_phrase);
+    QFormLayout *fields = fieldRows({m_serial, m_code, m_phrase});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(fields);
