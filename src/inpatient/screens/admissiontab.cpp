@@ -19,6 +19,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/screens/dischargeframe.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/ui/clock.h"
@@ -57,19 +58,16 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
 
     MsStays = form.listGrid("MsStays", "Bed stays");
 
-    FrameDischarge = form.frame("FrameDischarge", "Discharge");
-    frame::Form inDischarge = form.within(FrameDischarge);
-    Check1 = inDischarge.checkBox("Check1", "Discharge");
-    DT2 = inDischarge.dateEdit("DT2", "Discharge Date:");
-    Text24 = inDischarge.lineEdit("Text24", "Remarks:");
-    Text25 = inDischarge.lineEdit("Text25", "Code:");
-    QFormLayout *dischargeFields = fieldRows({DT2, Text24, Text25});
-    dischargeFields->insertRow(0, Check1);
-    FrameDischarge->setLayout(dischargeFields);
+    m_discharge = new DischargeFrame(screen, this);
+    FrameDischarge = m_discharge->FrameDischarge;
+    Check1 = m_discharge->Check1;
+    DT2 = m_discharge->DT2;
+    Text24 = m_discharge->Text24;
+    Text25 = m_discharge->Text25;
 
     auto *top = new QHBoxLayout;
     top->addWidget(details, 1);
-    top->addWidget(FrameDischarge, 1);
+    top->addWidget(m_discharge, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(MsStays, 1);
@@ -114,9 +112,9 @@ void AdmissionTab::setBedListsEnabled(bool enabled) {
     for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEnabled(enabled);
 }
 
-void AdmissionTab::setDischargeState(bool checked, bool enabled) {
-    Check1->setChecked(checked);
-    Check1->setEnabled(enabled);
+void AdmissionTab::setDischargeState(bool checked, bool enabled, const QDate &dischargeDate) {
+    m_discharge->showAdmission(checked ? AdmissionState::Discharged : enabled ? AdmissionState::Admitted : AdmissionState::NotAdmitted,
+                               dischargeDate);
 }
 
 void AdmissionTab::clear() {
@@ -126,9 +124,7 @@ void AdmissionTab::clear() {
     Text21->clear();
     Text23->clear();
     Text22->setText(QStringLiteral("0"));
-    Text24->clear();
-    Text25->clear();
-    DT2->setDate(ui::Clock::today());
+    m_discharge->showAdmission(AdmissionState::NotAdmitted, {});
     MsStays->Clear();
     MsStays->setRows(1);
     // The daily charge is the room's unless the user may set it.

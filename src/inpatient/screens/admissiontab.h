@@ -3,6 +3,7 @@
 // charge and discount, the stays grid, "Change Room", and the discharge frame's fields.
 #include <QWidget>
 
+#include "inpatient/admission.h"
 #include "inpatient/stay.h"
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class FlexGrid;
 
 namespace inpatient {
 
+class DischargeFrame;
 class frmPatAdmission;
 
 class AdmissionTab : public QWidget {
@@ -37,7 +39,7 @@ public:
     void clear();  // new admission: free ward types, blank stays, discount "0"
     void fillWardTypes();
     void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row
-    void setDischargeState(bool checked, bool enabled);
+    void setDischargeState(bool checked, bool enabled, const QDate &dischargeDate = {});
 
     void Combo8_Click();   // ward type
     void Combo9_Click();   // room
@@ -56,6 +58,7 @@ private:
     void showEntry(QComboBox *combo, const QString &code, const QString &name);
 
     frmPatAdmission &m_screen;
+    DischargeFrame *m_discharge = nullptr;
     bool m_filling = false;
 public:
     QComboBox *Combo8 = nullptr, *Combo9 = nullptr, *Combo10 = nullptr;

@@ -372,10 +372,8 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
 
     m_state.state = a.state;
     setStatus(a.state);
-    m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted);
+    m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted, a.dischargeDate);
     m_admissionTab->setChangeRoomEnabled(false);
-    m_admissionTab->DT2->setEnabled(a.state == AdmissionState::Admitted);
-    if (a.state == AdmissionState::Discharged && a.dischargeDate.isValid()) m_admissionTab->DT2->setDate(a.dischargeDate);
 
     const bool sehat = a.details.type == AdmissionType::SehatCard;
     (sehat ? Option1 : Option2)->setChecked(true);

@@ -110,6 +110,7 @@ public:
     void updateRecordButtons();  // BedChoiceChanged's step 4
     bool isAdmittedStatus() const;
     void setStatus(AdmissionState state);
+    void refreshCaptions();  // the two admitted-list captions recounted
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,7 +119,6 @@ private:
     void buildControls();
     void connectHandlers();
     void setUp();
-    void refreshCaptions();
     void fillDepartments();
     void showAdmitted(AdmissionType type, QPushButton *button);
     void loadAndStep(qint32 sno);

@@ -4,11 +4,13 @@
 #include "inpatient/screens/accounttabs.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
+#include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
 
 void registerScreens() {
     installAccountTabs();
+    PatientAccountTab::install();
     // One admission screen: the one open takes what the patient search hands back.
     frame::Modules::instance().addScreen(QStringLiteral("frmPatAdmission"), [](const QVariantList &) -> QWidget * {
         frmPatAdmission *open = frmPatAdmission::shown();

@@ -1,0 +1,122 @@
+#include "inpatient/finalsettlement.h"
+
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/opensession.h"
+#include "frame/ledger/posting.h"
+#include "inpatient/patientaccountstore.h"
+#include "inpatient/staystore.h"
+#include "platform/db/transaction.h"
+#include "reception/visitnumbers.h"
+
+namespace inpatient {
+
+namespace {
+
+// Pharmacy sales and returns post their own journal pair when they are made; the settlement's
+// revenue lines must not credit them a second time.
+const QList<int> OwnJournalLocations = {frame::Loc::Sale, frame::Loc::SaleReturn};
+
+frame::TransactionParams sharedLine(const SettlementEntry &e, int session, const frame::SaveContext &ctx) {
+    frame::TransactionParams line = ctx.journalLine();
+    line.PrD = reception::partyNumber(e.prNo);
+    line.RND = e.token;
+    line.LC = frame::Loc::Admission;
+    line.SND = session;
+    line.PRN = e.prNo;
+    return line;
+}
+
+void insertSettlementRow(const SettlementEntry &e, db::Money amount, int session, const frame::SaveContext &ctx, db::Connection &c) {
+    c.execute(QStringLiteral("insert into PAccount (PRNO, LOC, RefNO, ActNo, dat, RNDT, SnID, EID, CODE, Details, AmtRec, Amount, Disc, "
+                             "AmountIn, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, ?, 0, 0, 0, ?, ?)"),
+              {e.prNo, frame::Loc::Admission, frame::CashAccount, frame::CashAccount, ctx.day, e.token, session, e.consultant,
+               amount > db::Money() ? CashReceivedText : CashReturnedText, amount.toVariant(), ctx.desk, ctx.userId});
+}
+
+// Receivable debited, medical services credited (lines A and B).
+void postRevenue(const frame::TransactionParams &shared, db::Money amount, db::Connection &c) {
+    frame::TransactionPair pair = frame::makePair(shared, frame::ReceivableAccount, frame::MedicalServicesAccount, amount);
+    pair.debit.RSN = 1;
+    pair.credit.RSN = 2;
+    pair.debit.Dsc = QStringLiteral("Acc Rec Debited from  Medical Services");
+    pair.credit.Dsc = QStringLiteral("Medical Services Credited from Acc Rec");
+    frame::AddTransactions(pair, c);
+}
+
+// The cash taken (lines C and D) or paid back, where C is the medical-services line carrying
+// the negative amount and is written first.
+void postCash(const frame::TransactionParams &shared, const QString &prNo, db::Money amount, db::Connection &c) {
+    const QString cText = QStringLiteral("Cash Credit to  Medical Services");
+    if (amount > db::Money()) {
+        frame::TransactionPair pair = frame::makePair(shared, frame::CashAccount, frame::ReceivableAccount, amount);
+        pair.debit.RSN = 1;
+        pair.debit.Dsc = cText;
+        pair.credit.RSN = 2;
+        pair.credit.Dsc = QStringLiteral("Acc Rec Credited from  (PRNo: ") + prNo + u')';
+        frame::AddTransactions(pair, c);
+        return;
+    }
+    frame::TransactionPair pair = frame::makePair(shared, frame::CashAccount, frame::MedicalServicesAccount, amount);
+    pair.creditFirst = true;
+    pair.credit.RSN = 1;
+    pair.credit.Dsc = cText;
+    pair.debit.RSN = 2;
+    pair.debit.Dsc = QStringLiteral("Cash Debited to Medical Services");
+    frame::AddTransactions(pair, c);
+}
+
+}  // namespace
+
+frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
+    db::Transaction tx(c);
+    Settlement s;
+    s.session = frame::openSession(frame::CashDesk::Admission, c);
+    s.amount = ledgerBalance(c, e.prNo);
+    if (s.amount.isZero()) {
+        tx.commit();
+        return s;
+    }
+    const bool general = e.type == AdmissionType::General;
+    if (general && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    // Read before the settlement row, which brings the balance to 0.
+    const db::Money revenue = s.amount > db::Money() ? ledgerBalance(c, e.prNo, OwnJournalLocations) : db::Money();
+    if (general) insertSettlementRow(e, s.amount, s.session, ctx, c);
+    const frame::TransactionParams shared = sharedLine(e, s.session, ctx);
+    if (revenue > db::Money()) {
+        postRevenue(shared, revenue, c);
+        s.revenue = revenue;
+    }
+    if (general) postCash(shared, e.prNo, s.amount, c);
+    tx.commit();
+    return s;
+}
+
+frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
+    db::Transaction tx(c);
+    const QString &prNo = e.settlement.prNo;
+    const QVariant firstDay =
+        c.scalar(QStringLiteral("select FDate from Admissions where PRNO = ? and TDate is null order by SNO desc"), {prNo});
+    const QDate stayBegan = firstDay.isNull() || !firstDay.isValid() ? QDate() : db::toDate(firstDay);
+    if (!e.day.isValid() || e.day > ctx.day || (stayBegan.isValid() && e.day < stayBegan))
+        return frame::Refusal{{}, DischargeDateText.arg(stayBegan.isValid() ? stayBegan.toString(QStringLiteral("dd-MMM-yyyy")) : QStringLiteral("-")),
+                              DischargeTitle};
+    // Only an admitted visit is discharged: another desk may have discharged it meanwhile.
+    if (c.execute(QStringLiteral("update PHistory set admitted = 2, DischargeDate = ?, DischRem = ? where PRNO = ? and admitted = 1"),
+                  {e.day, e.remarks.trimmed(), prNo}) == 0)
+        return frame::Refusal{{}, NotAdmittedText, DischargeTitle};
+    c.execute(QStringLiteral("update Beds set PID = 0 where PID = ?"), {e.pid});
+    c.execute(QStringLiteral("update Admissions set TDate = ? where PRNO = ? and TDate is null"), {e.day, prNo});
+    c.execute(QStringLiteral("update PHistory set Leval1 = 0 where PRNO = ? and Leval1 is null"), {prNo});
+    c.execute(QStringLiteral("update PHistory set Leval2 = 0 where PRNO = ? and Leval2 is null"), {prNo});
+    // The room charges follow the stays as they now end, before the balance is read from them.
+    StayStore stays(c);
+    stays.RecalcStays(prNo, e.day);
+    stays.PostRoomCharges(prNo, {ctx.day, e.settlement.consultant, ctx.desk, ctx.userId});
+    const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(e.settlement, ctx, c);
+    if (settled.isRefused()) return settled;
+    tx.commit();
+    return settled;
+}
+
+}  // namespace inpatient

@@ -1,0 +1,59 @@
+#include "inpatient/patientaccountstore.h"
+
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/posting.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
+#include "reception/visitnumbers.h"
+
+namespace inpatient {
+
+db::Statement PatientAccountStore::ledgerGrid(const QString &prNo) {
+    return {QStringLiteral("select SNO, dat as Dat, Details, Amount, Disc, AmountIn as Net, AmtRec as Received from PAccount "
+                           "where PRNO = ? order by SNO"),
+            {prNo}};
+}
+
+db::Money ledgerBalance(db::Connection &c, const QString &prNo, const QList<int> &leftOutLocations) {
+    QString sql = QStringLiteral("select ") + db::dialect::moneySum(c.backend(), QStringLiteral("AmountIn"), QStringLiteral("AmtRec")) +
+                  QStringLiteral(" from PAccount where PRNO = ?");
+    QVariantList params{prNo};
+    for (int loc : leftOutLocations) {
+        // A row without a location is an ordinary charge, never one of those left out.
+        sql += QStringLiteral(" and coalesce(LOC, 0) <> ?");
+        params << loc;
+    }
+    return db::Money::fromVariant(c.scalar(sql, params));
+}
+
+db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
+
+frame::SaveOutcome<int> PatientAccountStore::saveReceipt(const ReceiptEntry &e, const frame::SaveContext &ctx) {
+    if (e.received <= db::Money()) return frame::Refusal{{}, NoRecoveredAmountText, RecoveryTitle};
+    db::Transaction tx(m_connection);
+    // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
+    const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
+    if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    const QString details = e.details.trimmed().isEmpty() ? CashReceivedText : e.details.trimmed();
+    m_connection.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO, SnID, CODE, EID, Amount, Disc, "
+                                        "AmountIn, AmtRec, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, 0, ?, 0, ?, ?, ?)"),
+                         {frame::Loc::Admission, frame::CashAccount, ctx.day, details, frame::CashAccount, e.token, e.prNo, session,
+                          e.consultant, e.discount.toVariant(), e.received.toVariant(), ctx.desk, ctx.userId});
+    frame::TransactionParams line = ctx.journalLine();
+    line.PrD = reception::partyNumber(e.prNo);
+    line.RND = e.token;
+    line.LC = frame::Loc::Admission;
+    line.SND = session;
+    line.PRN = e.prNo;
+    frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::PatientAdvanceAccount, e.received);
+    pair.debit.RSN = 1;
+    pair.credit.RSN = 2;
+    pair.debit.Dsc = QStringLiteral("Cash Debited for for Advance  (PRNo: ") + e.prNo + u')';
+    pair.credit.Dsc = QStringLiteral("Advance Credited for for Cash (PRNo: ") + e.prNo + u')';
+    frame::AddTransactions(pair, m_connection);
+    tx.commit();
+    return session;
+}
+
+}  // namespace inpatient

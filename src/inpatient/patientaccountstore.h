@@ -1,0 +1,57 @@
+#pragma once
+// The patient ledger of an admission as the "Patient Account" tab shows it, and the recovery
+// receipts taken at the desk during the stay: a code-6 ledger row and the pair cash debited /
+// patient advance credited, written together.
+//
+//   inpatient::PatientAccountStore account;
+//   frame::FillGrid(inpatient::PatientAccountStore::ledgerGrid(prNo), grid);
+//   const db::Money owed = account.balance(prNo);
+//   const auto outcome = account.saveReceipt({prNo, details, received, discount, consultant, token}, ctx);
+#include <QString>
+
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+
+namespace inpatient {
+
+inline const QString CashReceivedText = QStringLiteral("Cash Received");
+inline const QString NoAdmissionSessionText = QStringLiteral("No admission session is open. Open a session before receiving cash.");
+inline const QString SessionTitle = QStringLiteral("Session");
+inline const QString RecoveryTitle = QStringLiteral("Recovery");
+inline const QString NoRecoveredAmountText = QStringLiteral("Enter Recovered amount Please.");
+
+struct ReceiptEntry {
+    QString prNo;
+    QString details;  // blank: "Cash Received"
+    db::Money received;
+    db::Money discount;  // kept on the row; neither the balance nor the journal counts it
+    int consultant = 0;
+    QString token;  // the PR number's receipt token (RNDT)
+};
+
+class PatientAccountStore {
+public:
+    explicit PatientAccountStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // SNO, Dat, Details, Amount, Disc, Net, Received of every ledger row of the PR number.
+    static db::Statement ledgerGrid(const QString &prNo);
+    // Net less received over every ledger row of the PR number, exact to the cent.
+    db::Money balance(const QString &prNo);
+
+    // The receipt row and its two journal lines in one transaction, stamped with the admission
+    // session open at that moment; refused without an amount or without an open session. Gives
+    // the session.
+    frame::SaveOutcome<int> saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &context);
+
+private:
+    db::Connection &m_connection;
+};
+
+// The balance of a PR number's ledger read on the given connection (inside its transaction
+// when one is open); rows of the locations given are left out.
+db::Money ledgerBalance(db::Connection &connection, const QString &prNo, const QList<int> &leftOutLocations = {});
+
+}  // namespace inpatient

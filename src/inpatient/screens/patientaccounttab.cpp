@@ -1,0 +1,299 @@
+#include "inpatient/screens/patientaccounttab.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/core/rights.h"
+#include "frame/ledger/opensession.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "inpatient/finalsettlement.h"
+#include "inpatient/screens/admissionhooks.h"
+#include "inpatient/screens/chargestab.h"
+#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/typedamount.h"
+#include "platform/ui/ui.h"
+
+namespace inpatient {
+
+using frame::Right;
+
+namespace {
+
+// Columns of the ledger grid after the hidden counter.
+namespace ledger {
+constexpr int Received = 7;
+}
+
+// Whole amounts as whole numbers, anything else to the cent.
+QString shown(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
+
+template <class... Args>
+void chain(std::function<void(Args...)> &hook, std::function<void(Args...)> mine) {
+    std::function<void(Args...)> before = hook;
+    hook = [before, mine](Args... args) {
+        if (before) before(args...);
+        mine(args...);
+    };
+}
+
+PatientAccountTab *tabOf(frmPatAdmission &screen) { return screen.findChild<PatientAccountTab *>(); }
+
+QWidget *accountPage(QTabWidget &tabs) {
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.tabText(i) == QLatin1String("Patient Account")) return tabs.widget(i);
+    return nullptr;
+}
+
+}  // namespace
+
+void PatientAccountTab::install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    AdmissionHooks &hooks = admissionHooks();
+    chain(hooks.buildTabs, std::function<void(frmPatAdmission &, QTabWidget &)>([](frmPatAdmission &screen, QTabWidget &tabs) {
+              QWidget *page = accountPage(tabs);
+              if (!page) return;
+              auto *layout = page->layout() ? qobject_cast<QBoxLayout *>(page->layout()) : new QVBoxLayout(page);
+              if (layout) layout->insertWidget(0, new PatientAccountTab(screen, page), 1);
+          }));
+    // The ledger is refreshed on its own: it reads what the other tabs have just written.
+    hooks.RefreshLedger = [](frmPatAdmission &screen) {
+        if (PatientAccountTab *tab = tabOf(screen)) tab->RefreshLedger();
+    };
+    chain(hooks.ClearAll, std::function<void(frmPatAdmission &)>([](frmPatAdmission &screen) {
+              if (PatientAccountTab *tab = tabOf(screen)) tab->reset();
+          }));
+    chain(hooks.SetChargeControls, std::function<void(frmPatAdmission &, bool)>([](frmPatAdmission &screen, bool enabled) {
+              if (PatientAccountTab *tab = tabOf(screen)) tab->setChargeControls(enabled);
+          }));
+}
+
+PatientAccountTab::PatientAccountTab(frmPatAdmission &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
+    setObjectName(QStringLiteral("PatientAccountTab"));
+    build();
+    reset();
+}
+
+void PatientAccountTab::build() {
+    frame::Form form(this);
+    MsAccount = form.listGrid("MsAccount", "Patient ledger");
+
+    FrameReceipt = form.frame("FrameReceipt", "Recovery");
+    frame::Form r = form.within(FrameReceipt);
+    txtBalance = r.lineEdit("txtBalance", "Balance:");
+    txtBalance->setReadOnly(true);
+    txtDiscount = r.lineEdit("txtDiscount", "Discount:");
+    txtReceived = r.lineEdit("txtReceived", "Received:");
+    txtNetBalance = r.lineEdit("txtNetBalance", "Net Balance:");
+    txtNetBalance->setReadOnly(true);
+    txtDetails = r.lineEdit("txtDetails", "Details:");
+    cmdRecovery = r.button("cmdRecovery", "Save Recovery");
+    cmdRecovery->setToolTip(QStringLiteral("Save Recovery"));
+    auto *receiptGrid = new QGridLayout(FrameReceipt);
+    const QList<QLineEdit *> receiptBoxes = {txtBalance, txtDiscount, txtReceived, txtNetBalance, txtDetails};
+    for (int i = 0; i < receiptBoxes.size(); ++i) {
+        receiptGrid->addWidget(frame::Form::captionLabel(receiptBoxes[i]), i, 0);
+        receiptGrid->addWidget(receiptBoxes[i], i, 1);
+    }
+    receiptGrid->addWidget(cmdRecovery, receiptBoxes.size(), 1);
+
+    FrameClearance = form.frame("FrameClearance", "Final Accounts");
+    frame::Form s = form.within(FrameClearance);
+    chkClearance = s.checkBox("chkClearance", "Account Clearence");
+    txtSetBalance = s.lineEdit("txtSetBalance", "Balance:");
+    txtSetReceived = s.lineEdit("txtSetReceived", "Received:");
+    txtCashBack = s.lineEdit("txtCashBack", "Cash Back:");
+    txtSetNetBalance = s.lineEdit("txtSetNetBalance", "Net Balance:");
+    cmdFinalAccounts = s.button("cmdFinalAccounts", "Save Final Accounts");
+    auto *clearanceGrid = new QGridLayout(FrameClearance);
+    clearanceGrid->addWidget(chkClearance, 0, 0, 1, 2);
+    const QList<QLineEdit *> settlementBoxes = {txtSetBalance, txtSetReceived, txtCashBack, txtSetNetBalance};
+    for (int i = 0; i < settlementBoxes.size(); ++i) {
+        settlementBoxes[i]->setReadOnly(true);
+        clearanceGrid->addWidget(frame::Form::captionLabel(settlementBoxes[i]), i + 1, 0);
+        clearanceGrid->addWidget(settlementBoxes[i], i + 1, 1);
+    }
+    clearanceGrid->addWidget(cmdFinalAccounts, settlementBoxes.size() + 1, 1);
+
+    cmdAccountsPrint = form.button("cmdAccountsPrint", "Accounts Print");
+    cmdGroupAccounts = form.button("cmdGroupAccounts", "Group Accounts");
+    cmdReceipt = form.button("cmdReceipt", "Receipt");
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(FrameReceipt);
+    side->addWidget(FrameClearance);
+    side->addStretch(1);
+    auto *upper = new QHBoxLayout;
+    upper->addWidget(MsAccount, 3);
+    upper->addLayout(side, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(upper, 1);
+    layout->addLayout(frame::Form::buttonRow({cmdAccountsPrint, cmdGroupAccounts, cmdReceipt}));
+
+    frame::applyFieldConventions(this, {{.field = txtDiscount, .filter = frame::KeyFilter::DigitsOnly, .next = txtReceived},
+                                        {.field = txtReceived, .filter = frame::KeyFilter::DigitsOnly, .next = txtDetails},
+                                        {.field = txtDetails, .filter = frame::KeyFilter::TextSafe, .next = cmdRecovery}});
+    connect(txtReceived, &QLineEdit::textChanged, this, &PatientAccountTab::Received_Change);
+    connect(txtDiscount, &QLineEdit::textChanged, this, &PatientAccountTab::Discount_Change);
+    connect(txtDiscount, &QLineEdit::editingFinished, this, &PatientAccountTab::Discount_LostFocus);
+    connect(cmdRecovery, &QPushButton::clicked, this, &PatientAccountTab::SaveRecovery_Click);
+    connect(chkClearance, &QCheckBox::clicked, this, &PatientAccountTab::AccountClearence_Click);
+    connect(cmdFinalAccounts, &QPushButton::clicked, this, &PatientAccountTab::SaveFinalAccounts_Click);
+    connect(MsAccount, &QTableWidget::itemSelectionChanged, this, &PatientAccountTab::Ledger_RowChanged);
+    connect(MsAccount, &QTableWidget::currentCellChanged, this, &PatientAccountTab::Ledger_RowChanged);
+}
+
+void PatientAccountTab::reset() {
+    MsAccount->Clear();
+    MsAccount->setRows(1);
+    m_balance = {};
+    txtBalance->setText(QStringLiteral("0"));
+    txtReceived->setText(QStringLiteral("0"));
+    txtDiscount->setText(QStringLiteral("0"));
+    txtNetBalance->setText(QStringLiteral("0"));
+    txtDetails->clear();
+    SplitNetBalance();
+    Ledger_RowChanged();
+}
+
+bool PatientAccountTab::mayTakeCash() const {
+    return m_enabled && m_screen.state().state == AdmissionState::Admitted && !m_screen.isSehatCard();
+}
+
+void PatientAccountTab::setChargeControls(bool enabled) {
+    m_enabled = enabled;
+    const bool cash = mayTakeCash();
+    FrameReceipt->setEnabled(!m_screen.isSehatCard());
+    txtReceived->setEnabled(cash);
+    txtDiscount->setEnabled(cash);
+    txtDiscount->setReadOnly(!frame::hasRight(Right::AdmissionDiscount));
+    const bool reports = frame::hasRight(Right::AdmissionAccountReports);
+    cmdAccountsPrint->setEnabled(reports);
+    cmdGroupAccounts->setEnabled(reports);
+    updateRecoveryButton();
+    SplitNetBalance();
+    Ledger_RowChanged();
+}
+
+void PatientAccountTab::RefreshLedger() {
+    const QString prNo = m_screen.state().CurrentPrNo;
+    frame::FillGrid(PatientAccountStore::ledgerGrid(prNo), MsAccount);
+    MsAccount->setColWidth(0, 600);
+    MsAccount->setColWidths(1, {0, 1200, 3250, 1000, 700, 1000, 1000});
+    m_balance = m_store.balance(prNo);
+    txtBalance->setText(shown(m_balance));
+    txtReceived->setText(QStringLiteral("0"));
+    txtDiscount->setText(QStringLiteral("0"));
+    txtNetBalance->setText(shown(m_balance));
+    if (auto *charges = m_screen.findChild<ChargesTab *>()) charges->FillChargesList();
+    SplitNetBalance();
+    Ledger_RowChanged();
+}
+
+void PatientAccountTab::showNetBalance() {
+    txtNetBalance->setText(shown(m_balance - amountIn(txtDiscount) - amountIn(txtReceived)));
+}
+
+void PatientAccountTab::updateRecoveryButton() { cmdRecovery->setEnabled(mayTakeCash() && amountIn(txtReceived) > db::Money()); }
+
+void PatientAccountTab::SplitNetBalance() {
+    const db::Money net = amountIn(txtNetBalance);
+    txtSetBalance->setText(shown(net));
+    txtSetReceived->setText(net > db::Money() ? shown(net) : QStringLiteral("0"));
+    txtCashBack->setText(net < db::Money() ? shown(-net) : QStringLiteral("0"));
+    txtSetNetBalance->setText(QStringLiteral("0"));
+    // Settled here only with cash: an admitted General patient who owes or is owed something.
+    const bool may = mayTakeCash() && !m_balance.isZero() && !net.isZero();
+    chkClearance->setEnabled(may);
+    if (!may) chkClearance->setChecked(false);
+    showClearance(chkClearance->isChecked());
+}
+
+void PatientAccountTab::showClearance(bool ticked) {
+    for (QLineEdit *box : {txtSetBalance, txtSetReceived, txtCashBack, txtSetNetBalance}) {
+        box->setEnabled(ticked);
+        if (QLabel *caption = frame::Form::captionLabel(box)) caption->setEnabled(ticked);
+    }
+    cmdFinalAccounts->setEnabled(ticked && frame::hasRight(Right::AdmissionSave));
+}
+
+void PatientAccountTab::Received_Change() {
+    showNetBalance();
+    if (txtDetails->text().trimmed().isEmpty()) txtDetails->setText(CashReceivedText);
+    updateRecoveryButton();
+    SplitNetBalance();
+}
+
+void PatientAccountTab::Discount_Change() {
+    showNetBalance();
+    updateRecoveryButton();
+    SplitNetBalance();
+}
+
+void PatientAccountTab::Discount_LostFocus() {
+    if (amountIn(txtDiscount) > amountIn(txtBalance)) txtDiscount->setText(txtBalance->text());
+}
+
+void PatientAccountTab::Ledger_RowChanged() {
+    const int row = MsAccount->Row();
+    const bool received = row >= 1 && row < MsAccount->Rows() && db::Money::fromString(MsAccount->TextMatrix(row, ledger::Received)) > db::Money();
+    cmdReceipt->setEnabled(received && frame::hasRight(Right::AdmissionAccountReports));
+}
+
+void PatientAccountTab::SaveRecovery_Click() {
+    frame::guard([this] {
+        AdmissionScreenState &st = m_screen.state();
+        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+        if (amountIn(txtReceived) <= db::Money()) {
+            ui::message(NoRecoveredAmountText, RecoveryTitle, ui::Icon::Information);
+            txtReceived->setFocus();
+            return;
+        }
+        if (ui::question(QStringLiteral("Do you want to save the amount?"), RecoveryTitle) == ui::Answer::No) return;
+        if (txtDetails->text().trimmed().isEmpty()) txtDetails->setText(CashReceivedText);
+        const frame::SaveOutcome<int> saved = m_store.saveReceipt(
+            {st.CurrentPrNo, txtDetails->text(), amountIn(txtReceived), amountIn(txtDiscount), m_screen.consultant(), st.ReceiptToken},
+            frame::SaveContext::fromSession());
+        if (const frame::Refusal *refused = saved.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
+        st.AdmissionSession = *saved.saved();
+        txtDetails->clear();
+        m_screen.refreshCaptions();
+        RefreshLedger();
+    });
+}
+
+void PatientAccountTab::AccountClearence_Click() { showClearance(chkClearance->isChecked()); }
+
+void PatientAccountTab::SaveFinalAccounts_Click() {
+    frame::guard([this] {
+        if (ui::question(QStringLiteral("Do you want to save the final accounts?"), RecoveryTitle) == ui::Answer::No) return;
+        AdmissionScreenState &st = m_screen.state();
+        const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(
+            {st.CurrentPrNo, m_screen.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_screen.consultant(), st.ReceiptToken},
+            frame::SaveContext::fromSession());
+        if (const frame::Refusal *refused = settled.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
+        st.AdmissionSession = settled.saved()->session;
+        RefreshLedger();
+    });
+}
+
+}  // namespace inpatient
