@@ -1,5 +1,6 @@
 #include "inpatient/finalsettlement.h"
 
+#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
@@ -91,6 +92,8 @@ frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &e, con
     tx.commit();
     return s;
 }
+
+QString drawDischargeCode(db::Connection &c) { return frame::MakeRndt(c, 5, QStringLiteral("PAccount")).toUpper(); }
 
 frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);

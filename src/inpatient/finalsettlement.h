@@ -47,6 +47,10 @@ struct Settlement {
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &context,
                                                    db::Connection &connection = db::mainConnection());
 
+// A new five-character discharge code: a capital letter, then capitals or digits, not in use as
+// a patient-ledger token.
+QString drawDischargeCode(db::Connection &connection = db::mainConnection());
+
 struct DischargeEntry {
     SettlementEntry settlement;
     qint64 pid = 0;

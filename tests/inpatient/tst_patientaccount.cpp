@@ -243,11 +243,11 @@ private slots:
         const auto outcome = inpatient::PostFinalSettlement({pr, AdmissionType(kind), 1, "SETTLETOKEN000000001"}, ctx, conn());
         QVERIFY(outcome.isSaved());
         QCOMPARE(outcome.saved()->amount, before);
-        QCOMPARE(chargedesk::ledgerText("select Details, AmtRec, Amount, Disc, AmountIn, LOC, RefNO, ActNo, RNDT, SnID, CODE from PAccount "
+        QCOMPARE(chargedesk::ledgerText("select Details, RNDT, AmtRec, Amount, Disc, AmountIn, LOC, RefNO, ActNo, SnID, CODE from PAccount "
                                         "where PRNO = ? and RNDT = 'SETTLETOKEN000000001'",
                                         {pr}),
                  row.isEmpty() ? QStringList{}
-                               : QStringList{row.section(':', 0, 0) + ":" + row.section(':', 1, 1) + ":0:0:0:6:107:107:SETTLETOKEN000000001:1:0"});
+                               : QStringList{row.section(':', 0, 0) + ":SETTLETOKEN000000001:" + row.section(':', 1, 1) + ":0:0:0:6:107:107:1:0"});
         QCOMPARE(testsupport::postings("PRNo = ?", {pr}, JournalColumns), lines.replaceInStrings("%PR%", pr));
         for (const QString &shared : testsupport::postings("PRNo = ?", {pr}, SharedColumns))
             QCOMPARE(shared, testsupport::posted({partyOf(pr), "SETTLETOKEN000000001", 6, 1, pr, "..", 7, 0}));

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frame/data/tokens.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
@@ -78,7 +77,7 @@ void DischargeFrame::showAdmission(AdmissionState state, const QDate &dischargeD
 }
 
 void DischargeFrame::drawCode() {
-    const QString code = frame::MakeRndt(5, QStringLiteral("PAccount")).toUpper();
+    const QString code = drawDischargeCode();
     m_screen.state().DischargeCode = code;
     DischargeCode->setText(code);
 }
