@@ -189,6 +189,10 @@ private slots:
         chargedesk::showTab(later.get(), "Patient Account");
         QCOMPARE(roomChargesOf(pr), charges);
         QCOMPARE(child<QLineEdit>(later.get(), "txtBalance")->text(), QStringLiteral("0"));
+        QVERIFY(child<QCheckBox>(later.get(), "Check1")->isChecked());
+        QVERIFY(!child<QCheckBox>(later.get(), "Check1")->isEnabled());
+        QCOMPARE(child<QDateEdit>(later.get(), "DT2")->date(), day);
+        QCOMPARE(child<QLineEdit>(later.get(), "Text24")->text(), QStringLiteral("Recovered"));
     }
 
     // A date before the stay began or after today changes nothing.

@@ -296,6 +296,19 @@ private slots:
         QVERIFY(!child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled());
     }
 
+    // "Account Clearence" ticked for one admission is unticked when the next one loads.
+    void clearanceUntickedOnLoad() {
+        const qint64 first = chargedesk::admitted(AdmissionType::General, 1);
+        const qint64 second = chargedesk::admitted(AdmissionType::General, 2);
+        auto w = accountOf(first);
+        child<QCheckBox>(w.get(), "chkClearance")->click();
+        QVERIFY(child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled());
+        w->LoadRecord(QVariantList{second});
+        QVERIFY(child<QCheckBox>(w.get(), "chkClearance")->isEnabled());
+        QVERIFY(!child<QCheckBox>(w.get(), "chkClearance")->isChecked());
+        QVERIFY(!child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled());
+    }
+
     // The receipt print opens for a selected row that received cash, with the report right.
     void receiptPrintButton_data() {
         QTest::addColumn<bool>("right");

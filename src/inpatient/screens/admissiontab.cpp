@@ -112,9 +112,9 @@ void AdmissionTab::setBedListsEnabled(bool enabled) {
     for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEnabled(enabled);
 }
 
-void AdmissionTab::setDischargeState(bool checked, bool enabled, const QDate &dischargeDate) {
+void AdmissionTab::setDischargeState(bool checked, bool enabled, const QDate &dischargeDate, const QString &remarks) {
     m_discharge->showAdmission(checked ? AdmissionState::Discharged : enabled ? AdmissionState::Admitted : AdmissionState::NotAdmitted,
-                               dischargeDate);
+                               dischargeDate, remarks);
 }
 
 void AdmissionTab::clear() {

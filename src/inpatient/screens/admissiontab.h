@@ -39,7 +39,7 @@ public:
     void clear();  // new admission: free ward types, blank stays, discount "0"
     void fillWardTypes();
     void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row
-    void setDischargeState(bool checked, bool enabled, const QDate &dischargeDate = {});
+    void setDischargeState(bool checked, bool enabled, const QDate &dischargeDate = {}, const QString &remarks = {});
 
     void Combo8_Click();   // ward type
     void Combo9_Click();   // room

@@ -61,13 +61,13 @@ DischargeFrame::DischargeFrame(frmPatAdmission &screen, QWidget *parent) : QWidg
     showAdmission(AdmissionState::NotAdmitted, {});
 }
 
-void DischargeFrame::showAdmission(AdmissionState state, const QDate &dischargeDate) {
+void DischargeFrame::showAdmission(AdmissionState state, const QDate &dischargeDate, const QString &remarks) {
     Check1->setChecked(state == AdmissionState::Discharged);
     Check1->setEnabled(state == AdmissionState::Admitted);
     DischargeCode->clear();
     m_screen.state().DischargeCode.clear();
     Text25->clear();
-    Text24->clear();
+    Text24->setText(state == AdmissionState::Discharged ? remarks : QString());
     DT2->setDate(state == AdmissionState::Discharged && dischargeDate.isValid() ? dischargeDate : ui::Clock::today());
     CodeTimer->stop();
     lblCodePrompt->setVisible(false);

@@ -32,8 +32,8 @@ public:
     DischargeFrame(frmPatAdmission &screen, QWidget *parent);
 
     // The admission just loaded or cleared: the box ticked for a discharged one, open only for
-    // an admitted one; the discharge date shown.
-    void showAdmission(AdmissionState state, const QDate &dischargeDate);
+    // an admitted one; the discharge date and remarks shown.
+    void showAdmission(AdmissionState state, const QDate &dischargeDate, const QString &remarks = {});
 
     void Check1_Click();
     void Text25_Change();

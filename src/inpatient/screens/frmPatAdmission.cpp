@@ -372,7 +372,8 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
 
     m_state.state = a.state;
     setStatus(a.state);
-    m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted, a.dischargeDate);
+    m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted, a.dischargeDate,
+                                     a.dischargeRemarks);
     m_admissionTab->setChangeRoomEnabled(false);
 
     const bool sehat = a.details.type == AdmissionType::SehatCard;

@@ -72,6 +72,10 @@ void PatientAccountTab::install() {
     hooks.RefreshLedger = [](frmPatAdmission &screen) {
         if (PatientAccountTab *tab = tabOf(screen)) tab->RefreshLedger();
     };
+    // Each admission loaded starts with "Account Clearence" unticked.
+    chain(hooks.LoadAccount, std::function<void(frmPatAdmission &, int, int)>([](frmPatAdmission &screen, int, int) {
+              if (PatientAccountTab *tab = tabOf(screen)) tab->untickClearance();
+          }));
     chain(hooks.ClearAll, std::function<void(frmPatAdmission &)>([](frmPatAdmission &screen) {
               if (PatientAccountTab *tab = tabOf(screen)) tab->reset();
           }));
@@ -165,6 +169,7 @@ void PatientAccountTab::reset() {
     txtDiscount->setText(QStringLiteral("0"));
     txtNetBalance->setText(QStringLiteral("0"));
     txtDetails->clear();
+    untickClearance();
     SplitNetBalance();
     Ledger_RowChanged();
 }
@@ -276,6 +281,11 @@ void PatientAccountTab::SaveRecovery_Click() {
         m_screen.refreshCaptions();
         RefreshLedger();
     });
+}
+
+void PatientAccountTab::untickClearance() {
+    chkClearance->setChecked(false);
+    showClearance(false);
 }
 
 void PatientAccountTab::AccountClearence_Click() { showClearance(chkClearance->isChecked()); }

@@ -32,6 +32,7 @@ public:
     void SplitNetBalance();
     void setChargeControls(bool enabled);
     void reset();  // a new admission: nothing listed
+    void untickClearance();
 
     void Received_Change();
     void Discount_Change();
