@@ -11,11 +11,13 @@
 #include <optional>
 
 #include "frame/data/tokens.h"
+#include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/dischargeframe.h"
 #include "platform/ui/clock.h"
 #include "support/faults.h"
 #include "support/postings.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
 
@@ -269,6 +271,26 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 4);
         QCOMPARE(value("select admitted from PHistory where SNO = ?", {sno}), QStringLiteral("2"));
         QCOMPARE(inpatient::PatientAccountStore().balance(pr), db::Money());
+    }
+
+    // A second desk discharging the same patient a moment later is refused and posts nothing.
+    void dischargedOnce() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        const qint64 pid = value("select PID from PHistory where SNO = ?", {sno}).toLongLong();
+        const auto ctx = testsupport::saveContext(3, "DESK-B", QDateTime(chargedesk::Today.addDays(1), QTime(11, 0)));
+        inpatient::DischargeEntry e;
+        e.settlement = {pr, AdmissionType::General, 1, "SETTLETOKEN000000001"};
+        e.pid = pid;
+        e.day = chargedesk::Today.addDays(1);
+        QVERIFY(inpatient::dischargePatient(e, ctx, conn()).isSaved());
+        const QStringList posted = testsupport::postings("PRNo = ?", {pr}, {"TrID"});
+        QCOMPARE(posted.size(), 4);
+        const auto again = inpatient::dischargePatient(e, ctx, conn());
+        QVERIFY(again.isRefused());
+        QCOMPARE(again.refusal()->text, inpatient::NotAdmittedText);
+        QCOMPARE(testsupport::postings("PRNo = ?", {pr}, {"TrID"}), posted);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 6", {pr}), 1);
     }
 
     // A failure anywhere in the discharge leaves all of it undone; so does a General balance

@@ -119,6 +119,15 @@ private slots:
         QVERIFY(child<QPushButton>(w.get(), "cmdRecovery")->isEnabled());
     }
 
+    // Without the discount right the receipt's discount cannot be typed.
+    void receiptDiscountRight() {
+        QList<Right> rights = chargedesk::AllRights;
+        rights.removeAll(Right::AdmissionDiscount);
+        auto w = accountOf(chargedesk::admitted(), rights);
+        QVERIFY(child<QLineEdit>(w.get(), "txtDiscount")->isReadOnly());
+        QVERIFY(!child<QLineEdit>(w.get(), "txtReceived")->isReadOnly());
+    }
+
     // One receipt: the ledger row and both journal lines, then the refreshed balance.
     void receipt() {
         const qint64 sno = chargedesk::admitted();
