@@ -305,6 +305,22 @@ private slots:
         QVERIFY(!child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled());
     }
 
+    // "Save Final Accounts" needs the admission save right as well as the tick.
+    void finalAccountsRight_data() {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("save right") << true;
+        QTest::newRow("no save right") << false;
+    }
+    void finalAccountsRight() {
+        QFETCH(bool, right);
+        QList<Right> rights = chargedesk::AllRights;
+        if (!right) rights.removeAll(Right::AdmissionSave);
+        auto w = accountOf(chargedesk::admitted(), rights);
+        child<QCheckBox>(w.get(), "chkClearance")->click();
+        QVERIFY(child<QLineEdit>(w.get(), "txtSetBalance")->isEnabled());
+        QCOMPARE(child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled(), right);
+    }
+
     // "Account Clearence" ticked for one admission is unticked when the next one loads.
     void clearanceUntickedOnLoad() {
         const qint64 first = chargedesk::admitted(AdmissionType::General, 1);
