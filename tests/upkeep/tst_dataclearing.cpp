@@ -211,6 +211,7 @@ private slots:
     void eachBox() {
         QFETCH(Boxes, ticked);
         QFETCH(Tables, emptied);
+        const QMap<QString, qint64> before = counts(FixtureTables);
         const QMap<QString, qint64> keysBefore = nextKeys();
         const qint64 fixedBefore = fixedTitleCount();
 
@@ -218,7 +219,7 @@ private slots:
 
         for (const QString &t : FixtureTables) {
             if (emptied.contains(t)) QVERIFY2(rowCount(t) == 0, qPrintable(t + " kept its rows"));
-            else QVERIFY2(rowCount(t) == 2, qPrintable(t + " lost rows"));
+            else QVERIFY2(rowCount(t) == before.value(t) && rowCount(t) >= 2, qPrintable(t + " lost rows"));
         }
         for (const QString &t : WorkTables) QVERIFY2(rowCount(t) == 0, qPrintable(t));
         QCOMPARE(fixedTitleCount(), fixedBefore);
@@ -319,13 +320,14 @@ private slots:
         insertRow("Stock", 4, {{"Name", "nil"}});
         insertRow("Company", 3, {{"Name", "NIL"}});
         conn().execute("update Supplier set Balance = 25 where SID = 9001");
+        const QMap<QString, qint64> before = counts({"Supplier", "Stock", "Company"});
         upkeep::DataClearing().run({}, 7);
         QCOMPARE(conn().scalar("select count(*) from Supplier where Name = 'NIL'").toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from Stock where Name = 'NIL' or Code = 'NIL'").toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from Company where Name = 'NIL'").toInt(), 0);
-        QCOMPARE(rowCount("Supplier"), 2);
-        QCOMPARE(rowCount("Stock"), 2);
-        QCOMPARE(rowCount("Company"), 2);
+        QCOMPARE(rowCount("Supplier"), before.value("Supplier") - 1);
+        QCOMPARE(rowCount("Stock"), before.value("Stock") - 2);
+        QCOMPARE(rowCount("Company"), before.value("Company") - 1);
         for (const QString &t : WorkTables) QVERIFY2(rowCount(t) == 0, qPrintable(t));
         QCOMPARE(openingLines(), QList<OpeningLine>{openingLine(9001, 2500)});
     }

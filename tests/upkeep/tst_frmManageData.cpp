@@ -14,6 +14,7 @@
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screen.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
@@ -38,7 +39,11 @@ QWidget *shownScreen(const QString &name) {
 void typeStatement(QWidget *screen, const QString &text) {
     auto *box = child<QPlainTextEdit>(screen, "Text1");
     box->clear();
-    QTest::keyClicks(box, text);
+    const QStringList lines = text.split(u'\n');
+    for (int k = 0; k < lines.size(); ++k) {
+        if (k > 0) QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines.at(k));
+    }
 }
 
 QStringList headers(frame::FlexGrid *grid) {
@@ -148,7 +153,7 @@ private slots:
         QFETCH(QString, button);
         QWidget *screen = open();
         QVERIFY(screen);
-        typeStatement(screen, "select Nothing from NoSuchTable");
+        typeStatement(screen, "select Missing from NoSuchTable");
         click(screen, button);
         QCOMPARE(m_ws->ui.messages.size(), 1);
         QCOMPARE(m_ws->ui.messages.last().title, QString("Error"));
