@@ -182,7 +182,9 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
                 for (const QString &table : numberedTables(ticked)) {
                     if (hasRows(m_db, table)) continue;
                     const db::Statement restart = db::dialect::restartNumbering(backend, table);
-                    m_db.execute(restart.sql, restart.params);
+                    // PostgreSQL prepares no TRUNCATE; its form has no values to bind.
+                    if (restart.params.isEmpty()) m_db.executeDirect(restart.sql);
+                    else m_db.execute(restart.sql, restart.params);
                     outcome.restartedTables << table;
                 }
                 for (const SupplierBalance &s : balances) {
