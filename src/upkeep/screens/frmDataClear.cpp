@@ -69,8 +69,10 @@ frmDataClear::frmDataClear(QWidget *parent) : Screen(QStringLiteral("frmDataClea
 
     auto *login = new QHBoxLayout;
     login->addWidget(frame::Form::captionLabel(Text1));
-    login->addWidget(Text1, 1);
+    login->addWidget(Text1);
     login->addWidget(WanButton1);
+    login->addStretch();
+    Text1->setMaximumWidth(260);
 
     auto *boxes = new QGridLayout;
     const int half = (box::Count - 2 + 1) / 2;
