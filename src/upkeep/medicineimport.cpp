@@ -1,10 +1,12 @@
 #include "upkeep/medicineimport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "frame/core/connectdatabase.h"
 #include "frame/core/session.h"
+#include "platform/db/error.h"
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 
@@ -89,6 +91,9 @@ ImportCounts importMedicineMaster(db::Connection &source, db::Connection &target
 }
 
 ImportCounts importMedicineMaster(const db::ConnectionSettings &settings, db::Connection &target) {
+    // Opening a missing file would make an empty one and fail later on its missing tables.
+    if (settings.backend == db::Backend::Sqlite && !QFileInfo::exists(settings.sqliteFile))
+        throw db::Error(db::ErrorKind::ConnectionLost, QStringLiteral("Data Server : %1 does not exist.").arg(settings.sqliteFile));
     db::Connection source(QStringLiteral("ImportSource"));
     source.open(settings);
     return importMedicineMaster(source, target);

@@ -1,6 +1,7 @@
 // The card medicine master's import from a second database (an embedded file) into the working
 // one on each backend: the kind-2 items arrive with their prices and zero quantities, other
 // kinds stay behind, and an item already present stops the import with nothing inserted.
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, upkeep::importMedicineMaster(m_source));
         QCOMPARE(rowsOf(ItemColumns), itemsBefore);
         QCOMPARE(rowsOf(PointItemColumns), pointsBefore);
+    }
+
+    void aMissingSourceFileImportsNothing() {
+        QTemporaryDir dir;
+        db::ConnectionSettings missing;
+        missing.sqliteFile = dir.filePath("WLK/WLKDummy.sqlite");
+        const QStringList itemsBefore = rowsOf(ItemColumns);
+        try {
+            upkeep::importMedicineMaster(missing);
+            QFAIL("imported from a missing file");
+        } catch (const db::Error &e) {
+            QVERIFY2(e.message().contains("does not exist"), qPrintable(e.message()));
+        }
+        QVERIFY(!QFileInfo::exists(missing.sqliteFile));
+        QCOMPARE(rowsOf(ItemColumns), itemsBefore);
     }
 
     void sourceFollowsTheWorkstationSetting() {
