@@ -228,8 +228,8 @@ QList<Command> buildTable() {
     // The statements refill their tables (BalSheet) before they show: the accounts register both.
     t << entry("mnuAccounts", "mnuIncomeStat", "Income Statement").needs({R::AccountsReport}).opens("rpt_incomestmt");
     t << entry("mnuAccounts", "mnuBalSheet", "Balance Sheet").needs({R::AccountsReport}).opens("rpt_balancesheet");
-    t << entry("mnuAccounts", "mnuAccClosing", "Annaul Account Closing").needs({R::AccountsPeriodClosing})
-             .says("A year is closed on \"Make Database Empty\" of the Database menu, which also starts the new account period.");
+    // A year is closed by the data clearing, which also starts the new account period.
+    t << entry("mnuAccounts", "mnuAccClosing", "Annaul Account Closing").needs({R::AccountsPeriodClosing}).opens("frmDataClear");
 
     // "Laboratory"
     t << top("mnuLaboratory", "Laboratory").enabledBy({R::LaboratoryView, R::LabCollectionView});

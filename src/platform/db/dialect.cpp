@@ -1,5 +1,8 @@
 #include "platform/db/dialect.h"
 
+#include "platform/db/identifier.h"
+#include "platform/db/restartnumbering.h"
+
 namespace db {
 
 QString backendName(Backend backend) { return backend == Backend::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"); }
@@ -71,6 +74,11 @@ static qint32 stableKey(const QString &name) {
 std::optional<Statement> numberingLock(Backend backend, const QString &table, const QString &column) {
     if (backend != Backend::Postgres) return std::nullopt;
     return Statement{QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {stableKey(table), stableKey(column)}};
+}
+
+Statement restartNumbering(Backend backend, const QString &table) {
+    if (backend == Backend::Postgres) return {QStringLiteral("TRUNCATE TABLE %1 RESTART IDENTITY").arg(checkedIdentifier(table)), {}};
+    return {QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"), {table}};
 }
 
 QString asText(Backend backend, const QString &expr) {
