@@ -4,8 +4,10 @@
 #include "frame/widgets/screen.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/screens/frmEmpSal.h"
 #include "staff/screens/frmManageHoliday.h"
 #include "staff/screens/frmStaffAtt.h"
+#include "staff/screens/frmSalaryRep.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/frmtransport.h"
 #include "staff/screens/staffregistration.h"
@@ -20,6 +22,8 @@ void registerScreens() {
     frame::registerScreen<frmtransport>(QStringLiteral("frmtransport"));
     frame::registerScreen<frmManageHoliday>(QStringLiteral("frmManageHoliday"));
     frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
+    frame::registerScreen<frmEmpSal>(QStringLiteral("frmEmpSal"));
+    frame::registerScreen<frmSalaryRep>(QStringLiteral("frmSalaryRep"));
 }
 
 }  // namespace staff
