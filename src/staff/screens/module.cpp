@@ -2,8 +2,10 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "staff/screens/frmAdv.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
+#include "staff/screens/frmGenerate.h"
 #include "staff/screens/frmManageHoliday.h"
 #include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmStaffBasic.h"
@@ -20,6 +22,8 @@ void registerScreens() {
     frame::registerScreen<frmtransport>(QStringLiteral("frmtransport"));
     frame::registerScreen<frmManageHoliday>(QStringLiteral("frmManageHoliday"));
     frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
+    frame::registerScreen<frmGenerate>(QStringLiteral("frmGenerate"));
+    frame::registerScreen<frmAdv>(QStringLiteral("frmAdv"));
 }
 
 }  // namespace staff
