@@ -2,9 +2,11 @@
 
 #include "frame/core/modules.h"
 #include "frame/widgets/screen.h"
+#include "staff/screens/frmAdv.h"
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmEmp.h"
 #include "staff/screens/frmEmpSal.h"
+#include "staff/screens/frmGenerate.h"
 #include "staff/screens/frmManageHoliday.h"
 #include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmSalaryRep.h"
@@ -24,6 +26,8 @@ void registerScreens() {
     frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
     frame::registerScreen<frmEmpSal>(QStringLiteral("frmEmpSal"));
     frame::registerScreen<frmSalaryRep>(QStringLiteral("frmSalaryRep"));
+    frame::registerScreen<frmGenerate>(QStringLiteral("frmGenerate"));
+    frame::registerScreen<frmAdv>(QStringLiteral("frmAdv"));
 }
 
 }  // namespace staff
