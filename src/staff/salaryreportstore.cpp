@@ -15,10 +15,10 @@ QString reportingDate(const QDate &today) { return frame::reportingDate(today, Q
 
 }  // namespace
 
-std::optional<SalaryMonth> SalaryReportStore::openMonth() {
+std::optional<MonthEntry> SalaryReportStore::openMonth() {
     db::Result r = m_connection.query(QStringLiteral("select SNO, Mont from MonthCrt where Clos = 0 order by SNO desc"));
     if (!r.next()) return std::nullopt;
-    return SalaryMonth{r.value(0).toLongLong(), r.value(1).toString()};
+    return MonthEntry{r.value(0).toLongLong(), r.value(1).toString()};
 }
 
 QString SalaryReportStore::employeeCaption(qint64 eid) {

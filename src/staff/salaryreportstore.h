@@ -32,7 +32,7 @@ struct SalaryFilter {
     QString employeeCaption;
 };
 
-struct SalaryMonth {
+struct MonthEntry {
     qint64 serial = 0;
     QString text;
 };
@@ -42,7 +42,7 @@ public:
     explicit SalaryReportStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
     // The newest open month; none when every month is closed or none was generated.
-    std::optional<SalaryMonth> openMonth();
+    std::optional<MonthEntry> openMonth();
     // "<name>  ( <designation> )" of the employee, as the report names him.
     QString employeeCaption(qint64 eid);
 

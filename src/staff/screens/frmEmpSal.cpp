@@ -20,18 +20,12 @@
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/screens/amountbox.h"
 #include "staff/screens/staffphoto.h"
 
 namespace staff {
 
 namespace {
-
-// A box's amount; text that is no number counts 0.
-db::Money amountIn(const QLineEdit *box) {
-    bool ok = false;
-    const db::Money m = db::Money::fromString(box->text().trimmed(), &ok);
-    return ok ? m : db::Money();
-}
 
 QString plain(db::Money m) { return m.toString(0); }
 

@@ -113,7 +113,7 @@ void frmSalaryRep::load() {
     for (int k = 0; k < Combo2->count(); ++k) Combo3->addItem(Combo2->itemText(k));
     frame::FillCombo(SalaryReportStore::categories(), Combo4, true, true);
     frame::FillCombo(SalaryReportStore::designations(), Combo5, true, true);
-    if (const std::optional<SalaryMonth> open = m_store.openMonth()) {
+    if (const std::optional<MonthEntry> open = m_store.openMonth()) {
         selectCode(Combo2, open->serial);
         selectCode(Combo3, open->serial);
     }

@@ -10,6 +10,7 @@
 #include "staff/screens/frmManageHoliday.h"
 #include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmSalaryRep.h"
+#include "staff/screens/frmSecurity.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/frmtransport.h"
 #include "staff/screens/staffregistration.h"
@@ -26,6 +27,7 @@ void registerScreens() {
     frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
     frame::registerScreen<frmEmpSal>(QStringLiteral("frmEmpSal"));
     frame::registerScreen<frmSalaryRep>(QStringLiteral("frmSalaryRep"));
+    frame::registerScreen<frmSecurity>(QStringLiteral("frmSecurity"));
     frame::registerScreen<frmGenerate>(QStringLiteral("frmGenerate"));
     frame::registerScreen<frmAdv>(QStringLiteral("frmAdv"));
 }
