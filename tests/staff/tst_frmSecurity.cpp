@@ -8,17 +8,20 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <optional>
+#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "staff/securitystore.h"
 #include "closescreens.h"
 #include "salaryseed.h"
 #include "staffseed.h"
+#include "support/blockeddesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -241,6 +244,28 @@ private slots:
         click(w, "Command1");
         QCOMPARE(ws->ui.lastMessage(), QString("Correct the amount please."));
         QCOMPARE(refundLines().size(), 1);
+    }
+
+    void twoDesksRefundingOneDepositAtOnce() {
+        // 600 twice out of 1000: whichever desk comes second finds 400 left and is refused.
+        const staff::Refund refund{1, db::Money::fromUnits(600), QDate(2024, 3, 5)};
+        db::Transaction desk1(conn());
+        QVERIFY(!staff::SecurityStore(conn()).refund(refund).refusal);
+        staff::RefundSaved second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            second = staff::SecurityStore(c).refund(refund);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        QVERIFY(second.refusal);
+        QCOMPARE(second.refusal->text, QString("Correct the amount please."));
+        QCOMPARE(refundLines().size(), 1);
+        QCOMPARE(testsupport::postings({}, {}, {"AccTID"}).size(), 2);
     }
 
     void theRefundGoesToTheLoadedEmployeeOnly() {
