@@ -10,9 +10,10 @@ namespace staff {
 
 db::Statement SalaryStructureStore::ListSalaryStaff(bool activeOnly, const QString &filter) const {
     const db::Backend backend = m_connection.backend();
-    QString sql = QStringLiteral("select s.EID, s.EmpName as empName, d.Designation, s.BPS, ") +
+    // A date of hire never entered shows blank rather than the grid's 0 for a missing value.
+    QString sql = QStringLiteral("select s.EID, s.EmpName as empName, d.Designation, s.BPS, coalesce(") +
                   db::dialect::dayMonthYear(backend, QStringLiteral("s.DOH")) +
-                  QStringLiteral(" as DOH, s.ContactNo1, s.Address, s.Act from Staff s inner join Designations d on d.DgID = s.DgID");
+                  QStringLiteral(", '') as DOH, s.ContactNo1, s.Address, s.Act from Staff s inner join Designations d on d.DgID = s.DgID");
     QVariantList params;
     sql += activeOnly ? QStringLiteral(" where s.Act <> 0") : QStringLiteral(" where 1 = 1");
     if (!filter.trimmed().isEmpty()) {

@@ -55,9 +55,10 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     for (const auto &[label, caption] : {std::pair{Label2, "Emp ID:"}, {Label3, "Name:"}, {Label4, "F. Name:"}, {Label5, "Desig:"},
                                          {Label12, "Active:"}})
         basicRows->addRow(new QLabel(QString::fromLatin1(caption), basic), label);
-    auto *basicLayout = new QHBoxLayout(basic);
-    basicLayout->addLayout(basicRows, 1);
-    basicLayout->addWidget(Pic1);
+    auto *basicLayout = new QVBoxLayout(basic);
+    basicLayout->addLayout(basicRows);
+    basicLayout->addWidget(Pic1, 0, Qt::AlignHCenter);
+    basicLayout->addStretch(1);
 
     SST = form.tabs("SST", "Salary");
     QWidget *payTab = frame::Form::tab(SST, QStringLiteral("Salary and Allowances"));
@@ -121,11 +122,9 @@ frmEmpSal::frmEmpSal(QWidget *parent)
     listHead->addWidget(Text8, 1);
     listHead->addWidget(Check2);
     listHead->addWidget(Label26);
-    auto *right = new QVBoxLayout;
-    right->addWidget(basic);
-    right->addWidget(SST, 1);
     auto *middle = new QHBoxLayout;
-    middle->addLayout(right);
+    middle->addWidget(basic, 1);
+    middle->addWidget(SST, 2);
     auto *frm = new QGroupBox(this);
     frm->setObjectName(QStringLiteral("Frame7"));
     auto *inner = new QVBoxLayout(frm);

@@ -71,16 +71,20 @@ frmSalaryRep::frmSalaryRep(QWidget *parent) : Screen(QStringLiteral("frmSalaryRe
     search->addWidget(Text13);
     auto *options = new QHBoxLayout;
     for (QWidget *w : {Option3, Option4, Option5}) options->addWidget(w);
+    options->addStretch(1);
     search->addLayout(options);
     search->addWidget(MSS, 1);
+    search->addStretch(0);
     auto *top = new QHBoxLayout;
     top->addLayout(filters, 3);
     top->addLayout(search, 2);
+    top->setAlignment(filters, Qt::AlignTop);
 
     auto *frm = new QGroupBox(this);
     frm->setObjectName(QStringLiteral("frmMn"));
     auto *inner = new QVBoxLayout(frm);
-    inner->addLayout(top, 1);
+    inner->addLayout(top);
+    inner->addStretch(1);
     inner->addLayout(frame::Form::buttonRow({Command1, Command2}));
     auto *layout = new QHBoxLayout(this);
     layout->addStretch(1);
