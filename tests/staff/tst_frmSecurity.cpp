@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 #include <optional>
 #include <thread>
@@ -110,6 +111,21 @@ private slots:
             if (auto *found = top->objectName() == "frmSecurity" ? top : top->findChild<QWidget *>("frmSecurity")) w = found;
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Staff Security Details"));
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theSaleCounterOpensItModally() {
+        ws->actAs(4, {R::PharmacySave, R::StaffSalaryPayments});
+        QWidget *counter = frame::openScreen(QStringLiteral("frmInv"));
+        QVERIFY(counter);
+        auto *bar = child<QStatusBar>(counter, "SB1");
+        QTest::mouseClick(bar, Qt::LeftButton);  // the first click hides the profit panels
+        QTest::mouseClick(bar, Qt::LeftButton);
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmSecurity" && top->isVisible()) w = top;
+        QVERIFY(w);
+        QVERIFY(w->isModal());
         QVERIFY(ws->ui.messages.isEmpty());
     }
 
