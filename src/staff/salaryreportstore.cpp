@@ -11,7 +11,7 @@ namespace {
 const QString SheetColumns =
     QStringLiteral("EID, EmpName, Pay, PrevC, Pother, DAdv, DOP, Dother, Total, Dys, GPay, PrevT, Paid, Bal, Mont");
 
-QString reportingDate(const QDate &today) { return frame::reportingDate(today, QStringLiteral("Reporting Date : ")); }
+QString sheetReportingDate(const QDate &today) { return frame::reportingDate(today, QStringLiteral("Reporting Date : ")); }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ QString SalaryReportStore::heading(const SalaryFilter &filter) {
 
 reports::ReportRequest SalaryReportStore::salarySheet(const SalaryFilter &filter, const QDate &today, bool letterhead) {
     reports::ReportRequest request{reports::rptSalary(), BuildSalaryQuery(filter),
-                                   {{QStringLiteral("Label2"), heading(filter)}, {QStringLiteral("Label4"), reportingDate(today)}}};
+                                   {{QStringLiteral("Label2"), heading(filter)}, {QStringLiteral("Label4"), sheetReportingDate(today)}}};
     request.heading = letterhead;
     request.logo = letterhead;
     return request;
@@ -100,7 +100,7 @@ reports::ReportRequest SalaryReportStore::monthSheet(const QString &month, const
                         " from MonthSalary where Mont = ? order by EID"),
          {month}},
         {{QStringLiteral("Label2"), QStringLiteral("Salary Details for the Month of : ") + month},
-         {QStringLiteral("Label4"), reportingDate(today)}}};
+         {QStringLiteral("Label4"), sheetReportingDate(today)}}};
     request.heading = letterhead;
     request.logo = letterhead;
     return request;

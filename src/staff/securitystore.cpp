@@ -11,7 +11,7 @@ namespace staff {
 
 namespace {
 
-QString standingCondition(StaffStanding standing, const QString &column) {
+QString securityStandingCondition(StaffStanding standing, const QString &column) {
     switch (standing) {
     case StaffStanding::Active: return QStringLiteral(" and ") + column + QStringLiteral(" = 1");
     case StaffStanding::NonActive: return QStringLiteral(" and ") + column + QStringLiteral(" = 0");
@@ -31,7 +31,7 @@ QList<qint64> SecurityStore::matches(const QString &typed, StaffStanding standin
     bool isNumber = false;
     const qint64 n = typed.trimmed().toLongLong(&isNumber);
     db::Result r = m_connection.query(QStringLiteral("select EID from Staff where (EID = ? or ") + db::likeCondition(QStringLiteral("EmpName")) +
-                                          QStringLiteral(")") + standingCondition(standing, QStringLiteral("act")) +
+                                          QStringLiteral(")") + securityStandingCondition(standing, QStringLiteral("act")) +
                                           QStringLiteral(" order by EID"),
                                       {isNumber ? n : 0, db::likeContains(typed.trimmed())});
     QList<qint64> found;
@@ -41,7 +41,7 @@ QList<qint64> SecurityStore::matches(const QString &typed, StaffStanding standin
 
 db::Statement SecurityStore::search(const QString &typed, StaffStanding standing) {
     return {QStringLiteral("select EID, EmpName, Designation, BPS from QStaff2 where ") + db::likeCondition(QStringLiteral("EmpName")) +
-                standingCondition(standing, QStringLiteral("act")) + QStringLiteral(" order by EmpName"),
+                securityStandingCondition(standing, QStringLiteral("act")) + QStringLiteral(" order by EmpName"),
             {db::likeContains(typed.trimmed())}};
 }
 

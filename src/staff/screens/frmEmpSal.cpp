@@ -27,7 +27,7 @@ namespace staff {
 
 namespace {
 
-QString plain(db::Money m) { return m.toString(0); }
+QString wholeFigure(db::Money m) { return m.toString(0); }
 
 }  // namespace
 
@@ -207,19 +207,19 @@ void frmEmpSal::LoadSalaryStructure() {
     // Each part shows what it can: a failing one leaves its boxes as they are.
     frame::guard([this, eid] {
         if (const std::optional<SalaryStructure> s = m_store.structure(eid)) {
-            Text1->setText(plain(s->pay));
-            Text2->setText(plain(s->advanceDeduction));
-            Text3->setText(plain(s->overPayment));
-            Text4->setText(plain(s->otherDeductions));
-            Text5->setText(plain(s->bonus));
-            Text6->setText(plain(s->allowances));
+            Text1->setText(wholeFigure(s->pay));
+            Text2->setText(wholeFigure(s->advanceDeduction));
+            Text3->setText(wholeFigure(s->overPayment));
+            Text4->setText(wholeFigure(s->otherDeductions));
+            Text5->setText(wholeFigure(s->bonus));
+            Text6->setText(wholeFigure(s->allowances));
         }
     });
     frame::guard([this, eid] {
         const AdvanceSummary a = m_store.advance(eid);
-        Label13->setText(plain(a.balance) + QStringLiteral(".00"));
-        Label14->setText(plain(a.taken));
-        Label16->setText(plain(a.recovered));
+        Label13->setText(wholeFigure(a.balance) + QStringLiteral(".00"));
+        Label14->setText(wholeFigure(a.taken));
+        Label16->setText(wholeFigure(a.recovered));
     });
     frame::guard([this, eid] { ShowAdvanceLedger(eid); });
 }
@@ -235,11 +235,11 @@ SalaryStructure frmEmpSal::typed() const {
 
 void frmEmpSal::SetTotals() {
     const SalaryStructure s = typed();
-    Label9->setText(plain(s.payAndAllowances()));
-    Label11->setText(plain(s.deductions()));
+    Label9->setText(wholeFigure(s.payAndAllowances()));
+    Label11->setText(wholeFigure(s.deductions()));
     Label22->setText(Label9->text());
     Label23->setText(Label11->text());
-    Label24->setText(plain(s.netPayable()));
+    Label24->setText(wholeFigure(s.netPayable()));
 }
 
 void frmEmpSal::ClearAll() {

@@ -27,18 +27,18 @@ namespace staff {
 namespace {
 
 // The entry chosen in a list: its code and the name after it.
-Pick picked(const QComboBox *list) {
+Pick chosenEntry(const QComboBox *list) {
     const QString entry = list->currentText();
     const qsizetype gap = entry.indexOf(frame::EntrySeparator);
     return {frame::ComboCode(entry), gap < 0 ? entry.trimmed() : entry.mid(gap).trimmed()};
 }
 
-bool letterheadOn() { return frame::session().settings.printHeadingReports; }
+bool salarySheetLetterhead() { return frame::session().settings.printHeadingReports; }
 
 }  // namespace
 
 void printSalaryReport(const QString &month) {
-    frame::ShowReport(SalaryReportStore::monthSheet(month, ui::Clock::today(), letterheadOn()));
+    frame::ShowReport(SalaryReportStore::monthSheet(month, ui::Clock::today(), salarySheetLetterhead()));
 }
 
 frmSalaryRep::frmSalaryRep(QWidget *parent) : Screen(QStringLiteral("frmSalaryRep"), QStringLiteral("Salary Reporting"), parent, Qt::Window) {
@@ -185,11 +185,11 @@ bool frmSalaryRep::eventFilter(QObject *watched, QEvent *event) {
 }
 
 SalaryFilter frmSalaryRep::filter() const {
-    return {picked(Combo1), picked(Combo2), picked(Combo3), picked(Combo4), picked(Combo5), Text1->text(), Label4->text()};
+    return {chosenEntry(Combo1), chosenEntry(Combo2), chosenEntry(Combo3), chosenEntry(Combo4), chosenEntry(Combo5), Text1->text(), Label4->text()};
 }
 
 void frmSalaryRep::Command1_Click() {
-    frame::guard([this] { frame::ShowReport(SalaryReportStore::salarySheet(filter(), ui::Clock::today(), letterheadOn())); });
+    frame::guard([this] { frame::ShowReport(SalaryReportStore::salarySheet(filter(), ui::Clock::today(), salarySheetLetterhead())); });
 }
 
 void frmSalaryRep::Command2_Click() { closeScreen(); }

@@ -27,7 +27,7 @@ namespace staff {
 namespace {
 
 // The deposits are staff money: the right of the staff payments desk guards them.
-bool mayPay() { return frame::hasRight(frame::Right::StaffSalaryPayments); }
+bool mayRefund() { return frame::hasRight(frame::Right::StaffSalaryPayments); }
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void frmSecurity::ClearAll() {
     Label4->setText(QStringLiteral("0"));
     LbMonth->setText(m_store.openMonth());
     Command1->setEnabled(false);  // until the search loads somebody
-    Command3->setEnabled(mayPay());
+    Command3->setEnabled(mayRefund());
 }
 
 void frmSecurity::Text1_Enter() {
@@ -181,7 +181,7 @@ void frmSecurity::LoadSecurityStaff(qint64 eid) {
     ShowSecurityLedger(e->eid);
     ShowSecurityBalance(e->eid);
     m_loaded = e->eid;
-    Command1->setEnabled(mayPay());
+    Command1->setEnabled(mayRefund());
 }
 
 void frmSecurity::ShowSecurityLedger(qint64 eid) {
