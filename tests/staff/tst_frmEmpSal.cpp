@@ -9,15 +9,19 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <optional>
+#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "closescreens.h"
 #include "staffseed.h"
+#include "staff/salarystructurestore.h"
+#include "support/blockeddesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -230,6 +234,27 @@ private slots:
         QCOMPARE(savedRow(1), QString("21000 500 0 300 0 0 by 8"));
         QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
         QCOMPARE(savedRow(2), QString("none"));
+    }
+
+    void twoDesksSavingOneNewStructure() {
+        // Both desks find no row; the second to write keeps one row, with its own figures.
+        staff::SalaryStructure first, second;
+        first.pay = db::Money::fromUnits(10000);
+        second.pay = db::Money::fromUnits(12000);
+        db::Transaction desk1(conn());
+        staff::SalaryStructureStore(conn()).save(1, first, 7);
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            staff::SalaryStructureStore(c).save(1, second, 8);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(savedRow(1), QString("12000 0 0 0 0 0 by 8"));
+        QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
     }
 
     void clearKeepsTheEmployeeAndSavesZeros() {
