@@ -7,6 +7,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staff/screens/frmGenerate.h"
 #include "staff/screens/frmManageHoliday.h"
+#include "staff/screens/frmSalaryAdj.h"
 #include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/frmtransport.h"
@@ -24,6 +25,7 @@ void registerScreens() {
     frame::registerScreen<frmStaffAtt>(QStringLiteral("frmStaffAtt"));
     frame::registerScreen<frmGenerate>(QStringLiteral("frmGenerate"));
     frame::registerScreen<frmAdv>(QStringLiteral("frmAdv"));
+    frame::registerScreen<frmSalaryAdj>(QStringLiteral("frmSalaryAdj"));
 }
 
 }  // namespace staff
