@@ -60,6 +60,7 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     Command4 = form.button(QStringLiteral("Command4"), QStringLiteral("Close"));
     Command5 = form.button(QStringLiteral("Command5"), QStringLiteral("Previous"));
     Command6 = form.button(QStringLiteral("Command6"), QStringLiteral("Next"));
+    for (QPushButton *b : {Command5, Command6}) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MSS = form.listGrid(QStringLiteral("MSS"), QStringLiteral("Employees found"));
     MSS->hide();
     for (QLineEdit *shown : {Text1, Text3, Text21, Text13, Text19, Text20, Text22, Text12, Text15, Text16, Text18}) shown->setReadOnly(true);
@@ -96,9 +97,11 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     auto *frm = new QGroupBox(this);
     frm->setObjectName(QStringLiteral("FrmMn"));
     auto *inner = new QVBoxLayout(frm);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     inner->addWidget(title);
     inner->addLayout(columns);
     inner->addWidget(MSS, 1);
+    inner->addStretch(0);  // the room the grid leaves while hidden
     inner->addLayout(frame::Form::buttonRow({Command1, Command2, Command3, Command4}));
     auto *layout = new QHBoxLayout(this);
     layout->addStretch(1);
