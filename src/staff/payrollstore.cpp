@@ -51,6 +51,7 @@ db::Money RecalcAdvanceBalance(qint64 employee, db::Connection &connection) {
     struct Line {
         qint64 sno;
         db::Money credit, debit, stored;
+        bool storedSet;
     };
     QList<Line> lines;
     {
@@ -58,13 +59,13 @@ db::Money RecalcAdvanceBalance(qint64 employee, db::Connection &connection) {
                                         {QVariant::fromValue<qlonglong>(employee)});
         while (r.next())
             lines.append({r.value(0).toLongLong(), db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2)),
-                          db::Money::fromVariant(r.value(3))});
+                          db::Money::fromVariant(r.value(3)), !r.value(3).isNull()});
     }
     db::Money running;
     for (const Line &line : lines) {
         running += line.credit - line.debit;
         // Only the lines whose balance is off are written: a long ledger costs one read.
-        if (line.stored != running || line.stored.isZero())
+        if (!line.storedSet || line.stored != running)
             connection.execute(QStringLiteral("update Advance set Bal = ? where EID = ? and SNO = ?"),
                                {running.toVariant(), QVariant::fromValue<qlonglong>(employee), line.sno});
     }

@@ -3,7 +3,7 @@
 #include <QHash>
 
 #include "frame/core/session.h"
-#include "frame/ledger/recalc.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"
@@ -58,6 +58,74 @@ QString proposedFrom(const std::optional<RunNewestMonth> &newest, const QDate &t
     if (!newest) return SalaryMonth{today.month(), today.year()}.text();
     if (!newest->closed) return newest->text;
     return NextSalaryMonth(newest->monthNo, newest->text.right(4).toInt()).text();
+}
+
+// The columns a run fills, in the order the rows carry them.
+const QList<db::BulkColumn> &monthRowColumns() {
+    using db::Type;
+    static const QList<db::BulkColumn> columns{
+        {"name", Type::Text},    {"MonthNo", Type::Integer}, {"SchSession", Type::Text}, {"MCNo", Type::Integer}, {"dat", Type::Date},
+        {"GPay", Type::Money},   {"Pay", Type::Money},       {"PrevC", Type::Money},     {"Pother", Type::Money},  {"Dadv", Type::Money},
+        {"DOP", Type::Money},    {"Dother", Type::Money},    {"Total", Type::Money},     {"Bal", Type::Money},     {"EID", Type::Integer},
+        {"Mont", Type::Text}};
+    return columns;
+}
+
+void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const QList<QVariantList> &refilled) {
+    if (!refilled.isEmpty()) {
+        QStringList set;
+        for (const db::BulkColumn &col : monthRowColumns())
+            if (col.name != QLatin1String("EID") && col.name != QLatin1String("Mont")) set << col.name + QStringLiteral(" = v.") + col.name;
+        const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"), monthRowColumns(), refilled);
+        c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
+                      .arg(v.sql, set.join(QStringLiteral(", "))),
+                  v.params);
+    }
+    if (!created.isEmpty()) {
+        QList<db::BulkColumn> columns = monthRowColumns();
+        columns << db::BulkColumn{QStringLiteral("SNO"), db::Type::Integer};
+        QList<QVariantList> rows;
+        rows.reserve(created.size());
+        for (const QVariantList &r : created) rows << r + QVariantList{30, 0, 0};
+        columns << db::BulkColumn{QStringLiteral("Dys"), db::Type::Integer} << db::BulkColumn{QStringLiteral("Paid"), db::Type::Money}
+                << db::BulkColumn{QStringLiteral("Clos"), db::Type::Integer};
+        db::insertRows(c, QStringLiteral("MonthSalary"), columns, rows);
+    }
+}
+
+// What RecalcSalaryBalance does for one employee, for every active employee at once: each
+// month carries the balance before it (PrevT), its Paid (0 when never set) and
+// Bal = PrevT + Total - Paid, in month order. One read; only the months that moved are written.
+void chainSalaryBalances(db::Connection &c) {
+    QList<QVariantList> moved;
+    {
+        db::Result r = c.query(QStringLiteral("select ms.EID, ms.SNO, ms.Total, ms.Paid, ms.PrevT, ms.Bal from MonthSalary ms "
+                                              "where ms.EID in (select EID from Staff where Act = 1) order by ms.EID, ms.SNO"));
+        qint64 eid = -1;
+        db::Money running;
+        while (r.next()) {
+            const qint64 rowEid = r.value(0).toLongLong();
+            if (rowEid != eid) {
+                eid = rowEid;
+                running = {};
+            }
+            const db::Money previous = running;
+            const db::Money paid = db::Money::fromVariant(r.value(3));
+            running = previous + db::Money::fromVariant(r.value(2)) - paid;
+            const bool right = !r.value(3).isNull() && !r.value(4).isNull() && !r.value(5).isNull() &&
+                               db::Money::fromVariant(r.value(4)) == previous && db::Money::fromVariant(r.value(5)) == running;
+            if (!right) moved << QVariantList{r.value(0), r.value(1), previous.toVariant(), paid.toVariant(), running.toVariant()};
+        }
+    }
+    if (moved.isEmpty()) return;
+    using db::Type;
+    const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"),
+                                          {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money},
+                                           {"Bal", Type::Money}},
+                                          moved);
+    c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
+                             "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
+              v.params);
 }
 
 }  // namespace
@@ -158,6 +226,8 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
 
     const int user = frame::session().userId;
     int rows = 0;
+    // The month's rows are written together, a few statements for all employees.
+    QList<QVariantList> created, refilled;
     for (const RunEmployee &e : employees) {
         if (!e.structure) continue;
         const RunStructure &s = *e.structure;
@@ -175,19 +245,10 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
 
         const db::Money pay = payForDays(s.pay, row.days);
         const db::Money total = pay + s.prevC + s.pother - recovered - s.dop - s.dother;
-        const QVariantList values{e.name,       parsed->month,       QString::number(parsed->year), monthSerial, today,
-                                  s.pay.toVariant(), pay.toVariant(), s.prevC.toVariant(), s.pother.toVariant(), recovered.toVariant(),
-                                  s.dop.toVariant(), s.dother.toVariant(), total.toVariant(), (total - row.paid).toVariant()};
-        if (rowExists) {
-            c.execute(QStringLiteral("update MonthSalary set name = ?, MonthNo = ?, SchSession = ?, MCNo = ?, dat = ?, GPay = ?, Pay = ?, "
-                                     "PrevC = ?, Pother = ?, Dadv = ?, DOP = ?, Dother = ?, Total = ?, Bal = ? where EID = ? and Mont = ?"),
-                      values + QVariantList{eidValue(e.eid), month});
-        } else {
-            c.execute(QStringLiteral("insert into MonthSalary (name, MonthNo, SchSession, MCNo, dat, GPay, Pay, PrevC, Pother, Dadv, DOP, "
-                                     "Dother, Total, Bal, EID, Mont, SNO, Dys, Paid, Clos) "
-                                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 30, 0, 0)"),
-                      values + QVariantList{eidValue(e.eid), month, row.sno});
-        }
+        const QVariantList values{e.name, parsed->month, QString::number(parsed->year), monthSerial, today, s.pay.toVariant(),
+                                  pay.toVariant(), s.prevC.toVariant(), s.pother.toVariant(), recovered.toVariant(), s.dop.toVariant(),
+                                  s.dother.toVariant(), total.toVariant(), (total - row.paid).toVariant(), eidValue(e.eid), month};
+        (rowExists ? refilled : created) << (rowExists ? values : values + QVariantList{row.sno});
         ++rows;
 
         // A row new to the month has no pairs yet; a re-run restates the ones it finds.
@@ -223,7 +284,8 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
             if (cut != s.dadv) c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {cut.toVariant(), eidValue(e.eid)});
         }
     }
-    for (const RunEmployee &e : employees) frame::RecalcSalaryBalance(int(e.eid), c);
+    writeMonthRows(c, created, refilled);
+    chainSalaryBalances(c);
     tx.commit();
     return {std::nullopt, rows};
 }

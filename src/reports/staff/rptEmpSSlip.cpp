@@ -38,9 +38,9 @@ report::Layout rptEmpSSlip(const QImage &photo) {
 
     constexpr double line = 7, captionWidth = 44, boxWidth = 50, column = 96;
     Section &detail = r.detail(4 + 16 * line + 10 + 7 * line);
-    detail.label(QStringLiteral("Label1"), QStringLiteral("Basic Information"), {0, 0, column - 4, 6}).bold().underline();
-    detail.label(QStringLiteral("Label2"), QStringLiteral("Salary Information"), {column, 0, column - 4, 6}).bold().underline();
-    int box = 0, label = 2;
+    detail.label(QStringLiteral("Label98"), QStringLiteral("Basic Information"), {0, 0, column - 4, 6}).bold().underline();
+    detail.label(QStringLiteral("Label99"), QStringLiteral("Salary Information"), {column, 0, column - 4, 6}).bold().underline();
+    int box = 0, label = 100;  // captions Label101 on, clear of the header's names
     auto place = [&](const SlipBox &b, double x, double y) {
         detail.label(QStringLiteral("Label%1").arg(++label), QString::fromUtf8(b.caption), {x, y, captionWidth, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(++box), {x + captionWidth, y, boxWidth, 5});
@@ -51,10 +51,10 @@ report::Layout rptEmpSSlip(const QImage &photo) {
     for (int k = 0; k < 15; ++k) place(SalaryBoxes[k], column, 8 + k * line);
 
     const double top = 8 + 16 * line;
-    detail.label(QStringLiteral("Label41"), QStringLiteral("Totaling"), {0, top, 80, 6}).bold().underline();
+    detail.label(QStringLiteral("Label141"), QStringLiteral("Totaling"), {0, top, 80, 6}).bold().underline();
     for (int k = 0; k < 7; ++k) {
         const double x = (k % 2) * column, y = top + 8 + (k / 2) * line;
-        detail.label(QStringLiteral("Label%1").arg(42 + k), QString::fromUtf8(TotalLabels[k][1]), {x, y, captionWidth, 5}).bold();
+        detail.label(QStringLiteral("Label%1").arg(142 + k), QString::fromUtf8(TotalLabels[k][1]), {x, y, captionWidth, 5}).bold();
         detail.label(QString::fromLatin1(TotalLabels[k][0]), QString(), {x + captionWidth, y, boxWidth, 5});
     }
     r.pageFooter(6).label(QStringLiteral("Label60"), QStringLiteral("Page {page} of {pages}"), {width - 60, 1, 60, 5}).right();

@@ -62,10 +62,12 @@ frmAdv::frmAdv(QWidget *parent) : Screen(QStringLiteral("frmAdv"), QStringLitera
     auto *frm = new QGroupBox(this);
     frm->setObjectName(QStringLiteral("frmMn"));
     auto *inner = new QVBoxLayout(frm);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     inner->addWidget(title);
     inner->addLayout(top);
     inner->addWidget(Frame2);
     inner->addWidget(MSG, 1);
+    inner->addStretch(0);  // the room the grid leaves while hidden
     inner->addLayout(frame::Form::buttonRow({Command1, Command2, Command3, Command4}));
     auto *layout = new QHBoxLayout(this);
     layout->addStretch(1);

@@ -18,6 +18,7 @@
 #include "platform/report/layout.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/screens/frmSalaryRep.h"
 
 namespace staff {
 
@@ -114,15 +115,13 @@ void frmGenerate::Command3_Click() {
     frame::guard(
         [&] {
             try {
-                printMonth(month);
+                printSalaryReport(month);
             } catch (const report::Error &) {
                 ui::message(QStringLiteral("Printer is not ready"), QStringLiteral("Printer"), ui::Icon::Critical);
             }
         },
         QStringLiteral("Printer"));
 }
-
-void frmGenerate::printMonth(const QString &month) { (void)month; }
 
 void frmGenerate::Command2_Click() { closeScreen(); }
 

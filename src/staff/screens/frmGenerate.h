@@ -27,7 +27,6 @@ public:
 private:
     void load();
     void fillMonths();
-    void printMonth(const QString &month);
 
     SalaryRunStore m_store;
     QLabel *Label1 = nullptr;

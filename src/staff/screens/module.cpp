@@ -8,6 +8,7 @@
 #include "staff/screens/frmEmpSal.h"
 #include "staff/screens/frmGenerate.h"
 #include "staff/screens/frmManageHoliday.h"
+#include "staff/screens/frmSalaryAdj.h"
 #include "staff/screens/frmStaffAtt.h"
 #include "staff/screens/frmSalaryRep.h"
 #include "staff/screens/frmSecurity.h"
@@ -30,6 +31,7 @@ void registerScreens() {
     frame::registerScreen<frmSecurity>(QStringLiteral("frmSecurity"));
     frame::registerScreen<frmGenerate>(QStringLiteral("frmGenerate"));
     frame::registerScreen<frmAdv>(QStringLiteral("frmAdv"));
+    frame::registerScreen<frmSalaryAdj>(QStringLiteral("frmSalaryAdj"));
 }
 
 }  // namespace staff
