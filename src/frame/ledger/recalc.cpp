@@ -33,18 +33,26 @@ void RecalcSalaryBalance(int employeeId, db::Connection &connection) {
         QVariant sno;
         db::Money total;
         db::Money paid;
+        bool paidSet;
+        db::Money previous;
+        db::Money balance;
+        bool balanceSet;
     };
     // All months or none: a balance half rewritten would carry a wrong figure forward.
     db::Transaction tx(connection);
     QList<Month> months;
     {
-        db::Result r = connection.query(QStringLiteral("select SNO, Total, Paid from MonthSalary where EID = ? order by SNO"), {employeeId});
-        while (r.next()) months.append({r.value(0), db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2))});
+        db::Result r = connection.query(QStringLiteral("select SNO, Total, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO"), {employeeId});
+        while (r.next())
+            months.append({r.value(0), db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2)), !r.value(2).isNull(),
+                           db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)), !r.value(3).isNull() && !r.value(4).isNull()});
     }
     db::Money running;
     for (const Month &m : months) {
         const db::Money previous = running;
         running = previous + m.total - m.paid;
+        // Months already right are left alone: a run over many years writes only what moved.
+        if (m.paidSet && m.balanceSet && m.previous == previous && m.balance == running) continue;
         connection.execute(QStringLiteral("update MonthSalary set PrevT = ?, Paid = ?, Bal = ? where EID = ? and SNO = ?"),
                            {previous.toVariant(), m.paid.toVariant(), running.toVariant(), employeeId, m.sno});
     }

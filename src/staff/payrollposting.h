@@ -1,0 +1,76 @@
+#pragma once
+// The payroll's journal pairs: the month's salary accrual and advance recovery, salary payments
+// and deductions, advances paid and security refunds. Every pair goes through one function,
+// postPayroll, on the caller's transaction (a salary run, a payment or an advance is one save).
+//
+//   staff::PostSalaryAccrual(row.total, eid, QStringLiteral("Oct-2025"), c);
+//   staff::PostSalaryPayment(staff::PayrollEntry::SalaryPaymentBank, amount, eid, month, bank, c);
+//
+// Payroll lines are not vouchers: RNDT "0", SnID 0, InvNo 0, the employee as party (PerID) and
+// RSNO on every line except a bank line, whose party is the bank. Narrations are stored exactly
+// as the ledgers have always shown them, trailing blanks included.
+#include <QString>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace staff {
+
+enum class PayrollEntry {
+    SalaryAccrual,          // LOC 13: salary expense 138 against salary payable 137
+    AdvanceRecovery,        // LOC 16: cash 107 against staff advances 140
+    SalaryPaymentCash,      // LOC 14: 137 against cash
+    SalaryPaymentBank,      // LOC 14: 137 against bank 130, bank line first
+    SalaryDeductionCash,    // LOC 14: cash back against 137
+    SalaryDeductionCredit,  // LOC 14: 138 against 137
+    AdvancePaymentCash,     // LOC 15: 140 against cash
+    AdvancePaymentBank,     // LOC 15: 140 against bank
+    SecurityRefundCash,     // LOC 14: 137 against cash, a deposit paid back
+};
+
+struct PayrollPosting {
+    PayrollEntry entry = PayrollEntry::SalaryAccrual;
+    qint64 employee = 0;
+    db::Money amount;
+    // PRNo: the salary month the pair belongs to ("Mmm-yyyy"); "0" on an advance paid.
+    QString month = QStringLiteral("0");
+    qint64 bank = 0;  // Bank.BSNO, the party of the bank line
+};
+
+// The titles, location and narrations of one kind of pair.
+struct PayrollPairShape {
+    int loc = 0;
+    int debitTitle = 0;
+    int creditTitle = 0;
+    QString debitNarration;
+    QString creditNarration;
+    bool creditFirst = false;
+    bool bankOnCredit = false;  // the credit line is the bank's: the bank is its party
+};
+PayrollPairShape payrollPairShape(PayrollEntry entry);
+
+// Appends the pair (both lines or neither), dated now, by the signed-in user.
+void postPayroll(const PayrollPosting &posting, db::Connection &connection = db::mainConnection());
+
+// Afterwards the employee has exactly one pair of this kind for the month, with this amount:
+// the lines found by location, titles, party and month are rewritten, lines written twice are
+// folded into one pair. When there is none, the pair is appended unless addWhenMissing is
+// false. Gives whether a pair now stands. Accrual and recovery only: they are the pairs a month
+// has one of.
+bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing = true,
+                    db::Connection &connection = db::mainConnection());
+
+// The named postings of the payroll desks.
+void PostSalaryAccrual(db::Money total, qint64 employee, const QString &month, db::Connection &connection = db::mainConnection());
+void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month,
+                         db::Connection &connection = db::mainConnection());
+// entry: one of the four salary payment and deduction kinds.
+void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, const QString &month, qint64 bank = 0,
+                       db::Connection &connection = db::mainConnection());
+void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank = 0,
+                        db::Connection &connection = db::mainConnection());
+// A security deposit paid back in cash, stamped with the salary month of the refund line.
+void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month,
+                        db::Connection &connection = db::mainConnection());
+
+}  // namespace staff

@@ -1,0 +1,104 @@
+#pragma once
+// Salary payments and adjustments of the open month: finding the employee among the month's
+// rows, the row with his particulars, the recomputation the boxes show, the save (row, the
+// accrual restated and the payment's pair in one transaction) and the salary slip.
+//
+//   staff::SalaryAdjustStore store;
+//   const staff::SalaryFind found = store.FindSalaryStaff(typed, month);
+//   if (found.eid) loaded = store.LoadMonthSalary(*found.eid, month);
+//   const staff::SalaryFigures f = staff::RecalcMonthSalary(typedFigures);
+//   store.save({eid, month, f.pay, days, f.total, amount, staff::PayrollEntry::SalaryPaymentCash, 0});
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+#include "staff/payrollposting.h"
+
+namespace staff {
+
+// The figures of a month's row as the boxes hold them.
+struct SalaryFigures {
+    int days = 30;
+    db::Money grossPay, pay, prevC, pother, dadv, dop, dother, total, prevT, grandTotal, paid, balance;
+};
+
+// Pay for the days (half away from zero, as at generation), Total, Grand Total = Total + PrevT,
+// Balance = Grand Total - Paid, from the other figures.
+SalaryFigures RecalcMonthSalary(SalaryFigures f);
+// The balance the preview shows while an amount is typed: less for a payment, more for a deduction.
+db::Money previewBalance(const SalaryFigures &f, db::Money amount, bool deduction);
+
+// The days box's limit.
+inline constexpr int MostDays = 31;
+inline const QString TooManyDaysMessage =
+    QStringLiteral("Days more than 31 can not be enter. Please adjust in Previous Credit Section.");
+
+struct SalaryFind {
+    std::optional<qint64> eid;  // exactly one of the month's rows matched
+    bool several = false;       // more matched: list them (searchList)
+};
+
+struct SalaryParticulars {
+    QString name, designation, category, bps, contact;
+};
+
+struct LoadedSalary {
+    qint64 eid = 0;
+    std::optional<SalaryParticulars> particulars;
+    std::optional<SalaryFigures> figures;  // the month's row; none when he has no row in it
+    db::Money advanceBalance;              // his latest advance line's balance
+};
+
+struct SalarySave {
+    qint64 eid = 0;
+    QString month;
+    db::Money pay;
+    int days = 30;
+    db::Money total;
+    db::Money amount;  // paid out, or taken back, now; 0 restates the row only
+    PayrollEntry mode = PayrollEntry::SalaryPaymentCash;
+    qint64 bank = 0;
+};
+
+struct SalarySaved {
+    db::Money paid;
+    db::Money balance;
+};
+
+class SalaryAdjustStore {
+public:
+    explicit SalaryAdjustStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The number typed, or a part of the name, among the month's salary rows.
+    SalaryFind FindSalaryStaff(const QString &typed, const QString &month);
+    // The several found: EID, EmpName, Designation, BPS of active staff by name.
+    db::Statement searchList(const QString &typed) const;
+    LoadedSalary LoadMonthSalary(qint64 eid, const QString &month);
+    // The photograph's bytes; empty when none.
+    QByteArray photo(qint64 eid);
+
+    // The next active employee number beyond `from` (down when step is -1) among the month's
+    // range of employees; none past the month's first or last.
+    std::optional<qint64> stepEmployee(qint64 from, int step, const QString &month);
+    // Whether any department exists (the previous and next buttons need one).
+    bool hasDepartments();
+
+    // Paid grows (or shrinks, for a deduction) by the amount in the database; Bal from the
+    // stored PrevT; the month's accrual restated to the total; the payment's pair.
+    SalarySaved save(const SalarySave &s);
+
+    bool employeeExists(qint64 eid);
+    // rptEmpSSlip for the employee's month: the row, the totals over all his months, the
+    // advance balance and the photograph.
+    reports::ReportRequest slip(qint64 eid, const QString &month, const QString &advanceBalance, const QDate &today);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace staff

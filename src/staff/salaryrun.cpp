@@ -1,0 +1,293 @@
+#include "staff/salaryrun.h"
+
+#include <QHash>
+
+#include "frame/core/session.h"
+#include "platform/db/bulkinsert.h"
+#include "platform/db/dialect.h"
+#include "platform/db/money.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "staff/payrollposting.h"
+#include "staff/payrollstore.h"
+
+namespace staff {
+
+namespace {
+
+QVariant eidValue(qint64 value) { return QVariant::fromValue<qlonglong>(value); }
+
+struct RunStructure {
+    db::Money pay, prevC, pother, dadv, dop, dother;
+};
+
+struct RunEmployee {
+    qint64 eid = 0;
+    QString name;
+    std::optional<RunStructure> structure;
+};
+
+struct RunMonthRow {
+    qint64 sno = 0;
+    int days = 30;
+    db::Money paid;
+    db::Money dadv;
+};
+
+// The month's recovery lines of one employee's advance ledger, and what he owes without them.
+struct RunAdvanceState {
+    db::Money owedBefore;       // credits less debits, the month's recovery lines left out
+    db::Money recoveredBefore;  // the month's recovery as last written
+    QList<qint64> recoveryLines;
+    qint64 lastSno = 0;
+};
+
+struct RunNewestMonth {
+    QString text;
+    int monthNo = 0;
+    bool closed = false;
+};
+
+std::optional<RunNewestMonth> newestMonth(db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select Mont, MonthNo, Clos from MonthCrt order by SNO desc limit 1"));
+    if (!r.next()) return std::nullopt;
+    return RunNewestMonth{r.value(0).toString(), r.value(1).toInt(), r.value(2).toInt() == 1};
+}
+
+QString proposedFrom(const std::optional<RunNewestMonth> &newest, const QDate &today) {
+    if (!newest) return SalaryMonth{today.month(), today.year()}.text();
+    if (!newest->closed) return newest->text;
+    return NextSalaryMonth(newest->monthNo, newest->text.right(4).toInt()).text();
+}
+
+// The columns a run fills, in the order the rows carry them.
+const QList<db::BulkColumn> &monthRowColumns() {
+    using db::Type;
+    static const QList<db::BulkColumn> columns{
+        {"name", Type::Text},    {"MonthNo", Type::Integer}, {"SchSession", Type::Text}, {"MCNo", Type::Integer}, {"dat", Type::Date},
+        {"GPay", Type::Money},   {"Pay", Type::Money},       {"PrevC", Type::Money},     {"Pother", Type::Money},  {"Dadv", Type::Money},
+        {"DOP", Type::Money},    {"Dother", Type::Money},    {"Total", Type::Money},     {"Bal", Type::Money},     {"EID", Type::Integer},
+        {"Mont", Type::Text}};
+    return columns;
+}
+
+void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const QList<QVariantList> &refilled) {
+    if (!refilled.isEmpty()) {
+        QStringList set;
+        for (const db::BulkColumn &col : monthRowColumns())
+            if (col.name != QLatin1String("EID") && col.name != QLatin1String("Mont")) set << col.name + QStringLiteral(" = v.") + col.name;
+        const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"), monthRowColumns(), refilled);
+        c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
+                      .arg(v.sql, set.join(QStringLiteral(", "))),
+                  v.params);
+    }
+    if (!created.isEmpty()) {
+        QList<db::BulkColumn> columns = monthRowColumns();
+        columns << db::BulkColumn{QStringLiteral("SNO"), db::Type::Integer};
+        QList<QVariantList> rows;
+        rows.reserve(created.size());
+        for (const QVariantList &r : created) rows << r + QVariantList{30, 0, 0};
+        columns << db::BulkColumn{QStringLiteral("Dys"), db::Type::Integer} << db::BulkColumn{QStringLiteral("Paid"), db::Type::Money}
+                << db::BulkColumn{QStringLiteral("Clos"), db::Type::Integer};
+        db::insertRows(c, QStringLiteral("MonthSalary"), columns, rows);
+    }
+}
+
+// What RecalcSalaryBalance does for one employee, for every active employee at once: each
+// month carries the balance before it (PrevT), its Paid (0 when never set) and
+// Bal = PrevT + Total - Paid, in month order. One read; only the months that moved are written.
+void chainSalaryBalances(db::Connection &c) {
+    QList<QVariantList> moved;
+    {
+        db::Result r = c.query(QStringLiteral("select ms.EID, ms.SNO, ms.Total, ms.Paid, ms.PrevT, ms.Bal from MonthSalary ms "
+                                              "where ms.EID in (select EID from Staff where Act = 1) order by ms.EID, ms.SNO"));
+        qint64 eid = -1;
+        db::Money running;
+        while (r.next()) {
+            const qint64 rowEid = r.value(0).toLongLong();
+            if (rowEid != eid) {
+                eid = rowEid;
+                running = {};
+            }
+            const db::Money previous = running;
+            const db::Money paid = db::Money::fromVariant(r.value(3));
+            running = previous + db::Money::fromVariant(r.value(2)) - paid;
+            const bool right = !r.value(3).isNull() && !r.value(4).isNull() && !r.value(5).isNull() &&
+                               db::Money::fromVariant(r.value(4)) == previous && db::Money::fromVariant(r.value(5)) == running;
+            if (!right) moved << QVariantList{r.value(0), r.value(1), previous.toVariant(), paid.toVariant(), running.toVariant()};
+        }
+    }
+    if (moved.isEmpty()) return;
+    using db::Type;
+    const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"),
+                                          {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money},
+                                           {"Bal", Type::Money}},
+                                          moved);
+    c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
+                             "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
+              v.params);
+}
+
+}  // namespace
+
+QString SalaryRunStore::proposedMonth(const QDate &today) { return proposedFrom(newestMonth(m_connection), today); }
+
+bool SalaryRunStore::isOpenMonth(const QString &month) {
+    return m_connection.scalar(QStringLiteral("select count(*) from MonthCrt where Mont = ? and Clos = 0"), {month.trimmed()}).toInt() > 0;
+}
+
+db::Statement SalaryRunStore::createdMonths() {
+    return {QStringLiteral("select SNO, MonthNo, Mont, Clos from MonthCrt order by SNO desc"), {}};
+}
+
+bool SalaryRunStore::CloseMonth(const QString &month) {
+    return m_connection.execute(QStringLiteral("update MonthCrt set Clos = 1 where Mont = ? and Clos = 0"), {month.trimmed()}) > 0;
+}
+
+SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const QDate &today) {
+    db::Connection &c = m_connection;
+    const QString title = QStringLiteral("Salary");
+    db::Transaction tx(c);
+    // A second desk generating at the same moment waits here, then finds the month made.
+    db::holdTablesForWriting(c, {QStringLiteral("MonthCrt"), QStringLiteral("MonthSalary"), QStringLiteral("Advance")});
+
+    if (c.scalar(QStringLiteral("select count(*) from Staff where Act = 1")).toInt() == 0)
+        return {SalaryRunRefusal{QStringLiteral("Enter Staff please."), QStringLiteral("Staff")}, 0};
+    const std::optional<SalaryMonth> parsed = parseSalaryMonth(typedMonth);
+    if (!parsed)
+        return {SalaryRunRefusal{QStringLiteral("Type the month as Mmm-yyyy, for example Oct-2025."), title}, 0};
+    const QString month = parsed->text();
+    const QString proposed = proposedFrom(newestMonth(c), today);
+    if (month.compare(proposed, Qt::CaseInsensitive) != 0) {
+        const QVariant closed = c.scalar(QStringLiteral("select Clos from MonthCrt where Mont = ?"), {month});
+        const QString why = closed.isValid() && closed.toInt() == 1 ? QStringLiteral("%1 is closed.").arg(month)
+                                                                     : QStringLiteral("%1 is not the next salary month.").arg(month);
+        return {SalaryRunRefusal{why + QStringLiteral(" Only %1 can be generated now.").arg(proposed), title}, 0};
+    }
+
+    // The month's row.
+    qint64 monthSerial = 0;
+    bool freshMonth = false;
+    if (const QVariant sno = c.scalar(QStringLiteral("select SNO from MonthCrt where Mont = ?"), {month}); sno.isValid()) {
+        monthSerial = sno.toLongLong();
+    } else {
+        monthSerial = db::nextNumber(c, QStringLiteral("MonthCrt"), QStringLiteral("SNO"));
+        c.execute(QStringLiteral("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (?, ?, ?, ?, 0)"),
+                  {monthSerial, month, parsed->year, parsed->month});
+        freshMonth = true;
+    }
+
+    // Everything the run reads, in a few statements whatever the number of employees.
+    QList<RunEmployee> employees;
+    {
+        db::Result r = c.query(QStringLiteral("select s.EID, s.EmpName, p.EID, p.Pay, p.PrevC, p.Pother, p.Dadv, p.DOP, p.Dother "
+                                              "from Staff s left join PayRoll p on p.EID = s.EID where s.Act = 1 order by s.EID"));
+        while (r.next()) {
+            RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt};
+            if (!r.value(2).isNull())
+                e.structure = RunStructure{db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)),
+                                        db::Money::fromVariant(r.value(5)), db::Money::fromVariant(r.value(6)),
+                                        db::Money::fromVariant(r.value(7)), db::Money::fromVariant(r.value(8))};
+            employees.append(e);
+        }
+    }
+    QHash<qint64, RunMonthRow> existing;
+    QHash<qint64, qint64> lastSalarySerial;
+    QHash<qint64, RunAdvanceState> advances;
+    if (!freshMonth) {
+        db::Result r = c.query(QStringLiteral("select EID, SNO, Dys, Paid, Dadv from MonthSalary where Mont = ?"), {month});
+        while (r.next())
+            existing.insert(r.value(0).toLongLong(), {r.value(1).toLongLong(), r.value(2).isNull() ? 30 : r.value(2).toInt(),
+                                                      db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))});
+    }
+    {
+        db::Result r = c.query(QStringLiteral("select EID, max(SNO) from MonthSalary group by EID"));
+        while (r.next()) lastSalarySerial.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
+    }
+    {
+        const QString recovery = QStringLiteral("(Mont = ? and %1 <> 0)").arg(db::dialect::moneyRounded(c.backend(), QStringLiteral("Debit")));
+        const db::Backend b = c.backend();
+        const QString sql =
+            QStringLiteral("select EID, max(SNO), "
+                           "%1, %2 from Advance group by EID")
+                .arg(db::dialect::moneySum(b, QStringLiteral("case when %1 then 0 else Credit end").arg(recovery),
+                                           QStringLiteral("case when %1 then 0 else Debit end").arg(recovery)),
+                     db::dialect::moneySum(b, QStringLiteral("case when %1 then Debit else 0 end").arg(recovery)));
+        db::Result r = c.query(sql, {month, month, month});
+        while (r.next()) {
+            RunAdvanceState &a = advances[r.value(0).toLongLong()];
+            a.lastSno = r.value(1).toLongLong();
+            a.owedBefore = db::Money::fromVariant(r.value(2));
+            a.recoveredBefore = db::Money::fromVariant(r.value(3));
+        }
+        db::Result lines = c.query(QStringLiteral("select EID, SNO from Advance where %1 order by EID, SNO").arg(recovery), {month});
+        while (lines.next()) advances[lines.value(0).toLongLong()].recoveryLines.append(lines.value(1).toLongLong());
+    }
+
+    const int user = frame::session().userId;
+    int rows = 0;
+    // The month's rows are written together, a few statements for all employees.
+    QList<QVariantList> created, refilled;
+    for (const RunEmployee &e : employees) {
+        if (!e.structure) continue;
+        const RunStructure &s = *e.structure;
+        const auto found = existing.constFind(e.eid);
+        const bool rowExists = found != existing.constEnd();
+        const RunMonthRow row = rowExists ? *found : RunMonthRow{lastSalarySerial.value(e.eid) + 1, 30, {}, {}};
+        RunAdvanceState advance = advances.value(e.eid);
+
+        // The month's deduction: the standing one, or on a re-run the one this month took before
+        // the run cut the standing deduction down to what was left.
+        db::Money deduction = s.dadv;
+        if (rowExists && s.dadv < row.dadv && s.dadv == advance.owedBefore - advance.recoveredBefore) deduction = row.dadv;
+        const db::Money owed = advance.owedBefore.cents() > 0 ? advance.owedBefore : db::Money();
+        const db::Money recovered = deduction.cents() > 0 ? std::min(deduction, owed) : db::Money();
+
+        const db::Money pay = payForDays(s.pay, row.days);
+        const db::Money total = pay + s.prevC + s.pother - recovered - s.dop - s.dother;
+        const QVariantList values{e.name, parsed->month, QString::number(parsed->year), monthSerial, today, s.pay.toVariant(),
+                                  pay.toVariant(), s.prevC.toVariant(), s.pother.toVariant(), recovered.toVariant(), s.dop.toVariant(),
+                                  s.dother.toVariant(), total.toVariant(), (total - row.paid).toVariant(), eidValue(e.eid), month};
+        (rowExists ? refilled : created) << (rowExists ? values : values + QVariantList{row.sno});
+        ++rows;
+
+        // A row new to the month has no pairs yet; a re-run restates the ones it finds.
+        if (rowExists) {
+            restatePayroll({PayrollEntry::SalaryAccrual, e.eid, total, month}, true, c);
+            restatePayroll({PayrollEntry::AdvanceRecovery, e.eid, recovered, month}, recovered.cents() > 0, c);
+        } else {
+            PostSalaryAccrual(total, e.eid, month, c);
+            if (recovered.cents() > 0) PostAdvanceRecovery(recovered, e.eid, month, c);
+        }
+
+        // The ledger's recovery line of the month: one line, or none when nothing is recovered.
+        bool ledgerChanged = false;
+        if (recovered.cents() > 0 && advance.recoveryLines.isEmpty()) {
+            c.execute(QStringLiteral("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (?, ?, ?, ?, 0, ?, 0, ?)"),
+                      {advance.lastSno + 1, eidValue(e.eid), month, today, recovered.toVariant(), user});
+            ledgerChanged = true;
+        } else if (!advance.recoveryLines.isEmpty()) {
+            for (qsizetype k = 0; k < advance.recoveryLines.size(); ++k) {
+                const QVariant sno = advance.recoveryLines[k];
+                if (k == 0 && recovered.cents() > 0)
+                    c.execute(QStringLiteral("update Advance set Debit = ?, Dat = ? where EID = ? and SNO = ?"),
+                              {recovered.toVariant(), today, eidValue(e.eid), sno});
+                else
+                    c.execute(QStringLiteral("delete from Advance where EID = ? and SNO = ?"), {eidValue(e.eid), sno});
+            }
+            ledgerChanged = true;
+        }
+        const db::Money left = ledgerChanged ? RecalcAdvanceBalance(e.eid, c) : advance.owedBefore - advance.recoveredBefore;
+        // The standing deduction never asks for more than is still owed.
+        if (s.dadv.cents() > 0 && s.dadv >= left) {
+            const db::Money cut = left.cents() > 0 ? left : db::Money();
+            if (cut != s.dadv) c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {cut.toVariant(), eidValue(e.eid)});
+        }
+    }
+    writeMonthRows(c, created, refilled);
+    chainSalaryBalances(c);
+    tx.commit();
+    return {std::nullopt, rows};
+}
+
+}  // namespace staff

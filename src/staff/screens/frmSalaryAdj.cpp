@@ -1,0 +1,261 @@
+#include "staff/screens/frmSalaryAdj.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frame/core/rights.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/fieldconventions.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/guard.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+#include "staff/payrollstore.h"
+#include "staff/screens/payrollpaymentmode.h"
+#include "staff/screens/staffphoto.h"
+
+namespace staff {
+
+namespace {
+
+db::Money boxUnits(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
+QString units(db::Money m) { return m.toString(0); }
+
+}  // namespace
+
+void frmSalaryAdj::load() {
+    ClearAll();
+    m_mode->fillBanks();
+}
+
+void frmSalaryAdj::ClearAll() {
+    frame::ClearTextBoxes(this, {QStringLiteral("Text1"), QStringLiteral("Text2")});
+    Text1->setText(openSalaryMonth());
+    Pic1->clear();
+    m_loaded = 0;
+    m_month.clear();
+    enableByRight();
+}
+
+void frmSalaryAdj::enableByRight() {
+    const bool may = frame::hasRight(frame::Right::StaffSalaryPayments);
+    for (QPushButton *b : {Command1, Command2, Command5, Command6}) b->setEnabled(may);
+    const bool stepping = may && m_store.hasDepartments();
+    Command5->setEnabled(stepping);
+    Command6->setEnabled(stepping);
+}
+
+void frmSalaryAdj::FindSalaryStaff() {
+    frame::guardField(Text2, [this] {
+        const QString typed = Text2->text();
+        const SalaryFind found = m_store.FindSalaryStaff(typed, Text1->text());
+        if (found.eid) {
+            Text2->setText(QString::number(*found.eid));
+            LoadMonthSalary(*found.eid);
+        } else if (found.several) {
+            ClearAll();
+            frame::FillGrid(m_store.searchList(typed), MSS);
+            MSS->setColWidths(0, {0, 800, 4000, 2000, 1200});
+            MSS->show();
+            MSS->setRow(1);
+            MSS->setFocus();
+        }
+    });
+}
+
+void frmSalaryAdj::MSS_Pick() {
+    if (!MSS->isVisible()) return;
+    const int row = MSS->Row();
+    const QString eid = row >= 1 && row < MSS->Rows() ? MSS->TextMatrix(row, 1) : QString();
+    MSS->hide();
+    MSS->Clear();
+    if (eid.isEmpty()) return;
+    Text2->setText(eid);
+    frame::guardField(Text2, [&] { LoadMonthSalary(eid.toLongLong()); });
+    Text2->setFocus();
+}
+
+void frmSalaryAdj::LoadMonthSalary(qint64 eid) {
+    ClearAll();
+    const LoadedSalary l = m_store.LoadMonthSalary(eid, Text1->text());
+    if (l.particulars) {
+        Text3->setText(l.particulars->name);
+        Text21->setText(l.particulars->designation);
+        Text13->setText(l.particulars->category);
+        Text19->setText(l.particulars->bps);
+        Text20->setText(l.particulars->contact);
+        try {
+            showStaffPicture(Pic1, eid, StaffPicture::Photo);
+        } catch (const std::exception &) {
+            Pic1->clear();  // a picture that cannot be read leaves the frame empty
+        }
+    }
+    if (!l.figures) return;
+    Text2->setText(QString::number(eid));
+    showFigures(*l.figures);
+    Text17->setText(units(l.figures->paid));
+    Text18->setText(units(l.figures->balance));
+    Text22->setText(units(l.advanceBalance));
+    m_loaded = eid;
+    m_month = Text1->text();
+}
+
+void frmSalaryAdj::showFigures(const SalaryFigures &f) {
+    Text4->setText(QString::number(f.days));
+    Text5->setText(units(f.pay));
+    Text14->setText(units(f.grossPay));
+    Text6->setText(units(f.prevC));
+    Text7->setText(units(f.pother));
+    Text8->setText(units(f.dadv));
+    Text9->setText(units(f.dop));
+    Text11->setText(units(f.dother));
+    Text12->setText(units(f.total));
+    Text15->setText(units(f.prevT));
+    Text16->setText(units(f.grandTotal));
+}
+
+SalaryFigures frmSalaryAdj::typedFigures() const {
+    SalaryFigures f;
+    f.days = Text4->text().trimmed().toInt();
+    f.grossPay = boxUnits(Text14);
+    f.pay = boxUnits(Text5);
+    f.prevC = boxUnits(Text6);
+    f.pother = boxUnits(Text7);
+    f.dadv = boxUnits(Text8);
+    f.dop = boxUnits(Text9);
+    f.dother = boxUnits(Text11);
+    f.total = boxUnits(Text12);
+    f.prevT = boxUnits(Text15);
+    f.grandTotal = boxUnits(Text16);
+    f.paid = boxUnits(Text17);
+    f.balance = boxUnits(Text18);
+    return f;
+}
+
+void frmSalaryAdj::RecalcMonthSalary() {
+    if (m_loaded == 0) return;
+    const SalaryFigures f = staff::RecalcMonthSalary(typedFigures());
+    Text5->setText(units(f.pay));
+    Text12->setText(units(f.total));
+    Text16->setText(units(f.grandTotal));
+    Text18->setText(units(f.balance));
+}
+
+void frmSalaryAdj::daysLeft() {
+    if (Text4->text().trimmed().toInt() > MostDays) {
+        ui::message(TooManyDaysMessage, QStringLiteral("Days"), ui::Icon::Critical);
+        Text4->setText(QString::number(MostDays));
+        return;
+    }
+    RecalcMonthSalary();
+}
+
+void frmSalaryAdj::previewAmount() {
+    if (m_loaded == 0) return;
+    Text18->setText(units(previewBalance(typedFigures(), boxUnits(Text23), Option2->isChecked())));
+}
+
+void frmSalaryAdj::Option1_Click() {
+    m_mode->bank()->setText(QStringLiteral("Bank Cheque"));
+    m_mode->banks()->show();
+    m_mode->balance()->show();
+    previewAmount();
+}
+
+void frmSalaryAdj::Option2_Click() {
+    m_mode->bank()->setText(QStringLiteral("Credit"));
+    m_mode->banks()->hide();
+    m_mode->balance()->hide();
+    previewAmount();
+}
+
+void frmSalaryAdj::Command1_Click() {
+    // Nothing loaded (a reset, a search that found nobody): nothing to write.
+    if (m_loaded == 0) return;
+    frame::guard([this] {
+        const bool deduction = Option2->isChecked();
+        const bool other = m_mode->byBank();
+        SalarySave s;
+        s.eid = m_loaded;
+        s.month = m_month;
+        s.pay = boxUnits(Text5);
+        s.days = std::min(Text4->text().trimmed().toInt(), MostDays);
+        s.total = boxUnits(Text12);
+        s.amount = boxUnits(Text23);
+        s.mode = deduction ? (other ? PayrollEntry::SalaryDeductionCredit : PayrollEntry::SalaryDeductionCash)
+                           : (other ? PayrollEntry::SalaryPaymentBank : PayrollEntry::SalaryPaymentCash);
+        s.bank = !deduction && other ? m_mode->bankNumber() : 0;
+        const SalarySaved saved = m_store.save(s);
+        Text17->setText(units(saved.paid));
+        Text18->setText(units(saved.balance));
+        Text23->clear();
+        if (!s.amount.isZero()) Command1->setEnabled(false);
+        ui::message(QStringLiteral("Salary Editting Saved"), QStringLiteral("Save"), ui::Icon::Information);
+    });
+}
+
+void frmSalaryAdj::Command2_Click() {
+    frame::guard([this] {
+        const QString number = Text2->text().trimmed();
+        const qint64 eid = number.toLongLong();
+        if (!m_store.employeeExists(eid)) {
+            ui::message(QStringLiteral("Employee does not exist with ID=") + number, QStringLiteral("Employee"), ui::Icon::Critical);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        std::optional<reports::ReportRequest> slip;
+        try {
+            slip = m_store.slip(eid, Text1->text(), Text22->text(), ui::Clock::today());
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+        frame::ShowReport(*slip);
+    });
+}
+
+void frmSalaryAdj::Command3_Click() {
+    frame::guard([this] {
+        ClearAll();
+        Command1->setEnabled(frame::hasRight(frame::Right::StaffSalaryPayments));
+    });
+    Text2->setFocus();
+}
+
+void frmSalaryAdj::Command4_Click() { closeScreen(); }
+
+void frmSalaryAdj::step(int direction) {
+    frame::guardField(Text2, [&] {
+        const std::optional<qint64> next = m_store.stepEmployee(Text2->text().trimmed().toLongLong(), direction, Text1->text());
+        if (!next) return;
+        Text2->setText(QString::number(*next));
+        LoadMonthSalary(*next);
+    });
+}
+
+void frmSalaryAdj::Command5_Click() { step(-1); }
+void frmSalaryAdj::Command6_Click() { step(1); }
+
+bool frmSalaryAdj::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Text4 && event->type() == QEvent::FocusOut) daysLeft();
+    if (watched == MSS) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (frame::isEnterKey(key) || key == Qt::Key_Escape) {
+                MSS_Pick();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            MSS_Pick();
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+}  // namespace staff

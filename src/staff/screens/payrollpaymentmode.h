@@ -1,0 +1,45 @@
+#pragma once
+// The "Payment Mode" frame of the payroll desks: "Cash" or the bank option, the bank list and
+// the chosen bank's balance. Cash disables the list and its balance; the bank option enables them.
+#include <QObject>
+#include <QString>
+
+#include "frame/widgets/form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace staff {
+
+class PaymentModeFrame : public QObject {
+    Q_OBJECT
+public:
+    // Option3 "Cash" (selected), Option4 with bankCaption, Combo1 and Label1(8) in frame "Frame1".
+    PaymentModeFrame(frame::Form form, const QString &bankCaption, QObject *parent);
+
+    QGroupBox *frame() const { return m_frame; }
+    QRadioButton *cash() const { return Option3; }
+    QRadioButton *bank() const { return Option4; }
+    QComboBox *banks() const { return Combo1; }
+    QLabel *balance() const { return m_balance; }
+
+    // Fills the bank list (number, six blanks, name; the first selected).
+    void fillBanks();
+    bool byBank() const;
+    // The chosen bank's number (0 with none).
+    qint64 bankNumber() const;
+    // Cash: the list and its balance disabled; bank: enabled.
+    void Option_Click();
+    // Shows "Balance Rs. : " and the chosen bank's balance.
+    void Combo1_Click();
+
+private:
+    QGroupBox *m_frame = nullptr;
+    QRadioButton *Option3 = nullptr, *Option4 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLabel *m_balance = nullptr;
+};
+
+}  // namespace staff

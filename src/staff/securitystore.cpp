@@ -1,0 +1,111 @@
+#include "staff/securitystore.h"
+
+#include "frame/ledger/journallisting.h"
+#include "platform/db/dialect.h"
+#include "platform/db/like.h"
+#include "platform/db/transaction.h"
+#include "reports/staff/rptStaffSD.h"
+#include "staff/payrollposting.h"
+
+namespace staff {
+
+namespace {
+
+QString securityStandingCondition(StaffStanding standing, const QString &column) {
+    switch (standing) {
+    case StaffStanding::Active: return QStringLiteral(" and ") + column + QStringLiteral(" = 1");
+    case StaffStanding::NonActive: return QStringLiteral(" and ") + column + QStringLiteral(" = 0");
+    case StaffStanding::All: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString SecurityStore::openMonth() {
+    db::Result r = m_connection.query(QStringLiteral("select Mont from MonthCrt where Clos = 0 order by SNO desc"));
+    return r.next() ? r.value(0).toString() : QStringLiteral("0");
+}
+
+QList<qint64> SecurityStore::matches(const QString &typed, StaffStanding standing) {
+    bool isNumber = false;
+    const qint64 n = typed.trimmed().toLongLong(&isNumber);
+    db::Result r = m_connection.query(QStringLiteral("select EID from Staff where (EID = ? or ") + db::likeCondition(QStringLiteral("EmpName")) +
+                                          QStringLiteral(")") + securityStandingCondition(standing, QStringLiteral("act")) +
+                                          QStringLiteral(" order by EID"),
+                                      {isNumber ? n : 0, db::likeContains(typed.trimmed())});
+    QList<qint64> found;
+    while (r.next()) found << r.value(0).toLongLong();
+    return found;
+}
+
+db::Statement SecurityStore::search(const QString &typed, StaffStanding standing) {
+    return {QStringLiteral("select EID, EmpName, Designation, BPS from QStaff2 where ") + db::likeCondition(QStringLiteral("EmpName")) +
+                securityStandingCondition(standing, QStringLiteral("act")) + QStringLiteral(" order by EmpName"),
+            {db::likeContains(typed.trimmed())}};
+}
+
+std::optional<SecurityEmployee> SecurityStore::employee(qint64 eid) {
+    db::Result r = m_connection.query(QStringLiteral("select EID, EmpName, Designation from QStaff2 where EID = ?"), {eid});
+    if (!r.next()) return std::nullopt;
+    return SecurityEmployee{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()};
+}
+
+SecurityAccount SecurityStore::account(qint64 eid) {
+    const db::Backend backend = m_connection.backend();
+    db::Result r = m_connection.query(QStringLiteral("select ") + db::dialect::moneySum(backend, QStringLiteral("Security")) +
+                                          QStringLiteral(", ") + db::dialect::moneySum(backend, QStringLiteral("Paid")) +
+                                          QStringLiteral(" from StaffSecurity where EID = ?"),
+                                      {eid});
+    SecurityAccount a;
+    if (r.next()) {
+        a.deposits = db::Money::fromVariant(r.value(0));
+        a.refunds = db::Money::fromVariant(r.value(1));
+    }
+    return a;
+}
+
+db::Statement SecurityStore::ledger(qint64 eid) {
+    return {QStringLiteral("select Mont as Month, Dat as Dated, Security, Paid from StaffSecurity where EID = ? order by Dat, SecID"), {eid}};
+}
+
+std::optional<frame::Refusal> SecurityStore::refusal(const Refund &refund) {
+    if (m_connection.scalar(QStringLiteral("select count(*) from Staff where EID = ?"), {refund.eid}).toInt() == 0)
+        return frame::Refusal{QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")};
+    if (refund.amount <= db::Money())
+        return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Enter amount please."), QStringLiteral("Amount")};
+    // Something must stay in the deposit: a refund of the whole balance is refused.
+    if (account(refund.eid).balance() <= refund.amount)
+        return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Correct the amount please."), QStringLiteral("Amount")};
+    return std::nullopt;
+}
+
+RefundSaved SecurityStore::refund(const Refund &refund) {
+    db::Transaction tx(m_connection);
+    // Another desk's refund to the same employee waits here for this one, then sees its line.
+    m_connection.query(QStringLiteral("select EID from Staff where EID = ?") + db::dialect::lockRows(m_connection.backend()), {refund.eid});
+    if (std::optional<frame::Refusal> refused = refusal(refund)) return {refused, {}};
+    const QString month = openMonth();
+    m_connection.execute(QStringLiteral("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, ?, ?, 0, ?)"),
+                         {refund.eid, month, refund.day, refund.amount.toVariant()});
+    PostSecurityRefund(refund.amount, refund.eid, month, m_connection);
+    tx.commit();
+    return {std::nullopt, month};
+}
+
+std::optional<reports::ReportRequest> SecurityStore::report(qint64 eid, const QDate &today, bool letterhead) {
+    const std::optional<SecurityEmployee> e = employee(eid);
+    if (!e) return std::nullopt;
+    reports::ReportRequest request{
+        reports::rptStaffSD(),
+        {QStringLiteral("select Dat, Mont, Security, Paid from StaffSecurity where EID = ? order by Dat, SecID"), {eid}},
+        {{QStringLiteral("Label1"), QString::number(e->eid) + QStringLiteral("/ ") + e->name + QStringLiteral(" (") + e->designation +
+                                        QStringLiteral(")")},
+         {QStringLiteral("Label7"), account(eid).balance().toString(0)},
+         {QStringLiteral("Label25"), frame::reportingDate(today, QStringLiteral("Reporting Date : "))}}};
+    request.heading = letterhead;
+    request.logo = letterhead;
+    return request;
+}
+
+}  // namespace staff

@@ -1,0 +1,70 @@
+#pragma once
+// Employees' security deposits (StaffSecurity): the account of one employee, refunds paid out
+// of it in cash, and its printed statement. Deposits are not written here.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/statement.h"
+#include "reports/frame/reportrequest.h"
+#include "staff/staffstanding.h"
+
+namespace staff {
+
+struct SecurityEmployee {
+    qint64 eid = 0;
+    QString name;
+    QString designation;
+};
+
+struct SecurityAccount {
+    db::Money deposits;
+    db::Money refunds;
+    db::Money balance() const { return deposits - refunds; }
+};
+
+struct Refund {
+    qint64 eid = 0;
+    db::Money amount;
+    QDate day;
+};
+
+struct RefundSaved {
+    std::optional<frame::Refusal> refusal;
+    QString month;  // the salary month the line was stamped with
+};
+
+class SecurityStore {
+public:
+    explicit SecurityStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The newest open salary month; "0" when none is open.
+    QString openMonth();
+
+    // The employees whose number is the typed number or whose name holds the typed text.
+    QList<qint64> matches(const QString &typed, StaffStanding standing);
+    // The search list for a name: EID, EmpName, Designation, BPS.
+    static db::Statement search(const QString &typed, StaffStanding standing);
+
+    std::optional<SecurityEmployee> employee(qint64 eid);
+    SecurityAccount account(qint64 eid);
+    // Month, Dated, Security, Paid in date order.
+    static db::Statement ledger(qint64 eid);
+
+    // Why the refund cannot be paid, read as the account stands now; none when it can.
+    std::optional<frame::Refusal> refusal(const Refund &refund);
+    // One transaction: the checks again on the account as it stands inside it, the refund line
+    // stamped with the open month, and its cash pair.
+    RefundSaved refund(const Refund &refund);
+
+    // The employee's statement; none when there is no such employee.
+    std::optional<reports::ReportRequest> report(qint64 eid, const QDate &today, bool letterhead);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace staff

@@ -1,0 +1,312 @@
+// The salary structure as a person keeps it: the list of employees (active only, a name's
+// start typed literally), the selection that loads an employee's structure and advance
+// account (only for a holder of the register's save right), the totals recomputed on every
+// change, digits only in the amount boxes, Save creating or updating the one row, Clear, and
+// the pay slip printed from what was saved.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/money.h"
+#include "platform/db/transaction.h"
+#include "platform/report/preview.h"
+#include "closescreens.h"
+#include "staffseed.h"
+#include "staff/salarystructurestore.h"
+#include "support/blockeddesk.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+using R = frame::Right;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+// Ali Raza (1, hired 1 Feb 2020), Peter D'Souza (2), Sara Khan (3, has left), Zed (4, no
+// designation: not listed).
+void seedStaff() {
+    stafftest::seedMasters();
+    stafftest::addEmployee("Ali Raza", 1, 1, 1, 1, 1, "0300-1", "House 5, Main Road");
+    stafftest::addEmployee("Peter D'Souza");
+    stafftest::addEmployee("Sara Khan", 0, 2, 3, 4);
+    stafftest::addEmployee("Zed", 1, 1, 1, 99);
+    conn().execute("update Staff set DOH = ? where EID = 1", {QDate(2020, 2, 1)});
+}
+
+void addAdvanceLine(int eid, int sno, int credit, int debit, int bal) {
+    conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (?, ?, 'Jan-2024', ?, ?, ?, ?, 1)",
+                   {sno, eid, QDate(2024, 1, 31), credit, debit, bal});
+}
+
+QWidget *openStructure() { return frame::openScreen(QStringLiteral("frmEmpSal")); }
+
+void selectRow(QWidget *w, int row) { child<frame::FlexGrid>(w, "DG")->setRow(row); }
+
+QString shown(QWidget *w, const char *name) {
+    if (auto *box = w->findChild<QLineEdit *>(name)) return box->text();
+    return child<QLabel>(w, name)->text();
+}
+
+// Pay, PrevC, Pother, Dadv, DOP, Dother and UID of the employee's row, or "none".
+QString savedRow(int eid) {
+    db::Result r = conn().query("select Pay, PrevC, Pother, Dadv, DOP, Dother, UID from PayRoll where EID = ?", {eid});
+    if (!r.next()) return QStringLiteral("none");
+    QStringList cells;
+    for (int k = 0; k < 6; ++k) cells << db::Money::fromVariant(r.value(k)).toString(0);
+    return cells.join(' ') + " by " + r.value(6).toString();
+}
+
+const report::Document *shownSlip() {
+    report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptEmpSal"));
+    return preview && preview->isVisible() ? &preview->document() : nullptr;
+}
+
+}  // namespace
+
+class TestFrmEmpSal : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        frame::session().userId = 7;
+        for (R r : {R::StaffSalarySave, R::StaffSave, R::StaffReport}) frame::session().rightFlags.set(r, true);
+        seedStaff();
+    }
+    void cleanup() {
+        ws.reset();
+        stafftest::closeScreens();
+    }
+
+    void theMenuOpensTheScreen() {
+        ws->actAs(7, {R::StaffSalarySave, R::StaffSave});
+        ws->main()->entry("mnuStaffSalary")->trigger();
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = top->objectName() == "frmEmpSal" ? top : top->findChild<QWidget *>("frmEmpSal")) w = found;
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Employee Salary Adjustment"));
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theListShowsWhomTheFilterKeeps_data() {
+        QTest::addColumn<bool>("activeOnly");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("active, with a designation") << true << "" << QStringList{"Ali Raza", "Peter D'Souza"};
+        QTest::newRow("everybody") << false << "" << QStringList{"Ali Raza", "Peter D'Souza", "Sara Khan"};
+        QTest::newRow("a name's start") << false << "sa" << QStringList{"Sara Khan"};
+        QTest::newRow("not a part inside the name") << false << "Raza" << QStringList{};
+        QTest::newRow("an apostrophe") << true << "Peter D'" << QStringList{"Peter D'Souza"};
+        QTest::newRow("a percent sign is a percent sign") << false << "%a" << QStringList{};
+    }
+    void theListShowsWhomTheFilterKeeps() {
+        QFETCH(bool, activeOnly);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        QWidget *w = openStructure();
+        if (!activeOnly) child<QCheckBox>(w, "Check2")->click();
+        type(w, "Text8", typed);
+        auto *list = child<frame::FlexGrid>(w, "DG");
+        QStringList listed;
+        for (int row = 1; row < list->Rows(); ++row) listed << list->TextMatrix(row, 2);
+        QCOMPARE(listed, names);
+        QCOMPARE(shown(w, "Label26"), QString("Total Listed : %1").arg(names.size()));
+    }
+
+    void anEmployeeWithoutStructureOrAdvance() {
+        QWidget *w = openStructure();  // the first row is selected on load
+        QCOMPARE(shown(w, "Label2"), QString("1"));
+        QCOMPARE(shown(w, "Label3"), QString("Ali Raza"));
+        QCOMPARE(shown(w, "Label4"), QString("Father"));
+        QCOMPARE(shown(w, "Label5"), QString("Registrar"));
+        QCOMPARE(shown(w, "Label12"), QString("Yes"));
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) QCOMPARE(shown(w, box), QString("0"));
+        QCOMPARE(shown(w, "Label13"), QString("0.00"));
+        QCOMPARE(shown(w, "Label14"), QString("0"));
+        QCOMPARE(shown(w, "Label16"), QString("0"));
+        QCOMPARE(child<frame::FlexGrid>(w, "MSG")->Rows(), 1);
+        QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
+    }
+
+    void theAdvanceAccountIsShown() {
+        addAdvanceLine(2, 1, 1000, 0, 1000);
+        addAdvanceLine(2, 2, 0, 300, 700);
+        addAdvanceLine(2, 3, 500, 0, 1200);
+        conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (2, 20000, 500, 1500, 300, 0, 100, 1)");
+        QWidget *w = openStructure();
+        child<frame::FlexGrid>(w, "DG")->setRow(2);
+        QCOMPARE(shown(w, "Label2"), QString("2"));
+        QCOMPARE(shown(w, "Text1"), QString("20000"));
+        QCOMPARE(shown(w, "Text5"), QString("500"));
+        QCOMPARE(shown(w, "Text6"), QString("1500"));
+        QCOMPARE(shown(w, "Text2"), QString("300"));
+        QCOMPARE(shown(w, "Text4"), QString("100"));
+        QCOMPARE(shown(w, "Label24"), QString("21600"));
+        QCOMPARE(shown(w, "Label13"), QString("1200.00"));  // the last line's balance
+        QCOMPARE(shown(w, "Label14"), QString("1500"));
+        QCOMPARE(shown(w, "Label16"), QString("300"));
+        auto *ledger = child<frame::FlexGrid>(w, "MSG");
+        QCOMPARE(ledger->Rows(), 4);
+        QCOMPARE(ledger->TextMatrix(2, 5), QString("300"));
+        QCOMPARE(ledger->TextMatrix(3, 6), QString("1200"));
+    }
+
+    void anInactiveEmployeeCannotBeSaved() {
+        QWidget *w = openStructure();
+        child<QCheckBox>(w, "Check2")->click();
+        selectRow(w, 3);
+        QCOMPARE(shown(w, "Label3"), QString("Sara Khan"));
+        QCOMPARE(shown(w, "Label12"), QString("No"));
+        QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
+        selectRow(w, 1);
+        QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
+    }
+
+    void withoutTheRegisterRightNothingLoads() {
+        frame::session().rightFlags.set(R::StaffSave, false);
+        QWidget *w = openStructure();
+        QVERIFY(shown(w, "Label2").isEmpty());
+        selectRow(w, 2);
+        QVERIFY(shown(w, "Label2").isEmpty());
+        click(w, "Command1");
+        QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 0);
+    }
+
+    void theTotalsFollowEveryChange_data() {
+        QTest::addColumn<QStringList>("typed");  // Text1, Text5, Text6, Text2, Text3, Text4
+        QTest::addColumn<QStringList>("totals");  // Label9, Label11, Label22, Label23, Label24
+        QTest::newRow("pay only") << QStringList{"15000", "", "", "", "", ""} << QStringList{"15000", "0", "15000", "0", "15000"};
+        QTest::newRow("every box") << QStringList{"15000", "1000", "2000", "500", "250", "250"}
+                                   << QStringList{"18000", "1000", "18000", "1000", "17000"};
+        QTest::newRow("deductions above pay") << QStringList{"1000", "", "", "1500", "", "200"} << QStringList{"1000", "1700", "1000", "1700", "-700"};
+        QTest::newRow("letters are not typed") << QStringList{"12a3", "", "", "x", "", ""} << QStringList{"123", "0", "123", "0", "123"};
+    }
+    void theTotalsFollowEveryChange() {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, totals);
+        QWidget *w = openStructure();
+        const char *boxes[] = {"Text1", "Text5", "Text6", "Text2", "Text3", "Text4"};
+        for (int k = 0; k < 6; ++k) type(w, boxes[k], typed[k]);
+        const char *labels[] = {"Label9", "Label11", "Label22", "Label23", "Label24"};
+        QStringList got;
+        for (const char *l : labels) got << shown(w, l);
+        QCOMPARE(got, totals);
+    }
+
+    void enterMovesOnAndTheTextIsSelected() {
+        QWidget *w = openStructure();
+        QApplication::setActiveWindow(w->window());
+        auto *pay = child<QLineEdit>(w, "Text1");
+        pay->setFocus();
+        QTest::keyClick(pay, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text5"));
+        QVERIFY(child<QLineEdit>(w, "Text5")->hasSelectedText());
+    }
+
+    void saveCreatesTheRowThenUpdatesIt() {
+        QWidget *w = openStructure();
+        type(w, "Text1", "20000");
+        type(w, "Text5", "500");
+        type(w, "Text2", "300");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Salary Information Saved"));
+        QCOMPARE(ws->ui.messages.last().title, QString("Save"));
+        QCOMPARE(savedRow(1), QString("20000 500 0 300 0 0 by 7"));
+        frame::session().userId = 8;
+        type(w, "Text1", "21000");
+        click(w, "Command1");
+        QCOMPARE(savedRow(1), QString("21000 500 0 300 0 0 by 8"));
+        QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
+        QCOMPARE(savedRow(2), QString("none"));
+    }
+
+    void twoDesksSavingOneNewStructure() {
+        // Both desks find no row; the second to write keeps one row, with its own figures.
+        staff::SalaryStructure first, second;
+        first.pay = db::Money::fromUnits(10000);
+        second.pay = db::Money::fromUnits(12000);
+        db::Transaction desk1(conn());
+        staff::SalaryStructureStore(conn()).save(1, first, 7);
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            staff::SalaryStructureStore(c).save(1, second, 8);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(savedRow(1), QString("12000 0 0 0 0 0 by 8"));
+        QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
+    }
+
+    void clearKeepsTheEmployeeAndSavesZeros() {
+        conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (1, 20000, 500, 0, 0, 0, 0, 1)");
+        QWidget *w = openStructure();
+        QCOMPARE(shown(w, "Text1"), QString("20000"));
+        type(w, "Text8", "");  // the filter box is not cleared
+        type(w, "Text8", "Al");
+        click(w, "Command2");
+        QCOMPARE(shown(w, "Text1"), QString("0"));
+        QCOMPARE(shown(w, "Text8"), QString("Al"));
+        QCOMPARE(shown(w, "Label2"), QString("1"));
+        click(w, "Command1");
+        QCOMPARE(savedRow(1), QString("0 0 0 0 0 0 by 7"));
+    }
+
+    void thePaySlipShowsTheSavedStructure() {
+        conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (1, 20000, 500, 1500, 300, 200, 100, 1)");
+        QWidget *w = openStructure();
+        type(w, "Text1", "99999");  // typed, not saved: the slip ignores it
+        click(w, "Command3");
+        const report::Document *doc = shownSlip();
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Label5"), QStringList{"Ali Raza"});
+        QCOMPARE(doc->texts("Label6"), QStringList{"Father"});
+        QCOMPARE(doc->texts("Label7"), QStringList{"01/02/2020"});
+        QCOMPARE(doc->texts("Label8"), QStringList{"House 5, Main Road"});
+        QStringList amounts;
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) amounts << doc->texts(box);
+        QCOMPARE(amounts, (QStringList{"20000", "500", "1500", "300", "200", "100"}));
+        QCOMPARE(doc->texts("Label16"), QStringList{"Net Amount Payable:"});
+        QCOMPARE(doc->texts("Label17"), QStringList{"21400"});
+    }
+
+    void aNeverSavedStructurePrintsNoAmounts() {
+        QWidget *w = openStructure();
+        selectRow(w, 2);
+        click(w, "Command3");
+        const report::Document *doc = shownSlip();
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Label5"), QStringList{"Peter D'Souza"});
+        QVERIFY(doc->texts("Text1").isEmpty());
+        QVERIFY(doc->texts("Label17").join("").trimmed().isEmpty());
+        QVERIFY(doc->texts("Label7").join("").trimmed().isEmpty());  // no date of hire
+    }
+
+    void thePrintNeedsTheReportRight() {
+        frame::session().rightFlags.set(R::StaffReport, false);
+        QWidget *w = openStructure();
+        QVERIFY(!child<QWidget>(w, "Command3")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmEmpSal)
+#include "tst_frmEmpSal.moc"

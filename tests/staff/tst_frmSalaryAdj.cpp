@@ -1,0 +1,309 @@
+// Salary payments and adjustments as a person makes them: the employee found among the open
+// month's rows, the days and figures recomputed (rounded as at generation), each kind of
+// payment and deduction with its pair, the accrual restated, Save once per payment and never
+// without a row, two desks paying at once, and the salary slip.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "platform/report/preview.h"
+#include "staff/salaryadjust.h"
+#include "staff/salaryrun.h"
+#include "support/blockeddesk.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+#include "closescreens.h"
+#include "payrollseed.h"
+
+using frame::Right;
+using payrolltest::unitRows;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+const QString Month = QStringLiteral("Mar-2024");
+
+void grant(const QList<Right> &rights) {
+    frame::session().rightFlags.clear();
+    for (Right r : rights) frame::session().rightFlags.set(r, true);
+}
+
+// Shown and active, so that leaving a box moves the focus as the Tab key would.
+QWidget *openDesk() {
+    QWidget *screen = frame::openScreen(QStringLiteral("frmSalaryAdj"));
+    QApplication::setActiveWindow(screen->window());
+    return screen;
+}
+
+QString text(QWidget *screen, const QString &box) { return child<QLineEdit>(screen, box)->text(); }
+
+void enter(QWidget *screen, const QString &box, const QString &typed) {
+    type(screen, box, typed);
+    QTest::keyClick(child<QLineEdit>(screen, box), Qt::Key_Return);
+}
+
+// Types into a box and leaves it, as the Tab key would.
+void typeAndLeave(QWidget *screen, const QString &box, const QString &typed) {
+    auto *edit = child<QLineEdit>(screen, box);
+    edit->setFocus();
+    type(screen, box, typed);
+    child<QLineEdit>(screen, "Text2")->setFocus();
+}
+
+}  // namespace
+
+class TestFrmSalaryAdj : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;   // today is 5 March 2024
+    qint64 zara = 0, amina = 0, bilal = 0, aminaKhan = 0;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        grant({Right::StaffSalaryPayments});
+        frame::session().userId = 6;
+        stafftest::seedMasters();
+        zara = stafftest::addEmployee("Zara Bibi");                    // no salary structure: no row in the month
+        amina = payrolltest::addPaidEmployee("Amina Bibi", 1001);
+        bilal = payrolltest::addPaidEmployee("Bilal", 20000, 0, 500);
+        aminaKhan = payrolltest::addPaidEmployee("Amina Khan", 15000);
+        conn().execute("insert into Bank (BSNO, Name) values (12, 'City Bank')");
+        QVERIFY(!staff::SalaryRunStore().GenerateSalary(Month, QDate(2024, 3, 5)).refusal);
+    }
+    void cleanup() {
+        ws.reset();
+        stafftest::closeScreens();
+    }
+
+    void theMenuOpensItOnTheOpenMonth() {
+        ws->actAs(1, {Right::StaffSalaryPayments});
+        ws->main()->entry("mnuSalPay")->trigger();
+        QWidget *shown = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == "frmSalaryAdj" && w->isVisible()) shown = w;
+        QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Salary Adjustment"));
+        QCOMPARE(text(shown, "Text1"), Month);
+    }
+
+    void findingTheEmployee_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("loaded");       // the name loaded; empty when none
+        QTest::addColumn<QStringList>("listed");   // the search grid's names
+        QTest::newRow("his number") << "3" << "Bilal" << QStringList{};
+        QTest::newRow("a part matching one row; an earlier register entry matching it has none")
+            << "Bibi" << "Amina Bibi" << QStringList{};
+        QTest::newRow("a part of several rows: active staff by name") << "mina" << "" << QStringList{"Amina Bibi", "Amina Khan"};
+        QTest::newRow("nobody") << "Qasim" << "" << QStringList{};
+        QTest::newRow("an employee without a row in the month") << "1" << "" << QStringList{};
+    }
+    void findingTheEmployee() {
+        QFETCH(QString, typed);
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, listed);
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", typed);
+        QCOMPARE(text(screen, "Text3"), loaded);
+        auto *grid = child<frame::FlexGrid>(screen, "MSS");
+        QCOMPARE(grid->isVisible(), !listed.isEmpty());
+        QStringList names;
+        if (grid->isVisible())
+            for (int r = 1; r < grid->Rows(); ++r) names << grid->TextMatrix(r, 2);
+        QCOMPARE(names, listed);
+        if (!listed.isEmpty()) {
+            grid->setRow(2);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QCOMPARE(text(screen, "Text2"), QString::number(aminaKhan));
+            QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Khan"));
+            QCOMPARE(text(screen, "Text14"), QStringLiteral("15000"));
+            QVERIFY(!grid->isVisible());
+        }
+    }
+
+    void theLoadedRow() {
+        conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (1, ?, 'Jan-2024', '2024-01-02', 900, 0, 900, 1)", {bilal});
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        const QStringList boxes{"Text3", "Text21", "Text13", "Text4", "Text14", "Text5", "Text6", "Text12", "Text15", "Text16", "Text17", "Text18", "Text22"};
+        QStringList shown;
+        for (const QString &b : boxes) shown << text(screen, b);
+        QCOMPARE(shown.join(u'|'), QStringLiteral("Bilal|Registrar|Medical|30|20000|20000|500|20500|0|20500|0|20500|900"));
+    }
+
+    void daysAndFiguresAreRecomputed() {
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(amina));
+        typeAndLeave(screen, "Text4", "15");
+        QCOMPARE(text(screen, "Text5"), QStringLiteral("501"));   // 500.5 rounds away from zero, as the run does
+        QCOMPARE(text(screen, "Text12"), QStringLiteral("501"));
+        typeAndLeave(screen, "Text6", "100");
+        QCOMPARE(text(screen, "Text12"), QStringLiteral("601"));
+        QCOMPARE(text(screen, "Text16"), QStringLiteral("601"));
+        QCOMPARE(text(screen, "Text18"), QStringLiteral("601"));
+
+        ws->ui.messages.clear();
+        typeAndLeave(screen, "Text4", "32");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Days more than 31 can not be enter. Please adjust in Previous Credit Section."));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Days"));
+        QCOMPARE(text(screen, "Text4"), QStringLiteral("31"));
+        QCOMPARE(text(screen, "Text5"), QStringLiteral("501"));   // not recomputed
+
+        // Saved without a payment: Total and Bal change, the stored PrevC does not.
+        click(screen, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Salary Editting Saved"));
+        QCOMPARE(unitRows("select Dys, Pay, PrevC, Total, Paid, Bal from MonthSalary where EID = ?", {amina}),
+                 QStringList({"31|501|0|601|0|601"}));
+        QCOMPARE(unitRows("select AccTID, DR, CR, PRNo from AccTransactions where PerID = ? order by TrID", {amina}),
+                 QStringList({"138|601|0|Mar-2024", "137|0|601|Mar-2024"}));
+        QVERIFY(child<QPushButton>(screen, "Command1")->isEnabled());   // nothing was paid
+    }
+
+    void paymentsAsATable_data() {
+        QTest::addColumn<bool>("deduction");
+        QTest::addColumn<bool>("other");   // bank cheque, or credit for a deduction
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QString>("row");      // Paid|Bal
+        QTest::addColumn<QStringList>("pair"); // AccTID|RefID|PerID|RSNO|DR|CR|PRNo|Description
+        QTest::newRow("payment, cash") << false << false << "19500" << "1000|19500"
+                                       << QStringList{"137|107|3|3|1000|0|Mar-2024|Salary due debited for Cash",
+                                                      "107|137|3|3|0|1000|Mar-2024|Cash Credited for Salary due"};
+        QTest::newRow("payment, bank: the bank is the party") << false << true << "19500" << "1000|19500"
+                                                             << QStringList{"130|137|12|3|0|1000|Mar-2024|Bank Credited for Salary due",
+                                                                            "137|130|3|3|1000|0|Mar-2024|Salary due Debited for Bank"};
+        QTest::newRow("deduction, cash") << true << false << "21500" << "-1000|21500"
+                                         << QStringList{"107|137|3|3|1000|0|Mar-2024|cash debited for Salary to pay",
+                                                        "137|107|3|3|0|1000|Mar-2024|Salary due Credited for Cash"};
+        QTest::newRow("deduction, credit") << true << true << "21500" << "-1000|21500"
+                                           << QStringList{"138|137|3|3|1000|0|Mar-2024|Salary debited for Salary to pay",
+                                                          "137|138|3|3|0|1000|Mar-2024|Salary due Credited for Salary"};
+    }
+    void paymentsAsATable() {
+        QFETCH(bool, deduction);
+        QFETCH(bool, other);
+        QFETCH(QString, preview);
+        QFETCH(QString, row);
+        QFETCH(QStringList, pair);
+        QCOMPARE(bilal, qint64(3));
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", "3");
+        auto *bankOption = child<QRadioButton>(screen, "Option4");
+        if (deduction) {
+            click(screen, "Option2");
+            QCOMPARE(bankOption->text(), QStringLiteral("Credit"));
+            QVERIFY(!child<QComboBox>(screen, "Combo1")->isVisible());
+        }
+        if (other) click(screen, "Option4");
+        type(screen, "Text23", "1000");
+        QCOMPARE(text(screen, "Text18"), preview);
+        click(screen, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Salary Editting Saved"));
+        QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = 3"), QStringList{row});
+        QCOMPARE(text(screen, "Text17"), row.section(u'|', 0, 0));
+        QCOMPARE(unitRows("select AccTID, RefID, PerID, RSNO, DR, CR, PRNo, Description from AccTransactions where LOC = 14 order by TrID"), pair);
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14 and RNDT = '0' and SnID = 0 and InvNo = 0 and UID = 6"),
+                 QStringList({"2"}));
+        // The month's accrual stays one pair.
+        QCOMPARE(unitRows("select count(*), sum(DR) from AccTransactions where LOC = 13 and PerID = 3"), QStringList({"2|20500"}));
+        // One payment per load: Save waits for the next reset.
+        QVERIFY(!child<QPushButton>(screen, "Command1")->isEnabled());
+        click(screen, "Command3");
+        QVERIFY(child<QPushButton>(screen, "Command1")->isEnabled());
+    }
+
+    void saveWithoutARowDoesNothing() {
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", "Qasim");
+        type(screen, "Text23", "500");
+        click(screen, "Command1");
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));
+        QCOMPARE(unitRows("select sum(Paid) from MonthSalary"), QStringList({"0"}));
+    }
+
+    void twoDesksPayingAtOnceBothCount() {
+        staff::SalarySave pay{bilal, Month, db::Money::fromUnits(20000), 30, db::Money::fromUnits(20500), db::Money::fromUnits(300),
+                              staff::PayrollEntry::SalaryPaymentCash, 0};
+        db::Transaction desk1(conn());
+        staff::SalaryAdjustStore().save(pay);
+        staff::SalarySaved second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            staff::SalarySave more = pay;
+            more.amount = db::Money::fromUnits(200);
+            second = staff::SalaryAdjustStore(c).save(more);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(second.paid, db::Money::fromUnits(500));
+        QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = ?", {bilal}), QStringList({"500|20000"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"4"}));
+    }
+
+    void stepsThroughTheMonthsEmployees() {
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(amina));
+        click(screen, "Command6");
+        QCOMPARE(text(screen, "Text3"), QStringLiteral("Bilal"));
+        click(screen, "Command6");
+        QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Khan"));
+        click(screen, "Command6");   // the month's last: stays
+        QCOMPARE(text(screen, "Text2"), QString::number(aminaKhan));
+        click(screen, "Command5");
+        click(screen, "Command5");
+        QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Bibi"));
+        click(screen, "Command5");   // Zara has a lower number but no row in the month
+        QCOMPARE(text(screen, "Text2"), QString::number(amina));
+    }
+
+    void theSalarySlip() {
+        // A second month, so that the totals cover both.
+        staff::SalaryRunStore run;
+        run.CloseMonth(Month);
+        QVERIFY(!run.GenerateSalary("Apr-2024", QDate(2024, 4, 5)).refusal);
+        conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, 'Mar-2024', '2024-03-05', 250, 0)", {bilal});
+        conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (1, ?, 'Jan-2024', '2024-01-02', 900, 0, 900, 1)", {bilal});
+        QWidget *screen = openDesk();
+        QCOMPARE(text(screen, "Text1"), QStringLiteral("Apr-2024"));
+        enter(screen, "Text2", QString::number(bilal));
+        click(screen, "Command2");
+        report::PreviewWindow *preview = report::previewWindow("rptEmpSSlip");
+        QVERIFY(preview);
+        const report::Document &doc = preview->document();
+        QCOMPARE(doc.texts("Text2"), QStringList({"Bilal"}));
+        QCOMPARE(doc.texts("Text15"), QStringList({"Apr-2024"}));
+        QCOMPARE(doc.texts("Text25"), QStringList({"20,500"}));
+        QCOMPARE(doc.texts("LbPrc"), QStringList({"1000"}));   // 500 in each of the two months
+        QCOMPARE(doc.texts("LbSec"), QStringList({"250"}));
+        QCOMPARE(doc.texts("Label40"), QStringList({"900"}));
+        QCOMPARE(doc.texts("Label12"), QStringList({"Salary Slip "}));
+
+        type(screen, "Text2", "77");
+        click(screen, "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee does not exist with ID=77"));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Employee"));
+    }
+};
+
+QTEST_MAIN(TestFrmSalaryAdj)
+#include "tst_frmSalaryAdj.moc"

@@ -1,0 +1,332 @@
+// The security deposits as a person keeps them: the employee found among present, departed or
+// all staff (one match loads him, several fill the list to pick from), his ledger and balance,
+// a refund refused unless below the balance (read again as it stands when saving), the
+// question, the line stamped with the open month and its cash pair, the rights, and the
+// printed statement.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QtTest>
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/shell/frmMD.h"
+#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/screenopen.h"
+#include "platform/db/money.h"
+#include "platform/db/transaction.h"
+#include "platform/report/preview.h"
+#include "staff/securitystore.h"
+#include "closescreens.h"
+#include "salaryseed.h"
+#include "staffseed.h"
+#include "support/blockeddesk.h"
+#include "support/postings.h"
+#include "support/screen.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+using R = frame::Right;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+
+// Ali Raza (1, Registrar), Sara Khan (2, has left, Accountant), Salman Ali (3, Staff Nurse).
+// Ali deposited 600 and 400 and was paid back nothing yet; Sara deposited 500.
+void seedDeposits() {
+    stafftest::seedMasters();
+    stafftest::addEmployee("Ali Raza");
+    stafftest::addEmployee("Sara Khan", 0, 2, 3, 4);
+    stafftest::addEmployee("Salman Ali", 1, 1, 2, 3);
+    auto deposit = [](int eid, const QString &month, const QDate &day, int amount) {
+        conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, ?, ?, ?, 0)", {eid, month, day, amount});
+    };
+    deposit(1, "Jan-2024", QDate(2024, 1, 10), 600);
+    deposit(1, "Feb-2024", QDate(2024, 2, 10), 400);
+    deposit(2, "Jan-2024", QDate(2024, 1, 12), 500);
+}
+
+QWidget *openDeposits() {
+    frame::OpenOptions options;
+    options.modal = false;
+    return frame::openScreen(QStringLiteral("frmSecurity"), options);
+}
+
+QString text(QWidget *w, const char *name) {
+    if (auto *box = w->findChild<QLineEdit *>(name)) return box->text();
+    return child<QLabel>(w, name)->text();
+}
+
+void find(QWidget *w, const QString &typed) {
+    type(w, "Text1", typed);
+    QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Return);
+}
+
+// The refund lines: EID, month, date, deposit, paid.
+QStringList refundLines() {
+    QStringList out;
+    db::Result r = conn().query("select EID, Mont, Dat, Security, Paid from StaffSecurity where Paid <> 0 order by SecID");
+    while (r.next())
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), db::toDate(r.value(2)).toString(Qt::ISODate),
+                           db::Money::fromVariant(r.value(3)).toString(0), db::Money::fromVariant(r.value(4)).toString(0)}
+                   .join('|');
+    return out;
+}
+
+const report::Document *shownStatement() {
+    report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStaffSD"));
+    return preview && preview->isVisible() ? &preview->document() : nullptr;
+}
+
+}  // namespace
+
+class TestFrmSecurity : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));  // 5 March 2024
+        frame::session().userId = 4;
+        frame::session().rightFlags.set(R::StaffSalaryPayments, true);
+        seedDeposits();
+    }
+    void cleanup() {
+        ws.reset();
+        stafftest::closeScreens();
+    }
+
+    void theMenuOpensTheScreen() {
+        ws->actAs(4, {R::StaffSalaryPayments});
+        ws->main()->entry("mnuStaffSecD")->trigger();
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = top->objectName() == "frmSecurity" ? top : top->findChild<QWidget *>("frmSecurity")) w = found;
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Staff Security Details"));
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theSaleCounterOpensItModally() {
+        ws->actAs(4, {R::PharmacySave, R::StaffSalaryPayments});
+        QWidget *counter = frame::openScreen(QStringLiteral("frmInv"));
+        QVERIFY(counter);
+        auto *bar = child<QStatusBar>(counter, "SB1");
+        QTest::mouseClick(bar, Qt::LeftButton);  // the first click hides the profit panels
+        QTest::mouseClick(bar, Qt::LeftButton);
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmSecurity" && top->isVisible()) w = top;
+        QVERIFY(w);
+        QVERIFY(w->isModal());
+        QVERIFY(ws->ui.messages.isEmpty());
+    }
+
+    void theSearchFindsByStanding_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("loaded");       // the name loaded, or empty
+        QTest::addColumn<QStringList>("listed");   // the names offered to pick from
+        QTest::newRow("a number") << "Option1" << "1" << "Ali Raza" << QStringList{};
+        QTest::newRow("one present match loads him") << "Option1" << "sa" << "Salman Ali" << QStringList{};
+        QTest::newRow("left staff only") << "Option2" << "sa" << "Sara Khan" << QStringList{};
+        QTest::newRow("a departed number is not present") << "Option1" << "2" << "" << QStringList{};
+        QTest::newRow("all staff: several to pick from") << "Option3" << "sa" << "" << QStringList{"Salman Ali", "Sara Khan"};
+        QTest::newRow("present: two named Ali") << "Option1" << "Ali" << "" << QStringList{"Ali Raza", "Salman Ali"};
+        QTest::newRow("nobody") << "Option3" << "Zed" << "" << QStringList{};
+        QTest::newRow("an underscore is an underscore") << "Option3" << "_" << "" << QStringList{};
+    }
+    void theSearchFindsByStanding() {
+        QFETCH(QString, option);
+        QFETCH(QString, typed);
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, listed);
+        QWidget *w = openDeposits();
+        child<QRadioButton>(w, option)->click();
+        find(w, typed);
+        QCOMPARE(text(w, "Text2"), loaded);
+        auto *list = child<frame::FlexGrid>(w, "MSS");
+        QStringList offered;
+        if (list->isVisible())
+            for (int row = 1; row < list->Rows(); ++row) offered << list->TextMatrix(row, 2);
+        QCOMPARE(offered, listed);
+        QCOMPARE(child<QWidget>(w, "Command1")->isEnabled(), !loaded.isEmpty());
+    }
+
+    void aPickFromTheListLoadsTheAccount() {
+        QWidget *w = openDeposits();
+        child<QRadioButton>(w, "Option3")->click();
+        find(w, "a");
+        auto *list = child<frame::FlexGrid>(w, "MSS");
+        QVERIFY(list->isVisible());
+        list->setRow(1);  // Ali Raza
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(text(w, "Text1"), QString("1"));
+        QCOMPARE(text(w, "Text3"), QString("Registrar"));
+        QCOMPARE(text(w, "Text4"), QString("1000"));
+        QCOMPARE(text(w, "Text6"), QString("1000"));
+        QCOMPARE(text(w, "Label3"), QString("1000"));
+        QCOMPARE(text(w, "Label4"), QString("0"));
+        auto *ledger = child<frame::FlexGrid>(w, "MSF");
+        QCOMPARE(ledger->Rows(), 3);
+        QCOMPARE(ledger->TextMatrix(1, 1), QString("Jan-2024"));
+        QCOMPARE(ledger->TextMatrix(2, 3), QString("400"));
+        QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
+    }
+
+    void aRefundMustStayBelowTheBalance_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::newRow("the whole balance") << "1000" << "Correct the amount please.";
+        QTest::newRow("more than the balance") << "1500" << "Correct the amount please.";
+        QTest::newRow("nothing typed") << "" << "Enter amount please.";
+        QTest::newRow("zero") << "0" << "Enter amount please.";
+        QTest::newRow("one unit less") << "999" << "";
+    }
+    void aRefundMustStayBelowTheBalance() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        stafftest::addMonth(1, "Feb-2024", 2024, 2, 1);
+        stafftest::addMonth(2, "Mar-2024", 2024, 3, 0);
+        QWidget *w = openDeposits();
+        find(w, "1");
+        type(w, "Text5", typed);
+        QCOMPARE(text(w, "Text6"), QString::number(1000 - typed.toInt()));
+        QApplication::setActiveWindow(w->window());
+        click(w, "Command1");
+        if (!refusal.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), refusal);
+            QCOMPARE(ws->ui.messages.last().title, QString("Amount"));
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text5"));
+            QCOMPARE(text(w, "Text5"), typed);
+            QVERIFY(ws->ui.questions.isEmpty());
+            QVERIFY(refundLines().isEmpty());
+            QVERIFY(testsupport::postings({}, {}, {"AccTID"}).isEmpty());
+            return;
+        }
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.questions.last().text, QString("Do you want to save this record."));
+        QCOMPARE(ws->ui.questions.last().title, QString("Save?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(refundLines(), QStringList{"1|Mar-2024|2024-03-05|0|999"});
+        QCOMPARE(child<frame::FlexGrid>(w, "MSF")->Rows(), 4);
+        QCOMPARE(text(w, "Label4"), QString("999"));
+        QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "RefID", "PerID", "RSNO", "PRNo", "DR", "CR", "RNDT", "SnID", "InvNo"}),
+                 (QStringList{"14|137|107|1|1|Mar-2024|999.00|0.00|0|0|0", "14|107|137|1|1|Mar-2024|0.00|999.00|0|0|0"}));
+        // The next load shows what is left.
+        click(w, "Command2");
+        find(w, "1");
+        QCOMPARE(text(w, "Text4"), QString("1"));
+    }
+
+    void withoutAnOpenMonthTheLineIsStamped0() {
+        stafftest::addMonth(1, "Feb-2024", 2024, 2, 1);
+        QWidget *w = openDeposits();
+        QCOMPARE(text(w, "LbMonth"), QString("0"));
+        find(w, "1");
+        type(w, "Text5", "100");
+        click(w, "Command1");
+        QCOMPARE(refundLines(), QStringList{"1|0|2024-03-05|0|100"});
+    }
+
+    void answeringNoSavesNothing() {
+        QWidget *w = openDeposits();
+        find(w, "1");
+        type(w, "Text5", "100");
+        ws->ui.answers << ui::Answer::No;
+        click(w, "Command1");
+        QVERIFY(refundLines().isEmpty());
+    }
+
+    void theBalanceIsReadAgainWhenSaving() {
+        QWidget *w = openDeposits();
+        find(w, "1");
+        QCOMPARE(text(w, "Text4"), QString("1000"));
+        // Another desk pays 500 back meanwhile: 600 of the 1000 shown is now too much.
+        staff::SecurityStore other;
+        QVERIFY(!other.refund({1, db::Money::fromUnits(500), QDate(2024, 3, 5)}).refusal);
+        const std::optional<frame::Refusal> late = other.refund({1, db::Money::fromUnits(500), QDate(2024, 3, 5)}).refusal;
+        QVERIFY(late);
+        QCOMPARE(late->text, QString("Correct the amount please."));
+        type(w, "Text5", "600");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Correct the amount please."));
+        QCOMPARE(refundLines().size(), 1);
+    }
+
+    void twoDesksRefundingOneDepositAtOnce() {
+        // 600 twice out of 1000: whichever desk comes second finds 400 left and is refused.
+        const staff::Refund refund{1, db::Money::fromUnits(600), QDate(2024, 3, 5)};
+        db::Transaction desk1(conn());
+        QVERIFY(!staff::SecurityStore(conn()).refund(refund).refusal);
+        staff::RefundSaved second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            second = staff::SecurityStore(c).refund(refund);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        QVERIFY(second.refusal);
+        QCOMPARE(second.refusal->text, QString("Correct the amount please."));
+        QCOMPARE(refundLines().size(), 1);
+        QCOMPARE(testsupport::postings({}, {}, {"AccTID"}).size(), 2);
+    }
+
+    void theRefundGoesToTheLoadedEmployeeOnly() {
+        QWidget *w = openDeposits();
+        QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());  // nobody loaded yet
+        find(w, "1");
+        QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(w, "Text1"), "3");  // "13", not searched
+        QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
+    }
+
+    void theRightGuardsSaveAndReport() {
+        frame::session().rightFlags.set(R::StaffSalaryPayments, false);
+        QWidget *w = openDeposits();
+        find(w, "1");
+        QCOMPARE(text(w, "Text2"), QString("Ali Raza"));
+        QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
+        QVERIFY(!child<QWidget>(w, "Command3")->isEnabled());
+    }
+
+    void theStatementAsPrinted() {
+        conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (1, 'Mar-2024', ?, 0, 250)", {QDate(2024, 3, 1)});
+        QWidget *w = openDeposits();
+        find(w, "1");
+        click(w, "Command3");
+        const report::Document *doc = shownStatement();
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Label21"), QStringList{"Staff Securitu Deposite Details"});
+        QCOMPARE(doc->texts("Label1"), QStringList{"1/ Ali Raza (Registrar)"});
+        QCOMPARE(doc->texts("Text2"), (QStringList{"10-Jan-2024", "10-Feb-2024", "01-Mar-2024"}));
+        QCOMPARE(doc->texts("Text1"), (QStringList{"Jan-2024", "Feb-2024", "Mar-2024"}));
+        QCOMPARE(doc->texts("Function1"), QStringList{"1000"});
+        QCOMPARE(doc->texts("Function2"), QStringList{"250"});
+        QCOMPARE(doc->texts("Label7"), QStringList{"750"});
+    }
+
+    void theStatementOfNobodyIsRefused() {
+        QWidget *w = openDeposits();
+        type(w, "Text1", "77");
+        click(w, "Command3");
+        QCOMPARE(ws->ui.lastMessage(), QString("Employee with this ID does not exist."));
+        QCOMPARE(ws->ui.messages.last().title, QString("Staff"));
+        QVERIFY(!shownStatement());
+    }
+};
+
+QTEST_MAIN(TestFrmSecurity)
+#include "tst_frmSecurity.moc"

@@ -1,0 +1,242 @@
+// The monthly salary run on both backends: the rows it writes (days, rounding, totals), the
+// advance recovered month by month with the standing deduction cut down, balances chained over
+// months, each pair it posts, a re-run of the open month restating instead of doubling, the
+// months that are refused, and a run that fails part-way leaving nothing.
+#include <QTest>
+
+#include "frame/core/session.h"
+#include "platform/db/connection.h"
+#include "platform/ui/clock.h"
+#include "staff/payrollstore.h"
+#include "staff/salaryrun.h"
+#include "support/faults.h"
+#include "support/postings.h"
+#include "support/testdb.h"
+#include "payrollseed.h"
+
+using payrolltest::unitRows;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+const QDate Today(2025, 10, 20);
+
+staff::SalaryRunOutcome run(const QString &month) { return staff::SalaryRunStore().GenerateSalary(month, Today); }
+
+// Generates the proposed month and closes it; gives the month generated.
+QString runAndClose() {
+    staff::SalaryRunStore store;
+    const QString month = store.proposedMonth(Today);
+    const staff::SalaryRunOutcome out = store.GenerateSalary(month, Today);
+    if (out.refusal) qWarning("%s", qPrintable(out.refusal->text));
+    store.CloseMonth(month);
+    return month;
+}
+
+QStringList salaryRows(qint64 eid) {
+    return unitRows("select Mont, Dys, GPay, Pay, Dadv, Total, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO", {eid});
+}
+
+}  // namespace
+
+class TestPayrollRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testdb::fresh();
+        stafftest::seedMasters();
+        frame::session().userId = 4;
+    }
+
+    void theProposedMonth() {
+        staff::SalaryRunStore store;
+        QCOMPARE(store.proposedMonth(Today), QStringLiteral("Oct-2025"));   // none made yet: today's
+        conn().execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (1, 'Nov-2025', 2025, 11, 1), (2, 'Dec-2025', 2025, 12, 0)");
+        QCOMPARE(store.proposedMonth(Today), QStringLiteral("Dec-2025"));   // the open month again
+        QVERIFY(store.CloseMonth("Dec-2025"));
+        QVERIFY(!store.CloseMonth("Dec-2025"));
+        QCOMPARE(store.proposedMonth(Today), QStringLiteral("Jan-2026"));   // December moves on to January
+    }
+
+    void generationAsATable_data() {
+        QTest::addColumn<int>("pay");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QList<int>>("structure");   // PrevC, Pother, DOP, Dother
+        QTest::addColumn<QString>("row");            // Dys|GPay|Pay|Total|Bal
+        QTest::newRow("a full month") << 30000 << 30 << QList<int>{0, 0, 0, 0} << "30|30000|30000|30000|30000";
+        QTest::newRow("15 days of 1001: 500.5 rounds up") << 1001 << 15 << QList<int>{0, 0, 0, 0} << "15|1001|501|501|501";
+        QTest::newRow("14 days of 1000") << 1000 << 14 << QList<int>{0, 0, 0, 0} << "14|1000|467|467|467";
+        QTest::newRow("31 days") << 3000 << 31 << QList<int>{0, 0, 0, 0} << "31|3000|3100|3100|3100";
+        QTest::newRow("additions and deductions") << 20000 << 30 << QList<int>{500, 250, 100, 50} << "30|20000|20000|20600|20600";
+        QTest::newRow("deductions above the pay") << 100 << 30 << QList<int>{0, 0, 300, 0} << "30|100|100|-200|-200";
+    }
+    void generationAsATable() {
+        QFETCH(int, pay);
+        QFETCH(int, days);
+        QFETCH(QList<int>, structure);
+        QFETCH(QString, row);
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", pay, 0, structure[0], structure[1], structure[2], structure[3]);
+        QVERIFY(!run("Oct-2025").refusal);
+        // The days are the adjustment desk's: the run keeps them and pays for them.
+        conn().execute("update MonthSalary set Dys = ? where EID = ?", {days, eid});
+        const staff::SalaryRunOutcome again = run("Oct-2025");
+        QVERIFY(!again.refusal);
+        QCOMPARE(again.rows, 1);
+        QCOMPARE(unitRows("select Dys, GPay, Pay, Total, Bal from MonthSalary where EID = ?", {eid}), QStringList{row});
+        const QString total = row.section(u'|', 3, 3);
+        QCOMPARE(testsupport::postings("LOC = 13", {}, {"AccTID", "RefID", "PerID", "RSNO", "PRNo", "RNDT", "SnID", "InvNo", "UID", "Description"}),
+                 QStringList({QStringLiteral("138|137|%1|%1|Oct-2025|0|0|0|4|Salary Debited as Liability").arg(eid),
+                              QStringLiteral("137|138|%1|%1|Oct-2025|0|0|0|4|Salary to be paid Credited as Liability").arg(eid)}));
+        QCOMPARE(unitRows("select DR, CR from AccTransactions where LOC = 13 order by TrID"),
+                 QStringList({total + "|0", "0|" + total}));
+    }
+
+    void theRowCarriesItsMonth() {
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 1000);
+        QVERIFY(!run("oct-2025").refusal);   // typed in small letters, stored as the month's name
+        QCOMPARE(unitRows("select m.SNO, ms.SNO, ms.name, ms.Mont, ms.MonthNo, ms.SchSession, ms.MCNo, ms.Clos "
+                          "from MonthSalary ms join MonthCrt m on m.Mont = ms.Mont where ms.EID = ?", {eid}),
+                 QStringList({"1|1|Amina|Oct-2025|10|2025|1|0"}));
+        QCOMPARE(unitRows("select SNO, Mont, Yr, MonthNo, Clos from MonthCrt"), QStringList({"1|Oct-2025|2025|10|0"}));
+        QCOMPARE(db::toDate(conn().scalar("select dat from MonthSalary")), Today);
+    }
+
+    void anAdvanceIsRecoveredMonthByMonth() {
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        payrolltest::addAdvance(eid, 1, 1000);
+        QStringList months;
+        for (int k = 0; k < 5; ++k) months << runAndClose();
+        QCOMPARE(months, QStringList({"Oct-2025", "Nov-2025", "Dec-2025", "Jan-2026", "Feb-2026"}));
+        QCOMPARE(unitRows("select SNO, Mont, Credit, Debit, Bal, UID from Advance where EID = ? order by SNO", {eid}),
+                 QStringList({"1|Jan-2025|1000|0|1000|1", "2|Oct-2025|0|300|700|4", "3|Nov-2025|0|300|400|4", "4|Dec-2025|0|300|100|4",
+                              "5|Jan-2026|0|100|0|4"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {eid}), QStringList({"0"}));
+        // The month's deduction is what was recovered; the balances carry on from month to month.
+        QCOMPARE(salaryRows(eid), QStringList({"Oct-2025|30|5000|5000|300|4700|0|0|4700", "Nov-2025|30|5000|5000|300|4700|0|4700|9400",
+                                               "Dec-2025|30|5000|5000|300|4700|0|9400|14100", "Jan-2026|30|5000|5000|100|4900|0|14100|19000",
+                                               "Feb-2026|30|5000|5000|0|5000|0|19000|24000"}));
+        QCOMPARE(unitRows("select PRNo, AccTID, DR, CR, PerID, RSNO, Description from AccTransactions where LOC = 16 order by TrID"),
+                 QStringList({QStringLiteral("Oct-2025|107|300|0|%1|%1|Cash Debited for Advance").arg(eid),
+                              QStringLiteral("Oct-2025|140|0|300|%1|%1|Advance Credited for Cash").arg(eid),
+                              QStringLiteral("Nov-2025|107|300|0|%1|%1|Cash Debited for Advance").arg(eid),
+                              QStringLiteral("Nov-2025|140|0|300|%1|%1|Advance Credited for Cash").arg(eid),
+                              QStringLiteral("Dec-2025|107|300|0|%1|%1|Cash Debited for Advance").arg(eid),
+                              QStringLiteral("Dec-2025|140|0|300|%1|%1|Advance Credited for Cash").arg(eid),
+                              QStringLiteral("Jan-2026|107|100|0|%1|%1|Cash Debited for Advance").arg(eid),
+                              QStringLiteral("Jan-2026|140|0|100|%1|%1|Advance Credited for Cash").arg(eid)}));
+    }
+
+    void aDeductionWithNothingOwed() {
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        QVERIFY(!run("Oct-2025").refusal);
+        QCOMPARE(salaryRows(eid), QStringList({"Oct-2025|30|5000|5000|0|5000|0|0|5000"}));
+        QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 16"), QStringList({"0"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {eid}), QStringList({"0"}));
+    }
+
+    void whoGetsARow() {
+        const qint64 paid = payrolltest::addPaidEmployee("Amina", 1000);
+        const qint64 unpaid = stafftest::addEmployee("Bilal");          // no salary structure
+        const qint64 left = payrolltest::addPaidEmployee("Chand", 1000);
+        conn().execute("update Staff set act = 0 where EID = ?", {left});
+        // A stale balance of the employee without a structure is recomputed all the same.
+        conn().execute("insert into MonthSalary (SNO, EID, name, Mont, Dys, Total, Paid, PrevT, Bal) values (1, ?, 'Bilal', 'Sep-2025', 30, 800, 300, 99, 99)",
+                       {unpaid});
+        QCOMPARE(run("Oct-2025").rows, 1);
+        QCOMPARE(unitRows("select EID, Mont from MonthSalary order by EID, SNO"),
+                 QStringList({QStringLiteral("%1|Oct-2025").arg(paid), QStringLiteral("%1|Sep-2025").arg(unpaid)}));
+        QCOMPARE(unitRows("select PrevT, Bal from MonthSalary where EID = ?", {unpaid}), QStringList({"0|500"}));
+        QCOMPARE(unitRows("select count(distinct PerID) from AccTransactions"), QStringList({"1"}));
+    }
+
+    void noActiveStaffCreatesNoMonth() {
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 1000);
+        conn().execute("update Staff set act = 0 where EID = ?", {eid});
+        const staff::SalaryRunOutcome out = run("Oct-2025");
+        QVERIFY(out.refusal);
+        QCOMPARE(out.refusal->text, QStringLiteral("Enter Staff please."));
+        QCOMPARE(out.refusal->title, QStringLiteral("Staff"));
+        QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"0"}));
+    }
+
+    void onlyTheProposedMonthRuns_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: it runs
+        QTest::newRow("the next month") << "Nov-2025" << "";
+        QTest::newRow("a closed month") << "Oct-2025" << "Oct-2025 is closed. Only Nov-2025 can be generated now.";
+        QTest::newRow("a month skipped") << "Dec-2025" << "Dec-2025 is not the next salary month. Only Nov-2025 can be generated now.";
+        QTest::newRow("an earlier month") << "Sep-2025" << "Sep-2025 is not the next salary month. Only Nov-2025 can be generated now.";
+        QTest::newRow("a full month name") << "November-2025" << "Type the month as Mmm-yyyy, for example Oct-2025.";
+        QTest::newRow("empty") << "" << "Type the month as Mmm-yyyy, for example Oct-2025.";
+    }
+    void onlyTheProposedMonthRuns() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        payrolltest::addPaidEmployee("Amina", 1000);
+        QCOMPARE(runAndClose(), QStringLiteral("Oct-2025"));
+        const QStringList before = unitRows("select EID, Mont, Total from MonthSalary order by SNO");
+        const staff::SalaryRunOutcome out = run(typed);
+        QCOMPARE(out.refusal ? out.refusal->text : QString(), refusal);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(unitRows("select EID, Mont, Total from MonthSalary order by SNO"), before);
+            QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"1"}));
+            QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"2"}));
+        }
+    }
+
+    void aReRunRestatesTheOpenMonth() {
+        const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        const qint64 b = payrolltest::addPaidEmployee("Bilal", 4000);
+        payrolltest::addAdvance(a, 1, 1000);
+        QVERIFY(!run("Oct-2025").refusal);
+        // The adjustment desk changed the days and paid some; the structure changed.
+        conn().execute("update MonthSalary set Dys = 15, Paid = 1000 where EID = ?", {b});
+        conn().execute("update PayRoll set Pay = 6000 where EID = ?", {a});
+        QVERIFY(!run("Oct-2025").refusal);
+        QVERIFY(!run("Oct-2025").refusal);
+        QCOMPARE(unitRows("select EID, Dys, Pay, Dadv, Total, Paid, Bal from MonthSalary order by EID"),
+                 QStringList({QStringLiteral("%1|30|6000|300|5700|0|5700").arg(a), QStringLiteral("%1|15|2000|0|2000|1000|1000").arg(b)}));
+        // One accrual and one recovery pair per employee, with the month's figures.
+        QCOMPARE(unitRows("select LOC, PerID, AccTID, DR, CR from AccTransactions order by LOC, PerID, AccTID"),
+                 QStringList({QStringLiteral("13|%1|137|0|5700").arg(a), QStringLiteral("13|%1|138|5700|0").arg(a),
+                              QStringLiteral("13|%1|137|0|2000").arg(b), QStringLiteral("13|%1|138|2000|0").arg(b),
+                              QStringLiteral("16|%1|107|300|0").arg(a), QStringLiteral("16|%1|140|0|300").arg(a)}));
+        // One recovery line; the ledger balance and the standing deduction as after one run.
+        QCOMPARE(unitRows("select SNO, Debit, Bal from Advance where EID = ? order by SNO", {a}), QStringList({"1|0|1000", "2|300|700"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {a}), QStringList({"300"}));
+    }
+
+    void aReRunAfterTheDeductionWasCutRecoversTheSame() {
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        payrolltest::addAdvance(eid, 1, 400);
+        runAndClose();   // 300 recovered, 100 left: the deduction is cut to 100
+        QVERIFY(!run("Nov-2025").refusal);
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {eid}), QStringList({"0"}));
+        QVERIFY(!run("Nov-2025").refusal);   // the month again: still 100, not 0
+        QCOMPARE(unitRows("select Mont, Debit, Bal from Advance where EID = ? order by SNO", {eid}),
+                 QStringList({"Jan-2025|0|400", "Oct-2025|300|100", "Nov-2025|100|0"}));
+        QCOMPARE(unitRows("select Mont, Dadv, Total from MonthSalary where EID = ? order by SNO", {eid}),
+                 QStringList({"Oct-2025|300|4700", "Nov-2025|100|4900"}));
+        QCOMPARE(unitRows("select PRNo, DR from AccTransactions where LOC = 16 and AccTID = 107 order by TrID"),
+                 QStringList({"Oct-2025|300", "Nov-2025|100"}));
+    }
+
+    void aRunThatFailsLeavesNothing() {
+        const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        const qint64 b = payrolltest::addPaidEmployee("Bilal", 4000);
+        payrolltest::addAdvance(a, 1, 1000);
+        testsupport::failInsertsWhen("AccTransactions", QStringLiteral("new.PerID = %1").arg(b));
+        QVERIFY_THROWS_EXCEPTION(db::Error, run("Oct-2025"));
+        for (const QString table : {"MonthCrt", "MonthSalary", "AccTransactions"})
+            QCOMPARE(unitRows(QStringLiteral("select count(*) from %1").arg(table)), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*), min(Bal) from Advance"), QStringList({"1|0"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {a}), QStringList({"300"}));
+        testsupport::stopFailingInserts("AccTransactions");
+        QCOMPARE(run("Oct-2025").rows, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPayrollRun)
+#include "tst_payrollrun.moc"
