@@ -23,6 +23,7 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
+#include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "reception/screens/frmReports.h"
@@ -184,10 +185,10 @@ private slots:
         QFETCH(bool, accounts);
         auto w = open(rights);
         QCOMPARE(w->WanButton2->isEnabled(), staffList);
-        QCOMPARE(w->MSEm->isVisible(), staffList);
+        QCOMPARE(!w->MSEm->isHidden(), staffList);
         for (const char *name : {"WanButton1", "WanButton3", "WanButton4", "WanButton5", "WanButton6"})
             QVERIFY2(child<QPushButton>(w.get(), name)->isEnabled() == accounts, name);
-        QCOMPARE(w->MSPt->isVisible(), accounts);
+        QCOMPARE(!w->MSPt->isHidden(), accounts);
     }
 
     void opensOnItsEntriesWithSixtyDaysAndUnfilledPatients() {
