@@ -5,7 +5,9 @@
 // a serial typed), saves a new visit, prints the statement of a PR number (rendered, at most 10
 // times its reads), saves a laboratory order of three tests with its charges, searches 5,000
 // catalogue tests by the start of a name, lists the consultant's page's day (300 visits of one
-// day among the rest). One backend per run:
+// day among the rest), refreshes the account screen for a PR number, lists the history screen
+// for a part of a name, and prepares a month's consultant summary (rendered, at most 10 times
+// its read). One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
