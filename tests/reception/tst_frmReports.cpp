@@ -184,11 +184,11 @@ private slots:
         QFETCH(bool, staffList);
         QFETCH(bool, accounts);
         auto w = open(rights);
-        QCOMPARE(w->WanButton2->isEnabled(), staffList);
-        QCOMPARE(!w->MSEm->isHidden(), staffList);
+        QCOMPARE(child<QPushButton>(w.get(), "WanButton2")->isEnabled(), staffList);
+        QCOMPARE(!child<frame::FlexGrid>(w.get(), "MSEm")->isHidden(), staffList);
         for (const char *name : {"WanButton1", "WanButton3", "WanButton4", "WanButton5", "WanButton6"})
             QVERIFY2(child<QPushButton>(w.get(), name)->isEnabled() == accounts, name);
-        QCOMPARE(!w->MSPt->isHidden(), accounts);
+        QCOMPARE(!child<frame::FlexGrid>(w.get(), "MSPt")->isHidden(), accounts);
     }
 
     void opensOnItsEntriesWithSixtyDaysAndUnfilledPatients() {
@@ -198,23 +198,24 @@ private slots:
         auto *w = qobject_cast<reception::frmReports *>(frame::openScreen(QStringLiteral("frmReports"), o));
         QVERIFY(w);
         std::unique_ptr<reception::frmReports> owned(w);
-        QCOMPARE(w->SST->currentIndex(), 0);
+        auto *sst = child<QTabWidget>(w, "SST");
+        QCOMPARE(sst->currentIndex(), 0);
         QStringList tabs;
-        for (int i = 0; i < w->SST->count(); ++i) tabs << w->SST->tabText(i);
+        for (int i = 0; i < sst->count(); ++i) tabs << sst->tabText(i);
         QCOMPARE(tabs, (QStringList{"Employees", "Patients", "Consultant Summary", "Admitted Patient Accounts"}));
-        QCOMPARE(w->DTP1->date(), QDate(2024, 1, 5));
-        QCOMPARE(w->DTP2->date(), QDate(2024, 3, 5));
-        QCOMPARE(w->MSPt->Rows() <= 1, true);
-        QCOMPARE(w->Combo4->itemText(0).trimmed(), QString());  // the blank entry leads the patient tab's list
-        QCOMPARE(w->Combo5->itemText(0).section(frame::EntrySeparator, 1).trimmed(), QStringLiteral("Dr Rahim"));
-        QCOMPARE(w->Combo5->count(), 2);
-        QCOMPARE(column(w->MSEm, 1), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(child<QDateEdit>(w, "DTP1")->date(), QDate(2024, 1, 5));
+        QCOMPARE(child<QDateEdit>(w, "DTP2")->date(), QDate(2024, 3, 5));
+        QCOMPARE(child<frame::FlexGrid>(w, "MSPt")->Rows() <= 1, true);
+        QCOMPARE(child<QComboBox>(w, "Combo4")->itemText(0).trimmed(), QString());  // the blank entry leads the patient tab's list
+        QCOMPARE(child<QComboBox>(w, "Combo5")->itemText(0).section(frame::EntrySeparator, 1).trimmed(), QStringLiteral("Dr Rahim"));
+        QCOMPARE(child<QComboBox>(w, "Combo5")->count(), 2);
+        QCOMPARE(column(child<frame::FlexGrid>(w, "MSEm"), 1), (QStringList{"1", "2", "3", "4"}));
         // The date boxes follow their "Use Date" box, the lists their "Consultant" box.
-        QVERIFY(!w->DTC1->isEnabled() && !w->Combo5->isEnabled());
-        w->Check2->click();
-        w->Check1->click();
-        QVERIFY(w->DTC1->isEnabled() && w->DTC2->isEnabled() && w->Combo5->isEnabled());
-        QVERIFY(!w->Combo1->isEditable());
+        QVERIFY(!child<QDateEdit>(w, "DTC1")->isEnabled() && !child<QComboBox>(w, "Combo5")->isEnabled());
+        child<QCheckBox>(w, "Check2")->click();
+        child<QCheckBox>(w, "Check1")->click();
+        QVERIFY(child<QDateEdit>(w, "DTC1")->isEnabled() && child<QDateEdit>(w, "DTC2")->isEnabled() && child<QComboBox>(w, "Combo5")->isEnabled());
+        QVERIFY(!child<QComboBox>(w, "Combo1")->isEditable());
     }
 
     void staffList_data() {
@@ -245,14 +246,14 @@ private slots:
         QFETCH(QString, heading1);
         QFETCH(QString, heading2);
         auto w = open();
-        if (!category.isEmpty()) choose(w->Combo1, category);
+        if (!category.isEmpty()) choose(child<QComboBox>(w.get(), "Combo1"), category);
         if (!staffType.isEmpty()) {
-            choose(w->Combo2, staffType);
-            QVERIFY(w->Combo3->count() >= 2);  // the type's designations after the blank entry
+            choose(child<QComboBox>(w.get(), "Combo2"), staffType);
+            QVERIFY(child<QComboBox>(w.get(), "Combo3")->count() >= 2);  // the type's designations after the blank entry
         }
-        if (designation != "-" && !designation.isEmpty()) choose(w->Combo3, designation);
+        if (designation != "-" && !designation.isEmpty()) choose(child<QComboBox>(w.get(), "Combo3"), designation);
         child<QRadioButton>(w.get(), status)->click();
-        QCOMPARE(column(w->MSEm, 1), listed);
+        QCOMPARE(column(child<frame::FlexGrid>(w.get(), "MSEm"), 1), listed);
         click(w.get(), "WanButton2");
         const report::Document &doc = previewOf("rptEmployees");
         QCOMPARE(doc.texts("Text1"), listed);
@@ -280,20 +281,20 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QStringList, listed);
         auto w = open();
-        w->SST->setCurrentIndex(1);
-        if (!consultant.isEmpty()) choose(w->Combo4, consultant);
-        w->DTP1->setDate(from);
+        child<QTabWidget>(w.get(), "SST")->setCurrentIndex(1);
+        if (!consultant.isEmpty()) choose(child<QComboBox>(w.get(), "Combo4"), consultant);
+        child<QDateEdit>(w.get(), "DTP1")->setDate(from);
         type(w.get(), "Text1", name);
-        QCOMPARE(w->MSPt->Rows() <= 1, true);  // nothing until "Show List"
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "MSPt")->Rows() <= 1, true);  // nothing until "Show List"
         click(w.get(), "WanButton3");
-        QCOMPARE(column(w->MSPt, 6), listed);
+        QCOMPARE(column(child<frame::FlexGrid>(w.get(), "MSPt"), 6), listed);
         click(w.get(), "WanButton1");
         QCOMPARE(previewOf("rptPatients").texts("Text5"), listed);
     }
 
     void patientHeadingsHoldTheWholeName() {
         auto w = open();
-        choose(w->Combo4, "Dr Rahim");
+        choose(child<QComboBox>(w.get(), "Combo4"), "Dr Rahim");
         type(w.get(), "Text1", "Amina");  // letter by letter
         click(w.get(), "WanButton1");
         const report::Document &doc = previewOf("rptPatients");
@@ -325,7 +326,7 @@ private slots:
                 {Day4, 1, 113, "Consultation Fee", 1000, 0, 1000, QDate(2024, 3, 4), saima},
                 {December, 1, 113, "Consultation Fee", 500, 0, 500, QDate(2023, 12, 1), rahim}});
         auto w = open();
-        if (!consultant.isEmpty()) choose(w->Combo4, consultant);
+        if (!consultant.isEmpty()) choose(child<QComboBox>(w.get(), "Combo4"), consultant);
         type(w.get(), "Text1", "Zahid");
         click(w.get(), "WanButton5");
         const report::Document &doc = previewOf("rptTestAmount");
@@ -376,11 +377,11 @@ private slots:
     void consultantSummaryForOneConsultantAndPeriod() {
         summaryLedger();
         auto w = open();
-        tick(w->Check1);
-        choose(w->Combo5, "Dr Rahim");
-        tick(w->Check2);
-        w->DTC1->setDate(QDate(2024, 3, 1));
-        w->DTC2->setDate(QDate(2024, 3, 3));
+        tick(child<QCheckBox>(w.get(), "Check1"));
+        choose(child<QComboBox>(w.get(), "Combo5"), "Dr Rahim");
+        tick(child<QCheckBox>(w.get(), "Check2"));
+        child<QDateEdit>(w.get(), "DTC1")->setDate(QDate(2024, 3, 1));
+        child<QDateEdit>(w.get(), "DTC2")->setDate(QDate(2024, 3, 3));
         click(w.get(), "WanButton4");
         QCOMPARE(summaryRows("DESK-A"), (QStringList{"3|Fee|Consultation Fee|1|500.00", "4|OPD|Dressing|1|150.00", "5|Lab Tests|CBC|1|300.00",
                                                      "8|Special Diagnostics|Ultrasound|1|900.00"}));
@@ -396,7 +397,7 @@ private slots:
         for (int k = 1; k <= 300; ++k) lines << Line{Day1, 3, 120, QStringLiteral("Test %1").arg(k, 3, 10, QLatin1Char('0')), 10, 0, 10, QDate(2024, 3, 1), rahim};
         ledger(lines);
         auto w = open();
-        w->Option5->click();
+        child<QRadioButton>(w.get(), "Option5")->click();
         click(w.get(), "WanButton4");
         db::Result r = conn().query("select count(*), count(distinct ID), min(ID), max(ID) from GenSummary where FlagID = 0");
         QVERIFY(r.next());
@@ -414,7 +415,7 @@ private slots:
         const QStringList deskA = summaryRows("DESK-A");
         QCOMPARE(deskA.size(), 6);
         frame::session().computerName = QStringLiteral("DESK-B");
-        w->Option5->click();
+        child<QRadioButton>(w.get(), "Option5")->click();
         click(w.get(), "WanButton4");
         QCOMPARE(summaryRows("DESK-A"), deskA);
         QCOMPARE(summaryRows("DESK-B").size(), 2);
@@ -459,15 +460,15 @@ private slots:
                 {Day4, 9, 140, "Oxygen", -500, 0, -500, QDate(2024, 3, 4), saima},
                 {Day1, 3, 120, "CBC", 300, 0, 300, QDate(2024, 3, 1), rahim}});
         auto w = open();
-        w->SST->setCurrentIndex(3);
+        child<QTabWidget>(w.get(), "SST")->setCurrentIndex(3);
         if (byConsultant) {
-            tick(w->Check4);
-            choose(w->Combo6, "Dr Saima");
+            tick(child<QCheckBox>(w.get(), "Check4"));
+            choose(child<QComboBox>(w.get(), "Combo6"), "Dr Saima");
         }
         if (byDate) {
-            tick(w->Check3);
-            w->DTA1->setDate(QDate(2024, 3, 1));
-            w->DTA2->setDate(QDate(2024, 3, 4));
+            tick(child<QCheckBox>(w.get(), "Check3"));
+            child<QDateEdit>(w.get(), "DTA1")->setDate(QDate(2024, 3, 1));
+            child<QDateEdit>(w.get(), "DTA2")->setDate(QDate(2024, 3, 4));
         }
         click(w.get(), "WanButton6");
         const report::Document &doc = previewOf("rptAdmPatAcc1");
