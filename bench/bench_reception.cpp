@@ -5,7 +5,9 @@
 // a serial typed), saves a new visit, prints the statement of a PR number (rendered, at most 10
 // times its reads), saves a laboratory order of three tests with its charges, searches 5,000
 // catalogue tests by the start of a name, lists the consultant's page's day (300 visits of one
-// day among the rest). One backend per run:
+// day among the rest), refreshes the account screen for a PR number, lists the history screen
+// for a part of a name, and prepares a month's consultant summary (rendered, at most 10 times
+// its read). One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite bench_reception
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_reception
@@ -23,8 +25,11 @@
 #include "platform/db/transaction.h"
 #include "reception/consultantstore.h"
 #include "reception/laborder.h"
+#include "reception/accountstatement.h"
 #include "reception/otherchargestore.h"
 #include "reception/patientaccount.h"
+#include "reception/patienthistory.h"
+#include "reception/patientreports.h"
 #include "reception/specialdiagstore.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
@@ -358,6 +363,80 @@ void BM_ConsultantDayList(benchmark::State &state) {
     for (auto _ : state) readAll(reception::ConsultantStore::dayList(ConsultantDay, ++i % 2 ? reception::AllConsultants : 1));
 }
 
+// The account screen's refresh for one PR number: its titled ledger lines and their totals.
+void BM_StatementRefresh(benchmark::State &state) {
+    ensureData();
+    reception::AccountStatement statement;
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString prNo = someVisit(++i);
+        readAll(reception::AccountStatement::titledLines(prNo));
+        benchmark::DoNotOptimize(statement.totals(prNo));
+    }
+}
+
+// The history screen's list for a part of a name inside it ("an417-": a hundred patients).
+void BM_HistoryNamePart(benchmark::State &state) {
+    ensureData();
+    int i = 0;
+    for (auto _ : state) {
+        reception::HistoryFilters filters;
+        filters.name = QStringLiteral("an%1-").arg(1000 + ++i % 9000);
+        readAll(reception::PatientHistory::patientList(filters));
+    }
+}
+
+// A month of the consultant summary's ledger (January 2024, on the 300 visits of its day):
+// a quarter as many lines as patients, fees, laboratory tests (200 names), X-rays and special
+// diagnostics in turn.
+const reception::DayRange SummaryMonth{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+
+void ensureSummaryMonth() {
+    ensureConsultantDay();
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Transaction tx(conn());
+    const QString serial = postgres() ? QStringLiteral("lpad(cast(n % 300 + 1 as text), 5, '0')") : QStringLiteral("printf('%05d', n % 300 + 1)");
+    const QString day = postgres() ? QStringLiteral("cast(? as date) + (n % 28)") : QStringLiteral("date(?, '+' || (n % 28) || ' days')");
+    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, AmountIn, AmtRec, SnID) "
+                                  "select '202401-' || ") + serial +
+                       QStringLiteral(", case n % 4 when 0 then 1 when 1 then 3 else 7 end, "
+                                      "case n % 4 when 0 then 113 when 1 then 120 when 2 then 123 else 124 end, "
+                                      "case n % 4 when 1 then 'Test ' || (n % 200) when 0 then 'Doctor Fee' else 'Scan ' || (n % 20) end, ") +
+                       day + QStringLiteral(", 300, 300, 300, 1 from ") + series(),
+                   {SummaryMonth.from, qMax<qint64>(patients() / 4, 400)});
+    tx.commit();
+    if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
+}
+
+report::Data readGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
+    return frame::LoadGrouped(groups, {{lines, relate}});
+}
+
+// The consultant summary of one month, all kinds: its GenSummary rows written and read grouped.
+void BM_ConsultantSummary(benchmark::State &state) {
+    ensureData();
+    ensureSummaryMonth();
+    reception::PatientReports reports;
+    const reception::SummaryRequest request{reception::SummaryKind::All, std::nullopt, SummaryMonth};
+    for (auto _ : state) benchmark::DoNotOptimize(reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, readGrouped));
+}
+
+// The same summary with its report laid out into pages: at most 10 times the read.
+void BM_ConsultantSummaryRendered(benchmark::State &state) {
+    ensureData();
+    ensureSummaryMonth();
+    reception::PatientReports reports;
+    const reception::SummaryRequest request{reception::SummaryKind::All, std::nullopt, SummaryMonth};
+    for (auto _ : state) {
+        const report::Data data = reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, readGrouped);
+        report::Layout layout = reports.consultantSummaryLayout(request, QDate(2024, 3, 5));
+        frame::SetReportHeader(layout);
+        benchmark::DoNotOptimize(report::render(layout, data));
+    }
+}
+
 BENCHMARK(BM_VisitByPrNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatientByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMillisecond);
@@ -375,6 +454,10 @@ BENCHMARK(BM_SpecialDiagSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtherChargeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpecialPriceListKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultantDayList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryNamePart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultantSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultantSummaryRendered)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);  // the statement's text is measured with the printer's fonts

@@ -11,6 +11,7 @@
 #include "reception/screens/frmPSearch.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/frmPresc.h"
+#include "reception/screens/frmReports.h"
 
 namespace reception {
 
@@ -29,6 +30,7 @@ void registerScreens() {
     frame::registerScreen<frmDeathCert>(QStringLiteral("frmDeathCert"));
     frame::registerScreen<frmPAccounts>(QStringLiteral("frmPAccounts"));
     frame::registerScreen<frmPHistory>(QStringLiteral("frmPHistory"));
+    frame::registerScreen<frmReports>(QStringLiteral("frmReports"));
 }
 
 }  // namespace reception

@@ -1,0 +1,35 @@
+#pragma once
+// Small pieces the reports screen's pages share.
+#include <QString>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QWidget;
+
+namespace db {
+struct Statement;
+}
+
+namespace frame {
+class Form;
+struct Caption;
+}
+
+namespace reception::reportparts {
+
+// A list to choose from: nothing can be typed into it.
+QComboBox *pickList(frame::Form &form, const QString &name, const frame::Caption &caption);
+// A caption and its date box in two cells of a grid row.
+void addDate(QGridLayout *grid, QDateEdit *date, int row, int column);
+// The name part of the chosen entry ("12      Dr Rahim" -> "Dr Rahim"): headings name the
+// choice without its number.
+QString entryName(const QComboBox *combo);
+// The number the chosen entry starts with; 0 for the blank entry.
+qint64 entryCode(const QComboBox *combo);
+// A control and its caption label on or off together.
+void enableWithCaption(QWidget *control, bool on);
+// Empties the list and refills it from the statement after a blank entry, quietly.
+void refill(QComboBox *combo, const db::Statement &statement);
+
+}  // namespace reception::reportparts

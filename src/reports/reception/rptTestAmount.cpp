@@ -1,0 +1,51 @@
+#include "reports/reception/rptTestAmount.h"
+
+#include "reports/frame/letterhead.h"
+
+namespace reports {
+
+report::Layout rptTestAmount() {
+    using namespace report;
+    Layout r(QStringLiteral("rptTestAmount"), QStringLiteral("TEST AMOUNT REPORT"), PageSetup::a4());
+
+    constexpr double dateX = 0, prX = 22, nameX = 48, doctorX = 90, amountX = 124, discX = 146, netX = 168, figureW = 22;
+    const QString money = QStringLiteral("#,##0.00");
+
+    letterhead(r.reportHeader(44))  // Section4
+        .label(QStringLiteral("Label1"), QStringLiteral("TEST AMOUNT REPORT"), {0, 24, 190, 7}).size(12).bold().center()
+        .label(QStringLiteral("Label6"), QString(), {0, 32, 120, 5}).bold().shrink()
+        .label(QStringLiteral("lblDate"), QStringLiteral("Reporting Date :    "), {120, 32, 70, 5}).right()
+        .label(QStringLiteral("Label15"), QString(), {0, 38, 190, 5}).bold().shrink();
+
+    r.pageHeader(8)  // Section2
+        .box(QStringLiteral("Shape1"), {0, 0.5, 190, 7}).fill(QColor(220, 220, 220))
+        .label(QStringLiteral("Label2"), QStringLiteral("Date"), {dateX + 1, 1.5, 21, 5}).bold()
+        .label(QStringLiteral("Label3"), QStringLiteral("PRNO"), {prX, 1.5, 25, 5}).bold()
+        .label(QStringLiteral("Label4"), QStringLiteral("Patient Name"), {nameX, 1.5, 41, 5}).bold()
+        .label(QStringLiteral("Label5"), QStringLiteral("Doctor Name"), {doctorX, 1.5, 33, 5}).bold()
+        .label(QStringLiteral("Label7"), QStringLiteral("Amount"), {amountX, 1.5, figureW, 5}).bold().right()
+        .label(QStringLiteral("Label8"), QStringLiteral("Disc"), {discX, 1.5, figureW, 5}).bold().right()
+        .label(QStringLiteral("Label9"), QStringLiteral("Net Amt"), {netX, 1.5, figureW, 5}).bold().right();
+
+    r.detail(5)  // Section1
+        .text(QStringLiteral("Text1"), {dateX + 1, 0, 21, 5}).format(QStringLiteral("dd-MMM-yyyy"))
+        .text(QStringLiteral("Text2"), {prX, 0, 25, 5})
+        .text(QStringLiteral("Text3"), {nameX, 0, 41, 5}).shrink()
+        .text(QStringLiteral("Text4"), {doctorX, 0, 33, 5}).shrink()
+        .text(QStringLiteral("Text5"), {amountX, 0, figureW, 5}).format(money).right()
+        .text(QStringLiteral("Text6"), {discX, 0, figureW, 5}).format(money).right()
+        .text(QStringLiteral("Text7"), {netX, 0, figureW, 5}).format(money).right();
+
+    r.pageFooter(6)  // Section3
+        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+
+    r.reportFooter(8)  // Section5
+        .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)
+        .label(QStringLiteral("Label10"), QStringLiteral("T O T A L :"), {doctorX, 1.5, 33, 5}).bold().right()
+        .sum(QStringLiteral("Function1"), QStringLiteral("TAmount"), {amountX, 1.5, figureW, 5}).format(money).right().bold()
+        .sum(QStringLiteral("Function2"), QStringLiteral("TDisc"), {discX, 1.5, figureW, 5}).format(money).right().bold()
+        .sum(QStringLiteral("Function3"), QStringLiteral("TNet"), {netX, 1.5, figureW, 5}).format(money).right().bold();
+    return r;
+}
+
+}  // namespace reports
