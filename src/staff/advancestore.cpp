@@ -49,12 +49,17 @@ db::Statement AdvanceStore::ledger(qint64 eid) const {
 }
 
 AdvanceSaved AdvanceStore::save(const AdvancePayment &p) {
-    if (p.amount.cents() <= 0) return {QStringLiteral("Enter a valid amount as advance payment, please."), {}};
+    if (p.amount.cents() <= 0) {
+        AdvanceSaved refused;
+        refused.refusal = QStringLiteral("Enter a valid amount as advance payment, please.");
+        return refused;
+    }
     db::Connection &c = m_connection;
     AdvanceSaved saved;
     db::saveWithNumberRetry(c, [&] {
         if (c.scalar(QStringLiteral("select act from Staff where EID = ?"), {advanceEid(p.eid)}).toInt() != 1) {
             saved.refusal = QStringLiteral("This employee is not active: no advance can be paid.");
+            saved.refusalTitle = QStringLiteral("Staff");
             return;
         }
         c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {p.monthlyDeduction.toVariant(), advanceEid(p.eid)});

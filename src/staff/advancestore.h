@@ -39,7 +39,8 @@ struct AdvancePayment {
 };
 
 struct AdvanceSaved {
-    std::optional<QString> refusal;  // the message, critical, title "Amount?"
+    std::optional<QString> refusal;  // the message, critical
+    QString refusalTitle = QStringLiteral("Amount?");
     db::Money balance;               // the ledger's balance after the new line
 };
 

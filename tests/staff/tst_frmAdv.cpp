@@ -233,6 +233,19 @@ private slots:
         QCOMPARE(text(screen, "Text2"), QString());
     }
 
+    void anEmployeeWhoLeftMeanwhileIsRefused() {
+        QWidget *screen = openAdvances();
+        find(screen, "Aminah");
+        conn().execute("update Staff set act = 0 where EID = ?", {aminah});   // another desk, after the load
+        type(screen, "Text4", "300");
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("This employee is not active: no advance can be paid."));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Staff"));
+        QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"0"}));
+    }
+
     void theReportListsTheLedgerInLineOrder() {
         // Lines stored out of order: the running balance reads in line order.
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (3, ?, 'Mar-2024', '2024-03-01', 0, 200, 0, 4),"

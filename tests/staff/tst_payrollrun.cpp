@@ -3,12 +3,15 @@
 // months, each pair it posts, a re-run of the open month restating instead of doubling, the
 // months that are refused, and a run that fails part-way leaving nothing.
 #include <QTest>
+#include <thread>
 
 #include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "staff/payrollstore.h"
 #include "staff/salaryrun.h"
+#include "platform/db/transaction.h"
+#include "support/blockeddesk.h"
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/testdb.h"
@@ -221,6 +224,31 @@ private slots:
                  QStringList({"Oct-2025|300|4700", "Nov-2025|100|4900"}));
         QCOMPARE(unitRows("select PRNo, DR from AccTransactions where LOC = 16 and AccTID = 107 order by TrID"),
                  QStringList({"Oct-2025|300", "Nov-2025|100"}));
+    }
+
+    void twoDesksGeneratingOneMonth() {
+        const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300);
+        payrolltest::addPaidEmployee("Bilal", 4000);
+        payrolltest::addAdvance(a, 1, 1000);
+        db::Transaction desk1(conn());
+        QCOMPARE(run("Oct-2025").rows, 2);
+        staff::SalaryRunOutcome second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            second = staff::SalaryRunStore(c).GenerateSalary("Oct-2025", Today);
+        });
+        const bool waited = testsupport::waitForABlockedDesk();
+        desk1.commit();
+        desk2.join();
+        QVERIFY(waited);
+        // The second desk found the month made and ran it again: nothing is doubled.
+        QVERIFY(!second.refusal);
+        QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"1"}));
+        QCOMPARE(unitRows("select count(*), count(distinct EID) from MonthSalary"), QStringList({"2|2"}));
+        QCOMPARE(unitRows("select LOC, count(*) from AccTransactions group by LOC order by LOC"), QStringList({"13|4", "16|2"}));
+        QCOMPARE(unitRows("select SNO, Debit, Bal from Advance order by SNO"), QStringList({"1|0|1000", "2|300|700"}));
     }
 
     void aRunThatFailsLeavesNothing() {

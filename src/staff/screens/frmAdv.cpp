@@ -190,7 +190,7 @@ void frmAdv::Command2_Click() {
         const AdvanceSaved saved = m_store.save({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber(),
                                                  ui::Clock::today()});
         if (saved.refusal) {
-            ui::message(*saved.refusal, QStringLiteral("Amount?"), ui::Icon::Critical);
+            ui::message(*saved.refusal, saved.refusalTitle, ui::Icon::Critical);
             Text4->setFocus();
             return;
         }
