@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include "frame/core/loginsteps.h"
 #include "frame/core/session.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmLogin2.h"
 #include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/ticker.h"
 
 namespace frame {
 
@@ -37,6 +39,11 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
 
     // The whole menu tree, the toolbar and their handlers come from the command table.
     installMainWindowCommands(*this);
+
+    // The upkeep timer, from the moment the window is made; the upkeep decides what a tick does.
+    auto *upkeepTimer = new Ticker(QStringLiteral("Timer1"), 10000, this);
+    connect(upkeepTimer, &Ticker::timeout, this, [] { runUpkeepTick(); });
+    upkeepTimer->start();
 }
 
 frmMD::~frmMD() {
