@@ -38,7 +38,9 @@ void openRestored(const QString &file, db::Connection &restored) {
     conn().executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
     conn().executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
     QProcess restore;
-    restore.start(QStringLiteral("pg_restore"), {"--no-owner", "--host", settings.host, "--port", QString::number(settings.port), "--dbname", name, file});
+    QStringList arguments{"--no-owner", "--host", settings.host, "--port", QString::number(settings.port), "--dbname", name};
+    if (!settings.user.isEmpty()) arguments << "--username" << settings.user;
+    restore.start(QStringLiteral("pg_restore"), arguments << file);
     QVERIFY(restore.waitForFinished(120000));
     QVERIFY2(restore.exitCode() == 0, restore.readAllStandardError().constData());
     restored.open(testdb::serverSettings(name));

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "frame/core/localfiles.h"
+#include "frame/core/loginsteps.h"
+#include "platform/ui/clock.h"
 #include "frame/core/session.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
@@ -59,6 +61,20 @@ private slots:
         m_ws.emplace(QStringLiteral("PC1"), QDateTime(QDate(2026, 12, 14), QTime(9, 5)));
     }
     void cleanup() { m_ws.reset(); }
+
+    // The main window's Timer1 hands each 10 seconds of the clock to the upkeep's tick.
+    void mainWindowTimerTicksEveryTenSeconds() {
+        int ticks = 0;
+        frame::UpkeepTick previous = frame::setUpkeepTick([&ticks] { ++ticks; });
+        m_ws->openMainWindow();
+        ui::Clock::advance(9000);
+        QCOMPARE(ticks, 0);
+        ui::Clock::advance(1000);
+        QCOMPARE(ticks, 1);
+        for (int i = 0; i < 11; ++i) ui::Clock::advance(10000);
+        QCOMPARE(ticks, 12);
+        frame::setUpkeepTick(previous);
+    }
 
     void folderChosenAndCancelled() {
         QWidget *screen = openFromMenu();
@@ -134,9 +150,12 @@ private slots:
 
     void screenNeedsItsRight() {
         QVERIFY(!openFromMenu({frame::Right::AccountsView}));
+        m_ws->ui.clear();
+        // Opened by name, past the menu, it still refuses.
         auto *screen = new upkeep::frmDataSetting;
         QVERIFY(!screen->isEnabled());
         QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.messages.first().icon, ui::Icon::Critical);
         delete screen;
     }
 

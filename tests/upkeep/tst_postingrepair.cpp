@@ -80,30 +80,32 @@ private slots:
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("check");       // a select of one value over the repaired rows
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("repairs");  // rows the first run adds or corrects
         QTest::newRow("purchase without its batch row") << Damage::PurchaseBatchMissing
-                                                        << "select Qty || '/' || SNO from BatchExpiry where Code = 'A' and Batch = 'B9'" << "5/1";
+                                                        << "select Qty || '/' || SNO from BatchExpiry where Code = 'A' and Batch = 'B9'" << "5/1" << 1;
         QTest::newRow("issue whose batch row is at another point")
-            << Damage::IssuedBatchAtOtherPoint << "select count(*) from BatchExpIssued where Code = 'A' and Batch = 'B1' and IssID = 1" << "1";
+            << Damage::IssuedBatchAtOtherPoint << "select count(*) from BatchExpIssued where Code = 'A' and Batch = 'B1' and IssID = 1" << "1" << 1;
         QTest::newRow("sale without journal lines")
             << Damage::SaleWithoutLines
             << "select count(*) || ':' || sum(case when AccTID = 107 and RefID = 108 and DR = 90 and CR = 0 then 1 else 0 end) || ':' || "
                "sum(case when AccTID = 108 and RefID = 107 and CR = 90 and DR = 0 then 1 else 0 end) || ':' || min(UID) || ':' || min(SnID) || ':' "
                "|| min(PRNo) from AccTransactions where RNDT = 'S1'"
-            << "2:1:1:5:4:202412-00001";
+            << "2:1:1:5:4:202412-00001" << 1;
         QTest::newRow("sale with its cash half only")
             << Damage::SaleWithOneHalf
             << "select count(*) || ':' || sum(case when AccTID = 108 and RefID = 107 and CR = 90 then 1 else 0 end) from AccTransactions where RNDT = 'S1'"
-            << "2:1";
+            << "2:1" << 1;
         QTest::newRow("sale lines without invoice and PR number")
             << Damage::LinesWithoutNumbers
             << "select count(*) || ':' || sum(case when PRNo = '202412-00001' and InvNo = (select InvNo from InvM where RNDT = 'S1') then 1 else 0 end) "
                "from AccTransactions where RNDT = 'S1'"
-            << "2:2";
+            << "2:2" << 2;
     }
     void eachDamageIsRepairedOnce() {
         QFETCH(Damage, damage);
         QFETCH(QString, check);
         QFETCH(QString, expected);
+        QFETCH(int, repairs);
         item(QStringLiteral("A"));
         switch (damage) {
         case Damage::PurchaseBatchMissing:
@@ -131,7 +133,7 @@ private slots:
         }
         const upkeep::RepairReport first = upkeep::mnuPosting_Click(conn(), {.accountPeriod = 3});
         QVERIFY(first.ran);
-        QCOMPARE(first.total(), 1);
+        QCOMPARE(first.total(), repairs);
         QCOMPARE(conn().scalar(check).toString(), expected);
 
         const QList<QVariantList> after = repairedRows();
