@@ -62,16 +62,23 @@ private slots:
     }
     void cleanup() { m_ws.reset(); }
 
-    // The main window's Timer1 hands each 10 seconds of the clock to the upkeep's tick.
+    // The main window's Timer1 hands each 10 seconds of the clock to the upkeep's tick, while
+    // somebody is signed in.
     void mainWindowTimerTicksEveryTenSeconds() {
         int ticks = 0;
         frame::UpkeepTick previous = frame::setUpkeepTick([&ticks] { ++ticks; });
         m_ws->openMainWindow();
+        ui::Clock::advance(30000);
+        QCOMPARE(ticks, 0);
+        m_ws->actAs(1, {});
         ui::Clock::advance(9000);
         QCOMPARE(ticks, 0);
         ui::Clock::advance(1000);
         QCOMPARE(ticks, 1);
         for (int i = 0; i < 11; ++i) ui::Clock::advance(10000);
+        QCOMPARE(ticks, 12);
+        m_ws->main()->LogOff();
+        ui::Clock::advance(60000);
         QCOMPARE(ticks, 12);
         frame::setUpkeepTick(previous);
     }

@@ -40,10 +40,9 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
     // The whole menu tree, the toolbar and their handlers come from the command table.
     installMainWindowCommands(*this);
 
-    // The upkeep timer, from the moment the window is made; the upkeep decides what a tick does.
+    // The upkeep timer: it ticks while somebody is signed in; the upkeep decides what a tick does.
     auto *upkeepTimer = new Ticker(QStringLiteral("Timer1"), 10000, this);
     connect(upkeepTimer, &Ticker::timeout, this, [] { runUpkeepTick(); });
-    upkeepTimer->start();
 }
 
 frmMD::~frmMD() {
@@ -167,11 +166,13 @@ void frmMD::DisableMenus() {
     for (const QString &name : workingTopMenus()) setMenuEnabled(name, false);
     m_toolBar->setEnabled(false);
     disableCommands(*this);
+    if (auto *upkeepTimer = findChild<Ticker *>(QStringLiteral("Timer1"))) upkeepTimer->stop();
 }
 
 void frmMD::EnableMenusByRights() {
     m_toolBar->setEnabled(true);
     applyCommandGates(*this);
+    if (auto *upkeepTimer = findChild<Ticker *>(QStringLiteral("Timer1")); upkeepTimer && !upkeepTimer->isActive()) upkeepTimer->start();
 }
 
 QWidget *frmMD::showLogin() {
