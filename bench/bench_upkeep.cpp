@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/db/backup.h"
 #include "platform/db/dialect.h"
@@ -70,9 +71,12 @@ double bestMs(int runs, F &&work) {
     return best;
 }
 
+// A plain copy of the file, flushed to disk as the backup is.
 bool copyFile(const QString &from, const QString &to) {
     QFile::remove(to);
-    return QFile::copy(from, to);
+    if (!QFile::copy(from, to)) return false;
+    QFile copied(to);
+    return copied.open(QIODevice::ReadWrite) && ::fsync(copied.handle()) == 0;
 }
 
 }  // namespace
@@ -105,9 +109,9 @@ int main(int argc, char **argv) {
             conn().executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             const double copy = bestMs(3, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); });
             const double backup = bestMs(3, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); });
-            std::printf("%-9s %-58s %10.1f %10s\n", "sqlite", qPrintable(QStringLiteral("plain copy of a %1 MB file").arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
+            std::printf("%-9s %-58s %10.1f %10s\n", "sqlite", qPrintable(QStringLiteral("plain copy of a %1 MB file, flushed").arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
                         copy, "-");
-            std::printf("%-9s %-58s %10.1f %10.1f\n", "sqlite", "backup (VACUUM INTO, then renamed)", backup, 1.5 * copy);
+            std::printf("%-9s %-58s %10.1f %10.1f\n", "sqlite", "backup (online backup, then renamed)", backup, 1.5 * copy);
         }
         conn().close();
     }

@@ -3,6 +3,7 @@
 // repairs on every twelfth tick and makes one backup a day across desks, on a fixed clock.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,9 +84,10 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.path() + QStringLiteral("/WLK_Backup (05_Mar_2026)9_7.bak");
         if (conn().backend() == db::Backend::Sqlite) {
-            conn().begin();  // VACUUM INTO refuses to run inside a transaction
+            // A folder where the file should go: the copy is written, but cannot take its name.
+            QVERIFY(QDir(folder.path()).mkdir(QFileInfo(file).fileName()));
             QVERIFY_THROWS_EXCEPTION(db::Error, db::backupDatabase(conn(), file));
-            conn().rollback();
+            QVERIFY(QDir(folder.path()).rmdir(QFileInfo(file).fileName()));
         } else {
             // A pg_dump that writes half an archive and then fails.
             QTemporaryDir bin;

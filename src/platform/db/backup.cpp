@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlDriver>
 #include <QUuid>
 #include <cstdio>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/db/error.h"
 
@@ -32,8 +35,36 @@ void moveInto(const QString &from, const QString &to) {
     }
 }
 
+// SQLite's online backup copies the file's pages as they are, as fast as a copy of the file,
+// while the connection stays usable; the copy is consistent even while other desks write.
 void backupSqlite(Connection &connection, const QString &temporary) {
-    connection.execute(QStringLiteral("VACUUM INTO ?"), {temporary});
+    const QVariant handle = connection.database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.data())
+        throw Error(ErrorKind::Statement, QStringLiteral("The embedded database gives no handle to copy from."));
+    sqlite3 *source = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *target = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy is a new file renamed into place only when whole, so it needs no journal of its
+    // own; it is flushed to disk once, at the end, instead of at every step.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *copy = sqlite3_backup_init(target, "main", source, "main");
+        if (copy) {
+            do {
+                rc = sqlite3_backup_step(copy, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(copy);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_errcode(target);
+    }
+    const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QStringLiteral("out of memory");
+    sqlite3_close(target);
+    if (rc != SQLITE_OK) throw Error(ErrorKind::Statement, message);
+    QFile written(temporary);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+        throw Error(ErrorKind::Statement, QStringLiteral("The backup could not be flushed to disk."));
 }
 
 void backupPostgres(Connection &connection, const QString &temporary) {

@@ -15,8 +15,8 @@ namespace db {
 // own autovacuum keeps the tables.
 void shrinkDatabase(Connection &connection);
 
-// Writes a copy of the whole database to `file`: on SQLite a compacted copy through
-// VACUUM INTO (the file name bound, never spliced into the SQL); on PostgreSQL a pg_dump
+// Writes a copy of the whole database to `file`: on SQLite through its online backup (no SQL,
+// so the file name never reaches a statement); on PostgreSQL a pg_dump
 // archive in its custom format, started with an argument list (no shell) and the password in
 // its environment. The copy is written under a temporary name in the same folder and renamed
 // when complete, so that `file` is never a partial copy: a second backup to the same name
