@@ -174,8 +174,10 @@ int repairUnpostedSales(db::Connection &c, const RepairContext &context) {
 
 // Sales whose token carries one line of the pair get the other half, the twin of the one there.
 int repairHalfPostedSales(db::Connection &c, const RepairContext &context) {
-    const Rows halves = c.query(QStringLiteral("select t.RNDT from AccTransactions t inner join InvM m on m.RNDT = t.RNDT "
-                                               "group by t.RNDT having count(*) = 1"))
+    // Driven from the invoices, each token's lines counted through the journal's token index:
+    // the journal itself, many times larger, is never read whole.
+    const Rows halves = c.query(QStringLiteral("select m.RNDT from InvM m where m.RNDT is not null and "
+                                               "(select count(*) from AccTransactions t where t.RNDT = m.RNDT) = 1"))
                             .rows();
     int posted = 0;
     for (const QVariantList &key : halves) {
@@ -201,15 +203,27 @@ int repairHalfPostedSales(db::Connection &c, const RepairContext &context) {
 // Journal lines of a sale that lost their invoice or PR number are given them back, so that
 // the sale's reports find them; nothing is posted again.
 int repairUnnumberedLines(db::Connection &c) {
-    db::Transaction tx(c);
     c.execute(QStringLiteral("update InvM set DiscAmount = 0 where DiscAmount is null"));
-    const int changed = c.execute(
-        QStringLiteral("update AccTransactions set InvNo = (select m.InvNo from InvM m where m.RNDT = AccTransactions.RNDT), "
-                       "PRNo = (select m.PRNO from InvM m where m.RNDT = AccTransactions.RNDT) "
-                       "where LOC = ? and exists (select 1 from InvM m where m.RNDT = AccTransactions.RNDT and "
-                       "(coalesce(AccTransactions.InvNo, 0) <> m.InvNo or coalesce(AccTransactions.PRNo, '') <> coalesce(m.PRNO, '')))"),
-        {frame::Loc::Sale});
-    tx.commit();
+    // The location is compared through coalesce so that the token's index is the one used: an
+    // index on the location would read every sale line of the journal for each invoice.
+    const QString differs =
+        QStringLiteral("coalesce(t.LOC, 0) = ? and (coalesce(t.InvNo, 0) <> m.InvNo or coalesce(t.PRNo, '') <> coalesce(m.PRNO, ''))");
+    const Rows tokens = c.query(QStringLiteral("select m.RNDT from InvM m where m.RNDT is not null and exists "
+                                               "(select 1 from AccTransactions t where t.RNDT = m.RNDT and %1)")
+                                    .arg(differs),
+                                {frame::Loc::Sale})
+                            .rows();
+    int changed = 0;
+    for (const QVariantList &key : tokens) {
+        db::Transaction tx(c);
+        changed += c.execute(QStringLiteral("update AccTransactions set InvNo = (select m.InvNo from InvM m where m.RNDT = AccTransactions.RNDT), "
+                                            "PRNo = (select m.PRNO from InvM m where m.RNDT = AccTransactions.RNDT) "
+                                            "where RNDT = ? and TrID in (select t.TrID from AccTransactions t inner join InvM m on m.RNDT = t.RNDT "
+                                            "where t.RNDT = ? and %1)")
+                                 .arg(differs),
+                             {key.value(0), key.value(0), frame::Loc::Sale});
+        tx.commit();
+    }
     return changed;
 }
 
