@@ -44,15 +44,19 @@ void post(const SaleDocument &document, const SavedSale &sale, const frame::Save
                     {QStringLiteral("Medicine Invoice"), frame::Loc::Sale, totals.total, totals.total - totals.net, totals.net,
                      card ? db::Money() : totals.net},
                     ctx, c);
-    frame::TransactionPair pair = frame::makePair(journalLine(document, sale.token, sale.number, frame::Loc::Sale, sale.session, ctx),
-                                                  card ? frame::ReceivableAccount : frame::CashAccount, frame::SalesAccount, totals.net);
-    const QString no = QString::number(sale.number);
-    pair.debit.Dsc = (card ? QStringLiteral("Account Rec Debited for Sale of goods Inv # ") : QStringLiteral("Cash Debited for Sale of goods Inv # ")) + no;
-    pair.credit.Dsc = (card ? QStringLiteral("Sale of goods Credited for ACC Rec  Inv # ") : QStringLiteral("Sale of goods Credited for Cash  Inv # ")) + no;
-    frame::AddTransactions(pair, c);
+    frame::AddTransactions(saleJournalPair(journalLine(document, sale.token, sale.number, frame::Loc::Sale, sale.session, ctx), sale.number, card, totals.net),
+                           c);
 }
 
 }  // namespace
+
+frame::TransactionPair saleJournalPair(const frame::TransactionParams &shared, qint64 number, bool sehatCard, db::Money net) {
+    frame::TransactionPair pair = frame::makePair(shared, sehatCard ? frame::ReceivableAccount : frame::CashAccount, frame::SalesAccount, net);
+    const QString no = QString::number(number);
+    pair.debit.Dsc = (sehatCard ? QStringLiteral("Account Rec Debited for Sale of goods Inv # ") : QStringLiteral("Cash Debited for Sale of goods Inv # ")) + no;
+    pair.credit.Dsc = (sehatCard ? QStringLiteral("Sale of goods Credited for ACC Rec  Inv # ") : QStringLiteral("Sale of goods Credited for Cash  Inv # ")) + no;
+    return pair;
+}
 
 frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &typed, const frame::SaveContext &ctx, db::Connection &c) {
     if (typed.lines.isEmpty()) return {};

@@ -20,4 +20,8 @@ namespace sales {
 
 frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &document, const frame::SaveContext &context, db::Connection &connection);
 
+// The journal pair a sale posts for its net: cash debited, or the receivable for a Sehat Card
+// visit, and sales credited, with the sale's narrations. `shared` carries the rest of the line.
+frame::TransactionPair saleJournalPair(const frame::TransactionParams &shared, qint64 number, bool sehatCard, db::Money net);
+
 }  // namespace sales

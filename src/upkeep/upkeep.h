@@ -9,9 +9,9 @@ namespace upkeep {
 // (safe to call more than once).
 void registerSchemas();
 
-// Registers the schemas and installs the database update that the login runs once the user is
-// accepted (and the administrator's entry before it opens): it creates or upgrades the whole
-// schema.
+// Registers the schemas and installs the login's jobs: the database update (version guard,
+// schema and views, recount, fixed titles), the posting repair, "SQL Views Update", the upkeep
+// timer's tick and the daily shrink.
 void install();
 
 }  // namespace upkeep

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/db/error.h"
@@ -30,6 +31,21 @@ LoginStep &databaseUpdate() {
 LoginStep &postingRepair() {
     static LoginStep step;
     return step;
+}
+
+LoginStep &viewsUpdate() {
+    static LoginStep step;
+    return step;
+}
+
+UpkeepTick &upkeepTick() {
+    static UpkeepTick tick;
+    return tick;
+}
+
+ProgramEnd &programEnd() {
+    static ProgramEnd end = [] { std::_Exit(EXIT_FAILURE); };
+    return end;
 }
 
 const QString DailyRunSql = QStringLiteral("update Info set Valu = ? where SNO = 16 and (Valu is null or Valu <> ?)");
@@ -85,6 +101,21 @@ void runDatabaseUpdate(db::Connection &connection) {
 LoginStep setPostingRepair(LoginStep step) { return std::exchange(postingRepair(), std::move(step)); }
 void runPostingRepair(db::Connection &connection) {
     if (postingRepair()) postingRepair()(connection);
+}
+
+LoginStep setViewsUpdate(LoginStep step) { return std::exchange(viewsUpdate(), std::move(step)); }
+void runViewsUpdate(db::Connection &connection) {
+    if (viewsUpdate()) viewsUpdate()(connection);
+}
+
+UpkeepTick setUpkeepTick(UpkeepTick tick) { return std::exchange(upkeepTick(), std::move(tick)); }
+void runUpkeepTick() {
+    if (upkeepTick()) upkeepTick()();
+}
+
+ProgramEnd setProgramEnd(ProgramEnd end) { return std::exchange(programEnd(), std::move(end)); }
+void endProgram() {
+    if (programEnd()) programEnd()();
 }
 
 }  // namespace frame

@@ -39,4 +39,20 @@ void runDatabaseUpdate(db::Connection &connection);
 LoginStep setPostingRepair(LoginStep step);
 void runPostingRepair(db::Connection &connection);
 
+// The Database menu's "SQL Views Update"; none by default.
+LoginStep setViewsUpdate(LoginStep step);
+void runViewsUpdate(db::Connection &connection);
+
+// One tick of the main window's upkeep timer (every 10 seconds from the moment it shows);
+// none by default. The step itself decides what a tick does while nobody is signed in.
+using UpkeepTick = std::function<void()>;
+UpkeepTick setUpkeepTick(UpkeepTick tick);
+void runUpkeepTick();
+
+// Ends the program at once, with nothing saved or closed on the way (an outdated program
+// refused by the database update). By default the process exits; a test puts a recorder.
+using ProgramEnd = std::function<void()>;
+ProgramEnd setProgramEnd(ProgramEnd end);
+void endProgram();
+
 }  // namespace frame

@@ -420,7 +420,7 @@ void perform(const Command &command) {
         runDatabaseUpdate(db::mainConnection());
         return;
     case Action::ViewsUpdate:
-        createOrUpgradeDatabase(db::mainConnection());
+        runViewsUpdate(db::mainConnection());
         return;
     case Action::TempUpdate:
         runPostingRepair(db::mainConnection());

@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include "frame/core/loginsteps.h"
 #include "frame/core/session.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmLogin2.h"
 #include "frame/shell/mainwindowcommands.h"
+#include "frame/widgets/ticker.h"
 
 namespace frame {
 
@@ -37,6 +39,10 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
 
     // The whole menu tree, the toolbar and their handlers come from the command table.
     installMainWindowCommands(*this);
+
+    // The upkeep timer: it ticks while somebody is signed in; the upkeep decides what a tick does.
+    auto *upkeepTimer = new Ticker(QStringLiteral("Timer1"), 10000, this);
+    connect(upkeepTimer, &Ticker::timeout, this, [] { runUpkeepTick(); });
 }
 
 frmMD::~frmMD() {
@@ -160,11 +166,13 @@ void frmMD::DisableMenus() {
     for (const QString &name : workingTopMenus()) setMenuEnabled(name, false);
     m_toolBar->setEnabled(false);
     disableCommands(*this);
+    if (auto *upkeepTimer = findChild<Ticker *>(QStringLiteral("Timer1"))) upkeepTimer->stop();
 }
 
 void frmMD::EnableMenusByRights() {
     m_toolBar->setEnabled(true);
     applyCommandGates(*this);
+    if (auto *upkeepTimer = findChild<Ticker *>(QStringLiteral("Timer1")); upkeepTimer && !upkeepTimer->isActive()) upkeepTimer->start();
 }
 
 QWidget *frmMD::showLogin() {

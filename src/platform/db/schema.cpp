@@ -1,5 +1,6 @@
 #include "platform/db/schema.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
 
@@ -313,17 +314,35 @@ static QString dropViewSql(Backend backend, const QString &name) {
                                         : QStringLiteral("DROP VIEW IF EXISTS %1").arg(name);
 }
 
-SchemaReport applySchema(Connection &connection, const Schema &schema) {
+QString viewFingerprint(const Schema &schema, Backend backend) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const ViewDef &v : schema.views()) hash.addData(QStringLiteral("view %1 %2\n").arg(v.name, v.sql(backend)).toUtf8());
+    for (const TableDef &t : schema.tables()) {
+        hash.addData(QStringLiteral("table %1\n").arg(t.name).toUtf8());
+        for (const ColumnDef &c : t.columns) hash.addData(QStringLiteral("%1 %2\n").arg(c.name, columnSql(backend, c)).toUtf8());
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+SchemaReport applySchema(Connection &connection, const Schema &schema, const SchemaOptions &options) {
     SchemaReport report;
     const Backend backend = connection.backend();
+    report.viewFingerprint = viewFingerprint(schema, backend);
     if (backend == Backend::Postgres) connection.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     {
         Transaction tx(connection);
         const QStringList tables = existingTables(connection);
         const DeclaredOnServer declared = backend == Backend::Postgres ? declaredOnServer(connection) : DeclaredOnServer();
+        bool everyViewThere = true;
+        bool everyTableThere = true;
+        for (const ViewDef &v : schema.views()) everyViewThere = everyViewThere && containsName(tables, v.name);
+        for (const TableDef &t : schema.tables()) everyTableThere = everyTableThere && containsName(tables, t.name);
+        report.viewsRecreated = options.alwaysRecreateViews || !everyViewThere || !everyTableThere ||
+                                options.knownViewFingerprint != report.viewFingerprint;
         // Views go first, so that a changed table is never held by an old view.
-        for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)
-            if (containsName(tables, it->name)) connection.executeDirect(dropViewSql(backend, it->name));
+        if (report.viewsRecreated)
+            for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)
+                if (containsName(tables, it->name)) connection.executeDirect(dropViewSql(backend, it->name));
 
         QSet<QString> identityTablesSeeded;
         for (const TableDef &t : schema.tables()) {
@@ -401,7 +420,8 @@ SchemaReport applySchema(Connection &connection, const Schema &schema) {
         }
         for (const QString &pair : identityTablesSeeded) resyncIdentity(connection, pair.section(u'\n', 0, 0), pair.section(u'\n', 1, 1));
 
-        for (const ViewDef &v : schema.views()) connection.executeDirect(QStringLiteral("CREATE VIEW %1 AS %2").arg(v.name, v.sql(backend)));
+        if (report.viewsRecreated)
+            for (const ViewDef &v : schema.views()) connection.executeDirect(QStringLiteral("CREATE VIEW %1 AS %2").arg(v.name, v.sql(backend)));
         tx.commit();
     }
     connection.clearStatementCache();

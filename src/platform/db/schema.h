@@ -185,10 +185,25 @@ struct SchemaReport {
     QStringList addedColumns;  // "Table.Column"
     int insertedSeeds = 0;
     QStringList createdTriggers;
+    bool viewsRecreated = false;
+    QString viewFingerprint;  // of the declared views and tables, as viewFingerprint() gives it
 };
 
+// When applySchema drops and makes the views again. Dropping a view fails or stalls the desks
+// reading it at that moment, so a routine run leaves views whose declarations are unchanged.
+struct SchemaOptions {
+    // Always (the default, and what a menu's "update the views" asks for), or only when the
+    // fingerprint differs from `knownViewFingerprint`, a view is missing or a table was made.
+    bool alwaysRecreateViews = true;
+    QString knownViewFingerprint;
+};
+
+// A digest of everything the views depend on: each view's SQL on this backend and each
+// table's declared columns. Equal digests mean the views made last time are this build's.
+QString viewFingerprint(const Schema &schema, Backend backend);
+
 // Brings the database up to the declared schema; one transaction.
-SchemaReport applySchema(Connection &connection, const Schema &schema);
+SchemaReport applySchema(Connection &connection, const Schema &schema, const SchemaOptions &options = {});
 
 // Tables and columns as the server has them (names as the server reports them).
 QStringList existingTables(Connection &connection);

@@ -1,0 +1,143 @@
+#include "upkeep/databaseupdate.h"
+
+#include "frame/core/loginsteps.h"
+#include "frame/core/modules.h"
+#include "platform/db/schema.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/ui.h"
+#include "stores/quantityprocs.h"
+#include "stores/stocklocks.h"
+#include "upkeep/inforows.h"
+
+namespace upkeep {
+
+namespace {
+
+QString infoText(db::Connection &c, int row, const char *column) {
+    const QVariant v = c.scalar(QStringLiteral("select %1 from Info where SNO = ?").arg(QLatin1StringView(column)), {row});
+    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+}
+
+bool hasInfoTable(db::Connection &c) {
+    for (const QString &name : db::existingTables(c))
+        if (name.compare(QStringLiteral("Info"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The title of account 127 as the visit columns' step left it, once: the marker says it is done.
+void applySchemaMarker(db::Connection &c) {
+    const QVariant marker = c.scalar(QStringLiteral("select Valu2 from Info where SNO = ?"), {inforow::SchemaMarker});
+    const bool rowMissing = !marker.isValid();
+    if (!rowMissing && (marker.isNull() || marker.toString().trimmed().isEmpty())) return;  // an empty marker skips the step
+    if (!rowMissing && marker.toString().trimmed() == QLatin1StringView(inforow::SchemaMarkerDone)) return;
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("update AccTitles set account_title = ? where AccTID = 127"), {QStringLiteral("Genereal Charges")});
+    c.execute(QStringLiteral("update Info set Valu2 = ? where SNO = ?"), {QString::fromLatin1(inforow::SchemaMarkerDone), inforow::SchemaMarker});
+    tx.commit();
+}
+
+struct FixedTitle {
+    int id;
+    const char *name;
+};
+
+void addFixedTitles(db::Connection &c) {
+    for (const FixedTitle &t : {FixedTitle{100, "Medical Services"}, FixedTitle{150, "Treatment Services"}}) {
+        if (c.scalar(QStringLiteral("select count(*) from AccTitles where AccTID = ?"), {t.id}).toLongLong() > 0) continue;
+        try {
+            c.execute(QStringLiteral("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, opening_bal, dr, cr, DefVal) "
+                                     "values (?, 4, ?, '.', 1, 0, 0, 0, 0)"),
+                      {t.id, QString::fromLatin1(t.name)});
+        } catch (const db::Error &error) {
+            if (!error.isUniqueViolation()) throw;  // another desk's login added it a moment ago
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Version> storedVersion(db::Connection &connection) {
+    if (!hasInfoTable(connection)) return std::nullopt;
+    if (auto v = Version::parse(infoText(connection, inforow::NewestVersion, "Valu"))) return v;
+    return Version::parseLegacy(infoText(connection, inforow::LegacyVersion, "Valu2"));
+}
+
+bool versionRefused(db::Connection &connection, const Version &running) {
+    const std::optional<Version> stored = storedVersion(connection);
+    return stored && running < *stored;
+}
+
+void recordVersion(db::Connection &connection, const Version &running) {
+    db::Transaction tx(connection);
+    const std::optional<Version> stored = storedVersion(connection);
+    if (!stored || *stored <= running) {
+        const int changed = connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ?"), {running.full(), inforow::NewestVersion});
+        if (changed == 0)
+            connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
+                               {inforow::NewestVersion, running.full(), QStringLiteral("Newest program version")});
+        connection.execute(QStringLiteral("update Info set Valu2 = ? where SNO = ?"), {running.legacyText(), inforow::LegacyVersion});
+    }
+    tx.commit();
+}
+
+QStringList recountMainStore(db::Connection &connection) {
+    // Items without a batch row are not joined, so never recounted here.
+    const QList<QVariantList> rows =
+        connection
+            .query(QStringLiteral("select s.Code from Stock s inner join "
+                                  "(select Code, sum(coalesce(Qty, 0)) + sum(coalesce(Bon, 0)) as Packs from BatchExpiry group by Code) b "
+                                  "on b.Code = s.Code where coalesce(s.Qty, 0) + coalesce(s.Bonus, 0) <> b.Packs order by s.Code"))
+            .rows();
+    QStringList codes;
+    for (const QVariantList &row : rows) {
+        const QString code = row.value(0).toString();
+        db::Transaction tx(connection);
+        stores::StockRows held(connection);
+        held.item(code);
+        stores::lockStockRows(held, connection);
+        stores::UpdateQty({.ITC = code}, connection);
+        tx.commit();
+        codes << code;
+    }
+    return codes;
+}
+
+void updateSchema(db::Connection &connection, bool recreateViews) {
+    const bool hadInfo = hasInfoTable(connection);
+    db::SchemaOptions options;
+    options.alwaysRecreateViews = recreateViews;
+    if (hadInfo) options.knownViewFingerprint = infoText(connection, inforow::ViewFingerprint, "Valu");
+    const db::SchemaReport report = db::applySchema(connection, frame::Modules::instance().schema(), options);
+    if (!report.viewsRecreated) return;
+    db::Transaction tx(connection);
+    if (connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ?"), {report.viewFingerprint, inforow::ViewFingerprint}) == 0)
+        connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
+                           {inforow::ViewFingerprint, report.viewFingerprint, QStringLiteral("Views made last")});
+    tx.commit();
+}
+
+bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &options) {
+    // The guard reads before anything is written: a refused program changes nothing.
+    if (const std::optional<Version> stored = storedVersion(connection); stored && options.running < *stored) {
+        ui::message(QStringLiteral("You are running a previous version of the software. This vesrion cannot be run anymore. "
+                                   "Please instal updated version : ") +
+                        stored->full(),
+                    QStringLiteral("Old Version !!"), ui::Icon::Critical);
+        frame::endProgram();
+        return false;
+    }
+    if (options.serverInstall) {
+        updateSchema(connection, options.recreateViews);
+        applySchemaMarker(connection);
+    }
+    recordVersion(connection, options.running);
+    recountMainStore(connection);
+    addFixedTitles(connection);
+    return true;
+}
+
+void QryUpdate(db::Connection &connection, bool serverInstall) {
+    if (serverInstall) updateSchema(connection, true);
+}
+
+}  // namespace upkeep
