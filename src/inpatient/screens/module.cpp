@@ -2,6 +2,7 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
 
@@ -15,6 +16,7 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
 }
 
 }  // namespace inpatient
