@@ -155,10 +155,10 @@ std::optional<reports::ReportRequest> AdmissionPrints::slip(qint64 visitSno, boo
     return reception::VisitPrints(m_computer, m_connection).visitSlip(prNo.toString(), heading);
 }
 
-std::optional<reports::ReportRequest> AdmissionPrints::generalReceipt(qint64 ledgerSno, const ReceiptHead &head) {
+std::optional<reports::ReportRequest> AdmissionPrints::generalReceipt(qint64 ledgerSno, const PatientHead &head) {
     db::Result r = m_connection.query(QStringLiteral("select dat, AmtRec from PAccount where PRNO = ? and SNO = ?"), {head.prNo, ledgerSno});
     if (!r.next() || db::Money::fromVariant(r.value(1)).isZero()) return std::nullopt;
-    const QDate date = db::dialect::toDate(r.value(0));
+    const QDate date = db::toDate(r.value(0));
     r = db::Result();
     reports::ReportRequest request{reports::rptGenReceipt(),
                                    {QStringLiteral("select Details, AmtRec as Net from PAccount where PRNO = ? and SNO = ? order by SNO"),
@@ -177,7 +177,7 @@ reception::ChargeReceiptOptions AdmissionPrints::options(reception::ChargeReceip
     return reception::ChargeReceipts(m_computer, m_connection).options(kind);
 }
 
-std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoice &choice, const ReceiptHead &head, bool heading) {
+std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoice &choice, const PatientHead &head, bool heading) {
     QVariantList headParams{choice.order};
     const QString headCondition = serialCondition(choice.serials, headParams, QStringLiteral("sno"));
     db::Result first = m_connection.query(QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo from QInvTestPrice where Invno = ?") +
@@ -198,7 +198,7 @@ std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoic
                                         QStringLiteral(" order by AccTitle"),
                                     params},
                                    {{QStringLiteral("Label12"), row[0].toString()},
-                                    {QStringLiteral("Label13"), db::dialect::toDate(row[1]).toString(ReceiptDate)},
+                                    {QStringLiteral("Label13"), db::toDate(row[1]).toString(ReceiptDate)},
                                     {QStringLiteral("Label14"), now.date().toString(ReceiptDate) + QStringLiteral(" / ") +
                                                                     now.time().toString(QStringLiteral("hh:mm:ss AP"))},
                                     {QStringLiteral("Label16"), row[2].toString()},
@@ -227,7 +227,7 @@ void AdmissionPrints::countLaboratory(const LabChoice &choice) {
                          lineParams);
 }
 
-std::optional<reports::ReportRequest> AdmissionPrints::specialDiagnostics(const reception::DiagnosticChoice &choice, const ReceiptHead &head,
+std::optional<reports::ReportRequest> AdmissionPrints::specialDiagnostics(const reception::DiagnosticChoice &choice, const PatientHead &head,
                                                                           const QDate &admissionDate, bool heading) {
     QVariantList params{head.prNo};
     const QString condition = diagnosticCondition(choice, params);

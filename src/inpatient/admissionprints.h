@@ -44,7 +44,7 @@ GroupedReport PrintAccountSummary(const QString &prNo, const QString &patientNam
                                   db::Connection &connection = db::mainConnection());
 
 // What a receipt's page header takes from the screen.
-struct ReceiptHead {
+struct PatientHead {
     QString prNo, name, age, gender, contact, bed;
     qint64 pid = 0;
     bool sehatCard = false;  // amounts print as 0 and the "SC" mark shows
@@ -70,18 +70,18 @@ public:
     // The general receipt of ledger row `ledgerSno` of the PR number; nullopt when the row
     // received nothing (or is not the PR number's).
     // The bed line is the ward and room as the screen shows them.
-    std::optional<reports::ReportRequest> generalReceipt(qint64 ledgerSno, const ReceiptHead &head);
+    std::optional<reports::ReportRequest> generalReceipt(qint64 ledgerSno, const PatientHead &head);
 
     reception::ChargeReceiptOptions options(reception::ChargeReceiptKind kind);
 
     // The laboratory receipt (rptRecTherm); nullopt when the order has no such line.
-    std::optional<reports::ReportRequest> laboratory(const LabChoice &choice, const ReceiptHead &head, bool heading);
+    std::optional<reports::ReportRequest> laboratory(const LabChoice &choice, const PatientHead &head, bool heading);
     // One more print on the order's laboratory ledger rows (only the chosen lines') and on their
     // work lines.
     void countLaboratory(const LabChoice &choice);
 
     // The special-diagnostic receipt (rptSplDg); nullopt when the choice names no ledger row.
-    std::optional<reports::ReportRequest> specialDiagnostics(const reception::DiagnosticChoice &choice, const ReceiptHead &head,
+    std::optional<reports::ReportRequest> specialDiagnostics(const reception::DiagnosticChoice &choice, const PatientHead &head,
                                                              const QDate &admissionDate, bool heading);
     void countSpecialDiagnostics(const QString &prNo, const reception::DiagnosticChoice &choice);
 

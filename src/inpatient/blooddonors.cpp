@@ -24,7 +24,7 @@ std::optional<BloodDonor> BloodDonorStore::donor(const QString &prNo, int sno) {
                                                      "where PRNO = ? and SNO = ?"),
                                       {prNo, sno});
     if (!r.next()) return std::nullopt;
-    return BloodDonor{prNo, sno, db::dialect::toDate(r.value(0)), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
+    return BloodDonor{prNo, sno, db::toDate(r.value(0)), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
                       r.value(4).toString(), r.value(5).toString(), r.value(6).toString()};
 }
 

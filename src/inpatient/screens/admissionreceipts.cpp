@@ -39,9 +39,9 @@ void refuseNoRecord() { ui::message(QStringLiteral("No test record to print."), 
 
 }  // namespace
 
-ReceiptHead receiptHead(frmPatAdmission &screen) {
+PatientHead patientHead(frmPatAdmission &screen) {
     const AdmissionScreenState &st = screen.state();
-    ReceiptHead h;
+    PatientHead h;
     h.prNo = st.CurrentPrNo.trimmed();
     h.name = boxText(screen, "Text3");
     h.age = boxText(screen, "Text4");
@@ -82,7 +82,7 @@ void printAccountSummary(frmPatAdmission &screen) {
 
 void printGeneralReceipt(frmPatAdmission &screen, qint64 ledgerSno) {
     frame::guard([&screen, ledgerSno] {
-        ReceiptHead head = receiptHead(screen);
+        PatientHead head = patientHead(screen);
         head.bed = boxText(screen, "Combo8") + QStringLiteral(" (") + boxText(screen, "Combo9") + u')';
         if (const auto receipt = AdmissionPrints(frame::session().computerName).generalReceipt(ledgerSno, head)) frame::ShowReport(*receipt);
     });
@@ -125,7 +125,7 @@ void AdmissionLabReceipt::PrintLab_Click() {
             if (choice.serials.isEmpty() && grid->currentRow() >= 0) choice.serials << grid->value(grid->currentRow(), LabLineSerial).toInt();
             if (choice.serials.isEmpty()) choice.serials << -1;  // nothing chosen: nothing to print
         }
-        ReceiptHead head = receiptHead(m_screen);
+        PatientHead head = patientHead(m_screen);
         if (m_lab.optDonor->isChecked()) head.donor = m_screen.labDonorBox()->currentText();
         AdmissionPrints prints(frame::session().computerName);
         const auto receipt = prints.laboratory(choice, head, frame::session().settings.printHeadingReports);
@@ -166,7 +166,7 @@ void DiagnosticsReceiptBox::PrintDiag_Click() {
         reception::DiagnosticChoice choice;
         if (optPrintGroup->isChecked()) choice.account = grid->value(row, DiagnosticAccount).toInt();
         else choice.tokens << grid->value(row, DiagnosticToken);
-        const ReceiptHead head = receiptHead(m_screen);
+        const PatientHead head = patientHead(m_screen);
         QDate admitted;
         if (auto *date = m_screen.findChild<QDateEdit *>(QStringLiteral("DT1"))) admitted = date->date();
         AdmissionPrints prints(frame::session().computerName);

@@ -18,7 +18,7 @@ class AdmissionLabTab;
 class DiagnosticsTab;
 
 // The patient's boxes of the screen as a receipt's page header takes them.
-ReceiptHead receiptHead(frmPatAdmission &screen);
+PatientHead patientHead(frmPatAdmission &screen);
 
 // The screen's print button: the slip of the visit shown (CurrentVisitSno).
 void printAdmissionSlip(frmPatAdmission &screen);

@@ -24,11 +24,11 @@
 namespace inpatient {
 
 namespace {
-const QStringList BloodGroups{QStringLiteral(" "),     QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
+const QStringList DonorBloodGroups{QStringLiteral(" "),     QStringLiteral("A+ive"),  QStringLiteral("A-ive"),
                               QStringLiteral("B+ive"), QStringLiteral("B-ive"),  QStringLiteral("AB+ive"),
                               QStringLiteral("AB-ive"), QStringLiteral("O+ive"), QStringLiteral("O-ive")};
 // The grid's columns after its counter.
-enum Column { Serial = 1, Date, Name, Group, Address, Cnic, Contact, ManagedBy };
+enum DonorColumn { DonorSerial = 1 };
 }  // namespace
 
 frmBlood::frmBlood(QWidget *parent) : Screen(QStringLiteral("frmBlood"), QStringLiteral("Blood Donation"), parent, Qt::Window) {
@@ -89,7 +89,7 @@ frmBlood::frmBlood(QWidget *parent) : Screen(QStringLiteral("frmBlood"), QString
     connect(cmdClose, &QPushButton::clicked, this, &frmBlood::cmdClose_Click);
     connect(MSBlood, &QTableWidget::cellDoubleClicked, this, &frmBlood::cmdLoad_Click);
 
-    cboBloodGroup->addItems(BloodGroups);
+    cboBloodGroup->addItems(DonorBloodGroups);
     clearEntry();
 }
 
@@ -114,6 +114,7 @@ void frmBlood::Form_Activate() {
 
 void frmBlood::clearEntry() {
     for (QLineEdit *box : {txtSNo, txtName, txtAddress, txtCNIC, txtContact, txtManagedBy}) box->clear();
+    m_editedSerial = 0;
     dtpDate->setDate(ui::Clock::today());
     const int group = cboBloodGroup->findText(lblBloodGroup->text().trimmed());
     cboBloodGroup->setCurrentIndex(qMax(0, group));
@@ -127,7 +128,7 @@ void frmBlood::fillGrid() {
 
 int frmBlood::selectedSerial() const {
     const int row = MSBlood->currentRow();
-    return row < 0 ? 0 : MSBlood->TextMatrix(row + 1, Serial).toInt();
+    return row < 0 ? 0 : MSBlood->TextMatrix(row + 1, DonorSerial).toInt();
 }
 
 void frmBlood::cmdSave_Click() {
@@ -146,8 +147,9 @@ void frmBlood::cmdSave_Click() {
             txtManagedBy->setFocus();
             return;
         }
-        const int sno = m_store.save({prNo(), txtSNo->text().toInt(), dtpDate->date(), txtName->text(), txtAddress->text(), txtCNIC->text(),
+        const int sno = m_store.save({prNo(), m_editedSerial, dtpDate->date(), txtName->text(), txtAddress->text(), txtCNIC->text(),
                                       txtContact->text(), txtManagedBy->text(), cboBloodGroup->currentText()});
+        m_editedSerial = sno;
         txtSNo->setText(QString::number(sno));
         fillGrid();
     });
@@ -166,6 +168,7 @@ void frmBlood::cmdLoad_Click() {
         if (sno == 0) return;
         const std::optional<BloodDonor> d = m_store.donor(prNo(), sno);
         if (!d) return;
+        m_editedSerial = d->sno;
         txtSNo->setText(QString::number(d->sno));
         dtpDate->setDate(d->date);
         txtName->setText(d->name);

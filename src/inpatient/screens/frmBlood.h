@@ -42,6 +42,9 @@ private:
     QString prNo() const;
 
     BloodDonorStore m_store;
+    // The donor in the entry boxes when it is one already written (loaded or just saved); 0 for
+    // a new donor, whose serial the save takes: the one shown is only the expected one.
+    int m_editedSerial = 0;
 
     QLabel *lblPRNO = nullptr, *lblPID = nullptr, *lblName = nullptr, *lblConsultant = nullptr, *lblBloodGroup = nullptr;
     QLineEdit *txtSNo = nullptr, *txtName = nullptr, *txtAddress = nullptr, *txtCNIC = nullptr, *txtContact = nullptr,
