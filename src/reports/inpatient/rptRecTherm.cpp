@@ -1,7 +1,7 @@
 #include "reports/inpatient/rptRecTherm.h"
 
-#include "reports/reception/chargereceipthead.h"
-#include "reports/reception/visitheading.h"
+#include "reports/frame/chargereceipthead.h"
+#include "reports/frame/detailrow.h"
 
 namespace reports {
 
