@@ -12,6 +12,8 @@
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/flexgrid.h"
+#include "inpatient/screens/admissionhooks.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/diagnosticstab.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int LabLineSerial = 8;      // MsLab's SNO
 constexpr int DiagnosticAccount = 1;  // MsDiagnostics' ACTNo
 constexpr int DiagnosticToken = 12;   // MsDiagnostics' TmpRNDT
+constexpr int LedgerSerial = 1;       // MsAccount's SNO
 
 QString boxText(frmPatAdmission &screen, const char *name) {
     if (auto *line = screen.findChild<QLineEdit *>(QLatin1String(name))) return line->text();
@@ -86,6 +89,41 @@ void printGeneralReceipt(frmPatAdmission &screen, qint64 ledgerSno) {
         head.bed = boxText(screen, "Combo8") + QStringLiteral(" (") + boxText(screen, "Combo9") + u')';
         if (const auto receipt = AdmissionPrints(frame::session().computerName).generalReceipt(ledgerSno, head)) frame::ShowReport(*receipt);
     });
+}
+
+namespace {
+
+// Once per screen, at its first reset: by then every tab has made its controls, whichever was
+// installed first.
+void wireAccountPrints(frmPatAdmission &screen) {
+    static const char *const Wired = "admissionPrintsWired";
+    if (screen.property(Wired).toBool()) return;
+    screen.setProperty(Wired, true);
+    frmPatAdmission *desk = &screen;
+    const auto wire = [desk](const char *name, auto handler) {
+        if (auto *button = desk->findChild<QPushButton *>(QLatin1String(name))) QObject::connect(button, &QPushButton::clicked, desk, handler);
+    };
+    wire("cmdAccountsPrint", [desk] { printStatement(*desk); });
+    wire("cmdGroupAccounts", [desk] { printAccountSummary(*desk); });
+    wire("cmdReceipt", [desk] {
+        auto *ledger = desk->findChild<frame::FlexGrid *>(QStringLiteral("MsAccount"));
+        if (!ledger || ledger->Row() < 1 || ledger->Row() >= ledger->Rows()) return;
+        printGeneralReceipt(*desk, ledger->TextMatrix(ledger->Row(), LedgerSerial).toLongLong());
+    });
+}
+
+}  // namespace
+
+void installAdmissionPrints() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    AdmissionHooks &hooks = admissionHooks();
+    auto before = hooks.ClearAll;
+    hooks.ClearAll = [before](frmPatAdmission &screen) {
+        if (before) before(screen);
+        wireAccountPrints(screen);
+    };
 }
 
 AdmissionLabReceipt::AdmissionLabReceipt(frmPatAdmission &screen, AdmissionLabTab &lab, QWidget *parent)

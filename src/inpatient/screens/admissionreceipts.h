@@ -28,6 +28,11 @@ void printStatement(frmPatAdmission &screen);
 void printAccountSummary(frmPatAdmission &screen);
 void printGeneralReceipt(frmPatAdmission &screen, qint64 ledgerSno);
 
+// Connects the "Patient Account" tab's "Accounts Print", "Group Accounts" and "Receipt"
+// (cmdAccountsPrint, cmdGroupAccounts, cmdReceipt; the receipt of the ledger row selected in
+// MsAccount) once the screen is made, whichever tab installed its hooks first.
+void installAdmissionPrints();
+
 class AdmissionLabReceipt : public QGroupBox {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
     frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
+    installAdmissionPrints();
 }
 
 }  // namespace inpatient
