@@ -7,7 +7,7 @@
 //
 //   inpatient::AdmissionPrints prints(frame::session().computerName);
 //   if (auto r = prints.laboratory({prNo, labNo, serials}, head, heading)) {
-//       inpatient::printCountedReceipt(*r, prints.options(reception::ChargeReceiptKind::Laboratory));  // screens
+//       reception::printChargeReceipt(*r, prints.options(reception::ChargeReceiptKind::Laboratory));  // screens
 //       prints.countLaboratory({prNo, labNo, serials});
 //   }
 //   frame::ShowGroupedReport(summary.layout, summary.data);
