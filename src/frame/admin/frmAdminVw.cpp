@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,7 @@ void frmAdminVw::buildDoctorsTab() {
     MStS = f.listGrid(QStringLiteral("MStS"), QStringLiteral("Revenue and Diagnostics"));
     QLabel *revenueTitle = f.label(QStringLiteral("Label3"), QStringLiteral("Revenue and Diagnostics"));
     Label5 = f.label(QStringLiteral("Label5"), QStringLiteral("Patients: "), QStringLiteral("Patients"));
+    Label5->setMinimumWidth(160);
 
     auto *choice = new QHBoxLayout(Frame1);
     for (QWidget *w : {static_cast<QWidget *>(Form::captionLabel(Combo1)), static_cast<QWidget *>(Combo1),
@@ -146,7 +148,7 @@ void frmAdminVw::buildGeneralTab() {
     Form in = f.within(Frame2);
     auto value = [&](const char *name, const char *caption) {
         QLabel *l = in.label(QString::fromLatin1(name), QString(), accessibleText(QString::fromLatin1(caption)));
-        l->setMinimumWidth(160);
+        l->setMinimumWidth(220);  // a whole voucher token
         return l;
     };
     lblDate = value("lblDate", "Date:");
@@ -160,6 +162,7 @@ void frmAdminVw::buildGeneralTab() {
                                                    {"TR ID:", lblTrId}, {"User:", lblUser},   {"RNDT:", lblRndt}};
     for (const auto &[caption, shown] : rows) fields->addRow(QString::fromLatin1(caption), shown);
     MSEdt = f.listGrid(QStringLiteral("MSEdt"), QStringLiteral("Document lines"));
+    MSEdt->horizontalHeader()->hide();  // nothing fills it: no columns to head
 
     auto *reference = new QHBoxLayout;
     reference->addWidget(Form::captionLabel(Text1));
