@@ -85,7 +85,7 @@ int main(int argc, char **argv) {
         if (!testdb::available(backend)) continue;
         testdb::fresh(backend);
         seed(perMonth);
-        if (backend == db::Backend::Postgres) db::mainConnection().execute(QStringLiteral("analyze"));
+        if (backend == db::Backend::Postgres) db::mainConnection().executeDirect(QStringLiteral("analyze"));
         frame::AdminViewStore store;
         for (qint64 consultant : {qint64(0), qint64(7)}) {
             detailsMs(store, consultant);  // the first run prepares the statements
