@@ -12,6 +12,10 @@ namespace {
 // "-1      All" reads back as -1: no consultant chosen.
 bool oneConsultant(qint64 consultant) { return consultant > 0; }
 
+// A consultant's condition that leaves the walk to the period's date index: through his own
+// index the embedded database would read every visit of his years to keep one month's.
+const QString ConsultantCondition = QStringLiteral(" and +EID = ?");
+
 }  // namespace
 
 db::Statement AdminViewStore::accountSummary() const {
@@ -37,7 +41,7 @@ db::Statement AdminViewStore::visits(const QDate &from, const QDate &to, qint64 
     db::Statement s{QStringLiteral("select PRNo, RgDate, RTime, PName, PContactNo, DepName from QPatientRecord where RgDate >= ? and RgDate <= ?"),
                     {from, to}};
     if (oneConsultant(consultant)) {
-        s.sql += QStringLiteral(" and EID = ?");
+        s.sql += ConsultantCondition;
         s.params << consultant;
     }
     s.sql += QStringLiteral(" order by SNO desc");
@@ -60,7 +64,7 @@ db::Statement AdminViewStore::revenue(const QDate &from, const QDate &to, qint64
                              db::dialect::moneySum(b, QStringLiteral("AmountIn")), heads.join(QStringLiteral(", "))),
                     params};
     if (oneConsultant(consultant)) {
-        s.sql += QStringLiteral(" and EID = ?");
+        s.sql += ConsultantCondition;
         s.params << consultant;
     }
     s.sql += QStringLiteral(" group by ActNo, Details order by ActNo, Details");
