@@ -12,16 +12,15 @@
 #include <QStringList>
 
 #include "frame/ledger/daykey.h"
+#include "frame/ledger/titlesums.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 
 namespace accounts {
 
-inline const QString DayTotalsTable = QStringLiteral("AccDayTotals");
-// On PostgreSQL a transaction's differences wait here until its commit moves them into the
-// totals in the order of title and day (so saves never wait on each other in a cycle there);
-// readers add this transaction's pending rows to the totals.
-inline const QString PendingDayTotalsTable = QStringLiteral("AccDayTotalsPending");
+// The tables' names live with the statement that reads them (frame/ledger/titlesums.h).
+using frame::DayTotalsTable;
+using frame::PendingDayTotalsTable;
 
 // yyyymmdd of a date, as the totals key their days; 0 for no date.
 using frame::dayKey;

@@ -11,6 +11,7 @@
 // counts, lines without a date included.
 #include <QDate>
 
+#include "frame/ledger/titlesums.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 
@@ -23,9 +24,8 @@ struct TitleSums {
     db::Money balance() const { return debit - credit; }
 };
 
-// One row per title with lines in the range: AccTID, DrCents, CrCents, Lines (whole cents).
-// With a title, that title only.
-db::Statement titleSumsStatement(const QDate &from, const QDate &to, int title = 0);
+// One row per title with lines in the range (frame/ledger/titlesums.h).
+using frame::titleSumsStatement;
 
 TitleSums titleSums(int title, const QDate &from, const QDate &to, db::Connection &connection = db::mainConnection());
 // Debits less credits of the title's lines dated up to and including the day.

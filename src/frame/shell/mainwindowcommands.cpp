@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame/admin/frmAdmin.h"
+#include "frame/admin/frmAdminVw.h"
 #include "frame/admin/frmInfo.h"
 #include "frame/admin/frmOptions.h"
 #include "frame/admin/frmSession.h"
@@ -173,6 +174,7 @@ void registerMainWindowScreens() {
     registerScreen<frmInfo>(QStringLiteral("frmInfo"));
     registerScreen<frmOptions>(QStringLiteral("frmOptions"));
     registerScreen<frmSession>(QStringLiteral("frmSession"));
+    registerScreen<frmAdminVw>(QStringLiteral("frmAdminVw"));
     m.addScreen(QStringLiteral("frmabout"), [](const QVariantList &) -> QWidget * { return new frmabout(frmMD::instance()); });
 }
 
