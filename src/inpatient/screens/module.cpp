@@ -4,6 +4,8 @@
 #include "inpatient/screens/accounttabs.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
+#include "inpatient/screens/frmSCRep.h"
+#include "inpatient/screens/frmSCRep2.h"
 #include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
@@ -17,6 +19,8 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmSCRep>(QStringLiteral("frmSCRep"));
+    frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
 }
 
 }  // namespace inpatient
