@@ -2,6 +2,8 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/admissionreceipts.h"
+#include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
 #include "inpatient/screens/frmSCRep.h"
@@ -21,6 +23,8 @@ void registerScreens() {
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
     frame::registerScreen<frmSCRep>(QStringLiteral("frmSCRep"));
     frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
+    frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
+    installAdmissionPrints();
 }
 
 }  // namespace inpatient
