@@ -245,7 +245,7 @@ void frmAdmStat::LoadRecord(qint64 sno) {
         lblBP->setText(text(r, "BP"));
         lblWeight->setText(text(r, "PWeight"));
         lblAge->setText(text(r, "Age"));
-        lblDate->setText(db::dialect::toDate(r.value(QStringLiteral("rgdate"))).toString(QStringLiteral("dd-MMM-yyyy")));
+        lblDate->setText(db::toDate(r.value(QStringLiteral("rgdate"))).toString(QStringLiteral("dd-MMM-yyyy")));
         lblTime->setText(text(r, "RTime"));
         lblAttName->setText(text(r, "AttendantName"));
         lblAttRelation->setText(text(r, "AttRelation"));
@@ -259,7 +259,7 @@ void frmAdmStat::LoadRecord(qint64 sno) {
         if (m_state == 1 || m_state == 2)
             LoadStays();
         else
-            MSF2->Clear();
+            MSF2->setRows(1);  // no stays of an earlier visit stay behind
     });
 }
 
@@ -269,7 +269,7 @@ void frmAdmStat::showState(int state, const QVariantMap &r) {
     lblLamp->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 8px;").arg(QLatin1String(lamp)));
     lblStatus->setText(state == 1 ? QStringLiteral("Admitted") : state == 2 ? QStringLiteral("Discharged") : QStringLiteral("Not Admitted"));
     lblStatus->setStyleSheet(state == 0 ? QStringLiteral("color: #404040;") : QString());
-    lblDischDate->setText(state == 2 ? db::dialect::toDate(r.value(QStringLiteral("dischargedate"))).toString(QStringLiteral("dd-MMM-yyyy"))
+    lblDischDate->setText(state == 2 ? db::toDate(r.value(QStringLiteral("dischargedate"))).toString(QStringLiteral("dd-MMM-yyyy"))
                                      : QString());
     lblDischDate->setVisible(state == 2);
     const QString remarks = text(r, "DischRem").trimmed();

@@ -2,6 +2,7 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/frmAdmStat.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -21,6 +22,7 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmAdmStat>(QStringLiteral("frmAdmStat"));
     frame::registerScreen<frmSCRep>(QStringLiteral("frmSCRep"));
     frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
     frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
