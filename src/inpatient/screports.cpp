@@ -40,6 +40,14 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
                    db::likeCondition(QStringLiteral("h.PName")) + QStringLiteral(")");
         p.params << db::likeContains(search) << db::likePrefix(search);
     }
+    // Without a position the newest N cases with a ledger line are the list: they are picked
+    // from the newest end first, so that only their lines are summed, not every case's.
+    if (f.position == CasePosition::All) {
+        p.where += QStringLiteral(" and h.SNO in (select q.SNO from QPatientRecord q where ") + QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) +
+                   QStringLiteral(" and exists (select 1 from PAccount x where x.PRNO = q.PRNo) order by q.SNO desc limit ?)");
+        p.params += p.params;
+        p.params << f.top;
+    }
     const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
                                                                                      QStringLiteral("a.AmtRec")));
     if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");

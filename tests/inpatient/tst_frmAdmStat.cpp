@@ -188,6 +188,18 @@ private slots:
         frmAdmStat s;
         QCOMPARE(s.cmdAccountsPrint->isEnabled(), granted);
         QVERIFY(s.cmdGroupAccounts->isEnabled());
+        // Both print the loaded patient's ledger through the admission desk's own prints.
+        open(s, QStringLiteral("AD-7"));
+        button(&s, QStringLiteral("Group Accounts"))->click();
+        report::PreviewWindow *summary = report::previewWindow(QStringLiteral("rptAdmPatAcc"));
+        QVERIFY(summary);
+        QVERIFY(summary->document().pageTexts(0).join(u' ').contains(QStringLiteral("AD-7")));
+        if (granted) {
+            button(&s, QStringLiteral("Accounts Print"))->click();
+            report::PreviewWindow *statement = report::previewWindow(QStringLiteral("rptPAccounts"));
+            QVERIFY(statement);
+            QVERIFY(statement->document().pageTexts(0).join(u' ').contains(QStringLiteral("ECG")));
+        }
     }
 };
 
