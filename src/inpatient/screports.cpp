@@ -23,6 +23,9 @@ constexpr int TheatreAccount = 127;   // anaesthesia, implant, OTA
 
 QString dayText(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")); }
 
+// Whole units with thousands grouped, as the report's bound amounts print ("#,##0").
+QString unitsText(db::Money m) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(m.roundedToUnits().cents() / 100); }
+
 struct CaseQueryParts {
     QString where;
     QString having;
@@ -138,9 +141,9 @@ CaseDetailReport SehatCardReports::caseDetail(const QString &prNo, bool byAccoun
     r.relate = {{QStringLiteral("PRNo"), QStringLiteral("PRNO")}};
     r.layout = reports::rptScRepDet(byAccount);
     r.layout.control(QStringLiteral("lblDate")).caption = QStringLiteral("Reporting Date : ") + dayText(today);
-    r.layout.control(QStringLiteral("lblDSH")).caption = r.figures.doctorShare().toString(0);
-    r.layout.control(QStringLiteral("lblHSP")).caption = r.figures.hospitalShare().toString(0);
-    r.layout.control(QStringLiteral("lblProfit")).caption = r.figures.profit().toString(0);
+    r.layout.control(QStringLiteral("lblDSH")).caption = unitsText(r.figures.doctorShare());
+    r.layout.control(QStringLiteral("lblHSP")).caption = unitsText(r.figures.hospitalShare());
+    r.layout.control(QStringLiteral("lblProfit")).caption = unitsText(r.figures.profit());
     return r;
 }
 

@@ -100,7 +100,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->document().texts(QStringLiteral("txtPRNO")), QStringList{"SC-1"});
         QCOMPARE(w->document().texts(QStringLiteral("sumNet")), QStringList{"12,350"});
-        QCOMPARE(w->document().texts(QStringLiteral("lblProfit")), QStringList{"1150"});
+        QCOMPARE(w->document().texts(QStringLiteral("lblProfit")), QStringList{"1,150"});
     }
 
     void emptyCaseSheetIsRefused() {

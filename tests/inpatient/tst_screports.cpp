@@ -127,9 +127,9 @@ private slots:
         QTest::newRow("itemised") << "SC-1" << false
                                   << QStringList{"Laboratory", "X-Ray", "Diagnostics", "Diagnostics", "Diagnostics", "Theatre", "Theatre", "Theatre"}
                                   << QStringList{"CBC", "X-Ray Chest", "Ultrasound Abdomen", "ECG", "Blood bag", "Anesthesia", "Implant plate", "OTA charges"}
-                                  << "12,350" << "9000" << "13500" << "1150";
+                                  << "12,350" << "9,000" << "13,500" << "1,150";
         QTest::newRow("by account, same total") << "SC-1" << true << QStringList{"Diagnostics", "Laboratory", "Theatre", "X-Ray"}
-                                                << QStringList{"....", "....", "....", "...."} << "12,350" << "9000" << "13500" << "1150";
+                                                << QStringList{"....", "....", "....", "...."} << "12,350" << "9,000" << "13,500" << "1,150";
         QTest::newRow("charges above the hospital share") << "SC-2" << false << QStringList{"Laboratory"} << QStringList{"CBC"} << "800" << "400"
                                                           << "600" << "-200";
     }

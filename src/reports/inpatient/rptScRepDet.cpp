@@ -20,7 +20,7 @@ report::Layout rptScRepDet(bool byAccount) {
         .label(QStringLiteral("Label4"), QStringLiteral("Doctor:"), {0, 7, 20, 5}).bold()
         .text(QStringLiteral("txtDoctor"), QStringLiteral("EmpName"), {20, 7, 60, 5})
         .label(QStringLiteral("Label5"), QStringLiteral("Treatment Case:"), {85, 7, 30, 5}).bold()
-        .text(QStringLiteral("txtTreatment"), QStringLiteral("TrtName"), {115, 7, 75, 5})
+        .text(QStringLiteral("txtTreatment"), QStringLiteral("TrtName"), {118, 7, 72, 5})
         .label(QStringLiteral("Label6"), QStringLiteral("Head"), {headX, 15, 70, 5}).bold()
         .label(QStringLiteral("Label7"), QStringLiteral("Details"), {detailsX, 15, 80, 5}).bold()
         .label(QStringLiteral("Label8"), QStringLiteral("Amount"), {amountX, 15, amountW, 5}).bold().right()
