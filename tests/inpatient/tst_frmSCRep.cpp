@@ -18,6 +18,7 @@
 #include "platform/report/preview.h"
 #include "sehatfixture.h"
 #include "support/screen.h"
+#include "support/sheetread.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -109,6 +110,23 @@ private slots:
         button(&s, QStringLiteral("Excel Report"))->click();
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Zero records to export"));
         for (const QString &b : {"Report", "Detailed Rep 1", "Detailed Rep 2", "Excel Report", "Close"}) QVERIFY(button(&s, b)->isEnabled());
+    }
+
+    // The case sheet in the grid's order, its fifteen columns after the case's own four.
+    void caseSheetExport() {
+        frmSCRep s;
+        button(&s, QStringLiteral("Excel Report"))->click();
+        QCOMPARE(ws->ui.openedUrls.size(), 1);
+        const testsupport::Sheet sheet = testsupport::readSheet(ws->ui.openedUrls.last().toLocalFile());
+        QVERIFY(sheet.ok);
+        QCOMPARE(sheet.rowCount(), 4);
+        QStringList header;
+        for (int c = 1; c <= 19; ++c) header << sheet.cell(testsupport::columnLetters(c) + QStringLiteral("1")).text;
+        QCOMPARE(header.mid(4), SehatCardReports::caseSheetColumns());
+        QCOMPARE(sheet.cell(QStringLiteral("B3")).text, QStringLiteral("SC-1"));
+        QCOMPARE(sheet.cell(QStringLiteral("R3")).text, QStringLiteral("15200"));  // Net Amount
+        QCOMPARE(sheet.cell(QStringLiteral("T3")).text, QStringLiteral("6080"));   // Dr Share 40%
+        QVERIFY(button(&s, QStringLiteral("Excel Report"))->isEnabled());
     }
 
     void report2OpeningAndFrames() {
