@@ -87,7 +87,11 @@ void generate() {
 
 void ensureData() {
     static bool done = false;
-    if (!done) generate();
+    if (!done) {
+        generate();
+        // The first read after the bulk insert pays for the journal's checkpoint: not a desk's cost.
+        drain(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}));
+    }
     done = true;
 }
 

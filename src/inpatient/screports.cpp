@@ -27,6 +27,7 @@ QString dayText(const QDate &date) { return QLocale::c().toString(date, QStringL
 QString unitsText(db::Money m) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(m.roundedToUnits().cents() / 100); }
 
 struct CaseQueryParts {
+    QString source = QStringLiteral("QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
     QString where;
     QString having;
     QVariantList params;
@@ -46,10 +47,16 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
     // Without a position the newest N cases with a ledger line are the list: they are picked
     // from the newest end first, so that only their lines are summed, not every case's.
     if (f.position == CasePosition::All) {
-        p.where += QStringLiteral(" and h.SNO in (select q.SNO from QPatientRecord q where ") + QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) +
-                   QStringLiteral(" and exists (select 1 from PAccount x where x.PRNO = q.PRNo) order by q.SNO desc limit ?)");
-        p.params += p.params;
-        p.params << f.top;
+        // Picked first (a cross join keeps SQLite from turning the order round), then joined.
+        // Without a search the visits alone decide, read from the visit table's own key.
+        const QString visits = search.isEmpty() || !withSearch ? QStringLiteral("PHistory") : QStringLiteral("QPatientRecord");
+        p.source = QStringLiteral("(select q.SNO from ") + visits + QStringLiteral(" q where ") +
+                   QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) +
+                   QStringLiteral(" and exists (select 1 from PAccount x where x.PRNO = q.PRNo) order by q.SNO desc limit ?) n "
+                                  "cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
+        p.where = QStringLiteral("h.SNO = n.SNO and ") + p.where;
+        const QVariantList own = p.params;
+        p.params << f.top << own;
     }
     const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
                                                                                      QStringLiteral("a.AmtRec")));
@@ -77,11 +84,11 @@ db::Statement SehatCardReports::caseList(const CaseListFilter &filter, db::Conne
     p.params << filter.top;
     return {QStringLiteral("select h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor, "
                            "h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, %3 as Received, %4 as Position "
-                           "from QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo where %5 %6%7 "
+                           "from %8 where %5 %6%7 "
                            "order by h.SNO desc, h.PName desc limit ?")
                 .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
                      db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
-                     p.having),
+                     p.having, p.source),
             p.params};
 }
 
@@ -92,11 +99,11 @@ db::Statement SehatCardReports::caseListPrint(int top, CasePosition position, db
     return {QStringLiteral("select row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, "
                            "h.DepName as Department, h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, "
                            "%3 as Received, %4 as Position "
-                           "from QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo where %5 %6%7 "
+                           "from %8 where %5 %6%7 "
                            "order by h.SNO desc, h.PName desc limit ?")
                 .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
                      db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
-                     p.having),
+                     p.having, p.source),
             p.params};
 }
 
@@ -197,10 +204,10 @@ frame::RowSet SehatCardReports::caseSheet(const CaseListFilter &filter, db::Conn
     p.params << filter.top;
     frame::RowSet cases = frame::readRowSet(
         {QStringLiteral("select h.PRNo as PRNO, h.RgDate, h.EmpName as Doctor, h.PName, h.TrtName, h.TrtAmount "
-                        "from QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo where %1 "
+                        "from %3 where %1 "
                         "group by h.SNO, h.PRNo, h.PName, h.EmpName, h.RgDate, h.TrtName, h.TrtAmount%2 "
                         "order by h.SNO desc, h.PName desc limit ?")
-             .arg(p.where, p.having),
+             .arg(p.where, p.having, p.source),
          p.params},
         c);
     frame::RowSet sheet;
