@@ -2,10 +2,13 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/frmAdmStat.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
+#include "inpatient/screens/frmSCRep.h"
+#include "inpatient/screens/frmSCRep2.h"
 #include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
@@ -19,6 +22,9 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmAdmStat>(QStringLiteral("frmAdmStat"));
+    frame::registerScreen<frmSCRep>(QStringLiteral("frmSCRep"));
+    frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
     frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
     installAdmissionPrints();
 }

@@ -1,0 +1,309 @@
+#include "inpatient/screports.h"
+
+#include <QLocale>
+
+#include "inpatient/admission.h"
+#include "platform/db/dialect.h"
+#include "platform/db/like.h"
+#include "reports/inpatient/rptScRep1.h"
+#include "reports/inpatient/rptScRep2.h"
+#include "reports/inpatient/rptScRepDet.h"
+
+namespace inpatient {
+
+namespace {
+
+constexpr int CashAccount = 107;
+constexpr int TreatmentServicesAccount = 150;
+constexpr int LaboratoryLocation = 18;
+constexpr int ChargesLocation = 19;
+constexpr int XRayAccount = 123;
+constexpr int ScanAccount = 124;      // ultrasound and ECG
+constexpr int TheatreAccount = 127;   // anaesthesia, implant, OTA
+
+QString dayText(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")); }
+
+// Whole units with thousands grouped, as the report's bound amounts print ("#,##0").
+QString unitsText(db::Money m) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(m.roundedToUnits().cents() / 100); }
+
+struct CaseQueryParts {
+    QString source = QStringLiteral("QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
+    QString where;
+    QString having;
+    QVariantList params;
+};
+
+// The conditions shared by the list, the printed list and the case sheet.
+CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool withSearch) {
+    CaseQueryParts p;
+    p.where = QStringLiteral("h.AdmType = ?");
+    p.params << int(AdmissionType::SehatCard);
+    const QString search = f.search.trimmed();
+    if (withSearch && !search.isEmpty()) {
+        p.where += QStringLiteral(" and (") + db::likeCondition(QStringLiteral("h.PRNo")) + QStringLiteral(" or ") +
+                   db::likeCondition(QStringLiteral("h.PName")) + QStringLiteral(")");
+        p.params << db::likeContains(search) << db::likePrefix(search);
+    }
+    // Without a position the newest N cases with a ledger line are the list: they are picked
+    // from the newest end first, so that only their lines are summed, not every case's.
+    if (f.position == CasePosition::All) {
+        // Picked first (a cross join keeps SQLite from turning the order round), then joined.
+        // Without a search the visits alone decide, read from the visit table's own key.
+        const QString visits = search.isEmpty() || !withSearch ? QStringLiteral("PHistory") : QStringLiteral("QPatientRecord");
+        p.source = QStringLiteral("(select q.SNO from ") + visits + QStringLiteral(" q where ") +
+                   QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) +
+                   QStringLiteral(" and exists (select 1 from PAccount x where x.PRNO = q.PRNo) order by q.SNO desc limit ?) n "
+                                  "cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
+        p.where = QStringLiteral("h.SNO = n.SNO and ") + p.where;
+        const QVariantList own = p.params;
+        p.params << f.top << own;
+    }
+    const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
+                                                                                     QStringLiteral("a.AmtRec")));
+    if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");
+    if (f.position == CasePosition::Pending) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" > 0");
+    return p;
+}
+
+QString positionExpression(db::Backend backend) {
+    const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
+                                                                                     QStringLiteral("a.AmtRec")));
+    return QStringLiteral("case when ") + balance + QStringLiteral(" = 0 then 'Received' else 'Pending' end");
+}
+
+constexpr auto kCaseGroup = "group by h.PRNo, h.PName, h.Gender, h.DepName, h.EmpName, h.RgDate, h.DischargeDate, h.SNO, h.Admitted ";
+constexpr auto kStatus = "case when h.Admitted = 1 then 'Admitted' else 'Discharged' end";
+
+db::Money moneyOf(const QVariant &v) { return db::Money::fromVariant(v).roundedToUnits(); }
+
+}  // namespace
+
+db::Statement SehatCardReports::caseList(const CaseListFilter &filter, db::Connection &c) {
+    const db::Backend b = c.backend();
+    CaseQueryParts p = caseConditions(b, filter, true);
+    p.params << filter.top;
+    return {QStringLiteral("select h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor, "
+                           "h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, %3 as Received, %4 as Position "
+                           "from %8 where %5 %6%7 "
+                           "order by h.SNO desc, h.PName desc limit ?")
+                .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
+                     db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
+                     p.having, p.source),
+            p.params};
+}
+
+db::Statement SehatCardReports::caseListPrint(int top, CasePosition position, db::Connection &c) {
+    const db::Backend b = c.backend();
+    CaseQueryParts p = caseConditions(b, {top, position, {}}, false);
+    p.params << top;
+    return {QStringLiteral("select row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, "
+                           "h.DepName as Department, h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, "
+                           "%3 as Received, %4 as Position "
+                           "from %8 where %5 %6%7 "
+                           "order by h.SNO desc, h.PName desc limit ?")
+                .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
+                     db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
+                     p.having, p.source),
+            p.params};
+}
+
+QString SehatCardReports::positionCaption(CasePosition position, int rowsShown) {
+    const QString head = position == CasePosition::Received  ? QStringLiteral("Position : Received ,    (Last ")
+                         : position == CasePosition::Pending ? QStringLiteral("Position : Pending,    (Last ")
+                                                             : QStringLiteral("Position : All ,    (Last ");
+    return head + QString::number(rowsShown) + QStringLiteral(" Records )");
+}
+
+reports::ReportRequest SehatCardReports::caseListReport(int top, CasePosition position, int rowsShown, const QDate &today,
+                                                        db::Connection &c) {
+    return {reports::rptScRep1(), caseListPrint(top, position, c),
+            {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + dayText(today)},
+             {QStringLiteral("lblPosition"), positionCaption(position, rowsShown)}}};
+}
+
+db::Money SehatCardReports::chargesTotal(const QString &prNo, db::Connection &c) {
+    return moneyOf(c.scalar(QStringLiteral("select %1 from PAccount where PRNO = ? and ActNo not in (?, ?)")
+                                .arg(db::dialect::moneySum(c.backend(), QStringLiteral("AmountIn"))),
+                            {prNo, CashAccount, TreatmentServicesAccount}));
+}
+
+CaseDetailReport SehatCardReports::caseDetail(const QString &prNo, bool byAccount, const QDate &today, db::Connection &c) {
+    CaseDetailReport r;
+    r.figures.charges = chargesTotal(prNo, c);
+    r.figures.netCaseAmount = db::Money::fromVariant(
+        c.scalar(QStringLiteral("select NetCaseAmt from QPatientRecord where PRNo = ? and AdmType = ?"), {prNo, int(AdmissionType::SehatCard)}));
+    r.group = {QStringLiteral("select PRNo, PName, EmpName, TrtName, TrtAmount, CaseAmt, DedP, NetCaseAmt from QPatientRecord "
+                              "where AdmType = ? and PRNo = ?"),
+               {int(AdmissionType::SehatCard), prNo}};
+    if (byAccount)
+        r.lines = {QStringLiteral("select a.PRNO, t.account_title, '....' as Details, %1 as Net from PAccount a "
+                                  "left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.ActNo not in (?, ?) "
+                                  "group by a.PRNO, t.account_title order by t.account_title")
+                       .arg(db::dialect::moneySum(c.backend(), QStringLiteral("a.AmountIn"))),
+                   {prNo, CashAccount, TreatmentServicesAccount}};
+    else
+        r.lines = {QStringLiteral("select a.PRNO, t.account_title, a.Details, a.AmountIn as Net from PAccount a "
+                                  "left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.ActNo not in (?, ?) order by a.SNO"),
+                   {prNo, CashAccount, TreatmentServicesAccount}};
+    r.relate = {{QStringLiteral("PRNo"), QStringLiteral("PRNO")}};
+    r.layout = reports::rptScRepDet(byAccount);
+    r.layout.control(QStringLiteral("lblDate")).caption = QStringLiteral("Reporting Date : ") + dayText(today);
+    r.layout.control(QStringLiteral("lblDSH")).caption = unitsText(r.figures.doctorShare());
+    r.layout.control(QStringLiteral("lblHSP")).caption = unitsText(r.figures.hospitalShare());
+    r.layout.control(QStringLiteral("lblProfit")).caption = unitsText(r.figures.profit());
+    return r;
+}
+
+QStringList SehatCardReports::caseSheetColumns() {
+    return {QStringLiteral("Case Name"),        QStringLiteral("Case Amount"),     QStringLiteral("After 10% Ded Amount"),
+            QStringLiteral("Medicine Gross"),   QStringLiteral("Laboratory"),      QStringLiteral("X-RAY"),
+            QStringLiteral("Ultrasound"),       QStringLiteral("ECG"),             QStringLiteral("Anesthesia Share"),
+            QStringLiteral("Implant Share"),    QStringLiteral("OTA Share"),       QStringLiteral("Amount Rec"),
+            QStringLiteral("Net Amount"),       QStringLiteral("Hospital Share 60%"), QStringLiteral("Dr Share 40%")};
+}
+
+CaseSheetFigures SehatCardReports::caseSheetFigures(const QString &prNo, db::Connection &c) {
+    const db::Backend b = c.backend();
+    // One pass over the case's ledger: each column a sum of the lines it names.
+    auto part = [&](const QString &condition) {
+        return db::dialect::moneySum(b, QStringLiteral("case when ") + condition + QStringLiteral(" then a.AmountIn end"));
+    };
+    const QString charge = QStringLiteral("a.ActNo = %1 and a.LOC = %2 and ").arg(ScanAccount).arg(ChargesLocation);
+    const QString theatre = QStringLiteral("a.ActNo = %1 and a.LOC = %2 and ").arg(TheatreAccount).arg(ChargesLocation);
+    const QString like = QStringLiteral("a.Details like ?");
+    db::Result r = c.query(QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8 from PAccount a where a.PRNO = ?")
+                               .arg(part(QStringLiteral("a.LOC = %1").arg(LaboratoryLocation)),
+                                    part(QStringLiteral("a.ActNo = %1").arg(XRayAccount)), part(charge + like), part(charge + like),
+                                    part(theatre + like), part(theatre + like), part(theatre + like),
+                                    db::dialect::moneySum(b, QStringLiteral("a.AmtRec"))),
+                           {QStringLiteral("Ultra%"), QStringLiteral("ECG%"), QStringLiteral("Anes%"), QStringLiteral("Implant%"),
+                            QStringLiteral("OTA%"), prNo});
+    CaseSheetFigures f;
+    if (r.next()) {
+        f.laboratory = moneyOf(r.value(0));
+        f.xray = moneyOf(r.value(1));
+        f.ultrasound = moneyOf(r.value(2));
+        f.ecg = moneyOf(r.value(3));
+        f.anaesthesia = moneyOf(r.value(4));
+        f.implant = moneyOf(r.value(5));
+        f.ota = moneyOf(r.value(6));
+        f.received = moneyOf(r.value(7));
+    }
+    f.medicineSold = moneyOf(c.scalar(QStringLiteral("select %1 from Invoice i inner join InvM m on m.InvNo = i.InvNo where m.PRNO = ?")
+                                          .arg(db::dialect::moneySum(b, QStringLiteral("i.Net"))),
+                                      {prNo}));
+    f.medicineReturned = moneyOf(c.scalar(QStringLiteral("select %1 from InvoiceR i inner join InvR m on m.InvNo = i.InvNo where m.PRNO = ?")
+                                              .arg(db::dialect::moneySum(b, QStringLiteral("i.Net"))),
+                                          {prNo}));
+    return f;
+}
+
+frame::RowSet SehatCardReports::caseSheet(const CaseListFilter &filter, db::Connection &c) {
+    const db::Backend b = c.backend();
+    CaseQueryParts p = caseConditions(b, filter, true);
+    p.params << filter.top;
+    frame::RowSet cases = frame::readRowSet(
+        {QStringLiteral("select h.PRNo as PRNO, h.RgDate, h.EmpName as Doctor, h.PName, h.TrtName, h.TrtAmount "
+                        "from %3 where %1 "
+                        "group by h.SNO, h.PRNo, h.PName, h.EmpName, h.RgDate, h.TrtName, h.TrtAmount%2 "
+                        "order by h.SNO desc, h.PName desc limit ?")
+             .arg(p.where, p.having, p.source),
+         p.params},
+        c);
+    frame::RowSet sheet;
+    sheet.columns = QStringList{QStringLiteral("PRNO"), QStringLiteral("RgDate"), QStringLiteral("Doctor"), QStringLiteral("PName")} +
+                    caseSheetColumns();
+    sheet.types = QList<QMetaType>(cases.types.mid(0, 4)) + QList<QMetaType>(caseSheetColumns().size(), QMetaType(QMetaType::QString));
+    for (const QVariantList &row : cases.rows) {
+        CaseSheetFigures f = caseSheetFigures(row.at(0).toString(), c);
+        f.treatmentAmount = moneyOf(row.at(5));
+        auto units = [](db::Money m) { return QVariant(m.toString(0)); };
+        sheet.rows << QVariantList{row.at(0),
+                                   row.at(1),
+                                   row.at(2),
+                                   row.at(3),
+                                   row.at(4),
+                                   units(f.treatmentAmount),
+                                   units(f.afterDeduction()),
+                                   units(f.medicine()),
+                                   units(f.laboratory),
+                                   units(f.xray),
+                                   units(f.ultrasound),
+                                   units(f.ecg),
+                                   units(f.anaesthesia),
+                                   units(f.implant),
+                                   units(f.ota),
+                                   units(f.received),
+                                   units(f.net()),
+                                   units(f.hospitalShare()),
+                                   units(f.doctorShare())};
+    }
+    return sheet;
+}
+
+// --- frmSCRep2 -----------------------------------------------------------------------------
+
+namespace {
+
+struct PatientConditions {
+    QString where;
+    QVariantList params;
+};
+
+PatientConditions patientConditions(const PatientListFilter &f) {
+    PatientConditions p{QStringLiteral("AdmType = ? and Admitted = ?"),
+                        {int(AdmissionType::SehatCard), int(f.discharged ? AdmissionState::Discharged : AdmissionState::Admitted)}};
+    if (f.admission) {
+        p.where += QStringLiteral(" and RgDate between ? and ?");
+        p.params << f.admission->first << f.admission->second;
+    }
+    if (f.discharged && f.discharge) {
+        p.where += QStringLiteral(" and DischargeDate between ? and ?");
+        p.params << f.discharge->first << f.discharge->second;
+    }
+    return p;
+}
+
+}  // namespace
+
+QString SehatCardReports::statusCaption(const PatientListFilter &f) {
+    return f.discharged ? QStringLiteral("Status:  Discharged ") : QStringLiteral("Status:  Admitted ");
+}
+
+QString SehatCardReports::rangeCaption(const PatientListFilter &f) {
+    QString admission, discharge;
+    if (f.admission)
+        admission = QStringLiteral("Admission Date From :") + dayText(f.admission->first) + QStringLiteral(" To :") + dayText(f.admission->second);
+    if (f.discharged && f.discharge)
+        discharge = QStringLiteral("Discharge Date From :") + dayText(f.discharge->first) + QStringLiteral(" To :") + dayText(f.discharge->second);
+    return admission + QStringLiteral("   ") + discharge;
+}
+
+db::Statement SehatCardReports::patientList(const PatientListFilter &filter, db::Connection &) {
+    const PatientConditions p = patientConditions(filter);
+    return {QStringLiteral("select row_number() over (order by RgDate, SNO) as SrNo, VisitID, PRNo as MRNo, PName, CNIC, PContactNo, "
+                           "RgDate, DischargeDate, TrtName from QPatientRecord where %1 order by RgDate, SNO")
+                .arg(p.where),
+            p.params};
+}
+
+db::Statement SehatCardReports::patientSheet(const PatientListFilter &filter, db::Connection &c) {
+    const PatientConditions p = patientConditions(filter);
+    auto dotted = [&](const QString &column) {
+        return QStringLiteral("replace(") + db::dialect::dayMonthYear(c.backend(), column) + QStringLiteral(", '-', '.')");
+    };
+    return {QStringLiteral("select VisitID, PRNo as MRNO, PName as \"Patient Name\", Gender, CNIC, PContactNo as Contact, EmpName as Doctor, "
+                           "%1 as \"Admission Date\", %2 as \"Discharge Date\", TrtName as Treatment from QPatientRecord where %3 "
+                           "order by RgDate, SNO")
+                .arg(dotted(QStringLiteral("RgDate")), dotted(QStringLiteral("DischargeDate")), p.where),
+            p.params};
+}
+
+reports::ReportRequest SehatCardReports::patientListReport(const PatientListFilter &filter, const QDate &today, db::Connection &c) {
+    return {reports::rptScRep2(), patientList(filter, c),
+            {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + dayText(today)},
+             {QStringLiteral("lblStatus"), statusCaption(filter)},
+             {QStringLiteral("lblRange"), rangeCaption(filter)}}};
+}
+
+}  // namespace inpatient

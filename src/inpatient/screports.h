@@ -1,0 +1,81 @@
+#pragma once
+// The reads of the two Sehat Card report screens: the case list with what is due and received,
+// the printed case list, the detailed case report, the case sheet and the list of Sehat Card
+// patients by status and dates. Nothing here writes.
+//
+//   frame::FillGrid(SehatCardReports::caseList({50, CasePosition::Pending, Text1->text()}), MSF1);
+//   frame::ShowReport(SehatCardReports::caseListReport(filter, MSF1->Rows() - 1, ui::Clock::today()));
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+#include "frame/data/rowset.h"
+#include "inpatient/screports_shares.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+#include "platform/report/data.h"
+#include "platform/report/layout.h"
+#include "reports/frame/reportrequest.h"
+
+namespace inpatient {
+
+// A case is settled ("Received") when what is due less what was received is 0.
+enum class CasePosition { All, Received, Pending };
+
+struct CaseListFilter {
+    int top = 50;
+    CasePosition position = CasePosition::All;
+    QString search;  // part of the PR number, or the start of the name
+};
+
+// A detailed case report: the case (group) and its lines, related on the PR number.
+struct CaseDetailReport {
+    report::Layout layout;
+    db::Statement group;
+    db::Statement lines;
+    report::Relation relate;
+    CaseProfit figures;
+};
+
+using DateRange = std::pair<QDate, QDate>;  // both days included
+
+struct PatientListFilter {
+    bool discharged = true;            // "Discharged"; else "Presently Admitted"
+    std::optional<DateRange> admission;
+    std::optional<DateRange> discharge;  // only with discharged
+};
+
+class SehatCardReports {
+public:
+    // The grid of frmSCRep: newest cases first, only cases with ledger lines.
+    static db::Statement caseList(const CaseListFilter &filter, db::Connection &c = db::mainConnection());
+    // The printed list: as the grid without the search and without the doctor, numbered.
+    static db::Statement caseListPrint(int top, CasePosition position, db::Connection &c = db::mainConnection());
+    static QString positionCaption(CasePosition position, int rowsShown);
+    static reports::ReportRequest caseListReport(int top, CasePosition position, int rowsShown, const QDate &today,
+                                                 db::Connection &c = db::mainConnection());
+
+    // The charges of the case: every ledger line except cash (107) and treatment services (150).
+    static db::Money chargesTotal(const QString &prNo, db::Connection &c = db::mainConnection());
+    // "Detailed Rep 1" (itemised) or "Detailed Rep 2" (one line per account title).
+    static CaseDetailReport caseDetail(const QString &prNo, bool byAccount, const QDate &today,
+                                       db::Connection &c = db::mainConnection());
+
+    // The case sheet: one row per case of the filter, the fifteen columns after PRNO, RgDate,
+    // Doctor and PName.
+    static QStringList caseSheetColumns();
+    static CaseSheetFigures caseSheetFigures(const QString &prNo, db::Connection &c = db::mainConnection());
+    static frame::RowSet caseSheet(const CaseListFilter &filter, db::Connection &c = db::mainConnection());
+
+    // frmSCRep2.
+    static QString statusCaption(const PatientListFilter &filter);
+    static QString rangeCaption(const PatientListFilter &filter);
+    static db::Statement patientList(const PatientListFilter &filter, db::Connection &c = db::mainConnection());
+    static db::Statement patientSheet(const PatientListFilter &filter, db::Connection &c = db::mainConnection());
+    static reports::ReportRequest patientListReport(const PatientListFilter &filter, const QDate &today,
+                                                    db::Connection &c = db::mainConnection());
+};
+
+}  // namespace inpatient
