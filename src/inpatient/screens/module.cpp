@@ -4,6 +4,7 @@
 #include "inpatient/screens/accounttabs.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
+#include "inpatient/screens/frmSehatCard.h"
 #include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
@@ -17,6 +18,7 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmSehatCard>(QStringLiteral("frmSehatCard"));
 }
 
 }  // namespace inpatient
