@@ -58,8 +58,8 @@ std::optional<SehatCase> SehatCardStore::loadCase(const QString &prNo) {
     c.consultant = r.value(4).toString();
     c.department = r.value(5).toString();
     c.consultantId = r.value(6).toInt();
-    c.registered = db::dialect::toDate(r.value(7));
-    c.discharged = db::dialect::toDate(r.value(8));
+    c.registered = db::toDate(r.value(7));
+    c.discharged = db::toDate(r.value(8));
     c.admitted = r.value(9).toInt();
     return c;
 }
@@ -137,7 +137,7 @@ db::Money SehatCardStore::saveTerms(const QString &prNo, db::Money caseAmount, d
 std::optional<StoredPayment> SehatCardStore::payment(const QString &prNo) {
     db::Result r = m_connection.query(QStringLiteral("select SNO, RDate, Chno, BankInfo, Remarks, RecAmt from SehatCard where PRNO = ?"), {prNo});
     if (!r.next()) return std::nullopt;
-    return StoredPayment{r.value(0).toInt(), db::dialect::toDate(r.value(1)), r.value(2).toString(), r.value(3).toString(),
+    return StoredPayment{r.value(0).toInt(), db::toDate(r.value(1)), r.value(2).toString(), r.value(3).toString(),
                          r.value(4).toString(), db::Money::fromVariant(r.value(5))};
 }
 
@@ -152,7 +152,7 @@ std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QStrin
     if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where ") + condition, params).toInt() == 0) return std::nullopt;
     db::Result r = m_connection.query(QStringLiteral("select RgDate, PName, Age, PContactNo, Gender, PID from QPatientRecord where PRNo = ?"), {prNo});
     r.next();
-    const QString registered = QLocale::c().toString(db::dialect::toDate(r.value(0)), QStringLiteral("dd-MMM-yyyy"));
+    const QString registered = QLocale::c().toString(db::toDate(r.value(0)), QStringLiteral("dd-MMM-yyyy"));
     const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {r.value(5)}).toString();
     reports::ReportRequest request{reports::rptSplDg(),
                                    {QStringLiteral("select Details, AmountIn as Amt from PAccount where ") + condition +
@@ -184,6 +184,8 @@ frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEn
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
     const int state = c.scalar(QStringLiteral("select admitted from PHistory where PRNO = ? and admType = ?"), {e.prNo, SehatCardAdmission}).toInt();
     if (state != int(AdmissionState::Discharged)) return frame::Refusal{{}, CaseNotDischargedText, AmountRecoveryTitle};
+    if (c.scalar(QStringLiteral("select count(*) from SehatCard where PRNO = ?"), {e.prNo}).toInt() > 0)
+        return frame::Refusal{{}, CaseAlreadyPaidText, AmountRecoveryTitle};
     // What the case owes now, not what the screen showed when it was loaded.
     const db::Money amount = ledgerBalance(c, e.prNo);
     if (amount <= db::Money()) return frame::Refusal{{}, NothingToReceiveText, AmountRecoveryTitle};

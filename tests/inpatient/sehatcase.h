@@ -16,9 +16,11 @@ using wardfixtures::count;
 using wardfixtures::Today;
 using wardfixtures::value;
 
-// An admission of `kind` for `name` in bed `bed`; gives its PR number.
+// An admission of `kind` for `name` in bed `bed` (1 to 5, each its own patient); gives its PR
+// number. Every bed is charged 1500 a day.
 inline QString admit(const QString &name, int bed = 1, inpatient::AdmissionType kind = inpatient::AdmissionType::SehatCard) {
-    return wardfixtures::admitted(name, Today, wardfixtures::bed(1, 1, bed, 1500), kind).prNo;
+    const int ward = bed <= 3 ? 1 : 2, room = bed == 5 ? 2 : 1;
+    return wardfixtures::admitted(name, Today, wardfixtures::bed(ward, room, bed, 1500), kind).prNo;
 }
 
 inline void discharge(const QString &pr) {

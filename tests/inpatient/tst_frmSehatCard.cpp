@@ -14,6 +14,7 @@
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
+#include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/frmSehatCard.h"
 #include "platform/report/document.h"
 #include "support/allmodules.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/db/connection.h"
