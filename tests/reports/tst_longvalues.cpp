@@ -37,6 +37,8 @@
 #include "reports/purchasing/rptPurchRet.h"
 #include "reports/purchasing/rptSupp.h"
 #include "reports/purchasing/rptSuppBal.h"
+#include "reports/inpatient/rptGenReceipt.h"
+#include "reports/inpatient/rptRecTherm.h"
 #include "reports/reception/rptDepartments.h"
 #include "reports/reception/rptParchi1.h"
 #include "reports/reception/rptParchi2.h"
@@ -152,6 +154,11 @@ QMap<QString, Sample> samples() {
         {"rptParchi2", {rptParchi2, "TM", visitCaptions, {}}},
         {"rptParchi3", {rptParchi3, "TM", {{"LbName", "T"}, {"LbPrNo", "S"}, {"LbDate", "S"}, {"LbConsult", "T"}, {"LbDep", "T"}}, {}}},
         {"rptPAccounts", {rptPAccounts, "DTMMMM", statementCaptions, {}}},
+        {"rptRecTherm", {rptRecTherm, "TM", {{"Label12", "S"}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", "T"}, {"Label17", "S"},
+                                             {"Label18", "S"}, {"Label19", "S"}, {"Label15", "T"}, {"Label24", "T"}, {"Label20", "S"},
+                                             {"Label21", "S"}}, {{"Label20", "Lab # : "}, {"Label21", "PID # : "}}}},
+        {"rptGenReceipt", {rptGenReceipt, "WM", {{"Label12", "S"}, {"Label14", "S"}, {"Label16", "T"}, {"Label17", "S"}, {"Label18", "S"},
+                                                 {"Label19", "S"}, {"Label15", "T"}}, {}}},
         {"rptIssue", {rptIssue, "NSTQ", {{"LbPoint", "T"}, {"LbIssNo", "N"}, {"LbDate", "S"}}, {}}},
         {"rptStock", {rptStock, "STRRPRQM", {{"Label14", "T"}}, {}}},
         {"rptStockExpiry", {rptStockExpiry, "TSTSDQ", {{"Label14", "T"}}, {}}},

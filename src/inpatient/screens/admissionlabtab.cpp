@@ -20,6 +20,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/admissionaccount.h"
+#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/clock.h"
@@ -116,6 +117,7 @@ void AdmissionLabTab::build() {
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(cmdSaveLab);
     bottom->addWidget(cmdDeleteTest);
+    bottom->addWidget(new AdmissionLabReceipt(m_screen, *this, this));
     bottom->addStretch();
     bottom->addWidget(frame::Form::captionLabel(txtLabTotal));
     bottom->addWidget(txtLabTotal);

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/ui.h"
@@ -71,6 +72,7 @@ void DiagnosticsTab::build() {
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(cmdSaveDiag);
     bottom->addWidget(cmdDeleteDiag);
+    bottom->addWidget(new DiagnosticsReceiptBox(m_screen, *this, this));
     bottom->addStretch();
     bottom->addWidget(frame::Form::captionLabel(txtDiagTotal));
     bottom->addWidget(txtDiagTotal);

@@ -24,6 +24,7 @@
 #include "frame/widgets/screenopen.h"
 #include "inpatient/admissionsave.h"
 #include "inpatient/screens/admissionhooks.h"
+#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -601,9 +602,7 @@ void frmPatAdmission::CmdSearch_Click() {
     frame::openScreen(QStringLiteral("frmPSearch"), o, {reception::SearchCallerAdmission, reception::SearchModeEditing});
 }
 
-void frmPatAdmission::CmdPrint_Click() {
-    // The admission's printed forms come with the account tab.
-}
+void frmPatAdmission::CmdPrint_Click() { printAdmissionSlip(*this); }
 
 void frmPatAdmission::loadAndStep(qint32 sno) {
     m_state.NavigationSno = sno;

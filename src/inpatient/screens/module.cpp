@@ -2,6 +2,8 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/screens/accounttabs.h"
+#include "inpatient/screens/admissionreceipts.h"
+#include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
 #include "inpatient/screens/frmSehatCard.h"
@@ -18,6 +20,8 @@ void registerScreens() {
         return open ? open : new frmPatAdmission;
     });
     frame::registerScreen<frmRooms>(QStringLiteral("frmRooms"));
+    frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
+    installAdmissionPrints();
     frame::registerScreen<frmSehatCard>(QStringLiteral("frmSehatCard"));
 }
 

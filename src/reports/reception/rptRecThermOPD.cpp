@@ -1,6 +1,6 @@
 #include "reports/reception/rptRecThermOPD.h"
 
-#include "reports/reception/chargereceipthead.h"
+#include "reports/frame/chargereceipthead.h"
 #include "reports/reception/visitheading.h"
 
 namespace reports {

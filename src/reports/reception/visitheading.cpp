@@ -31,10 +31,4 @@ report::Section &doctorBlock(report::Section &section, const QRectF &area) {
         .label(QStringLiteral("Label11"), QString(), {x, top + 21.5, w, 4.5});
 }
 
-report::Section &detailRow(report::Section &section, const QString &caption, const QString &valueName, double x, double y,
-                           double captionWidth, double valueWidth) {
-    return section.label(valueName + QStringLiteral("Caption"), caption, {x, y, captionWidth, 5}).bold()
-        .label(valueName, QStringLiteral(".."), {x + captionWidth, y, valueWidth, 5}).shrink();
-}
-
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/report/layout.h"
+#include "reports/frame/detailrow.h"
 
 namespace reports {
 
@@ -33,9 +34,5 @@ inline constexpr double PatientRightColumn = 105;
 // The consultant's name (Label4), title (Label2), degree (Label3), registration (Label10) and
 // location (Label11) in `area`, the name on the first line.
 report::Section &doctorBlock(report::Section &section, const QRectF &area);
-
-// A caption and its value label: the caption at x, the value `captionWidth` further on.
-report::Section &detailRow(report::Section &section, const QString &caption, const QString &valueName, double x, double y,
-                           double captionWidth, double valueWidth);
 
 }  // namespace reports

@@ -1,7 +1,7 @@
-#include "reports/reception/chargereceipthead.h"
+#include "reports/frame/chargereceipthead.h"
 
 #include "reports/frame/letterhead.h"
-#include "reports/reception/visitheading.h"
+#include "reports/frame/detailrow.h"
 
 namespace reports {
 

@@ -1,0 +1,266 @@
+#include "inpatient/admissionprints.h"
+
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "inpatient/admissionaccount.h"
+#include "platform/db/dialect.h"
+#include "platform/db/money.h"
+#include "platform/report/render.h"
+#include "platform/ui/clock.h"
+#include "reception/patientaccount.h"
+#include "reception/visitprints.h"
+#include "reports/inpatient/rptAdmPatAcc.h"
+#include "reports/inpatient/rptGenReceipt.h"
+#include "reports/inpatient/rptRecTherm.h"
+#include "reports/reception/rptSplDg.h"
+
+namespace inpatient {
+
+namespace {
+
+const QString ReceiptDate = QStringLiteral("dd-MMM-yyyy");
+
+QString marks(qsizetype n) {
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(u',');
+}
+
+// " and SNO in (?, ...)" over the chosen line numbers of a work table, "" for every line.
+QString serialCondition(const QList<int> &serials, QVariantList &params, const QString &column = QStringLiteral("SNO")) {
+    if (serials.isEmpty()) return {};
+    for (int s : serials) params << s;
+    return QStringLiteral(" and %1 in (%2)").arg(column, marks(serials.size()));
+}
+
+QString diagnosticCondition(const reception::DiagnosticChoice &choice, QVariantList &params) {
+    if (choice.account != 0) {
+        params << choice.account;
+        return QStringLiteral(" and ACTNO = ?");
+    }
+    if (choice.tokens.isEmpty()) return QStringLiteral(" and 1 = 0");
+    for (const QString &token : choice.tokens) params << token;
+    return QStringLiteral(" and TmpRNDT in (%1)").arg(marks(choice.tokens.size()));
+}
+
+QString blankAsSpace(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
+
+QString figure(db::Money amount) { return report::formatValue(amount.toDouble(), QStringLiteral("#,##0.00")); }
+
+report::Table readTable(db::Result r, const QStringList &columns) {
+    report::Table t(columns);
+    while (r.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns.size(); ++c) row << r.value(c);
+        t.append(row);
+    }
+    return t;
+}
+
+}  // namespace
+
+std::optional<reports::ReportRequest> PrintPatientStatement(const QString &prNo, const QDate &today, bool heading, db::Connection &c) {
+    return reception::patientStatement(
+        prNo, {.date = reception::StatementDate::WithTimeInBrackets, .bedLocation = true, .heading = heading, .today = today}, c);
+}
+
+GroupedReport PrintAccountSummary(const QString &prNo, const QString &patientName, const QString &consultant, db::Connection &c) {
+    const db::Backend b = c.backend();
+    const QString amount = db::dialect::moneySum(b, QStringLiteral("a.Amount"));
+    const QString positive = QStringLiteral(" having %1 > 0").arg(db::dialect::moneyRounded(b, QStringLiteral("sum(a.Amount)")));
+    const QString joined = QStringLiteral(" from PAccount a inner join AccTitles t on t.AccTID = a.ACTNo where a.PRNO = ? ");
+
+    // Titles: every title the PR number's rows carry whose amounts add up to more than 0.
+    report::Table titles = readTable(c.query(QStringLiteral("select t.account_title, a.LOC, a.PRNO") + joined +
+                                                 QStringLiteral("group by t.account_title, a.LOC, a.PRNO") + positive +
+                                                 QStringLiteral(" order by a.LOC, t.account_title"),
+                                             {prNo}),
+                                     {QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO")});
+    // Details of each title, with the same rule.
+    report::Table details = readTable(
+        c.query(QStringLiteral("select a.Details, t.account_title, a.LOC, a.PRNO, %1, %2, %3")
+                        .arg(amount, db::dialect::moneySum(b, QStringLiteral("a.Disc")), db::dialect::moneySum(b, QStringLiteral("a.AmountIn"))) +
+                    joined + QStringLiteral("group by t.account_title, a.LOC, a.PRNO, a.Details") + positive +
+                    QStringLiteral(" order by a.LOC, t.account_title, a.Details"),
+                {prNo}),
+        {QStringLiteral("Details"), QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO"), QStringLiteral("Amt"),
+         QStringLiteral("DSC"), QStringLiteral("TAmount")});
+    // The medicines sold to the PR number at the counter, under the sales title's rows. The
+    // line number keeps two equal lines of one invoice apart.
+    report::Table medicines = readTable(
+        c.query(QStringLiteral("select t.account_title, a.PRNO, a.LOC, m.InvNo, i.Code, i.Name, i.Qty, i.Net, i.Profit, "
+                               "coalesce(i.Net, 0) - coalesce(i.Profit, 0) "
+                               "from PAccount a inner join AccTitles t on t.AccTID = a.ACTNo "
+                               "inner join InvM m on m.PRNO = a.PRNO inner join Invoice i on i.InvNo = m.InvNo "
+                               "where a.PRNO = ? and a.ACTNo = ? "
+                               "group by t.account_title, a.PRNO, a.LOC, m.InvNo, i.SNO, i.Code, i.Name, i.Qty, i.Net, i.Profit "
+                               "order by m.InvNo, i.SNO"),
+                {prNo, frame::SalesAccount}),
+        {QStringLiteral("Grp"), QStringLiteral("PRNO"), QStringLiteral("Loc"), QStringLiteral("InvNo"), QStringLiteral("Code"),
+         QStringLiteral("Name"), QStringLiteral("Qty"), QStringLiteral("NET"), QStringLiteral("Profit"), QStringLiteral("Net2")});
+
+    // The totals, exact in money: a medicine footer per detail, a group footer per title, the
+    // grand total over the details printed.
+    const auto sameKey = [](const report::Table &a, int ra, const report::Table &b2, int rb, const QStringList &keys) {
+        for (const QString &k : keys)
+            if (a.rows[ra].value(a.indexOf(k)).toString() != b2.rows[rb].value(b2.indexOf(k)).toString()) return false;
+        return true;
+    };
+    const QStringList detailKeys{QStringLiteral("Loc"), QStringLiteral("Grp"), QStringLiteral("PRNO")};
+    const QStringList titleKeys{QStringLiteral("Loc"), QStringLiteral("Grp")};
+    details.columns << QStringLiteral("MNet") << QStringLiteral("MProfit") << QStringLiteral("MNet2");
+    for (int d = 0; d < details.rowCount(); ++d) {
+        db::Money net, profit, net2;
+        bool any = false;
+        for (int m = 0; m < medicines.rowCount(); ++m) {
+            if (!sameKey(details, d, medicines, m, detailKeys)) continue;
+            any = true;
+            net += db::Money::fromVariant(medicines.rows[m].value(7));
+            profit += db::Money::fromVariant(medicines.rows[m].value(8));
+            net2 += db::Money::fromVariant(medicines.rows[m].value(9));
+        }
+        details.rows[d] << (any ? figure(net) : QString()) << (any ? figure(profit) : QString()) << (any ? figure(net2) : QString());
+    }
+    titles.columns << QStringLiteral("GAmt") << QStringLiteral("GDsc") << QStringLiteral("GNet");
+    db::Money grand[3];
+    for (int g = 0; g < titles.rowCount(); ++g) {
+        db::Money sums[3];
+        for (int d = 0; d < details.rowCount(); ++d) {
+            if (!sameKey(titles, g, details, d, titleKeys)) continue;
+            for (int k = 0; k < 3; ++k) sums[k] += db::Money::fromVariant(details.rows[d].value(4 + k));
+        }
+        for (int k = 0; k < 3; ++k) {
+            titles.rows[g] << figure(sums[k]);
+            grand[k] += sums[k];
+        }
+    }
+
+    GroupedReport out{reports::rptAdmPatAcc(), report::Data(titles)};
+    out.data.nest(details, {{QStringLiteral("Loc"), QStringLiteral("Loc")}, {QStringLiteral("Grp"), QStringLiteral("Grp")}});
+    out.data.nest(medicines, {{QStringLiteral("Loc"), QStringLiteral("Loc")},
+                              {QStringLiteral("Grp"), QStringLiteral("Grp")},
+                              {QStringLiteral("PRNO"), QStringLiteral("PRNO")}});
+    out.layout.control(QStringLiteral("Label3")).caption = QStringLiteral("Patient Name : ") + patientName + QStringLiteral("  (PRNO : ") + prNo + u')';
+    out.layout.control(QStringLiteral("Label2")).caption = QStringLiteral("Consultant : ") + consultant;
+    for (int k = 0; k < 3; ++k) out.layout.control(QStringLiteral("Function%1").arg(4 + k)).caption = figure(grand[k]);
+    return out;
+}
+
+AdmissionPrints::AdmissionPrints(QString computerName, db::Connection &connection)
+    : m_computer(std::move(computerName)), m_connection(connection) {}
+
+std::optional<reports::ReportRequest> AdmissionPrints::slip(qint64 visitSno, bool heading) {
+    const QVariant prNo = m_connection.scalar(QStringLiteral("select PRNO from PHistory where SNO = ?"), {visitSno});
+    if (prNo.isNull() || prNo.toString().trimmed().isEmpty()) return std::nullopt;
+    return reception::VisitPrints(m_computer, m_connection).visitSlip(prNo.toString(), heading);
+}
+
+std::optional<reports::ReportRequest> AdmissionPrints::generalReceipt(qint64 ledgerSno, const PatientHead &head) {
+    db::Result r = m_connection.query(QStringLiteral("select dat, AmtRec from PAccount where PRNO = ? and SNO = ?"), {head.prNo, ledgerSno});
+    if (!r.next() || db::Money::fromVariant(r.value(1)).isZero()) return std::nullopt;
+    const QDate date = db::toDate(r.value(0));
+    r = db::Result();
+    reports::ReportRequest request{reports::rptGenReceipt(),
+                                   {QStringLiteral("select Details, AmtRec as Net from PAccount where PRNO = ? and SNO = ? order by SNO"),
+                                    {head.prNo, ledgerSno}},
+                                   {{QStringLiteral("Label12"), head.prNo},
+                                    {QStringLiteral("Label14"), date.toString(ReceiptDate)},
+                                    {QStringLiteral("Label16"), head.name},
+                                    {QStringLiteral("Label17"), head.age},
+                                    {QStringLiteral("Label18"), head.gender},
+                                    {QStringLiteral("Label19"), head.contact},
+                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)}}};
+    return request;
+}
+
+reception::ChargeReceiptOptions AdmissionPrints::options(reception::ChargeReceiptKind kind) {
+    return reception::ChargeReceipts(m_computer, m_connection).options(kind);
+}
+
+std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoice &choice, const PatientHead &head, bool heading) {
+    QVariantList headParams{choice.order};
+    const QString headCondition = serialCondition(choice.serials, headParams, QStringLiteral("sno"));
+    db::Result first = m_connection.query(QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo from QInvTestPrice where Invno = ?") +
+                                              headCondition + QStringLiteral(" order by sno"),
+                                          headParams);
+    if (!first.next()) return std::nullopt;
+    QVariantList row;
+    for (int k = 0; k < 6; ++k) row << first.value(k);
+    first = db::Result();
+
+    QVariantList params{choice.prNo, m_computer, AdmissionDesk};
+    const QString condition = serialCondition(choice.serials, params);
+    const QString amount = head.sehatCard ? QStringLiteral("0 as Amt") : QStringLiteral("Net as Amt");
+    const QDateTime now = ui::Clock::now();
+    reports::ReportRequest request{reports::rptRecTherm(),
+                                   {QStringLiteral("select AccTitle, ") + amount +
+                                        QStringLiteral(" from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition +
+                                        QStringLiteral(" order by AccTitle"),
+                                    params},
+                                   {{QStringLiteral("Label12"), row[0].toString()},
+                                    {QStringLiteral("Label13"), db::toDate(row[1]).toString(ReceiptDate)},
+                                    {QStringLiteral("Label14"), now.date().toString(ReceiptDate) + QStringLiteral(" / ") +
+                                                                    now.time().toString(QStringLiteral("hh:mm:ss AP"))},
+                                    {QStringLiteral("Label16"), row[2].toString()},
+                                    {QStringLiteral("Label17"), row[3].toString()},
+                                    {QStringLiteral("Label18"), row[4].toString()},
+                                    {QStringLiteral("Label19"), row[5].toString()},
+                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(choice.order)},
+                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + QString::number(head.pid)},
+                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)},
+                                    {QStringLiteral("Label24"), blankAsSpace(head.donor)}}};
+    request.layout.control(QStringLiteral("Label25")).visible = head.sehatCard;
+    request.heading = request.logo = heading;
+    return request;
+}
+
+void AdmissionPrints::countLaboratory(const LabChoice &choice) {
+    // Only this order's laboratory rows count the print: the other rows of the PR number were
+    // not on the paper.
+    QVariantList lineParams{choice.prNo, m_computer, AdmissionDesk};
+    const QString lines = serialCondition(choice.serials, lineParams);
+    m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ? and LOC = ? and LabNO = ? "
+                                        "and TmpRNDT in (select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") +
+                             lines + u')',
+                         QVariantList{choice.prNo, frame::Loc::AdmissionLaboratory, choice.order} + lineParams);
+    m_connection.execute(QStringLiteral("update TempLabAcc set Prints = coalesce(Prints, 0) + 1 where PRNO = ? and CompN = ? and Desk = ?") + lines,
+                         lineParams);
+}
+
+std::optional<reports::ReportRequest> AdmissionPrints::specialDiagnostics(const reception::DiagnosticChoice &choice, const PatientHead &head,
+                                                                          const QDate &admissionDate, bool heading) {
+    QVariantList params{head.prNo};
+    const QString condition = diagnosticCondition(choice, params);
+    if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ?") + condition, params).toInt() == 0)
+        return std::nullopt;
+    const QString amount = head.sehatCard ? QStringLiteral("0 as Amt") : QStringLiteral("AmountIn as Amt");
+    const QString date = admissionDate.toString(ReceiptDate);
+    reports::ReportRequest request{reports::rptSplDg(),
+                                   {QStringLiteral("select Details, ") + amount + QStringLiteral(" from PAccount where PRNO = ?") + condition +
+                                        QStringLiteral(" order by SNO"),
+                                    params},
+                                   {{QStringLiteral("Label12"), head.prNo},
+                                    {QStringLiteral("Label13"), date},
+                                    {QStringLiteral("Label14"), date},
+                                    {QStringLiteral("Label16"), head.name},
+                                    {QStringLiteral("Label17"), head.age},
+                                    {QStringLiteral("Label18"), head.gender},
+                                    {QStringLiteral("Label19"), head.contact},
+                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)}}};
+    request.layout.control(QStringLiteral("Label20")).visible = head.sehatCard;
+    request.heading = request.logo = heading;
+    return request;
+}
+
+void AdmissionPrints::countSpecialDiagnostics(const QString &prNo, const reception::DiagnosticChoice &choice) {
+    QVariantList params{prNo};
+    const QString condition = diagnosticCondition(choice, params);
+    m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ?") + condition, params);
+    QVariantList workParams{m_computer, AdmissionDesk, prNo};
+    const QString workCondition = diagnosticCondition(choice, workParams);
+    m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where CompN = ? and Desk = ? and PRNO = ?") +
+                             workCondition,
+                         workParams);
+}
+
+}  // namespace inpatient

@@ -1,0 +1,43 @@
+#pragma once
+// The blood donors arranged for an admission, numbered within its PR number.
+//
+//   inpatient::BloodDonorStore donors;
+//   const int sno = donors.save({prNo, 0, today, "Imran", "", "", "", "Ward sister", "B+ive"});
+//   frame::FillGrid(inpatient::BloodDonorStore::grid(prNo), grid);
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+
+namespace inpatient {
+
+struct BloodDonor {
+    QString prNo;
+    int sno = 0;  // 0: a new donor, numbered by the save
+    QDate date;
+    QString name, address, cnic, contact, managedBy, bloodGroup;
+};
+
+class BloodDonorStore {
+public:
+    explicit BloodDonorStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
+
+    // The serial the next donor of the PR number is expected to get.
+    int nextSerial(const QString &prNo);
+    // Newest first: SNO, DDate, DName, BloodGroup, Address, CNIC, Contact, ManagedBy.
+    static db::Statement grid(const QString &prNo);
+    std::optional<BloodDonor> donor(const QString &prNo, int sno);
+
+    // Rewrites the donor with that serial when the PR number has one, else adds the donor
+    // under a serial taken in the save; a blank address, identity card or contact is stored
+    // as "..", "000" and "00". Gives the serial written.
+    int save(BloodDonor donor);
+    void remove(const QString &prNo, int sno);
+
+private:
+    db::Connection &m_connection;
+};
+
+}  // namespace inpatient

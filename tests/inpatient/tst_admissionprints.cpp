@@ -1,0 +1,361 @@
+// The admission desk's papers read from the rendered documents: the slip of the admission
+// shown, the statement, the grouped account summary with its medicines, the general receipt,
+// and the laboratory and special-diagnostic receipts with their print counts, Sehat Card
+// amounts and direct printing in copies.
+#include <QtTest>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "frame/data/settingsstore.h"
+#include "frame/widgets/flexgrid.h"
+#include "inpatient/screens/admissionlabtab.h"
+#include "inpatient/screens/admissionreceipts.h"
+#include "inpatient/screens/diagnosticstab.h"
+#include "platform/report/preview.h"
+#include "reception/screens/chargegrid.h"
+#include "support/pdftext.h"
+#include "support/testdb.h"
+#include "chargedesk.h"
+
+using chargedesk::conn;
+using chargedesk::count;
+using chargedesk::value;
+using testsupport::child;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+// The document last shown in the layout's preview, nullptr when none is shown.
+const report::Document *shown(const char *layout) {
+    report::PreviewWindow *w = report::previewWindow(QLatin1String(layout));
+    return w && w->isVisible() ? &w->document() : nullptr;
+}
+
+void hideAll() {
+    for (const char *layout : {"rptParchi1", "rptPAccounts", "rptAdmPatAcc", "rptGenReceipt", "rptRecTherm", "rptSplDg"})
+        report::hidePreview(QLatin1String(layout));
+}
+
+void addTest(QWidget *w, const QString &code) {
+    type(w, "txtTestCode", code);
+    QTest::keyClick(child<QLineEdit>(w, "txtTestCode"), Qt::Key_Return);
+    frame::FlexGrid *list = w->findChild<inpatient::AdmissionLabTab *>()->MsTestList;
+    if (list->isVisible()) {
+        for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    click(w, "cmdAddTest");
+}
+
+// Selects the grid rows whose column holds one of the values (none: no row current at all).
+void selectRows(reception::ChargeGrid *grid, int column, const QStringList &values) {
+    grid->clearSelection();
+    grid->setCurrentIndex(QModelIndex());
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (values.contains(grid->value(row, column)))
+            grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows |
+                                                                               QItemSelectionModel::Current);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (values.contains(grid->value(row, column))) {
+            grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            break;
+        }
+}
+
+// "details:prints" of the PR number's ledger rows with that location code, in ledger order.
+QStringList printCounts(const QString &prNo, int loc) {
+    QStringList out;
+    db::Result r = conn().query("select Details, Prints from PAccount where PRNO = ? and LOC = ? order by SNO", {prNo, loc});
+    while (r.next()) out << r.value(0).toString() + u':' + r.value(1).toString();
+    return out;
+}
+
+void ledgerRow(const QString &prNo, int loc, int account, const QString &details, int amount, int disc, int received = 0) {
+    conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, Disc, AmountIn, AmtRec, Prints) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                   {prNo, loc, account, details, chargedesk::Today, amount, disc, amount - disc, received});
+}
+
+}  // namespace
+
+class TestAdmissionPrints : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+    chargedesk::Desk desk() { return {*ws}; }
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        chargedesk::seed();
+        hideAll();
+    }
+    void cleanup() {
+        hideAll();
+        ws.reset();
+    }
+
+    // The slip is the admission on screen's, whatever the navigation stepped to last.
+    void slipOfTheAdmissionShown() {
+        const qint64 other = wardfixtures::admitted(QStringLiteral("Zara Khan"), chargedesk::Today, wardfixtures::bed(1, 1, 2, 1500)).sno;
+        const qint64 sno = chargedesk::admitted();
+        auto w = desk().load(sno);
+        w->state().NavigationSno = qint32(other);
+        click(w.get(), "CmdPrint");
+        const report::Document *doc = shown("rptParchi1");
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("LbName"), QStringList{"Amina Bibi"});
+        QCOMPARE(doc->texts("LbPhNo"), QStringList{chargedesk::prOf(sno)});
+    }
+
+    // Titles and details adding up to 0 or less stay out; the details of one text are one line;
+    // the medicines sold to the PR number hang under the sales title; the statement of the same
+    // ledger prints every row, the bed and the balance.
+    void summaryAndStatement() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);  // the load rebuilds the room charges: the ledger is written after it
+        conn().execute("delete from PAccount where PRNO = ?", {pr});
+        ledgerRow(pr, 5, 134, "Ward A (A-1)", 1500, 100);
+        ledgerRow(pr, 5, 134, "Ward A (A-1)", 1500, 100);
+        ledgerRow(pr, 18, 120, "CBC", 300, 0);
+        ledgerRow(pr, 18, 120, "LFT", 0, 0);
+        ledgerRow(pr, 6, 107, "Cash Received", 0, 0, 5000);
+        ledgerRow(pr, 6, 127, "Dressing", 200, 0);
+        ledgerRow(pr, 6, 127, "Dressing refund", -500, 0);
+        ledgerRow(pr, 11, 108, "Sale Invoice", 450, 0);
+        conn().execute("insert into InvM (RNDT, dat, PRNO, Net) values ('SALE-1', ?, ?, 450)", {chargedesk::Today, pr});
+        const int inv = count("select InvNo from InvM where RNDT = 'SALE-1'");
+        conn().execute("insert into Invoice (SNO, InvNo, Code, Name, Qty, Net, Profit) values (1, ?, 'P1', 'Panadol', 2, 100, 20), "
+                       "(2, ?, 'A7', 'Augmentin', 1, 350, 50)",
+                       {inv, inv});
+        // Another patient's sale is not this one's.
+        conn().execute("insert into InvM (RNDT, dat, PRNO, Net) values ('SALE-2', ?, 'OTHER', 90)", {chargedesk::Today});
+        conn().execute("insert into Invoice (SNO, InvNo, Code, Name, Qty, Net, Profit) values (1, ?, 'X1', 'Brufen', 1, 90, 10)",
+                       {count("select InvNo from InvM where RNDT = 'SALE-2'")});
+
+        inpatient::printAccountSummary(*w);
+        const report::Document *doc = shown("rptAdmPatAcc");
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("txtHeading"), (QStringList{"Room Charges", "Sales", "Lab Tests"}));
+        QCOMPARE(doc->texts("txtDes"), (QStringList{"Ward A (A-1)", "Sale Invoice", "CBC"}));
+        QCOMPARE(doc->texts("txtResult"), (QStringList{"3,000.00", "450.00", "300.00"}));
+        QCOMPARE(doc->texts("txtRange"), (QStringList{"2,800.00", "450.00", "300.00"}));
+        QCOMPARE(doc->texts("Function1"), (QStringList{"3,000.00", "450.00", "300.00"}));
+        QCOMPARE(doc->texts("Function2"), (QStringList{"200.00", "0.00", "0.00"}));
+        QCOMPARE(doc->texts("Function4"), QStringList{"3,750.00"});
+        QCOMPARE(doc->texts("Function5"), QStringList{"200.00"});
+        QCOMPARE(doc->texts("Function6"), QStringList{"3,550.00"});
+        QCOMPARE(doc->texts("Text2"), (QStringList{"Panadol", "Augmentin"}));
+        QCOMPARE(doc->texts("Text6"), (QStringList{"80.00", "300.00"}));
+        QVERIFY(doc->texts("Function7").contains(QStringLiteral("450.00")));
+        QVERIFY(doc->texts("Function9").contains(QStringLiteral("380.00")));
+        QVERIFY(!doc->texts("Function7").contains(QStringLiteral("0.00")));  // no medicine footer figures under other details
+        QVERIFY(doc->texts("Label3").first().contains(QStringLiteral("(PRNO : ") + pr + u')'));
+        for (const char *caption : {"Group Total", "Grand Total", "Accountant Signature", "Director Finance", "Patient Signature"})
+            QVERIFY2(doc->pageTexts(0).contains(QLatin1String(caption)), caption);
+
+        inpatient::printStatement(*w);
+        const report::Document *statement = shown("rptPAccounts");
+        QVERIFY(statement);
+        QCOMPARE(statement->texts("Label29"), QStringList{value("select BedLoc from QPatBedInfo where PID = ?", {w->state().CurrentPatientId})});
+        QVERIFY(!statement->texts("Label29").first().trimmed().isEmpty());
+        // Net 3,250 less 5,000 received.
+        QCOMPARE(statement->texts("Label27"), QStringList{"-1750"});
+        QCOMPARE(statement->texts("Text2").size(), 8);
+    }
+
+    void generalReceipt_data() {
+        QTest::addColumn<int>("received");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("a receipt") << 5000 << true;
+        QTest::newRow("a charge received nothing") << 0 << false;
+    }
+    void generalReceipt() {
+        QFETCH(int, received);
+        QFETCH(bool, printed);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        ledgerRow(pr, 6, received ? 107 : 127, "Cash Received", received ? 0 : 200, 0, received);
+        const qint64 row = count("select max(SNO) from PAccount where PRNO = ?", {pr});
+        auto w = desk().load(sno);
+        inpatient::printGeneralReceipt(*w, row);
+        const report::Document *doc = shown("rptGenReceipt");
+        QCOMPARE(doc != nullptr, printed);
+        if (!printed) return;
+        QCOMPARE(doc->texts("Text2"), QStringList{"Cash Received"});
+        QCOMPARE(doc->texts("Text1"), QStringList{"5,000.00"});
+        QCOMPARE(doc->texts("Function1"), QStringList{"5,000.00"});
+        QCOMPARE(doc->texts("Label12"), QStringList{pr});
+        QCOMPARE(doc->texts("Label14"), QStringList{"05-Mar-2024"});
+        QCOMPARE(doc->texts("Label16"), QStringList{"Amina Bibi"});
+        QVERIFY(doc->pageTexts(0).contains(QStringLiteral("GENERAL RECEIPT")));
+    }
+
+    // The receipt of the current order; the print counts on this order's rows only (and on the
+    // chosen lines' only), not on the other order or the room charge.
+    void laboratoryReceipt_data() {
+        QTest::addColumn<bool>("sehatCard");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("tests");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("labPrints");
+        const QStringList all;
+        QTest::newRow("General, all") << false << all << QStringList{"Sugar", "Urine"} << QStringList{"100.00", "200.00"} << "300.00"
+                                      << QStringList{"Blood count:0", "Sugar:1", "Urine:1"};
+        QTest::newRow("Sehat Card, all") << true << all << QStringList{"Sugar", "Urine"} << QStringList{"0.00", "0.00"} << "0.00"
+                                         << QStringList{"Blood count:0", "Sugar:1", "Urine:1"};
+        QTest::newRow("General, selected") << false << QStringList{"C"} << QStringList{"Urine"} << QStringList{"200.00"} << "200.00"
+                                           << QStringList{"Blood count:0", "Sugar:0", "Urine:1"};
+    }
+    void laboratoryReceipt() {
+        QFETCH(bool, sehatCard);
+        QFETCH(QStringList, chosen);
+        const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "B");
+        click(w.get(), "cmdSaveLab");
+        click(w.get(), "cmdNewOrder");
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "cmdSaveLab");
+        const QStringList roomBefore = printCounts(pr, 5);
+        auto *box = w->findChild<inpatient::AdmissionLabReceipt *>();
+        QVERIFY(box->cmdPrintLab->isEnabled());
+        if (!chosen.isEmpty()) {
+            click(w.get(), "optPrintSelected");
+            selectRows(w->findChild<inpatient::AdmissionLabTab *>()->MsLab, 1, chosen);
+        }
+        click(w.get(), "cmdPrintLab");
+
+        const report::Document *doc = shown("rptRecTherm");
+        QVERIFY(doc);
+        QTEST(doc->texts("Text2"), "tests");
+        QTEST(doc->texts("Text1"), "amounts");
+        QTEST(doc->texts("Function1").value(0), "total");
+        QCOMPARE(doc->texts("Label25"), sehatCard ? QStringList{"SC"} : QStringList{});
+        QCOMPARE(doc->texts("Label12"), QStringList{pr});
+        QCOMPARE(doc->texts("Label20"), QStringList{QStringLiteral("Lab # : %1").arg(w->state().CurrentLabNo)});
+        QCOMPARE(doc->texts("Label16"), QStringList{"Amina Bibi"});
+        QTEST(printCounts(pr, 18), "labPrints");
+        QCOMPARE(printCounts(pr, 5), roomBefore);
+        QCOMPARE(count("select coalesce(sum(Prints), 0) from TempLabAcc where PRNO = ? and CompN = 'DESK-A'", {pr}), chosen.isEmpty() ? 2 : 1);
+    }
+
+    void laboratoryReceiptRefused_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unsaved test") << false << "Save the test record and then try to print." << "Print";
+        QTest::newRow("no line chosen") << true << "No test record to print." << "No Record";
+    }
+    void laboratoryReceiptRefused() {
+        QFETCH(bool, saved);
+        const qint64 sno = chargedesk::admitted();
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "A");
+        if (saved) {
+            click(w.get(), "cmdSaveLab");
+            click(w.get(), "optPrintSelected");
+            selectRows(w->findChild<inpatient::AdmissionLabTab *>()->MsLab, 1, {});
+        }
+        click(w.get(), "cmdPrintLab");
+        QTEST(ws->ui.lastMessage(), "message");
+        QTEST(ws->ui.messages.last().title, "title");
+        QVERIFY(!shown("rptRecTherm"));
+        QCOMPARE(count("select coalesce(sum(Prints), 0) from PAccount where PRNO = ?", {chargedesk::prOf(sno)}), 0);
+    }
+
+    // Direct printing: no preview, the copies DefOptions give, on the current printer (the PDF
+    // printer of the test workstation), read back.
+    void laboratoryReceiptPrintedDirectly() {
+        frame::SettingsStore settings;
+        settings.setOption(5, "Valu2", 1);
+        settings.setOption(7, "Valu1", 2);
+        const qint64 sno = chargedesk::admitted();
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "A");
+        click(w.get(), "cmdSaveLab");
+        click(w.get(), "cmdPrintLab");
+        QVERIFY(!shown("rptRecTherm"));
+        const QFileInfoList pdfs = QDir(ws->folder() + QStringLiteral("PDF")).entryInfoList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), 1);
+        const QStringList pages = testsupport::pdfPages(pdfs.first().absoluteFilePath());
+        QCOMPARE(pages.size(), 2);
+        for (const QString &page : pages) {
+            QVERIFY(page.contains(QStringLiteral("Sugar")));
+            QVERIFY(page.contains(chargedesk::prOf(sno)));
+            QVERIFY(page.contains(QStringLiteral("100.00")));
+        }
+        QCOMPARE(printCounts(chargedesk::prOf(sno), 18), QStringList{"Sugar:1"});
+    }
+
+    void diagnosticsReceipt_data() {
+        QTest::addColumn<bool>("sehatCard");
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("prints");
+        QTest::newRow("General, group") << false << true << QStringList{"CT Scan", "MRI Brain"} << QStringList{"3,000.00", "8,000.00"}
+                                        << QStringList{"CT Scan:1", "MRI Brain:1", "X-Ray Chest:0"};
+        QTest::newRow("General, selected") << false << false << QStringList{"CT Scan"} << QStringList{"3,000.00"}
+                                           << QStringList{"CT Scan:1", "MRI Brain:0", "X-Ray Chest:0"};
+        QTest::newRow("Sehat Card, group") << true << true << QStringList{"CT Scan", "MRI Brain"} << QStringList{"0.00", "0.00"}
+                                           << QStringList{"CT Scan:1", "MRI Brain:1", "X-Ray Chest:0"};
+    }
+    void diagnosticsReceipt() {
+        QFETCH(bool, sehatCard);
+        QFETCH(bool, group);
+        const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        auto *tab = w->findChild<inpatient::DiagnosticsTab *>();
+        for (int item : {1, 2, 3}) {
+            frame::FlexGrid *list = tab->MsPriceList;
+            for (int row = 1; row < list->Rows(); ++row)
+                if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
+            click(w.get(), "cmdAddUpdate");
+        }
+        click(w.get(), "cmdSaveDiag");
+        for (int row = 0; row < tab->MsDiagnostics->rowCount(); ++row)
+            if (tab->MsDiagnostics->value(row, 4) == QStringLiteral("CT Scan")) tab->MsDiagnostics->setCurrentCell(row, 4);
+        click(w.get(), group ? "optPrintGroup" : "optPrintSelectedDiag");
+        click(w.get(), "cmdPrintDiag");
+
+        const report::Document *doc = shown("rptSplDg");
+        QVERIFY(doc);
+        QTEST(doc->texts("Text2"), "details");
+        QTEST(doc->texts("Text1"), "amounts");
+        QCOMPARE(doc->texts("Label20"), sehatCard ? QStringList{"SC"} : QStringList{});
+        QCOMPARE(doc->texts("Label13"), QStringList{"05-Mar-2024"});
+        QTEST(printCounts(pr, 19), "prints");
+    }
+
+    void diagnosticsReceiptWithoutSavedLine() {
+        const qint64 sno = chargedesk::admitted();
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        auto *tab = w->findChild<inpatient::DiagnosticsTab *>();
+        tab->MsPriceList->setRow(1);
+        click(w.get(), "cmdAddUpdate");
+        tab->MsDiagnostics->setCurrentCell(0, 4);
+        click(w.get(), "optPrintSelectedDiag");
+        click(w.get(), "cmdPrintDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No test record to print."));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Record"));
+        QVERIFY(!shown("rptSplDg"));
+    }
+};
+
+QTEST_MAIN(TestAdmissionPrints)
+#include "tst_admissionprints.moc"
