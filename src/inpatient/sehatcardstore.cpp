@@ -14,6 +14,7 @@
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reception/visitnumbers.h"
+#include "reports/inpatient/rptRecTherm.h"
 #include "reports/reception/rptSplDg.h"
 
 namespace inpatient {
@@ -27,6 +28,9 @@ const int SehatCardAdmission = int(AdmissionType::SehatCard);
 
 const QString OtherChargesCondition = QStringLiteral("PRNO = ? and LOC = ? and coalesce(ActNo, 0) not in (?, ?)");
 QVariantList otherChargesParams(const QString &prNo) { return {prNo, frame::Loc::Admission, PackageTitle, frame::CashAccount}; }
+
+QString receiptDate(const QVariant &day) { return QLocale::c().toString(db::toDate(day), QStringLiteral("dd-MMM-yyyy")); }
+QString orSpace(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
 
 QString stored(const QString &typed, const QString &blank) { return typed.trimmed().isEmpty() ? blank : typed.trimmed(); }
 
@@ -152,7 +156,7 @@ std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QStrin
     if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where ") + condition, params).toInt() == 0) return std::nullopt;
     db::Result r = m_connection.query(QStringLiteral("select RgDate, PName, Age, PContactNo, Gender, PID from QPatientRecord where PRNo = ?"), {prNo});
     r.next();
-    const QString registered = QLocale::c().toString(db::toDate(r.value(0)), QStringLiteral("dd-MMM-yyyy"));
+    const QString registered = receiptDate(r.value(0));
     const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {r.value(5)}).toString();
     reports::ReportRequest request{reports::rptSplDg(),
                                    {QStringLiteral("select Details, AmountIn as Amt from PAccount where ") + condition +
@@ -165,13 +169,38 @@ std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QStrin
                                     {QStringLiteral("Label17"), r.value(2).toString()},
                                     {QStringLiteral("Label18"), r.value(4).toString()},
                                     {QStringLiteral("Label19"), r.value(3).toString()},
-                                    {QStringLiteral("Label15"), bed.trimmed().isEmpty() ? QStringLiteral(" ") : bed}}};
+                                    {QStringLiteral("Label15"), orSpace(bed)}}};
     request.layout.control(QStringLiteral("Label20")).visible = true;
     if (!diagnostics) {
         request.layout.control(QStringLiteral("Label14")).visible = false;
         request.layout.control(QStringLiteral("Label14Caption")).visible = false;
         request.captions.insert(QStringLiteral("Label2"), QStringLiteral("Special Charges"));
     }
+    request.heading = request.logo = heading;
+    return request;
+}
+
+std::optional<reports::ReportRequest> SehatCardStore::laboratoryReceipt(const QString &prNo, int labNo, const QDate &today, bool heading) {
+    db::Result head = m_connection.query(
+        QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo, PID from QInvTestPrice where Invno = ? order by sno"), {labNo});
+    if (!head.next()) return std::nullopt;
+    const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {head.value(6)}).toString();
+    reports::ReportRequest request{reports::rptRecTherm(),
+                                   {QStringLiteral("select Details as AccTitle, AmountIn as Amt from PAccount where PRNO = ? and ActNo = ? "
+                                                   "order by SNO"),
+                                    {prNo, LaboratoryTitle}},
+                                   {{QStringLiteral("Label12"), head.value(0).toString()},
+                                    {QStringLiteral("Label13"), receiptDate(head.value(1))},
+                                    {QStringLiteral("Label14"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"))},
+                                    {QStringLiteral("Label16"), head.value(2).toString()},
+                                    {QStringLiteral("Label17"), head.value(3).toString()},
+                                    {QStringLiteral("Label18"), head.value(4).toString()},
+                                    {QStringLiteral("Label19"), head.value(5).toString()},
+                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(labNo)},
+                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + head.value(6).toString()},
+                                    {QStringLiteral("Label15"), orSpace(bed)},
+                                    {QStringLiteral("Label24"), QStringLiteral(" ")}}};
+    request.layout.control(QStringLiteral("Label25")).visible = true;
     request.heading = request.logo = heading;
     return request;
 }

@@ -109,6 +109,10 @@ public:
     // receipt, in the Sehat Card form; nullopt when the case has no such line.
     std::optional<reports::ReportRequest> chargeReceipt(const QString &prNo, bool diagnostics, bool heading);
 
+    // Every laboratory test line of the case on the laboratory receipt, headed by order labNo;
+    // nullopt when that order has no priced test.
+    std::optional<reports::ReportRequest> laboratoryReceipt(const QString &prNo, int labNo, const QDate &today, bool heading);
+
     frame::SaveOutcome<PaidCase> PostCaseReceipt(const CasePaymentEntry &entry, const frame::SaveContext &context);
 
 private:

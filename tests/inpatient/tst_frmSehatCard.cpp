@@ -17,6 +17,7 @@
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/frmSehatCard.h"
 #include "platform/report/document.h"
+#include "platform/report/preview.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -281,6 +282,53 @@ private slots:
         click(w.get(), "cmdPrintDiagnostics");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No test record to print."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Record"));
+    }
+
+    // The reprints: the laboratory receipt lists every laboratory line of the case under the
+    // current order's heading with the "SC" mark; "Account Report" is the patient statement; a
+    // sale invoice prints in the Sehat Card form.
+    void reprints() {
+        const QString pr = admit("Amina Bibi");
+        const qint64 pid = value("select PID from PHistory where PRNO = ?", {pr}).toLongLong();
+        auto w = open();
+        search(w.get(), pr);
+        click(w.get(), "cmdPrintLab");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No test record to print."));
+        QVERIFY(!report::previewWindow(QStringLiteral("rptRecTherm")));
+
+        conn().execute("insert into Lab (InvNo, PRNO, dat) values (8, ?, ?), (9, ?, ?)", {pr, Today.addDays(-1), pr, Today});
+        conn().execute("insert into LabTest (InvNo, SNO) values (8, 1), (9, 1)");
+        ledgerRow(pr, 400, 0, 120, 18, "CBC");
+        ledgerRow(pr, 300, 0, 120, 18, "LFT");
+        conn().execute("insert into InvM (InvNo, RNDT, dat, InvTime, PID, PRNO, DiscAmount) values (3, 'T3', ?, '10:00:00', ?, ?, 0)",
+                       {Today, pid, pr});
+        conn().execute("insert into Invoice (SNO, InvNo, Code, Name, Batch, STP, Qty, Units, Disc, Stax, Net) values "
+                       "(1, 3, 'P1', 'Panadol', 'B1', 12.5, 4, 0, 0, 0, 50)");
+        search(w.get(), pr);
+        QCOMPARE(grid(w.get(), "grdLabOrders")->Rows(), 3);
+        click(w.get(), "cmdPrintLab");
+        report::PreviewWindow *lab = report::previewWindow(QStringLiteral("rptRecTherm"));
+        QVERIFY(lab);
+        const QString labPage = lab->document().pageTexts(0).join(u'\n');
+        for (const QString &expected : {QStringLiteral("CBC"), QStringLiteral("LFT"), QStringLiteral("Lab # : 8"), QStringLiteral("04-Mar-2024"),
+                                        QStringLiteral("05-Mar-2024"), QStringLiteral("PID # : ") + QString::number(pid), QStringLiteral("A-1")})
+            QVERIFY2(labPage.contains(expected), qPrintable(expected));
+        QCOMPARE(lab->document().texts(QStringLiteral("Label25")), QStringList{QStringLiteral("SC")});
+
+        click(w.get(), "cmdAccountReport");
+        report::PreviewWindow *statement = report::previewWindow(QStringLiteral("rptPAccounts"));
+        QVERIFY(statement);
+        const QString statementText = statement->document().pageTexts(0).join(u'\n');
+        QVERIFY(statementText.contains(QStringLiteral("Amina Bibi")));
+        QVERIFY(statementText.contains(QStringLiteral("LFT")));
+        QVERIFY(statementText.contains(QStringLiteral("2,200")) || statementText.contains(QStringLiteral("2200")));
+
+        click(w.get(), "cmdPrintSale");
+        report::PreviewWindow *sale = report::previewWindow(QStringLiteral("rptInvTherm1"));
+        QVERIFY(sale);
+        const QString saleText = sale->document().pageTexts(0).join(u'\n');
+        QVERIFY(saleText.contains(QStringLiteral("Panadol")));
+        QCOMPARE(sale->document().texts(QStringLiteral("Label2")), QStringList{QStringLiteral("SC")});
     }
 
     void theMenuEntryOpensTheDesk() {

@@ -19,6 +19,7 @@
 #include "frame/widgets/guard.h"
 #include "inpatient/admission.h"
 #include "inpatient/admissionaccount.h"
+#include "inpatient/admissionprints.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/ui/clock.h"
@@ -326,12 +327,25 @@ void frmSehatCard::printChargeReceipt(bool diagnostics) {
     frame::ShowReport(*request);
 }
 
-void frmSehatCard::cmdPrintLab_Click() {}
+void frmSehatCard::cmdPrintLab_Click() {
+    frame::guard([this] {
+        if (m_prNo.isEmpty()) return;
+        const std::optional<reports::ReportRequest> request = m_store.laboratoryReceipt(
+            m_prNo, currentNumber(grdLabOrders), ui::Clock::today(), frame::session().settings.printHeadingReports);
+        if (!request) return ui::message(QStringLiteral("No test record to print."), QStringLiteral("No Record"), ui::Icon::Critical);
+        frame::ShowReport(*request);
+    });
+}
 
 void frmSehatCard::cmdAccountReport_Click() {
     frame::guard([this] { PrintPatientStatement(); });
 }
 
-void frmSehatCard::PrintPatientStatement() {}
+void frmSehatCard::PrintPatientStatement() {
+    if (m_prNo.isEmpty()) return;
+    const std::optional<reports::ReportRequest> statement =
+        inpatient::PrintPatientStatement(m_prNo, ui::Clock::today(), frame::session().settings.printHeadingPrescription);
+    if (statement) frame::ShowReport(*statement);
+}
 
 }  // namespace inpatient
