@@ -18,7 +18,6 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/admission.h"
-#include "inpatient/admissionaccount.h"
 #include "inpatient/admissionprints.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardterms.h"
@@ -38,7 +37,7 @@ QString shownDate(const QDate &d) { return d.isValid() ? QLocale::c().toString(d
 QString wholeUnits(db::Money m) { return m.toString(0); }
 QString statusText(int admitted) { return admitted == 1 ? QStringLiteral("Admitted") : QStringLiteral("Discharged"); }
 
-// The grid's first data row's value in the column of that heading; "" when the grid is empty.
+// A row's value in the column of that heading; "" when the grid has no such column.
 QString cell(const frame::FlexGrid *grid, int row, const QString &heading) {
     for (int col = 0; col < grid->Cols(); ++col)
         if (grid->TextMatrix(0, col).compare(heading, Qt::CaseInsensitive) == 0) return grid->TextMatrix(row, col);
@@ -90,7 +89,6 @@ void frmSehatCard::ClearAll() {
     m_prNo.clear();
     m_consultant = 0;
     m_admitted = 0;
-    m_pid = 0;
     for (QLabel *shown : {lblPRNo, lblRegDate, lblDischargeDate, lblPatientName, lblContact, lblConsultant, lblDepartment, lblStatus})
         shown->clear();
     for (QLineEdit *box : {txtSearch, txtCheque, txtBank, txtRemarks, txtNetCaseAmount}) box->clear();
@@ -172,8 +170,6 @@ void frmSehatCard::LoadCase(const QString &prNo) {
     lblToken->setText(m_token);
     m_consultant = c->consultantId;
     m_admitted = c->admitted;
-    m_pid = c->pid;
-    m_registered = c->registered;
     lblPRNo->setText(c->prNo);
     lblRegDate->setText(shownDate(c->registered));
     lblDischargeDate->setText(shownDate(c->discharged));

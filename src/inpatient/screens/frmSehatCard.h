@@ -59,9 +59,7 @@ private:
     QString m_prNo;      // the loaded case; empty until one is loaded
     QString m_token;     // voucher token of the next payment
     int m_consultant = 0;
-    int m_admitted = 0;
-    qint64 m_pid = 0;
-    QDate m_registered;
+    int m_admitted = 0;  // 1 admitted, 2 discharged
 
     QLineEdit *txtSearch = nullptr;
     QLabel *lblPRNo = nullptr, *lblRegDate = nullptr, *lblDischargeDate = nullptr, *lblPatientName = nullptr, *lblContact = nullptr,
