@@ -12,6 +12,7 @@ void registerSchema() {
         declareStatementTables(schema);
         declareVisitViews(schema);
         declareReceiptViews(schema);
+        declareSaleLineViews(schema);
     });
 }
 

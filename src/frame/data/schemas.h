@@ -9,5 +9,6 @@ void declareFrameTables(db::Schema &schema);
 void declareStatementTables(db::Schema &schema);
 void declareVisitViews(db::Schema &schema);
 void declareReceiptViews(db::Schema &schema);
+void declareSaleLineViews(db::Schema &schema);
 
 }  // namespace frame

@@ -17,6 +17,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/clock.h"
 
 namespace inpatient {
@@ -33,12 +34,6 @@ public:
         QSpinBox::stepBy(steps);
         if (stepped) stepped();
     }
-};
-
-// The hourglass for the length of a handler.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
 }  // namespace
@@ -113,7 +108,7 @@ CaseListFilter frmSCRep::currentFilter() const { return {Text2->value(), current
 
 void frmSCRep::LoadCaseList() {
     frame::guard([&] {
-        BusyPointer busy;
+        frame::WaitCursor busy;
         frame::FillGrid(SehatCardReports::caseList(currentFilter()), MSF1);
         Label1->setText(QStringLiteral("Records Displayed:  ") + QString::number(MSF1->Rows() - 1));
     });
@@ -143,7 +138,7 @@ void frmSCRep::ExportCaseSheet() {
     const QList<QPushButton *> buttons{cmdReport, cmdDetail1, cmdDetail2, cmdExcel, cmdClose};
     for (QPushButton *b : buttons) b->setEnabled(false);
     frame::guard([&] {
-        BusyPointer busy;
+        frame::WaitCursor busy;
         frame::FillGrid(SehatCardReports::caseSheet(currentFilter()), MSF2);
         frame::FlexExcel(MSF2, PG);
     });

@@ -9,6 +9,7 @@
 #include "inpatient/screens/frmRooms.h"
 #include "inpatient/screens/frmSCRep.h"
 #include "inpatient/screens/frmSCRep2.h"
+#include "inpatient/screens/frmSehatCard.h"
 #include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
@@ -27,6 +28,7 @@ void registerScreens() {
     frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
     frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
     installAdmissionPrints();
+    frame::registerScreen<frmSehatCard>(QStringLiteral("frmSehatCard"));
 }
 
 }  // namespace inpatient

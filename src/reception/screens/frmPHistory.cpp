@@ -22,6 +22,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/fieldrows.h"
 
@@ -34,12 +35,6 @@ namespace {
 // PFG's columns after the row number.
 constexpr int PidColumn = 1, NameColumn = 2, PrNoColumn = 3, ContactColumn = 5, AddressColumn = 6, AdmittedColumn = 9;
 constexpr int Discharged = 2;
-
-// The hourglass while a list is read.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -149,7 +144,7 @@ frmPHistory::frmPHistory(QWidget *parent)
 
 void frmPHistory::FillPatientList() {
     frame::guard([this] {
-        Hourglass wait;
+        frame::WaitCursor wait;
         HistoryFilters f{Text1->text(), Text2->text(), Text3->text(), Text8->text(), VisitState::Any};
         if (Option2->isChecked()) f.state = VisitState::OutPatient;
         else if (Option3->isChecked()) f.state = VisitState::Admitted;

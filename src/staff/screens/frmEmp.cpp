@@ -18,6 +18,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/frmESearch.h"
@@ -452,13 +453,9 @@ void frmEmp::picRetrieve2(qint64 eid) { exportPicture(eid, StaffPicture::Card); 
 
 void frmEmp::exportPicture(qint64 eid, StaffPicture which) {
     frame::guard([eid, which] {
-        struct BusyPointer {
-            BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-            ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-        };
         QString path;
         {
-            const BusyPointer busy;
+            const frame::WaitCursor busy;
             path = StaffPictureStore().exportTo(frame::DesktopPath(), eid, which);
         }
         if (!path.isEmpty()) ui::message(QStringLiteral("Downloaded to : ") + path, {}, ui::Icon::None);

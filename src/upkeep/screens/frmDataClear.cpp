@@ -15,6 +15,7 @@
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "upkeep/dataclearing.h"
 
@@ -44,12 +45,6 @@ const char *const Captions[] = {
     "Assets Store Stock",
     "Keep present Quantity",
     "Keep Supplier Balances",
-};
-
-// The wait cursor for the length of the run, put back however the run ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 }  // namespace
@@ -140,7 +135,7 @@ void frmDataClear::WanButton2_Click() {
         if (Check[n]->isChecked()) ticked.insert(n);
     bool done = false;
     {
-        WaitCursor wait;
+        frame::WaitCursor wait;
         done = frame::guard([&] { DataClearing().run(ticked, frame::session().userId); });
     }
     if (done) ui::message(QStringLiteral("Database is now empty."), QStringLiteral("Data"), ui::Icon::Information);

@@ -16,6 +16,7 @@
 #include "frame/core/session.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/db/backup.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -26,12 +27,6 @@
 namespace upkeep {
 
 namespace {
-
-// A wait cursor for the length of a job, put back however the job ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString shownFolder(const QString &folder) { return folder.isEmpty() ? QStringLiteral(" ") : folder; }
 
@@ -148,7 +143,7 @@ void frmDataSetting::CmdBackup_Click() {
         }
         if (ui::question(QStringLiteral("Do you want to backup database?"), QStringLiteral("Backup")) != ui::Answer::Yes) return;
         {
-            WaitCursor wait;
+            frame::WaitCursor wait;
             backupNow(c, ui::Clock::now());
         }
         ui::message(QStringLiteral("Data Backup completed successfully."), QStringLiteral("Backup"), ui::Icon::Information);
@@ -175,7 +170,7 @@ void frmDataSetting::showProgress(int row, int total) {
 
 void frmDataSetting::Command2_Click() {
     frame::guard([this] {
-        WaitCursor wait;
+        frame::WaitCursor wait;
         db::Connection &closing = openClosingConnection(frame::session());
         QtyCheck(db::mainConnection(), closing, [this](int row, int total) { showProgress(row, total); });
         Command3->setVisible(true);
@@ -185,7 +180,7 @@ void frmDataSetting::Command2_Click() {
 void frmDataSetting::Command3_Click() {
     Command3->setEnabled(false);
     frame::guard([this] {
-        WaitCursor wait;
+        frame::WaitCursor wait;
         Check2(db::mainConnection(), closingConnection(frame::session()), [this](int row, int total) { showProgress(row, total); });
         Command5->setVisible(true);
     });
@@ -193,7 +188,7 @@ void frmDataSetting::Command3_Click() {
 
 void frmDataSetting::Command5_Click() {
     frame::guard([] {
-        WaitCursor wait;
+        frame::WaitCursor wait;
         IssuedBatches(db::mainConnection());
     });
 }

@@ -1,0 +1,249 @@
+#include "inpatient/sehatcardstore.h"
+
+#include <QLocale>
+
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/posting.h"
+#include "inpatient/admission.h"
+#include "inpatient/patientaccountstore.h"
+#include "inpatient/sehatcardterms.h"
+#include "platform/db/dialect.h"
+#include "platform/db/like.h"
+#include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
+#include "reception/visitnumbers.h"
+#include "reports/inpatient/rptRecTherm.h"
+#include "reports/reception/rptSplDg.h"
+
+namespace inpatient {
+
+namespace {
+
+constexpr int LaboratoryTitle = 120;
+constexpr int SpecialDiagnosticsTitles[] = {123, 124};
+constexpr int PackageTitle = 134;
+const int SehatCardAdmission = int(AdmissionType::SehatCard);
+
+const QString OtherChargesCondition = QStringLiteral("PRNO = ? and LOC = ? and coalesce(ActNo, 0) not in (?, ?)");
+QVariantList otherChargesParams(const QString &prNo) { return {prNo, frame::Loc::Admission, PackageTitle, frame::CashAccount}; }
+
+QString receiptDate(const QVariant &day) { return QLocale::c().toString(db::toDate(day), QStringLiteral("dd-MMM-yyyy")); }
+QString orSpace(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
+
+QString stored(const QString &typed, const QString &blank) { return typed.trimmed().isEmpty() ? blank : typed.trimmed(); }
+
+}  // namespace
+
+db::Statement SehatCardStore::search(const QString &text) {
+    const QString typed = text.trimmed();
+    bool numeric = false;
+    const qint64 pid = typed.toLongLong(&numeric);
+    return {QStringLiteral("select PID, PName as \"Patient Name\", Gender, Age, DepName as Department, EmpName as Doctor, PRNo as PRNO, "
+                           "Address, RgDate, DischargeDate as DischDate, "
+                           "case when Admitted = 1 then 'Admitted' else 'Discharged' end as Status "
+                           "from QPatientRecord where AdmType = ? and (") +
+                db::likeCondition(QStringLiteral("PRNo")) + QStringLiteral(" or PID = ? or ") + db::likeCondition(QStringLiteral("PName")) +
+                QStringLiteral(") order by SNO desc, PName desc"),
+            {SehatCardAdmission, db::likeContains(typed), numeric ? pid : -1, db::likeContains(typed)}};
+}
+
+std::optional<SehatCase> SehatCardStore::loadCase(const QString &prNo) {
+    db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, PContactNo, EmpName, DepName, EID, RgDate, DischargeDate, "
+                                                     "Admitted from QPatientRecord where PRNo = ? and AdmType = ?"),
+                                      {prNo, SehatCardAdmission});
+    if (!r.next()) return std::nullopt;
+    SehatCase c;
+    c.prNo = r.value(0).toString();
+    c.pid = r.value(1).toLongLong();
+    c.name = r.value(2).toString();
+    c.contact = r.value(3).toString();
+    c.consultant = r.value(4).toString();
+    c.department = r.value(5).toString();
+    c.consultantId = r.value(6).toInt();
+    c.registered = db::toDate(r.value(7));
+    c.discharged = db::toDate(r.value(8));
+    c.admitted = r.value(9).toInt();
+    return c;
+}
+
+db::Statement SehatCardStore::saleInvoices(const QString &prNo) {
+    return {QStringLiteral("select InvNo, Dat, InvTime from InvLog where PRNO = ? order by InvNo"), {prNo}};
+}
+db::Statement SehatCardStore::saleLines(int invNo) {
+    return {QStringLiteral("select SNO, Code, Name, Batch, STP, Qty, Units, Disc, Stax, Net as NET from Invoice where InvNo = ? order by SNO"),
+            {invNo}};
+}
+db::Statement SehatCardStore::returnInvoices(const QString &prNo) {
+    return {QStringLiteral("select InvNo, Dat, InvTime from InvLogR where PRNo = ? order by InvNo"), {prNo}};
+}
+db::Statement SehatCardStore::returnLines(int invNo) {
+    return {QStringLiteral("select SNO, Code, Name, Batch, STP, Qty, Units, Disc, Stax, Net as NET from InvoiceR where InvNo = ? order by SNO"),
+            {invNo}};
+}
+db::Statement SehatCardStore::laboratoryOrders(const QString &prNo) {
+    return {QStringLiteral("select InvNo, dat as Dat, EmpName, DepName from QLabMain where PRNO = ? order by InvNo"), {prNo}};
+}
+db::Statement SehatCardStore::laboratoryTests(const QString &prNo, int labNo) {
+    // Outer joins: a test whose catalogue heading is gone still counts in the order's total.
+    return {QStringLiteral("select a.Details, h.HeadName, a.AmountIn as AMT from PAccount a "
+                           "left join TMain m on m.CODE = a.CODE left join TestRepHeading h on h.HID = m.HID "
+                           "where a.PRNO = ? and a.ActNo = ? and a.LabNO = ? order by a.SNO"),
+            {prNo, LaboratoryTitle, labNo}};
+}
+db::Statement SehatCardStore::specialDiagnostics(const QString &prNo) {
+    return {QStringLiteral("select SNO2, CODE as Code, Details, Amount from PAccount where PRNO = ? and ActNo in (?, ?) order by SNO2, SNO"),
+            {prNo, SpecialDiagnosticsTitles[0], SpecialDiagnosticsTitles[1]}};
+}
+db::Statement SehatCardStore::otherCharges(const QString &prNo) {
+    return {QStringLiteral("select dat as Dat, Details, AmountIn as Net from PAccount where ") + OtherChargesCondition +
+                QStringLiteral(" order by SNO"),
+            otherChargesParams(prNo)};
+}
+
+db::Money SehatCardStore::sum(const QString &from, const QString &column, const QVariantList &params) {
+    return db::Money::fromVariant(
+        m_connection.scalar(QStringLiteral("select ") + db::dialect::moneySum(m_connection.backend(), column) + QStringLiteral(" from ") + from, params));
+}
+
+db::Money SehatCardStore::saleTotal(int invNo) { return sum(QStringLiteral("Invoice where InvNo = ?"), QStringLiteral("Net"), {invNo}); }
+db::Money SehatCardStore::returnTotal(int invNo) { return sum(QStringLiteral("InvoiceR where InvNo = ?"), QStringLiteral("Net"), {invNo}); }
+db::Money SehatCardStore::laboratoryTotal(const QString &prNo, int labNo) {
+    return sum(QStringLiteral("PAccount where PRNO = ? and ActNo = ? and LabNO = ?"), QStringLiteral("AmountIn"), {prNo, LaboratoryTitle, labNo});
+}
+db::Money SehatCardStore::diagnosticsTotal(const QString &prNo) {
+    return sum(QStringLiteral("PAccount where PRNO = ? and ActNo in (?, ?)"), QStringLiteral("Amount"),
+               {prNo, SpecialDiagnosticsTitles[0], SpecialDiagnosticsTitles[1]});
+}
+db::Money SehatCardStore::otherChargesTotal(const QString &prNo) {
+    return sum(QStringLiteral("PAccount where ") + OtherChargesCondition, QStringLiteral("AmountIn"), otherChargesParams(prNo));
+}
+
+SehatCardStore::LedgerTotals SehatCardStore::ledgerTotals(const QString &prNo) {
+    return {sum(QStringLiteral("PAccount where PRNO = ?"), QStringLiteral("AmountIn"), {prNo}),
+            sum(QStringLiteral("PAccount where PRNO = ?"), QStringLiteral("AmtRec"), {prNo})};
+}
+
+CaseTerms SehatCardStore::terms(const QString &prNo) {
+    db::Result r = m_connection.query(QStringLiteral("select CaseAmt, DedP, NetCaseAmt from PHistory where PRNO = ?"), {prNo});
+    if (!r.next()) return {};
+    return {db::Money::fromVariant(r.value(0)), db::Percent::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2))};
+}
+
+db::Money SehatCardStore::saveTerms(const QString &prNo, db::Money caseAmount, db::Percent deduction) {
+    const db::Money net = netCaseAmount(caseAmount, deduction);
+    m_connection.execute(QStringLiteral("update PHistory set CaseAmt = ?, DedP = ?, NetCaseAmt = ? where PRNO = ?"),
+                         {caseAmount.toVariant(), deduction.toVariant(), net.toVariant(), prNo});
+    return net;
+}
+
+std::optional<StoredPayment> SehatCardStore::payment(const QString &prNo) {
+    db::Result r = m_connection.query(QStringLiteral("select SNO, RDate, Chno, BankInfo, Remarks, RecAmt from SehatCard where PRNO = ?"), {prNo});
+    if (!r.next()) return std::nullopt;
+    return StoredPayment{r.value(0).toInt(), db::toDate(r.value(1)), r.value(2).toString(), r.value(3).toString(),
+                         r.value(4).toString(), db::Money::fromVariant(r.value(5))};
+}
+
+int SehatCardStore::nextPaymentSerial() { return int(db::nextNumber(m_connection, QStringLiteral("SehatCard"), QStringLiteral("SNO"))); }
+
+QString SehatCardStore::newToken() { return frame::MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")); }
+
+std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QString &prNo, bool diagnostics, bool heading) {
+    const QString condition = diagnostics ? QStringLiteral("PRNO = ? and ActNo in (?, ?)") : OtherChargesCondition;
+    const QVariantList params =
+        diagnostics ? QVariantList{prNo, SpecialDiagnosticsTitles[0], SpecialDiagnosticsTitles[1]} : otherChargesParams(prNo);
+    if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where ") + condition, params).toInt() == 0) return std::nullopt;
+    db::Result r = m_connection.query(QStringLiteral("select RgDate, PName, Age, PContactNo, Gender, PID from QPatientRecord where PRNo = ?"), {prNo});
+    r.next();
+    const QString registered = receiptDate(r.value(0));
+    const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {r.value(5)}).toString();
+    reports::ReportRequest request{reports::rptSplDg(),
+                                   {QStringLiteral("select Details, AmountIn as Amt from PAccount where ") + condition +
+                                        QStringLiteral(" order by SNO"),
+                                    params},
+                                   {{QStringLiteral("Label12"), prNo},
+                                    {QStringLiteral("Label13"), registered},
+                                    {QStringLiteral("Label14"), registered},
+                                    {QStringLiteral("Label16"), r.value(1).toString()},
+                                    {QStringLiteral("Label17"), r.value(2).toString()},
+                                    {QStringLiteral("Label18"), r.value(4).toString()},
+                                    {QStringLiteral("Label19"), r.value(3).toString()},
+                                    {QStringLiteral("Label15"), orSpace(bed)}}};
+    request.layout.control(QStringLiteral("Label20")).visible = true;
+    if (!diagnostics) {
+        request.layout.control(QStringLiteral("Label14")).visible = false;
+        request.layout.control(QStringLiteral("Label14Caption")).visible = false;
+        request.captions.insert(QStringLiteral("Label2"), QStringLiteral("Special Charges"));
+    }
+    request.heading = request.logo = heading;
+    return request;
+}
+
+std::optional<reports::ReportRequest> SehatCardStore::laboratoryReceipt(const QString &prNo, int labNo, const QDate &today, bool heading) {
+    db::Result head = m_connection.query(
+        QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo, PID from QInvTestPrice where Invno = ? order by sno"), {labNo});
+    if (!head.next()) return std::nullopt;
+    const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {head.value(6)}).toString();
+    reports::ReportRequest request{reports::rptRecTherm(),
+                                   {QStringLiteral("select Details as AccTitle, AmountIn as Amt from PAccount where PRNO = ? and ActNo = ? "
+                                                   "order by SNO"),
+                                    {prNo, LaboratoryTitle}},
+                                   {{QStringLiteral("Label12"), head.value(0).toString()},
+                                    {QStringLiteral("Label13"), receiptDate(head.value(1))},
+                                    {QStringLiteral("Label14"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"))},
+                                    {QStringLiteral("Label16"), head.value(2).toString()},
+                                    {QStringLiteral("Label17"), head.value(3).toString()},
+                                    {QStringLiteral("Label18"), head.value(4).toString()},
+                                    {QStringLiteral("Label19"), head.value(5).toString()},
+                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(labNo)},
+                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + head.value(6).toString()},
+                                    {QStringLiteral("Label15"), orSpace(bed)},
+                                    {QStringLiteral("Label24"), QStringLiteral(" ")}}};
+    request.layout.control(QStringLiteral("Label25")).visible = true;
+    request.heading = request.logo = heading;
+    return request;
+}
+
+frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEntry &e, const frame::SaveContext &ctx) {
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+    // Cash is taken only in an open session, read where the payment is recorded.
+    const int session = frame::openSession(frame::CashDesk::Admission, c);
+    if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    const int state = c.scalar(QStringLiteral("select admitted from PHistory where PRNO = ? and admType = ?"), {e.prNo, SehatCardAdmission}).toInt();
+    if (state != int(AdmissionState::Discharged)) return frame::Refusal{{}, CaseNotDischargedText, AmountRecoveryTitle};
+    if (c.scalar(QStringLiteral("select count(*) from SehatCard where PRNO = ?"), {e.prNo}).toInt() > 0)
+        return frame::Refusal{{}, CaseAlreadyPaidText, AmountRecoveryTitle};
+    // What the case owes now, not what the screen showed when it was loaded.
+    const db::Money amount = ledgerBalance(c, e.prNo);
+    if (amount <= db::Money()) return frame::Refusal{{}, NothingToReceiveText, AmountRecoveryTitle};
+    // The case's row first: its unique PR number decides which of two desks pays the case, and
+    // the desk that loses writes nothing at all.
+    const int claimed = c.execute(QStringLiteral("insert into SehatCard (PRNO, RDate, Chno, BankInfo, RecAmt, Remarks, UID) "
+                                                 "values (?, ?, ?, ?, ?, ?, ?) on conflict do nothing"),
+                                  {e.prNo, ctx.day, stored(e.cheque, QStringLiteral("00000")), stored(e.bank, QStringLiteral("....")),
+                                   amount.toVariant(), stored(e.remarks, QStringLiteral("....")), ctx.userId});
+    if (claimed != 1) return frame::Refusal{{}, CaseAlreadyPaidText, AmountRecoveryTitle};
+    const int serial = c.scalar(QStringLiteral("select SNO from SehatCard where PRNO = ?"), {e.prNo}).toInt();
+    c.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, ActNo, RNDT, PRNO, SnID, EID, CODE, Details, AmtRec, Amount, Disc, "
+                             "AmountIn, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, 'SC', ?, ?, 0, 0, 0, ?, ?)"),
+              {frame::Loc::SehatCardReceipt, frame::CashAccount, ctx.day, frame::CashAccount, e.token, e.prNo, session, e.consultant,
+               CashReceivedText, amount.toVariant(), ctx.desk, ctx.userId});
+    frame::TransactionParams line = ctx.journalLine();
+    line.PrD = reception::partyNumber(e.prNo);
+    line.RND = e.token;
+    line.LC = frame::Loc::SehatCardReceipt;
+    line.SND = session;
+    line.PRN = e.prNo;
+    frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::ReceivableAccount, amount);
+    pair.debit.RSN = 1;
+    pair.credit.RSN = 2;
+    pair.debit.Dsc = QStringLiteral("Cash Debited from  (PRNo: ") + e.prNo + u')';
+    pair.credit.Dsc = QStringLiteral("Acc Rec Credited from (PRNo: ") + e.prNo + u')';
+    frame::AddTransactions(pair, c);
+    tx.commit();
+    return PaidCase{serial, amount, session};
+}
+
+}  // namespace inpatient
