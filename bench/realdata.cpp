@@ -337,6 +337,31 @@ void say(const QString &text) {
     std::fflush(stderr);
 }
 
+namespace {
+
+// A hospital's server runs for months and holds its patients and visits in memory; a server
+// the benchmark has just started holds nothing, and its first searches would time the disk.
+// The tables the desks search and their indexes are read into the server's cache once.
+void warmServer(db::Connection &c) {
+    try {
+        c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_prewarm"));
+    } catch (const db::Error &) {
+        return;  // without the extension the first runs read from disk, as before
+    }
+    QElapsedTimer t;
+    t.start();
+    db::Result r = c.query(QStringLiteral(
+        "select pg_prewarm(c.oid) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+        "where n.nspname = current_schema() and c.relkind in ('r', 'i') and "
+        "(c.relname in ('patients', 'phistory') or c.oid in (select indexrelid from pg_index where indrelid in "
+        "('patients'::regclass, 'phistory'::regclass)))"));
+    while (r.next()) {
+    }
+    say(QStringLiteral("Patients and visits read into the server's cache in %1 s").arg(t.elapsed() / 1000.0, 0, 'f', 1));
+}
+
+}  // namespace
+
 bool open(db::Backend backend, QString *why, const QList<Load> &extra) {
     static db::Backend current = db::Backend::Sqlite;
     static bool isOpen = false;
@@ -400,6 +425,7 @@ bool open(db::Backend backend, QString *why, const QList<Load> &extra) {
     const int before = indexCount(c);
     frame::createOrUpgradeDatabase(c);
     if (indexCount(c) != before) analyze(c);
+    if (backend == db::Backend::Postgres) warmServer(c);
     current = backend;
     isOpen = true;
     openedWith = marks;
