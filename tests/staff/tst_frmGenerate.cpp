@@ -85,7 +85,9 @@ private slots:
 
         // Opened again the open month is offered; the adjusted days are paid at the next run.
         conn().execute("update MonthSalary set Dys = 15");
-        stafftest::closeScreens();
+        // Closed as the desk closes it; the workstation's main window stays.
+        click(screen, "Command2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screen = openRun();
         QCOMPARE(monthBox(screen)->currentText(), QStringLiteral("Mar-2024"));
         click(screen, "Command1");
