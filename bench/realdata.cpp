@@ -341,7 +341,9 @@ namespace {
 
 // A hospital's server runs for months and holds its patients and visits in memory; a server
 // the benchmark has just started holds nothing, and its first searches would time the disk.
-// The tables the desks search and their indexes are read into the server's cache once.
+// The tables the desks search and the indexes their searches walk are read into the server's
+// buffers once (they fit the benchmark server's 1 GB; the other indexes are left out so that
+// they do not push these out again).
 void warmServer(db::Connection &c) {
     try {
         c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_prewarm"));
@@ -352,12 +354,11 @@ void warmServer(db::Connection &c) {
     t.start();
     db::Result r = c.query(QStringLiteral(
         "select pg_prewarm(c.oid) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
-        "where n.nspname = current_schema() and c.relkind in ('r', 'i') and "
-        "(c.relname in ('patients', 'phistory') or c.oid in (select indexrelid from pg_index where indrelid in "
-        "('patients'::regclass, 'phistory'::regclass)))"));
+        "where n.nspname = current_schema() and c.relname in ('patients', 'phistory', 'patients_pkey', 'phistory_pkey', "
+        "'ix_phistory_pid', 'ix_patients_pname_pid', 'cx_patients_pname', 'cx_patients_pcontactno', 'cx_patients_address')"));
     while (r.next()) {
     }
-    say(QStringLiteral("Patients and visits read into the server's cache in %1 s").arg(t.elapsed() / 1000.0, 0, 'f', 1));
+    say(QStringLiteral("Patients and visits read into the server's buffers in %1 s").arg(t.elapsed() / 1000.0, 0, 'f', 1));
 }
 
 }  // namespace
