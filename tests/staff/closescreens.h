@@ -10,7 +10,10 @@ namespace stafftest {
 
 inline void closeScreens() {
     QList<QPointer<QWidget>> open;
-    for (QWidget *w : QApplication::topLevelWidgets()) open << w;
+    // Only windows without a parent: a combo box's list is a window of its own owned by the box,
+    // and deleting it first would leave the box to hide a list that is gone.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) open << w;
     for (const QPointer<QWidget> &w : open) delete w.data();
 }
 
