@@ -1,6 +1,5 @@
 #include "staff/screens/frmGenerate.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/db/error.h"
 #include "platform/report/layout.h"
 #include "platform/ui/clock.h"
@@ -81,17 +81,12 @@ void frmGenerate::fillMonths() {
 
 void frmGenerate::Command1_Click() {
     frame::guard([this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::optional<SalaryRunOutcome> out;
-        try {
-            out = m_store.GenerateSalary(Combo1->currentText(), ui::Clock::today());
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-        if (out->refusal) {
-            ui::message(out->refusal->text, out->refusal->title, ui::Icon::Critical);
+        const SalaryRunOutcome out = [&] {
+            const frame::WaitCursor busy;
+            return m_store.GenerateSalary(Combo1->currentText(), ui::Clock::today());
+        }();
+        if (out.refusal) {
+            ui::message(out.refusal->text, out.refusal->title, ui::Icon::Critical);
             return;
         }
         Command1->setEnabled(false);

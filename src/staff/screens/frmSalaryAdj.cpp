@@ -1,6 +1,5 @@
 #include "staff/screens/frmSalaryAdj.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/payrollstore.h"
@@ -207,16 +207,11 @@ void frmSalaryAdj::Command2_Click() {
             ui::message(QStringLiteral("Employee does not exist with ID=") + number, QStringLiteral("Employee"), ui::Icon::Critical);
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::optional<reports::ReportRequest> slip;
-        try {
-            slip = m_store.slip(eid, Text1->text(), Text22->text(), ui::Clock::today());
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-        frame::ShowReport(*slip);
+        const reports::ReportRequest slip = [&] {
+            const frame::WaitCursor busy;
+            return m_store.slip(eid, Text1->text(), Text22->text(), ui::Clock::today());
+        }();
+        frame::ShowReport(slip);
     });
 }
 
