@@ -1,6 +1,7 @@
 #pragma once
-// Payroll fixtures: employees with a salary structure, advances, and rows read back with every
-// number in whole units ("1000", "-300") on both backends.
+// Payroll fixtures: employees with a salary structure, salary months and their rows put straight
+// into the payroll tables, advances, and rows read back with every number in whole units ("1000",
+// "-300") on both backends.
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,6 +18,20 @@ inline qint64 addPaidEmployee(const QString &name, int pay, int dadv = 0, int pr
     c.execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (?, ?, ?, ?, ?, ?, ?, 1)",
               {eid, pay, prevC, pother, dadv, dop, dother});
     return eid;
+}
+
+// A salary month: its serial, text, year, number and whether it is closed.
+inline void addMonth(int sno, const QString &month, int year, int monthNo, int closed, db::Connection &c = db::mainConnection()) {
+    c.execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (?, ?, ?, ?, ?)", {sno, month, year, monthNo, closed});
+}
+
+// An employee's salary row of a generated month (mcNo, the month's serial), for 30 days.
+inline void addSalary(qint64 eid, int sno, const QString &month, int mcNo, int pay, int total, int paid, int prevT, int bal,
+                      db::Connection &c = db::mainConnection()) {
+    c.execute("insert into MonthSalary (SNO, EID, name, Mont, MonthNo, SchSession, MCNo, Dys, GPay, Pay, PrevC, Pother, Dadv, DOP,"
+              " Dother, Total, Paid, PrevT, Bal, Clos) values (?, ?, (select EmpName from Staff where EID = ?), ?, 1, '2024', ?, 30, ?, ?,"
+              " 0, 0, 0, 0, ?, ?, ?, ?, ?, 0)",
+              {sno, eid, eid, month, mcNo, pay, pay, pay - total, total, paid, prevT, bal});
 }
 
 // An advance line as the advance desk writes it.

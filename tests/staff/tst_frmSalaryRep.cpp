@@ -20,7 +20,7 @@
 #include "staff/salaryreportstore.h"
 #include "staff/screens/frmSalaryRep.h"
 #include "closescreens.h"
-#include "salaryseed.h"
+#include "payrollseed.h"
 #include "staffseed.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
@@ -46,14 +46,14 @@ void seedSheet() {
     stafftest::addEmployee("Ali Raza");
     stafftest::addEmployee("Sara Khan", 1, 2, 3, 4);
     stafftest::addEmployee("Omar Butt", 0, 1, 2, 3);
-    stafftest::addMonth(1, "Dec-2023", 2023, 12, 1);
-    stafftest::addMonth(2, "Jan-2024", 2024, 1, 1);
-    stafftest::addMonth(3, "Feb-2024", 2024, 2, 1);
-    stafftest::addMonth(4, "Mar-2024", 2024, 3, 0);
+    payrolltest::addMonth(1, "Dec-2023", 2023, 12, 1);
+    payrolltest::addMonth(2, "Jan-2024", 2024, 1, 1);
+    payrolltest::addMonth(3, "Feb-2024", 2024, 2, 1);
+    payrolltest::addMonth(4, "Mar-2024", 2024, 3, 0);
     const QStringList months{"Dec-2023", "Jan-2024", "Feb-2024", "Mar-2024"};
-    for (int m = 1; m <= 4; ++m) stafftest::addSalary(1, m, months[m - 1], m, 1000, 1000, 100, 900 * (m - 1), 900 * m);
-    for (int m = 2; m <= 4; ++m) stafftest::addSalary(2, m - 1, months[m - 1], m, 2000, 2000, 100, 1900 * (m - 2), 1900 * (m - 1));
-    stafftest::addSalary(3, 1, "Dec-2023", 1, 3000, 3000, 100, 0, 2900);
+    for (int m = 1; m <= 4; ++m) payrolltest::addSalary(1, m, months[m - 1], m, 1000, 1000, 100, 900 * (m - 1), 900 * m);
+    for (int m = 2; m <= 4; ++m) payrolltest::addSalary(2, m - 1, months[m - 1], m, 2000, 2000, 100, 1900 * (m - 2), 1900 * (m - 1));
+    payrolltest::addSalary(3, 1, "Dec-2023", 1, 3000, 3000, 100, 0, 2900);
 }
 
 Pick month(int serial) {

@@ -20,7 +20,7 @@
 #include "platform/report/preview.h"
 #include "staff/securitystore.h"
 #include "closescreens.h"
-#include "salaryseed.h"
+#include "payrollseed.h"
 #include "staffseed.h"
 #include "support/blockeddesk.h"
 #include "support/postings.h"
@@ -194,8 +194,8 @@ private slots:
     void aRefundMustStayBelowTheBalance() {
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
-        stafftest::addMonth(1, "Feb-2024", 2024, 2, 1);
-        stafftest::addMonth(2, "Mar-2024", 2024, 3, 0);
+        payrolltest::addMonth(1, "Feb-2024", 2024, 2, 1);
+        payrolltest::addMonth(2, "Mar-2024", 2024, 3, 0);
         QWidget *w = openDeposits();
         find(w, "1");
         type(w, "Text5", typed);
@@ -228,7 +228,7 @@ private slots:
     }
 
     void withoutAnOpenMonthTheLineIsStamped0() {
-        stafftest::addMonth(1, "Feb-2024", 2024, 2, 1);
+        payrolltest::addMonth(1, "Feb-2024", 2024, 2, 1);
         QWidget *w = openDeposits();
         QCOMPARE(text(w, "LbMonth"), QString("0"));
         find(w, "1");
