@@ -22,6 +22,7 @@
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "payrollseed.h"
 
 using frame::Right;
@@ -29,15 +30,13 @@ using payrolltest::unitRows;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using stafftest::grant;
+using stafftest::shownScreen;
+using stafftest::shownText;
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
-
-void grant(const QList<Right> &rights) {
-    frame::session().rightFlags.clear();
-    for (Right r : rights) frame::session().rightFlags.set(r, true);
-}
 
 QWidget *openAdvances() { return frame::openScreen(QStringLiteral("frmAdv")); }
 
@@ -45,8 +44,6 @@ void find(QWidget *screen, const QString &typed) {
     type(screen, "Text1", typed);
     QTest::keyClick(child<QLineEdit>(screen, "Text1"), Qt::Key_Return);
 }
-
-QString text(QWidget *screen, const QString &box) { return child<QLineEdit>(screen, box)->text(); }
 
 }  // namespace
 
@@ -77,9 +74,7 @@ private slots:
     void theMenuOpensIt() {
         ws->actAs(1, {Right::StaffAdvances});
         ws->main()->entry("mnuAdvPayment")->trigger();
-        QWidget *screen = nullptr;
-        for (QWidget *w : QApplication::allWidgets())
-            if (w->objectName() == "frmAdv" && w->isVisible()) screen = w;
+        QWidget *screen = shownScreen("frmAdv");
         QVERIFY(screen);
         QCOMPARE(screen->windowTitle(), QStringLiteral("Advance Payments"));
         QVERIFY(ws->ui.messages.isEmpty());
@@ -107,14 +102,14 @@ private slots:
         QStringList names;
         for (int r = 1; r < grid->Rows(); ++r) names << grid->TextMatrix(r, 2);
         QCOMPARE(names, listed);
-        QCOMPARE(text(screen, "Text2"), loaded);
+        QCOMPARE(shownText(screen, "Text2"), loaded);
         QCOMPARE(child<QPushButton>(screen, "Command2")->isEnabled(), !loaded.isEmpty());
         if (!listed.isEmpty()) {
             // Enter on the second row loads it and puts the search away.
             grid->setRow(2);
             QTest::keyClick(grid, Qt::Key_Return);
-            QCOMPARE(text(screen, "Text2"), QStringLiteral("Aminah Khan"));
-            QCOMPARE(text(screen, "Text1"), QString::number(aminah));
+            QCOMPARE(shownText(screen, "Text2"), QStringLiteral("Aminah Khan"));
+            QCOMPARE(shownText(screen, "Text1"), QString::number(aminah));
             QVERIFY(!child<QGroupBox>(screen, "Frame2")->isVisible());
         }
     }
@@ -124,8 +119,8 @@ private slots:
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (2, ?, 'Feb-2024', '2024-02-29', 0, 300, 0, 4)", {amina});
         QWidget *screen = openAdvances();
         find(screen, "Amina B");
-        QCOMPARE(text(screen, "Text3"), QStringLiteral("700"));
-        QCOMPARE(text(screen, "Text6"), QStringLiteral("200"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("700"));
+        QCOMPARE(shownText(screen, "Text6"), QStringLiteral("200"));
         QCOMPARE(unitRows("select Bal from Advance where EID = ? order by SNO", {amina}), QStringList({"1000", "700"}));
         auto *grid = child<frame::FlexGrid>(screen, "MSG");
         QCOMPARE(grid->Rows(), 3);
@@ -134,7 +129,7 @@ private slots:
         QCOMPARE(grid->TextMatrix(2, 7), QStringLiteral("4"));
         // The total follows the new advance as it is typed.
         type(screen, "Text4", "250");
-        QCOMPARE(text(screen, "Text5"), QStringLiteral("950"));
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("950"));
         QVERIFY(child<QWidget>(screen, "Text4")->hasFocus() || !QApplication::focusWidget());
     }
 
@@ -179,7 +174,7 @@ private slots:
         QFETCH(QString, standing);
         QWidget *screen = openAdvances();
         find(screen, "1");
-        QCOMPARE(text(screen, "Text3"), QStringLiteral("0"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("0"));
         auto *banks = child<QComboBox>(screen, "Combo1");
         QVERIFY(!banks->isEnabled());
         if (byBank) {
@@ -189,7 +184,7 @@ private slots:
             QCOMPARE(banks->currentText(), QStringLiteral("5      City Bank"));
         }
         type(screen, "Text4", "5000");
-        QCOMPARE(text(screen, "Text5"), QStringLiteral("5000"));
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("5000"));
         type(screen, "Text6", deduction);
         ws->ui.answers << ui::Answer::Yes;
         click(screen, "Command2");
@@ -208,7 +203,7 @@ private slots:
     void noSalaryStructureStillPays() {
         QWidget *screen = openAdvances();
         find(screen, "Bilal");
-        QCOMPARE(text(screen, "Text6"), QString());
+        QCOMPARE(shownText(screen, "Text6"), QString());
         type(screen, "Text4", "700");
         type(screen, "Text6", "100");
         ws->ui.answers << ui::Answer::Yes;
@@ -230,7 +225,7 @@ private slots:
         QCOMPARE(unitRows("select EID from Advance"), QStringList({QString::number(aminah)}));
         click(screen, "Command1");
         QVERIFY(!child<QPushButton>(screen, "Command2")->isEnabled());
-        QCOMPARE(text(screen, "Text2"), QString());
+        QCOMPARE(shownText(screen, "Text2"), QString());
     }
 
     void anEmployeeWhoLeftMeanwhileIsRefused() {

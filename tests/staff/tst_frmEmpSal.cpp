@@ -19,6 +19,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "staffseed.h"
 #include "staff/salarystructurestore.h"
 #include "support/blockeddesk.h"
@@ -30,6 +31,8 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::type;
 using R = frame::Right;
+using stafftest::shownScreen;
+using stafftest::shownText;
 
 namespace {
 
@@ -55,11 +58,6 @@ QWidget *openStructure() { return frame::openScreen(QStringLiteral("frmEmpSal"))
 
 void selectRow(QWidget *w, int row) { child<frame::FlexGrid>(w, "DG")->setRow(row); }
 
-QString shown(QWidget *w, const char *name) {
-    if (auto *box = w->findChild<QLineEdit *>(name)) return box->text();
-    return child<QLabel>(w, name)->text();
-}
-
 // Pay, PrevC, Pother, Dadv, DOP, Dother and UID of the employee's row, or "none".
 QString savedRow(int eid) {
     db::Result r = conn().query("select Pay, PrevC, Pother, Dadv, DOP, Dother, UID from PayRoll where EID = ?", {eid});
@@ -69,10 +67,7 @@ QString savedRow(int eid) {
     return cells.join(' ') + " by " + r.value(6).toString();
 }
 
-const report::Document *shownSlip() {
-    report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptEmpSal"));
-    return preview && preview->isVisible() ? &preview->document() : nullptr;
-}
+const report::Document *shownSlip() { return stafftest::shownReport(QStringLiteral("rptEmpSal")); }
 
 }  // namespace
 
@@ -96,9 +91,7 @@ private slots:
     void theMenuOpensTheScreen() {
         ws->actAs(7, {R::StaffSalarySave, R::StaffSave});
         ws->main()->entry("mnuStaffSalary")->trigger();
-        QWidget *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = top->objectName() == "frmEmpSal" ? top : top->findChild<QWidget *>("frmEmpSal")) w = found;
+        QWidget *w = shownScreen("frmEmpSal");
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Employee Salary Adjustment"));
         QVERIFY(ws->ui.messages.isEmpty());
@@ -126,20 +119,20 @@ private slots:
         QStringList listed;
         for (int row = 1; row < list->Rows(); ++row) listed << list->TextMatrix(row, 2);
         QCOMPARE(listed, names);
-        QCOMPARE(shown(w, "Label26"), QString("Total Listed : %1").arg(names.size()));
+        QCOMPARE(shownText(w, "Label26"), QString("Total Listed : %1").arg(names.size()));
     }
 
     void anEmployeeWithoutStructureOrAdvance() {
         QWidget *w = openStructure();  // the first row is selected on load
-        QCOMPARE(shown(w, "Label2"), QString("1"));
-        QCOMPARE(shown(w, "Label3"), QString("Ali Raza"));
-        QCOMPARE(shown(w, "Label4"), QString("Father"));
-        QCOMPARE(shown(w, "Label5"), QString("Registrar"));
-        QCOMPARE(shown(w, "Label12"), QString("Yes"));
-        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) QCOMPARE(shown(w, box), QString("0"));
-        QCOMPARE(shown(w, "Label13"), QString("0.00"));
-        QCOMPARE(shown(w, "Label14"), QString("0"));
-        QCOMPARE(shown(w, "Label16"), QString("0"));
+        QCOMPARE(shownText(w, "Label2"), QString("1"));
+        QCOMPARE(shownText(w, "Label3"), QString("Ali Raza"));
+        QCOMPARE(shownText(w, "Label4"), QString("Father"));
+        QCOMPARE(shownText(w, "Label5"), QString("Registrar"));
+        QCOMPARE(shownText(w, "Label12"), QString("Yes"));
+        for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) QCOMPARE(shownText(w, box), QString("0"));
+        QCOMPARE(shownText(w, "Label13"), QString("0.00"));
+        QCOMPARE(shownText(w, "Label14"), QString("0"));
+        QCOMPARE(shownText(w, "Label16"), QString("0"));
         QCOMPARE(child<frame::FlexGrid>(w, "MSG")->Rows(), 1);
         QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
     }
@@ -151,16 +144,16 @@ private slots:
         conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (2, 20000, 500, 1500, 300, 0, 100, 1)");
         QWidget *w = openStructure();
         child<frame::FlexGrid>(w, "DG")->setRow(2);
-        QCOMPARE(shown(w, "Label2"), QString("2"));
-        QCOMPARE(shown(w, "Text1"), QString("20000"));
-        QCOMPARE(shown(w, "Text5"), QString("500"));
-        QCOMPARE(shown(w, "Text6"), QString("1500"));
-        QCOMPARE(shown(w, "Text2"), QString("300"));
-        QCOMPARE(shown(w, "Text4"), QString("100"));
-        QCOMPARE(shown(w, "Label24"), QString("21600"));
-        QCOMPARE(shown(w, "Label13"), QString("1200.00"));  // the last line's balance
-        QCOMPARE(shown(w, "Label14"), QString("1500"));
-        QCOMPARE(shown(w, "Label16"), QString("300"));
+        QCOMPARE(shownText(w, "Label2"), QString("2"));
+        QCOMPARE(shownText(w, "Text1"), QString("20000"));
+        QCOMPARE(shownText(w, "Text5"), QString("500"));
+        QCOMPARE(shownText(w, "Text6"), QString("1500"));
+        QCOMPARE(shownText(w, "Text2"), QString("300"));
+        QCOMPARE(shownText(w, "Text4"), QString("100"));
+        QCOMPARE(shownText(w, "Label24"), QString("21600"));
+        QCOMPARE(shownText(w, "Label13"), QString("1200.00"));  // the last line's balance
+        QCOMPARE(shownText(w, "Label14"), QString("1500"));
+        QCOMPARE(shownText(w, "Label16"), QString("300"));
         auto *ledger = child<frame::FlexGrid>(w, "MSG");
         QCOMPARE(ledger->Rows(), 4);
         QCOMPARE(ledger->TextMatrix(2, 5), QString("300"));
@@ -171,8 +164,8 @@ private slots:
         QWidget *w = openStructure();
         child<QCheckBox>(w, "Check2")->click();
         selectRow(w, 3);
-        QCOMPARE(shown(w, "Label3"), QString("Sara Khan"));
-        QCOMPARE(shown(w, "Label12"), QString("No"));
+        QCOMPARE(shownText(w, "Label3"), QString("Sara Khan"));
+        QCOMPARE(shownText(w, "Label12"), QString("No"));
         QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
         selectRow(w, 1);
         QVERIFY(child<QWidget>(w, "Command1")->isEnabled());
@@ -181,9 +174,9 @@ private slots:
     void withoutTheRegisterRightNothingLoads() {
         frame::session().rightFlags.set(R::StaffSave, false);
         QWidget *w = openStructure();
-        QVERIFY(shown(w, "Label2").isEmpty());
+        QVERIFY(shownText(w, "Label2").isEmpty());
         selectRow(w, 2);
-        QVERIFY(shown(w, "Label2").isEmpty());
+        QVERIFY(shownText(w, "Label2").isEmpty());
         click(w, "Command1");
         QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 0);
     }
@@ -205,7 +198,7 @@ private slots:
         for (int k = 0; k < 6; ++k) type(w, boxes[k], typed[k]);
         const char *labels[] = {"Label9", "Label11", "Label22", "Label23", "Label24"};
         QStringList got;
-        for (const char *l : labels) got << shown(w, l);
+        for (const char *l : labels) got << shownText(w, l);
         QCOMPARE(got, totals);
     }
 
@@ -260,13 +253,13 @@ private slots:
     void clearKeepsTheEmployeeAndSavesZeros() {
         conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (1, 20000, 500, 0, 0, 0, 0, 1)");
         QWidget *w = openStructure();
-        QCOMPARE(shown(w, "Text1"), QString("20000"));
+        QCOMPARE(shownText(w, "Text1"), QString("20000"));
         type(w, "Text8", "");  // the filter box is not cleared
         type(w, "Text8", "Al");
         click(w, "Command2");
-        QCOMPARE(shown(w, "Text1"), QString("0"));
-        QCOMPARE(shown(w, "Text8"), QString("Al"));
-        QCOMPARE(shown(w, "Label2"), QString("1"));
+        QCOMPARE(shownText(w, "Text1"), QString("0"));
+        QCOMPARE(shownText(w, "Text8"), QString("Al"));
+        QCOMPARE(shownText(w, "Label2"), QString("1"));
         click(w, "Command1");
         QCOMPARE(savedRow(1), QString("0 0 0 0 0 0 by 7"));
     }

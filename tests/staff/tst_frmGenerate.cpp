@@ -17,21 +17,19 @@
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "payrollseed.h"
 
 using frame::Right;
 using payrolltest::unitRows;
 using testsupport::child;
 using testsupport::click;
+using stafftest::grant;
+using stafftest::shownScreen;
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
-
-void grant(const QList<Right> &rights) {
-    frame::session().rightFlags.clear();
-    for (Right r : rights) frame::session().rightFlags.set(r, true);
-}
 
 QWidget *openRun() { return frame::openScreen(QStringLiteral("frmGenerate")); }
 QComboBox *monthBox(QWidget *screen) { return child<QComboBox>(screen, "Combo1"); }
@@ -64,9 +62,7 @@ private slots:
     void theMenuOpensIt() {
         ws->actAs(1, {Right::StaffSalaryGenerate});
         ws->main()->entry("mnuGenSal")->trigger();
-        QWidget *shown = nullptr;
-        for (QWidget *w : QApplication::allWidgets())
-            if (w->objectName() == "frmGenerate" && w->isVisible()) shown = w;
+        QWidget *shown = shownScreen("frmGenerate");
         QVERIFY(shown);
         QCOMPARE(shown->windowTitle(), QStringLiteral("Salary Generations"));
         QCOMPARE(monthBox(shown)->currentText(), QStringLiteral("Mar-2024"));

@@ -26,6 +26,7 @@
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "payrollseed.h"
 
 using frame::Right;
@@ -33,16 +34,14 @@ using payrolltest::unitRows;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using stafftest::grant;
+using stafftest::shownScreen;
+using stafftest::shownText;
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 const QString Month = QStringLiteral("Mar-2024");
-
-void grant(const QList<Right> &rights) {
-    frame::session().rightFlags.clear();
-    for (Right r : rights) frame::session().rightFlags.set(r, true);
-}
 
 // Shown and active, so that leaving a box moves the focus as the Tab key would.
 QWidget *openDesk() {
@@ -50,8 +49,6 @@ QWidget *openDesk() {
     QApplication::setActiveWindow(screen->window());
     return screen;
 }
-
-QString text(QWidget *screen, const QString &box) { return child<QLineEdit>(screen, box)->text(); }
 
 void enter(QWidget *screen, const QString &box, const QString &typed) {
     type(screen, box, typed);
@@ -95,12 +92,10 @@ private slots:
     void theMenuOpensItOnTheOpenMonth() {
         ws->actAs(1, {Right::StaffSalaryPayments});
         ws->main()->entry("mnuSalPay")->trigger();
-        QWidget *shown = nullptr;
-        for (QWidget *w : QApplication::allWidgets())
-            if (w->objectName() == "frmSalaryAdj" && w->isVisible()) shown = w;
+        QWidget *shown = shownScreen("frmSalaryAdj");
         QVERIFY(shown);
         QCOMPARE(shown->windowTitle(), QStringLiteral("Salary Adjustment"));
-        QCOMPARE(text(shown, "Text1"), Month);
+        QCOMPARE(shownText(shown, "Text1"), Month);
     }
 
     void findingTheEmployee_data() {
@@ -120,7 +115,7 @@ private slots:
         QFETCH(QStringList, listed);
         QWidget *screen = openDesk();
         enter(screen, "Text2", typed);
-        QCOMPARE(text(screen, "Text3"), loaded);
+        QCOMPARE(shownText(screen, "Text3"), loaded);
         auto *grid = child<frame::FlexGrid>(screen, "MSS");
         QCOMPARE(grid->isVisible(), !listed.isEmpty());
         QStringList names;
@@ -130,9 +125,9 @@ private slots:
         if (!listed.isEmpty()) {
             grid->setRow(2);
             QTest::keyClick(grid, Qt::Key_Return);
-            QCOMPARE(text(screen, "Text2"), QString::number(aminaKhan));
-            QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Khan"));
-            QCOMPARE(text(screen, "Text14"), QStringLiteral("15000"));
+            QCOMPARE(shownText(screen, "Text2"), QString::number(aminaKhan));
+            QCOMPARE(shownText(screen, "Text3"), QStringLiteral("Amina Khan"));
+            QCOMPARE(shownText(screen, "Text14"), QStringLiteral("15000"));
             QVERIFY(!grid->isVisible());
         }
     }
@@ -143,7 +138,7 @@ private slots:
         enter(screen, "Text2", QString::number(bilal));
         const QStringList boxes{"Text3", "Text21", "Text13", "Text4", "Text14", "Text5", "Text6", "Text12", "Text15", "Text16", "Text17", "Text18", "Text22"};
         QStringList shown;
-        for (const QString &b : boxes) shown << text(screen, b);
+        for (const QString &b : boxes) shown << shownText(screen, b);
         QCOMPARE(shown.join(u'|'), QStringLiteral("Bilal|Registrar|Medical|30|20000|20000|500|20500|0|20500|0|20500|900"));
     }
 
@@ -151,19 +146,19 @@ private slots:
         QWidget *screen = openDesk();
         enter(screen, "Text2", QString::number(amina));
         typeAndLeave(screen, "Text4", "15");
-        QCOMPARE(text(screen, "Text5"), QStringLiteral("501"));   // 500.5 rounds away from zero, as the run does
-        QCOMPARE(text(screen, "Text12"), QStringLiteral("501"));
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("501"));   // 500.5 rounds away from zero, as the run does
+        QCOMPARE(shownText(screen, "Text12"), QStringLiteral("501"));
         typeAndLeave(screen, "Text6", "100");
-        QCOMPARE(text(screen, "Text12"), QStringLiteral("601"));
-        QCOMPARE(text(screen, "Text16"), QStringLiteral("601"));
-        QCOMPARE(text(screen, "Text18"), QStringLiteral("601"));
+        QCOMPARE(shownText(screen, "Text12"), QStringLiteral("601"));
+        QCOMPARE(shownText(screen, "Text16"), QStringLiteral("601"));
+        QCOMPARE(shownText(screen, "Text18"), QStringLiteral("601"));
 
         ws->ui.messages.clear();
         typeAndLeave(screen, "Text4", "32");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Days more than 31 can not be enter. Please adjust in Previous Credit Section."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Days"));
-        QCOMPARE(text(screen, "Text4"), QStringLiteral("31"));
-        QCOMPARE(text(screen, "Text5"), QStringLiteral("501"));   // not recomputed
+        QCOMPARE(shownText(screen, "Text4"), QStringLiteral("31"));
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("501"));   // not recomputed
 
         // Saved without a payment: Total and Bal change, the stored PrevC does not.
         click(screen, "Command1");
@@ -211,11 +206,11 @@ private slots:
         }
         if (other) click(screen, "Option4");
         type(screen, "Text23", "1000");
-        QCOMPARE(text(screen, "Text18"), preview);
+        QCOMPARE(shownText(screen, "Text18"), preview);
         click(screen, "Command1");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Salary Editting Saved"));
         QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = 3"), QStringList{row});
-        QCOMPARE(text(screen, "Text17"), row.section(u'|', 0, 0));
+        QCOMPARE(shownText(screen, "Text17"), row.section(u'|', 0, 0));
         QCOMPARE(unitRows("select AccTID, RefID, PerID, RSNO, DR, CR, PRNo, Description from AccTransactions where LOC = 14 order by TrID"), pair);
         QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14 and RNDT = '0' and SnID = 0 and InvNo = 0 and UID = 6"),
                  QStringList({"2"}));
@@ -264,16 +259,16 @@ private slots:
         QWidget *screen = openDesk();
         enter(screen, "Text2", QString::number(amina));
         click(screen, "Command6");
-        QCOMPARE(text(screen, "Text3"), QStringLiteral("Bilal"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("Bilal"));
         click(screen, "Command6");
-        QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Khan"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("Amina Khan"));
         click(screen, "Command6");   // the month's last: stays
-        QCOMPARE(text(screen, "Text2"), QString::number(aminaKhan));
+        QCOMPARE(shownText(screen, "Text2"), QString::number(aminaKhan));
         click(screen, "Command5");
         click(screen, "Command5");
-        QCOMPARE(text(screen, "Text3"), QStringLiteral("Amina Bibi"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("Amina Bibi"));
         click(screen, "Command5");   // Zara has a lower number but no row in the month
-        QCOMPARE(text(screen, "Text2"), QString::number(amina));
+        QCOMPARE(shownText(screen, "Text2"), QString::number(amina));
     }
 
     void theSalarySlip() {
@@ -284,7 +279,7 @@ private slots:
         conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, 'Mar-2024', '2024-03-05', 250, 0)", {bilal});
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (1, ?, 'Jan-2024', '2024-01-02', 900, 0, 900, 1)", {bilal});
         QWidget *screen = openDesk();
-        QCOMPARE(text(screen, "Text1"), QStringLiteral("Apr-2024"));
+        QCOMPARE(shownText(screen, "Text1"), QStringLiteral("Apr-2024"));
         enter(screen, "Text2", QString::number(bilal));
         click(screen, "Command2");
         report::PreviewWindow *preview = report::previewWindow("rptEmpSSlip");

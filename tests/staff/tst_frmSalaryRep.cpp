@@ -20,6 +20,7 @@
 #include "staff/salaryreportstore.h"
 #include "staff/screens/frmSalaryRep.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "payrollseed.h"
 #include "staffseed.h"
 #include "support/pdftext.h"
@@ -33,6 +34,7 @@ using staff::SalaryReportStore;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using stafftest::shownScreen;
 
 namespace {
 
@@ -85,8 +87,8 @@ void choose(QWidget *w, const char *list, const QString &startingWith) {
 
 const report::Document &shownSheet() {
     static report::Document none;
-    report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptSalary"));
-    return preview && preview->isVisible() ? preview->document() : none;
+    const report::Document *shown = stafftest::shownReport(QStringLiteral("rptSalary"));
+    return shown ? *shown : none;
 }
 
 void pressKey(QWidget *target, Qt::Key key) { QTest::keyClick(target, key); }
@@ -180,9 +182,7 @@ private slots:
     void theMenuOpensTheScreenAtTheOpenMonth() {
         ws->actAs(1, {frame::Right::StaffSalaryReports});
         ws->main()->entry("mnuSalReport")->trigger();
-        QWidget *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = top->objectName() == "frmSalaryRep" ? top : top->findChild<QWidget *>("frmSalaryRep")) w = found;
+        QWidget *w = shownScreen("frmSalaryRep");
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Salary Reporting"));
         QCOMPARE(child<QComboBox>(w, "Combo2")->currentText(), QString("4      Mar-2024"));

@@ -20,6 +20,7 @@
 #include "platform/report/preview.h"
 #include "staff/securitystore.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 #include "payrollseed.h"
 #include "staffseed.h"
 #include "support/blockeddesk.h"
@@ -32,6 +33,8 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::type;
 using R = frame::Right;
+using stafftest::shownScreen;
+using stafftest::shownText;
 
 namespace {
 
@@ -58,11 +61,6 @@ QWidget *openDeposits() {
     return frame::openScreen(QStringLiteral("frmSecurity"), options);
 }
 
-QString text(QWidget *w, const char *name) {
-    if (auto *box = w->findChild<QLineEdit *>(name)) return box->text();
-    return child<QLabel>(w, name)->text();
-}
-
 void find(QWidget *w, const QString &typed) {
     type(w, "Text1", typed);
     QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Return);
@@ -79,10 +77,7 @@ QStringList refundLines() {
     return out;
 }
 
-const report::Document *shownStatement() {
-    report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStaffSD"));
-    return preview && preview->isVisible() ? &preview->document() : nullptr;
-}
+const report::Document *shownStatement() { return stafftest::shownReport(QStringLiteral("rptStaffSD")); }
 
 }  // namespace
 
@@ -106,9 +101,7 @@ private slots:
     void theMenuOpensTheScreen() {
         ws->actAs(4, {R::StaffSalaryPayments});
         ws->main()->entry("mnuStaffSecD")->trigger();
-        QWidget *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = top->objectName() == "frmSecurity" ? top : top->findChild<QWidget *>("frmSecurity")) w = found;
+        QWidget *w = shownScreen("frmSecurity");
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Staff Security Details"));
         QVERIFY(ws->ui.messages.isEmpty());
@@ -121,9 +114,7 @@ private slots:
         auto *bar = child<QStatusBar>(counter, "SB1");
         QTest::mouseClick(bar, Qt::LeftButton);  // the first click hides the profit panels
         QTest::mouseClick(bar, Qt::LeftButton);
-        QWidget *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == "frmSecurity" && top->isVisible()) w = top;
+        QWidget *w = shownScreen("frmSecurity");
         QVERIFY(w);
         QVERIFY(w->isModal());
         QVERIFY(ws->ui.messages.isEmpty());
@@ -151,7 +142,7 @@ private slots:
         QWidget *w = openDeposits();
         child<QRadioButton>(w, option)->click();
         find(w, typed);
-        QCOMPARE(text(w, "Text2"), loaded);
+        QCOMPARE(shownText(w, "Text2"), loaded);
         auto *list = child<frame::FlexGrid>(w, "MSS");
         QStringList offered;
         if (list->isVisible())
@@ -169,12 +160,12 @@ private slots:
         list->setRow(1);  // Ali Raza
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(!list->isVisible());
-        QCOMPARE(text(w, "Text1"), QString("1"));
-        QCOMPARE(text(w, "Text3"), QString("Registrar"));
-        QCOMPARE(text(w, "Text4"), QString("1000"));
-        QCOMPARE(text(w, "Text6"), QString("1000"));
-        QCOMPARE(text(w, "Label3"), QString("1000"));
-        QCOMPARE(text(w, "Label4"), QString("0"));
+        QCOMPARE(shownText(w, "Text1"), QString("1"));
+        QCOMPARE(shownText(w, "Text3"), QString("Registrar"));
+        QCOMPARE(shownText(w, "Text4"), QString("1000"));
+        QCOMPARE(shownText(w, "Text6"), QString("1000"));
+        QCOMPARE(shownText(w, "Label3"), QString("1000"));
+        QCOMPARE(shownText(w, "Label4"), QString("0"));
         auto *ledger = child<frame::FlexGrid>(w, "MSF");
         QCOMPARE(ledger->Rows(), 3);
         QCOMPARE(ledger->TextMatrix(1, 1), QString("Jan-2024"));
@@ -199,14 +190,14 @@ private slots:
         QWidget *w = openDeposits();
         find(w, "1");
         type(w, "Text5", typed);
-        QCOMPARE(text(w, "Text6"), QString::number(1000 - typed.toInt()));
+        QCOMPARE(shownText(w, "Text6"), QString::number(1000 - typed.toInt()));
         QApplication::setActiveWindow(w->window());
         click(w, "Command1");
         if (!refusal.isEmpty()) {
             QCOMPARE(ws->ui.lastMessage(), refusal);
             QCOMPARE(ws->ui.messages.last().title, QString("Amount"));
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text5"));
-            QCOMPARE(text(w, "Text5"), typed);
+            QCOMPARE(shownText(w, "Text5"), typed);
             QVERIFY(ws->ui.questions.isEmpty());
             QVERIFY(refundLines().isEmpty());
             QVERIFY(testsupport::postings({}, {}, {"AccTID"}).isEmpty());
@@ -218,19 +209,19 @@ private slots:
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(refundLines(), QStringList{"1|Mar-2024|2024-03-05|0|999"});
         QCOMPARE(child<frame::FlexGrid>(w, "MSF")->Rows(), 4);
-        QCOMPARE(text(w, "Label4"), QString("999"));
+        QCOMPARE(shownText(w, "Label4"), QString("999"));
         QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "RefID", "PerID", "RSNO", "PRNo", "DR", "CR", "RNDT", "SnID", "InvNo"}),
                  (QStringList{"14|137|107|1|1|Mar-2024|999.00|0.00|0|0|0", "14|107|137|1|1|Mar-2024|0.00|999.00|0|0|0"}));
         // The next load shows what is left.
         click(w, "Command2");
         find(w, "1");
-        QCOMPARE(text(w, "Text4"), QString("1"));
+        QCOMPARE(shownText(w, "Text4"), QString("1"));
     }
 
     void withoutAnOpenMonthTheLineIsStamped0() {
         payrolltest::addMonth(1, "Feb-2024", 2024, 2, 1);
         QWidget *w = openDeposits();
-        QCOMPARE(text(w, "LbMonth"), QString("0"));
+        QCOMPARE(shownText(w, "LbMonth"), QString("0"));
         find(w, "1");
         type(w, "Text5", "100");
         click(w, "Command1");
@@ -249,7 +240,7 @@ private slots:
     void theBalanceIsReadAgainWhenSaving() {
         QWidget *w = openDeposits();
         find(w, "1");
-        QCOMPARE(text(w, "Text4"), QString("1000"));
+        QCOMPARE(shownText(w, "Text4"), QString("1000"));
         // Another desk pays 500 back meanwhile: 600 of the 1000 shown is now too much.
         staff::SecurityStore other;
         QVERIFY(!other.refund({1, db::Money::fromUnits(500), QDate(2024, 3, 5)}).refusal);
@@ -297,7 +288,7 @@ private slots:
         frame::session().rightFlags.set(R::StaffSalaryPayments, false);
         QWidget *w = openDeposits();
         find(w, "1");
-        QCOMPARE(text(w, "Text2"), QString("Ali Raza"));
+        QCOMPARE(shownText(w, "Text2"), QString("Ali Raza"));
         QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
         QVERIFY(!child<QWidget>(w, "Command3")->isEnabled());
     }

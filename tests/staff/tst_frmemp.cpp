@@ -32,30 +32,21 @@
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
 using testsupport::pickStarting;
 using testsupport::type;
+using stafftest::grant;
+using stafftest::shownScreen;
 
 namespace {
 
 db::Connection &conn() { return db::mainConnection(); }
 
 const QList<Right> AllStaffRights{Right::StaffView, Right::StaffSave, Right::StaffEdit, Right::StaffDelete, Right::StaffReport};
-
-void grant(const QList<Right> &rights) {
-    frame::session().rightFlags.clear();
-    for (Right r : rights) frame::session().rightFlags.set(r, true);
-}
-
-// The open screen of that name, if one shows.
-QWidget *shownScreen(const QString &name) {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
-}
 
 staff::frmEmp *openRegister() { return qobject_cast<staff::frmEmp *>(frame::openScreen(QStringLiteral("frmEmp"))); }
 

@@ -22,10 +22,12 @@
 #include "support/textrows.h"
 #include "support/workstation.h"
 #include "closescreens.h"
+#include "screenlookup.h"
 
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;
+using stafftest::shownScreen;
 
 namespace {
 
@@ -60,12 +62,6 @@ QStringList entries(QComboBox *combo) {
     QStringList out;
     for (int k = 0; k < combo->count(); ++k) out << combo->itemText(k);
     return out;
-}
-
-QWidget *shownScreen(const QString &name) {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
 }
 
 }  // namespace
