@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         if (staff) payrolltest::addPaidEmployee("Amina", 1000);
-        conn().execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (1, 'Feb-2024', 2024, 2, 1)");
+        payrolltest::addMonth(1, "Feb-2024", 2024, 2, 1);
         QWidget *screen = openRun();
         QCOMPARE(monthBox(screen)->currentText(), QStringLiteral("Mar-2024"));
         monthBox(screen)->setEditText(typed);
@@ -130,7 +130,8 @@ private slots:
         QFETCH(QString, open);
         QFETCH(int, monthNo);
         QFETCH(QString, next);
-        conn().execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (1, 'Feb-2024', 2024, 2, 1), (2, ?, 2024, ?, 0)", {open, monthNo});
+        payrolltest::addMonth(1, "Feb-2024", 2024, 2, 1);
+        payrolltest::addMonth(2, open, 2024, monthNo, 0);
         QWidget *screen = openRun();
         QCOMPARE(monthBox(screen)->currentText(), open);
         ws->ui.answers << ui::Answer::No;

@@ -55,7 +55,8 @@ private slots:
     void theProposedMonth() {
         staff::SalaryRunStore store;
         QCOMPARE(store.proposedMonth(Today), QStringLiteral("Oct-2025"));   // none made yet: today's
-        conn().execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (1, 'Nov-2025', 2025, 11, 1), (2, 'Dec-2025', 2025, 12, 0)");
+        payrolltest::addMonth(1, "Nov-2025", 2025, 11, 1);
+        payrolltest::addMonth(2, "Dec-2025", 2025, 12, 0);
         QCOMPARE(store.proposedMonth(Today), QStringLiteral("Dec-2025"));   // the open month again
         QVERIFY(store.CloseMonth("Dec-2025"));
         QVERIFY(!store.CloseMonth("Dec-2025"));
