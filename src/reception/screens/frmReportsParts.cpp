@@ -1,10 +1,12 @@
 #include "reception/screens/frmReportsParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 
+#include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 
@@ -29,6 +31,19 @@ qint64 entryCode(const QComboBox *combo) { return frame::ComboCode(combo->curren
 void enableWithCaption(QWidget *control, bool on) {
     control->setEnabled(on);
     if (QLabel *caption = frame::Form::captionLabel(control)) caption->setEnabled(on);
+}
+
+void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls) {
+    const QList<QWidget *> followers(controls);
+    const auto follow = [followers](bool on) {
+        for (QWidget *control : followers) enableWithCaption(control, on);
+    };
+    QObject::connect(box, &QCheckBox::toggled, box, follow);
+    follow(box->isChecked());
+}
+
+report::Data loadGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
+    return frame::LoadGrouped(groups, {{lines, relate}});
 }
 
 void refill(QComboBox *combo, const db::Statement &statement) {
