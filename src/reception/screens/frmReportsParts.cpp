@@ -12,6 +12,16 @@
 
 namespace reception::reportparts {
 
+namespace {
+
+// A control and its caption label on or off together.
+void enableWithCaption(QWidget *control, bool on) {
+    control->setEnabled(on);
+    if (QLabel *caption = frame::Form::captionLabel(control)) caption->setEnabled(on);
+}
+
+}  // namespace
+
 QComboBox *pickList(frame::Form &form, const QString &name, const frame::Caption &caption) {
     QComboBox *combo = form.comboBox(name, caption);
     combo->setEditable(false);
@@ -27,11 +37,6 @@ void addDate(QGridLayout *grid, QDateEdit *date, int row, int column) {
 QString entryName(const QComboBox *combo) { return combo->currentText().section(frame::EntrySeparator, 1).trimmed(); }
 
 qint64 entryCode(const QComboBox *combo) { return frame::ComboCode(combo->currentText()); }
-
-void enableWithCaption(QWidget *control, bool on) {
-    control->setEnabled(on);
-    if (QLabel *caption = frame::Form::captionLabel(control)) caption->setEnabled(on);
-}
 
 void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls) {
     const QList<QWidget *> followers(controls);

@@ -31,8 +31,6 @@ void addDate(QGridLayout *grid, QDateEdit *date, int row, int column);
 QString entryName(const QComboBox *combo);
 // The number the chosen entry starts with; 0 for the blank entry.
 qint64 entryCode(const QComboBox *combo);
-// A control and its caption label on or off together.
-void enableWithCaption(QWidget *control, bool on);
 // The controls, captions included, usable only while the box is ticked, from now on.
 void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls);
 // The grouped read the summaries hand their store: the lines nested under the groups.
