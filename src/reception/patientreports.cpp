@@ -42,6 +42,20 @@ void addStaffConditions(const StaffFilter &filter, QString &sql, QVariantList &p
     }
 }
 
+// A chosen consultant and period, appended to a where clause on the given columns; each left
+// out when not chosen.
+void addConsultantAndPeriod(const std::optional<qint64> &consultant, const std::optional<DayRange> &period, const QString &consultantColumn,
+                            const QString &dayColumn, QString &sql, QVariantList &params) {
+    if (consultant) {
+        sql += QStringLiteral(" and %1 = ?").arg(consultantColumn);
+        params << *consultant;
+    }
+    if (period) {
+        sql += QStringLiteral(" and %1 >= ? and %1 <= ?").arg(dayColumn);
+        params << period->from << period->to;
+    }
+}
+
 db::Statement staffRows(const QString &columns, const StaffFilter &filter) {
     QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from QStaffGen where 1 = 1");
     QVariantList params;
@@ -165,21 +179,9 @@ QString PatientReports::patientChoiceHeading(const PatientFilter &filter, const 
 
 namespace {
 
-struct SummaryQuery {
-    QString sql;
-    QVariantList params;
-};
-
-// The request's consultant and period on QDocPatAcc, appended to a where clause.
+// The request's consultant and period on QDocPatAcc.
 void addSummaryConditions(const SummaryRequest &request, QString &sql, QVariantList &params) {
-    if (request.period) {
-        sql += QStringLiteral(" and Dat >= ? and Dat <= ?");
-        params << request.period->from << request.period->to;
-    }
-    if (request.consultant) {
-        sql += QStringLiteral(" and EID = ?");
-        params << *request.consultant;
-    }
+    addConsultantAndPeriod(request.consultant, request.period, QStringLiteral("EID"), QStringLiteral("Dat"), sql, params);
 }
 
 }  // namespace
@@ -255,14 +257,7 @@ report::Data PatientReports::consultantSummary(const SummaryRequest &request, co
 qint64 PatientReports::visitCount(const SummaryRequest &request) const {
     QString sql = QStringLiteral("select count(PID) from PHistory where 1 = 1");
     QVariantList params;
-    if (request.consultant) {
-        sql += QStringLiteral(" and EID = ?");
-        params << *request.consultant;
-    }
-    if (request.period) {
-        sql += QStringLiteral(" and RgDate >= ? and RgDate <= ?");
-        params << request.period->from << request.period->to;
-    }
+    addConsultantAndPeriod(request.consultant, request.period, QStringLiteral("EID"), QStringLiteral("RgDate"), sql, params);
     return m_connection.scalar(sql, params).toLongLong();
 }
 
@@ -299,14 +294,7 @@ report::Data PatientReports::admittedSummary(const AdmittedFilter &filter, const
                                          "else 'Other Charges' end");
     QString from = QStringLiteral(" from PAccount inner join PHistory on PAccount.PRNO = PHistory.PRNo where PHistory.Admitted <> 0");
     QVariantList params;
-    if (filter.consultant) {
-        from += QStringLiteral(" and PAccount.EID = ?");
-        params << *filter.consultant;
-    }
-    if (filter.period) {
-        from += QStringLiteral(" and PAccount.dat >= ? and PAccount.dat <= ?");
-        params << filter.period->from << filter.period->to;
-    }
+    addConsultantAndPeriod(filter.consultant, filter.period, QStringLiteral("PAccount.EID"), QStringLiteral("PAccount.dat"), from, params);
     const QString amount = db::dialect::moneySum(b, QStringLiteral("PAccount.Amount"));
     from += QStringLiteral(" group by PAccount.Details, PHistory.Admitted, PAccount.LOC having ") + amount + QStringLiteral(" > 0");
 

@@ -28,7 +28,9 @@
 #include "platform/report/preview.h"
 #include "reception/screens/frmReports.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
 #include "support/pdftext.h"
+#include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -36,6 +38,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::gridColumn;
 using testsupport::type;
 
 namespace {
@@ -50,22 +53,10 @@ const report::Document &previewOf(const QString &layout) {
     return preview->document();
 }
 
-QStringList column(const frame::FlexGrid *grid, int k) {
-    QStringList cells;
-    for (int row = 1; row < grid->Rows(); ++row) cells << grid->TextMatrix(row, k);
-    return cells;
-}
-
-// Chooses the entry whose name part is `name` ("" for the blank entry) as a person does.
-void choose(QComboBox *combo, const QString &name) {
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).section(frame::EntrySeparator, 1).trimmed() == name) {
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no entry " + name + " in " + combo->objectName()));
+// Chooses the entry of the screen's list whose name part is `name` as a person does.
+void choose(QWidget *screen, const QString &list, const QString &name) {
+    testsupport::pickEntry(
+        screen, list, [&name](const QString &entry) { return entry.section(frame::EntrySeparator, 1).trimmed() == name; }, name);
 }
 
 qint64 staff(const QString &name, bool consultant, int cid, int typId, int dgId, int act) {
@@ -209,7 +200,7 @@ private slots:
         QCOMPARE(child<QComboBox>(w, "Combo4")->itemText(0).trimmed(), QString());  // the blank entry leads the patient tab's list
         QCOMPARE(child<QComboBox>(w, "Combo5")->itemText(0).section(frame::EntrySeparator, 1).trimmed(), QStringLiteral("Dr Rahim"));
         QCOMPARE(child<QComboBox>(w, "Combo5")->count(), 2);
-        QCOMPARE(column(child<frame::FlexGrid>(w, "MSEm"), 1), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(w, "MSEm"), 1), (QStringList{"1", "2", "3", "4"}));
         // The date boxes follow their "Use Date" box, the lists their "Consultant" box.
         QVERIFY(!child<QDateEdit>(w, "DTC1")->isEnabled() && !child<QComboBox>(w, "Combo5")->isEnabled());
         child<QCheckBox>(w, "Check2")->click();
@@ -246,14 +237,14 @@ private slots:
         QFETCH(QString, heading1);
         QFETCH(QString, heading2);
         auto w = open();
-        if (!category.isEmpty()) choose(child<QComboBox>(w.get(), "Combo1"), category);
+        if (!category.isEmpty()) choose(w.get(), "Combo1", category);
         if (!staffType.isEmpty()) {
-            choose(child<QComboBox>(w.get(), "Combo2"), staffType);
+            choose(w.get(), "Combo2", staffType);
             QVERIFY(child<QComboBox>(w.get(), "Combo3")->count() >= 2);  // the type's designations after the blank entry
         }
-        if (designation != "-" && !designation.isEmpty()) choose(child<QComboBox>(w.get(), "Combo3"), designation);
+        if (designation != "-" && !designation.isEmpty()) choose(w.get(), "Combo3", designation);
         child<QRadioButton>(w.get(), status)->click();
-        QCOMPARE(column(child<frame::FlexGrid>(w.get(), "MSEm"), 1), listed);
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(w.get(), "MSEm"), 1), listed);
         click(w.get(), "WanButton2");
         const report::Document &doc = previewOf("rptEmployees");
         QCOMPARE(doc.texts("Text1"), listed);
@@ -282,19 +273,19 @@ private slots:
         QFETCH(QStringList, listed);
         auto w = open();
         child<QTabWidget>(w.get(), "SST")->setCurrentIndex(1);
-        if (!consultant.isEmpty()) choose(child<QComboBox>(w.get(), "Combo4"), consultant);
+        if (!consultant.isEmpty()) choose(w.get(), "Combo4", consultant);
         child<QDateEdit>(w.get(), "DTP1")->setDate(from);
         type(w.get(), "Text1", name);
         QCOMPARE(child<frame::FlexGrid>(w.get(), "MSPt")->Rows() <= 1, true);  // nothing until "Show List"
         click(w.get(), "WanButton3");
-        QCOMPARE(column(child<frame::FlexGrid>(w.get(), "MSPt"), 6), listed);
+        QCOMPARE(gridColumn(child<frame::FlexGrid>(w.get(), "MSPt"), 6), listed);
         click(w.get(), "WanButton1");
         QCOMPARE(previewOf("rptPatients").texts("Text5"), listed);
     }
 
     void patientHeadingsHoldTheWholeName() {
         auto w = open();
-        choose(child<QComboBox>(w.get(), "Combo4"), "Dr Rahim");
+        choose(w.get(), "Combo4", "Dr Rahim");
         type(w.get(), "Text1", "Amina");  // letter by letter
         click(w.get(), "WanButton1");
         const report::Document &doc = previewOf("rptPatients");
@@ -326,7 +317,7 @@ private slots:
                 {Day4, 1, 113, "Consultation Fee", 1000, 0, 1000, QDate(2024, 3, 4), saima},
                 {December, 1, 113, "Consultation Fee", 500, 0, 500, QDate(2023, 12, 1), rahim}});
         auto w = open();
-        if (!consultant.isEmpty()) choose(child<QComboBox>(w.get(), "Combo4"), consultant);
+        if (!consultant.isEmpty()) choose(w.get(), "Combo4", consultant);
         type(w.get(), "Text1", "Zahid");
         click(w.get(), "WanButton5");
         const report::Document &doc = previewOf("rptTestAmount");
@@ -378,7 +369,7 @@ private slots:
         summaryLedger();
         auto w = open();
         tick(child<QCheckBox>(w.get(), "Check1"));
-        choose(child<QComboBox>(w.get(), "Combo5"), "Dr Rahim");
+        choose(w.get(), "Combo5", "Dr Rahim");
         tick(child<QCheckBox>(w.get(), "Check2"));
         child<QDateEdit>(w.get(), "DTC1")->setDate(QDate(2024, 3, 1));
         child<QDateEdit>(w.get(), "DTC2")->setDate(QDate(2024, 3, 3));
@@ -463,7 +454,7 @@ private slots:
         child<QTabWidget>(w.get(), "SST")->setCurrentIndex(3);
         if (byConsultant) {
             tick(child<QCheckBox>(w.get(), "Check4"));
-            choose(child<QComboBox>(w.get(), "Combo6"), "Dr Saima");
+            choose(w.get(), "Combo6", "Dr Saima");
         }
         if (byDate) {
             tick(child<QCheckBox>(w.get(), "Check3"));

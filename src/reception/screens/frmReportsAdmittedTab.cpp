@@ -41,14 +41,8 @@ AdmittedSummaryTab::AdmittedSummaryTab(QWidget *parent) : QWidget(parent) {
     layout->addStretch();
 
     // As on the consultant summary: unticked at first, every consultant and every day.
-    connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
-        enableWithCaption(DTA1, on);
-        enableWithCaption(DTA2, on);
-    });
-    connect(Check4, &QCheckBox::toggled, Combo6, &QWidget::setEnabled);
-    enableWithCaption(DTA1, false);
-    enableWithCaption(DTA2, false);
-    Combo6->setEnabled(false);
+    followBox(Check3, {DTA1, DTA2});
+    followBox(Check4, {Combo6});
     connect(WanButton6, &QPushButton::clicked, this, &AdmittedSummaryTab::WanButton6_Click);
 }
 
@@ -70,9 +64,7 @@ AdmittedFilter AdmittedSummaryTab::admittedFilter() const {
 void AdmittedSummaryTab::WanButton6_Click() {
     frame::guard([this] {
         const AdmittedFilter filter = admittedFilter();
-        const report::Data data = m_reports.admittedSummary(filter, [](const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-            return frame::LoadGrouped(groups, {{lines, relate}});
-        });
+        const report::Data data = m_reports.admittedSummary(filter, loadGrouped);
         report::Layout layout = PatientReports::admittedSummaryLayout(filter, entryName(Combo6));
         frame::SetReportHeader(layout);
         reports::fillLogo(layout.section(report::sections::ReportHeader));

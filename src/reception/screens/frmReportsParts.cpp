@@ -1,14 +1,26 @@
 #include "reception/screens/frmReportsParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 
+#include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 
 namespace reception::reportparts {
+
+namespace {
+
+// A control and its caption label on or off together.
+void enableWithCaption(QWidget *control, bool on) {
+    control->setEnabled(on);
+    if (QLabel *caption = frame::Form::captionLabel(control)) caption->setEnabled(on);
+}
+
+}  // namespace
 
 QComboBox *pickList(frame::Form &form, const QString &name, const frame::Caption &caption) {
     QComboBox *combo = form.comboBox(name, caption);
@@ -26,9 +38,17 @@ QString entryName(const QComboBox *combo) { return combo->currentText().section(
 
 qint64 entryCode(const QComboBox *combo) { return frame::ComboCode(combo->currentText()); }
 
-void enableWithCaption(QWidget *control, bool on) {
-    control->setEnabled(on);
-    if (QLabel *caption = frame::Form::captionLabel(control)) caption->setEnabled(on);
+void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls) {
+    const QList<QWidget *> followers(controls);
+    const auto follow = [followers](bool on) {
+        for (QWidget *control : followers) enableWithCaption(control, on);
+    };
+    QObject::connect(box, &QCheckBox::toggled, box, follow);
+    follow(box->isChecked());
+}
+
+report::Data loadGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
+    return frame::LoadGrouped(groups, {{lines, relate}});
 }
 
 void refill(QComboBox *combo, const db::Statement &statement) {

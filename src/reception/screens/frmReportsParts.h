@@ -1,7 +1,11 @@
 #pragma once
 // Small pieces the reports screen's pages share.
 #include <QString>
+#include <initializer_list>
 
+#include "platform/report/data.h"
+
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
@@ -27,8 +31,10 @@ void addDate(QGridLayout *grid, QDateEdit *date, int row, int column);
 QString entryName(const QComboBox *combo);
 // The number the chosen entry starts with; 0 for the blank entry.
 qint64 entryCode(const QComboBox *combo);
-// A control and its caption label on or off together.
-void enableWithCaption(QWidget *control, bool on);
+// The controls, captions included, usable only while the box is ticked, from now on.
+void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls);
+// The grouped read the summaries hand their store: the lines nested under the groups.
+report::Data loadGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate);
 // Empties the list and refills it from the statement after a blank entry, quietly.
 void refill(QComboBox *combo, const db::Statement &statement);
 

@@ -50,14 +50,8 @@ ConsultantSummaryTab::ConsultantSummaryTab(QWidget *parent) : QWidget(parent) {
     layout->addStretch();
 
     // The boxes open unticked, so a summary starts over all consultants and all days.
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-        enableWithCaption(DTC1, on);
-        enableWithCaption(DTC2, on);
-    });
-    connect(Check1, &QCheckBox::toggled, Combo5, &QWidget::setEnabled);
-    enableWithCaption(DTC1, false);
-    enableWithCaption(DTC2, false);
-    Combo5->setEnabled(false);
+    followBox(Check2, {DTC1, DTC2});
+    followBox(Check1, {Combo5});
     connect(WanButton4, &QPushButton::clicked, this, &ConsultantSummaryTab::WanButton4_Click);
 }
 
@@ -81,10 +75,7 @@ void ConsultantSummaryTab::WanButton4_Click() {
     frame::guard([this] {
         const SummaryRequest request = summaryRequest();
         const frame::Session &s = frame::session();
-        const report::Data data = m_reports.consultantSummary(request, {s.userId, s.computerName},
-                                                              [](const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-                                                                  return frame::LoadGrouped(groups, {{lines, relate}});
-                                                              });
+        const report::Data data = m_reports.consultantSummary(request, {s.userId, s.computerName}, loadGrouped);
         report::Layout layout = m_reports.consultantSummaryLayout(request, ui::Clock::today());
         frame::SetReportHeader(layout);
         frame::ShowGroupedReport(layout, data);
