@@ -343,7 +343,8 @@ namespace {
 // the benchmark has just started holds nothing, and its first searches would time the disk.
 // The tables the desks search and the indexes their searches walk are read into the server's
 // buffers once (they fit the benchmark server's 1 GB; the other indexes are left out so that
-// they do not push these out again).
+// they do not push these out again). The patients' texts kept beside the visits are read only
+// at their newest end, which the first search brings in as a running server holds it.
 void warmServer(db::Connection &c) {
     try {
         c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_prewarm"));

@@ -1,6 +1,5 @@
 #include "reception/patienttext.h"
 
-#include "platform/db/like.h"
 #include "platform/db/schema.h"
 
 namespace reception {
@@ -20,9 +19,7 @@ QString phrase(const QString &text) {
 
 }  // namespace
 
-PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, const QString &text) {
-    if (backend == db::Backend::Postgres)
-        return {QStringLiteral("select PID from Patients where %1").arg(db::likeContainsCondition(backend, column)), {db::likeContains(text)}};
+PatientTextMatch patientTextMatch(const QString &column, const QString &text) {
     if (text.size() < TrigramLength) return {};
     const QString table = column.compare(QLatin1String("PName"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PatientsName") : QStringLiteral("PatientsText");
     return {QStringLiteral("select rowid from %1 where %1 match ?").arg(table), {column + QStringLiteral(" : ") + phrase(text)}};

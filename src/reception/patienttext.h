@@ -1,10 +1,10 @@
 #pragma once
-// Searches for typed text anywhere in a patient's name, contact number or address, served by an
-// index on both servers: on PostgreSQL the columns' trigram indexes, on SQLite full-text tables
-// cut into trigrams (PatientsText of the contact and address, PatientsName of the name), kept by
-// triggers on Patients.
+// Searches for typed text anywhere in a patient's name, contact number or address on SQLite,
+// served by full-text tables cut into trigrams (PatientsText of the contact and address,
+// PatientsName of the name), kept by triggers on Patients. PostgreSQL serves the same like from
+// the columns' trigram indexes, which the table declares.
 //
-//   const PatientTextMatch m = patientTextMatch(backend, "Address", typed);
+//   const PatientTextMatch m = patientTextMatch("Address", typed);
 //   sql += " and h.PID in (" + m.condition + ")";   // when m.condition is not empty
 //
 // The match may hold more patients than like would (letter case beyond ASCII); the caller
@@ -13,7 +13,6 @@
 #include <QVariantList>
 
 namespace db {
-enum class Backend;
 class Schema;
 }  // namespace db
 
@@ -25,7 +24,7 @@ struct PatientTextMatch {
 };
 
 // column is "PName", "PContactNo" or "Address"; text as typed (trimmed), taken literally.
-PatientTextMatch patientTextMatch(db::Backend backend, const QString &column, const QString &text);
+PatientTextMatch patientTextMatch(const QString &column, const QString &text);
 
 // The SQLite text tables and their triggers (nothing on PostgreSQL, whose indexes the table declares).
 void declarePatientText(db::Schema &s);

@@ -3,6 +3,7 @@
 #include "frame/data/columnwidths.h"
 #include "frame/data/schema_owner.h"
 #include "reception/patienttext.h"
+#include "reception/visitpatienttext.h"
 
 namespace reception {
 
@@ -97,6 +98,7 @@ void declarePatients(db::Schema &s) {
         .index({"admitted", "admType"})
         .index({"admType", "DischargeDate"})
         .index({"VisitID"});
+    declareVisitPatientText(s);
 }
 
 void declareLedger(db::Schema &s) {

@@ -1,10 +1,13 @@
 #include "reception/visitsearch.h"
 
+#include <algorithm>
+
 #include "platform/db/atleast.h"
 #include "platform/db/connection.h"
 #include "platform/db/like.h"
 #include "reception/patienttext.h"
 #include "reception/prnumberpart.h"
+#include "reception/visitpatienttext.h"
 
 namespace reception {
 
@@ -17,6 +20,20 @@ constexpr int CommonMatch = 8000;
 
 // Whether at least CommonMatch patients are given by the statement of patient numbers.
 bool isCommon(db::Connection &c, const QString &patients, const QVariantList &params) { return db::atLeast(c, {patients, params}, CommonMatch); }
+
+// PostgreSQL: whether a part of a name, contact or address is common among the newest visits, read
+// from the texts kept beside them: held by one visit in 125 of the newest (as CommonMatch is of
+// a million patients), the walk meets its page of 200 within some 25,000 visits. Counting the
+// patients instead reads a patient's row for each of thousands of matches the trigram index
+// offers for a common text; this reads about a hundred pages in key order whatever the text.
+constexpr int RecentVisits = 10000;
+constexpr int CommonAmongRecent = RecentVisits / 125;
+
+bool commonAmongRecentVisits(db::Connection &c, const QString &column, const QString &text) {
+    const QString sql = QStringLiteral("select count(*) from (select %1 from %2 order by SNO desc limit ?) r where %3")
+                            .arg(column, VisitPatientTextTable, db::likeContainsCondition(c.backend(), QStringLiteral("r.") + column));
+    return c.scalar(sql, {RecentVisits, db::likeContains(text)}).toInt() >= CommonAmongRecent;
+}
 
 QString stateCondition(VisitState state) {
     switch (state) {
@@ -53,8 +70,8 @@ db::Statement visitSearch(const VisitSearch &s) {
     const QString name = s.name.trimmed();
     const bool namePrefix = !name.isEmpty() && s.nameMatch == Match::Start;
     // From the visits to their patients: the newest visits are read first and the limit ends
-    // the scan early. On a common name start the visits are walked newest first against the
-    // name's patients rather than every visit of every such patient gathered and sorted.
+    // the scan early. On a common name start the visits are walked newest first rather than
+    // every visit of every such patient gathered and sorted.
     bool gather = false;  // PostgreSQL: every visit of the patients found, sorted
     const bool walkVisits =
         namePrefix &&
@@ -75,19 +92,15 @@ db::Statement visitSearch(const VisitSearch &s) {
         onPatient << condition;
         patientParams << values;
     };
+    // A common name start is tested on the names kept beside the visits as they are walked.
+    bool walkName = false;
     if (namePrefix) {
-        // The name's patients come from the name index alone (it holds their numbers).
-        const QString patientsOfName =
-            QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
-        if (walkVisits && sqlite)
-            addOnPatient(db::prefixRangeCondition(patient + QStringLiteral("PName")), db::prefixRange(name));
-        else if (walkVisits)
-            // Under an "or" PostgreSQL keeps the sub-select as one hashed set, read once from the
-            // name index, and tests the visits against it as it walks them; the "or" adds no
-            // visit, as a visit without a patient joins none.
-            add(QStringLiteral("(%1 or h.PID is null)").arg(patientsOfName), db::prefixRange(name));
+        if (walkVisits)
+            walkName = true;
         else if (sqlite)
-            add(patientsOfName, db::prefixRange(name));
+            // The name's patients come from the name index alone (it holds their numbers).
+            add(QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
+                db::prefixRange(name));
         else {
             // The server's estimate of a name's patients can be far above the truth, and it then
             // walks the visits (hundreds of thousands of them for a name whose patients came
@@ -96,26 +109,39 @@ db::Statement visitSearch(const VisitSearch &s) {
             add(db::prefixRangeCondition(QStringLiteral("p.PName")), db::prefixRange(name));
         }
     }
-    bool textPart = false;
+    // The parts of texts typed. A text many patients hold is met soonest walking the visits
+    // newest first, testing the copy of their patients' name, contact and address kept beside
+    // them (the walk reads that narrow table alone until it has its page). A rarer one is read
+    // from the text index, every visit of its patients gathered and sorted: PostgreSQL serves the
+    // like itself from the column's trigram index; on SQLite the patients come from their text
+    // table, the like keeping the result exactly like's.
+    struct TextPart {
+        QString column, text;
+        bool common = true;
+    };
+    QList<TextPart> parts;
     const auto part = [&](const QString &column, const QString &typed) {
         const QString text = typed.trimmed();
         if (text.isEmpty()) return;
-        textPart = true;
-        // A text most patients hold is met soonest walking the visits newest first (as the like
-        // alone does). A rarer one is read from the text index, every visit of its patients
-        // gathered and sorted: PostgreSQL serves the like itself from the column's trigram index;
-        // on SQLite the patients come from their text table, the like keeping the result exactly
-        // like's.
-        const PatientTextMatch m = patientTextMatch(c.backend(), column, text);
-        if (!m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
-            if (sqlite) add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
-            else gather = true;
+        TextPart p{column, text};
+        if (!sqlite) {
+            p.common = commonAmongRecentVisits(c, column, text);
+            gather = gather || !p.common;
+        } else if (const PatientTextMatch m = patientTextMatch(column, text); !m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
+            p.common = false;
+            add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
         }
-        addOnPatient(db::likeContainsCondition(c.backend(), patient + column), {db::likeContains(text)});
+        parts << p;
     };
     if (!name.isEmpty() && s.nameMatch == Match::Anywhere) part(QStringLiteral("PName"), name);
     part(QStringLiteral("PContactNo"), s.contact);
     part(QStringLiteral("Address"), s.address);
+    const bool walkKept = !gather && (walkName || std::ranges::any_of(parts, &TextPart::common));
+    if (walkName) add(db::prefixRangeCondition(walkKept ? QStringLiteral("t.PName") : QStringLiteral("p.PName")), db::prefixRange(name));
+    for (const TextPart &p : parts) {
+        if (walkKept) add(db::likeContainsCondition(c.backend(), QStringLiteral("t.") + p.column), {db::likeContains(p.text)});
+        else addOnPatient(db::likeContainsCondition(c.backend(), patient + p.column), {db::likeContains(p.text)});
+    }
     if (!onPatient.isEmpty()) {
         if (sqlite)
             add(QStringLiteral("exists (select 1 from Patients n where n.PID = h.PID and %1)").arg(onPatient.join(QStringLiteral(" and "))),
@@ -139,16 +165,18 @@ db::Statement visitSearch(const VisitSearch &s) {
     // each one's visits by the patient's index. Written as a lateral read that the planner may
     // not turn into a join: it cannot tell a rare part of a text from a common one and, expecting
     // thousands of patients, would otherwise read every visit into a hash.
-    const QString visits = gather ? QStringLiteral("Patients p cross join lateral (select * from PHistory v where v.PID = p.PID offset 0) h")
-                                  : QStringLiteral("PHistory h inner join Patients p on p.PID = h.PID");
-    // A part of a text is met by testing patient after patient, and a gathering reads a few
-    // thousand rows: work the server would share among worker processes whose start costs more
-    // than the work (many times more on a busy server). A function the server runs in no worker
-    // keeps such a search in one process.
-    const bool oneProcess = !sqlite && (textPart || gather);
+    const QString visits = gather     ? QStringLiteral("Patients p cross join lateral (select * from PHistory v where v.PID = p.PID offset 0) h")
+                           : walkKept ? QStringLiteral("%1 t inner join PHistory h on h.SNO = t.SNO inner join Patients p on p.PID = h.PID")
+                                            .arg(VisitPatientTextTable)
+                                      : QStringLiteral("PHistory h inner join Patients p on p.PID = h.PID");
+    // A walk of the kept texts tests row after row until it has its page, and a gathering reads a
+    // few thousand rows: work the server would share among worker processes whose start costs
+    // more than the work (many times more on a busy server). A function the server runs in no
+    // worker keeps such a search in one process.
+    const bool oneProcess = !sqlite && (walkKept || gather);
     QString sql = QStringLiteral("select %1 from %2 left join Departments d on d.DepID = h.DepID where %3")
                       .arg(columnsOf(s.columns), visits, oneProcess ? QStringLiteral("current_schema() is not null") : QStringLiteral("1 = 1")) +
-                  where + QStringLiteral(" order by h.SNO desc");
+                  where + (walkKept ? QStringLiteral(" order by t.SNO desc") : QStringLiteral(" order by h.SNO desc"));
     if (s.limit > 0) {
         sql += QStringLiteral(" limit ?");
         params << s.limit;

@@ -269,8 +269,8 @@ private slots:
     void theNumberIsTheLastStep_data() {
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<QStringList>("writtenBeforeTheNumber");
-        QTest::newRow("with its charges") << true << QStringList{"acctransactions", "paccount", "patients", "phistory"};
-        QTest::newRow("without charges") << false << QStringList{"patients", "phistory"};
+        QTest::newRow("with its charges") << true << QStringList{"acctransactions", "paccount", "patients", "phistory", "visitpatienttext"};
+        QTest::newRow("without charges") << false << QStringList{"patients", "phistory", "visitpatienttext"};
     }
     void theNumberIsTheLastStep() {
         QFETCH(bool, withLines);

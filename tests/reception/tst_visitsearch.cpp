@@ -188,6 +188,39 @@ private slots:
         QCOMPARE(find("ferozepur"), 2);
     }
 
+    // The name, contact and address kept beside each visit are its patient's after every kind of write
+    // to the visits and the patients (and the search by them finds what like finds).
+    void keptTextFollowsVisitsAndPatients_data() {
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("visit added") << QStringList{"insert into PHistory (PRNO, PID, DepID) select 'N1', min(PID), 1 from Patients"};
+        QTest::newRow("visit of no patient") << QStringList{"insert into PHistory (PRNO, PID, DepID) values ('N2', 999999, 1)"};
+        QTest::newRow("visit moved to another patient")
+            << QStringList{"update PHistory set PID = (select max(PID) from Patients) where SNO = (select min(SNO) from PHistory)"};
+        QTest::newRow("visit's other column") << QStringList{"update PHistory set Remarks = 'seen' where PID = (select min(PID) from Patients)"};
+        QTest::newRow("visit removed") << QStringList{"delete from PHistory where SNO = (select max(SNO) from PHistory)"};
+        QTest::newRow("every visit removed") << QStringList{"delete from PHistory"};
+        QTest::newRow("address changed") << QStringList{"update Patients set Address = 'Canal View' where PName = 'Amina'"};
+        QTest::newRow("contact emptied") << QStringList{"update Patients set PContactNo = null where PName = 'Bilal'"};
+        QTest::newRow("name changed") << QStringList{"update Patients set PName = 'Zara Bibi' where PName = 'Zara'"};
+        QTest::newRow("patient removed") << QStringList{"delete from Patients where PName = 'Omar'"};
+        QTest::newRow("patient back under the same number")
+            << QStringList{"create table KeptPatient as select * from Patients where PName = 'Hina'", "delete from Patients where PName = 'Hina'",
+                           "insert into Patients (PID, PName, Address, PContactNo) select PID, PName, 'Gulberg', '0301' from KeptPatient",
+                           "drop table KeptPatient"};
+        QTest::newRow("visit numbers used again")
+            << QStringList{"delete from PHistory where PID = (select min(PID) from Patients)",
+                           "insert into PHistory (SNO, PRNO, PID, DepID) select 1, 'R1', max(PID), 1 from Patients"};
+    }
+    void keptTextFollowsVisitsAndPatients() {
+        QFETCH(QStringList, writes);
+        db::Transaction tx(conn());
+        for (const QString &sql : writes) conn().executeDirect(sql);
+        tx.commit();
+        const auto rows = [](const QString &sql) { return testsupport::textRows({sql, {}}); };
+        QCOMPARE(rows("select SNO, PID, PName, PContactNo, Address from VisitPatientText order by SNO"),
+                 rows("select h.SNO, p.PID, p.PName, p.PContactNo, p.Address from PHistory h inner join Patients p on p.PID = h.PID order by h.SNO"));
+    }
+
     // Enough patients share "Ali" for SQLite to walk the visits newest first: the newest 200
     // visits of them, as the plain statement gives them, whichever way the search reads.
     void commonNameStartGivesTheNewestVisits_data() {
@@ -241,9 +274,11 @@ private slots:
         QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
         QTest::addColumn<QStringList>("sqlite");
         QTest::addColumn<QString>("setting");
-        // A part of an address most patients hold: the visits walked newest first, in one process.
-        QTest::newRow("common part of address") << "address" << "bahria" << QStringList{"Index Scan Backward", "!Gather", "!Sort"}
-                                                << QStringList{"SCAN h", "!TEMP B-TREE"} << QString();
+        // A part of an address most patients hold: the copy kept beside the visits walked newest
+        // first, in one process.
+        QTest::newRow("common part of address") << "address" << "bahria"
+                                                << QStringList{"Index Scan Backward using visitpatienttext_pkey", "!Gather", "!Sort"}
+                                                << QStringList{"SCAN t", "!TEMP B-TREE"} << QString();
         // A rare part: the few patients' visits by the patient's index, even where the server
         // judges a join of every visit cheaper (as it does at ten years, expecting thousands of
         // patients for any part of a text).
@@ -257,8 +292,8 @@ private slots:
                                                << QStringList{"ix_PHistory_PID", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
         QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "ix_phistory_pid", "!Seq Scan"}
                                    << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"} << QString();
-        QTest::newRow("common name") << "name" << "ali" << QStringList{"hashed SubPlan", "Index Scan Backward", "ix_patients_pname_pid"}
-                                     << QStringList{"SCAN h", "!TEMP B-TREE"} << QString();
+        QTest::newRow("common name") << "name" << "ali" << QStringList{"Index Scan Backward using visitpatienttext_pkey", "!Sort", "!Gather"}
+                                     << QStringList{"SCAN t", "!TEMP B-TREE"} << QString();
         QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"ix_phistory_pid", "!hashed SubPlan", "!Seq Scan"}
                                    << QStringList{"ix_PHistory_PID", "!SCAN h"} << QString();
         QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
