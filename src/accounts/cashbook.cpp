@@ -39,7 +39,7 @@ db::Statement cashBookPage(const QDate &from, const QDate &to, const QVariantLis
     const QString columns = QStringLiteral("a.TrID as \"TrID\", %1 as \"Dated\", a.TrTime as \"TrTime\", a.Description as \"Description\", "
                                            "a.DR as \"DR\", a.CR as \"CR\", a.UID as \"UID\", u.Name as \"Name\"")
                                 .arg(db::dialect::dayShortMonthYear(backend, QStringLiteral("a.TrDate")));
-    return titleLedgerPage(frame::CashAccount, from, to, lastRow.isEmpty() ? 0 : lastRow.first().toLongLong(), rows, columns);
+    return titleLedgerPage(frame::CashAccount, from, to, lastRow.isEmpty() ? 0 : lastRow.first().toLongLong(), rows, columns, backend);
 }
 
 reports::ReportRequest cashBookReport(const QDate &from, const QDate &to, const QDate &today, bool heading, db::Connection &connection) {

@@ -57,7 +57,7 @@ db::Statement titleLedger(int title, const QDate &from, const QDate &to, int fir
     return s;
 }
 
-db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns) {
+db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns, db::Backend backend) {
     // A page stops after its rows wherever it starts, so it walks the title's index (title, date,
     // line) from the page's first line: the range is written on whole keys of that index alone,
     // which only indexes led by the title serve and which start the walk there (an equality on
@@ -68,7 +68,12 @@ db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qin
                         .arg(columns.isEmpty() ? LedgerColumns : columns),
                     {}};
     if (afterLine > 0) {
-        s.sql += QStringLiteral("(a.AccTID, a.TrDate, a.TrID) > (?, (select TrDate from AccTransactions where TrID = ?), ?)");
+        // SQLite seeks that index on a row of values only where each is known before the walk:
+        // with the last line's date read by a sub-select it would start at the title's first
+        // line ever. It takes the title as an equality and seeks the date and line from there.
+        s.sql += backend == db::Backend::Sqlite
+                     ? QStringLiteral("a.AccTID = ? and (a.TrDate, a.TrID) > ((select TrDate from AccTransactions where TrID = ?), ?)")
+                     : QStringLiteral("(a.AccTID, a.TrDate, a.TrID) > (?, (select TrDate from AccTransactions where TrID = ?), ?)");
         s.params << title << afterLine << afterLine;
     } else {
         s.sql += QStringLiteral("(a.AccTID, a.TrDate) >= (?, ?)");

@@ -48,6 +48,7 @@ db::Statement titleLedger(int title, const QDate &from, const QDate &to, int fir
 // titleLedger's order, each page read from the title's index where the last one stopped.
 // `columns` are the select list over the lines `a` and their posting user `u` (empty:
 // titleLedger's columns).
-db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns = {});
+db::Statement titleLedgerPage(int title, const QDate &from, const QDate &to, qint64 afterLine, int rows, const QString &columns = {},
+                              db::Backend backend = db::mainConnection().backend());
 
 }  // namespace accounts

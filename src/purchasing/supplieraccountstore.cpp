@@ -23,7 +23,8 @@ frame::LineFilter payable(qint64 supplier) { return frame::PartyLedgerStore::wit
 SupplierAccountStore::SupplierAccountStore(db::Connection &connection)
     : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
                         .statementLines = payableTitle(),
-                        .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum, Name as UserName")},
+                        .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum, Name as UserName"),
+                        .byPartyIndex = true},
                        connection) {}
 
 db::Statement SupplierAccountStore::suppliersNamed(const QString &text) const {

@@ -127,6 +127,8 @@ private slots:
             QVERIFY2(plan.contains((pg ? QStringLiteral("Index Only Scan using ") : QStringLiteral("COVERING INDEX ")) + index, Qt::CaseInsensitive),
                      qPrintable(plan));
             QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+            // SQLite seeks the page's start within the title rather than walk from its first line.
+            if (!pg && later) QVERIFY2(plan.contains(QStringLiteral("(AccTID=? AND")), qPrintable(plan));
         }
     }
 
@@ -169,7 +171,13 @@ private slots:
         const frame::StatementQuery query{from, QDate(2026, 12, 31), BusySupplier, QString(), frame::EntryType::All};
         const db::Statement page = frame::statementPage(purchasing::SupplierAccountStore().ledger(query), 0, 101);
         QVERIFY(c.query(page).next());
+        // A desk's SQLite database holds no statistics: the plan must hold without them.
+        if (c.backend() == db::Backend::Sqlite) {
+            c.executeDirect("DELETE FROM sqlite_stat1");
+            c.executeDirect("ANALYZE sqlite_schema");
+        }
         const QString plan = plans::queryPlan(c, page);
+        if (c.backend() == db::Backend::Sqlite) c.executeDirect("ANALYZE");
         QVERIFY2(plan.contains(QStringLiteral("ix_AccTransactions_AccTID_PerID_TrID_TrDate_DR_CR"), Qt::CaseInsensitive), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }

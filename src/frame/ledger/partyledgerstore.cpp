@@ -26,10 +26,13 @@ LineFilter PartyLedgerStore::statementFilter(const StatementQuery &query) const 
 
 db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst) const {
     const LineFilter filter = statementFilter(query);
+    // SQLite seeks no index on a date written with a unary plus: it is checked in the party's index.
+    const QString date = m_rules.byPartyIndex && query.party != 0 && m_connection.backend() == db::Backend::Sqlite ? QStringLiteral("+a.TrDate")
+                                                                                                                 : QStringLiteral("a.TrDate");
     // The journal itself, not QTransactionDetails: the view's join to the titles would make
     // every line fetch its table row, where the ledger's index carries all the statement shows.
     return {QStringLiteral("select ") + m_rules.statementColumns +
-                QStringLiteral(" from AccTransactions a left join Users u on u.UID = a.UID where a.TrDate >= ? and a.TrDate <= ? and ") + filter.condition +
+                QStringLiteral(" from AccTransactions a left join Users u on u.UID = a.UID where %1 >= ? and %1 <= ? and ").arg(date) + filter.condition +
                 (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
             QVariantList{query.from, query.to} + filter.params};
 }

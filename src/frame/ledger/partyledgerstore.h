@@ -25,6 +25,10 @@ struct PartyLedgerRules {
     LineFilter statementLines;   // before the party and the type are added
     // Always TrID, TrDate, Description, DR, CR first (the totals and QryDes read them there).
     QString statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, Name");
+    // A party's statement is read through the (title, party, line) index, in line order with no
+    // sort. SQLite, without statistics (a desk's database has none), would rather take the
+    // title's date index, fetch every line of the title in the period and sort.
+    bool byPartyIndex = false;
 };
 
 class PartyLedgerStore : public PartyLedger {
