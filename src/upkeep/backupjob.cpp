@@ -3,21 +3,17 @@
 #include <QDir>
 #include <QLocale>
 
+#include "frame/core/loginsteps.h"
+#include "frame/data/settingsstore.h"
 #include "platform/db/backup.h"
-#include "platform/db/error.h"
 #include "upkeep/inforows.h"
 
 namespace upkeep {
 
-QString backupFolder(db::Connection &connection) {
-    const QVariant v = connection.scalar(QStringLiteral("select Valu from Info where SNO = ?"), {inforow::BackupFolder});
-    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
-}
+QString backupFolder(db::Connection &connection) { return frame::SettingsStore(connection).infoText(inforow::BackupFolder, "Valu"); }
 
 void setBackupFolder(db::Connection &connection, const QString &folder) {
-    const QVariantList values{QStringLiteral("Data Bakup Location"), folder, inforow::BackupFolder};
-    if (connection.execute(QStringLiteral("update Info set DES = ?, Valu = ? where SNO = ?"), values) == 0)
-        connection.execute(QStringLiteral("insert into Info (DES, Valu, SNO) values (?, ?, ?)"), values);
+    frame::SettingsStore(connection).keepInfo(inforow::BackupFolder, folder, QStringLiteral("Data Bakup Location"));
 }
 
 QString backupFileName(const QString &folder, const QDateTime &at) {
@@ -36,19 +32,7 @@ BackupResult backupNow(db::Connection &connection, const QDateTime &at) {
 }
 
 bool claimDailyBackup(db::Connection &connection, const QDate &today) {
-    const QString day = today.toString(Qt::ISODate);
-    if (connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ? and (Valu is null or Valu <> ?)"),
-                           {day, inforow::DailyBackup, day}) > 0)
-        return true;
-    if (connection.scalar(QStringLiteral("select count(*) from Info where SNO = ?"), {inforow::DailyBackup}).toInt() > 0) return false;
-    try {
-        connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
-                           {inforow::DailyBackup, day, QStringLiteral("Daily backup last claimed")});
-        return true;
-    } catch (const db::Error &error) {
-        if (error.isUniqueViolation()) return false;
-        throw;
-    }
+    return frame::claimInfoDay(connection, inforow::DailyBackup, today, QStringLiteral("Daily backup last claimed"));
 }
 
 }  // namespace upkeep

@@ -1,6 +1,8 @@
 #include "upkeep/closingrepair.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "frame/core/connectdatabase.h"
 #include "frame/core/localfiles.h"
@@ -18,6 +20,23 @@ int sharedBatchCount(db::Connection &shared) { return shared.scalar(QStringLiter
 
 QList<QVariantList> closingBatches(db::Connection &closing) {
     return closing.query(QStringLiteral("select Code, Batch, Qty, Bon from BatchExpiry order by Code, Batch")).rows();
+}
+
+// Runs the work for each batch of the closing database, on the shared database in one
+// transaction; the progress counts the batches done against the shared database's batches.
+int eachClosingBatch(db::Connection &shared, db::Connection &closing, const Progress &progress,
+                     const std::function<void(const QVariantList &batch)> &work) {
+    const QList<QVariantList> rows = closingBatches(closing);
+    db::Transaction tx(shared);
+    const int total = sharedBatchCount(shared);
+    int n = 0;
+    for (const QVariantList &r : rows) {
+        work(r);
+        ++n;
+        if (progress) progress(n, total);
+    }
+    tx.commit();
+    return n;
 }
 
 }  // namespace
@@ -54,35 +73,19 @@ db::Connection &closingConnection(const frame::Session &session) {
 }
 
 int QtyCheck(db::Connection &shared, db::Connection &closing, const Progress &progress) {
-    const QList<QVariantList> rows = closingBatches(closing);
-    db::Transaction tx(shared);
-    const int total = sharedBatchCount(shared);
-    int n = 0;
-    for (const QVariantList &r : rows) {
+    return eachClosingBatch(shared, closing, progress, [&](const QVariantList &r) {
         shared.execute(QStringLiteral("update BatchExpiry set Qty = ?, OpQty = ?, Bon = ?, OpBon = ? where Code = ? and Batch = ?"),
                        {r.value(2), r.value(2), r.value(3), r.value(3), r.value(0), r.value(1)});
-        if (progress) progress(++n, total);
-        else ++n;
-    }
-    tx.commit();
-    return n;
+    });
 }
 
 int Check2(db::Connection &shared, db::Connection &closing, const Progress &progress) {
-    const QList<QVariantList> rows = closingBatches(closing);
-    db::Transaction tx(shared);
-    const int total = sharedBatchCount(shared);
-    int n = 0;
-    for (const QVariantList &r : rows) {
+    return eachClosingBatch(shared, closing, progress, [&](const QVariantList &r) {
         const QString code = r.value(0).toString(), batch = r.value(1).toString();
         stores::ChkQtyIssue({.ITC = code, .Isid = Pharmacy}, shared);
         stores::ChkQtyIssueBatch({.ITC = code, .Isid = Pharmacy, .BTC = batch}, shared);
         stores::UpdateBatchQtyM({.ITC = code, .BTC = batch}, shared);
-        if (progress) progress(++n, total);
-        else ++n;
-    }
-    tx.commit();
-    return n;
+    });
 }
 
 int IssuedBatches(db::Connection &shared) {

@@ -2,6 +2,7 @@
 
 #include "frame/core/loginsteps.h"
 #include "frame/core/modules.h"
+#include "frame/data/settingsstore.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/ui.h"
@@ -13,11 +14,6 @@ namespace upkeep {
 
 namespace {
 
-QString infoText(db::Connection &c, int row, const char *column) {
-    const QVariant v = c.scalar(QStringLiteral("select %1 from Info where SNO = ?").arg(QLatin1StringView(column)), {row});
-    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
-}
-
 bool hasInfoTable(db::Connection &c) {
     for (const QString &name : db::existingTables(c))
         if (name.compare(QStringLiteral("Info"), Qt::CaseInsensitive) == 0) return true;
@@ -26,13 +22,14 @@ bool hasInfoTable(db::Connection &c) {
 
 // The title of account 127 as the visit columns' step left it, once: the marker says it is done.
 void applySchemaMarker(db::Connection &c) {
-    const QVariant marker = c.scalar(QStringLiteral("select Valu2 from Info where SNO = ?"), {inforow::SchemaMarker});
+    frame::SettingsStore info(c);
+    const QVariant marker = info.info(inforow::SchemaMarker, "Valu2");
     const bool rowMissing = !marker.isValid();
     if (!rowMissing && (marker.isNull() || marker.toString().trimmed().isEmpty())) return;  // an empty marker skips the step
     if (!rowMissing && marker.toString().trimmed() == QLatin1StringView(inforow::SchemaMarkerDone)) return;
     db::Transaction tx(c);
     c.execute(QStringLiteral("update AccTitles set account_title = ? where AccTID = 127"), {QStringLiteral("Genereal Charges")});
-    c.execute(QStringLiteral("update Info set Valu2 = ? where SNO = ?"), {QString::fromLatin1(inforow::SchemaMarkerDone), inforow::SchemaMarker});
+    info.setInfo(inforow::SchemaMarker, "Valu2", QString::fromLatin1(inforow::SchemaMarkerDone));
     tx.commit();
 }
 
@@ -58,8 +55,9 @@ void addFixedTitles(db::Connection &c) {
 
 std::optional<Version> storedVersion(db::Connection &connection) {
     if (!hasInfoTable(connection)) return std::nullopt;
-    if (auto v = Version::parse(infoText(connection, inforow::NewestVersion, "Valu"))) return v;
-    return Version::parseLegacy(infoText(connection, inforow::LegacyVersion, "Valu2"));
+    frame::SettingsStore info(connection);
+    if (auto v = Version::parse(info.infoText(inforow::NewestVersion, "Valu"))) return v;
+    return Version::parseLegacy(info.infoText(inforow::LegacyVersion, "Valu2"));
 }
 
 bool versionRefused(db::Connection &connection, const Version &running) {
@@ -71,11 +69,9 @@ void recordVersion(db::Connection &connection, const Version &running) {
     db::Transaction tx(connection);
     const std::optional<Version> stored = storedVersion(connection);
     if (!stored || *stored <= running) {
-        const int changed = connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ?"), {running.full(), inforow::NewestVersion});
-        if (changed == 0)
-            connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
-                               {inforow::NewestVersion, running.full(), QStringLiteral("Newest program version")});
-        connection.execute(QStringLiteral("update Info set Valu2 = ? where SNO = ?"), {running.legacyText(), inforow::LegacyVersion});
+        frame::SettingsStore info(connection);
+        info.keepInfo(inforow::NewestVersion, running.full(), QStringLiteral("Newest program version"));
+        info.setInfo(inforow::LegacyVersion, "Valu2", running.legacyText());
     }
     tx.commit();
 }
@@ -103,17 +99,12 @@ QStringList recountMainStore(db::Connection &connection) {
 }
 
 void updateSchema(db::Connection &connection, bool recreateViews) {
-    const bool hadInfo = hasInfoTable(connection);
     db::SchemaOptions options;
-    options.alwaysRecreateViews = recreateViews;
-    if (hadInfo) options.knownViewFingerprint = infoText(connection, inforow::ViewFingerprint, "Valu");
+    // An empty fingerprint matches none: the views are made again.
+    if (!recreateViews && hasInfoTable(connection)) options.knownViewFingerprint = frame::SettingsStore(connection).infoText(inforow::ViewFingerprint, "Valu");
     const db::SchemaReport report = db::applySchema(connection, frame::Modules::instance().schema(), options);
     if (!report.viewsRecreated) return;
-    db::Transaction tx(connection);
-    if (connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ?"), {report.viewFingerprint, inforow::ViewFingerprint}) == 0)
-        connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
-                           {inforow::ViewFingerprint, report.viewFingerprint, QStringLiteral("Views made last")});
-    tx.commit();
+    frame::SettingsStore(connection).keepInfo(inforow::ViewFingerprint, report.viewFingerprint, QStringLiteral("Views made last"));
 }
 
 bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &options) {

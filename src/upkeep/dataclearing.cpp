@@ -7,7 +7,6 @@
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/money.h"
-#include "platform/db/restartnumbering.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
 

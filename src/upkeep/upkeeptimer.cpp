@@ -16,7 +16,10 @@ TickOutcome UpkeepTicks::Timer1_Timer(db::Connection &connection, const QDateTim
     }
     // Any tick from 13:30 on may make the day's backup, so that a desk signed in only later
     // still makes it; the claim lets one desk, once.
-    if (now.time() < DailyBackupTime || !claimDailyBackup(connection, now.date())) return outcome;
+    if (now.time() < DailyBackupTime || m_backupSettled == now.date()) return outcome;
+    const bool claimed = claimDailyBackup(connection, now.date());
+    m_backupSettled = now.date();
+    if (!claimed) return outcome;
     outcome.backedUp = true;
     try {
         db::shrinkDatabase(connection);

@@ -13,7 +13,6 @@
 namespace upkeep {
 
 inline constexpr int TicksPerRepair = 12;
-inline constexpr int UpkeepTickMs = 10000;
 inline const QTime DailyBackupTime{13, 30};
 
 struct TickOutcome {
@@ -26,11 +25,11 @@ struct TickOutcome {
 class UpkeepTicks {
 public:
     TickOutcome Timer1_Timer(db::Connection &connection, const QDateTime &now, bool serverInstall, const RepairContext &context);
-    int counter() const { return m_counter; }
-    void reset() { m_counter = 0; }
-
 private:
     int m_counter = 0;
+    // The day whose backup claim this desk has already won or lost: the claim is a write, and
+    // is not repeated every tick for the rest of that day.
+    QDate m_backupSettled;
 };
 
 }  // namespace upkeep

@@ -143,7 +143,6 @@ private slots:
         const QString digest = infoValue(upkeep::inforow::ViewFingerprint);
         QVERIFY(!digest.isEmpty());
         db::SchemaOptions routine;
-        routine.alwaysRecreateViews = false;
         routine.knownViewFingerprint = digest;
         QVERIFY(!db::applySchema(conn(), frame::Modules::instance().schema(), routine).viewsRecreated);
         conn().execute("update Info set Valu = 'an older build' where SNO = 41");

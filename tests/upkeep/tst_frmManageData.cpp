@@ -18,6 +18,7 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
+#include "support/gridcolumn.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -51,12 +52,6 @@ QStringList headers(frame::FlexGrid *grid) {
     // As the server names them: PostgreSQL folds unquoted names to lower case.
     for (int c = 1; c < grid->Cols(); ++c) names << grid->TextMatrix(0, c).toLower();
     return names;
-}
-
-QStringList column(frame::FlexGrid *grid, int c) {
-    QStringList cells;
-    for (int r = 1; r < grid->Rows(); ++r) cells << grid->TextMatrix(r, c);
-    return cells;
 }
 
 }  // namespace
@@ -120,9 +115,9 @@ private slots:
         click(screen, "WanButton1");
         auto *grid = child<frame::FlexGrid>(screen, "MSFG");
         QCOMPARE(headers(grid), (QStringList{"uid", "name", "pwd"}));
-        QCOMPARE(column(grid, 1), (QStringList{"1", "2"}));
-        QCOMPARE(column(grid, 2), (QStringList{"amina", "bilal"}));
-        for (const QString &stored : column(grid, 3)) {
+        QCOMPARE(testsupport::gridColumn(grid, 1), (QStringList{"1", "2"}));
+        QCOMPARE(testsupport::gridColumn(grid, 2), (QStringList{"amina", "bilal"}));
+        for (const QString &stored : testsupport::gridColumn(grid, 3)) {
             QVERIFY(!stored.isEmpty());
             QVERIFY(!stored.contains("Secret"));
         }

@@ -48,7 +48,7 @@ ProgramEnd &programEnd() {
     return end;
 }
 
-const QString DailyRunSql = QStringLiteral("update Info set Valu = ? where SNO = 16 and (Valu is null or Valu <> ?)");
+constexpr int DailyRunRow = 16;
 
 }  // namespace
 
@@ -60,22 +60,26 @@ void addDailyJob(const QString &name, int order, bool serverInstallOnly, DailyJo
 
 void clearDailyJobs() { jobs().clear(); }
 
-bool claimDailyRun(db::Connection &connection, const QDate &today) {
+bool claimInfoDay(db::Connection &connection, int infoRow, const QDate &today, const QString &description) {
     const QString day = today.toString(Qt::ISODate);
-    if (connection.execute(DailyRunSql, {day, day}) > 0) return true;
-    // No row 16 at all: the first login to add it claims the day (the key refuses a second).
-    if (connection.scalar(QStringLiteral("select count(*) from Info where SNO = 16")).toInt() > 0) return false;
+    if (connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ? and (Valu is null or Valu <> ?)"), {day, infoRow, day}) > 0)
+        return true;
+    // No such row at all: the first desk to add it claims the day (the key refuses a second).
+    if (connection.scalar(QStringLiteral("select count(*) from Info where SNO = ?"), {infoRow}).toInt() > 0) return false;
     try {
-        connection.execute(QStringLiteral("insert into Info (SNO, Valu) values (16, ?)"), {day});
+        connection.execute(QStringLiteral("insert into Info (SNO, Valu, DES) values (?, ?, ?)"),
+                           {infoRow, day, description.isEmpty() ? QVariant() : QVariant(description)});
         return true;
     } catch (const db::Error &error) {
-        if (error.kind() == db::ErrorKind::UniqueViolation) return false;
+        if (error.isUniqueViolation()) return false;
         throw;
     }
 }
 
+bool claimDailyRun(db::Connection &connection, const QDate &today) { return claimInfoDay(connection, DailyRunRow, today); }
+
 bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serverInstall) {
-    const QVariant before = connection.scalar(QStringLiteral("select Valu from Info where SNO = 16"));
+    const QVariant before = connection.scalar(QStringLiteral("select Valu from Info where SNO = ?"), {DailyRunRow});
     if (!claimDailyRun(connection, today)) return false;
     try {
         for (const Registered &r : jobs())
@@ -83,8 +87,8 @@ bool runDailyJobsIfDue(db::Connection &connection, const QDate &today, bool serv
     } catch (...) {
         try {
             const QVariant previous = before.isValid() ? before : QVariant();
-            connection.execute(QStringLiteral("update Info set Valu = ? where SNO = 16 and Valu = ?"),
-                               {previous, today.toString(Qt::ISODate)});
+            connection.execute(QStringLiteral("update Info set Valu = ? where SNO = ? and Valu = ?"),
+                               {previous, DailyRunRow, today.toString(Qt::ISODate)});
         } catch (const db::Error &) {
             // The job's own failure is the one worth reporting.
         }

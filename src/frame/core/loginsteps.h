@@ -19,9 +19,12 @@ using DailyJob = std::function<void(db::Connection &)>;
 void addDailyJob(const QString &name, int order, bool serverInstallOnly, DailyJob job);
 void clearDailyJobs();
 
-// Claims today's run for this login: one update of Info row 16 from another date, or Null, to
-// today (ISO form). Only the login whose update changed the row gets true, however many
-// workstations log in at the same moment.
+// Claims today for this desk through an Info row that keeps the day last claimed: one update
+// of the row from another date, or Null, to today (ISO form). Only the desk whose update
+// changed the row gets true, however many workstations try at the same moment. A missing row
+// is added by the first desk, with the description when one is given.
+bool claimInfoDay(db::Connection &connection, int infoRow, const QDate &today, const QString &description = {});
+// Today's run of the daily jobs, claimed through Info row 16.
 bool claimDailyRun(db::Connection &connection, const QDate &today);
 
 // Runs the registered jobs when this login claims the day; true when they ran. When a job

@@ -23,6 +23,17 @@ void SettingsStore::setInfo(int sno, const char *column, const QVariant &value) 
     m_db.execute(QStringLiteral("update Info set %1 = ? where SNO = ?").arg(infoColumn(column)), {value, sno});
 }
 
+QString SettingsStore::infoText(int sno, const char *column) {
+    const QVariant v = info(sno, column);
+    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+}
+
+void SettingsStore::keepInfo(int sno, const QString &value, const QString &description) {
+    const QVariantList values{value, description, sno};
+    if (m_db.execute(QStringLiteral("update Info set Valu = ?, DES = ? where SNO = ?"), values) == 0)
+        m_db.execute(QStringLiteral("insert into Info (Valu, DES, SNO) values (?, ?, ?)"), values);
+}
+
 QVariant SettingsStore::option(int sno, const char *column) {
     return m_db.scalar(QStringLiteral("select %1 from DefOptions where SNO = ?").arg(optionColumn(column)), {sno});
 }

@@ -26,6 +26,11 @@ public:
     void setInfo(int sno, const char *column, const QVariant &value);
     QVariant option(int sno, const char *column);
     void setOption(int sno, const char *column, const QVariant &value);
+    // A column of Info as text without surrounding blanks; empty for a Null or a missing row.
+    QString infoText(int sno, const char *column);
+    // The Valu of an Info row the program keeps for itself, with the row's description; unlike
+    // a setting, the row is made when missing.
+    void keepInfo(int sno, const QString &value, const QString &description);
 
     QString hospitalName();     // Info 1 Valu
     QString hospitalAddress();  // Info 2 Valu

@@ -1,7 +1,6 @@
 #include "platform/db/dialect.h"
 
 #include "platform/db/identifier.h"
-#include "platform/db/restartnumbering.h"
 
 namespace db {
 

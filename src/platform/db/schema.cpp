@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "platform/db/transaction.h"
 
@@ -333,12 +334,9 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
         Transaction tx(connection);
         const QStringList tables = existingTables(connection);
         const DeclaredOnServer declared = backend == Backend::Postgres ? declaredOnServer(connection) : DeclaredOnServer();
-        bool everyViewThere = true;
-        bool everyTableThere = true;
-        for (const ViewDef &v : schema.views()) everyViewThere = everyViewThere && containsName(tables, v.name);
-        for (const TableDef &t : schema.tables()) everyTableThere = everyTableThere && containsName(tables, t.name);
-        report.viewsRecreated = options.alwaysRecreateViews || !everyViewThere || !everyTableThere ||
-                                options.knownViewFingerprint != report.viewFingerprint;
+        const auto there = [&](const auto &declared) { return containsName(tables, declared.name); };
+        report.viewsRecreated = options.knownViewFingerprint != report.viewFingerprint || !std::ranges::all_of(schema.views(), there) ||
+                                !std::ranges::all_of(schema.tables(), there);
         // Views go first, so that a changed table is never held by an old view.
         if (report.viewsRecreated)
             for (auto it = schema.views().rbegin(); it != schema.views().rend(); ++it)

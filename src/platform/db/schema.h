@@ -192,9 +192,9 @@ struct SchemaReport {
 // When applySchema drops and makes the views again. Dropping a view fails or stalls the desks
 // reading it at that moment, so a routine run leaves views whose declarations are unchanged.
 struct SchemaOptions {
-    // Always (the default, and what a menu's "update the views" asks for), or only when the
-    // fingerprint differs from `knownViewFingerprint`, a view is missing or a table was made.
-    bool alwaysRecreateViews = true;
+    // The fingerprint the views were made with last: they are made again only when it differs
+    // from this build's, a view is missing or a table was made. Empty (the default, and what a
+    // menu's "update the views" asks for) never matches, so the views are always made again.
     QString knownViewFingerprint;
 };
 
