@@ -410,17 +410,13 @@ void ensureSummaryMonth() {
     if (postgres()) conn().executeDirect(QStringLiteral("analyze"));
 }
 
-report::Data readGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-    return frame::LoadGrouped(groups, {{lines, relate}});
-}
-
 // The consultant summary of one month, all kinds: its GenSummary rows written and read grouped.
 void BM_ConsultantSummary(benchmark::State &state) {
     ensureData();
     ensureSummaryMonth();
     reception::PatientReports reports;
     const reception::SummaryRequest request{reception::SummaryKind::All, std::nullopt, SummaryMonth};
-    for (auto _ : state) benchmark::DoNotOptimize(reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, readGrouped));
+    for (auto _ : state) benchmark::DoNotOptimize(reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, frame::readGrouped));
 }
 
 // The same summary with its report laid out into pages: at most 10 times the read.
@@ -430,7 +426,7 @@ void BM_ConsultantSummaryRendered(benchmark::State &state) {
     reception::PatientReports reports;
     const reception::SummaryRequest request{reception::SummaryKind::All, std::nullopt, SummaryMonth};
     for (auto _ : state) {
-        const report::Data data = reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, readGrouped);
+        const report::Data data = reports.consultantSummary(request, {1, QStringLiteral("BENCH")}, frame::readGrouped);
         report::Layout layout = reports.consultantSummaryLayout(request, QDate(2024, 3, 5));
         frame::SetReportHeader(layout);
         benchmark::DoNotOptimize(report::render(layout, data));

@@ -12,36 +12,12 @@
 #include "reports/inpatient/rptAdmPatAcc.h"
 #include "reports/inpatient/rptGenReceipt.h"
 #include "reports/inpatient/rptRecTherm.h"
-#include "reports/reception/rptSplDg.h"
 
 namespace inpatient {
 
 namespace {
 
 const QString ReceiptDate = QStringLiteral("dd-MMM-yyyy");
-
-QString marks(qsizetype n) {
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
-    return m.join(u',');
-}
-
-// " and SNO in (?, ...)" over the chosen line numbers of a work table, "" for every line.
-QString serialCondition(const QList<int> &serials, QVariantList &params, const QString &column = QStringLiteral("SNO")) {
-    if (serials.isEmpty()) return {};
-    for (int s : serials) params << s;
-    return QStringLiteral(" and %1 in (%2)").arg(column, marks(serials.size()));
-}
-
-QString diagnosticCondition(const reception::DiagnosticChoice &choice, QVariantList &params) {
-    if (choice.account != 0) {
-        params << choice.account;
-        return QStringLiteral(" and ACTNO = ?");
-    }
-    if (choice.tokens.isEmpty()) return QStringLiteral(" and 1 = 0");
-    for (const QString &token : choice.tokens) params << token;
-    return QStringLiteral(" and TmpRNDT in (%1)").arg(marks(choice.tokens.size()));
-}
 
 QString blankAsSpace(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
 
@@ -146,6 +122,33 @@ GroupedReport PrintAccountSummary(const QString &prNo, const QString &patientNam
     return out;
 }
 
+reports::ReportRequest laboratoryReceipt(const PatientHead &head, int order, const QDate &ordered, const QString &printed,
+                                         db::Statement rows, bool heading) {
+    reports::ReportRequest request{reports::rptRecTherm(),
+                                   std::move(rows),
+                                   {{QStringLiteral("Label12"), head.prNo},
+                                    {QStringLiteral("Label13"), ordered.toString(ReceiptDate)},
+                                    {QStringLiteral("Label14"), printed},
+                                    {QStringLiteral("Label16"), head.name},
+                                    {QStringLiteral("Label17"), head.age},
+                                    {QStringLiteral("Label18"), head.gender},
+                                    {QStringLiteral("Label19"), head.contact},
+                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(order)},
+                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + QString::number(head.pid)},
+                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)},
+                                    {QStringLiteral("Label24"), blankAsSpace(head.donor)}}};
+    request.layout.control(QStringLiteral("Label25")).visible = head.sehatCard;
+    request.heading = request.logo = heading;
+    return request;
+}
+
+reports::ReportRequest diagnosticsReceipt(const PatientHead &head, const QDate &date, db::Statement rows, bool heading) {
+    const QString day = date.toString(ReceiptDate);
+    const QString bed = head.bed.trimmed().isEmpty() ? QString() : head.bed;  // a blank bed prints as one space
+    return reception::specialDiagnosticsReceipt({head.prNo, day, head.name, head.age, head.gender, head.contact, bed}, std::move(rows),
+                                                head.sehatCard, heading);
+}
+
 AdmissionPrints::AdmissionPrints(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection) {}
 
@@ -178,47 +181,31 @@ reception::ChargeReceiptOptions AdmissionPrints::options(reception::ChargeReceip
 }
 
 std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoice &choice, const PatientHead &head, bool heading) {
-    QVariantList headParams{choice.order};
-    const QString headCondition = serialCondition(choice.serials, headParams, QStringLiteral("sno"));
-    db::Result first = m_connection.query(QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo from QInvTestPrice where Invno = ?") +
-                                              headCondition + QStringLiteral(" order by sno"),
-                                          headParams);
-    if (!first.next()) return std::nullopt;
-    QVariantList row;
-    for (int k = 0; k < 6; ++k) row << first.value(k);
-    first = db::Result();
-
+    const auto patient = reception::labReceiptPatient(m_connection, choice.order, choice.serials);
+    if (!patient) return std::nullopt;
     QVariantList params{choice.prNo, m_computer, AdmissionDesk};
-    const QString condition = serialCondition(choice.serials, params);
+    const QString condition = reception::serialCondition(choice.serials, params);
     const QString amount = head.sehatCard ? QStringLiteral("0 as Amt") : QStringLiteral("Net as Amt");
-    const QDateTime now = ui::Clock::now();
-    reports::ReportRequest request{reports::rptRecTherm(),
-                                   {QStringLiteral("select AccTitle, ") + amount +
-                                        QStringLiteral(" from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition +
-                                        QStringLiteral(" order by AccTitle"),
-                                    params},
-                                   {{QStringLiteral("Label12"), row[0].toString()},
-                                    {QStringLiteral("Label13"), db::toDate(row[1]).toString(ReceiptDate)},
-                                    {QStringLiteral("Label14"), now.date().toString(ReceiptDate) + QStringLiteral(" / ") +
-                                                                    now.time().toString(QStringLiteral("hh:mm:ss AP"))},
-                                    {QStringLiteral("Label16"), row[2].toString()},
-                                    {QStringLiteral("Label17"), row[3].toString()},
-                                    {QStringLiteral("Label18"), row[4].toString()},
-                                    {QStringLiteral("Label19"), row[5].toString()},
-                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(choice.order)},
-                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + QString::number(head.pid)},
-                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)},
-                                    {QStringLiteral("Label24"), blankAsSpace(head.donor)}}};
-    request.layout.control(QStringLiteral("Label25")).visible = head.sehatCard;
-    request.heading = request.logo = heading;
-    return request;
+    // The order's own patient lines; the bed, the number and the donor are the screen's.
+    PatientHead page = head;
+    page.prNo = patient->prNo;
+    page.name = patient->name;
+    page.age = patient->age;
+    page.gender = patient->gender;
+    page.contact = patient->contact;
+    return laboratoryReceipt(page, choice.order, patient->ordered, reception::receiptPrintedAt(ui::Clock::now()),
+                             {QStringLiteral("select AccTitle, ") + amount +
+                                  QStringLiteral(" from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition +
+                                  QStringLiteral(" order by AccTitle"),
+                              params},
+                             heading);
 }
 
 void AdmissionPrints::countLaboratory(const LabChoice &choice) {
     // Only this order's laboratory rows count the print: the other rows of the PR number were
     // not on the paper.
     QVariantList lineParams{choice.prNo, m_computer, AdmissionDesk};
-    const QString lines = serialCondition(choice.serials, lineParams);
+    const QString lines = reception::serialCondition(choice.serials, lineParams);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ? and LOC = ? and LabNO = ? "
                                         "and TmpRNDT in (select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") +
                              lines + u')',
@@ -230,34 +217,23 @@ void AdmissionPrints::countLaboratory(const LabChoice &choice) {
 std::optional<reports::ReportRequest> AdmissionPrints::specialDiagnostics(const reception::DiagnosticChoice &choice, const PatientHead &head,
                                                                           const QDate &admissionDate, bool heading) {
     QVariantList params{head.prNo};
-    const QString condition = diagnosticCondition(choice, params);
+    const QString condition = reception::diagnosticCondition(choice, params);
     if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ?") + condition, params).toInt() == 0)
         return std::nullopt;
     const QString amount = head.sehatCard ? QStringLiteral("0 as Amt") : QStringLiteral("AmountIn as Amt");
-    const QString date = admissionDate.toString(ReceiptDate);
-    reports::ReportRequest request{reports::rptSplDg(),
-                                   {QStringLiteral("select Details, ") + amount + QStringLiteral(" from PAccount where PRNO = ?") + condition +
-                                        QStringLiteral(" order by SNO"),
-                                    params},
-                                   {{QStringLiteral("Label12"), head.prNo},
-                                    {QStringLiteral("Label13"), date},
-                                    {QStringLiteral("Label14"), date},
-                                    {QStringLiteral("Label16"), head.name},
-                                    {QStringLiteral("Label17"), head.age},
-                                    {QStringLiteral("Label18"), head.gender},
-                                    {QStringLiteral("Label19"), head.contact},
-                                    {QStringLiteral("Label15"), blankAsSpace(head.bed)}}};
-    request.layout.control(QStringLiteral("Label20")).visible = head.sehatCard;
-    request.heading = request.logo = heading;
-    return request;
+    return diagnosticsReceipt(
+        head, admissionDate,
+        {QStringLiteral("select Details, ") + amount + QStringLiteral(" from PAccount where PRNO = ?") + condition + QStringLiteral(" order by SNO"),
+         params},
+        heading);
 }
 
 void AdmissionPrints::countSpecialDiagnostics(const QString &prNo, const reception::DiagnosticChoice &choice) {
     QVariantList params{prNo};
-    const QString condition = diagnosticCondition(choice, params);
+    const QString condition = reception::diagnosticCondition(choice, params);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ?") + condition, params);
     QVariantList workParams{m_computer, AdmissionDesk, prNo};
-    const QString workCondition = diagnosticCondition(choice, workParams);
+    const QString workCondition = reception::diagnosticCondition(choice, workParams);
     m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where CompN = ? and Desk = ? and PRNO = ?") +
                              workCondition,
                          workParams);

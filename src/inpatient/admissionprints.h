@@ -51,6 +51,13 @@ struct PatientHead {
     QString donor;           // the blood donor the tests were taken from, empty for the patient
 };
 
+// The pages of the two order receipts, whichever desk prints them: the head's patient and bed
+// above the rows the statement reads, and the "SC" mark when the head is a Sehat Card case's.
+// `ordered` and `printed` are the dates as the laboratory receipt shows them.
+reports::ReportRequest laboratoryReceipt(const PatientHead &head, int order, const QDate &ordered, const QString &printed,
+                                         db::Statement rows, bool heading);
+reports::ReportRequest diagnosticsReceipt(const PatientHead &head, const QDate &date, db::Statement rows, bool heading);
+
 // The laboratory lines on a receipt: the order's lines of this workstation, all of them or the
 // ones with these line numbers.
 struct LabChoice {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "inpatient/patientaccountstore.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "reception/doctorblock.h"
@@ -164,11 +165,7 @@ db::Statement AdmissionStatus::ledger(const QString &prNo, db::Connection &c) {
             {prNo}};
 }
 
-db::Money AdmissionStatus::netBalance(const QString &prNo, db::Connection &c) {
-    return db::Money::fromVariant(c.scalar(QStringLiteral("select %1 from PAccount where PRNO = ?")
-                                               .arg(db::dialect::moneySum(c.backend(), QStringLiteral("AmountIn"), QStringLiteral("AmtRec"))),
-                                           {prNo}));
-}
+db::Money AdmissionStatus::netBalance(const QString &prNo, db::Connection &c) { return ledgerBalance(c, prNo); }
 
 std::optional<reports::ReportRequest> AdmissionStatus::labTestsReport(const QString &prNo, db::Connection &c) {
     return patientRecord(reports::rptPatTest(), labTestsPrint(prNo), prNo, c);

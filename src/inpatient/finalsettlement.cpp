@@ -8,7 +8,6 @@
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/transaction.h"
-#include "reception/visitnumbers.h"
 
 namespace inpatient {
 
@@ -17,16 +16,6 @@ namespace {
 // Pharmacy sales and returns post their own journal pair when they are made; the settlement's
 // revenue lines must not credit them a second time.
 const QList<int> OwnJournalLocations = {frame::Loc::Sale, frame::Loc::SaleReturn};
-
-frame::TransactionParams sharedLine(const SettlementEntry &e, int session, const frame::SaveContext &ctx) {
-    frame::TransactionParams line = ctx.journalLine();
-    line.PrD = reception::partyNumber(e.prNo);
-    line.RND = e.token;
-    line.LC = frame::Loc::Admission;
-    line.SND = session;
-    line.PRN = e.prNo;
-    return line;
-}
 
 void insertSettlementRow(const SettlementEntry &e, db::Money amount, int session, const frame::SaveContext &ctx, db::Connection &c) {
     c.execute(QStringLiteral("insert into PAccount (PRNO, LOC, RefNO, ActNo, dat, RNDT, SnID, EID, CODE, Details, AmtRec, Amount, Disc, "
@@ -83,7 +72,7 @@ frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &e, con
     // Read before the settlement row, which brings the balance to 0.
     const db::Money revenue = s.amount > db::Money() ? ledgerBalance(c, e.prNo, OwnJournalLocations) : db::Money();
     if (general) insertSettlementRow(e, s.amount, s.session, ctx, c);
-    const frame::TransactionParams shared = sharedLine(e, s.session, ctx);
+    const frame::TransactionParams shared = cashJournalLine(ctx, e.prNo, e.token, frame::Loc::Admission, s.session);
     if (revenue > db::Money()) {
         postRevenue(shared, revenue, c);
         s.revenue = revenue;

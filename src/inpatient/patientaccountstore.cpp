@@ -27,6 +27,26 @@ db::Money ledgerBalance(db::Connection &c, const QString &prNo, const QList<int>
     return db::Money::fromVariant(c.scalar(sql, params));
 }
 
+frame::TransactionParams cashJournalLine(const frame::SaveContext &ctx, const QString &prNo, const QString &token, int loc, int session) {
+    frame::TransactionParams line = ctx.journalLine();
+    line.PrD = reception::partyNumber(prNo);
+    line.RND = token;
+    line.LC = loc;
+    line.SND = session;
+    line.PRN = prNo;
+    return line;
+}
+
+frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int credited, const db::Money &amount, const QString &debitText,
+                                       const QString &creditText) {
+    frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, credited, amount);
+    pair.debit.RSN = 1;
+    pair.credit.RSN = 2;
+    pair.debit.Dsc = debitText;
+    pair.credit.Dsc = creditText;
+    return pair;
+}
+
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
 
 frame::SaveOutcome<int> PatientAccountStore::saveReceipt(const ReceiptEntry &e, const frame::SaveContext &ctx) {
@@ -40,18 +60,10 @@ frame::SaveOutcome<int> PatientAccountStore::saveReceipt(const ReceiptEntry &e, 
                                         "AmountIn, AmtRec, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, 0, ?, 0, ?, ?, ?)"),
                          {frame::Loc::Admission, frame::CashAccount, ctx.day, details, frame::CashAccount, e.token, e.prNo, session,
                           e.consultant, e.discount.toVariant(), e.received.toVariant(), ctx.desk, ctx.userId});
-    frame::TransactionParams line = ctx.journalLine();
-    line.PrD = reception::partyNumber(e.prNo);
-    line.RND = e.token;
-    line.LC = frame::Loc::Admission;
-    line.SND = session;
-    line.PRN = e.prNo;
-    frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::PatientAdvanceAccount, e.received);
-    pair.debit.RSN = 1;
-    pair.credit.RSN = 2;
-    pair.debit.Dsc = QStringLiteral("Cash Debited for for Advance  (PRNo: ") + e.prNo + u')';
-    pair.credit.Dsc = QStringLiteral("Advance Credited for for Cash (PRNo: ") + e.prNo + u')';
-    frame::AddTransactions(pair, m_connection);
+    frame::AddTransactions(cashReceiptPair(cashJournalLine(ctx, e.prNo, e.token, frame::Loc::Admission, session), frame::PatientAdvanceAccount,
+                                           e.received, QStringLiteral("Cash Debited for for Advance  (PRNo: ") + e.prNo + u')',
+                                           QStringLiteral("Advance Credited for for Cash (PRNo: ") + e.prNo + u')'),
+                           m_connection);
     tx.commit();
     return session;
 }

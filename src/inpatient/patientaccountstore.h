@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/ledger/posting.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -53,5 +54,16 @@ private:
 // The balance of a PR number's ledger read on the given connection (inside its transaction
 // when one is open); rows of the locations given are left out.
 db::Money ledgerBalance(db::Connection &connection, const QString &prNo, const QList<int> &leftOutLocations = {});
+
+// The journal line every cash posting of a PR number's ledger starts from: the PR number's
+// party, the voucher token, the location and the cash session; narration and serials are the
+// caller's.
+frame::TransactionParams cashJournalLine(const frame::SaveContext &context, const QString &prNo, const QString &token, int loc,
+                                         int session);
+
+// A cash receipt's two journal lines from that line: cash debited (serial 1), `credited`
+// credited (serial 2), each with its narration.
+frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int credited, const db::Money &amount, const QString &debitText,
+                                       const QString &creditText);
 
 }  // namespace inpatient

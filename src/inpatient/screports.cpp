@@ -33,6 +33,11 @@ struct CaseQueryParts {
     QVariantList params;
 };
 
+// What a case still owes, over its ledger lines, rounded as money compares.
+QString balanceExpression(db::Backend backend) {
+    return db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"), QStringLiteral("a.AmtRec")));
+}
+
 // The conditions shared by the list, the printed list and the case sheet.
 CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool withSearch) {
     CaseQueryParts p;
@@ -58,17 +63,14 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
         const QVariantList own = p.params;
         p.params << f.top << own;
     }
-    const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
-                                                                                     QStringLiteral("a.AmtRec")));
+    const QString balance = balanceExpression(backend);
     if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");
     if (f.position == CasePosition::Pending) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" > 0");
     return p;
 }
 
 QString positionExpression(db::Backend backend) {
-    const QString balance = db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"),
-                                                                                     QStringLiteral("a.AmtRec")));
-    return QStringLiteral("case when ") + balance + QStringLiteral(" = 0 then 'Received' else 'Pending' end");
+    return QStringLiteral("case when ") + balanceExpression(backend) + QStringLiteral(" = 0 then 'Received' else 'Pending' end");
 }
 
 constexpr auto kCaseGroup = "group by h.PRNo, h.PName, h.Gender, h.DepName, h.EmpName, h.RgDate, h.DischargeDate, h.SNO, h.Admitted ";
@@ -76,35 +78,34 @@ constexpr auto kStatus = "case when h.Admitted = 1 then 'Admitted' else 'Dischar
 
 db::Money moneyOf(const QVariant &v) { return db::Money::fromVariant(v).roundedToUnits(); }
 
+// The case list, newest first: the leading columns, then the dates, the status and what is
+// due and received; the grid and the printed list differ only in the leading columns.
+db::Statement caseRows(db::Backend b, const QString &leading, CaseQueryParts p, int top) {
+    p.params << top;
+    return {QStringLiteral("select ") + leading +
+                QStringLiteral(", h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, %3 as Received, %4 as Position "
+                               "from %8 where %5 %6%7 "
+                               "order by h.SNO desc, h.PName desc limit ?")
+                    .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
+                         db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
+                         p.having, p.source),
+            p.params};
+}
+
 }  // namespace
 
 db::Statement SehatCardReports::caseList(const CaseListFilter &filter, db::Connection &c) {
     const db::Backend b = c.backend();
-    CaseQueryParts p = caseConditions(b, filter, true);
-    p.params << filter.top;
-    return {QStringLiteral("select h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor, "
-                           "h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, %3 as Received, %4 as Position "
-                           "from %8 where %5 %6%7 "
-                           "order by h.SNO desc, h.PName desc limit ?")
-                .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
-                     db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
-                     p.having, p.source),
-            p.params};
+    return caseRows(b, QStringLiteral("h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor"),
+                    caseConditions(b, filter, true), filter.top);
 }
 
 db::Statement SehatCardReports::caseListPrint(int top, CasePosition position, db::Connection &c) {
     const db::Backend b = c.backend();
-    CaseQueryParts p = caseConditions(b, {top, position, {}}, false);
-    p.params << top;
-    return {QStringLiteral("select row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, "
-                           "h.DepName as Department, h.RgDate, h.DischargeDate as DischDate, %1 as Status, %2 as AmountDue, "
-                           "%3 as Received, %4 as Position "
-                           "from %8 where %5 %6%7 "
-                           "order by h.SNO desc, h.PName desc limit ?")
-                .arg(QLatin1String(kStatus), db::dialect::moneySum(b, QStringLiteral("a.AmountIn")),
-                     db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), positionExpression(b), p.where, QLatin1String(kCaseGroup),
-                     p.having, p.source),
-            p.params};
+    return caseRows(b,
+                    QStringLiteral("row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, "
+                                   "h.DepName as Department"),
+                    caseConditions(b, {top, position, {}}, false), top);
 }
 
 QString SehatCardReports::positionCaption(CasePosition position, int rowsShown) {

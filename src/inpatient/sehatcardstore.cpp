@@ -7,15 +7,15 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "inpatient/admission.h"
+#include "inpatient/admissionprints.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
-#include "reception/visitnumbers.h"
-#include "reports/inpatient/rptRecTherm.h"
-#include "reports/reception/rptSplDg.h"
+#include "reception/chargereceipts.h"
+#include "reception/patientstore.h"
 
 namespace inpatient {
 
@@ -28,9 +28,6 @@ const int SehatCardAdmission = int(AdmissionType::SehatCard);
 
 const QString OtherChargesCondition = QStringLiteral("PRNO = ? and LOC = ? and coalesce(ActNo, 0) not in (?, ?)");
 QVariantList otherChargesParams(const QString &prNo) { return {prNo, frame::Loc::Admission, PackageTitle, frame::CashAccount}; }
-
-QString receiptDate(const QVariant &day) { return QLocale::c().toString(db::toDate(day), QStringLiteral("dd-MMM-yyyy")); }
-QString orSpace(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
 
 QString stored(const QString &typed, const QString &blank) { return typed.trimmed().isEmpty() ? blank : typed.trimmed(); }
 
@@ -120,10 +117,7 @@ db::Money SehatCardStore::otherChargesTotal(const QString &prNo) {
     return sum(QStringLiteral("PAccount where ") + OtherChargesCondition, QStringLiteral("AmountIn"), otherChargesParams(prNo));
 }
 
-SehatCardStore::LedgerTotals SehatCardStore::ledgerTotals(const QString &prNo) {
-    return {sum(QStringLiteral("PAccount where PRNO = ?"), QStringLiteral("AmountIn"), {prNo}),
-            sum(QStringLiteral("PAccount where PRNO = ?"), QStringLiteral("AmtRec"), {prNo})};
-}
+SehatCardStore::LedgerTotals SehatCardStore::ledgerTotals(const QString &prNo) { return reception::PatientAccount(m_connection).totals(prNo); }
 
 CaseTerms SehatCardStore::terms(const QString &prNo) {
     db::Result r = m_connection.query(QStringLiteral("select CaseAmt, DedP, NetCaseAmt from PHistory where PRNO = ?"), {prNo});
@@ -156,53 +150,30 @@ std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QStrin
     if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where ") + condition, params).toInt() == 0) return std::nullopt;
     db::Result r = m_connection.query(QStringLiteral("select RgDate, PName, Age, PContactNo, Gender, PID from QPatientRecord where PRNo = ?"), {prNo});
     r.next();
-    const QString registered = receiptDate(r.value(0));
-    const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {r.value(5)}).toString();
-    reports::ReportRequest request{reports::rptSplDg(),
-                                   {QStringLiteral("select Details, AmountIn as Amt from PAccount where ") + condition +
-                                        QStringLiteral(" order by SNO"),
-                                    params},
-                                   {{QStringLiteral("Label12"), prNo},
-                                    {QStringLiteral("Label13"), registered},
-                                    {QStringLiteral("Label14"), registered},
-                                    {QStringLiteral("Label16"), r.value(1).toString()},
-                                    {QStringLiteral("Label17"), r.value(2).toString()},
-                                    {QStringLiteral("Label18"), r.value(4).toString()},
-                                    {QStringLiteral("Label19"), r.value(3).toString()},
-                                    {QStringLiteral("Label15"), orSpace(bed)}}};
-    request.layout.control(QStringLiteral("Label20")).visible = true;
+    // The case's amounts print as they are: the scheme is billed them.
+    const PatientHead head{prNo, r.value(1).toString(), r.value(2).toString(), r.value(4).toString(), r.value(3).toString(),
+                           reception::PatientStore(m_connection).bedLocation(r.value(5).toLongLong()), r.value(5).toLongLong(), true, {}};
+    reports::ReportRequest request = diagnosticsReceipt(
+        head, db::toDate(r.value(0)),
+        {QStringLiteral("select Details, AmountIn as Amt from PAccount where ") + condition + QStringLiteral(" order by SNO"), params}, heading);
     if (!diagnostics) {
         request.layout.control(QStringLiteral("Label14")).visible = false;
         request.layout.control(QStringLiteral("Label14Caption")).visible = false;
         request.captions.insert(QStringLiteral("Label2"), QStringLiteral("Special Charges"));
     }
-    request.heading = request.logo = heading;
     return request;
 }
 
 std::optional<reports::ReportRequest> SehatCardStore::laboratoryReceipt(const QString &prNo, int labNo, const QDate &today, bool heading) {
-    db::Result head = m_connection.query(
-        QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo, PID from QInvTestPrice where Invno = ? order by sno"), {labNo});
-    if (!head.next()) return std::nullopt;
-    const QString bed = m_connection.scalar(QStringLiteral("select BedLoc from QPatBedInfo where PID = ?"), {head.value(6)}).toString();
-    reports::ReportRequest request{reports::rptRecTherm(),
-                                   {QStringLiteral("select Details as AccTitle, AmountIn as Amt from PAccount where PRNO = ? and ActNo = ? "
-                                                   "order by SNO"),
-                                    {prNo, LaboratoryTitle}},
-                                   {{QStringLiteral("Label12"), head.value(0).toString()},
-                                    {QStringLiteral("Label13"), receiptDate(head.value(1))},
-                                    {QStringLiteral("Label14"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"))},
-                                    {QStringLiteral("Label16"), head.value(2).toString()},
-                                    {QStringLiteral("Label17"), head.value(3).toString()},
-                                    {QStringLiteral("Label18"), head.value(4).toString()},
-                                    {QStringLiteral("Label19"), head.value(5).toString()},
-                                    {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(labNo)},
-                                    {QStringLiteral("Label21"), QStringLiteral("PID # : ") + head.value(6).toString()},
-                                    {QStringLiteral("Label15"), orSpace(bed)},
-                                    {QStringLiteral("Label24"), QStringLiteral(" ")}}};
-    request.layout.control(QStringLiteral("Label25")).visible = true;
-    request.heading = request.logo = heading;
-    return request;
+    const auto patient = reception::labReceiptPatient(m_connection, labNo, {});
+    if (!patient) return std::nullopt;
+    const PatientHead head{patient->prNo, patient->name, patient->age, patient->gender, patient->contact,
+                           reception::PatientStore(m_connection).bedLocation(patient->pid), patient->pid, true, {}};
+    return inpatient::laboratoryReceipt(head, labNo, patient->ordered, QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy")),
+                             {QStringLiteral("select Details as AccTitle, AmountIn as Amt from PAccount where PRNO = ? and ActNo = ? "
+                                             "order by SNO"),
+                              {prNo, LaboratoryTitle}},
+                             heading);
 }
 
 frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEntry &e, const frame::SaveContext &ctx) {
@@ -230,18 +201,10 @@ frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEn
                              "AmountIn, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, 'SC', ?, ?, 0, 0, 0, ?, ?)"),
               {frame::Loc::SehatCardReceipt, frame::CashAccount, ctx.day, frame::CashAccount, e.token, e.prNo, session, e.consultant,
                CashReceivedText, amount.toVariant(), ctx.desk, ctx.userId});
-    frame::TransactionParams line = ctx.journalLine();
-    line.PrD = reception::partyNumber(e.prNo);
-    line.RND = e.token;
-    line.LC = frame::Loc::SehatCardReceipt;
-    line.SND = session;
-    line.PRN = e.prNo;
-    frame::TransactionPair pair = frame::makePair(line, frame::CashAccount, frame::ReceivableAccount, amount);
-    pair.debit.RSN = 1;
-    pair.credit.RSN = 2;
-    pair.debit.Dsc = QStringLiteral("Cash Debited from  (PRNo: ") + e.prNo + u')';
-    pair.credit.Dsc = QStringLiteral("Acc Rec Credited from (PRNo: ") + e.prNo + u')';
-    frame::AddTransactions(pair, c);
+    frame::AddTransactions(cashReceiptPair(cashJournalLine(ctx, e.prNo, e.token, frame::Loc::SehatCardReceipt, session), frame::ReceivableAccount,
+                                           amount, QStringLiteral("Cash Debited from  (PRNo: ") + e.prNo + u')',
+                                           QStringLiteral("Acc Rec Credited from (PRNo: ") + e.prNo + u')'),
+                           c);
     tx.commit();
     return PaidCase{serial, amount, session};
 }

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
+#include "reception/patientaccount.h"
 #include "reports/frame/reportrequest.h"
 
 namespace inpatient {
@@ -87,10 +88,8 @@ public:
     db::Money laboratoryTotal(const QString &prNo, int labNo);
     db::Money diagnosticsTotal(const QString &prNo);
     db::Money otherChargesTotal(const QString &prNo);
-    struct LedgerTotals {
-        db::Money net, received;
-        db::Money balance() const { return net - received; }
-    };
+    // Net and received over every ledger row of the case, as the patient account reads them.
+    using LedgerTotals = reception::AccountTotals;
     LedgerTotals ledgerTotals(const QString &prNo);
 
     CaseTerms terms(const QString &prNo);
@@ -101,10 +100,6 @@ public:
     int nextPaymentSerial();
     QString newToken();
 
-    // The scheme's payment of a discharged case, in one transaction: the SehatCard row first
-    // (its unique PR number makes a second desk's payment of the same case write nothing), then
-    // the "Cash Received" ledger row and the pair cash debited / receivable credited, of the
-    // balance read in that transaction and under the admission session open at that moment.
     // The case's special diagnostics (true) or other charges (false) on the special-diagnostics
     // receipt, in the Sehat Card form; nullopt when the case has no such line.
     std::optional<reports::ReportRequest> chargeReceipt(const QString &prNo, bool diagnostics, bool heading);
@@ -113,6 +108,10 @@ public:
     // nullopt when that order has no priced test.
     std::optional<reports::ReportRequest> laboratoryReceipt(const QString &prNo, int labNo, const QDate &today, bool heading);
 
+    // The scheme's payment of a discharged case, in one transaction: the SehatCard row first
+    // (its unique PR number makes a second desk's payment of the same case write nothing), then
+    // the "Cash Received" ledger row and the pair cash debited / receivable credited, of the
+    // balance read in that transaction and under the admission session open at that moment.
     frame::SaveOutcome<PaidCase> PostCaseReceipt(const CasePaymentEntry &entry, const frame::SaveContext &context);
 
 private:

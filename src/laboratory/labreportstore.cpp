@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "frame/data/deskkey.h"
 #include "frame/data/generaltable.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
@@ -15,11 +16,7 @@ namespace {
 
 namespace dialect = db::dialect;
 
-QString marks(qsizetype n) {
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
-    return m.join(QStringLiteral(", "));
-}
+QString marks(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
 
 // Whether a result reads as the bound word or as a phrase of the dictionary group: the whole
 // text, compared as the server compares text (letter case and trailing blanks aside).
@@ -58,6 +55,23 @@ constexpr auto kOwned = "UID = ? and CompN = ?";
 
 }  // namespace
 
+db::Statement resultConditions(const ResultFilter &filter, const QString &alias) {
+    db::Statement s;
+    if (filter.consultant) {
+        s.sql += QStringLiteral(" and %1EID = ?").arg(alias);
+        s.params << *filter.consultant;
+    }
+    if (filter.period) {
+        s.sql += QStringLiteral(" and %1dat >= ? and %1dat <= ?").arg(alias);
+        s.params << filter.period->from << filter.period->to;
+    }
+    if (!filter.tests.isEmpty()) {
+        s.sql += QStringLiteral(" and %1Code in (%2)").arg(alias, marks(filter.tests.size()));
+        for (const QString &code : filter.tests) s.params << code;
+    }
+    return s;
+}
+
 QString headingDate(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")); }
 
 QList<ListEntry> LabReportStore::heads() const {
@@ -85,23 +99,12 @@ QList<ListEntry> LabReportStore::items() const {
 
 int LabReportStore::fillPositiveNegative(const ResultFilter &filter, const QString &computerName) const {
     const db::Backend b = m_connection.backend();
-    QString sql = QStringLiteral("select g.Code, g.NAME, %1, %2 "
-                                 "from LabTest l join QTestInvGroup g on g.InvNo = l.InvNo and g.SNO = l.SNO and g.Code = l.Code "
-                                 "where g.POP in ('C', 'D')")
-                      .arg(readsAs(b, 2), readsAs(b, 3));
-    QVariantList params{QStringLiteral("Positive"), QStringLiteral("Negative")};
-    if (filter.consultant) {
-        sql += QStringLiteral(" and g.EID = ?");
-        params << *filter.consultant;
-    }
-    if (filter.period) {
-        sql += QStringLiteral(" and g.dat >= ? and g.dat <= ?");
-        params << filter.period->from << filter.period->to;
-    }
-    if (!filter.tests.isEmpty()) {
-        sql += QStringLiteral(" and g.Code in (%1)").arg(marks(filter.tests.size()));
-        for (const QString &code : filter.tests) params << code;
-    }
+    const db::Statement conditions = resultConditions(filter, QStringLiteral("g."));
+    const QString sql = QStringLiteral("select g.Code, g.NAME, %1, %2 "
+                                       "from LabTest l join QTestInvGroup g on g.InvNo = l.InvNo and g.SNO = l.SNO and g.Code = l.Code "
+                                       "where g.POP in ('C', 'D')%3")
+                            .arg(readsAs(b, 2), readsAs(b, 3), conditions.sql);
+    const QVariantList params = QVariantList{QStringLiteral("Positive"), QStringLiteral("Negative")} + conditions.params;
     db::Transaction tx(m_connection);
     frame::GeneralTable general(computerName, m_connection);
     general.clear();
@@ -147,8 +150,8 @@ db::Statement LabReportStore::patients(const DateRange &range, bool byDischarge)
             {range.from, range.to}};
 }
 
-report::Data LabReportStore::accountSummary(const QString &prNo, const ReportOwner &owner, const ReadGrouped &read) const {
-    const QVariantList key{owner.userId, owner.computerName};
+report::Data LabReportStore::accountSummary(const QString &prNo, const ReportOwner &owner, const reports::ReadGrouped &read) const {
+    const QVariantList key{owner.userId, frame::deskKey(owner.computerName)};
     auto run = [&](const QString &sql, QVariantList params = {}) { return m_connection.execute(sql.arg(QLatin1String(kOwned)), params + key); };
     db::Transaction tx(m_connection);
     run(QStringLiteral("delete from TempAAAA where %1"));

@@ -5,15 +5,11 @@
 //
 //   LabReportStore store;
 //   frame::ShowReport(store.positiveNegativeReport(filter, caption, ui::Clock::today()));
-//   report::Data d = store.accountSummary(prNo, [](const db::Statement &groups, const db::Statement &lines,
-//                                                 const report::Relation &relate) {
-//       return frame::LoadGrouped(groups, {{lines, relate}});
-//   });
+//   report::Data d = store.accountSummary(prNo, {userId, computerName}, frame::readGrouped);
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "laboratory/reportlists.h"
@@ -21,6 +17,7 @@
 #include "platform/db/statement.h"
 #include "platform/report/data.h"
 #include "platform/report/layout.h"
+#include "reports/frame/readgrouped.h"
 #include "reports/frame/reportrequest.h"
 
 namespace laboratory {
@@ -38,6 +35,10 @@ struct ResultFilter {
     std::optional<DateRange> period;
     QStringList tests;  // whole codes
 };
+
+// The filter as " and ..." conditions on the ordered tests' EID, dat and Code, with their
+// values; `alias` ("g." or empty) names the table the columns are read from.
+db::Statement resultConditions(const ResultFilter &filter, const QString &alias = {});
 
 // The heads of the day grid: the laboratory and X-ray charges by their title, or the chosen
 // special-diagnostics items by name.
@@ -77,11 +78,10 @@ public:
     // PRNo, PID, PName, Gender, Address, PContactNo, RDate, EmpName, Status, DischargeDate,
     // newest visit first, by admission or by discharge date.
     db::Statement patients(const DateRange &range, bool byDischarge) const;
-    using ReadGrouped = std::function<report::Data(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate)>;
     // Writes the PR number's ledger lines into the owner's work rows, groups them, and reads
     // them through `read`, all in one transaction: another run of the same owner never mixes
     // in. A group's lines are the rows of its GCode, GName and LOC.
-    report::Data accountSummary(const QString &prNo, const ReportOwner &owner, const ReadGrouped &read) const;
+    report::Data accountSummary(const QString &prNo, const ReportOwner &owner, const reports::ReadGrouped &read) const;
     // rptAdmPatAcc2 with the patient's lines at its head.
     static report::Layout accountSummaryLayout(const QString &prNo, const QString &patientName, const QString &regDate, const QDate &today);
 

@@ -50,39 +50,23 @@ QString TestChartStore::patientsCaption(PatientKind kind) {
     return {};
 }
 
-TestChartStore::Where TestChartStore::where(const TestCriteria &c, bool withTests) {
-    Where w;
-    if (c.period) {
-        w.sql += QStringLiteral(" and dat >= ? and dat <= ?");
-        w.params << c.period->from << c.period->to;
-    }
-    if (c.consultant) {
-        w.sql += QStringLiteral(" and EID = ?");
-        w.params << *c.consultant;
-    }
+db::Statement TestChartStore::where(const TestCriteria &c, bool withTests) {
+    db::Statement w = resultConditions({c.consultant, c.period, withTests ? c.tests : QStringList()});
     if (c.patients != PatientKind::All) {
         w.sql += QStringLiteral(" and Admitted = ?");
         w.params << (c.patients == PatientKind::Opd ? 0 : c.patients == PatientKind::Admitted ? 1 : 2);
-    }
-    if (withTests && !c.tests.isEmpty()) {
-        QStringList marks;
-        for (const QString &code : c.tests) {
-            marks << QStringLiteral("?");
-            w.params << code;
-        }
-        w.sql += QStringLiteral(" and Code in (%1)").arg(marks.join(QStringLiteral(", ")));
     }
     return w;
 }
 
 db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
-    const Where w = where(c, true);
+    const db::Statement w = where(c, true);
     return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from TestPVt where 1 = 1%1 group by NAME order by NAME").arg(w.sql),
             w.params};
 }
 
 reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, const TestCaptions &captions) const {
-    const Where w = where(c, true);
+    const db::Statement w = where(c, true);
     return {reports::rptTestDetails(),
             {QStringLiteral("select ROW_NUMBER() OVER (ORDER BY InvNo, SNO) as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
                             "from QTestInvGroup where 1 = 1%1 order by InvNo, SNO")
@@ -93,7 +77,7 @@ reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, con
 
 reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
     const db::Backend b = m_connection.backend();
-    const Where w = where(c, true);
+    const db::Statement w = where(c, true);
     const QString men = QStringLiteral("sum(M1)"), women = QStringLiteral("sum(F1)"), total = QStringLiteral("(sum(M1) + sum(F1))");
     return withChart({reports::rptTestSummary(),
                       {QStringLiteral("select Code, NAME, %1 as Male, %2 as Female, %3 as STTL, %4 as MPer, %5 as FPer, "
@@ -106,7 +90,7 @@ reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, cons
 }
 
 reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
-    const Where w = where(c, true);
+    const db::Statement w = where(c, true);
     return withChart({reports::rptSaleMod(),
                       {QStringLiteral("select Code, NAME, sum(M1) as Male, sum(F1) as Female from TestPVt where 1 = 1%1 "
                                       "group by Code, NAME order by NAME, Code")
@@ -117,7 +101,7 @@ reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c
 }
 
 int TestChartStore::fillPatientTests(const TestCriteria &c, int userId) const {
-    const Where w = where(c, false);
+    const db::Statement w = where(c, false);
     db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, NAME from QTestInvGroup where PRNo is not null%1 "
                                                      "order by PRNo, dat, InvNo, SNO")
                                           .arg(w.sql),

@@ -74,12 +74,8 @@ public:
     db::Statement consultantChart(const QString &month) const;  // EmpName, Amt
 
 private:
-    // " and ..." with its values, for the given table alias ("" for none).
-    struct Where {
-        QString sql;
-        QVariantList params;
-    };
-    static Where where(const TestCriteria &criteria, bool withTests);
+    // The criteria as " and ..." conditions with their values; the tests left out unless withTests.
+    static db::Statement where(const TestCriteria &criteria, bool withTests);
 
     db::Connection &m_connection;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/data/settingsstore.h"
 #include "frame/ledger/locationcodes.h"
+#include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
 #include "reception/workaccount.h"
 #include "reports/reception/rptRecThermOPD.h"
@@ -13,27 +14,7 @@ namespace {
 
 const QString ChargeReceiptDate = QStringLiteral("dd-MMM-yyyy");
 
-QString markList(qsizetype n) {
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(u',');
-}
-
-// " and ACTNO = ?" or " and TmpRNDT in (?, ...)", with its values after `params`.
-QString diagnosticCondition(const DiagnosticChoice &choice, QVariantList &params) {
-    if (choice.account != 0) {
-        params << choice.account;
-        return QStringLiteral(" and ACTNO = ?");
-    }
-    for (const QString &token : choice.tokens) params << token;
-    return QStringLiteral(" and TmpRNDT in (%1)").arg(choice.tokens.isEmpty() ? QStringLiteral("''") : markList(choice.tokens.size()));
-}
-
-QString serialCondition(const QList<int> &serials, QVariantList &params) {
-    if (serials.isEmpty()) return {};
-    for (int s : serials) params << s;
-    return QStringLiteral(" and sno in (%1)").arg(markList(serials.size()));
-}
+QString markList(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(u','); }
 
 int optionNumber(const QVariant &value) {
     bool ok = false;
@@ -42,6 +23,53 @@ int optionNumber(const QVariant &value) {
 }
 
 }  // namespace
+
+QString diagnosticCondition(const DiagnosticChoice &choice, QVariantList &params) {
+    if (choice.account != 0) {
+        params << choice.account;
+        return QStringLiteral(" and ACTNO = ?");
+    }
+    if (choice.tokens.isEmpty()) return QStringLiteral(" and 1 = 0");
+    for (const QString &token : choice.tokens) params << token;
+    return QStringLiteral(" and TmpRNDT in (%1)").arg(markList(choice.tokens.size()));
+}
+
+QString serialCondition(const QList<int> &serials, QVariantList &params) {
+    if (serials.isEmpty()) return {};
+    for (int s : serials) params << s;
+    return QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
+}
+
+std::optional<LabReceiptPatient> labReceiptPatient(db::Connection &connection, qint64 order, const QList<int> &serials) {
+    QVariantList params{order};
+    const QString condition = serialCondition(serials, params);
+    db::Result r = connection.query(QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo, PID from QInvTestPrice where Invno = ?") +
+                                        condition + QStringLiteral(" order by sno"),
+                                    params);
+    if (!r.next()) return std::nullopt;
+    return LabReceiptPatient{r.value(0).toString(), db::toDate(r.value(1)), r.value(2).toString(), r.value(3).toString(),
+                             r.value(4).toString(), r.value(5).toString(), r.value(6).toLongLong()};
+}
+
+QString receiptPrintedAt(const QDateTime &moment) {
+    return moment.date().toString(ChargeReceiptDate) + QStringLiteral(" / ") + moment.time().toString(QStringLiteral("hh:mm:ss AP"));
+}
+
+reports::ReportRequest specialDiagnosticsReceipt(const DiagnosticReceiptHead &head, db::Statement rows, bool sehatCard, bool heading) {
+    reports::ReportRequest request{reports::rptSplDg(),
+                                   std::move(rows),
+                                   {{QStringLiteral("Label12"), head.prNo},
+                                    {QStringLiteral("Label13"), head.date},
+                                    {QStringLiteral("Label14"), head.date},
+                                    {QStringLiteral("Label16"), head.name},
+                                    {QStringLiteral("Label17"), head.age},
+                                    {QStringLiteral("Label18"), head.gender},
+                                    {QStringLiteral("Label19"), head.contact},
+                                    {QStringLiteral("Label15"), head.bed.isEmpty() ? QStringLiteral(" ") : head.bed}}};
+    request.layout.control(QStringLiteral("Label20")).visible = sehatCard;
+    request.heading = request.logo = heading;
+    return request;
+}
 
 ChargeReceipts::ChargeReceipts(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection) {}
@@ -58,21 +86,9 @@ std::optional<reports::ReportRequest> ChargeReceipts::specialDiagnostics(const D
     const QString condition = diagnosticCondition(choice, params);
     if (m_connection.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ?") + condition, params).toInt() == 0)
         return std::nullopt;
-    reports::ReportRequest request{reports::rptSplDg(),
-                                   {QStringLiteral("select Details, AmountIn as Amt from PAccount where PRNO = ?") + condition +
-                                        QStringLiteral(" order by SNO"),
-                                    params},
-                                   {{QStringLiteral("Label12"), head.prNo},
-                                    {QStringLiteral("Label13"), head.date},
-                                    {QStringLiteral("Label14"), head.date},
-                                    {QStringLiteral("Label16"), head.name},
-                                    {QStringLiteral("Label17"), head.age},
-                                    {QStringLiteral("Label18"), head.gender},
-                                    {QStringLiteral("Label19"), head.contact},
-                                    {QStringLiteral("Label15"), head.bed.isEmpty() ? QStringLiteral(" ") : head.bed}}};
-    request.layout.control(QStringLiteral("Label20")).visible = false;
-    request.heading = request.logo = heading;
-    return request;
+    return specialDiagnosticsReceipt(
+        head, {QStringLiteral("select Details, AmountIn as Amt from PAccount where PRNO = ?") + condition + QStringLiteral(" order by SNO"), params},
+        false, heading);
 }
 
 void ChargeReceipts::countSpecialDiagnostics(const QString &prNo, const DiagnosticChoice &choice) {
@@ -88,33 +104,21 @@ void ChargeReceipts::countSpecialDiagnostics(const QString &prNo, const Diagnost
 
 std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &prNo, int labNo, const QList<int> &serials, qint64 pid,
                                                                  int consultant, bool heading) {
-    QVariantList headParams{labNo};
-    const QString headCondition = serialCondition(serials, headParams);
-    db::Result head = m_connection.query(QStringLiteral("select PRNO, dat, PName, Age, Gender, PContactNo from QInvTestPrice where Invno = ?") +
-                                             headCondition + QStringLiteral(" order by sno"),
-                                         headParams);
-    if (!head.next()) return std::nullopt;
-    QVariantList first;
-    for (int k = 0; k < 6; ++k) first << head.value(k);
-    head = db::Result();  // one statement open at a time
-    const QDateTime now = ui::Clock::now();
+    const auto patient = labReceiptPatient(m_connection, labNo, serials);
+    if (!patient) return std::nullopt;
     const QString consultantName = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {consultant}).toString();
     QVariantList params{prNo, m_computer, ReceptionDesk};
-    QString lines = QStringLiteral("select AccTitle, Net from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?");
-    if (!serials.isEmpty()) {
-        for (int s : serials) params << s;
-        lines += QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
-    }
+    const QString lines =
+        QStringLiteral("select AccTitle, Net from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + serialCondition(serials, params);
     reports::ReportRequest request{reports::rptRecThermOPD(),
                                    {lines + QStringLiteral(" order by AccTitle"), params},
-                                   {{QStringLiteral("Label12"), first[0].toString()},
-                                    {QStringLiteral("Label13"), first[1].toDate().toString(ChargeReceiptDate)},
-                                    {QStringLiteral("Label14"), now.date().toString(ChargeReceiptDate) + QStringLiteral(" / ") +
-                                                                    now.time().toString(QStringLiteral("hh:mm:ss AP"))},
-                                    {QStringLiteral("Label16"), first[2].toString()},
-                                    {QStringLiteral("Label17"), first[3].toString()},
-                                    {QStringLiteral("Label18"), first[4].toString()},
-                                    {QStringLiteral("Label19"), first[5].toString()},
+                                   {{QStringLiteral("Label12"), patient->prNo},
+                                    {QStringLiteral("Label13"), patient->ordered.toString(ChargeReceiptDate)},
+                                    {QStringLiteral("Label14"), receiptPrintedAt(ui::Clock::now())},
+                                    {QStringLiteral("Label16"), patient->name},
+                                    {QStringLiteral("Label17"), patient->age},
+                                    {QStringLiteral("Label18"), patient->gender},
+                                    {QStringLiteral("Label19"), patient->contact},
                                     {QStringLiteral("Label20"), QStringLiteral("Lab # : ") + QString::number(labNo)},
                                     {QStringLiteral("Label21"), QStringLiteral("PID # : ") + QString::number(pid)},
                                     {QStringLiteral("Label15"), consultantName}}};
@@ -124,11 +128,7 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
 
 void ChargeReceipts::countLaboratory(const QString &prNo, const QList<int> &serials) {
     QVariantList params{prNo, m_computer, ReceptionDesk};
-    QString condition;
-    if (!serials.isEmpty()) {
-        for (int s : serials) params << s;
-        condition = QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
-    }
+    const QString condition = serialCondition(serials, params);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where LOC = ? and PRNO = ? and TmpRNDT in "
                                         "(select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition + u')',
                          QVariantList{frame::Loc::OpdLaboratory, prNo} + params);

@@ -9,8 +9,12 @@
 //       reception::printChargeReceipt(*r, receipts.options(reception::ChargeReceiptKind::SpecialDiagnostics));  // screens
 //       receipts.countSpecialDiagnostics(prNo, lines);
 //   }
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 #include "platform/db/connection.h"
@@ -34,10 +38,37 @@ struct DiagnosticChoice {
     QStringList tokens;     // "Print selected"
 };
 
+// The chosen lines as an SQL condition, " and ACTNO = ?" or " and TmpRNDT in (?, ...)", its
+// values appended to params; a choice of no account and no token matches no line.
+QString diagnosticCondition(const DiagnosticChoice &choice, QVariantList &params);
+
+// The chosen laboratory work lines as " and SNO in (?, ...)", their serials appended to params;
+// "" (every line) when none is chosen.
+QString serialCondition(const QList<int> &serials, QVariantList &params);
+
+// The patient a laboratory receipt's page header prints: the one of the order's first test line
+// (among the chosen serials, when any are chosen).
+struct LabReceiptPatient {
+    QString prNo;
+    QDate ordered;
+    QString name, age, gender, contact;
+    qint64 pid = 0;
+};
+// nullopt when the order has no such line.
+std::optional<LabReceiptPatient> labReceiptPatient(db::Connection &connection, qint64 order, const QList<int> &serials);
+
+// When a receipt is printed, as its page header shows it ("14-Mar-2024 / 04:05:06 PM").
+QString receiptPrintedAt(const QDateTime &moment);
+
 // The page header the special-diagnostic receipt takes from the screen.
 struct DiagnosticReceiptHead {
     QString prNo, date, name, age, gender, contact, bed;
 };
+
+// The special-diagnostic receipt (rptSplDg) over the rows the statement reads, whichever desk
+// prints it: the head's patient and bed (a blank bed as one space), and the "SC" mark when
+// `sehatCard`.
+reports::ReportRequest specialDiagnosticsReceipt(const DiagnosticReceiptHead &head, db::Statement rows, bool sehatCard, bool heading);
 
 class ChargeReceipts {
 public:

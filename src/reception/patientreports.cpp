@@ -1,5 +1,8 @@
 #include "reception/patientreports.h"
 
+#include <functional>
+
+#include "frame/data/deskkey.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
@@ -27,9 +30,6 @@ constexpr int LaboratoryLoc = 3;
 constexpr int SpecialDiagnosticsLoc = 7;
 // The first number a summary row takes; the rows below it are the report's own.
 constexpr int FirstSummaryRow = 3;
-
-// A workstation without a name still owns its rows: its key is the empty text, never Null.
-QString deskKey(const SummaryOwner &owner) { return owner.computerName.isNull() ? QStringLiteral("") : owner.computerName; }
 
 void addStaffConditions(const StaffFilter &filter, QString &sql, QVariantList &params) {
     if (filter.status == StaffStatus::OnJob) sql += QStringLiteral(" and act = 1");
@@ -68,16 +68,6 @@ db::Statement staffRows(const QString &columns, const StaffFilter &filter) {
 QString reportDay(const QDate &day) { return day.toString(DayFormat); }
 
 // --- Staff list --------------------------------------------------------------------------------
-
-db::Statement PatientReports::staffCategories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
-
-db::Statement PatientReports::staffTypes(qint64 category) {
-    return {QStringLiteral("select TypID, TypeName from StaffType where CID = ? order by TypID"), {category}};
-}
-
-db::Statement PatientReports::designations(qint64 type) {
-    return {QStringLiteral("select DgID, Designation from Designations where TypID = ? order by DgID"), {type}};
-}
 
 db::Statement PatientReports::consultants() {
     return {QStringLiteral("select EID, EmpName from Staff where isConsultant = 1 order by EmpName, EID"), {}};
@@ -186,10 +176,10 @@ void addSummaryConditions(const SummaryRequest &request, QString &sql, QVariantL
 
 }  // namespace
 
-report::Data PatientReports::consultantSummary(const SummaryRequest &request, const SummaryOwner &owner, const ReadGrouped &read) const {
+report::Data PatientReports::consultantSummary(const SummaryRequest &request, const SummaryOwner &owner, const reports::ReadGrouped &read) const {
     const db::Backend b = m_connection.backend();
     const QString sums = QStringLiteral("count(ACTNO) as Cnt, %1 as Total").arg(db::dialect::moneySum(b, QStringLiteral("AmtRec")));
-    const QVariantList key{owner.userId, deskKey(owner), ConsultantSummaryFlag};
+    const QVariantList key{owner.userId, frame::deskKey(owner.computerName), ConsultantSummaryFlag};
 
     db::Transaction tx(m_connection);
     m_connection.execute(QStringLiteral("delete from GenSummary where UID = ? and CompN = ? and FlagID = ?"), key);
@@ -205,7 +195,7 @@ report::Data PatientReports::consultantSummary(const SummaryRequest &request, co
             const db::Money total = db::Money::fromVariant(r.value(QStringLiteral("Total")));
             if (!group.isEmpty() && !total.isZero())
                 rows << QVariantList{id, group, r.value(QStringLiteral("Details")), r.value(QStringLiteral("Cnt")).toLongLong(), total.toVariant(),
-                                     owner.userId, deskKey(owner), ConsultantSummaryFlag};
+                                     owner.userId, frame::deskKey(owner.computerName), ConsultantSummaryFlag};
             ++id;
         }
     };
@@ -287,7 +277,7 @@ report::Layout PatientReports::consultantSummaryLayout(const SummaryRequest &req
 
 // --- Admitted-patient summary ---------------------------------------------------------------
 
-report::Data PatientReports::admittedSummary(const AdmittedFilter &filter, const ReadGrouped &read) const {
+report::Data PatientReports::admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &read) const {
     const db::Backend b = m_connection.backend();
     const QString group = QStringLiteral("case when PAccount.LOC in (3, 18) then 'LABORATORY' when PAccount.LOC = 4 then 'OPD' "
                                          "when PAccount.LOC = 5 then 'Bed Charges' when PAccount.LOC = 7 then 'Special Diagnostics' "

@@ -7,13 +7,9 @@
 //
 //   PatientReports reports;
 //   frame::FillGrid(reports.staffGrid(filter), MSEm);
-//   report::Data d = reports.consultantSummary(request, {userId, computerName},
-//       [](const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-//           return frame::LoadGrouped(groups, {{lines, relate}});
-//       });
+//   report::Data d = reports.consultantSummary(request, {userId, computerName}, frame::readGrouped);
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,6 +17,7 @@
 #include "platform/db/statement.h"
 #include "platform/report/data.h"
 #include "platform/report/layout.h"
+#include "reports/frame/readgrouped.h"
 #include "reports/frame/reportrequest.h"
 
 namespace reception {
@@ -82,16 +79,10 @@ struct AdmittedFilter {
     std::optional<DayRange> period;
 };
 
-using ReadGrouped = std::function<report::Data(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate)>;
-
 class PatientReports {
 public:
     explicit PatientReports(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
-    // CID, CategName; TypID, TypeName of a category; DgID, Designation of a type.
-    static db::Statement staffCategories();
-    static db::Statement staffTypes(qint64 category);
-    static db::Statement designations(qint64 type);
     // EID, EmpName of every consultant by name.
     static db::Statement consultants();
 
@@ -117,7 +108,7 @@ public:
     // Replaces the owner's consultant-summary rows and reads them through `read` in the same
     // transaction: groups (A1) and lines (ID, A1, Details, Nbr, Amount) related by A1. Rows are
     // numbered from 3 in the order read, skipped rows included; rows summing to 0 are left out.
-    report::Data consultantSummary(const SummaryRequest &request, const SummaryOwner &owner, const ReadGrouped &read) const;
+    report::Data consultantSummary(const SummaryRequest &request, const SummaryOwner &owner, const reports::ReadGrouped &read) const;
     // Visits registered for the request's consultant and period.
     qint64 visitCount(const SummaryRequest &request) const;
     // "Consultant : Dr Rahim (Physician)" or "Consultant : All".
@@ -129,7 +120,7 @@ public:
 
     // The ledger of admitted or discharged visits by location code and charge group (Loc, Grp),
     // each description once per code and visit state with Amt, DSC, TAmount; zero sums left out.
-    report::Data admittedSummary(const AdmittedFilter &filter, const ReadGrouped &read) const;
+    report::Data admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &read) const;
     static QString admittedPeriodHeading(const AdmittedFilter &filter);
     // rptAdmPatAcc1 headed by the period and "Consultant : " and the chosen entry's text.
     static report::Layout admittedSummaryLayout(const AdmittedFilter &filter, const QString &consultantText);

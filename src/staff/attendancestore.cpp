@@ -100,8 +100,6 @@ int AttendanceStore::createMonth(const QString &session, const QDate &day) {
     return added;
 }
 
-db::Statement AttendanceStore::categories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
-
 reports::ReportRequest AttendanceStore::report(const QString &session, qint64 category, const QString &categoryName, const QDate &day,
                                                const QDate &today, bool heading) {
     QVariantList params;

@@ -45,7 +45,6 @@ public:
     // category; gives the number added.
     int createMonth(const QString &session, const QDate &day);
 
-    static db::Statement categories();  // CID, CategName
     // categoryName: empty for all categories.
     static reports::ReportRequest report(const QString &session, qint64 category, const QString &categoryName, const QDate &day,
                                          const QDate &today, bool heading);

@@ -181,13 +181,6 @@ db::Statement EmployeeStore::attachedDepartments(qint64 eid) {
 }
 
 db::Statement EmployeeStore::departments() { return {QStringLiteral("select DepID, DepName from Departments order by DepID"), {}}; }
-db::Statement EmployeeStore::categories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
-db::Statement EmployeeStore::staffTypesOf(qint64 category) {
-    return {QStringLiteral("select TypID, TypeName from StaffType where CID = ? order by TypID"), {category}};
-}
-db::Statement EmployeeStore::designationsOfType(qint64 staffType) {
-    return {QStringLiteral("select DgID, Designation from Designations where TypID = ? order by DgID"), {staffType}};
-}
 db::Statement EmployeeStore::designationsOfCategory(qint64 category) {
     return {QStringLiteral("select DgID, Designation from Designations where CID = ? order by DgID"), {category}};
 }

@@ -77,11 +77,9 @@ public:
     static db::Statement unattachedDepartments(qint64 eid);  // DepID, DepName
     static db::Statement attachedDepartments(qint64 eid);    // EID, DepID, DepName
 
-    // The lists of the register and the search (code, name; in number order).
+    // The lists of the register and the search (code, name; in number order); the category,
+    // staff type and designation-of-a-type lists are frame/data/stafflists.h.
     static db::Statement departments();
-    static db::Statement categories();
-    static db::Statement staffTypesOf(qint64 category);
-    static db::Statement designationsOfType(qint64 staffType);
     static db::Statement designationsOfCategory(qint64 category);
     static db::Statement dutyTypes();
 

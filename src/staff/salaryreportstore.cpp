@@ -32,8 +32,6 @@ db::Statement SalaryReportStore::years() { return {QStringLiteral("select distin
 
 db::Statement SalaryReportStore::months() { return {QStringLiteral("select SNO, Mont from MonthCrt order by SNO"), {}}; }
 
-db::Statement SalaryReportStore::categories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
-
 db::Statement SalaryReportStore::designations() {
     return {QStringLiteral("select DgID, Designation from Designations order by DgID"), {}};
 }

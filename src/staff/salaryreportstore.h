@@ -46,10 +46,10 @@ public:
     // "<name>  ( <designation> )" of the employee, as the report names him.
     QString employeeCaption(qint64 eid);
 
-    // The list entries: the years that have months, the months, categories and designations.
+    // The list entries: the years that have months, the months and designations (the
+    // categories are frame::staffCategories).
     static db::Statement years();
     static db::Statement months();
-    static db::Statement categories();
     static db::Statement designations();
     // Employees whose name holds the text: EID, EmpName, FName, Designation, Category.
     static db::Statement employeeSearch(const QString &text, StaffStanding standing);

@@ -1,5 +1,6 @@
 #include "staff/staffbasics.h"
 
+#include "frame/data/stafflists.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/staff/rptDesignations.h"
@@ -119,7 +120,7 @@ bool StaffBasicsStore::remove(BasicList list, qint64 id) {
 db::Statement StaffBasicsStore::grid(BasicList list) {
     switch (list) {
     case BasicList::Category:
-        return categories();
+        return frame::staffCategories();
     case BasicList::DutyType:
         return {QStringLiteral("select DtyID, DutyName from DutyType order by DtyID"), {}};
     case BasicList::StaffType:
@@ -136,15 +137,9 @@ db::Statement StaffBasicsStore::grid(BasicList list) {
             {}};
 }
 
-db::Statement StaffBasicsStore::categories() { return {QStringLiteral("select CID, CategName from StaffCateg order by CID"), {}}; }
-
-db::Statement StaffBasicsStore::staffTypesOf(qint64 category) {
-    return {QStringLiteral("select TypID, TypeName from StaffType where CID = ? order by TypID"), {category}};
-}
-
 reports::ReportRequest StaffBasicsStore::report(BasicList list, const QDate &today, bool heading) {
     report::Layout layout = reports::rptStaffCateg();
-    db::Statement statement = categories();
+    db::Statement statement = frame::staffCategories();
     switch (list) {
     case BasicList::Category:
         break;

@@ -42,8 +42,6 @@ public:
     bool remove(BasicList list, qint64 id);
 
     static db::Statement grid(BasicList list);
-    static db::Statement categories();                   // CID, CategName
-    static db::Statement staffTypesOf(qint64 category);  // TypID, TypeName
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);
 
 private:

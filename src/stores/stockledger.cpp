@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/data/deskkey.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
@@ -37,23 +38,20 @@ void readLines(db::Connection &c, const QString &sql, const QVariantList &params
     }
 }
 
-// A workstation without a name still owns its rows: its key is the empty text, never Null.
-QString deskKey(const LedgerOwner &owner) { return owner.desk.isNull() ? QStringLiteral("") : owner.desk; }
-
 // Sorted by date, then document number (a stable sort keeps the kinds' order on ties), then
 // written as the owner's rows of the flag, numbered from 1.
 void writeLedger(db::Connection &c, const LedgerOwner &owner, int flag, QList<LedgerLine> lines, bool runningBalance) {
     std::stable_sort(lines.begin(), lines.end(), [](const LedgerLine &x, const LedgerLine &y) {
         return x.date != y.date ? x.date < y.date : x.number < y.number;
     });
-    c.execute("delete from GenSummary where FlagID = ? and UID = ? and CompN = ?", {flag, owner.user, deskKey(owner)});
+    c.execute("delete from GenSummary where FlagID = ? and UID = ? and CompN = ?", {flag, owner.user, frame::deskKey(owner.desk)});
     QList<QVariantList> rows;
     qint64 balance = 0;
     int id = 0;
     for (const LedgerLine &l : lines) {
         balance += l.a - l.b;
         rows << QVariantList{++id, l.date, l.details, l.number, l.kind, l.a, l.b, runningBalance ? balance : l.c,
-                             runningBalance ? QVariant() : QVariant(l.d), owner.user, deskKey(owner), flag};
+                             runningBalance ? QVariant() : QVariant(l.d), owner.user, frame::deskKey(owner.desk), flag};
     }
     if (rows.isEmpty()) return;
     db::insertRows(c, "GenSummary",
@@ -108,7 +106,7 @@ bool buildMainStoreLedger(const MainLedgerRequest &request, const LedgerOwner &o
 
 db::Statement mainStoreLedgerRows(const LedgerOwner &owner) {
     return {"select ID, Dat, A1, Nbr, Details, A2, B2, C2 from GenSummary where FlagID = ? and UID = ? and CompN = ? order by ID",
-            {MainStoreLedgerFlag, owner.user, deskKey(owner)}};
+            {MainStoreLedgerFlag, owner.user, frame::deskKey(owner.desk)}};
 }
 
 std::optional<PointQuantity> buildPointLedger(const PointLedgerRequest &request, const LedgerOwner &owner, db::Connection &c) {
@@ -155,7 +153,7 @@ db::Statement pointLedgerRows(const LedgerOwner &owner) {
     // The opening is dated before every document only to sort first; it prints no date.
     return {"select ID, case when Nbr = 0 then null else Dat end as Dat, A1, Nbr, Details, A2, B2, C2, D2 "
             "from GenSummary where FlagID = ? and UID = ? and CompN = ? order by ID",
-            {PointLedgerFlag, owner.user, deskKey(owner)}};
+            {PointLedgerFlag, owner.user, frame::deskKey(owner.desk)}};
 }
 
 QString pointClosingText(const PointQuantity &closing) {

@@ -5,6 +5,7 @@
 // cash session 1 is open (the schema seeds it).
 #include <QTabWidget>
 #include <memory>
+#include <optional>
 
 #include "frame/core/rights.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -13,6 +14,7 @@
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
+#include "support/testdb.h"
 #include "support/workstation.h"
 #include "wardfixtures.h"
 
@@ -75,6 +77,20 @@ struct Desk {
         auto w = open(rights);
         w->LoadRecord(QVariantList{sno});
         return w;
+    }
+};
+
+// What every admission tab test starts from: a fresh database, this desk's workstation and the
+// seeded hospital. A test class derives from it beside QObject, opens it in init() and resets
+// `ws` in cleanup().
+class DeskFixture {
+protected:
+    std::optional<testsupport::Workstation> ws;
+    Desk desk() { return {*ws}; }
+    void openDesk() {
+        testdb::fresh();
+        ws.emplace(QStringLiteral("DESK-A"));
+        seed();
     }
 };
 

@@ -4,11 +4,9 @@
 #include <QtTest>
 
 #include <QLineEdit>
-#include <optional>
 
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/screens/chargestab.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -37,16 +35,12 @@ QStringList charges(const QString &prNo) {
 
 }  // namespace
 
-class TestAdmissionCharges : public QObject {
+class TestAdmissionCharges : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() { ws.reset(); }
 

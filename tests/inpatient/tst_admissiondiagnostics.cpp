@@ -4,13 +4,11 @@
 #include <QtTest>
 
 #include <QLineEdit>
-#include <optional>
 
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/screens/diagnosticstab.h"
 #include "reception/screens/chargegrid.h"
 #include "support/pickentry.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -51,16 +49,12 @@ QStringList ledger(const QString &prNo) {
 
 }  // namespace
 
-class TestAdmissionDiagnostics : public QObject {
+class TestAdmissionDiagnostics : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() { ws.reset(); }
 

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 #include <thread>
 
 #include "frame/core/session.h"
@@ -76,16 +75,12 @@ void chooseLine(QWidget *w, const QString &code) {
 
 }  // namespace
 
-class TestAdmissionLab : public QObject {
+class TestAdmissionLab : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() { ws.reset(); }
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
@@ -18,7 +17,6 @@
 #include "platform/report/preview.h"
 #include "reception/screens/chargegrid.h"
 #include "support/pdftext.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -82,16 +80,12 @@ void ledgerRow(const QString &prNo, int loc, int account, const QString &details
 
 }  // namespace
 
-class TestAdmissionPrints : public QObject {
+class TestAdmissionPrints : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
         hideAll();
     }
     void cleanup() {

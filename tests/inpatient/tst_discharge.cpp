@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "frame/data/tokens.h"
 #include "inpatient/finalsettlement.h"
@@ -18,7 +17,6 @@
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -56,10 +54,8 @@ QString isoDate(const QString &sql, const QVariantList &params) { return db::toD
 
 }  // namespace
 
-class TestDischarge : public QObject {
+class TestDischarge : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
     // Ticks "Discharge The Patient" and types the code shown back.
     void unlock(QWidget *w) {
@@ -77,9 +73,7 @@ class TestDischarge : public QObject {
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() {
         frame::setTokenDraw({});

@@ -9,12 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/blooddonors.h"
 #include "inpatient/screens/frmBlood.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -61,10 +59,8 @@ QStringList gridSerials(QWidget *w) {
 
 }  // namespace
 
-class TestFrmBlood : public QObject {
+class TestFrmBlood : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
     // The admission desk with the admission loaded and "Blood Donation" pressed.
     inpatient::frmBlood *openDonors(inpatient::frmPatAdmission *w) {
@@ -76,9 +72,7 @@ class TestFrmBlood : public QObject {
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() {
         if (inpatient::frmBlood *s = bloodScreen()) s->close();

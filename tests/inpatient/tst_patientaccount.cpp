@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/finalsettlement.h"
@@ -15,7 +14,6 @@
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
-#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -50,10 +48,8 @@ const QStringList SharedColumns = {"PerID", "RNDT", "LOC", "SnID", "PRNo", "TmpR
 
 }  // namespace
 
-class TestPatientAccount : public QObject {
+class TestPatientAccount : public QObject, chargedesk::DeskFixture {
     Q_OBJECT
-    std::optional<testsupport::Workstation> ws;
-    chargedesk::Desk desk() { return {*ws}; }
 
     std::unique_ptr<inpatient::frmPatAdmission> accountOf(qint64 sno, const QList<Right> &rights = chargedesk::AllRights) {
         auto w = desk().load(sno, rights);
@@ -63,9 +59,7 @@ class TestPatientAccount : public QObject {
 
 private slots:
     void init() {
-        testdb::fresh();
-        ws.emplace(QStringLiteral("DESK-A"));
-        chargedesk::seed();
+        openDesk();
     }
     void cleanup() { ws.reset(); }
 

@@ -4,12 +4,9 @@
 // run that fails.
 #include <QtTest>
 
-#include <thread>
-
 #include "frame/core/loginsteps.h"
 #include "laboratory/dailychemicals.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
+#include "laboratory/deskrace.h"
 #include "support/faults.h"
 #include "support/plans.h"
 #include "support/savecontext.h"
@@ -240,18 +237,10 @@ private slots:
     // Two desks posting at once: the second waits for the first's run, then finds nothing.
     void twoDesksWriteOneVoucher() {
         threeChargesTwoChemicals();
-        db::Transaction desk1(conn());
-        const laboratory::DailyConsumption first = laboratory::PostDailyChemicalConsumption(deskContext(), conn());
-        laboratory::DailyConsumption second{-1, -1, -1};
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            second = laboratory::PostDailyChemicalConsumption(deskContext(QStringLiteral("LAB-2")), c);
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        laboratory::DailyConsumption first, second{-1, -1, -1};
+        const bool waited = labfixture::raceTwoDesks(
+            [&] { first = laboratory::PostDailyChemicalConsumption(deskContext(), conn()); },
+            [&](db::Connection &c) { second = laboratory::PostDailyChemicalConsumption(deskContext(QStringLiteral("LAB-2")), c); });
         QVERIFY(waited);
         QCOMPARE(first.marked, 3);
         QCOMPARE(second.voucher, 0);

@@ -23,18 +23,18 @@
 #include "laboratory/labreportstore.h"
 #include "laboratory/screens/frmLabReport.h"
 #include "labreportdata.h"
-#include "laboratory/previews.h"
+#include "labscreen.h"
 #include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "support/screen.h"
 #include "support/testdb.h"
-#include "support/users.h"
 #include "support/workstation.h"
 
 using frame::Right;
-using labfixture::previewOf;
+using testsupport::previewOf;
 using labreportdata::conn;
 using labreportdata::Line;
 using testsupport::click;
@@ -91,11 +91,7 @@ class TestFrmLabReport : public QObject {
     std::optional<testsupport::Workstation> ws;
 
     std::unique_ptr<laboratory::frmLabReport> open(const QList<Right> &rights = {Right::LaboratoryReport, Right::AccountsReport}) {
-        testsupport::seedUser(3, "amina", rights);
-        ws->actAs(3, rights);
-        auto screen = std::make_unique<laboratory::frmLabReport>();
-        ws->ui.clear();
-        return screen;
+        return labfixture::openReport<laboratory::frmLabReport>(*ws, rights);
     }
 
 private slots:
@@ -109,8 +105,7 @@ private slots:
     }
 
     void theMenusOpenItWithTheirTabs() {
-        testsupport::seedUser(3, "amina", {Right::LaboratoryReport});
-        ws->actAs(3, {Right::LaboratoryReport});
+        labfixture::signInReportUser(*ws, {Right::LaboratoryReport});
         frame::runCommand(QStringLiteral("mnuGenReports"));
         auto *lab = qobject_cast<laboratory::frmLabReport *>(ws->main()->childScreen(QStringLiteral("frmLabReport")));
         QVERIFY2(lab, qPrintable(ws->ui.lastMessage()));
@@ -262,16 +257,15 @@ private slots:
     void oneUsersRunsOnTwoDesksStayApart() {
         admittedLedger();
         const laboratory::LabReportStore store;
-        auto read = [](const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-            return frame::LoadGrouped(groups, {{lines, relate}});
-        };
-        store.accountSummary(Admitted1, {3, QStringLiteral("DESK-A")}, read);
-        const report::Data other = store.accountSummary(Admitted2, {3, QStringLiteral("DESK-B")}, read);
+        store.accountSummary(Admitted1, {3, QStringLiteral("DESK-A")}, frame::readGrouped);
+        const report::Data other = store.accountSummary(Admitted2, {3, QStringLiteral("DESK-B")}, frame::readGrouped);
         QCOMPARE(other.child->table.rowCount(), 1);
         db::Result a = conn().query("select distinct PRNO from TempAAAA where UID = 3 and CompN = 'DESK-A'");
         QStringList prNumbers;
         while (a.next()) prNumbers << a.value(0).toString();
         QCOMPARE(prNumbers, QStringList{Admitted1});
+        // A workstation without a name still reads back the rows it wrote.
+        QCOMPARE(store.accountSummary(Admitted2, {3, QString()}, frame::readGrouped).child->table.rowCount(), 1);
     }
 
     // --- A day's out-patient charges ------------------------------------------------------

@@ -19,17 +19,17 @@
 #include "laboratory/screens/frmReport2.h"
 #include "laboratory/screens/testchart.h"
 #include "labreportdata.h"
-#include "laboratory/previews.h"
+#include "labscreen.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "support/screen.h"
 #include "support/testdb.h"
-#include "support/users.h"
 #include "support/workstation.h"
 
 using frame::Right;
-using labfixture::previewOf;
+using testsupport::previewOf;
 using labreportdata::conn;
 using testsupport::click;
 
@@ -84,11 +84,7 @@ class TestFrmReport2 : public QObject {
     std::optional<testsupport::Workstation> ws;
 
     std::unique_ptr<laboratory::frmReport2> open() {
-        testsupport::seedUser(3, "amina", {Right::LaboratoryReport});
-        ws->actAs(3, {Right::LaboratoryReport});
-        auto screen = std::make_unique<laboratory::frmReport2>();
-        ws->ui.clear();
-        return screen;
+        return labfixture::openReport<laboratory::frmReport2>(*ws, {Right::LaboratoryReport});
     }
 
 private slots:
@@ -102,8 +98,7 @@ private slots:
     }
 
     void theMenuEntryOpensIt() {
-        testsupport::seedUser(3, "amina", {Right::LaboratoryReport});
-        ws->actAs(3, {Right::LaboratoryReport});
+        labfixture::signInReportUser(*ws, {Right::LaboratoryReport});
         frame::runCommand(QStringLiteral("mnuChartBased"));
         auto *s = qobject_cast<laboratory::frmReport2 *>(ws->main()->childScreen(QStringLiteral("frmReport2")));
         QVERIFY2(s, qPrintable(ws->ui.lastMessage()));

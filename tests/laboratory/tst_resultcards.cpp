@@ -12,12 +12,12 @@
 #include "frame/core/session.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labordersfixture.h"
-#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestRep.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -87,7 +87,7 @@ class TestResultCards : public QObject {
         for (const QString &layout : CardLayouts) report::hidePreview(layout);
         click(desk(), "cmdReport");
         for (const QString &layout : CardLayouts)
-            if (const report::Document *card = labfixture::previewed(layout)) return card;
+            if (const report::Document *card = testsupport::previewed(layout)) return card;
         return nullptr;
     }
 
@@ -264,7 +264,7 @@ private slots:
     void nothingToPrint() {
         load(99);
         click(desk(), "cmdReport");
-        for (const QString &layout : CardLayouts) QVERIFY(!labfixture::previewed(layout));
+        for (const QString &layout : CardLayouts) QVERIFY(!testsupport::previewed(layout));
         load(1);
         conn().execute("update TMain set POP = 'X' where CODE = 'URE'");
         load(1);

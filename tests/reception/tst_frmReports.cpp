@@ -31,6 +31,7 @@
 #include "support/gridcolumn.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
+#include "support/previews.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -39,6 +40,7 @@ using frame::Right;
 using testsupport::child;
 using testsupport::click;
 using testsupport::gridColumn;
+using testsupport::previewOf;
 using testsupport::type;
 
 namespace {
@@ -46,12 +48,6 @@ namespace {
 db::Connection &conn() { return db::mainConnection(); }
 
 const QStringList Layouts = {"rptEmployees", "rptPatients", "rptTestAmount", "rptConsulAcc", "rptAdmPatAcc1"};
-
-const report::Document &previewOf(const QString &layout) {
-    report::PreviewWindow *preview = report::previewWindow(layout);
-    if (!preview) qFatal("no preview of %s", qPrintable(layout));
-    return preview->document();
-}
 
 // Chooses the entry of the screen's list whose name part is `name` as a person does.
 void choose(QWidget *screen, const QString &list, const QString &name) {

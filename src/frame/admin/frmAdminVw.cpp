@@ -245,8 +245,8 @@ void frmAdminVw::Command2_Click() {
 void frmAdminVw::WB1_Click() {
     guard([&] {
         const QDate from = DT1->date(), to = DT2->date();
-        // The first entry ("-1      All") reads back as no consultant.
-        const qint64 consultant = Combo1->currentIndex() > 0 ? ComboCode(Combo1->currentText()) : 0;
+        // The first entry ("-1      All") reads back as -1, which the store takes as no consultant.
+        const qint64 consultant = ComboCode(Combo1->currentText());
         FillGrid(AdminViewStore::visits(from, to, consultant), MSPT);
         MSPT->setColWidths(1, {1515, 1245, 1125, 4140, 1900, 1810});
         FillGrid(m_store.revenue(from, to, consultant), MStS);

@@ -66,6 +66,10 @@ report::Data LoadGrouped(const db::Statement &group, const QList<ChildStatement>
     return data;
 }
 
+report::Data readGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
+    return LoadGrouped(groups, {{lines, relate}});
+}
+
 report::Document ShowGroupedReport(report::Layout &layout, const report::Data &data) {
     report::hidePreview(layout.name());
     report::Document doc = report::render(layout, data);

@@ -166,4 +166,6 @@ qint64 ComboCode(const QString &entry) {
     return negative ? -value : value;
 }
 
+QString entryName(const QString &entry) { return entry.section(EntrySeparator, 1).trimmed(); }
+
 }  // namespace frame

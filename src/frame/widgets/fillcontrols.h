@@ -63,5 +63,8 @@ void FillComboThreeFields(const db::Statement &statement, QComboBox *combo, bool
 // The code of a list entry: the whole number its left part starts with (leading blanks and a
 // sign allowed, any number of digits); 0 when it starts with no number (the blank entry).
 qint64 ComboCode(const QString &entry);
+// The name part of a list entry, after its code ("12      Surgery" -> "Surgery"): headings
+// name a choice without its number. Empty for an entry of one value and for the blank entry.
+QString entryName(const QString &entry);
 
 }  // namespace frame

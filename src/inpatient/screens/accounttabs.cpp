@@ -19,21 +19,6 @@ namespace inpatient {
 
 namespace {
 
-template <class... Args>
-void chain(std::function<void(Args...)> &hook, std::function<void(Args...)> mine) {
-    std::function<void(Args...)> before = hook;
-    hook = [before, mine](Args... args) {
-        if (before) before(args...);
-        mine(args...);
-    };
-}
-
-QWidget *page(QTabWidget &tabs, const QString &caption) {
-    for (int i = 0; i < tabs.count(); ++i)
-        if (tabs.tabText(i) == caption) return tabs.widget(i);
-    return nullptr;
-}
-
 template <class Tab>
 void putOn(QWidget *page, Tab *tab) {
     auto *layout = new QVBoxLayout(page);
@@ -51,9 +36,9 @@ void buildTabs(frmPatAdmission &screen, QTabWidget &tabs) {
     // The donor box of "Test For" lives on the laboratory tab.
     QComboBox *donor = screen.labDonorBox();
     if (QWidget *holder = donor->parentWidget(); holder && holder->layout()) holder->layout()->removeWidget(donor);
-    if (QWidget *p = page(tabs, QStringLiteral("Charges"))) putOn(p, new ChargesTab(screen, p));
-    if (QWidget *p = page(tabs, QStringLiteral("&Special Diagnosting"))) putOn(p, new DiagnosticsTab(screen, p));
-    if (QWidget *p = page(tabs, QStringLiteral("Lab Tests"))) putOn(p, new AdmissionLabTab(screen, p));
+    if (QWidget *p = tabPage(tabs, QStringLiteral("Charges"))) putOn(p, new ChargesTab(screen, p));
+    if (QWidget *p = tabPage(tabs, QStringLiteral("&Special Diagnosting"))) putOn(p, new DiagnosticsTab(screen, p));
+    if (QWidget *p = tabPage(tabs, QStringLiteral("Lab Tests"))) putOn(p, new AdmissionLabTab(screen, p));
 }
 
 void loadAccount(frmPatAdmission &screen, int mode, int labNo) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QTabWidget;
+class QWidget;
 
 namespace inpatient {
 
@@ -26,5 +27,18 @@ struct AdmissionHooks {
 
 // The one set of hooks; later tabs fill their entries at start-up.
 AdmissionHooks &admissionHooks();
+
+// The page of the screen's tab with that caption, nullptr when there is none.
+QWidget *tabPage(QTabWidget &tabs, const QString &caption);
+
+// Adds a tab's handler to a hook after whatever the tabs installed before it.
+template <class... Args>
+void chain(std::function<void(Args...)> &hook, std::function<void(Args...)> mine) {
+    std::function<void(Args...)> before = hook;
+    hook = [before, mine](Args... args) {
+        if (before) before(args...);
+        mine(args...);
+    };
+}
 
 }  // namespace inpatient

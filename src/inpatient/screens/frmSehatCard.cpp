@@ -26,7 +26,6 @@
 #include "platform/ui/ui.h"
 #include "reports/frame/rptInvTherm1.h"
 #include "reports/frame/rptInvThermSR.h"
-#include "reports/reception/rptSplDg.h"
 
 namespace inpatient {
 

@@ -38,22 +38,7 @@ constexpr int Received = 7;
 // Whole amounts as whole numbers, anything else to the cent.
 QString shown(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
 
-template <class... Args>
-void chain(std::function<void(Args...)> &hook, std::function<void(Args...)> mine) {
-    std::function<void(Args...)> before = hook;
-    hook = [before, mine](Args... args) {
-        if (before) before(args...);
-        mine(args...);
-    };
-}
-
 PatientAccountTab *tabOf(frmPatAdmission &screen) { return screen.findChild<PatientAccountTab *>(); }
-
-QWidget *accountPage(QTabWidget &tabs) {
-    for (int i = 0; i < tabs.count(); ++i)
-        if (tabs.tabText(i) == QLatin1String("Patient Account")) return tabs.widget(i);
-    return nullptr;
-}
 
 }  // namespace
 
@@ -63,7 +48,7 @@ void PatientAccountTab::install() {
     installed = true;
     AdmissionHooks &hooks = admissionHooks();
     chain(hooks.buildTabs, std::function<void(frmPatAdmission &, QTabWidget &)>([](frmPatAdmission &screen, QTabWidget &tabs) {
-              QWidget *page = accountPage(tabs);
+              QWidget *page = tabPage(tabs, QStringLiteral("Patient Account"));
               if (!page) return;
               auto *layout = page->layout() ? qobject_cast<QBoxLayout *>(page->layout()) : new QVBoxLayout(page);
               if (layout) layout->insertWidget(0, new PatientAccountTab(screen, page), 1);

@@ -2,7 +2,6 @@
 #include "laboratory/screens/reportentries.h"
 #include "laboratory/screens/testchart.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +19,7 @@
 #include "frame/widgets/flexexcel.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -67,13 +67,12 @@ ResultFilter frmLabReport::resultFilter() const {
     ResultFilter f;
     if (chkConsultant->isChecked() && cmbConsultant->currentIndex() >= 0) f.consultant = cmbConsultant->currentData().toLongLong();
     if (chkDate->isChecked()) f.period = DateRange{DTPFrom->date(), DTPTo->date()};
-    if (chkTest->isChecked())
-        for (const QVariant &code : selectedCodes(lstTests)) f.tests << code.toString();
+    if (chkTest->isChecked()) f.tests = selectedCodes(lstTests);
     return f;
 }
 
 void frmLabReport::cmdPNReport_Click() {
-    WaitCursor wait;
+    const frame::WaitCursor wait;
     frame::guard([&] {
         const ResultFilter filter = resultFilter();
         QString consultant;
@@ -99,10 +98,7 @@ void frmLabReport::cmdAccReport_Click() {
     const QString prNo = MSFPatients->TextMatrix(row, 1);
     frame::guard([&] {
         const frame::Session &s = frame::session();
-        const report::Data data = m_store.accountSummary(prNo, {s.userId, s.computerName},
-                                                         [](const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-                                                             return frame::LoadGrouped(groups, {{lines, relate}});
-                                                         });
+        const report::Data data = m_store.accountSummary(prNo, {s.userId, s.computerName}, frame::readGrouped);
         report::Layout layout = LabReportStore::accountSummaryLayout(prNo, MSFPatients->TextMatrix(row, 3), MSFPatients->TextMatrix(row, 7),
                                                                      ui::Clock::today());
         frame::SetReportHeader(layout);
@@ -114,11 +110,7 @@ void frmLabReport::cmdAccReport_Click() {
 
 int frmLabReport::chosenHead() const { return cmbHead->currentIndex() >= 0 ? cmbHead->currentData().toInt() : ExtraHead; }
 
-QStringList frmLabReport::chosenItems() const {
-    QStringList names;
-    for (const QVariant &code : selectedCodes(lstItems)) names << code.toString();
-    return names;
-}
+QStringList frmLabReport::chosenItems() const { return selectedCodes(lstItems); }
 
 void frmLabReport::headChanged() {
     const bool extra = cmbHead->currentIndex() == 0;

@@ -16,6 +16,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "laboratory/reportlists.h"
 #include "laboratory/screens/reportentries.h"
 #include "laboratory/screens/testchart.h"
@@ -35,7 +36,7 @@ void fillPeriods(QComboBox *combo, const db::Statement &statement) {
 
 // Redraws a chart from a statement; a failure leaves the chart as it was.
 void draw(TestChart *chart, const db::Statement &statement, const QColor &firstColour) {
-    WaitCursor wait;
+    const frame::WaitCursor wait;
     frame::guard([&] {
         chart->setRows(frame::readRowSet(statement));
         chart->setSeriesColour(0, firstColour);
@@ -106,8 +107,7 @@ TestCriteria frmReport2::criteria() const {
                  : optAdmitted->isChecked() ? PatientKind::Admitted
                  : optDischarged->isChecked() ? PatientKind::Discharged
                                               : PatientKind::All;
-    if (chkTests->isChecked())
-        for (const QVariant &code : selectedCodes(lstTests)) c.tests << code.toString();
+    if (chkTests->isChecked()) c.tests = selectedCodes(lstTests);
     return c;
 }
 
@@ -146,13 +146,13 @@ void frmReport2::cmdSummary_Click() {
 }
 
 void frmReport2::cmdSelected_Click() {
-    WaitCursor wait;
+    const frame::WaitCursor wait;
     ShowChart();
     frame::guard([&] { frame::ShowReport(m_store.selectedTestsReport(criteria(), captions(), chtTests->snapshot())); });
 }
 
 void frmReport2::cmdPatientTest_Click() {
-    WaitCursor wait;
+    const frame::WaitCursor wait;
     frame::guard([&] {
         const int userId = frame::session().userId;
         if (m_store.fillPatientTests(criteria(), userId) == 0) {

@@ -1,6 +1,5 @@
 #include "laboratory/screens/pricereporttab.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "laboratory/cataloguestore.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/ui/clock.h"
@@ -107,12 +107,11 @@ void PriceReportTab::cmdHeadReport_Click() {
 void PriceReportTab::cmdExport_Click() {
     const std::optional<QStringList> names = chosenGroups();
     if (!names) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const frame::WaitCursor wait;
     frame::guard([&] {
         frmTestEntry::FillGroupedGrid(CatalogueStore::groupedExport(*names), grdExport);
         frame::FlexExcel(grdExport, prgExport);
     });
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace laboratory

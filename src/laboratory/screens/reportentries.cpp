@@ -19,10 +19,10 @@ void addEntries(QListWidget *list, const QList<ListEntry> &entries) {
     }
 }
 
-QVariantList selectedCodes(const QListWidget *list) {
-    QVariantList codes;
+QStringList selectedCodes(const QListWidget *list) {
+    QStringList codes;
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) codes << list->item(i)->data(Qt::UserRole);
+        if (list->item(i)->isSelected()) codes << list->item(i)->data(Qt::UserRole).toString();
     return codes;
 }
 

@@ -2,7 +2,7 @@
 // Pick lists of the laboratory's report screens filled with entries that carry their code
 // (Qt::UserRole), and the codes read back whole from what is picked.
 #include <QList>
-#include <QVariantList>
+#include <QStringList>
 
 #include "laboratory/reportlists.h"
 
@@ -14,7 +14,7 @@ namespace laboratory {
 // Empties the list and adds the entries; a combo's first entry becomes current.
 void addEntries(QComboBox *combo, const QList<ListEntry> &entries);
 void addEntries(QListWidget *list, const QList<ListEntry> &entries);
-// The codes of the selected entries, in list order.
-QVariantList selectedCodes(const QListWidget *list);
+// The codes of the selected entries as text, in list order.
+QStringList selectedCodes(const QListWidget *list);
 
 }  // namespace laboratory

@@ -1,11 +1,11 @@
 #include "laboratory/screens/testchart.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -22,9 +22,6 @@ QBarSeries *barsOf(const QChartView *view) {
 double figure(const QVariant &value) { return value.isNull() ? 0.0 : value.toDouble(); }
 
 }  // namespace
-
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 TestChart::TestChart(const QString &name, QWidget *parent) : QWidget(parent) {
     m_view = new QChartView(new QChart, this);

@@ -19,14 +19,6 @@ class QPushButton;
 
 namespace laboratory {
 
-// The hourglass while a report or a chart is gathered.
-struct WaitCursor {
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 class TestChart : public QWidget {
     Q_OBJECT
 public:

@@ -64,8 +64,8 @@ AdmittedFilter AdmittedSummaryTab::admittedFilter() const {
 void AdmittedSummaryTab::WanButton6_Click() {
     frame::guard([this] {
         const AdmittedFilter filter = admittedFilter();
-        const report::Data data = m_reports.admittedSummary(filter, loadGrouped);
-        report::Layout layout = PatientReports::admittedSummaryLayout(filter, entryName(Combo6));
+        const report::Data data = m_reports.admittedSummary(filter, frame::readGrouped);
+        report::Layout layout = PatientReports::admittedSummaryLayout(filter, frame::entryName(Combo6->currentText()));
         frame::SetReportHeader(layout);
         reports::fillLogo(layout.section(report::sections::ReportHeader));
         frame::ShowGroupedReport(layout, data);

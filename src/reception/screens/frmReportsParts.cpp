@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 
@@ -34,8 +33,6 @@ void addDate(QGridLayout *grid, QDateEdit *date, int row, int column) {
     grid->addWidget(date, row, column + 1);
 }
 
-QString entryName(const QComboBox *combo) { return combo->currentText().section(frame::EntrySeparator, 1).trimmed(); }
-
 qint64 entryCode(const QComboBox *combo) { return frame::ComboCode(combo->currentText()); }
 
 void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls) {
@@ -45,10 +42,6 @@ void followBox(QCheckBox *box, std::initializer_list<QWidget *> controls) {
     };
     QObject::connect(box, &QCheckBox::toggled, box, follow);
     follow(box->isChecked());
-}
-
-report::Data loadGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate) {
-    return frame::LoadGrouped(groups, {{lines, relate}});
 }
 
 void refill(QComboBox *combo, const db::Statement &statement) {

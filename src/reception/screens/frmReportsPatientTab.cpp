@@ -81,11 +81,11 @@ void PatientReportTab::WanButton3_Click() {
 }
 
 void PatientReportTab::WanButton1_Click() {
-    frame::guard([this] { frame::ShowReport(m_reports.patientReport(patientFilter(), entryName(Combo4))); });
+    frame::guard([this] { frame::ShowReport(m_reports.patientReport(patientFilter(), frame::entryName(Combo4->currentText()))); });
 }
 
 void PatientReportTab::WanButton5_Click() {
-    frame::guard([this] { frame::ShowReport(m_reports.amountReport(patientFilter(), entryName(Combo4), ui::Clock::today())); });
+    frame::guard([this] { frame::ShowReport(m_reports.amountReport(patientFilter(), frame::entryName(Combo4->currentText()), ui::Clock::today())); });
 }
 
 }  // namespace reception

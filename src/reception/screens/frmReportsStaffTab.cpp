@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -59,9 +60,9 @@ StaffReportTab::StaffReportTab(QWidget *parent) : QWidget(parent) {
 
 void StaffReportTab::SetUp(bool allowed) {
     Combo1->clear();
-    frame::FillCombo(PatientReports::staffCategories(), Combo1, true, true);
-    refill(Combo2, PatientReports::staffTypes(0));
-    refill(Combo3, PatientReports::designations(0));
+    frame::FillCombo(frame::staffCategories(), Combo1, true, true);
+    refill(Combo2, frame::staffTypesOf(0));
+    refill(Combo3, frame::designationsOfType(0));
     FillStaffList();
     WanButton2->setEnabled(allowed);
     MSEm->setVisible(allowed);
@@ -76,12 +77,13 @@ StaffFilter StaffReportTab::staffFilter() const {
     return f;
 }
 
-StaffChoiceTexts StaffReportTab::staffTexts() const { return {entryName(Combo1), entryName(Combo2), entryName(Combo3)}; }
+StaffChoiceTexts StaffReportTab::staffTexts() const { return {frame::entryName(Combo1->currentText()), frame::entryName(Combo2->currentText()),
+                                                                 frame::entryName(Combo3->currentText())}; }
 
 void StaffReportTab::Combo1_Click() {
     try {
-        refill(Combo2, PatientReports::staffTypes(entryCode(Combo1)));
-        refill(Combo3, PatientReports::designations(entryCode(Combo2)));
+        refill(Combo2, frame::staffTypesOf(entryCode(Combo1)));
+        refill(Combo3, frame::designationsOfType(entryCode(Combo2)));
     } catch (const db::Error &) {
         // The lists keep what they had; the staff list is rebuilt from them below.
     }
@@ -90,7 +92,7 @@ void StaffReportTab::Combo1_Click() {
 
 void StaffReportTab::Combo2_Click() {
     try {
-        refill(Combo3, PatientReports::designations(entryCode(Combo2)));
+        refill(Combo3, frame::designationsOfType(entryCode(Combo2)));
     } catch (const db::Error &) {
         // As the category's lists: kept as they were.
     }

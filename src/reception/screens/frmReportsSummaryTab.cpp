@@ -75,7 +75,7 @@ void ConsultantSummaryTab::WanButton4_Click() {
     frame::guard([this] {
         const SummaryRequest request = summaryRequest();
         const frame::Session &s = frame::session();
-        const report::Data data = m_reports.consultantSummary(request, {s.userId, s.computerName}, loadGrouped);
+        const report::Data data = m_reports.consultantSummary(request, {s.userId, s.computerName}, frame::readGrouped);
         report::Layout layout = m_reports.consultantSummaryLayout(request, ui::Clock::today());
         frame::SetReportHeader(layout);
         frame::ShowGroupedReport(layout, data);

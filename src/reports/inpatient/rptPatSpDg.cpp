@@ -1,5 +1,6 @@
 #include "reports/inpatient/rptPatSpDg.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/inpatient/patientrecordheading.h"
 
 namespace reports {
@@ -15,7 +16,7 @@ report::Layout rptPatSpDg() {
         .text(QStringLiteral("Text1"), {0, 0, 12, 5})
         .text(QStringLiteral("Text2"), {12, 0, 25, 5})
         .text(QStringLiteral("Text3"), {37, 0, 153, 5}).shrink();
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
     return r;
 }
 

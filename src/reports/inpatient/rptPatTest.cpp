@@ -1,5 +1,6 @@
 #include "reports/inpatient/rptPatTest.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/inpatient/patientrecordheading.h"
 
 namespace reports {
@@ -22,7 +23,7 @@ report::Layout rptPatTest() {
         ++n;
     }
     r.control(QStringLiteral("Text3")).format = QStringLiteral("dd-MMM-yyyy");
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
     return r;
 }
 

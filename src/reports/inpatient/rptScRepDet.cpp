@@ -1,6 +1,7 @@
 #include "reports/inpatient/rptScRepDet.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -48,7 +49,7 @@ report::Layout rptScRepDet(bool byAccount) {
         .line(QStringLiteral("Line3"), captionX, 34, 190, 34)
         .label(QStringLiteral("Label15"), QStringLiteral("H.Net Profit:"), {captionX, 35, captionW, 5}).bold()
         .label(QStringLiteral("lblProfit"), QString(), {amountX, 35, amountW, 5}).bold().right();
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     if (byAccount) {
         r.control(QStringLiteral("Label7")).visible = false;

@@ -1,6 +1,7 @@
 #include "reports/laboratory/rptAdmPatAcc2.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -44,8 +45,7 @@ report::Layout rptAdmPatAcc2() {
         .sum(QStringLiteral("Function2"), QStringLiteral("Disc"), {discX, 1.5, figureW, 5}).format(money).right().bold()
         .sum(QStringLiteral("Function3"), QStringLiteral("AmountIn"), {netX, 1.5, figureW, 5}).format(money).right().bold();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(34)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -41,8 +42,7 @@ report::Layout rptDaysFChem() {
         .text(QStringLiteral("txtPerDay"), {perDayX, 0, w + 3, 5}).right()
         .text(QStringLiteral("txtDaysRem"), {daysX, 0, 24, 5}).right();
 
-    r.pageFooter(6)
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
     return r;
 }
 

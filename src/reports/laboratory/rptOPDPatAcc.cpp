@@ -1,6 +1,7 @@
 #include "reports/laboratory/rptOPDPatAcc.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -35,8 +36,7 @@ report::Layout rptOPDPatAcc() {
         .text(QStringLiteral("Text6"), {discX, 0, figureW, 5}).format(whole).right()
         .text(QStringLiteral("Text7"), {netX, 0, figureW, 5}).format(whole).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(8)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,6 +1,7 @@
 #include "reports/laboratory/rptPNRep.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -33,8 +34,7 @@ report::Layout rptPNRep() {
         .text(QStringLiteral("Text6"), {posShareX, 0, 21, 5})
         .text(QStringLiteral("Text7"), {negShareX, 0, 21, 5});
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(8)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,5 +1,6 @@
 #include "reports/laboratory/rptSaleMod.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/laboratory/testreportheading.h"
 
 namespace reports {
@@ -27,8 +28,7 @@ report::Layout rptSaleMod() {
         .text(QStringLiteral("Text3"), {maleX, 0, countW, 5}).format(whole).right()
         .text(QStringLiteral("Text4"), {femaleX, 0, countW, 5}).format(whole).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(104)  // Section5: the chart as it stood on the screen
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

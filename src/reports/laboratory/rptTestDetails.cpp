@@ -1,5 +1,6 @@
 #include "reports/laboratory/rptTestDetails.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/laboratory/testreportheading.h"
 
 namespace reports {
@@ -33,8 +34,7 @@ report::Layout rptTestDetails() {
         .text(QStringLiteral("Text7"), {labX, 0, 13, 5})
         .text(QStringLiteral("Text8"), {testX, 0, 36, 5});
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(8)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,5 +1,6 @@
 #include "reports/laboratory/rptTestDetails2.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/laboratory/testreportheading.h"
 
 namespace reports {
@@ -25,8 +26,7 @@ report::Layout rptTestDetails2() {
         .text(QStringLiteral("Text3"), {nameX, 0, 47, 5})
         .text(QStringLiteral("Text4"), {testsX, 0, 100, 5}).wrap();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(8)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,5 +1,6 @@
 #include "reports/laboratory/rptTestSummary.h"
 
+#include "reports/frame/pagenumbers.h"
 #include "reports/laboratory/testreportheading.h"
 
 namespace reports {
@@ -33,8 +34,7 @@ report::Layout rptTestSummary() {
         .text(QStringLiteral("Text7"), {femaleX + countW + 2, 0, shareW, 5})
         .text(QStringLiteral("Text8"), {noX + 1, 0, 12, 5});
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(110)  // Section5: the totals, then the chart as it stood on the screen
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,6 +1,7 @@
 #include "reports/reception/rptConsulAcc.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -40,8 +41,7 @@ report::Layout rptConsulAcc() {
         .sum(QStringLiteral("Function1"), QStringLiteral("Nbr"), {countX, 1.5, figureW - 4, 5}).format(whole).right().bold()
         .sum(QStringLiteral("Function2"), QStringLiteral("Amount"), {amountX, 1.5, figureW, 5}).format(money).right().bold();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(8)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

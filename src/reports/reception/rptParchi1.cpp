@@ -1,6 +1,6 @@
 #include "reports/reception/rptParchi1.h"
 
-#include "reports/reception/visitheading.h"
+#include "reports/frame/visitheading.h"
 
 namespace reports {
 

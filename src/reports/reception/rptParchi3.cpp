@@ -1,7 +1,7 @@
 #include "reports/reception/rptParchi3.h"
 
 #include "reports/frame/letterhead.h"
-#include "reports/reception/visitheading.h"
+#include "reports/frame/visitheading.h"
 
 namespace reports {
 

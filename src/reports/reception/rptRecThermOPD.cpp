@@ -1,7 +1,7 @@
 #include "reports/reception/rptRecThermOPD.h"
 
 #include "reports/frame/chargereceipthead.h"
-#include "reports/reception/visitheading.h"
+#include "reports/frame/visitheading.h"
 
 namespace reports {
 

@@ -10,9 +10,4 @@ void addStockHeading(report::Layout &layout, const QString &title) {
         .label(QStringLiteral("Label14"), QString(), {0, 31, 190, 6}).bold();
 }
 
-void addPageNumbers(report::Layout &layout) {
-    layout.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
-}
-
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/data/stafflists.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
@@ -60,7 +61,7 @@ frmESearch::frmESearch(QWidget *parent) : Screen(QStringLiteral("frmESearch"), Q
     frame::guardLoad([this] {
         for (QComboBox *list : {Combo1, Combo2, Combo3}) list->clear();
         frame::FillCombo(EmployeeStore::departments(), Combo1, true, true);
-        frame::FillCombo(EmployeeStore::categories(), Combo2, true, true);
+        frame::FillCombo(frame::staffCategories(), Combo2, true, true);
         Search();
     });
 }

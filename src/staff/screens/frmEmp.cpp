@@ -12,6 +12,7 @@
 #include "frame/core/filehelpers.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -103,7 +104,7 @@ bool frmEmp::reset() {
     }
     consultantChanged();
     refill(Combo3, EmployeeStore::departments());
-    refill(Combo4, EmployeeStore::categories());
+    refill(Combo4, frame::staffCategories());
     fillStaffTypes();
     refill(Combo7, EmployeeStore::dutyTypes());
     fillAttachments();
@@ -115,11 +116,11 @@ bool frmEmp::reset() {
 }
 
 void frmEmp::fillStaffTypes() {
-    refill(Combo5, EmployeeStore::staffTypesOf(frame::ComboCode(Combo4->currentText())));
+    refill(Combo5, frame::staffTypesOf(frame::ComboCode(Combo4->currentText())));
     fillDesignations();
 }
 
-void frmEmp::fillDesignations() { refill(Combo6, EmployeeStore::designationsOfType(frame::ComboCode(Combo5->currentText()))); }
+void frmEmp::fillDesignations() { refill(Combo6, frame::designationsOfType(frame::ComboCode(Combo5->currentText()))); }
 
 void frmEmp::fillAttachments() {
     const qint64 eid = m_loaded;

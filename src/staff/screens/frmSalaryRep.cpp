@@ -13,6 +13,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -115,7 +116,7 @@ void frmSalaryRep::load() {
     frame::FillCombo(SalaryReportStore::years(), Combo1, false, true);
     frame::FillCombo(SalaryReportStore::months(), Combo2, true, true);
     for (int k = 0; k < Combo2->count(); ++k) Combo3->addItem(Combo2->itemText(k));
-    frame::FillCombo(SalaryReportStore::categories(), Combo4, true, true);
+    frame::FillCombo(frame::staffCategories(), Combo4, true, true);
     frame::FillCombo(SalaryReportStore::designations(), Combo5, true, true);
     if (const std::optional<MonthEntry> open = m_store.openMonth()) {
         selectCode(Combo2, open->serial);

@@ -15,6 +15,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -174,7 +175,7 @@ void frmStaffAtt::load() {
         fillSessions(Combo1, labels, today);
         Combo1->setCurrentIndex(Combo1->count() - 1);
         Combo2->clear();
-        frame::FillCombo(AttendanceStore::categories(), Combo2, true, true);
+        frame::FillCombo(frame::staffCategories(), Combo2, true, true);
         Combo2->setCurrentIndex(0);
     }
     const bool may = frame::hasRight(frame::Right::StaffAttendance);

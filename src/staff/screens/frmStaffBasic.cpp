@@ -9,6 +9,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/stafflists.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -142,11 +143,11 @@ void frmStaffBasic::showChanged(BasicList list) {
 }
 
 void frmStaffBasic::fillCategoryLists() {
-    refill({Combo1, Combo2}, StaffBasicsStore::categories());
+    refill({Combo1, Combo2}, frame::staffCategories());
 }
 
 void frmStaffBasic::fillStaffTypes() {
-    refill(Combo3, StaffBasicsStore::staffTypesOf(frame::ComboCode(Combo2->currentText())));
+    refill(Combo3, frame::staffTypesOf(frame::ComboCode(Combo2->currentText())));
 }
 
 void frmStaffBasic::edit(BasicList list, int row) {

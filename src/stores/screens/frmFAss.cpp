@@ -208,7 +208,7 @@ void frmFAss::sectionReport() {
     const QString entry = reportSection->currentText();
     if (entry.trimmed().isEmpty()) return;
     const qint64 section = frame::ComboCode(entry);
-    const QString name = entry.section(frame::EntrySeparator, 1).trimmed();
+    const QString name = frame::entryName(entry);
     frame::ShowReport(sectionEquipmentReport(section, name, ui::Clock::today()));
 }
 

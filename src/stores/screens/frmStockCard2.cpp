@@ -1,6 +1,5 @@
 #include "stores/screens/frmStockCard2.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "stores/companylists.h"
 #include "stores/itemprices.h"
@@ -177,9 +177,10 @@ void frmStockCard2::cmdRefresh_Click() {
     if (ui::questionDefaultNo(QStringLiteral("Do you want to recalculate stock quantity?. It will tak few inutes. Do you want to continues?"),
                      QStringLiteral("Quantity Refresh")) != ui::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = frame::guard([this] { m_store.refreshQuantities(cardPoint()); });
-    QApplication::restoreOverrideCursor();
+    const bool done = [this] {
+        const frame::WaitCursor wait;
+        return frame::guard([this] { m_store.refreshQuantities(cardPoint()); });
+    }();
     if (done) ui::message(QStringLiteral("Stock quantity refreshed."), QStringLiteral("Quantity"), ui::Icon::Information);
 }
 

@@ -29,9 +29,6 @@ bool holdsAll(const QList<frame::Right> &rights) {
     return true;
 }
 
-// The name part of an entry by id ("12      Medico").
-QString nameOfIdEntry(const QString &entry) { return entry.section(frame::EntrySeparator, 1).trimmed(); }
-
 LedgerOwner me() { return {frame::session().userId, frame::session().computerName}; }
 
 }  // namespace
@@ -102,7 +99,7 @@ void frmStockReport::PresentReport() {
     const int section = int(frame::ComboCode(entry));
     const QString company = presentCompany->currentText();
     frame::ShowReport(presentStockReport(
-        {.store = section, .storeName = nameOfIdEntry(entry), .company = companyOfNameEntry(company), .companyName = companyNameOf(company)}));
+        {.store = section, .storeName = frame::entryName(entry), .company = companyOfNameEntry(company), .companyName = companyNameOf(company)}));
 }
 
 void frmStockReport::listReport(StockList list, const PeriodPanel &panel, bool byNameCompany) {
@@ -120,11 +117,11 @@ void frmStockReport::listReport(StockList list, const PeriodPanel &panel, bool b
     } else {
         c.filter.company = companyOf(company);
         if (c.filter.company == -1) c.filter.company.reset();
-        c.companyName = nameOfIdEntry(company);
+        c.companyName = frame::entryName(company);
     }
     if (panel.section) {
         c.filter.point = int(frame::ComboCode(panel.section->currentText()));
-        c.pointName = nameOfIdEntry(panel.section->currentText());
+        c.pointName = frame::entryName(panel.section->currentText());
     }
     if (list == StockList::Purchase || list == StockList::Sale) rebuildListedItem(code);
     frame::ShowReport(stockListReport(c));

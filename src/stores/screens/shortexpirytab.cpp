@@ -1,6 +1,5 @@
 #include "stores/screens/shortexpirytab.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -16,6 +15,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/waitcursor.h"
 #include "frame/widgets/mainwindowhooks.h"
 #include "platform/ui/clock.h"
 #include "stores/companylists.h"
@@ -90,14 +90,13 @@ void ShortExpiryTab::txtAlertDays_LostFocus() {
 }
 
 void ShortExpiryTab::cmdExpiryReport_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const frame::WaitCursor wait;
     frame::guard([this] {
         const std::optional<int> company = companyOfNameEntry(cboExpCompany->currentText());
         const QDate cutoff = ItemStore::expiryCutoff(dtpExpiry->date(), ui::Clock::today());
         ItemStore().refreshPointsOfExpiringItems(cutoff, company);
         frame::ShowReport(ItemStore::expiryReport(cutoff, company, companyNameOf(cboExpCompany->currentText()), dtpExpiry->date()));
     });
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace stores

@@ -18,6 +18,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -26,6 +27,7 @@
 using frame::Right;
 using testsupport::child;
 using testsupport::click;
+using testsupport::previewed;
 using testsupport::type;
 
 using chartfixtures::choose;
@@ -42,11 +44,6 @@ void addItem(const QString &table, int title, int number, const QString &name, i
 
 int items(const QString &table, const QString &condition = QStringLiteral("1 = 1")) {
     return conn().scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).toInt();
-}
-
-const report::Document *previewed(const QString &layout) {
-    report::PreviewWindow *w = report::previewWindow(layout);
-    return w && w->isVisible() ? &w->document() : nullptr;
 }
 
 // Tab index and the names of its boxes on the general-charge screen.

@@ -204,6 +204,23 @@ private slots:
         QFETCH(qint64, code);
         QCOMPARE(frame::ComboCode(entry), code);
     }
+
+    void entryName_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("code and name") << "12      Surgery" << "Surgery";
+        QTest::newRow("trailing blanks") << "3      Dr Rahim   " << "Dr Rahim";
+        QTest::newRow("wider gap") << "5            Ward B" << "Ward B";
+        QTest::newRow("three fields") << "7      Dr A      500" << "Dr A      500";
+        QTest::newRow("code alone") << "1234" << "";
+        QTest::newRow("blank entry") << "  " << "";
+    }
+
+    void entryName() {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QCOMPARE(frame::entryName(entry), name);
+    }
 };
 
 QTEST_MAIN(TestFillControls)

@@ -9,16 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <thread>
 
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/gridview.h"
 #include "laboratory/consumptionstore.h"
+#include "laboratory/deskrace.h"
 #include "laboratory/screens/frmConsume.h"
-#include "platform/db/transaction.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
-#include "support/blockeddesk.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -211,19 +209,14 @@ private slots:
     // is refused with what was left, and writes nothing.
     void twoDesksTakeTheLastUnits() {
         const frame::SaveContext ctx = testsupport::saveContext(7, QStringLiteral("LAB1"), QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
-        db::Transaction desk1(conn());
-        QVERIFY(laboratory::saveConsumption(lastUnits(), ctx, conn()).isSaved());
+        bool firstSaved = false;
         std::optional<frame::Refusal> refused;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            const auto outcome = laboratory::saveConsumption(lastUnits(), ctx, c);
-            if (outcome.refusal()) refused = *outcome.refusal();
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        const bool waited = labfixture::raceTwoDesks([&] { firstSaved = laboratory::saveConsumption(lastUnits(), ctx, conn()).isSaved(); },
+                                                     [&](db::Connection &c) {
+                                                         const auto outcome = laboratory::saveConsumption(lastUnits(), ctx, c);
+                                                         if (outcome.refusal()) refused = *outcome.refusal();
+                                                     });
+        QVERIFY(firstSaved);
         QVERIFY(waited);
         QVERIFY(refused);
         QCOMPARE(refused->title, QStringLiteral("Less Qty"));

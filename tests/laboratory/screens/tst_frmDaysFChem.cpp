@@ -11,13 +11,13 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
-#include "laboratory/previews.h"
 #include "laboratory/screens/frmDaysFChem.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/allmodules.h"
 #include "support/gridcolumn.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -25,7 +25,7 @@
 
 using frame::Right;
 using namespace stocktest;
-using labfixture::previewed;
+using testsupport::previewed;
 using testsupport::child;
 using testsupport::gridColumn;
 

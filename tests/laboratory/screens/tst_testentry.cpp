@@ -13,13 +13,13 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "laboratory/labscreen.h"
-#include "laboratory/previews.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
+#include "support/previews.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
 #include "support/salescreen.h"
@@ -28,7 +28,7 @@
 #include "support/workstation.h"
 
 using frame::Right;
-using labfixture::previewed;
+using testsupport::previewed;
 using testsupport::child;
 using testsupport::click;
 using testsupport::type;

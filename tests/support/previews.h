@@ -1,10 +1,10 @@
 #pragma once
-// The document a laboratory screen put on its preview window, by the layout's name.
+// The document a screen put on a layout's preview window, by the layout's name.
 #include <QString>
 
 #include "platform/report/preview.h"
 
-namespace labfixture {
+namespace testsupport {
 
 // The document of the preview on screen; null when the layout has none shown.
 inline const report::Document *previewed(const QString &layout) {
@@ -19,4 +19,4 @@ inline const report::Document &previewOf(const QString &layout) {
     return preview->document();
 }
 
-}  // namespace labfixture
+}  // namespace testsupport

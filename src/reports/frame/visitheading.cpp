@@ -1,4 +1,4 @@
-#include "reports/reception/visitheading.h"
+#include "reports/frame/visitheading.h"
 
 #include "reports/frame/letterhead.h"
 

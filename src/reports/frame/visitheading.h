@@ -1,7 +1,7 @@
 #pragma once
-// What the visit slip and the consultation receipts print around their lines: the doctor block
-// beside the letterhead and the rows of the patient's details, each a caption with its value
-// label (".." until the caller fills it).
+// What the visit slip, the consultation receipts and the admission's patient records print
+// around their lines: the doctor block beside the letterhead and the rows of the patient's
+// details, each a caption with its value label (".." until the caller fills it).
 #include <QRectF>
 #include <QString>
 
