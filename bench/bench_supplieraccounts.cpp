@@ -28,7 +28,6 @@
 #include "benchdb.h"
 #include "frame/ledger/recalc.h"
 #include "frame/widgets/scrollfill.h"
-#include "frame/widgets/searchrows.h"
 #include "realdata_journal.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -64,7 +63,7 @@ void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, Aft
         store.RecalcRunningBalance(Supplier);
         recalcMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        const qint64 firstPage = rowsOf(frame::statementPage(store.ledger(wholeLedger), 0, frame::ScrollFill::FirstPage + 1));
+        const qint64 firstPage = rowsOf(store.statementPage(wholeLedger, {}, frame::ScrollFill::FirstPage + 1));
         firstPageMs += part.nsecsElapsed() / 1e6;
         part.restart();
         store.ledgerTotals(wholeLedger);

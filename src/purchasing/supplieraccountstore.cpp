@@ -23,7 +23,8 @@ frame::LineFilter payable(qint64 supplier) { return frame::PartyLedgerStore::wit
 SupplierAccountStore::SupplierAccountStore(db::Connection &connection)
     : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
                         .statementLines = payableTitle(),
-                        .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum, Name as UserName"),
+                        .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum"),
+                        .userColumn = QStringLiteral("UserName"),
                         .byPartyIndex = true},
                        connection) {}
 

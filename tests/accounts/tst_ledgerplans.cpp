@@ -9,7 +9,6 @@
 #include "accounts/partyledgerstore.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/widgets/searchrows.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
 #include "support/plans.h"
@@ -38,7 +37,7 @@ void loadJournal(db::Connection &c) {
                   .arg(frame::Loc::ExpensesLedger)
                   .arg(day, numbers));
     c.execute(QStringLiteral("update AccTransactions set PerID = %1 where AccTID = %2 and (TrID / 25) % 2 = 0").arg(BusySupplier).arg(frame::PayableAccount));
-    c.executeDirect(pg ? QStringLiteral("VACUUM ANALYZE AccTransactions") : QStringLiteral("ANALYZE"));
+    c.executeDirect(pg ? QStringLiteral("VACUUM ANALYZE AccTransactions, Users") : QStringLiteral("ANALYZE"));
 }
 
 }  // namespace
@@ -49,6 +48,8 @@ class TestLedgerPlans : public QObject {
 private slots:
     void initTestCase() {
         testdb::fresh();
+        // The desk's users; the first posted every line.
+        for (int uid = 1; uid <= 20; ++uid) db::mainConnection().execute("insert into Users (UID, Name) values (?, ?)", {uid, QStringLiteral("user %1").arg(uid)});
         loadJournal(db::mainConnection());
     }
 
@@ -158,28 +159,67 @@ private slots:
         QCOMPARE(paged, whole);
     }
 
-    // The first screenful of a busy supplier's ten years walks his lines newest first and stops:
-    // no sort of all his lines, whatever the period.
-    void aSuppliersFirstScreenfulSortsNothing_data() {
+    // A page of a busy supplier's lines walks his lines newest first from where the last page
+    // stopped, and stops: no sort of all his lines, whatever the period or the page, in the plan
+    // made for its values and (PostgreSQL) the one made for any.
+    void aSuppliersPageSortsNothing_data() {
         QTest::addColumn<QDate>("from");
-        QTest::newRow("ten years") << QDate(2017, 1, 1);
-        QTest::newRow("the last three") << QDate(2024, 1, 1);
+        QTest::addColumn<bool>("later");
+        QTest::newRow("ten years, the first page") << QDate(2017, 1, 1) << false;
+        QTest::newRow("ten years, a page far down") << QDate(2017, 1, 1) << true;
+        QTest::newRow("the last three, the first page") << QDate(2024, 1, 1) << false;
     }
-    void aSuppliersFirstScreenfulSortsNothing() {
+    void aSuppliersPageSortsNothing() {
         QFETCH(QDate, from);
+        QFETCH(bool, later);
         db::Connection &c = db::mainConnection();
         const frame::StatementQuery query{from, QDate(2026, 12, 31), BusySupplier, QString(), frame::EntryType::All};
-        const db::Statement page = frame::statementPage(purchasing::SupplierAccountStore().ledger(query), 0, 101);
+        const QVariantList lastRow =
+            later ? QVariantList{c.scalar("select min(TrID) from AccTransactions where AccTID = ? and PerID = ? and TrDate >= ?",
+                                          {frame::PayableAccount, BusySupplier, QDate(2025, 1, 1)})}
+                  : QVariantList{};
+        const db::Statement page = purchasing::SupplierAccountStore().statementPage(query, lastRow, 101);
         QVERIFY(c.query(page).next());
         // A desk's SQLite database holds no statistics: the plan must hold without them.
         if (c.backend() == db::Backend::Sqlite) {
             c.executeDirect("DELETE FROM sqlite_stat1");
             c.executeDirect("ANALYZE sqlite_schema");
         }
-        const QString plan = plans::queryPlan(c, page);
+        QStringList planned{plans::queryPlan(c, page)};
         if (c.backend() == db::Backend::Sqlite) c.executeDirect("ANALYZE");
-        QVERIFY2(plan.contains(QStringLiteral("ix_AccTransactions_AccTID_PerID_TrID_TrDate_DR_CR"), Qt::CaseInsensitive), qPrintable(plan));
-        QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+        else planned << plans::genericPlan(page);
+        for (const QString &plan : planned) {
+            QVERIFY2(plan.contains(QStringLiteral("ix_AccTransactions_AccTID_PerID_TrID_TrDate_DR_CR"), Qt::CaseInsensitive), qPrintable(plan));
+            QVERIFY2(!plan.contains(QStringLiteral("Sort"), Qt::CaseInsensitive) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+        }
+    }
+
+    // The pages together are the supplier's list as one read gives it, newest first, each line
+    // once with its user, also where a page ends among lines of one day.
+    void aSuppliersPagesMakeTheWholeList_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("pages of 300") << 300;
+        QTest::newRow("pages of 7") << 7;
+    }
+    void aSuppliersPagesMakeTheWholeList() {
+        QFETCH(int, rows);
+        db::Connection &c = db::mainConnection();
+        const purchasing::SupplierAccountStore store;
+        const frame::StatementQuery query{QDate(2025, 1, 1), QDate(2025, 12, 31), BusySupplier, QString(), frame::EntryType::All};
+        const auto line = [](const db::Result &r) { return QStringList{r.value(0).toString(), r.value(1).toString(), r.value(6).toString()}.join(u' '); };
+        QStringList whole, paged;
+        for (db::Result r = c.query(store.statementList(query)); r.next();) whole << line(r);
+        QVariantList lastRow;
+        for (int got = rows; got == rows;) {
+            got = 0;
+            for (db::Result r = c.query(store.statementPage(query, lastRow, rows)); r.next(); ++got) {
+                paged << line(r);
+                lastRow = {r.value(0)};
+            }
+        }
+        QVERIFY(whole.size() > 300);
+        QVERIFY(!whole.first().endsWith(u' '));  // the user's name is there
+        QCOMPARE(paged, whole);
     }
 };
 

@@ -69,8 +69,11 @@ public:
     // A ledger that keeps a running balance on its lines brings the party's up to date before
     // they are listed (0: none).
     virtual void updateRunningBalance(qint64 party) const = 0;
-    // The statement's lines, newest first, and their totals: for a list read a page at a time.
+    // The statement's lines, newest first, and their totals.
     virtual db::Statement statementList(const StatementQuery &query) const = 0;
+    // A page of those lines for a list filled as it scrolls: at most `rows` lines older than
+    // `lastRow` (the last line read, TrID first; empty for the newest).
+    virtual db::Statement statementPage(const StatementQuery &query, const QVariantList &lastRow, int rows) const = 0;
     virtual DebitCredit statementTotals(const StatementQuery &query) const = 0;
     // The same lines read whole in one statement, oldest first, their totals added up as read.
     virtual StatementLines statementLines(const StatementQuery &query) const = 0;

@@ -24,20 +24,38 @@ LineFilter PartyLedgerStore::statementFilter(const StatementQuery &query) const 
     return filter;
 }
 
-db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst) const {
-    const LineFilter filter = statementFilter(query);
+db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst, Read read, const QVariant &beforeLine) const {
+    LineFilter filter = statementFilter(query);
+    if (beforeLine.isValid()) {
+        filter.condition += QStringLiteral(" and TrID < ?");
+        filter.params << beforeLine;
+    }
     // SQLite seeks no index on a date written with a unary plus: it is checked in the party's index.
     const QString date = m_rules.byPartyIndex && query.party != 0 && m_connection.backend() == db::Backend::Sqlite ? QStringLiteral("+a.TrDate")
                                                                                                                  : QStringLiteral("a.TrDate");
+    // A page names each line's user by a look-up of its own, run for the page's lines only. As a
+    // join it lets the server, when it plans the statement once for any party and period (it
+    // then expects a line or two), hash every line of the party and sort them for each page.
+    // A whole read joins the users once.
+    const bool page = read == Read::Page;
+    const QString user = page ? QStringLiteral("(select u.Name from Users u where u.UID = a.UID)") : QStringLiteral("u.Name");
     // The journal itself, not QTransactionDetails: the view's join to the titles would make
     // every line fetch its table row, where the ledger's index carries all the statement shows.
-    return {QStringLiteral("select ") + m_rules.statementColumns +
-                QStringLiteral(" from AccTransactions a left join Users u on u.UID = a.UID where %1 >= ? and %1 <= ? and ").arg(date) + filter.condition +
-                (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
+    return {QStringLiteral("select %1, %2 as %3 from AccTransactions a%4 where %5 >= ? and %5 <= ? and ")
+                    .arg(m_rules.statementColumns, user, m_rules.userColumn, page ? QString() : QStringLiteral(" left join Users u on u.UID = a.UID"), date) +
+                filter.condition + (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
             QVariantList{query.from, query.to} + filter.params};
 }
 
 db::Statement PartyLedgerStore::statementList(const StatementQuery &query) const { return statementRows(query, true); }
+
+db::Statement PartyLedgerStore::statementPage(const StatementQuery &query, const QVariantList &lastRow, int rows) const {
+    // From the last line read down: a page far into the list costs what the first does.
+    db::Statement s = statementRows(query, true, Read::Page, lastRow.isEmpty() ? QVariant() : lastRow.first());
+    s.sql += QStringLiteral(" limit ?");
+    s.params << rows;
+    return s;
+}
 
 DebitCredit PartyLedgerStore::statementTotals(const StatementQuery &query) const {
     return transactionTotals(query.from, query.to, statementFilter(query), m_connection);

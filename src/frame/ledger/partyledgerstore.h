@@ -23,8 +23,10 @@ namespace frame {
 struct PartyLedgerRules {
     VoucherPosting posting;
     LineFilter statementLines;   // before the party and the type are added
-    // Always TrID, TrDate, Description, DR, CR first (the totals and QryDes read them there).
-    QString statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, Name");
+    // Always TrID, TrDate, Description, DR, CR first (the totals and QryDes read them there);
+    // the posting user's name follows them under `userColumn`.
+    QString statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR");
+    QString userColumn = QStringLiteral("Name");
     // A party's statement is read through the (title, party, line) index, in line order with no
     // sort. SQLite, without statistics (a desk's database has none), would rather take the
     // title's date index, fetch every line of the title in the period and sort.
@@ -41,6 +43,7 @@ public:
     QString postVoucher(const VoucherLines &lines, const SaveContext &context) const;
     void updateRunningBalance(qint64) const override {}
     db::Statement statementList(const StatementQuery &query) const override;
+    db::Statement statementPage(const StatementQuery &query, const QVariantList &lastRow, int rows) const override;
     DebitCredit statementTotals(const StatementQuery &query) const override;
     StatementLines statementLines(const StatementQuery &query) const override;
 
@@ -52,7 +55,8 @@ protected:
 
     LineFilter statementFilter(const StatementQuery &query) const;
     // The statement's lines in TrID order, newest or oldest first.
-    db::Statement statementRows(const StatementQuery &query, bool newestFirst) const;
+    enum class Read { Whole, Page };
+    db::Statement statementRows(const StatementQuery &query, bool newestFirst, Read read = Read::Whole, const QVariant &beforeLine = {}) const;
 
     const PartyLedgerRules m_rules;
     db::Connection &m_connection;

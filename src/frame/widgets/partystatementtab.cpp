@@ -103,7 +103,7 @@ void PartyStatementTab::Command12_Click() {
         m_ledger.updateRunningBalance(q.party);
         DebitCredit totals;
         if (m_rules.fillAsScrolled) {
-            FillGridAsScrolled(m_ledger.statementList(q), m_lines);
+            FillGridAsScrolled([this, q](const QVariantList &lastRow, int rows) { return m_ledger.statementPage(q, lastRow, rows); }, m_lines);
             totals = m_ledger.statementTotals(q);
         } else {
             try {
