@@ -133,29 +133,46 @@ private slots:
         }
     }
 
-    // The pages together are the year as one read gives it: every line once, in its order, also
-    // where a page ends among lines of one day.
-    void theTitlesPagesMakeTheWholeYear_data() {
+    // The pages together are the list as one read gives it: every line once, in its order, also
+    // where a page ends among lines of one day. A title's year runs oldest first; a supplier's
+    // lines run newest first, each with its user's name.
+    void pagesMakeTheWholeList_data() {
+        QTest::addColumn<QString>("ledger");
         QTest::addColumn<int>("rows");
-        QTest::newRow("pages of 300") << 300;
-        QTest::newRow("pages of 7") << 7;
+        for (const char *ledger : {"title", "supplier"}) {
+            QTest::addRow("%s, pages of 300", ledger) << QString::fromLatin1(ledger) << 300;
+            QTest::addRow("%s, pages of 7", ledger) << QString::fromLatin1(ledger) << 7;
+        }
     }
-    void theTitlesPagesMakeTheWholeYear() {
+    void pagesMakeTheWholeList() {
+        QFETCH(QString, ledger);
         QFETCH(int, rows);
         db::Connection &c = db::mainConnection();
         const QDate from(2025, 1, 1), to(2025, 12, 31);
+        const purchasing::SupplierAccountStore store;
+        const frame::StatementQuery query{from, to, BusySupplier, QString(), frame::EntryType::All};
+        const bool title = ledger == "title";
+        // "TrID date user"; a title's lines name no user.
+        const auto line = [title](const db::Result &r) {
+            return QStringList{r.value(0).toString(), r.value(1).toString(), title ? QStringLiteral("-") : r.value(6).toString()}.join(u' ');
+        };
+        const auto page = [&](const QVariant &last) {
+            return title ? accounts::titleLedgerPage(frame::PayableAccount, from, to, last.toLongLong(), rows)
+                         : store.statementPage(query, last.isValid() ? QVariantList{last} : QVariantList{}, rows);
+        };
         QStringList whole, paged;
-        for (db::Result r = c.query(accounts::titleLedger(frame::PayableAccount, from, to)); r.next();)
-            whole << r.value(0).toString() + u' ' + r.value(1).toString();
-        qint64 after = 0;
+        for (db::Result r = c.query(title ? accounts::titleLedger(frame::PayableAccount, from, to) : store.statementList(query)); r.next();)
+            whole << line(r);
+        QVariant last;
         for (int got = rows; got == rows;) {
             got = 0;
-            for (db::Result r = c.query(accounts::titleLedgerPage(frame::PayableAccount, from, to, after, rows)); r.next(); ++got) {
-                paged << r.value(0).toString() + u' ' + r.value(1).toString();
-                after = r.value(0).toLongLong();
+            for (db::Result r = c.query(page(last)); r.next(); ++got) {
+                paged << line(r);
+                last = r.value(0);
             }
         }
         QVERIFY(whole.size() > 300);
+        QVERIFY(!whole.first().endsWith(u' '));
         QCOMPARE(paged, whole);
     }
 
@@ -194,33 +211,6 @@ private slots:
         }
     }
 
-    // The pages together are the supplier's list as one read gives it, newest first, each line
-    // once with its user, also where a page ends among lines of one day.
-    void aSuppliersPagesMakeTheWholeList_data() {
-        QTest::addColumn<int>("rows");
-        QTest::newRow("pages of 300") << 300;
-        QTest::newRow("pages of 7") << 7;
-    }
-    void aSuppliersPagesMakeTheWholeList() {
-        QFETCH(int, rows);
-        db::Connection &c = db::mainConnection();
-        const purchasing::SupplierAccountStore store;
-        const frame::StatementQuery query{QDate(2025, 1, 1), QDate(2025, 12, 31), BusySupplier, QString(), frame::EntryType::All};
-        const auto line = [](const db::Result &r) { return QStringList{r.value(0).toString(), r.value(1).toString(), r.value(6).toString()}.join(u' '); };
-        QStringList whole, paged;
-        for (db::Result r = c.query(store.statementList(query)); r.next();) whole << line(r);
-        QVariantList lastRow;
-        for (int got = rows; got == rows;) {
-            got = 0;
-            for (db::Result r = c.query(store.statementPage(query, lastRow, rows)); r.next(); ++got) {
-                paged << line(r);
-                lastRow = {r.value(0)};
-            }
-        }
-        QVERIFY(whole.size() > 300);
-        QVERIFY(!whole.first().endsWith(u' '));  // the user's name is there
-        QCOMPARE(paged, whole);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestLedgerPlans)
