@@ -127,7 +127,7 @@ void BM_PrepareAndRenderCard(benchmark::State &state) {
         state.ResumeTiming();
         std::optional<laboratory::CardJob> job = laboratory::prepareResultCard(request);
         if (!job) continue;
-        const report::Data data = frame::LoadGrouped(job->groups, {{job->lines, job->relate}});
+        const report::Data data = frame::readGrouped(job->groups, job->lines, job->relate);
         benchmark::DoNotOptimize(report::render(job->layout, data).pageCount());
     }
 }

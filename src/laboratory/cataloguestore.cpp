@@ -5,6 +5,7 @@
 #include "frame/ledger/accountids.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "reports/laboratory/rptTestPrice.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int MaxGroupNumber = 100;
 
-QString placeholders(int n) {
-    QStringList marks;
-    for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariantList trimmedValues(const QStringList &texts) {
     QVariantList values;
     for (const QString &t : texts) values << t.trimmed();
@@ -28,7 +23,7 @@ QVariantList trimmedValues(const QStringList &texts) {
 
 // "HeadName in (?, ...)" for the chosen names; nothing chosen matches nothing.
 QString namedGroups(const QString &column, const QStringList &names) {
-    return names.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("%1 in (%2)").arg(column, placeholders(int(names.size())));
+    return names.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("%1 in (%2)").arg(column, db::placeholders(names.size()));
 }
 
 LoadedTest headerOf(db::Result &r) {

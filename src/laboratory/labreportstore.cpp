@@ -5,6 +5,7 @@
 #include "frame/data/deskkey.h"
 #include "frame/data/generaltable.h"
 #include "platform/db/dialect.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "reports/laboratory/rptAdmPatAcc2.h"
 #include "reports/laboratory/rptOPDPatAcc.h"
@@ -15,8 +16,6 @@ namespace laboratory {
 namespace {
 
 namespace dialect = db::dialect;
-
-QString marks(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
 
 // Whether a result reads as the bound word or as a phrase of the dictionary group: the whole
 // text, compared as the server compares text (letter case and trailing blanks aside).
@@ -66,7 +65,7 @@ db::Statement resultConditions(const ResultFilter &filter, const QString &alias)
         s.params << filter.period->from << filter.period->to;
     }
     if (!filter.tests.isEmpty()) {
-        s.sql += QStringLiteral(" and %1Code in (%2)").arg(alias, marks(filter.tests.size()));
+        s.sql += QStringLiteral(" and %1Code in (%2)").arg(alias, db::placeholders(filter.tests.size()));
         for (const QString &code : filter.tests) s.params << code;
     }
     return s;
@@ -219,7 +218,7 @@ db::Statement dayLines(db::Backend b, const QDate &day, int head, const QStringL
         params << head;
     } else {
         sql += QStringLiteral(" and a.Details in (%1) group by a.PRNO, q.PName, q.EmpName, a.Details order by a.PRNO, a.Details")
-                   .arg(marks(qMax<qsizetype>(items.size(), 1)));
+                   .arg(db::placeholders(qMax<qsizetype>(items.size(), 1)));
         if (items.isEmpty()) params << QVariant(QMetaType(QMetaType::QString));
         for (const QString &item : items) params << item;
     }

@@ -6,7 +6,7 @@
 // Nothing here needs a window; the desk renders and shows the job.
 //
 //   std::optional<laboratory::CardJob> job = laboratory::prepareResultCard(request);
-//   if (job) ... frame::LoadGrouped(job->groups, {{job->lines, job->relate}}) ...
+//   if (job) ... frame::readGrouped(job->groups, job->lines, job->relate) ...
 #include <QDate>
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "frame/data/settingsstore.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/dialect.h"
+#include "platform/db/statement.h"
 #include "platform/ui/clock.h"
 #include "reception/workaccount.h"
 #include "reports/reception/rptRecThermOPD.h"
@@ -13,8 +14,6 @@ namespace reception {
 namespace {
 
 const QString ChargeReceiptDate = QStringLiteral("dd-MMM-yyyy");
-
-QString markList(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(u','); }
 
 int optionNumber(const QVariant &value) {
     bool ok = false;
@@ -31,13 +30,13 @@ QString diagnosticCondition(const DiagnosticChoice &choice, QVariantList &params
     }
     if (choice.tokens.isEmpty()) return QStringLiteral(" and 1 = 0");
     for (const QString &token : choice.tokens) params << token;
-    return QStringLiteral(" and TmpRNDT in (%1)").arg(markList(choice.tokens.size()));
+    return QStringLiteral(" and TmpRNDT in (%1)").arg(db::placeholders(choice.tokens.size()));
 }
 
 QString serialCondition(const QList<int> &serials, QVariantList &params) {
     if (serials.isEmpty()) return {};
     for (int s : serials) params << s;
-    return QStringLiteral(" and SNO in (%1)").arg(markList(serials.size()));
+    return QStringLiteral(" and SNO in (%1)").arg(db::placeholders(serials.size()));
 }
 
 std::optional<LabReceiptPatient> labReceiptPatient(db::Connection &connection, qint64 order, const QList<int> &serials) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <set>
 
+#include "platform/db/statement.h"
 #include "reception/visitnumbers.h"
 
 namespace reception {
@@ -25,20 +26,14 @@ qint64 power10(int n) {
     return p;
 }
 
-QString inList(int count) {
-    QStringList marks;
-    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
-    return marks.join(u',');
-}
-
 QString monthsIn(const QStringList &months, QVariantList &params) {
     for (const QString &m : months) params << m;
-    return QStringLiteral("Mont in (%1)").arg(inList(int(months.size())));
+    return QStringLiteral("Mont in (%1)").arg(db::placeholders(months.size()));
 }
 
 QString serialsIn(const QList<qint64> &serials, QVariantList &params) {
     for (qint64 s : serials) params << s;
-    return QStringLiteral("MSNO in (%1)").arg(inList(int(serials.size())));
+    return QStringLiteral("MSNO in (%1)").arg(db::placeholders(serials.size()));
 }
 
 // The visits as a set of numbers read from the indexes: a condition on the walked table's own

@@ -92,12 +92,10 @@ db::Statement visitSearch(const VisitSearch &s) {
         onPatient << condition;
         patientParams << values;
     };
-    // A common name start is tested on the names kept beside the visits as they are walked.
-    bool walkName = false;
-    if (namePrefix) {
-        if (walkVisits)
-            walkName = true;
-        else if (sqlite)
+    // A common name start is tested on the names kept beside the visits as they are walked
+    // (below, once the text parts have said how the visits are read).
+    if (namePrefix && !walkVisits) {
+        if (sqlite)
             // The name's patients come from the name index alone (it holds their numbers).
             add(QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
                 db::prefixRange(name));
@@ -136,8 +134,8 @@ db::Statement visitSearch(const VisitSearch &s) {
     if (!name.isEmpty() && s.nameMatch == Match::Anywhere) part(QStringLiteral("PName"), name);
     part(QStringLiteral("PContactNo"), s.contact);
     part(QStringLiteral("Address"), s.address);
-    const bool walkKept = !gather && (walkName || std::ranges::any_of(parts, &TextPart::common));
-    if (walkName) add(db::prefixRangeCondition(walkKept ? QStringLiteral("t.PName") : QStringLiteral("p.PName")), db::prefixRange(name));
+    const bool walkKept = !gather && (walkVisits || std::ranges::any_of(parts, &TextPart::common));
+    if (walkVisits) add(db::prefixRangeCondition(walkKept ? QStringLiteral("t.PName") : QStringLiteral("p.PName")), db::prefixRange(name));
     for (const TextPart &p : parts) {
         if (walkKept) add(db::likeContainsCondition(c.backend(), QStringLiteral("t.") + p.column), {db::likeContains(p.text)});
         else addOnPatient(db::likeContainsCondition(c.backend(), patient + p.column), {db::likeContains(p.text)});

@@ -28,12 +28,6 @@ QHash<QString, qint64> unitsTaken(const SaleDocument &document, const CounterIte
     return taken;
 }
 
-QString placeholders(int n) {
-    QStringList marks;
-    for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 
 }  // namespace
 
@@ -72,7 +66,7 @@ std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int
             params << line.code.trimmed();
         }
     db::Result r = c.query(QStringLiteral("select Code, Name, PType, Pack from StockIssued where IssID = ? and Code in (%1)")
-                               .arg(placeholders(int(params.size() - 1))),
+                               .arg(db::placeholders(params.size() - 1)),
                            params);
     while (r.next())
         items->byKey.insert(items->itemKey(r.value(0).toString()),

@@ -143,7 +143,7 @@ private slots:
         QFETCH(QString, hospital);
         QFETCH(QString, profit);
         CaseDetailReport r = SehatCardReports::caseDetail(prNo, byAccount, Mar10);
-        const report::Data data = frame::LoadGrouped(r.group, {{r.lines, r.relate}});
+        const report::Data data = frame::readGrouped(r.group, r.lines, r.relate);
         frame::SetReportHeader(r.layout);
         const report::Document doc = report::render(r.layout, data);
         QCOMPARE(doc.texts(QStringLiteral("txtHead")), heads);

@@ -127,7 +127,7 @@ void frmSubAcc::WB1_Click() {
     if (!hasRight(Right::AccountsReport)) return;
     frame::guard([&] {
         reports::PriceList list = PriceListStore::groupedSubAccounts(ui::Clock::today());
-        const report::Data data = frame::LoadGrouped(list.groups, {{list.items, list.relate}});
+        const report::Data data = frame::readGrouped(list.groups, list.items, list.relate);
         frame::SetPageHeader(list.layout);
         frame::ShowGroupedReport(list.layout, data);
     });

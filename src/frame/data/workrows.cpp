@@ -3,6 +3,7 @@
 #include "frame/core/session.h"
 #include "frame/data/renumbercolumn.h"
 #include "platform/db/identifier.h"
+#include "platform/db/statement.h"
 
 namespace frame {
 
@@ -29,7 +30,7 @@ void WorkRows::insert(int sno, const QVariantMap &values) {
         columns << db::checkedIdentifier(it.key());
         params << it.value();
     }
-    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
+    const QString marks = db::placeholders(columns.size());
     m_connection.execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(m_table, columns.join(u','), marks), params);
 }
 

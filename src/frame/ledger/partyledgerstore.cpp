@@ -24,11 +24,11 @@ LineFilter PartyLedgerStore::statementFilter(const StatementQuery &query) const 
     return filter;
 }
 
-db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst, Read read, const QVariant &beforeLine) const {
+db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst, const std::optional<QVariantList> &pageAfter) const {
     LineFilter filter = statementFilter(query);
-    if (beforeLine.isValid()) {
+    if (pageAfter && !pageAfter->isEmpty()) {
         filter.condition += QStringLiteral(" and TrID < ?");
-        filter.params << beforeLine;
+        filter.params << pageAfter->first();
     }
     // SQLite seeks no index on a date written with a unary plus: it is checked in the party's index.
     const QString date = m_rules.byPartyIndex && query.party != 0 && m_connection.backend() == db::Backend::Sqlite ? QStringLiteral("+a.TrDate")
@@ -37,7 +37,7 @@ db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool 
     // join it lets the server, when it plans the statement once for any party and period (it
     // then expects a line or two), hash every line of the party and sort them for each page.
     // A whole read joins the users once.
-    const bool page = read == Read::Page;
+    const bool page = pageAfter.has_value();
     const QString user = page ? QStringLiteral("(select u.Name from Users u where u.UID = a.UID)") : QStringLiteral("u.Name");
     // The journal itself, not QTransactionDetails: the view's join to the titles would make
     // every line fetch its table row, where the ledger's index carries all the statement shows.
@@ -51,7 +51,7 @@ db::Statement PartyLedgerStore::statementList(const StatementQuery &query) const
 
 db::Statement PartyLedgerStore::statementPage(const StatementQuery &query, const QVariantList &lastRow, int rows) const {
     // From the last line read down: a page far into the list costs what the first does.
-    db::Statement s = statementRows(query, true, Read::Page, lastRow.isEmpty() ? QVariant() : lastRow.first());
+    db::Statement s = statementRows(query, true, lastRow);
     s.sql += QStringLiteral(" limit ?");
     s.params << rows;
     return s;

@@ -12,6 +12,8 @@
 //   };
 //   const frame::StatementLines year = bank.statementLines({from, to, bsno});   // one read
 //   frame::FillGrid(year.lines, grid, frame::RowOrder::LastFirst);
+#include <optional>
+
 #include "frame/data/partyledger.h"
 #include "frame/ledger/journallisting.h"
 #include "frame/ledger/savecontext.h"
@@ -54,9 +56,9 @@ protected:
     PartyLedgerStore(PartyLedgerRules rules, db::Connection &connection) : m_rules(std::move(rules)), m_connection(connection) {}
 
     LineFilter statementFilter(const StatementQuery &query) const;
-    // The statement's lines in TrID order, newest or oldest first.
-    enum class Read { Whole, Page };
-    db::Statement statementRows(const StatementQuery &query, bool newestFirst, Read read = Read::Whole, const QVariant &beforeLine = {}) const;
+    // The statement's lines in TrID order, newest or oldest first: all of them, or (`pageAfter`
+    // given) a page's lines older than the row it holds (empty: from the newest).
+    db::Statement statementRows(const StatementQuery &query, bool newestFirst, const std::optional<QVariantList> &pageAfter = std::nullopt) const;
 
     const PartyLedgerRules m_rules;
     db::Connection &m_connection;

@@ -1,6 +1,7 @@
 #include "frame/ledger/posting.h"
 
 #include "frame/core/session.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
 
@@ -42,9 +43,7 @@ const QString &insertSql() {
     static const QString sql = [] {
         QStringList columns{QStringLiteral("AccTID"), QStringLiteral("TmpRNDT")};
         for (const QString &c : valueColumns) columns << c;
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-        return QStringLiteral("insert into AccTransactions (%1) values (%2)").arg(columns.join(u','), marks.join(u','));
+        return QStringLiteral("insert into AccTransactions (%1) values (%2)").arg(columns.join(u','), db::placeholders(columns.size()));
     }();
     return sql;
 }

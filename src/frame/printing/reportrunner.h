@@ -56,7 +56,8 @@ report::Document ShowReport(const reports::ReportRequest &request);
 
 // A group statement with up to two nested detail statements (three levels).
 report::Data LoadGrouped(const db::Statement &group, const QList<ChildStatement> &children);
-// LoadGrouped of two levels, as a model's grouped summary asks for it (reports::ReadGrouped).
+// LoadGrouped of two levels: a group statement and one line statement (also what a model's
+// grouped summary asks for as reports::ReadGrouped).
 report::Data readGrouped(const db::Statement &groups, const db::Statement &lines, const report::Relation &relate);
 report::Document ShowGroupedReport(report::Layout &layout, const report::Data &data);
 

@@ -219,7 +219,7 @@ void frmTestRep::cmdReport_Click() {
     request.userName = frame::session().userName;
     std::optional<CardJob> job = prepareResultCard(request);
     if (!job) return;
-    const report::Data data = frame::LoadGrouped(job->groups, {{job->lines, job->relate}});
+    const report::Data data = frame::readGrouped(job->groups, job->lines, job->relate);
     frame::ShowGroupedReport(job->layout, data);
 }
 

@@ -98,7 +98,7 @@ void PriceReportTab::cmdHeadReport_Click() {
     if (!names) return;
     frame::guard([&] {
         reports::PriceList list = CatalogueStore::groupedPriceList(*names, ui::Clock::today());
-        const report::Data data = frame::LoadGrouped(list.groups, {{list.items, list.relate}});
+        const report::Data data = frame::readGrouped(list.groups, list.items, list.relate);
         frame::SetPageHeader(list.layout);
         frame::ShowGroupedReport(list.layout, data);
     });

@@ -81,7 +81,7 @@ void insertSqlite(Connection &connection, const QString &table, const QList<Bulk
     constexpr int ValuesPerInsert = 4000;
     const int width = int(columns.size());
     const int rowsPerInsert = qMax(1, ValuesPerInsert / width);
-    const QString oneRow = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
+    const QString oneRow = u'(' + placeholders(width) + u')';
     const QString target = QStringLiteral("insert into %1 (%2) values ").arg(table, names(columns).join(QStringLiteral(", ")));
     for (qsizetype first = 0; first < rows.size(); first += rowsPerInsert) {
         const qsizetype count = qMin<qsizetype>(rowsPerInsert, rows.size() - first);
@@ -123,7 +123,7 @@ Statement rowsTable(Backend backend, const QString &name, const QList<BulkColumn
         return {head + QStringLiteral("select * from ") + values.sql + u')', values.params};
     }
     // The embedded engine takes the values bound one by one, as the single statements would.
-    const QString oneRow = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    const QString oneRow = u'(' + placeholders(columns.size()) + u')';
     Statement s{head + QStringLiteral("values ") + QStringList(rows.size(), oneRow).join(u',') + u')', {}};
     for (const QVariantList &row : rows)
         for (int c = 0; c < columns.size(); ++c) s.params << row.value(c);

@@ -7,6 +7,7 @@
 //   }
 //   frame::FillGrid(store.byName(Text1->text()), MSF1);
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace db {
@@ -15,5 +16,8 @@ struct Statement {
     QString sql;
     QVariantList params;
 };
+
+// "?, ?, ?": n bound values, for an "in (...)" list or a row of values.
+inline QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "reports/accounts/ledgerstatement.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -34,7 +35,7 @@ report::Layout ledgerStatement(const QString &name, const QString &title) {
         .text(QStringLiteral("Text6"), {balX, 0, amountW, 5}).right()
         .text(QStringLiteral("Text7"), {userX + 2, 0, 16, 5});
 
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 
     r.reportFooter(9)
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

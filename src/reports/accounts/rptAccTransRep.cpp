@@ -1,6 +1,7 @@
 #include "reports/accounts/rptAccTransRep.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -34,8 +35,7 @@ report::Layout rptAccTransRep() {
         .text(QStringLiteral("Text6"), {uidX + 1, 0, 10, 5})
         .text(QStringLiteral("Text7"), {userX, 0, nameW, 5});
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,6 +1,7 @@
 #include "reports/accounts/rptCashTrans.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -28,8 +29,7 @@ report::Layout rptCashTrans() {
         .text(QStringLiteral("Text6"), {drX, 0, amountW - 1, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text7"), {crX, 0, amountW - 1, 5}).format(QStringLiteral("#,##0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(16)  // Section5
         .line(QStringLiteral("Line1"), 0, 0.5, 190, 0.5)

@@ -1,6 +1,7 @@
 #include "reports/accounts/rptGenExp.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -28,8 +29,7 @@ report::Layout rptGenExp() {
         .text(QStringLiteral("Text2"), {nameX, 0, 108, 5})
         .text(QStringLiteral("Text3"), {priceX, 0, priceW - 1, 5}).format(QStringLiteral("#,##0")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
     return r;
 }
 

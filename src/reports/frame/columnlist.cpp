@@ -1,6 +1,7 @@
 #include "reports/frame/columnlist.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -29,7 +30,7 @@ report::Layout columnList(const QString &name, const QString &title, std::initia
         ++n;
     }
     header.line(QStringLiteral("Line1"), 0, captionTop + 6, 190, captionTop + 6);
-    if (!everyPage) r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    if (!everyPage) addPageNumbers(r);
 
     if (!countCaption.isEmpty())
         r.reportFooter(9)

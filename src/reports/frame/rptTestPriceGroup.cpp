@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -33,8 +34,7 @@ PriceList rptTestPriceGroup(const db::Statement &groups, const db::Statement &it
 
     r.groupFooter(QStringLiteral("Section7"), 3).line(QStringLiteral("Line2"), 0, 1.5, 190, 1.5);
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
     return {r, groups, items, relate};
 }
 

@@ -7,7 +7,7 @@
 //
 //   reports::PriceList list = reports::rptTestPriceGroup(groups, items, {{"AccTID", "AccTID"}},
 //                                                        "account_title", {"SrNo", "ExpName", "Amount"}, today);
-//   report::Data data = frame::LoadGrouped(list.groups, {{list.items, list.relate}});
+//   report::Data data = frame::readGrouped(list.groups, list.items, list.relate);
 //   frame::SetPageHeader(list.layout);
 //   frame::ShowGroupedReport(list.layout, data);
 #include <QDate>

@@ -1,6 +1,7 @@
 #include "reports/inpatient/wardlistheader.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -12,7 +13,7 @@ void wardListHeader(report::Layout &r, const QString &title) {
 
 void wardListFooter(report::Layout &r) {
     r.reportFooter(4).line(QStringLiteral("Line2"), 0, 1, 190, 1);
-    r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
 }
 
 }  // namespace reports

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -35,8 +36,7 @@ report::Layout rptTestPrice() {
         .text(QStringLiteral("txtName"), {nameX, 0, 74, 5})
         .text(QStringLiteral("txtPrice"), {priceX, 0, priceW - 1, 5}).format(QStringLiteral("#,##0")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
     return r;
 }
 

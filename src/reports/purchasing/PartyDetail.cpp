@@ -1,6 +1,7 @@
 #include "reports/purchasing/PartyDetail.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -34,8 +35,7 @@ report::Layout PartyDetail() {
         .text(QStringLiteral("Text7"), {debitX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right()
         .text(QStringLiteral("Text3"), {sumX, 0, amountW, 5}).format(QStringLiteral("#,##0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(16)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

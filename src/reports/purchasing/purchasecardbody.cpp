@@ -1,4 +1,5 @@
 #include "reports/purchasing/purchasecardbody.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -31,8 +32,7 @@ void purchaseCardBody(report::Layout &r, const QString &totalFormat) {
         .text(QStringLiteral("Text8"), {staxX, 0, countW, 5}).format(QStringLiteral("0.00")).right()
         .text(QStringLiteral("Text9"), {netX, 0, amountW, 5}).format(QStringLiteral("0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

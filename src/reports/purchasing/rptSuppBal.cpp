@@ -1,6 +1,7 @@
 #include "reports/purchasing/rptSuppBal.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -32,8 +33,7 @@ report::Layout rptSuppBal() {
         .text(QStringLiteral("Text5"), {creditX, 0, amountW, 5}).format(QStringLiteral("0.00")).right()
         .text(QStringLiteral("Text6"), {balanceX, 0, amountW, 5}).format(QStringLiteral("0.00")).right();
 
-    r.pageFooter(6)  // Section3
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);  // Section3
 
     r.reportFooter(9)  // Section5
         .line(QStringLiteral("Line2"), 0, 0.5, 190, 0.5)

@@ -1,6 +1,7 @@
 #include "reports/reception/rptDepartments.h"
 
 #include "reports/frame/letterhead.h"
+#include "reports/frame/pagenumbers.h"
 
 namespace reports {
 
@@ -23,8 +24,7 @@ report::Layout rptDepartments() {
         .text(QStringLiteral("Text1"), {idX, 0, 20, 5})
         .text(QStringLiteral("Text2"), {nameX, 0, 150, 5});
 
-    r.pageFooter(6)
-        .label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {130, 1, 60, 5}).right();
+    addPageNumbers(r);
     return r;
 }
 
