@@ -161,7 +161,7 @@ void BM_SaveLabOrder(benchmark::State &state) {
         order.labToken = QStringLiteral("BENCHLABTOKEN0000001");
         order.displayName = QStringLiteral("Bench");
         state.ResumeTiming();
-        if (!lab.save(order, ctx).isSaved()) state.SkipWithError("order refused");
+        if (!reception::saveCharges(lab.document(order), ctx, conn()).isSaved()) state.SkipWithError("order refused");
     }
 }
 

@@ -269,9 +269,9 @@ void BM_LabOrderSave(benchmark::State &state) {
                                {}, sno},
                               1, QDate(2024, 3, 5));
         }
-        reception::LabTabSave tab{QStringLiteral("BENCH"), prNo, 0, true, 1, QStringLiteral("LABVOUCHER%1").arg(i), {}, {}, QStringLiteral("Bench")};
+        reception::LabTabSave tab{prNo, 0, true, 1, QStringLiteral("LABVOUCHER%1").arg(i), {}, {}, QStringLiteral("Bench")};
         state.ResumeTiming();
-        const frame::SaveOutcome<int> saved = reception::saveLabTab(tab, frame::SaveContext::fromSession(), conn());
+        const auto saved = reception::saveCharges(orders.document(tab), frame::SaveContext::fromSession(), conn());
         if (!saved.isSaved()) state.SkipWithError("not saved");
     }
 }
@@ -311,7 +311,8 @@ void BM_SpecialDiagSave(benchmark::State &state) {
         for (int item = 1; item <= 3; ++item)
             store.addLine(prNo, {124, QStringLiteral("Special Diagnostics"), item, QStringLiteral("Procedure %1").arg(item), db::Money::fromUnits(100)}, 1);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(store.save({prNo, frame::MakeRndt(20, QStringLiteral("AccTransactions")), 1}, frame::SaveContext::fromSession()));
+        benchmark::DoNotOptimize(
+            reception::saveCharges(store.document({prNo, frame::MakeRndt(20, QStringLiteral("AccTransactions")), 1}), frame::SaveContext::fromSession(), conn()));
     }
 }
 
@@ -324,10 +325,9 @@ void BM_OtherChargeSave(benchmark::State &state) {
         state.PauseTiming();
         const QString prNo = someVisit(++i);
         for (int code = 1; code <= 3; ++code)
-            store.storeLine(prNo, {store.newToken(), code, QStringLiteral("Charge %1").arg(code), db::Money::fromUnits(100), {}}, 1,
-                            QDate::currentDate());
+            store.storeLine(prNo, {0, code, QStringLiteral("Charge %1").arg(code), db::Money::fromUnits(100), {}}, 1, QDate::currentDate());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(store.save(prNo, 1, frame::SaveContext::fromSession()));
+        benchmark::DoNotOptimize(reception::saveCharges(store.document(prNo, 1), frame::SaveContext::fromSession(), conn()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "reception/specialdiagstore.h"
 
 namespace inpatient {
 
@@ -29,16 +30,7 @@ void AdmissionAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
 }
 
 void AdmissionAccount::loadDiagnostics(const QString &prNo) {
-    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, AdmissionDesk});
-    m_connection.execute(
-        QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
-                       "Price, Disc, Net, SnID, Prints) "
-                       "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
-                       "a.TmpRNDT, a.ActNo, t.account_title, coalesce(s.ExpName, ''), a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
-                       "from PAccount a inner join AccTitles t on t.AccTID = a.ActNo "
-                       "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
-                       "where a.PRNO = ? and a.LOC = ?"),
-        {m_computer, AdmissionDesk, prNo, frame::Loc::AdmissionSpecialDiagnostics});
+    reception::reloadDiagnosticLines(m_computer, reception::ChargeDesk::Admission, prNo, m_connection);
 }
 
 QString AdmissionAccount::laboratoryToken(const QString &prNo) {

@@ -1,17 +1,16 @@
 #pragma once
-// The general charges of a stay: the general price lists (QGenExp, every account) searched by
-// serial or by the start of a name, and each charge written at once as one ledger row of code 6
-// (no work line, no journal pair: the stay is settled at discharge), listed and deleted again.
+// The general charges of a stay: each charge written at once (saveCharges) as one ledger row of
+// code 6 (no work line, no journal pair: the stay is settled at discharge), listed and deleted
+// again. The price list is reception::GeneralChargeList of the admission desk.
 //
-//   inpatient::AdmissionCharges charges;
-//   const auto found = charges.find(Text->text());
-//   charges.add({prNo, serial, name, account, rate, discount, consultant, receiptToken}, ctx);
+//   const auto doc = inpatient::AdmissionCharges::document({prNo, serial, name, account, rate, discount, consultant, receiptToken});
+//   reception::saveCharges(doc, frame::SaveContext::fromSession(), db::mainConnection());
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
 
-#include "frame/ledger/savecontext.h"
+#include "reception/chargesave.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -19,15 +18,6 @@
 namespace inpatient {
 
 inline constexpr int GeneralChargeRef = 107;  // RefNO of a general charge's ledger row
-
-struct GeneralCharge {
-    int serial = 0;  // QGenExp.SNO
-    int account = 0;
-    QString title;
-    QString name;
-    db::Money rate;
-    bool editable = false;  // Edt 1: the rate may be changed at entry
-};
 
 struct ChargeEntry {
     QString prNo;
@@ -52,16 +42,9 @@ class AdmissionCharges {
 public:
     explicit AdmissionCharges(db::Connection &connection = db::mainConnection());
 
-    // Charges whose serial is the text's value or whose name starts with the text (matched
-    // literally, any case), by name.
-    QList<GeneralCharge> find(const QString &text);
-    // The same as the pick list shows them: SNO, AccTID, ExpName, account_title, Amount, Edt.
-    db::Statement pickList(const QString &text) const;
-    std::optional<GeneralCharge> charge(int serial);
-
-    // The ledger row of the charge, stamped with the admission session open now (0 when none).
-    // Gives the session it was stamped with.
-    int add(const ChargeEntry &entry, const frame::SaveContext &context);
+    // The charge as a document of one new line for saveCharges: its ledger row is stamped with
+    // the admission session open at the save (0 when none).
+    static reception::ChargeDocument document(const ChargeEntry &entry);
 
     // dat, Details, Amount, Disc, AmountIn, SNO, ActNo, SnID, LOC of the PR number's code-6 rows
     // other than room charges and receipts, in ledger order.

@@ -1,14 +1,12 @@
 #include "inpatient/admissiondiagnostics.h"
 
 #include "frame/data/tokens.h"
-#include "frame/ledger/locationcodes.h"
 #include "platform/db/transaction.h"
-#include "reception/chargelinesave.h"
 
 namespace inpatient {
 
 AdmissionDiagnostics::AdmissionDiagnostics(QString computerName, db::Connection &connection)
-    : m_connection(connection), m_lines(computerName, connection, AdmissionDesk), m_account(computerName, connection) {}
+    : m_connection(connection), m_lines(computerName, connection, AdmissionDesk) {}
 
 QString AdmissionDiagnostics::renew(const QString &prNo, const reception::DiagnosticItem &item, int session) {
     db::Connection &c = m_connection;
@@ -21,26 +19,12 @@ QString AdmissionDiagnostics::renew(const QString &prNo, const reception::Diagno
     const int serial = r.value(0).toInt();
     const bool saved = r.value(1).toLongLong() > 0;
     const QString oldToken = r.value(2).toString();
-    const QString token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
+    const QString token = frame::MakeTmpRndt(c, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
     c.execute(QStringLiteral("update TempExtraLabAcc set SvSNO = -1, TmpRNDT = ?, Price = ?, Disc = 0, Net = ?, SnID = ?, Prints = 0 "
                              "where CompN = ? and Desk = ? and PRNO = ? and SNO = ?"),
               {token, item.price.toVariant(), item.price.toVariant(), session, m_lines.computer(), AdmissionDesk, prNo, serial});
     tx.commit();
     return saved ? oldToken : QString();
-}
-
-reception::MaybeRefusal AdmissionDiagnostics::save(const DiagnosticsSave &d, frame::SaveContext ctx) {
-    ctx.cashDesk = frame::CashDesk::Admission;
-    db::Transaction tx(m_connection);
-    reception::ChargeLineSave save{frame::Loc::AdmissionSpecialDiagnostics, d.prNo, d.diagnosticsToken};
-    save.consultant = d.consultant;
-    save.removedTokens = d.removedTokens;
-    save.lines = m_lines.chargeLines(d.prNo);
-    save.onAccount = true;
-    if (reception::MaybeRefusal refused = reception::saveChargeLines(save, ctx, m_connection)) return refused;
-    m_account.loadDiagnostics(d.prNo);
-    tx.commit();
-    return std::nullopt;
 }
 
 }  // namespace inpatient

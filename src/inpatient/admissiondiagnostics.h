@@ -1,28 +1,19 @@
 #pragma once
 // The special diagnostics of a stay: the admission desk's lines (desk 2) on the reception's
-// special-diagnostic store, the admission's duplicate rules, and the save that makes the PR
-// number's ledger rows of code 19 equal to the lines (no journal pair) and reads them back.
+// special-diagnostic store and the admission's duplicate rules; their save (saveCharges) makes
+// the PR number's ledger rows of code 19 equal to the lines (no journal pair).
 //
 //   inpatient::AdmissionDiagnostics diagnostics(frame::session().computerName);
 //   diagnostics.lines().addLine(prNo, item, session);
-//   diagnostics.save({prNo, diagnosticsToken, consultant, removed}, frame::SaveContext::fromSession());
+//   reception::saveCharges(diagnostics.lines().document({prNo, token, consultant, removed}), ctx, connection);
 #include <QString>
 #include <QStringList>
 
-#include "frame/ledger/savecontext.h"
 #include "inpatient/admissionaccount.h"
 #include "platform/db/connection.h"
-#include "reception/refusal.h"
 #include "reception/specialdiagstore.h"
 
 namespace inpatient {
-
-struct DiagnosticsSave {
-    QString prNo;
-    QString diagnosticsToken;  // RNDT of new ledger rows
-    int consultant = 0;
-    QStringList removedTokens;  // saved lines removed (or renewed) since the load
-};
 
 class AdmissionDiagnostics {
 public:
@@ -35,14 +26,9 @@ public:
     // the save replaces its ledger row; blank when it was not saved.
     QString renew(const QString &prNo, const reception::DiagnosticItem &item, int session);
 
-    // One transaction: the rows removed here go, every line of the open session gets its row,
-    // then the lines are read back from the ledger.
-    reception::MaybeRefusal save(const DiagnosticsSave &save, frame::SaveContext context);
-
 private:
     db::Connection &m_connection;
     reception::SpecialDiagStore m_lines;
-    AdmissionAccount m_account;
 };
 
 }  // namespace inpatient

@@ -1,6 +1,5 @@
 #include "inpatient/admissionlab.h"
 
-#include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
 #include "inpatient/admissionaccount.h"
 
@@ -41,10 +40,8 @@ void AdmissionLab::abandonUnsaved(int order) {
                          {order, m_computer, AdmissionDesk});
 }
 
-frame::SaveOutcome<int> AdmissionLab::save(const LabOrderSave &o, frame::SaveContext ctx) {
-    ctx.cashDesk = frame::CashDesk::Admission;
+reception::ChargeDocument AdmissionLab::document(const LabOrderSave &o) {
     reception::LabTabSave tab;
-    tab.computer = m_computer;
     tab.prNo = o.prNo;
     tab.order = o.order;
     tab.orderIsNew = o.isNew;
@@ -54,13 +51,10 @@ frame::SaveOutcome<int> AdmissionLab::save(const LabOrderSave &o, frame::SaveCon
     tab.discount = o.discount;
     tab.patientName = o.displayName;
     tab.removedTokens = o.removedTokens;
-    tab.desk = AdmissionDesk;
-    tab.loc = frame::Loc::AdmissionLaboratory;
-    tab.onAccount = true;
     tab.donor = o.donor;
     tab.alertOrder = o.order;
     tab.shortResultKeys = true;
-    return reception::saveLabTab(tab, ctx, m_connection);
+    return m_orders.document(tab);
 }
 
 }  // namespace inpatient

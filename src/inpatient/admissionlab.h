@@ -6,13 +6,11 @@
 //
 //   inpatient::AdmissionLab lab(frame::session().computerName);
 //   lab.add({prNo, currentLabNo, account, code, name, price, discount, tsno}, session, today);
-//   const auto saved = lab.save(order, frame::SaveContext::fromSession());
+//   const auto saved = reception::saveCharges(lab.document(order), frame::SaveContext::fromSession(), db::mainConnection());
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include "frame/core/saveoutcome.h"
-#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "reception/laborder.h"
 
@@ -55,8 +53,8 @@ public:
     // The pending alerts of this workstation's unsaved lines of the order go: the lines are
     // about to be dropped (a new order, the account loaded again).
     void abandonUnsaved(int order);
-    // Gives the order's number (0 when nothing was left to save).
-    frame::SaveOutcome<int> save(const LabOrderSave &order, frame::SaveContext context);
+    // The order's charge document for saveCharges: this desk's lines and the order in hand.
+    reception::ChargeDocument document(const LabOrderSave &order);
 
 private:
     QString m_computer;

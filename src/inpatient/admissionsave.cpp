@@ -152,7 +152,7 @@ void savePatientOnly(qint64 pid, const reception::PatientDetails &patient, db::C
     tx.commit();
 }
 
-reception::MaybeRefusal deleteAdmission(qint64 sno, db::Connection &c) {
+std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
     db::Transaction tx(c);
     db::Result r = c.query(QStringLiteral("select PRNO, PID, OPDEmerg, admitted from PHistory where SNO = ?"), {sno});
     if (!r.next() || r.value(2).toInt() == 0)

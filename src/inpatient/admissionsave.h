@@ -41,6 +41,6 @@ void savePatientOnly(qint64 pid, const reception::PatientDetails &patient, db::C
 // Removes the visit with its stays and ledger rows and frees the bed; the patient goes when no
 // other visit of his remains. Refused for an out-patient visit and when the journal holds lines
 // of the PR number.
-reception::MaybeRefusal deleteAdmission(qint64 sno, db::Connection &connection);
+std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &connection);
 
 }  // namespace inpatient

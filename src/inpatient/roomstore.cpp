@@ -21,9 +21,9 @@ int count(db::Connection &c, const QString &sql, const QVariantList &params) { r
 
 // The use is checked inside the delete's transaction, so nothing comes to use the row in between.
 template <typename InUse>
-MaybeRefusal removeUnlessInUse(db::Connection &c, InUse inUse, const QString &sql, const QVariantList &params) {
+std::optional<Refusal> removeUnlessInUse(db::Connection &c, InUse inUse, const QString &sql, const QVariantList &params) {
     db::Transaction tx(c);
-    if (MaybeRefusal used = inUse()) return used;
+    if (std::optional<Refusal> used = inUse()) return used;
     c.execute(sql, params);
     tx.commit();
     return std::nullopt;
@@ -147,14 +147,14 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
     return saved;
 }
 
-MaybeRefusal RoomStore::typeInUse(qint64 type) {
+std::optional<Refusal> RoomStore::typeInUse(qint64 type) {
     if (count(m_connection, QStringLiteral("select count(*) from Rooms where RTID = ?"), {type}) > 0 ||
         count(m_connection, QStringLiteral("select count(*) from Admissions where RTID = ?"), {type}) > 0)
         return deleteRefusal("The selected room Type is in use. Cannot delete it.");
     return std::nullopt;
 }
 
-MaybeRefusal RoomStore::roomInUse(qint64 type, qint64 room) {
+std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) {
     if (count(m_connection, QStringLiteral("select count(*) from Beds where RTID = ? and RoomID = ?"), {type, room}) > 0)
         return deleteRefusal("The selected room is in use. Cannot delete it.");
     if (count(m_connection, QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}) > 0)
@@ -162,7 +162,7 @@ MaybeRefusal RoomStore::roomInUse(qint64 type, qint64 room) {
     return std::nullopt;
 }
 
-MaybeRefusal RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
+std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
     if (count(m_connection, QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed}) > 0)
         return deleteRefusal("The selected Bed is in use. Cannot delete it.");
     if (count(m_connection, QStringLiteral("select count(*) from Admissions where BedID = ?"), {bed}) > 0)
@@ -173,15 +173,15 @@ MaybeRefusal RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
     return std::nullopt;
 }
 
-MaybeRefusal RoomStore::removeType(qint64 type) {
+std::optional<Refusal> RoomStore::removeType(qint64 type) {
     return removeUnlessInUse(m_connection, [&] { return typeInUse(type); }, QStringLiteral("delete from RoomTypes where RTID = ?"), {type});
 }
 
-MaybeRefusal RoomStore::removeRoom(qint64 type, qint64 room) {
+std::optional<Refusal> RoomStore::removeRoom(qint64 type, qint64 room) {
     return removeUnlessInUse(m_connection, [&] { return roomInUse(type, room); }, QStringLiteral("delete from Rooms where RTID = ? and RoomID = ?"), {type, room});
 }
 
-MaybeRefusal RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
+std::optional<Refusal> RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
     return removeUnlessInUse(m_connection, [&] { return bedInUse(type, room, bed); }, QStringLiteral("delete from Beds where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed});
 }
 

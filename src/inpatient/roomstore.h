@@ -15,7 +15,6 @@
 
 namespace inpatient {
 
-using reception::MaybeRefusal;
 using reception::Refusal;
 
 struct RoomEntry {
@@ -52,7 +51,7 @@ public:
     // A number naming a saved row rewrites it only when mayRewrite (the right to edit saved
     // masters); a new number is taken in the save.
     struct Saved {
-        MaybeRefusal refusal;
+        std::optional<Refusal> refusal;
         qint64 number = 0;    // the type, room or bed number saved
         qint64 bedAdded = 0;  // a new room's first bed, 0 when none was added
     };
@@ -60,12 +59,12 @@ public:
     Saved saveRoom(const RoomEntry &room, bool mayRewrite);
     Saved saveBed(const BedEntry &bed, bool mayRewrite);
 
-    MaybeRefusal typeInUse(qint64 type);
-    MaybeRefusal roomInUse(qint64 type, qint64 room);
-    MaybeRefusal bedInUse(qint64 type, qint64 room, qint64 bed);
-    MaybeRefusal removeType(qint64 type);
-    MaybeRefusal removeRoom(qint64 type, qint64 room);
-    MaybeRefusal removeBed(qint64 type, qint64 room, qint64 bed);
+    std::optional<Refusal> typeInUse(qint64 type);
+    std::optional<Refusal> roomInUse(qint64 type, qint64 room);
+    std::optional<Refusal> bedInUse(qint64 type, qint64 room, qint64 bed);
+    std::optional<Refusal> removeType(qint64 type);
+    std::optional<Refusal> removeRoom(qint64 type, qint64 room);
+    std::optional<Refusal> removeBed(qint64 type, qint64 room, qint64 bed);
 
     enum class List { Types, Rooms, Beds };
     static reports::ReportRequest report(List list, const QDate &today, bool heading);

@@ -32,7 +32,7 @@ const Particular Particulars[] = {
 
 }  // namespace
 
-MaybeRefusal DeathCertificateStore::validate(const DeathParticulars &p) {
+std::optional<Refusal> DeathCertificateStore::validate(const DeathParticulars &p) {
     for (const Particular &each : Particulars)
         if ((p.*each.member).trimmed().isEmpty())
             return Refusal{QString::fromLatin1(each.box), QString::fromLatin1(each.message), QString::fromLatin1(each.title)};
@@ -51,8 +51,8 @@ std::optional<DeathParticulars> DeathCertificateStore::find(const QString &prNo)
     return p;
 }
 
-MaybeRefusal DeathCertificateStore::save(const DeathParticulars &p) {
-    if (MaybeRefusal refusal = validate(p)) return refusal;
+std::optional<Refusal> DeathCertificateStore::save(const DeathParticulars &p) {
+    if (std::optional<Refusal> refusal = validate(p)) return refusal;
     QVariantList values;
     for (const Particular &each : Particulars) values << p.*each.member;
     values << p.prNo;

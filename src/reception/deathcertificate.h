@@ -35,11 +35,11 @@ public:
 
     // The first blank particular (after trimming), in the screen's order, with its box
     // (Text1..Text11) as the refusal's field.
-    static MaybeRefusal validate(const DeathParticulars &p);
+    static std::optional<Refusal> validate(const DeathParticulars &p);
     // The stored row of a PR number, if any.
     std::optional<DeathParticulars> find(const QString &prNo);
     // Validates, then writes the row of the PR number (a second save rewrites the first).
-    MaybeRefusal save(const DeathParticulars &p);
+    std::optional<Refusal> save(const DeathParticulars &p);
     // The certificate as printed from the given particulars (stored or not), dated today; it
     // always carries the hospital's heading and logo.
     static reports::ReportRequest certificateReport(const DeathParticulars &p, const QDate &today);

@@ -46,15 +46,15 @@ DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &n
     return result;
 }
 
-MaybeRefusal DepartmentStore::remove(qint64 depId) {
+std::optional<Refusal> DepartmentStore::remove(qint64 depId) {
     db::Transaction tx(m_connection);
-    if (MaybeRefusal used = inUse(depId)) return used;
+    if (std::optional<Refusal> used = inUse(depId)) return used;
     m_connection.execute(QStringLiteral("delete from Departments where DepID = ?"), {depId});
     tx.commit();
     return std::nullopt;
 }
 
-MaybeRefusal DepartmentStore::inUse(qint64 depId) {
+std::optional<Refusal> DepartmentStore::inUse(qint64 depId) {
     const QVariant uses = m_connection.scalar(
         QStringLiteral("select (select count(*) from Staff where DepID = ?) + (select count(*) from PHistory where DepID = ?) "
                        "+ (select count(*) from DepReg where DepID = ?)"),

@@ -24,13 +24,13 @@ public:
     // depId 0 takes the next number in the save; an existing number is renamed only when
     // mayRename. Gives the number saved, or the refusal.
     struct SaveResult {
-        MaybeRefusal refusal;
+        std::optional<Refusal> refusal;
         qint64 depId = 0;
     };
     SaveResult save(qint64 depId, const QString &name, bool mayRename);
     // Refused while staff, visits or consultant assignments use the department.
-    MaybeRefusal remove(qint64 depId);
-    MaybeRefusal inUse(qint64 depId);
+    std::optional<Refusal> remove(qint64 depId);
+    std::optional<Refusal> inUse(qint64 depId);
 
     // The consultants of a department: EID, EmpName, CFee in number order.
     static db::Statement consultantsOf(qint64 depId);

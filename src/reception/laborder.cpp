@@ -10,7 +10,6 @@
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
-#include "reception/chargelinesave.h"
 #include "reception/visitsave.h"
 #include "reception/workaccount.h"
 
@@ -52,29 +51,30 @@ QString narrationOf(const LabLine &line, const QString &prNo) {
 
 // The header: a new order is inserted and takes the number the database gives; a stored one is
 // rewritten under its number and visit, and is gone (0) when neither matches any more.
-int writeHeader(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
-    const QVariantList values{tab.prNo, ctx.day, tab.consultant, ctx.day, tab.price.toVariant(), tab.discount.toVariant(),
-                              (tab.price - tab.discount).toVariant(), ctx.desk, ctx.userId, tab.donor ? 1 : 0, tab.patientName};
-    if (tab.orderIsNew)
+int writeHeader(const ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {
+    const LabOrderHeader &o = *d.order;
+    const QVariantList values{d.prNo, ctx.day, d.consultant, ctx.day, o.price.toVariant(), o.discount.toVariant(),
+                              (o.price - o.discount).toVariant(), ctx.desk, ctx.userId, o.donor ? 1 : 0, o.patientName};
+    if (o.isNew)
         return int(c.insertReturningKey(
             QStringLiteral("insert into Lab (PRNO, Specimen, dat, EID, DelDat, BillT, Disc, Rec, Bal, CompN, EDT, UID, isDnr, DispName) "
                            "values (?, '..', ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?)"),
             values, QStringLiteral("InvNo")));
     QVariantList params = values;
-    params << tab.order << tab.prNo;
+    params << d.labNo << d.prNo;
     const int updated = c.execute(QStringLiteral("update Lab set PRNO = ?, Specimen = '..', dat = ?, EID = ?, DelDat = ?, BillT = ?, Disc = ?, "
                                                  "Rec = ?, Bal = 0, CompN = ?, EDT = 0, UID = ?, isDnr = ?, DispName = ? "
                                                  "where InvNo = ? and PRNO = ?"),
                                   params);
-    return updated == 0 ? 0 : tab.order;
+    return updated == 0 ? 0 : d.labNo;
 }
 
 // The result lines of the tests removed at this desk, found by the serial and code their ledger
 // rows were saved with.
-void removeResultLines(const LabTabSave &tab, int order, db::Connection &c) {
-    for (const QString &token : tab.removedTokens) {
+void removeResultLines(const ChargeDocument &d, int order, db::Connection &c) {
+    for (const QString &token : d.removedTokens) {
         db::Result r = c.query(QStringLiteral("select RefNO, CODE from PAccount where PRNO = ? and LOC = ? and LabNO = ? and TmpRNDT = ?"),
-                               {tab.prNo, tab.loc, order, token});
+                               {d.prNo, d.loc, order, token});
         if (!r.next()) continue;
         const QVariantList key{order, r.value(0), r.value(1)};
         c.execute(QStringLiteral("delete from LabTest where InvNo = ? and SNO = ? and Code = ?"), key);
@@ -85,9 +85,9 @@ void removeResultLines(const LabTabSave &tab, int order, db::Connection &c) {
 // Serials of the order's result lines and alerts follow their work lines' new serials
 // (RenumberOrderLines): rows that shared a serial keep sharing one. Ascending, each serial
 // moves down onto one already freed.
-void RenumberOrderLines(int order, const QList<LabLine> &before, db::Connection &c) {
+void RenumberOrderLines(int order, const QList<ChargeLine> &before, db::Connection &c) {
     int serial = 0;
-    for (const LabLine &line : before) {
+    for (const ChargeLine &line : before) {
         ++serial;
         if (line.serial == serial) continue;
         for (const QString &table : {QStringLiteral("LabTest"), QStringLiteral("TestAlert")})
@@ -96,15 +96,15 @@ void RenumberOrderLines(int order, const QList<LabLine> &before, db::Connection 
     }
 }
 
-void RenumberLabLines(const LabTabSave &tab, db::Connection &c) {
-    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {tab.prNo, tab.computer, tab.desk});
+void RenumberLabLines(const ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {
+    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {d.prNo, ctx.desk, workDesk(d.desk)});
 }
 
 // One result line per catalogue line of each new test, RnSNO running over the save.
-void insertResultLines(const LabTabSave &tab, int order, const QList<LabLine> &lines, db::Connection &c) {
+void insertResultLines(const ChargeDocument &d, int order, db::Connection &c) {
     int running = 0;
-    for (const LabLine &line : lines) {
-        if (line.saved) continue;
+    for (const ChargeLine &line : d.lines) {
+        if (line.stored) continue;
         QList<QVariantList> rows;
         {
             db::Result r = c.query(QStringLiteral("select HSNO, DSNO, RESULT from QTestMain where SNO = ? order by HSNO, DSNO"), {line.tsno});
@@ -114,23 +114,24 @@ void insertResultLines(const LabTabSave &tab, int order, const QList<LabLine> &l
             c.execute(QStringLiteral("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT) "
                                      "values (?, ?, ?, ?, ?, ?, ?, ?, '...', ?, 'Y', ?)"),
                       {++running, line.serial, order, line.tsno, line.code, row[0], row[1], row[2], line.prints,
-                       tab.shortResultKeys ? frame::RandomToken(10)
+                       d.order->shortResultKeys ? frame::RandomToken(10)
                                            : frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"))});
     }
 }
 
 // Alerts written under the number expected when the tests were added follow the order to the
 // number it took; only this visit's unsaved alerts of the lines in hand move.
-void followOrderNumber(const LabTabSave &tab, int order, const QList<LabLine> &lines, db::Connection &c) {
-    if (tab.alertOrder == 0 || tab.alertOrder == order) return;
-    for (const LabLine &line : lines)
+void followOrderNumber(const ChargeDocument &d, int order, db::Connection &c) {
+    const int alertOrder = d.order->alertOrder;
+    if (alertOrder == 0 || alertOrder == order) return;
+    for (const ChargeLine &line : d.lines)
         c.execute(QStringLiteral("update TestAlert set InvNo = ? where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
-                  {order, tab.alertOrder, tab.prNo, line.serial, line.code});
+                  {order, alertOrder, d.prNo, line.serial, line.code});
 }
 
 // The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
 // Only the visit's: another visit's pending alerts may carry the same expected number.
-void confirmAlerts(const QString &prNo, int order, const QList<LabLine> &lines, db::Connection &c) {
+void confirmAlerts(const QString &prNo, int order, const QList<ChargeLine> &lines, db::Connection &c) {
     QList<QPair<int, QString>> unsaved;
     {
         db::Result r = c.query(QStringLiteral("select SNO, Code from TestAlert where InvNo = ? and PRNO = ? and Sav = 0"), {order, prNo});
@@ -138,60 +139,12 @@ void confirmAlerts(const QString &prNo, int order, const QList<LabLine> &lines, 
     }
     for (const auto &[serial, code] : unsaved) {
         const bool kept = std::any_of(lines.begin(), lines.end(),
-                                      [&](const LabLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
+                                      [&](const ChargeLine &l) { return l.serial == serial && l.code.compare(code, Qt::CaseInsensitive) == 0; });
         if (!kept)
             c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
                       {order, prNo, serial, code});
     }
     c.execute(QStringLiteral("update TestAlert set Sav = 1 where InvNo = ? and PRNO = ?"), {order, prNo});
-}
-
-QList<ChargeLine> chargeLines(const LabTabSave &tab, const QList<LabLine> &lines) {
-    QList<ChargeLine> out;
-    for (const LabLine &l : lines) {
-        ChargeLine c;
-        c.token = l.token;
-        c.account = l.account;
-        c.details = l.name;
-        c.code = l.code;
-        c.narration = narrationOf(l, tab.prNo);
-        c.price = l.price;
-        c.discount = l.discount;
-        c.serial = l.serial;
-        c.refNo = l.serial;
-        c.session = l.session;
-        c.prints = l.prints;
-        c.stored = l.saved;
-        out.append(c);
-    }
-    return out;
-}
-
-ChargeLineSave chargeSave(const LabTabSave &tab, int order, const QList<LabLine> &lines) {
-    ChargeLineSave s;
-    s.loc = tab.loc;
-    s.onAccount = tab.onAccount;
-    s.prNo = tab.prNo;
-    s.voucherToken = tab.voucherToken;
-    s.labNo = order;
-    s.consultant = tab.consultant;
-    s.lines = chargeLines(tab, lines);
-    s.removedTokens = tab.removedTokens;
-    return s;
-}
-
-Refusal changedElsewhere() { return Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
-
-// A stored order left without lines: refused while a result is entered; otherwise its charges,
-// alerts, result lines and header go.
-frame::SaveOutcome<int> removeOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
-    const int results = c.scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from LabTest where InvNo = ?"), {tab.order}).toInt();
-    if (results > 0) return Refusal{{}, ResultEnteredText, QStringLiteral("Delete")};
-    if (MaybeRefusal refused = saveChargeLines(chargeSave(tab, tab.order, {}), ctx, c)) return *refused;
-    c.execute(QStringLiteral("delete from TestAlert where InvNo = ?"), {tab.order});
-    c.execute(QStringLiteral("delete from LabTest where InvNo = ?"), {tab.order});
-    c.execute(QStringLiteral("delete from Lab where InvNo = ? and PRNO = ?"), {tab.order, tab.prNo});
-    return 0;
 }
 
 }  // namespace
@@ -237,7 +190,7 @@ LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &tod
     line.discount = n.discount;
     line.tsno = n.tsno;
     line.session = session;
-    line.token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempLabAcc"));
+    line.token = frame::MakeTmpRndt(c, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempLabAcc"));
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, ActNO, Code, AccTitle, SecID, Price, Disc, Net, TSNO, SnID, Prints, TmpRNDT, "
                              "Btch, CompN, Desk) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 2, ?, ?)"),
               {line.serial, n.prNo, line.account, line.code, line.name, line.price.toVariant(), line.discount.toVariant(),
@@ -305,41 +258,57 @@ void purgeOldAlerts(const QDate &today, db::Connection &c) {
     c.execute(QStringLiteral("delete from TestAlert where InvNo in (select InvNo from Lab where dat < ?)"), {today.addDays(-AlertDays)});
 }
 
-int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
-    const int order = writeHeader(tab, ctx, c);
+ChargeLine labChargeLine(const LabLine &l, const QString &prNo) {
+    ChargeLine c;
+    c.token = l.token;
+    c.account = l.account;
+    c.details = l.name;
+    c.code = l.code;
+    c.narration = narrationOf(l, prNo);
+    c.price = l.price;
+    c.discount = l.discount;
+    c.serial = l.serial;
+    c.refNo = l.serial;
+    c.session = l.session;
+    c.prints = l.prints;
+    c.tsno = l.tsno;
+    c.stored = l.saved;
+    return c;
+}
+
+ChargeDocument LabOrders::document(const LabTabSave &tab) {
+    ChargeDocument d = chargeDocument(deskOfWork(m_desk), ChargeKind::Laboratory, tab.prNo, tab.voucherToken, tab.consultant, tab.removedTokens);
+    for (const LabLine &line : lines(tab.prNo)) d.lines << labChargeLine(line, tab.prNo);
+    d.labNo = tab.order;
+    d.order = LabOrderHeader{tab.orderIsNew, tab.price, tab.discount, tab.patientName, tab.donor, tab.alertOrder, tab.shortResultKeys};
+    return d;
+}
+
+int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {
+    const int order = writeHeader(d, ctx, c);
     if (order == 0) return 0;
-    const QList<LabLine> before = deskLines(c, tab.computer, tab.prNo, tab.desk);
-    removeResultLines(tab, order, c);
-    followOrderNumber(tab, order, before, c);
-    confirmAlerts(tab.prNo, order, before, c);
-    RenumberLabLines(tab, c);
-    RenumberOrderLines(order, before, c);
-    insertResultLines(tab, order, deskLines(c, tab.computer, tab.prNo, tab.desk), c);
-    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, tab.prNo, tab.computer, tab.desk});
+    removeResultLines(d, order, c);
+    followOrderNumber(d, order, c);
+    confirmAlerts(d.prNo, order, d.lines, c);
+    RenumberLabLines(d, ctx, c);
+    RenumberOrderLines(order, d.lines, c);
+    int serial = 0;
+    for (ChargeLine &line : d.lines) line.serial = line.refNo = ++serial;
+    insertResultLines(d, order, c);
+    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, d.prNo, ctx.desk, workDesk(d.desk)});
     return order;
 }
 
-frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveContext &ctx, db::Connection &c) {
-    db::Transaction tx(c);
-    if (ctx.openSession(c) == 0) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
-    const QList<LabLine> lines = deskLines(c, tab.computer, tab.prNo, tab.desk);
-    if (lines.isEmpty()) {
-        if (tab.orderIsNew) return {};
-        frame::SaveOutcome<int> removed = removeOrder(tab, ctx, c);
-        if (!removed.isRefused()) tx.commit();
-        return removed;
-    }
-    if (!tab.orderIsNew && !chargeLinesAsLoaded(chargeSave(tab, tab.order, lines), c)) return changedElsewhere();
+std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &d, db::Connection &c) {
+    const int results = c.scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from LabTest where InvNo = ?"), {d.labNo}).toInt();
+    if (results > 0) return frame::Refusal{{}, ResultEnteredText, QStringLiteral("Delete")};
+    return std::nullopt;
+}
 
-    const int order = SaveLabOrder(tab, ctx, c);
-    if (order == 0) return changedElsewhere();
-    // The lines as renumbered, each still new or stored as it was before the order took it.
-    QList<LabLine> renumbered = deskLines(c, tab.computer, tab.prNo, tab.desk);
-    for (LabLine &line : renumbered)
-        line.saved = std::any_of(lines.begin(), lines.end(), [&](const LabLine &l) { return l.token == line.token && l.saved; });
-    if (MaybeRefusal refused = saveChargeLines(chargeSave(tab, order, renumbered), ctx, c)) return *refused;
-    tx.commit();
-    return order;
+void removeLabOrder(const ChargeDocument &d, db::Connection &c) {
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ?"), {d.labNo});
+    c.execute(QStringLiteral("delete from LabTest where InvNo = ?"), {d.labNo});
+    c.execute(QStringLiteral("delete from Lab where InvNo = ? and PRNO = ?"), {d.labNo, d.prNo});
 }
 
 }  // namespace reception

@@ -6,7 +6,7 @@
 //
 //   reception::LabOrders orders(session().computerName);
 //   orders.AddLabLine({prNo, order, orderStored, account, code, name, price, discount, tsno}, session, today);
-//   const auto saved = reception::saveLabTab(tab, ctx, db::mainConnection());
+//   const auto saved = reception::saveCharges(orders.document(tab), ctx, db::mainConnection());
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -19,7 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
-#include "reception/refusal.h"
+#include "reception/chargesave.h"
 
 namespace reception {
 
@@ -59,6 +59,22 @@ struct NewLabLine {
     bool announceNow = false;  // the alert is written at once, under the number in hand
 };
 
+// What the laboratory tab knows of its order besides its lines: the visit, the order in hand,
+// the header values, the lines removed at this desk since the load.
+struct LabTabSave {
+    QString prNo;
+    int order = 0;
+    bool orderIsNew = true;
+    int consultant = 0;
+    QString voucherToken;    // LbRNDT2
+    db::Money price, discount;  // the entry boxes' values (BillT, Disc)
+    QString patientName;     // DispName
+    QStringList removedTokens;
+    bool donor = false;      // isDnr: the order is for a blood donor
+    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
+    bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
+};
+
 // Alerts of orders dated before the day 30 days before today go when a test is added.
 inline constexpr int AlertDays = 30;
 
@@ -90,6 +106,9 @@ public:
     // The visit's orders, ascending (FillLabOrderList).
     QList<int> orders(const QString &prNo);
 
+    // The order's charge document: this desk's lines of the visit and what the tab knows.
+    ChargeDocument document(const LabTabSave &tab);
+
     // The unsaved alert of a line dropped before its order took it.
     void dropAlert(const QString &prNo, int order, const LabLine &line);
 
@@ -101,37 +120,20 @@ private:
 
 void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
 
-// The laboratory tab's save: the visit, the order in hand, the header values, the lines removed
-// at this desk since the load.
-struct LabTabSave {
-    QString computer;
-    QString prNo;
-    int order = 0;
-    bool orderIsNew = true;
-    int consultant = 0;
-    QString voucherToken;    // LbRNDT2
-    db::Money price, discount;  // the entry boxes' values (BillT, Disc)
-    QString patientName;     // DispName
-    QStringList removedTokens;
-    int desk = 1;            // whose work lines (1 reception, 2 admission)
-    int loc = 3;             // the ledger rows' code
-    bool onAccount = false;  // ledger rows only, no journal pairs (chargelinesave.h)
-    bool donor = false;      // isDnr: the order is for a blood donor
-    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
-    bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
-};
-
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");
 
-// One transaction: alerts, removed tests, the order (SaveLabOrder), its ledger rows and pairs.
-// Gives the order number; 0 when the save left no order (a new one with no lines, or a stored
-// one emptied and removed).
-frame::SaveOutcome<int> saveLabTab(const LabTabSave &tab, const frame::SaveContext &context, db::Connection &connection);
+// A test line as the charge save takes it: its serial as RefNO and RSNO, its name as Details.
+ChargeLine labChargeLine(const LabLine &line, const QString &prNo);
 
-// The order building alone, on the caller's transaction: header, result lines of removed tests,
-// renumbering of the work lines, the order's result lines and alerts, result lines of new tests.
-// Gives the stored order number.
-int SaveLabOrder(const LabTabSave &tab, const frame::SaveContext &context, db::Connection &connection);
+// The laboratory order's writes, a named step of saveCharges on its transaction: the header,
+// result lines of removed tests, the work lines and the order's result lines and alerts
+// renumbered, result lines of new tests. The document's lines take the serials the order gives
+// them. Gives the order number; 0 when the stored order it names is gone.
+int writeLabOrder(ChargeDocument &document, const frame::SaveContext &context, db::Connection &connection);
+// An order left without lines is refused while a result is entered.
+std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &document, db::Connection &connection);
+// Its alerts, result lines and header go (its charges go with the save's removed lines).
+void removeLabOrder(const ChargeDocument &document, db::Connection &connection);
 
 }  // namespace reception

@@ -1,34 +1,16 @@
 #include "reception/otherchargestore.h"
 
 #include "frame/data/renumbercolumn.h"
-#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
-#include "platform/db/like.h"
 #include "platform/db/transaction.h"
-#include "reception/chargeposting.h"
-#include "reception/visitsave.h"
 
 namespace reception {
 
 namespace {
 
-const QString OtherChargeLedger = QStringLiteral("PAccount");
-const QString OtherChargeJournal = QStringLiteral("AccTransactions");
 const QString OtherChargeWork = QStringLiteral("TempOPDExp");
-
-// The general charges of the out-patient title, matched by number or by the start of the name.
-QString chargesMatching(db::Backend backend) {
-    return QStringLiteral(" from QGenExp where AccTID = ? and (SNO = ? or ") + db::likePrefixCondition(backend, QStringLiteral("ExpName")) +
-           QStringLiteral(") order by ExpName");
-}
-
-QVariantList matchingValues(const QString &text) {
-    const QString typed = text.trimmed();
-    return {frame::OtherChargesHead, typed.toLongLong(), db::likePrefix(typed)};
-}
 
 QString debitNarration(const QString &name, const QString &prNo) {
     return QStringLiteral("Cash Debit to ") + name + QStringLiteral(" for (PRNo: ") + prNo + u')';
@@ -43,72 +25,42 @@ QString creditNarration(const QString &name, const QString &prNo) {
 OtherChargeStore::OtherChargeStore(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection) {}
 
-QList<GeneralCharge> OtherChargeStore::find(const QString &text) {
-    QList<GeneralCharge> found;
-    db::Result r = m_connection.query(QStringLiteral("select SNO, ExpName, Amount, Edt") + chargesMatching(m_connection.backend()),
-                                      matchingValues(text));
-    while (r.next()) found.append({r.value(0).toInt(), r.value(1).toString(), db::Money::fromVariant(r.value(2)), r.value(3).toInt() == 1});
-    return found;
-}
-
-db::Statement OtherChargeStore::pickList(const QString &text) const {
-    return {QStringLiteral("select SNO, AccTID, ExpName, account_title, Amount, Edt") + chargesMatching(m_connection.backend()),
-            matchingValues(text)};
-}
-
-std::optional<GeneralCharge> OtherChargeStore::charge(int code) {
-    // Only the out-patient title's items: the list holds four other titles' charges too.
-    db::Result r = m_connection.query(QStringLiteral("select SNO, ExpName, Amount, EDT from GenExpenses where SNO = ? and AccTID = ?"),
-                                      {code, frame::OtherChargesHead});
-    if (!r.next()) return std::nullopt;
-    return GeneralCharge{r.value(0).toInt(), r.value(1).toString(), db::Money::fromVariant(r.value(2)), r.value(3).toInt() == 1};
-}
-
 bool OtherChargeStore::addedOn(const QString &prNo, int code, const QDate &day) {
     return m_connection.scalar(QStringLiteral("select count(*) from TempOPDExp where PRNO = ? and Code = ? and Dat = ?"), {prNo, code, day})
                .toInt() > 0;
 }
 
-QString OtherChargeStore::newToken() {
-    QString token;
-    do token = frame::MakeRndt(m_connection, 20, OtherChargeJournal, OtherChargeLedger);
-    while (token.isEmpty() ||
-           m_connection.scalar(QStringLiteral("select count(*) from TempOPDExp where OPRNDT = ?"), {token}).toInt() > 0);
-    return token;
-}
-
 void OtherChargeStore::storeLine(const QString &prNo, const OtherChargeEntry &e, int session, const QDate &day) {
     db::Transaction tx(m_connection);
-    const bool listed = m_connection.scalar(QStringLiteral("select count(*) from TempOPDExp where PRNO = ? and CompN = ? and OPRNDT = ?"),
-                                            {prNo, m_computer, e.token}).toInt() > 0;
-    if (!listed) {
-        const int serial = m_connection.scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempOPDExp where PRNO = ?"), {prNo}).toInt();
-        m_connection.execute(QStringLiteral("insert into TempOPDExp (SNO, Dat, PRNO, OPRNDT, SnID, Prints, CompN) values (?, ?, ?, ?, ?, 0, ?)"),
-                             {serial, day, prNo, e.token, session, m_computer});
+    int serial = e.serial;
+    if (serial == 0) {
+        serial = m_connection.scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempOPDExp where PRNO = ?"), {prNo}).toInt();
+        m_connection.execute(QStringLiteral("insert into TempOPDExp (SNO, Dat, PRNO, OPRNDT, SnID, Prints, CompN) values (?, ?, ?, '', ?, 0, ?)"),
+                             {serial, day, prNo, session, m_computer});
     }
-    m_connection.execute(QStringLiteral("update TempOPDExp set SecID = 3, Code = ?, AccTitle = ?, ACTNo = ?, Amount = ?, Disc = ?, Net = ?, "
-                                        "CompN = ? where PRNO = ? and OPRNDT = ? and CompN = ?"),
+    m_connection.execute(QStringLiteral("update TempOPDExp set SecID = 3, Code = ?, AccTitle = ?, ACTNo = ?, Amount = ?, Disc = ?, Net = ? "
+                                        "where PRNO = ? and SNO = ? and CompN = ?"),
                          {e.code, e.name.trimmed(), frame::OtherChargesHead, e.rate.toVariant(), e.discount.toVariant(), e.net().toVariant(),
-                          m_computer, prNo, e.token, m_computer});
+                          prNo, serial, m_computer});
     tx.commit();
 }
 
 QList<OtherChargeLine> OtherChargeStore::lines(const QString &prNo) {
     QList<OtherChargeLine> found;
-    db::Result r = m_connection.query(QStringLiteral("select SNO, Dat, OPRNDT, Code, AccTitle, Amount, Disc, SnID from TempOPDExp "
+    db::Result r = m_connection.query(QStringLiteral("select SNO, Dat, OPRNDT, Code, AccTitle, Amount, Disc, SnID, Prints from TempOPDExp "
                                                      "where PRNO = ? and CompN = ? order by SNO"),
                                       {prNo, m_computer});
     while (r.next())
-        found.append({r.value(0).toInt(), r.value(1).toDate(),
-                      {r.value(2).toString(), r.value(3).toInt(), r.value(4).toString(), db::Money::fromVariant(r.value(5)),
+        found.append({r.value(1).toDate(),
+                      {r.value(0).toInt(), r.value(3).toInt(), r.value(4).toString(), db::Money::fromVariant(r.value(5)),
                        db::Money::fromVariant(r.value(6))},
-                      r.value(7).toInt()});
+                      r.value(2).toString().trimmed(), r.value(7).toInt(), r.value(8).toInt()});
     return found;
 }
 
 std::optional<OtherChargeLine> OtherChargeStore::line(const QString &prNo, int serial) {
     for (const OtherChargeLine &l : lines(prNo))
-        if (l.serial == serial) return l;
+        if (l.entry.serial == serial) return l;
     return std::nullopt;
 }
 
@@ -143,57 +95,44 @@ void OtherChargeStore::LoadOtherCharges(const QString &prNo) {
     tx.commit();
 }
 
-MaybeRefusal OtherChargeStore::save(const QString &prNo, int consultant, const frame::SaveContext &ctx) {
-    db::Connection &c = m_connection;
-    const int loc = frame::Loc::OpdOtherCharges;
-    db::Transaction tx(c);
-    const QList<OtherChargeLine> work = lines(prNo);
-    const int session = ctx.openSession(c);
-    if (session == 0 && !work.isEmpty()) return Refusal{{}, NoSessionText, QStringLiteral("Session")};
-
-    if (work.isEmpty()) {
-        frame::VoidReceptionCharges(prNo, loc, 0, c);
-        c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ?"), {prNo, loc});
-        tx.commit();
-        return std::nullopt;
-    }
-
-    // A ledger row whose line is on no workstation any more goes, its pair voided.
+ChargeDocument OtherChargeStore::document(const QString &prNo, int consultant) {
+    ChargeDocument d = chargeDocument(ChargeDesk::Reception, ChargeKind::General, prNo, {}, consultant);
+    QStringList stored;
     {
-        QStringList removed;
-        db::Result r = c.query(QStringLiteral("select TmpRNDT from PAccount a where a.PRNO = ? and a.LOC = ? and not exists "
-                                              "(select 1 from TempOPDExp w where w.PRNO = a.PRNO and w.OPRNDT = a.TmpRNDT)"),
-                               {prNo, loc});
-        while (r.next()) removed << r.value(0).toString();
-        for (const QString &token : removed) {
-            c.execute(QStringLiteral("delete from PAccount where PRNO = ? and TmpRNDT = ? and LOC = ?"), {prNo, token, loc});
-            if (!token.isEmpty()) frame::VoidReceptionCharge(token, c);
-        }
+        db::Result r = m_connection.query(QStringLiteral("select TmpRNDT from PAccount where PRNO = ? and LOC = ?"), {prNo, d.loc});
+        while (r.next()) stored << r.value(0).toString();
     }
-
-    for (const OtherChargeLine &line : work) {
-        const OtherChargeEntry &e = line.entry;
-        const bool saved = c.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ? and ActNo = ? and LOC = ? and TmpRNDT = ?"),
-                                    {prNo, frame::OtherChargesHead, loc, e.token}).toInt() > 0;
-        if (!saved)
-            c.execute(QStringLiteral("insert into PAccount (PRNO, ActNo, SNO2, Details, RNDT, TmpRNDT, ChmT, dat, SnID, LOC) "
-                                     "values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                      {prNo, frame::OtherChargesHead, e.code, e.name, e.token, e.token, ctx.day, line.session, loc});
-        c.execute(QStringLiteral("update PAccount set LabNO = 0, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, CompN = ?, UID = ?, "
-                                 "RefNO = ?, EID = ?, Prints = (select coalesce(max(w.Prints), 0) from TempOPDExp w where w.OPRNDT = ?) "
-                                 "where PRNO = ? and ActNo = ? and LOC = ? and TmpRNDT = ?"),
-                  {e.rate.toVariant(), e.discount.toVariant(), e.net().toVariant(), e.net().toVariant(), m_computer, ctx.userId,
-                   line.serial, consultant, e.token, prNo, frame::OtherChargesHead, loc, e.token});
-
-        frame::TransactionParams shared =
-            chargeLineParams(ctx, loc, prNo, e.token, debitNarration(e.name, prNo), line.serial, line.session, e.token);
-        shared.LbN = 0;
-        frame::TransactionPair pair = frame::makePair(shared, frame::CashAccount, frame::OtherChargesHead, e.net());
-        pair.credit.Dsc = creditNarration(e.name, prNo);
-        frame::UpdateTransactions(pair, c);
+    for (const OtherChargeLine &l : lines(prNo)) {
+        ChargeLine line;
+        line.token = l.token;
+        line.account = frame::OtherChargesHead;
+        line.details = l.entry.name;
+        line.narration = debitNarration(l.entry.name, prNo);
+        line.creditNarration = creditNarration(l.entry.name, prNo);
+        line.price = l.entry.rate;
+        line.discount = l.entry.discount;
+        line.serial = line.refNo = l.entry.serial;
+        line.serial2 = l.entry.code;
+        line.session = l.session;
+        line.prints = l.prints;
+        line.stored = !l.token.isEmpty() && stored.contains(l.token);
+        d.lines << line;
     }
+    // A row whose line is on no workstation any more was deleted from the list.
+    db::Result r = m_connection.query(QStringLiteral("select TmpRNDT from PAccount a where a.PRNO = ? and a.LOC = ? and not exists "
+                                                     "(select 1 from TempOPDExp w where w.PRNO = a.PRNO and w.OPRNDT = a.TmpRNDT)"),
+                                      {prNo, d.loc});
+    while (r.next()) d.removedTokens << r.value(0).toString();
+    return d;
+}
+
+void OtherChargeStore::takeTokens(const QString &prNo, const QStringList &tokens) {
+    db::Transaction tx(m_connection);
+    const QList<OtherChargeLine> listed = lines(prNo);
+    for (int i = 0; i < listed.size() && i < tokens.size(); ++i)
+        m_connection.execute(QStringLiteral("update TempOPDExp set OPRNDT = ? where PRNO = ? and CompN = ? and SNO = ?"),
+                             {tokens[i], prNo, m_computer, listed[i].entry.serial});
     tx.commit();
-    return std::nullopt;
 }
 
 }  // namespace reception

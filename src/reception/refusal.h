@@ -7,6 +7,5 @@
 namespace reception {
 
 using Refusal = frame::Refusal;
-using MaybeRefusal = std::optional<frame::Refusal>;
 
 }  // namespace reception

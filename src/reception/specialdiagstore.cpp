@@ -5,8 +5,6 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
-#include "reception/chargelinesave.h"
-#include "reception/workaccount.h"
 
 namespace reception {
 
@@ -43,7 +41,7 @@ int SpecialDiagStore::sameItemLines(const QString &prNo, int account, int item) 
 
 QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &item, int session) {
     db::Transaction tx(m_connection);
-    QString token = frame::MakeTmpRndt(15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
+    QString token = frame::MakeTmpRndt(m_connection, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
     const int serial = m_connection
                            .scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempExtraLabAcc where ") + LinesOfDesk,
                                    {m_computer, m_desk, prNo})
@@ -120,17 +118,26 @@ QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {
     return lines;
 }
 
-MaybeRefusal SpecialDiagStore::save(const DiagnosticVisit &visit, const frame::SaveContext &ctx) {
-    db::Connection &c = m_connection;
-    db::Transaction tx(c);
-    ChargeLineSave save{frame::Loc::OpdSpecialDiagnostics, visit.prNo, visit.voucherToken};
-    save.consultant = visit.consultant;
-    save.removedTokens = visit.removedTokens;
-    save.lines = chargeLines(visit.prNo);
-    if (MaybeRefusal refused = saveChargeLines(save, ctx, c)) return refused;
-    WorkAccount(m_computer, c).reloadDiagnostics(visit.prNo);
-    tx.commit();
-    return std::nullopt;
+ChargeDocument SpecialDiagStore::document(const DiagnosticVisit &visit) {
+    ChargeDocument d =
+        chargeDocument(deskOfWork(m_desk), ChargeKind::Diagnostics, visit.prNo, visit.voucherToken, visit.consultant, visit.removedTokens);
+    d.lines = chargeLines(visit.prNo);
+    return d;
+}
+
+void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {
+    const int work = workDesk(desk);
+    c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {computer, work});
+    // Every row of the visit, titled or not: a row left out here would read at the next save as
+    // one added at another desk.
+    c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
+                             "Price, Disc, Net, SnID, Prints) "
+                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
+                             "a.TmpRNDT, a.ActNo, t.account_title, coalesce(s.ExpName, ''), a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
+                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
+                             "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
+                             "where a.PRNO = ? and a.LOC = ?"),
+              {computer, work, prNo, chargeLocation(desk, ChargeKind::Diagnostics)});
 }
 
 }  // namespace reception

@@ -1,12 +1,13 @@
 #pragma once
 // The special-diagnostic lines of the visit on a reception workstation (TempExtraLabAcc, desk 1):
 // the section-7 price list they are picked from, adding, discounts, deleting, and the save that
-// turns them into ledger rows of code 7 with a journal pair each under the visit's token.
+// turns them into ledger rows of code 7 with a journal pair each under the visit's token
+// (saveCharges).
 //
 //   reception::SpecialDiagStore lines(session().computerName);
 //   frame::FillGrid(lines.priceList(Text14->text()), MsExLab);
 //   lines.addLine(prNo, item, session().settings.receptionSession);
-//   const auto outcome = lines.save({prNo, LbRndt3->text(), consultant}, frame::SaveContext::fromSession());
+//   const auto outcome = reception::saveCharges(lines.document({prNo, LbRndt3->text(), consultant}), ctx, connection);
 //
 // Only this desk's lines of the PR number on screen are listed, totalled and saved: another
 // PR number's lines left on the workstation (an admission's) are never charged to this visit.
@@ -18,8 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
-#include "reception/chargelinesave.h"
-#include "reception/refusal.h"
+#include "reception/chargesave.h"
 
 namespace reception {
 
@@ -61,10 +61,9 @@ public:
     bool hasLine(const QString &prNo, int account, const QString &token);
     void deleteLine(const QString &prNo, int account, const QString &token);
 
-    // One transaction through the reception's charge-line save (the lines removed here lose
-    // their ledger rows, their pairs voided; every line of the open session gets its ledger row
-    // and pair, the item as party), then the lines reloaded from the ledger.
-    MaybeRefusal save(const DiagnosticVisit &visit, const frame::SaveContext &context);
+    // The visit's charge document of this desk's lines (the item as each line's party); its save
+    // reloads the lines from the ledger.
+    ChargeDocument document(const DiagnosticVisit &visit);
 
     const QString &computer() const { return m_computer; }
     // The PR number's lines as the charge-line save takes them (serial as SNO2, title as CODE,
@@ -76,5 +75,9 @@ private:
     db::Connection &m_connection;
     int m_desk;
 };
+
+// The desk's special-diagnostic work lines again from the visit's ledger rows, on the caller's
+// transaction: what the load and every save of them leave.
+void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &connection);
 
 }  // namespace reception

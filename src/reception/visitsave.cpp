@@ -221,7 +221,7 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     return saved;
 }
 
-MaybeRefusal deleteVisit(const SavedVisit &saved, const frame::SaveContext &ctx, db::Connection &c) {
+std::optional<Refusal> deleteVisit(const SavedVisit &saved, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     const QVariant emergency = c.scalar(QStringLiteral("select OPDEmerg from PHistory where SNO = ? and PRNO = ?"),
                                         {saved.sno, saved.prNo});

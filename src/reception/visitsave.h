@@ -57,6 +57,6 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
 
 // Removes a saved visit of the open session with its ledger, order and journal effects, and its
 // patient when no other visit names it.
-MaybeRefusal deleteVisit(const SavedVisit &saved, const frame::SaveContext &context, db::Connection &connection);
+std::optional<Refusal> deleteVisit(const SavedVisit &saved, const frame::SaveContext &context, db::Connection &connection);
 
 }  // namespace reception

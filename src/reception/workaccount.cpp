@@ -6,6 +6,7 @@
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
+#include "reception/specialdiagstore.h"
 
 namespace reception {
 
@@ -89,7 +90,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                              "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
                              "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
               {m_computer, prNo, frame::Loc::OpdConsultation});
-    insertDiagnostics(c, prNo);
+    reloadDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, c);
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                              "SnID, Prints, TmpRNDT, SecID, Btch) "
                              "select row_number() over (order by a.RefNO, a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
@@ -101,21 +102,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
     return tokens;
 }
 
-void WorkAccount::insertDiagnostics(db::Connection &c, const QString &prNo) {
-    c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "
-                             "Price, Disc, Net, SnID, Prints) "
-                             "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.SNO, a.RefNO, "
-                             "a.TmpRNDT, a.ActNo, t.account_title, s.ExpName, a.Amount, a.Disc, a.AmountIn, a.SnID, a.Prints "
-                             "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
-                             "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
-                             "where a.PRNO = ? and a.LOC = ?"),
-              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdSpecialDiagnostics});
-}
-
-void WorkAccount::reloadDiagnostics(const QString &prNo) {
-    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
-    insertDiagnostics(m_connection, prNo);
-}
+void WorkAccount::reloadDiagnostics(const QString &prNo) { reloadDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, m_connection); }
 
 void WorkAccount::applyConsultantFee(const QString &prNo, db::Money fee) {
     db::Connection &c = m_connection;

@@ -54,8 +54,6 @@ public:
     db::Statement consultationGrid(const QString &prNo) const;
 
 private:
-    void insertDiagnostics(db::Connection &c, const QString &prNo);
-
     QString m_computer;
     db::Connection &m_connection;
 };

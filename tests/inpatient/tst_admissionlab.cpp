@@ -249,8 +249,9 @@ private slots:
             s.consultant = 1;
             s.labToken = QStringLiteral("LABTOKEN-") + o->computer;
             s.displayName = o->prNo;
-            const auto outcome = inpatient::AdmissionLab(o->computer, c).save(s, testsupport::saveContext(7, o->computer, QDateTime(chargedesk::Today, QTime(10, 0))));
-            if (outcome.isSaved()) o->saved = *outcome.saved();
+            const auto outcome = reception::saveCharges(inpatient::AdmissionLab(o->computer, c).document(s),
+                                                        testsupport::saveContext(7, o->computer, QDateTime(chargedesk::Today, QTime(10, 0))), c);
+            if (outcome.isSaved()) o->saved = outcome.saved()->labNo;
         };
         std::thread first(saveAt, &a);
         std::thread second(saveAt, &b);
@@ -290,11 +291,12 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC in (18, 19)", {pr}), 2);
         // and the reception still saves its line.
         reception::LabTabSave tab;
-        tab.computer = "DESK-A";
         tab.prNo = visit;
         tab.voucherToken = "RECEPTIONTOKEN000001";
         tab.patientName = "Bilal";
-        QVERIFY(reception::saveLabTab(tab, testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn()).isSaved());
+        QVERIFY(reception::saveCharges(reception::LabOrders("DESK-A").document(tab),
+                                       testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn())
+                    .isSaved());
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {visit}), 1);
     }
 };

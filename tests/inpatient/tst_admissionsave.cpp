@@ -117,7 +117,7 @@ private slots:
         conn().execute("update PHistory set OPDEmerg = ?, admitted = ? where SNO = ?", {opdEmergency, admitted, a.sno});
         if (withJournal)
             conn().execute("insert into AccTransactions (AccTID, LOC, PRNo, RNDT, DR) values (107, 6, ?, 'R1', 500)", {a.prNo});
-        const reception::MaybeRefusal refused = inpatient::deleteAdmission(a.sno, conn());
+        const std::optional<frame::Refusal> refused = inpatient::deleteAdmission(a.sno, conn());
         QVERIFY(refused);
         QCOMPARE(refused->text, text);
         QCOMPARE(refused->title, title);

@@ -41,17 +41,19 @@ QPushButton *button(QWidget *screen, const QString &text, int nth = 0) {
 
 QStringList listed(frmAdmStat &s) {
     QStringList out;
-    for (int r = 1; r < s.MSF1->Rows(); ++r) out << s.MSF1->TextMatrix(r, 3);
+    const frame::FlexGrid *visits = child<frame::FlexGrid>(&s, "MSF1");
+    for (int r = 1; r < visits->Rows(); ++r) out << visits->TextMatrix(r, 3);
     return out;
 }
 
 QString shown(QWidget *s, const char *name) { return child<QLabel>(s, QString::fromLatin1(name))->text(); }
 
 void open(frmAdmStat &s, const QString &prNo) {
-    for (int r = 1; r < s.MSF1->Rows(); ++r)
-        if (s.MSF1->TextMatrix(r, 3) == prNo) {
-            s.MSF1->setRow(r);
-            emit s.MSF1->cellDoubleClicked(r, 3);
+    frame::FlexGrid *visits = child<frame::FlexGrid>(&s, "MSF1");
+    for (int r = 1; r < visits->Rows(); ++r)
+        if (visits->TextMatrix(r, 3) == prNo) {
+            visits->setRow(r);
+            emit visits->cellDoubleClicked(r, 3);
             return;
         }
     QFAIL("visit not listed");
@@ -141,39 +143,39 @@ private slots:
         child<QDateEdit>(&s, QStringLiteral("DTP1"))->setDate(Mar9);
         option(&s, QStringLiteral("Admitted"))->click();
         open(s, QStringLiteral("AD-7"));
-        QCOMPARE(s.SSTab1->currentIndex(), 1);
+        QCOMPARE(child<QTabWidget>(&s, "SSTab1")->currentIndex(), 1);
         QCOMPARE(shown(&s, "lblStatus"), QStringLiteral("Admitted"));
         QCOMPARE(shown(&s, "lblName"), QStringLiteral("Gul"));
         QCOMPARE(shown(&s, "lblConsultant"), QStringLiteral("1     Dr Rahim"));
-        QCOMPARE(s.MSF2->Rows(), 2);
-        QCOMPARE(s.MSF2->TextMatrix(1, 3), QStringLiteral("Private"));
-        QCOMPARE(s.MSF2->TextMatrix(1, 7), QStringLiteral("P1"));
+        QCOMPARE(child<frame::FlexGrid>(&s, "MSF2")->Rows(), 2);
+        QCOMPARE(child<frame::FlexGrid>(&s, "MSF2")->TextMatrix(1, 3), QStringLiteral("Private"));
+        QCOMPARE(child<frame::FlexGrid>(&s, "MSF2")->TextMatrix(1, 7), QStringLiteral("P1"));
         QCOMPARE(shown(&s, "lblLabCount"), QStringLiteral("1"));
-        QVERIFY(s.cmdLabReport->isEnabled());
+        QVERIFY(child<QPushButton>(&s, "cmdLabReport")->isEnabled());
         QCOMPARE(shown(&s, "lblSpDgCount"), QStringLiteral("1"));
-        QCOMPARE(s.MSF4->TextMatrix(1, 3), QStringLiteral("ECG"));
+        QCOMPARE(child<frame::FlexGrid>(&s, "MSF4")->TextMatrix(1, 3), QStringLiteral("ECG"));
         QCOMPARE(shown(&s, "lblBalance"), QStringLiteral("300.00"));
 
-        QVERIFY(s.cmdSpDgReport->isEnabled());
-        s.cmdSpDgReport->click();
+        QVERIFY(child<QPushButton>(&s, "cmdSpDgReport")->isEnabled());
+        child<QPushButton>(&s, "cmdSpDgReport")->click();
         report::PreviewWindow *w = report::previewWindow(QStringLiteral("rptPatSpDg"));
         QVERIFY(w);
         QCOMPARE(w->document().texts(QStringLiteral("Text3")), QStringList{"ECG"});
         QCOMPARE(w->document().texts(QStringLiteral("LbName")), QStringList{"Gul"});
         // Info row 5 off: no consultant heading.
         QVERIFY(w->document().texts(QStringLiteral("Label4")).isEmpty());
-        s.cmdLabReport->click();
+        child<QPushButton>(&s, "cmdLabReport")->click();
         QCOMPARE(report::previewWindow(QStringLiteral("rptPatTest"))->document().texts(QStringLiteral("Text7")), QStringList{"13.5"});
 
-        s.SSTab1->setCurrentIndex(0);
+        child<QTabWidget>(&s, "SSTab1")->setCurrentIndex(0);
         option(&s, QStringLiteral("Registered in OPD "))->click();
         open(s, QStringLiteral("OPD-6"));
         QCOMPARE(shown(&s, "lblStatus"), QStringLiteral("Not Admitted"));
         QVERIFY(child<QLabel>(&s, QStringLiteral("lblDischDate"))->isHidden());
-        QCOMPARE(s.MSF2->Rows(), 1);
+        QCOMPARE(child<frame::FlexGrid>(&s, "MSF2")->Rows(), 1);
         QCOMPARE(shown(&s, "lblLabCount"), QStringLiteral("0"));
-        QVERIFY(!s.cmdLabReport->isEnabled());
-        QVERIFY(!s.cmdSpDgReport->isEnabled());
+        QVERIFY(!child<QPushButton>(&s, "cmdLabReport")->isEnabled());
+        QVERIFY(!child<QPushButton>(&s, "cmdSpDgReport")->isEnabled());
         QCOMPARE(shown(&s, "lblCNIC"), QStringLiteral("35202-1234567-1"));
     }
 
@@ -186,8 +188,8 @@ private slots:
         QFETCH(bool, granted);
         ws->actAs(1, granted ? QList<frame::Right>{frame::Right::AdmissionAccountReports} : QList<frame::Right>{});
         frmAdmStat s;
-        QCOMPARE(s.cmdAccountsPrint->isEnabled(), granted);
-        QVERIFY(s.cmdGroupAccounts->isEnabled());
+        QCOMPARE(child<QPushButton>(&s, "cmdAccountsPrint")->isEnabled(), granted);
+        QVERIFY(child<QPushButton>(&s, "cmdGroupAccounts")->isEnabled());
         // Both print the loaded patient's ledger through the admission desk's own prints.
         open(s, QStringLiteral("AD-7"));
         button(&s, QStringLiteral("Group Accounts"))->click();

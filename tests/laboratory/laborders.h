@@ -40,9 +40,8 @@ inline int visit(const QString &prNo, const QString &name, const QDate &day, int
 }
 
 // The reception desk's laboratory tab of the visit's order, as its save is handed it.
-inline reception::LabTabSave receptionTab(const QString &desk, const QString &prNo, int order) {
+inline reception::LabTabSave receptionTab(const QString &prNo, int order) {
     reception::LabTabSave tab;
-    tab.computer = desk;
     tab.prNo = prNo;
     tab.order = order;
     tab.consultant = 3;
@@ -61,8 +60,9 @@ inline int receptionOrder(const QString &prNo, const QStringList &codes, const Q
         const auto test = reception::catalogueTest(code, c);
         orders.AddLabLine({prNo, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
     }
-    const auto saved = reception::saveLabTab(receptionTab(desk, prNo, orders.expectedNumber()), testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
-    return saved.saved() ? *saved.saved() : 0;
+    const auto saved = reception::saveCharges(orders.document(receptionTab(prNo, orders.expectedNumber())),
+                                              testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
+    return saved.saved() ? saved.saved()->labNo : 0;
 }
 
 // A test added at reception to an order already saved: announced to the laboratory.
@@ -71,9 +71,9 @@ inline void addToOrder(const QString &prNo, int order, const QString &code, cons
     reception::LabOrders orders(desk, conn());
     const auto test = reception::catalogueTest(code, conn());
     orders.AddLabLine({prNo, order, true, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
-    reception::LabTabSave tab = receptionTab(desk, prNo, order);
+    reception::LabTabSave tab = receptionTab(prNo, order);
     tab.orderIsNew = false;
-    QVERIFY(reception::saveLabTab(tab, testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), conn()).isSaved());
+    QVERIFY(reception::saveCharges(orders.document(tab), testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), conn()).isSaved());
 }
 
 // An admission order: header, one result line per catalogue line of each test (default results,

@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "frame/core/session.h"
+#include "frame/data/tokens.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
-#include "reception/chargelinesave.h"
+#include "platform/db/transaction.h"
+#include "reception/chargesave.h"
 #include "reception/laborder.h"
 #include "reception/workaccount.h"
 #include "reception/labcatalogue.h"
@@ -57,9 +59,8 @@ struct Desk {
             }
         QFAIL("no such line");
     }
-    frame::SaveOutcome<int> save() {
+    frame::SaveOutcome<reception::SavedCharges> save() {
         reception::LabTabSave tab;
-        tab.computer = name;
         tab.prNo = prNo;
         tab.order = isNew ? orders().expectedNumber() : order;
         tab.orderIsNew = isNew;
@@ -67,10 +68,10 @@ struct Desk {
         tab.voucherToken = Voucher;
         tab.patientName = "Amina";
         tab.removedTokens = removed;
-        const auto outcome = reception::saveLabTab(tab, ctx(name), *connection);
-        if (const int *saved = outcome.saved()) {
-            order = *saved;
-            isNew = *saved == 0;
+        const auto outcome = reception::saveCharges(orders().document(tab), ctx(name), *connection);
+        if (const reception::SavedCharges *saved = outcome.saved()) {
+            order = saved->labNo;
+            isNew = saved->labNo == 0;
             removed.clear();
         }
         return outcome;
@@ -322,6 +323,28 @@ private slots:
     }
 
     // A failure while the result lines are written leaves nothing of the save.
+    // A desk adding tests on its own connection, inside its own transaction, draws each line's
+    // token there: the second line never takes the token of the first, not yet committed.
+    void lineTokensAreDrawnOnTheDesksConnection() {
+        db::Connection other(QStringLiteral("other-desk"));
+        testdb::open(other);
+        QStringList draws = {"X00000000000001", "X00000000000001", "Y00000000000002"};
+        frame::setTokenDraw([&draws](int) { return draws.isEmpty() ? QStringLiteral("Z00000000000003") : draws.takeFirst(); });
+        QStringList tokens;
+        {
+            db::Transaction tx(other);
+            Desk desk;
+            desk.name = "DESK-B";
+            desk.connection = &other;
+            desk.add("A");
+            desk.add("B");
+            for (const reception::LabLine &l : desk.orders().lines(Pr)) tokens << l.token;
+            tx.commit();
+        }
+        frame::setTokenDraw({});
+        QCOMPARE(tokens, (QStringList{"X00000000000001", "Y00000000000002"}));
+    }
+
     void aFailureInsideTheOrderLeavesNothing() {
         Desk desk;
         desk.add("A");

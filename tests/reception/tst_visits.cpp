@@ -91,7 +91,7 @@ Saved saveAgain(const reception::SavedVisit &saved, const reception::PatientDeta
                 const QList<reception::ConsultationLine> &lines) {
     return resultOf(reception::saveVisit({saved, p, v, lines}, ctx(), conn()));
 }
-reception::MaybeRefusal deleteSaved(const reception::SavedVisit &saved) { return reception::deleteVisit(saved, ctx(), conn()); }
+std::optional<frame::Refusal> deleteSaved(const reception::SavedVisit &saved) { return reception::deleteVisit(saved, ctx(), conn()); }
 
 }  // namespace
 
@@ -339,7 +339,7 @@ private slots:
             const qint64 inv = conn().insertReturningKey("insert into Lab (PRNO) values (?)", {r.visit.prNo}, "InvNo");
             conn().execute("insert into LabTest (InvNo, SNO, Result) values (?, 1, 'positive')", {inv});
         }
-        const reception::MaybeRefusal result = deleteSaved(r.visit);
+        const std::optional<frame::Refusal> result = deleteSaved(r.visit);
         QCOMPARE(result ? result->text : QString(), refusal);
         const int left = refusal.isEmpty() ? 0 : 1;
         QCOMPARE(count("select count(*) from PHistory where SNO = ?", {r.visit.sno}), left);

@@ -61,6 +61,10 @@ QString MakeTmpRndt(int length, const QString &firstTable, const QString &second
     return uniqueToken(db::mainConnection(), length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
 }
 
+QString MakeTmpRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable) {
+    return uniqueToken(connection, length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
+}
+
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable) {
     return MakeRndt(length, firstTable, secondTable);
 }

@@ -25,6 +25,7 @@ QString MakeRndt(int length, const QString &firstTable, const QString &secondTab
 // another thread) draws its token inside its own transaction.
 QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
+QString MakeTmpRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 // A replacement after a clash: the same draw and check once more.
 QString RetryRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString RetryTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});

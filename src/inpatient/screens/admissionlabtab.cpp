@@ -384,12 +384,13 @@ void AdmissionLabTab::Save_Click() {
         const QString donorName = m_screen.labDonorBox()->currentText().trimmed();
         o.displayName = o.donor && !donorName.isEmpty() ? donorName : m_screen.patientName();
         o.removedTokens = m_removed;
-        const frame::SaveOutcome<int> outcome = m_lab.save(o, frame::SaveContext::fromSession());
+        const frame::SaveOutcome<reception::SavedCharges> outcome =
+            reception::saveCharges(m_lab.document(o), frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        const int order = *outcome.saved();
+        const int order = outcome.saved() ? outcome.saved()->labNo : 0;
         if (order == 0) return;  // nothing was in the list
         st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
         showLabNumber(order);

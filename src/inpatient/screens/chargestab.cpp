@@ -155,9 +155,9 @@ void ChargesTab::cutDiscountToRate() {
     if (amountIn(txtDisc) > amountIn(txtRate)) txtDisc->setText(amountIn(txtRate).toString(0));
 }
 
-void ChargesTab::takeCharge(const GeneralCharge &charge) {
-    m_chosenSerial = charge.serial;
-    txtCode->setText(QString::number(charge.serial));
+void ChargesTab::takeCharge(const reception::GeneralCharge &charge) {
+    m_chosenSerial = charge.code;
+    txtCode->setText(QString::number(charge.code));
     txtName->setText(charge.name);
     txtRate->setText(charge.rate.toString(0));
     txtDisc->setText(QStringLiteral("0"));
@@ -176,13 +176,13 @@ void ChargesTab::Code_KeyPress() {
     frame::guard([this] {
         const QString typed = txtCode->text().trimmed();
         if (typed.isEmpty()) return;
-        const QList<GeneralCharge> found = m_charges.find(typed);
+        const QList<reception::GeneralCharge> found = m_list.find(typed);
         if (found.isEmpty()) return;
         if (found.size() == 1) {
             takeCharge(found.first());
             return;
         }
-        frame::FillGrid(m_charges.pickList(typed), MsExp);
+        frame::FillGrid(m_list.pickList(typed), MsExp);
         MsExp->setColWidth(0, 0);
         MsExp->setColWidths(1, {500, 0, 3100, 1650, 840, 600});
         for (int row = 1; row < MsExp->Rows(); ++row) {
@@ -199,8 +199,8 @@ void ChargesTab::PickList_KeyPress() {
     frame::guard([this] {
         const int row = MsExp->Row();
         if (row < 1 || row >= MsExp->Rows()) return;
-        GeneralCharge c;
-        c.serial = MsExp->TextMatrix(row, picked::Serial).toInt();
+        reception::GeneralCharge c;
+        c.code = MsExp->TextMatrix(row, picked::Serial).toInt();
         c.account = MsExp->TextMatrix(row, picked::Account).toInt();
         c.name = MsExp->TextMatrix(row, picked::Name);
         c.rate = db::Money::fromString(MsExp->TextMatrix(row, picked::Amount));
@@ -217,7 +217,7 @@ void ChargesTab::Add_Click() {
         st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
         const QString typed = txtCode->text().trimmed();
         if (typed.isEmpty()) return;
-        const std::optional<GeneralCharge> charge = m_charges.charge(typed.toInt());
+        const std::optional<reception::GeneralCharge> charge = m_list.charge(typed.toInt());
         if (!charge) {
             ui::message(QStringLiteral("Expenses with given code does not exist."), QStringLiteral("Exp"), ui::Icon::Critical);
             txtCode->setFocus();
@@ -225,7 +225,7 @@ void ChargesTab::Add_Click() {
         }
         // A serial typed without Enter takes its own name, rate and account, never those left
         // in the boxes by the charge looked up before.
-        if (charge->serial != m_chosenSerial) {
+        if (charge->code != m_chosenSerial) {
             const QString discount = txtDisc->text();
             takeCharge(*charge);
             txtDisc->setText(discount.trimmed().isEmpty() ? QStringLiteral("0") : discount);
@@ -238,14 +238,19 @@ void ChargesTab::Add_Click() {
         if (ui::question(QStringLiteral("Do you want to save the expense?"), QStringLiteral("Expense")) != ui::Answer::Yes) return;
         ChargeEntry e;
         e.prNo = st.CurrentPrNo;
-        e.serial = charge->serial;
+        e.serial = charge->code;
         e.name = txtName->text();
         e.account = txtAccount->text().toInt();
         e.rate = amountIn(txtRate);
         e.discount = amountIn(txtDisc);
         e.consultant = m_screen.consultant();
         e.receiptToken = st.ReceiptToken;
-        st.AdmissionSession = m_charges.add(e, frame::SaveContext::fromSession());
+        const frame::SaveOutcome<reception::SavedCharges> outcome =
+            reception::saveCharges(AdmissionCharges::document(e), frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
         FillChargesList();
         m_screen.RefreshLedger();
         cmdClear->setFocus();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "inpatient/admissioncharges.h"
+#include "reception/generalcharges.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,12 +44,13 @@ protected:
 
 private:
     void build();
-    void takeCharge(const GeneralCharge &charge);
+    void takeCharge(const reception::GeneralCharge &charge);
     void showNet();
     void cutDiscountToRate();
 
     frmPatAdmission &m_screen;
     AdmissionCharges m_charges;
+    reception::GeneralChargeList m_list{reception::ChargeDesk::Admission};
     int m_chosenSerial = 0;  // the serial whose name, rate and account the boxes hold
     bool m_enabled = false;
 };

@@ -187,9 +187,10 @@ void DiagnosticsTab::Save_Click() {
     frame::guard([this] {
         AdmissionScreenState &st = m_screen.state();
         MsDiagnostics->commitPending();
-        const reception::MaybeRefusal refused =
-            m_diagnostics.save({st.CurrentPrNo, st.DiagnosticsToken, m_screen.consultant(), m_removed}, frame::SaveContext::fromSession());
-        if (refused) {
+        const frame::SaveOutcome<reception::SavedCharges> outcome =
+            reception::saveCharges(m_diagnostics.lines().document({st.CurrentPrNo, st.DiagnosticsToken, m_screen.consultant(), m_removed}),
+                                   frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }

@@ -42,6 +42,8 @@ public:
     void cmdGroupAccounts_Click();
     void cmdPrintList_Click();
 
+private:
+    // Controls, by their names on the screen.
     QTabWidget *SSTab1 = nullptr, *SSTab2 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
@@ -63,7 +65,6 @@ public:
     QPushButton *cmdPrintList = nullptr, *cmdClose = nullptr, *cmdClose2 = nullptr;
     QPushButton *cmdLabReport = nullptr, *cmdSpDgReport = nullptr, *cmdGroupAccounts = nullptr, *cmdAccountsPrint = nullptr;
 
-private:
     void buildControls();
     void showState(int state, const QVariantMap &row);
 

@@ -565,7 +565,7 @@ void frmPatAdmission::CmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        if (const reception::MaybeRefusal refused = deleteAdmission(m_state.CurrentVisitSno, db::mainConnection())) {
+        if (const std::optional<frame::Refusal> refused = deleteAdmission(m_state.CurrentVisitSno, db::mainConnection())) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }

@@ -220,13 +220,13 @@ void frmRooms::cmdDelete_Click() {
         const qint64 type = grid->TextMatrix(row, 1).toLongLong();
         const qint64 room = tab == TypesTab ? 0 : grid->TextMatrix(row, 3).toLongLong();
         const qint64 bed = tab == BedsTab ? grid->TextMatrix(row, 5).toLongLong() : 0;
-        const MaybeRefusal used = tab == TypesTab ? m_store.typeInUse(type) : tab == RoomsTab ? m_store.roomInUse(type, room)
+        const std::optional<Refusal> used = tab == TypesTab ? m_store.typeInUse(type) : tab == RoomsTab ? m_store.roomInUse(type, room)
                                                                                             : m_store.bedInUse(type, room, bed);
         if (used) return showRefusal(*used, false);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        const MaybeRefusal refused = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
+        const std::optional<Refusal> refused = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
                                                                                                 : m_store.removeBed(type, room, bed);
         if (refused) return showRefusal(*refused, false);
         if (tab == TypesTab) fillTypes();

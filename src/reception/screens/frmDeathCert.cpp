@@ -101,7 +101,7 @@ DeathParticulars frmDeathCert::typed() const {
 }
 
 bool frmDeathCert::ValidateDeathCert() {
-    const MaybeRefusal refusal = DeathCertificateStore::validate(typed());
+    const std::optional<Refusal> refusal = DeathCertificateStore::validate(typed());
     if (!refusal) return true;
     ui::message(refusal->text, refusal->title, ui::Icon::Critical);
     if (auto *box = findChild<QLineEdit *>(refusal->field)) box->setFocus();

@@ -117,14 +117,14 @@ void frmDepartment::WanButton3_Click() {
     const qint64 depId = selectedDepartment();
     if (depId == 0) return;
     frame::guard([&] {
-        if (const MaybeRefusal used = m_store.inUse(depId)) {
+        if (const std::optional<Refusal> used = m_store.inUse(depId)) {
             ui::message(used->text, used->title, ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (const MaybeRefusal refusal = m_store.remove(depId)) {
+        if (const std::optional<Refusal> refusal = m_store.remove(depId)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }

@@ -470,7 +470,7 @@ void frmPatient::CmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
-        if (const MaybeRefusal refusal = deleteVisit(m_saved, frame::SaveContext::fromSession(), db::mainConnection())) {
+        if (const std::optional<Refusal> refusal = deleteVisit(m_saved, frame::SaveContext::fromSession(), db::mainConnection())) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }

@@ -396,7 +396,6 @@ void LabTab::WanButton3_Click() {
         MsTest->commitPending();
         const Visit v = visit();
         LabTabSave tab;
-        tab.computer = frame::session().computerName;
         tab.prNo = v.prNo;
         if (LabOrderIsNew) showOrderNumber(m_orders.expectedNumber());
         tab.order = LabOrderNumber;
@@ -407,16 +406,16 @@ void LabTab::WanButton3_Click() {
         tab.discount = db::Money::fromUnits(numberIn(Text23));
         tab.patientName = v.patientName;
         tab.removedTokens = m_removed;
-        const frame::SaveOutcome<int> outcome = saveLabTab(tab, frame::SaveContext::fromSession(), db::mainConnection());
+        const frame::SaveOutcome<SavedCharges> outcome = saveCharges(m_orders.document(tab), frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
         m_removed.clear();
-        if (const int *order = outcome.saved()) {
+        if (const SavedCharges *saved = outcome.saved()) {
             // An emptied order is gone: the tab starts a new one.
-            LabOrderIsNew = *order == 0;
-            showOrderNumber(*order == 0 ? m_orders.expectedNumber() : *order);
+            LabOrderIsNew = saved->labNo == 0;
+            showOrderNumber(saved->labNo == 0 ? m_orders.expectedNumber() : saved->labNo);
         }
         m_visitLoaded = true;
         FillLabOrderList();

@@ -43,7 +43,7 @@ db::Money typedAmount(const QLineEdit *box) { return db::Money::fromString(box->
 }  // namespace
 
 OtherChargesTab::OtherChargesTab(ChargeTabHost host, QWidget *parent)
-    : QWidget(parent), m_host(std::move(host)), m_store(frame::session().computerName) {
+    : QWidget(parent), m_host(std::move(host)), m_store(frame::session().computerName), m_list(ChargeDesk::Reception) {
     setObjectName(QStringLiteral("OtherCharges"));
     build();
 }
@@ -203,13 +203,13 @@ void OtherChargesTab::showNet() { Text31->setText((typedAmount(Text29) - typedAm
 void OtherChargesTab::Text32_KeyPress() {
     frame::guardField(Text32, [this] {
         if (Text32->text().trimmed().isEmpty()) return;
-        const QList<GeneralCharge> found = m_store.find(Text32->text());
+        const QList<GeneralCharge> found = m_list.find(Text32->text());
         if (found.isEmpty()) {
             Text32->setFocus();
         } else if (found.size() == 1) {
             takeCharge(found.first());
         } else {
-            frame::FillGrid(m_store.pickList(Text32->text()), MSExp);
+            frame::FillGrid(m_list.pickList(Text32->text()), MSExp);
             MSExp->setColWidths(1, {500, 0, 3100, 1650, 840, 600});
             MSExp->show();
             MSExp->setRow(1);
@@ -222,8 +222,12 @@ void OtherChargesTab::MSExp_KeyPress() {
     frame::guard([this] {
         const int row = MSExp->Row();
         if (row < 1) return;
-        takeCharge({MSExp->TextMatrix(row, 1).toInt(), MSExp->TextMatrix(row, 3), db::Money::fromString(MSExp->TextMatrix(row, 5)),
-                    MSExp->TextMatrix(row, 6).toInt() == 1});
+        GeneralCharge picked;
+        picked.code = MSExp->TextMatrix(row, 1).toInt();
+        picked.name = MSExp->TextMatrix(row, 3);
+        picked.rate = db::Money::fromString(MSExp->TextMatrix(row, 5));
+        picked.editable = MSExp->TextMatrix(row, 6).toInt() == 1;
+        takeCharge(picked);
         MSExp->setRows(1);
         MSExp->hide();
     });
@@ -231,7 +235,6 @@ void OtherChargesTab::MSExp_KeyPress() {
 
 int OtherChargesTab::readSession() {
     m_openSession = frame::openSession(frame::CashDesk::Reception);
-    frame::session().settings.receptionSession = m_openSession;
     return m_openSession;
 }
 
@@ -245,13 +248,13 @@ void OtherChargesTab::WB4_Click() {
         const int session = readSession();
         const QString code = Text32->text().trimmed();
         if (code.isEmpty()) return;
-        if (!m_store.charge(code.toInt())) {
+        if (!m_list.charge(code.toInt())) {
             ui::message(QStringLiteral("Expenses with given code does not exist."), QStringLiteral("Exp"), ui::Icon::Critical);
             Text32->setFocus();
             return;
         }
-        const OtherChargeEntry entry{m_editing ? LbRNDt1E->text() : m_store.newToken(), code.toInt(), Text28->text().trimmed(),
-                                     typedAmount(Text29), typedAmount(Text30)};
+        const OtherChargeEntry entry{m_editing ? m_editingSerial : 0, code.toInt(), Text28->text().trimmed(), typedAmount(Text29),
+                                     typedAmount(Text30)};
         if (entry.rate < entry.discount) {
             ui::message(QStringLiteral("Discount should not be greater than total price."), QStringLiteral("Disc???"), ui::Icon::Critical);
             Text30->setFocus();
@@ -259,7 +262,7 @@ void OtherChargesTab::WB4_Click() {
         }
         const VisitOnScreen visit = m_host.visit();
         if (!m_editing) {
-            LbRNDt1E->setText(entry.token);
+            LbRNDt1E->clear();
             if (m_store.addedOn(visit.prNo, entry.code, ui::Clock::today()) &&
                 ui::question(QStringLiteral("The Same expenses already added today. Do you want to add another one also?"),
                              QStringLiteral("Duplicated")) != ui::Answer::Yes)
@@ -299,9 +302,10 @@ void OtherChargesTab::WB12_Click() {
         Text28->setText(line->entry.name);
         Text29->setText(line->entry.rate.toString(0));
         Text30->setText(line->entry.discount.toString(0));
-        const std::optional<GeneralCharge> charge = m_store.charge(line->entry.code);
+        const std::optional<GeneralCharge> charge = m_list.charge(line->entry.code);
         Text29->setReadOnly(!(charge && charge->editable && hasRight(Right::ReceptionEdit)));
-        LbRNDt1E->setText(line->entry.token);
+        LbRNDt1E->setText(line->token);
+        m_editingSerial = line->entry.serial;
         m_editing = true;
         changed();
     });
@@ -330,10 +334,15 @@ void OtherChargesTab::WB10_Click() {
         if (m_saved) return;
         const VisitOnScreen visit = m_host.visit();
         if (visit.sno == 0) return;
-        const MaybeRefusal refused = m_store.save(visit.prNo, visit.consultant, frame::SaveContext::fromSession());
-        if (refused) {
+        const frame::SaveOutcome<SavedCharges> outcome =
+            saveCharges(m_store.document(visit.prNo, visit.consultant), frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
+        }
+        if (const SavedCharges *saved = outcome.saved()) {
+            m_store.takeTokens(visit.prNo, saved->lineTokens);
+            FillOtherGrid();
         }
         ui::message(QStringLiteral("Saved"), QStringLiteral("Save"), ui::Icon::Information);
         if (m_host.accountsChanged) m_host.accountsChanged();

@@ -8,6 +8,7 @@
 //   OtherCharges->LoadOtherCharges();             // the visit load
 #include <QWidget>
 
+#include "reception/generalcharges.h"
 #include "reception/otherchargestore.h"
 #include "reception/screens/chargetabhost.h"
 
@@ -64,6 +65,8 @@ private:
 
     ChargeTabHost m_host;
     OtherChargeStore m_store;
+    GeneralChargeList m_list;
+    int m_editingSerial = 0;
     int m_openSession = 0;
     bool m_saved = true;      // OtherChargesSaved
     bool m_editing = false;   // EditingOtherLine

@@ -174,9 +174,9 @@ void SpecialDiagTab::WanButton11_Click() {
         DgGen->commitPending();
         const VisitOnScreen visit = m_host.visit();
         if (visit.sno == 0) return;
-        const MaybeRefusal refused =
-            m_store.save({visit.prNo, visit.diagnosticsToken, visit.consultant, m_removed}, frame::SaveContext::fromSession());
-        if (refused) {
+        const frame::SaveOutcome<SavedCharges> outcome = saveCharges(m_store.document({visit.prNo, visit.diagnosticsToken, visit.consultant, m_removed}),
+                                                                     frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }

@@ -1,0 +1,217 @@
+#include "reception/chargesave.h"
+
+#include <QSet>
+
+#include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/posting.h"
+#include "platform/db/dialect.h"
+#include "platform/db/transaction.h"
+#include "reception/chargeposting.h"
+#include "reception/laborder.h"
+#include "reception/specialdiagstore.h"
+#include "reception/visitsave.h"
+
+namespace reception {
+
+int chargeLocation(ChargeDesk desk, ChargeKind kind) {
+    namespace Loc = frame::Loc;
+    switch (kind) {
+    case ChargeKind::General: return desk == ChargeDesk::Reception ? Loc::OpdOtherCharges : Loc::Admission;
+    case ChargeKind::Laboratory: return desk == ChargeDesk::Reception ? Loc::OpdLaboratory : Loc::AdmissionLaboratory;
+    case ChargeKind::Diagnostics: return desk == ChargeDesk::Reception ? Loc::OpdSpecialDiagnostics : Loc::AdmissionSpecialDiagnostics;
+    }
+    return 0;
+}
+
+int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
+
+frame::CashDesk cashDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? frame::CashDesk::Reception : frame::CashDesk::Admission; }
+
+ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind) {
+    ChargeDocument d;
+    d.desk = desk;
+    d.kind = kind;
+    d.loc = chargeLocation(desk, kind);
+    return d;
+}
+
+ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind, const QString &prNo, const QString &voucherToken, int consultant,
+                              const QStringList &removedTokens) {
+    ChargeDocument d = chargeDocument(desk, kind);
+    d.prNo = prNo;
+    d.voucherToken = voucherToken;
+    d.consultant = consultant;
+    d.removedTokens = removedTokens;
+    return d;
+}
+
+ChargeDesk deskOfWork(int work) { return work == workDesk(ChargeDesk::Admission) ? ChargeDesk::Admission : ChargeDesk::Reception; }
+
+namespace {
+
+// The scope of the document's rows: the visit's rows of the code, of one order when it names one.
+QString scopeCondition(const ChargeDocument &d) {
+    return d.labNo != 0 ? QStringLiteral("PRNO = ? and LOC = ? and LabNO = ?") : QStringLiteral("PRNO = ? and LOC = ?");
+}
+QVariantList scopeParams(const ChargeDocument &d) {
+    QVariantList params{d.prNo, d.loc};
+    if (d.labNo != 0) params << d.labNo;
+    return params;
+}
+
+QSet<QString> storedTokens(const ChargeDocument &d, db::Connection &c) {
+    QSet<QString> tokens;
+    db::Result r = c.query(QStringLiteral("select TmpRNDT from PAccount where ") + scopeCondition(d), scopeParams(d));
+    while (r.next()) tokens.insert(r.value(0).toString());
+    return tokens;
+}
+
+// The rows stored are exactly those this desk knows: each stored line's row is there, and every
+// row there is one of its lines or one it removed. A stay's general charges are added one at a
+// time beside its receipts and room charges: a row added elsewhere is no conflict there.
+bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
+    const QSet<QString> stored = storedTokens(d, c);
+    QSet<QString> known(d.removedTokens.begin(), d.removedTokens.end());
+    for (const ChargeLine &line : d.lines) {
+        if (line.stored && !stored.contains(line.token)) return false;  // removed at another desk
+        known.insert(line.token);
+    }
+    if (d.desk == ChargeDesk::Admission && d.kind == ChargeKind::General) return true;
+    for (const QString &token : stored)
+        if (!known.contains(token)) return false;  // added at another desk
+    return true;
+}
+
+// Two desks saving one visit's charges take turns from here, so that the second reads the rows
+// the first left: the visit's row is locked until the transaction ends.
+void lockVisit(const ChargeDocument &d, db::Connection &c) {
+    c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {d.prNo});
+}
+
+frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
+
+// A removed line of a closed session would change that session's cash: the save refuses it
+// whatever the desk let through.
+std::optional<frame::Refusal> closedSessionRemoved(const ChargeDocument &d, int session, db::Connection &c) {
+    for (const QString &token : d.removedTokens) {
+        const QVariant charged = c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"),
+                                          {d.prNo, d.loc, token});
+        if (charged.isValid() && !charged.isNull() && charged.toInt() != session)
+            return frame::Refusal{{}, PreviousSessionRemovalText, QStringLiteral("Delete")};
+    }
+    return std::nullopt;
+}
+
+QString voucherOf(const ChargeDocument &d, const ChargeLine &line) { return d.lineIsVoucher() ? line.token : d.voucherToken; }
+
+// The voucher token and the tokens of new lines, drawn in the save's transaction.
+void drawTokens(ChargeDocument &d, db::Connection &c) {
+    const auto draw = [&c] { return frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")); };
+    if (d.voucherToken.trimmed().isEmpty() && !d.lineIsVoucher()) d.voucherToken = draw();
+    QSet<QString> taken;
+    for (ChargeLine &line : d.lines) {
+        while (line.token.trimmed().isEmpty() || taken.contains(line.token)) line.token = draw();
+        taken.insert(line.token);
+    }
+}
+
+void removeLine(const ChargeDocument &d, const QString &token, db::Connection &c) {
+    if (!d.onAccount()) frame::VoidReceptionCharge(token, c);
+    c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"), {d.prNo, d.loc, token});
+}
+
+void writeLedgerRow(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx, db::Connection &c) {
+    const QVariant present = c.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"),
+                                      {d.prNo, d.loc, line.token});
+    if (present.toInt() == 0)
+        c.execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, RNDT, TmpRNDT, ChmT, SNO2, dat) values (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                  {d.prNo, d.loc, line.account, line.details, voucherOf(d, line), line.token,
+                   line.serial2 ? QVariant(*line.serial2) : QVariant(), ctx.day});
+    // A charge on account and an other charge keep the day they were made; a paid test or
+    // diagnostic is dated by its last receipt.
+    const bool redated = !d.onAccount() && !d.lineIsVoucher();
+    const QString dated = redated ? QStringLiteral("dat = ?, ") : QString();
+    QVariantList params{line.account, line.details, d.labNo};
+    if (redated) params << ctx.day;
+    params << line.price.toVariant() << line.discount.toVariant() << line.net().toVariant()
+           << (d.onAccount() ? db::Money() : line.net()).toVariant() << (line.code.isEmpty() ? QVariant() : QVariant(line.code)) << ctx.desk
+           << ctx.userId << line.refNo << d.consultant << line.session << line.prints << d.prNo << d.loc << line.token;
+    c.execute(QStringLiteral("update PAccount set ActNo = ?, Details = ?, LabNO = ?, ") + dated +
+                  QStringLiteral("Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, CODE = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, "
+                                 "SnID = ?, Prints = ? where PRNO = ? and LOC = ? and TmpRNDT = ?"),
+              params);
+}
+
+void postLine(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx, db::Connection &c) {
+    frame::TransactionParams shared =
+        chargeLineParams(ctx, d.loc, d.prNo, voucherOf(d, line), line.narration, line.serial, line.session, line.token);
+    if (line.party) shared.PrD = *line.party;
+    shared.LbN = d.labNo;
+    frame::TransactionPair pair = frame::makePair(shared, frame::CashAccount, line.account, line.net());
+    if (!line.creditNarration.isEmpty()) pair.credit.Dsc = line.creditNarration;
+    frame::UpdateTransactions(pair, c);
+}
+
+// The rows of the document: removed lines go, lines of the open session are written, a line of a
+// closed session stays as charged.
+void writeChargeRows(const ChargeDocument &d, int session, const frame::SaveContext &ctx, db::Connection &c) {
+    for (const QString &token : d.removedTokens) removeLine(d, token, c);
+    if (d.lines.isEmpty() && !d.onAccount()) frame::VoidReceptionCharges(d.prNo, d.loc, d.labNo, c);
+    for (const ChargeLine &line : d.lines) {
+        if (line.session != session) continue;
+        writeLedgerRow(d, line, ctx, c);
+        if (!d.onAccount()) postLine(d, line, ctx, c);
+    }
+}
+
+bool isEmpty(const ChargeDocument &d) {
+    const bool storedOrder = d.order && !d.order->isNew;
+    return d.lines.isEmpty() && d.removedTokens.isEmpty() && !storedOrder;
+}
+
+// A stay's general charge is stamped with the admission session open now, or none: it moves no
+// cash, and the desk charges a stay even before its cashier opens.
+bool needsSession(const ChargeDocument &d) { return !(d.desk == ChargeDesk::Admission && d.kind == ChargeKind::General); }
+
+}  // namespace
+
+frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, const frame::SaveContext &context, db::Connection &c) {
+    if (isEmpty(document)) return {};
+    frame::SaveContext ctx = context;
+    ctx.cashDesk = cashDesk(document.desk);
+    ChargeDocument d = document;
+
+    db::Transaction tx(c);
+    const int session = ctx.openSession(c);
+    if (session == 0 && needsSession(d)) return frame::Refusal{{}, NoSessionText, QStringLiteral("Session")};
+    lockVisit(d, c);
+    for (ChargeLine &line : d.lines)
+        if (!line.stored && line.session == 0) line.session = session;
+    const bool newOrder = d.order && d.order->isNew;
+    if (!newOrder && !storedAsLoaded(d, c)) return changedElsewhere();
+    if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
+    drawTokens(d, c);
+
+    bool orderEmptied = false;
+    if (d.order) {
+        if (d.lines.isEmpty()) {
+            if (std::optional<frame::Refusal> refused = refuseLabOrderRemoval(d, c)) return *refused;
+            orderEmptied = true;
+        } else {
+            d.labNo = writeLabOrder(d, ctx, c);  // the laboratory order's writes
+            if (d.labNo == 0) return changedElsewhere();
+        }
+    }
+    writeChargeRows(d, session, ctx, c);
+    if (orderEmptied) removeLabOrder(d, c);
+    if (d.kind == ChargeKind::Diagnostics) reloadDiagnosticLines(ctx.desk, d.desk, d.prNo, c);
+
+    SavedCharges saved{d.voucherToken, {}, orderEmptied ? 0 : d.labNo};
+    for (const ChargeLine &line : d.lines) saved.lineTokens << line.token;
+    tx.commit();
+    return saved;
+}
+
+}  // namespace reception

@@ -1,0 +1,109 @@
+#pragma once
+// The one save of a visit's or a stay's charges, whichever desk and kind: the reception's other
+// charges, laboratory tests and special diagnostics, and the admission's general charges,
+// laboratory tests and special diagnostics. Every line is one ledger row (PAccount) found again
+// by its line token, so that a second save rewrites it instead of adding; at the reception each
+// row also takes one journal pair, while a stay's rows wait on its account for the discharge.
+//
+//   reception::ChargeDocument doc = reception::chargeDocument(ChargeDesk::Reception, ChargeKind::Diagnostics);
+//   doc.prNo = prNo; doc.voucherToken = token; doc.lines = lines; doc.removedTokens = removed;
+//   const auto outcome = reception::saveCharges(doc, frame::SaveContext::fromSession(), db::mainConnection());
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace reception {
+
+enum class ChargeDesk { Reception, Admission };
+enum class ChargeKind { General, Laboratory, Diagnostics };
+
+// The ledger code (LOC) of a desk's charges of a kind.
+int chargeLocation(ChargeDesk desk, ChargeKind kind);
+// The Desk column of the work tables both desks share (1 reception, 2 admission).
+int workDesk(ChargeDesk desk);
+// The cash desk whose session a desk's charges are stamped with.
+frame::CashDesk cashDesk(ChargeDesk desk);
+
+struct ChargeLine {
+    QString token;          // TmpRNDT of the work line, ledger row and journal pair; blank: drawn by the save
+    int account = 0;        // the title charged (ActNo)
+    QString details;        // the ledger row's Details
+    QString code;           // the ledger row's CODE
+    QString narration;      // the journal's debit leg (and credit leg unless creditNarration says otherwise)
+    QString creditNarration;
+    db::Money price, discount;
+    int serial = 0;         // the journal's RSNO
+    int refNo = 0;          // the ledger row's RefNO
+    std::optional<int> serial2;   // the ledger row's SNO2, written when the row is added
+    std::optional<qint64> party;  // the journal's PerID; the visit's party number when not given
+    int session = 0;        // the cash session it was charged in; 0 on a new line: the one open at the save
+    int prints = 0;
+    int tsno = 0;           // a laboratory test's catalogue number (its result lines)
+    bool stored = false;    // loaded from its ledger row (not added since the load)
+    db::Money net() const { return price - discount; }
+};
+
+// The laboratory order a laboratory document's tests belong to.
+struct LabOrderHeader {
+    bool isNew = true;       // the header is inserted and takes the number the database gives
+    db::Money price, discount;  // the entry boxes' values (BillT, Disc)
+    QString patientName;     // DispName
+    bool donor = false;      // isDnr: the order is for a blood donor
+    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
+    bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
+};
+
+struct ChargeDocument {
+    ChargeDesk desk = ChargeDesk::Reception;
+    ChargeKind kind = ChargeKind::General;
+    int loc = 0;              // chargeLocation(desk, kind)
+    QString prNo;
+    QString voucherToken;     // RNDT of the rows and pairs; blank: drawn by the save
+    int consultant = 0;       // EID
+    int labNo = 0;            // the laboratory order the rows belong to (the expected number of a new one); 0: none
+    QList<ChargeLine> lines;  // every line of the document at this desk
+    QStringList removedTokens;  // stored lines removed at this desk since the load
+    std::optional<LabOrderHeader> order;  // the order's header, when the save writes the order too
+
+    // A reception's other charge is a voucher of its own, under its line token.
+    bool lineIsVoucher() const { return desk == ChargeDesk::Reception && kind == ChargeKind::General; }
+    // A stay's charges are settled at discharge: rows without pairs, nothing received.
+    bool onAccount() const { return desk == ChargeDesk::Admission; }
+};
+
+ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind);
+// The same for the visit: its PR number, the voucher, the consultant, the stored lines removed.
+ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind, const QString &prNo, const QString &voucherToken, int consultant,
+                              const QStringList &removedTokens = {});
+// The desk whose work lines carry this Desk column value.
+ChargeDesk deskOfWork(int workDesk);
+
+struct SavedCharges {
+    QString voucherToken;
+    QStringList lineTokens;  // the document's lines' tokens, in line order (as a laboratory order renumbered them)
+    int labNo = 0;           // the laboratory order; 0 when the save left none (an emptied order)
+};
+
+// Refusal when another desk changed the same charges since this desk loaded them.
+inline const QString ChargesChangedElsewhereText =
+    QStringLiteral("These charges were changed at another desk since they were loaded. Load the visit again and repeat the changes.");
+
+// Refusal when a removed line was charged in a session closed since.
+inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete record of previous session.");
+
+// One transaction. Lines removed at this desk lose their ledger row (and pair); every line of the
+// open session gets its row (and pair) written; a line of a closed session stays as charged.
+// Refused, writing nothing, when no cash session is open, when a removed line is of a closed
+// session, or when the stored rows are not the
+// ones this desk loaded: a row nobody here loaded (added at another desk) or a loaded row that
+// is gone (removed there). A document with neither lines nor removals is empty: nothing saved.
+frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, const frame::SaveContext &context,
+                                             db::Connection &connection);
+
+}  // namespace reception

@@ -1,0 +1,370 @@
+// The one charge save of both desks: ledger rows (and, at the reception, journal pairs) keyed by
+// the line token, removed lines voided, closed-session lines kept, another desk's changes
+// refused, whichever desk, kind and session; and two desks saving one visit's charges at once.
+#include <QtTest>
+
+#include <QRegularExpression>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "frame/core/session.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/posting.h"
+#include "platform/db/connection.h"
+#include "reception/chargesave.h"
+#include "platform/db/transaction.h"
+#include "support/blockeddesk.h"
+#include "support/postings.h"
+#include "support/savecontext.h"
+#include "support/testdb.h"
+#include "support/workstation.h"
+
+using db::Money;
+
+namespace {
+
+db::Connection &conn() { return db::mainConnection(); }
+const QString Pr = QStringLiteral("202403-00012");
+const QString Voucher = QStringLiteral("VOUCHER-TOKEN-000001");
+constexpr int Head = frame::MedicalServicesAccount;
+
+frame::SaveContext ctx() { return testsupport::saveContext(7, "DESK-A", testsupport::Workstation::defaultMoment()); }
+
+reception::ChargeLine line(const QString &token, int serial, const QString &price, const QString &discount = "0") {
+    reception::ChargeLine l;
+    l.token = token;
+    l.account = Head;
+    l.details = "Test " + token;
+    l.code = "C" + token;
+    l.narration = "Cash Debit to Test " + token + " for (PRNo: " + Pr + ")";
+    l.price = Money::fromString(price);
+    l.discount = Money::fromString(discount);
+    l.serial = serial;
+    l.refNo = serial;
+    l.session = 1;
+    l.prints = 2;
+    return l;
+}
+
+reception::ChargeDocument labSave(const QList<reception::ChargeLine> &lines, int order = 5) {
+    reception::ChargeDocument s = reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::Laboratory);
+    s.prNo = Pr;
+    s.voucherToken = Voucher;
+    s.labNo = order;
+    s.consultant = 3;
+    s.lines = lines;
+    return s;
+}
+
+// Every stored line of a save: as loaded again at the same desk.
+reception::ChargeDocument reloaded(reception::ChargeDocument s) {
+    for (reception::ChargeLine &l : s.lines) l.stored = true;
+    return s;
+}
+
+QStringList ledger() {
+    QStringList rows;
+    db::Result r = conn().query("select TmpRNDT, ActNo, RefNO, CODE, Amount, Disc, AmountIn, AmtRec, LabNO, RNDT, ChmT, Prints, EID, SnID, "
+                                "CompN, UID from PAccount order by TmpRNDT");
+    while (r.next()) {
+        QStringList cells;
+        for (int i = 0; i < 16; ++i)
+            cells << ((i >= 4 && i <= 7) ? Money::fromVariant(r.value(i)).toString() : r.value(i).toString());
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+QStringList journal() {
+    return testsupport::postings("", {}, {"TmpRNDT", "AccTID", "RefID", "DR", "CR", "RSNO", "PerID", "LabNo", "LOC", "RNDT", "SnID", "Description"},
+                                 "TmpRNDT, AccTID");
+}
+
+bool saves(const reception::ChargeDocument &document, const frame::SaveContext &context, db::Connection &c) {
+    return reception::saveCharges(document, context, c).isSaved();
+}
+
+
+using reception::ChargeDesk;
+using reception::ChargeKind;
+
+// A desk's document of a kind with these lines, on the visit (its party number and its order 5
+// for tests), under the voucher token.
+reception::ChargeDocument documentOf(ChargeDesk desk, ChargeKind kind, const QList<reception::ChargeLine> &lines) {
+    reception::ChargeDocument d = reception::chargeDocument(desk, kind);
+    d.prNo = Pr;
+    d.voucherToken = Voucher;
+    d.labNo = kind == ChargeKind::Laboratory ? 5 : 0;
+    d.consultant = 3;
+    d.lines = lines;
+    return d;
+}
+
+// "LOC:details:amount:disc:net:received:session" of the visit's rows, by line token.
+QStringList chargedRows() {
+    QStringList rows;
+    db::Result r = conn().query("select LOC, Details, Amount, Disc, AmountIn, AmtRec, SnID from PAccount where PRNO = ? order by Details", {Pr});
+    while (r.next())
+        rows << QStringList{r.value(0).toString(), r.value(1).toString(), Money::fromVariant(r.value(2)).toString(0),
+                            Money::fromVariant(r.value(3)).toString(0), Money::fromVariant(r.value(4)).toString(0),
+                            Money::fromVariant(r.value(5)).toString(0), r.value(6).toString()}
+                    .join(u':');
+    return rows;
+}
+
+void closeTheSession(ChargeDesk desk) {
+    const int cashDesk = desk == ChargeDesk::Reception ? 1 : 2;
+    conn().execute("update AccSessions set Act = 0 where SecID = ?", {cashDesk});
+    conn().execute("insert into AccSessions (SNID, SecID, Act) values (2, ?, 1)", {cashDesk});
+}
+
+QString narration(const QString &token) { return "Cash Debit to Test " + token + " for (PRNo: " + Pr + ")"; }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(reception::ChargeDesk)
+Q_DECLARE_METATYPE(reception::ChargeKind)
+
+class TestChargeSave : public QObject {
+    Q_OBJECT
+    std::optional<testsupport::Workstation> ws;
+
+private slots:
+    void init() {
+        testdb::fresh();
+        ws.emplace("DESK-A");
+        frame::session().userId = 7;
+    }
+    void cleanup() { ws.reset(); }
+
+    // One ledger row and one pair per line; a second save of the same lines changes nothing.
+    void linesBecomeRowsAndPairs() {
+        const auto save = labSave({line("LINE-A", 1, "300", "50"), line("LINE-B", 2, "120")});
+        QVERIFY(saves(save, ctx(), conn()));
+        const QStringList rows = {"LINE-A|100|1|CLINE-A|300.00|50.00|250.00|250.00|5|" + Voucher + "|0|2|3|1|DESK-A|7",
+                                  "LINE-B|100|2|CLINE-B|120.00|0.00|120.00|120.00|5|" + Voucher + "|0|2|3|1|DESK-A|7"};
+        const QStringList pairs = {"LINE-A|100|107|0.00|250.00|1|20240312|5|3|" + Voucher + "|1|" + narration("LINE-A"),
+                                   "LINE-A|107|100|250.00|0.00|1|20240312|5|3|" + Voucher + "|1|" + narration("LINE-A"),
+                                   "LINE-B|100|107|0.00|120.00|2|20240312|5|3|" + Voucher + "|1|" + narration("LINE-B"),
+                                   "LINE-B|107|100|120.00|0.00|2|20240312|5|3|" + Voucher + "|1|" + narration("LINE-B")};
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+
+        QVERIFY(saves(reloaded(save), ctx(), conn()));
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // A line removed at this desk loses its row and keeps its pair at 0 under the voided text;
+    // the line after it, renumbered, is rewritten under its new serial.
+    void aRemovedLineIsVoided() {
+        QVERIFY(saves(labSave({line("LINE-A", 1, "300"), line("LINE-B", 2, "120")}), ctx(), conn()));
+        auto second = reloaded(labSave({line("LINE-B", 1, "120")}));
+        second.removedTokens = {"LINE-A"};
+        QVERIFY(saves(second, ctx(), conn()));
+        QCOMPARE(conn().scalar("select count(*) from PAccount").toInt(), 1);
+        QCOMPARE(conn().scalar("select RefNO from PAccount where TmpRNDT = 'LINE-B'").toInt(), 1);
+        QCOMPARE(testsupport::postings("TmpRNDT = 'LINE-A'", {}, {"DR", "CR", "Description"}),
+                 QStringList({"0.00|0.00|" + frame::VoidedChargeNarration, "0.00|0.00|" + frame::VoidedChargeNarration}));
+        QCOMPARE(testsupport::postings("TmpRNDT = 'LINE-B'", {}, {"RSNO", "DR", "CR"}, "AccTID"),
+                 QStringList({"1|0.00|120.00", "1|120.00|0.00"}));
+    }
+
+    // A charge of a closed session keeps its row and pair as they were, whatever the desk shows.
+    void aClosedSessionsLineStaysAsCharged() {
+        QVERIFY(saves(labSave({line("LINE-A", 1, "300")}), ctx(), conn()));
+        const QStringList rows = ledger(), pairs = journal();
+        conn().execute("update AccSessions set Act = 0 where SecID = 1");
+        conn().execute("insert into AccSessions (SNID, SecID, Act) values (2, 1, 1)");
+        auto later = reloaded(labSave({line("LINE-A", 1, "300", "100")}));
+        QVERIFY(saves(later, ctx(), conn()));
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // Rows this desk did not load, or loaded rows gone meanwhile, refuse the save whole.
+    void anotherDesksChangeIsRefused_data() {
+        QTest::addColumn<bool>("addedElsewhere");
+        QTest::newRow("a line added at another desk") << true;
+        QTest::newRow("a line removed at another desk") << false;
+    }
+    void anotherDesksChangeIsRefused() {
+        QFETCH(bool, addedElsewhere);
+        QVERIFY(saves(labSave({line("LINE-A", 1, "300"), line("LINE-B", 2, "120")}), ctx(), conn()));
+        // This desk loaded the order with A and B, and adds C.
+        auto here = reloaded(labSave({line("LINE-A", 1, "300", "10"), line("LINE-B", 2, "120")}));
+        here.lines << line("LINE-C", 3, "80");
+        // Meanwhile the other desk, which loaded A and B too, saves.
+        auto there = reloaded(labSave({line("LINE-A", 1, "300"), line("LINE-B", 2, "120")}));
+        if (addedElsewhere) there.lines << line("LINE-D", 3, "90");
+        else {
+            there.lines.removeLast();
+            there.removedTokens = {"LINE-B"};
+        }
+        QVERIFY(saves(there, ctx(), conn()));
+        const QStringList rows = ledger(), pairs = journal();
+
+        const auto outcome = reception::saveCharges(here, ctx(), conn());
+        const frame::Refusal *refused = outcome.refusal();
+        QVERIFY(refused);
+        QCOMPARE(refused->text, reception::ChargesChangedElsewhereText);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // The special-diagnostic kind: the item serial as party, no order, SNO2 on the new row.
+    void aPartyPerLineAndNoOrder() {
+        auto s = labSave({line("LINE-A", 1, "300")}, 0);
+        s.kind = reception::ChargeKind::Diagnostics;
+        s.loc = frame::Loc::OpdSpecialDiagnostics;
+        s.lines[0].party = 44;
+        s.lines[0].refNo = 44;
+        s.lines[0].serial2 = 1;
+        QVERIFY(saves(s, ctx(), conn()));
+        QCOMPARE(testsupport::postings("", {}, {"PerID", "LabNo", "LOC", "RSNO"}), QStringList({"44|0|7|1", "44|0|7|1"}));
+        QCOMPARE(conn().scalar("select RefNO * 100 + SNO2 from PAccount").toInt(), 4401);
+    }
+
+    // A tab saved without lines voids what its scope still has in the journal; another order's
+    // charges stay.
+    void noLinesVoidsTheScopeOnly() {
+        QVERIFY(saves(labSave({line("LINE-A", 1, "300")}, 5), ctx(), conn()));
+        QVERIFY(saves(labSave({line("LINE-B", 1, "120")}, 6), ctx(), conn()));
+        auto empty = labSave({}, 5);
+        empty.removedTokens = {"LINE-A"};
+        QVERIFY(saves(empty, ctx(), conn()));
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LabNO = 5").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LabNO = 6").toInt(), 1);
+        QCOMPARE(testsupport::postings("LabNo = 6", {}, {"DR", "CR"}, "AccTID"), QStringList({"0.00|120.00", "120.00|0.00"}));
+        QCOMPARE(testsupport::postings("LabNo = 5", {}, {"DR", "CR"}), QStringList({"0.00|0.00", "0.00|0.00"}));
+    }
+
+    // Every desk and kind, every change, in the open session and after it closed: the whole
+    // posting. A and B were charged in session 1; C is added, A's discount edited, B removed.
+    void goldenPostings_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QStringList>("rows");     // LOC replaced by "L"
+        QTest::addColumn<QStringList>("journal");  // AccTID:DR:CR:SnID
+        QTest::addColumn<QString>("refusal");
+        const QString voided = "0.00|0.00";
+        struct Kind { ChargeKind kind; const char *name; };
+        for (const Kind k : {Kind{ChargeKind::General, "general"}, Kind{ChargeKind::Laboratory, "laboratory"}, Kind{ChargeKind::Diagnostics, "diagnostics"}}) {
+            for (const ChargeDesk desk : {ChargeDesk::Reception, ChargeDesk::Admission}) {
+                const bool cash = desk == ChargeDesk::Reception;
+                const auto row = [&](const QString &name, const QString &amount, const QString &disc, const QString &net, const QString &session) {
+                    return QStringList{"L", name, amount, disc, net, cash ? net : "0", session}.join(u':');
+                };
+                const auto pair = [&](const QString &net, const QString &session) {
+                    return cash ? QStringList{"100|0.00|" + net + "|" + session, "107|" + net + "|0.00|" + session} : QStringList{};
+                };
+                const QString name = QString("%1 %2 ").arg(k.name, cash ? "reception" : "admission");
+                const QStringList ab = {row("Test LINE-A", "300", "0", "300", "1"), row("Test LINE-B", "120", "0", "120", "1")};
+                const QStringList abJournal = pair("300.00", "1") + pair("120.00", "1");
+                QTest::newRow(qPrintable(name + "add, open")) << desk << k.kind << "add" << false
+                    << ab + QStringList{row("Test LINE-C", "80", "0", "80", "1")} << abJournal + pair("80.00", "1") << "";
+                QTest::newRow(qPrintable(name + "add, closed")) << desk << k.kind << "add" << true
+                    << ab + QStringList{row("Test LINE-C", "80", "0", "80", "2")} << abJournal + pair("80.00", "2") << "";
+                QTest::newRow(qPrintable(name + "edit, open")) << desk << k.kind << "edit" << false
+                    << QStringList{row("Test LINE-A", "300", "50", "250", "1"), ab[1]} << pair("250.00", "1") + pair("120.00", "1") << "";
+                QTest::newRow(qPrintable(name + "edit, closed")) << desk << k.kind << "edit" << true << ab << abJournal << "";
+                QTest::newRow(qPrintable(name + "remove, open")) << desk << k.kind << "remove" << false << QStringList{ab[0]}
+                    << pair("300.00", "1") + (cash ? QStringList{"100|" + voided + "|1", "107|" + voided + "|1"} : QStringList{}) << "";
+                QTest::newRow(qPrintable(name + "remove, closed")) << desk << k.kind << "remove" << true << ab << abJournal
+                    << reception::PreviousSessionRemovalText;
+            }
+        }
+    }
+    void goldenPostings() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(QString, change);
+        QFETCH(bool, closed);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, refusal);
+        reception::ChargeLine a = line("LINE-A", 1, "300"), b = line("LINE-B", 2, "120");
+        QVERIFY(saves(documentOf(desk, kind, {a, b}), ctx(), conn()));
+        if (closed) closeTheSession(desk);
+        a.stored = b.stored = true;
+        auto doc = documentOf(desk, kind, {a, b});
+        if (change == "add") {
+            reception::ChargeLine c = line("", 3, "80");
+            c.details = "Test LINE-C";
+            c.session = 0;  // charged in the session open at the save
+            doc.lines << c;
+        } else if (change == "edit") {
+            doc.lines[0].discount = Money::fromUnits(50);
+        } else {
+            doc.lines.removeLast();
+            doc.removedTokens = {"LINE-B"};
+        }
+        const auto outcome = reception::saveCharges(doc, ctx(), conn());
+        QCOMPARE(outcome.refusal() ? outcome.refusal()->text : QString(), refusal);
+        const QString loc = QString::number(reception::chargeLocation(desk, kind));
+        QCOMPARE(chargedRows().replaceInStrings(QRegularExpression("^" + loc + ":"), "L:"), rows);
+        QTEST(testsupport::postings("PRNo = ?", {Pr}, {"AccTID", "DR", "CR", "SnID"}, "RSNO, AccTID"), "journal");
+        if (desk == ChargeDesk::Reception)
+            QCOMPARE(conn().scalar("select count(*) from AccTransactions where LOC <> ?", {loc}).toInt(), 0);
+    }
+
+    // Two desks that loaded the same charges save at once: the second waits for the first and,
+    // reading what the first left, is refused; nothing of it is written. A stay's general
+    // charges are added one by one: both desks' charges stand.
+    void twoDesksOnOneVisitsCharges_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<bool>("secondRefused");
+        QTest::newRow("a visit's diagnostics") << ChargeDesk::Reception << ChargeKind::Diagnostics << true;
+        QTest::newRow("a visit's other charges") << ChargeDesk::Reception << ChargeKind::General << true;
+        QTest::newRow("an admission's laboratory tests") << ChargeDesk::Admission << ChargeKind::Laboratory << true;
+        QTest::newRow("an admission's general charges") << ChargeDesk::Admission << ChargeKind::General << false;
+    }
+    void twoDesksOnOneVisitsCharges() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(bool, secondRefused);
+        conn().execute("insert into PHistory (PRNO) values (?)", {Pr});
+        reception::ChargeLine a = line("LINE-A", 1, "300");
+        QVERIFY(saves(documentOf(desk, kind, {a}), ctx(), conn()));
+        a.stored = true;
+        const auto adding = [&](const QString &token, const QString &price) {
+            reception::ChargeLine added = line(token, 2, price);
+            added.stored = false;
+            return documentOf(desk, kind, {a, added});
+        };
+        std::promise<void> ready;
+        frame::SaveOutcome<reception::SavedCharges> second;
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            ready.set_value();
+            second = reception::saveCharges(adding("LINE-D", "90"), testsupport::saveContext(8, "DESK-B", testsupport::Workstation::defaultMoment()), c);
+        });
+        bool waited = false;
+        {
+            db::Transaction desk1(conn());
+            QVERIFY(saves(adding("LINE-C", "80"), ctx(), conn()));
+            ready.get_future().wait();
+            waited = testsupport::waitForABlockedDesk();
+            desk1.commit();
+        }
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(second.isRefused(), secondRefused);
+        if (secondRefused) QCOMPARE(second.refusal()->text, reception::ChargesChangedElsewhereText);
+        QStringList expected = {"Test LINE-A", "Test LINE-C"};
+        if (!secondRefused) expected << "Test LINE-D";
+        QStringList charged;
+        db::Result r = conn().query("select Details from PAccount where PRNO = ? order by Details", {Pr});
+        while (r.next()) charged << r.value(0).toString();
+        QCOMPARE(charged, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChargeSave)
+#include "tst_chargesave.moc"
