@@ -14,6 +14,8 @@
 //   lines.remove(1);
 //   for (const VoucherLine &l : lines.lines()) ...            // typed order, as a save takes them
 #include <QList>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "frame/widgets/linecolumn.h"
@@ -77,6 +79,33 @@ public:
     }
     void clear() override { setLines({}); }
 
+    // Lines whose editable columns take no edit (a line of a closed cash session); none by default.
+    void setLocked(std::function<bool(const Line &)> locked) { m_locked = std::move(locked); }
+    bool isEditable(int row, int column) const override {
+        const int number = numberAtRow(row);
+        if (number == 0 || column < 0 || column >= m_columns.size() || !m_columns[column].set) return false;
+        return !(m_locked && m_locked(line(number)));
+    }
+    bool hasEditableColumns() const override {
+        return std::any_of(m_columns.begin(), m_columns.end(), [](const Column &c) { return bool(c.set); });
+    }
+    bool digitsOnly(int column) const override {
+        return column >= 0 && column < m_columns.size() && (m_columns[column].kind == CellKind::Money || m_columns[column].kind == CellKind::Count);
+    }
+    // The typed text goes to the line through its column's setter; a refusal leaves the line as
+    // it was and says so (editRefused).
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || !isEditable(index.row(), index.column())) return false;
+        const int number = numberAtRow(index.row());
+        Line edited = line(number);
+        if (!m_columns[index.column()].set(edited, value.toString().trimmed())) {
+            Q_EMIT editRefused(number, index.column());
+            return false;
+        }
+        replace(number, std::move(edited));
+        return true;
+    }
+
     QString codeOf(int number) const override {
         return number >= 1 && number <= lineCount() ? line(number).*m_keys.code : QString();
     }
@@ -112,6 +141,7 @@ private:
     QList<Column> m_columns;
     Keys m_keys;
     std::vector<Line> m_lines;
+    std::function<bool(const Line &)> m_locked;
 };
 
 }  // namespace frame

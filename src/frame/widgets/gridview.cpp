@@ -1,11 +1,33 @@
 #include "frame/widgets/gridview.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/linesmodel.h"
 
 namespace frame {
+
+namespace {
+
+// The editor of a lines model's editable cell: an amount or a count takes digits only.
+class LineCellDelegate : public QStyledItemDelegate {
+public:
+    LineCellDelegate(const LinesModel &lines, QObject *parent) : QStyledItemDelegate(parent), m_lines(lines) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *box = qobject_cast<QLineEdit *>(editor); box && m_lines.digitsOnly(index.column()))
+            box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        return editor;
+    }
+
+private:
+    const LinesModel &m_lines;
+};
+
+}  // namespace
 
 GridView::GridView(QWidget *parent) : QTableView(parent) {
     verticalHeader()->setVisible(false);
@@ -19,6 +41,14 @@ void GridView::setModel(QAbstractItemModel *model) {
     if (this->model()) disconnect(this->model(), &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
     QTableView::setModel(model);
     if (model) connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
+    // Lines with an editable column are typed into where they are shown.
+    const auto *lines = qobject_cast<const LinesModel *>(model);
+    if (lines && lines->hasEditableColumns()) {
+        setItemDelegate(new LineCellDelegate(*lines, this));
+        setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    } else {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
     applyWidths();
 }
 

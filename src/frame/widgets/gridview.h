@@ -1,5 +1,5 @@
 #pragma once
-// A read-only table view over a model (a document's lines, a search result), read the way
+// A table view over a model (a document's lines, a search result), read the way
 // every grid of the program is read: row 0 is the header, data rows from 1, cells by
 // TextMatrix(row, col), widths in twips (1440 to the inch; 0 hides the column).
 //
@@ -8,6 +8,9 @@
 //   grid->setColWidths(lines);              // the model's own widths (a frame::LinesModel)
 //   grid->TextMatrix(1, 1);                 // the first data row's code
 //   grid->setRow(2);                        // the second data row current
+//
+// It is read-only unless its lines have an editable column (frame::editable): those cells are
+// typed into where they are shown, digits only for an amount or a count.
 #include <QHash>
 #include <QTableView>
 

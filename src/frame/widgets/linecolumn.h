@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <type_traits>
 
 #include "frame/widgets/cellalignment.h"
 
@@ -35,6 +36,10 @@ struct LineColumn {
     std::function<QVariant(const Line &)> value = nullptr;
     // How the cell is shown when not by its kind alone (an expiry month, a blank for zero).
     std::function<QString(const Line &)> text = nullptr;
+    // An editable column (a discount typed on a listed line): takes the typed text into the line,
+    // false when the rules refuse it (the line keeps its value). Only digits are typed into a
+    // money or count column. Lines the lines' lock holds take no edit (EntryLines::setLocked).
+    std::function<bool(Line &, const QString &typed)> set = nullptr;
 };
 
 // The line-number column.
@@ -51,6 +56,13 @@ LineColumn<Line> fieldColumn(const QString &caption, int width, Qt::Alignment al
             .alignment = alignment,
             .kind = kind,
             .value = [field](const Line &line) { return QVariant::fromValue(line.*field); }};
+}
+
+// The column made editable through the setter.
+template <class Line>
+LineColumn<Line> editable(LineColumn<Line> column, std::type_identity_t<std::function<bool(Line &, const QString &typed)>> set) {
+    column.set = std::move(set);
+    return column;
 }
 
 }  // namespace frame

@@ -14,8 +14,13 @@ Qt::ItemFlags LinesModel::flags(const QModelIndex &index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     // Blank rows below the lines can be the current row (the grid's arrows pass over them), but
     // hold nothing to edit or delete.
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return isEditable(index.row(), index.column()) ? shown | Qt::ItemIsEditable : shown;
 }
+
+bool LinesModel::isEditable(int, int) const { return false; }
+
+bool LinesModel::digitsOnly(int) const { return false; }
 
 int LinesModel::numberAtRow(int row) const {
     const int n = lineCount();

@@ -50,6 +50,12 @@ public:
     // Column layout for the grid.
     virtual int columnWidth(int column) const = 0;  // twips; 0: hidden
 
+    // Cells that take typing: none unless a column has a setter (EntryLines).
+    virtual bool isEditable(int row, int column) const;
+    virtual bool hasEditableColumns() const { return false; }
+    // The column takes digits only (an amount or a count).
+    virtual bool digitsOnly(int column) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -59,6 +65,8 @@ Q_SIGNALS:
     void lineRemoved(int number);
     void linesReset();
     void linesChanged();
+    // A typed value the line's rules refused (the line kept its value).
+    void editRefused(int number, int column);
 
 private:
     int m_minimumRows = 14;
