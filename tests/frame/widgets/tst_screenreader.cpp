@@ -1,7 +1,8 @@
 // What a screen reader reads on the desks: each value label by the value it shows (the install
 // kind, the totals, the net amount, the status), again after the screen changes it, with its
 // caption as the description; the clickable marks and pictures by what they stand for; and on
-// the later desks every label, button and frame title the screen rewrites, by its new text.
+// the later desks every label, button and frame title the screen rewrites, by its new text, and
+// every picture button by what it does.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDateEdit>
@@ -244,6 +245,11 @@ private slots:
             QCOMPARE(frame::accessibleText(spoken(it.key())), frame::accessibleText(it.value()));
         }
         QVERIFY2(changed.contains(rewritten), qPrintable(changed.join(u',') + u' ' + ws->ui.lastMessage()));
+        // A button of the screen's that shows a picture instead of words is read by what it does
+        // (a grid's corner button has no name and nothing to say).
+        for (QAbstractButton *button : w->findChildren<QAbstractButton *>())
+            if (button->text().isEmpty() && !button->objectName().isEmpty())
+                QVERIFY2(!spoken(button).isEmpty(), qPrintable(button->objectName()));
         delete w;
     }
 };
