@@ -88,7 +88,7 @@ private slots:
         auto *grid = child<frame::FlexGrid>(w.get(), "MSExL");
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->Rows(), 2);
-        QCOMPARE(grid->TextMatrix(0, 2), QString("Dated"));
+        QCOMPARE(grid->TextMatrix(0, 2).toUpper(), QString("DATED"));
         QCOMPARE(grid->TextMatrix(0, 3).toUpper(), QString("PRNO"));
         QStringList cut{testsupport::cutHeading(grid, 2), testsupport::cutHeading(grid, 3),
                         testsupport::cutInColumn(grid, 2, "88.88.8888"), testsupport::cutInColumn(grid, 3, reception::longestPrNumber()),
