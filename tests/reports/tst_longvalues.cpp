@@ -50,6 +50,10 @@
 #include "reports/stores/rptStockExpiry.h"
 #include "reports/stores/rptStockIssued.h"
 #include "reports/stores/rptStockOrder.h"
+#include "reports/inpatient/rptPatientAdmnStat.h"
+#include "reports/laboratory/rptAdmPatAcc2.h"
+#include "reports/reception/rptAdmPatAcc1.h"
+#include "reports/reception/rptConsulAcc.h"
 #include "reports/inpatient/rptBeds.h"
 #include "reports/inpatient/rptPatSpDg.h"
 #include "reports/inpatient/rptRoomTypes.h"
@@ -142,6 +146,7 @@ struct Sample {
     QString detail;                  // kinds of the bound text boxes, in stored order
     QMap<QString, QString> captions;  // labels the callers fill, with their kinds
     QMap<QString, QString> prefixes;  // text the callers put before the value
+    QMap<QString, QString> fields = {};  // kinds of named columns read outside the detail (a long name when not given)
 };
 
 report::Layout priceList() {
@@ -258,6 +263,10 @@ QMap<QString, Sample> samples() {
         {"rptTestDetails2", {rptTestDetails2, "KNTW", {}, {}}},
         {"rptTestPrice", {rptTestPrice, "TLSTR", {}, {}}},
         {"rptTestSummary", {rptTestSummary, "STQQQPPN", {}, {}}},
+        {"rptPatientAdmnStat", {rptPatientAdmnStat, "NDKNTSSSD", {{"lblCaption", "T"}, {"lblDate", "S"}}, {}}},
+        {"rptAdmPatAcc1", {rptAdmPatAcc1, "TMMM", {{"Label3", "T"}, {"Label2", "T"}}, {}, {{"Grp", "H"}}}},
+        {"rptConsulAcc", {rptConsulAcc, "TQM", {{"Label1", "T"}, {"Label2", "T"}, {"Label11", "N"}, {"lblDate", "S"}}, {}, {{"A1", "H"}}}},
+        {"rptAdmPatAcc2", {rptAdmPatAcc2, "KDTMMM", {}, {}, {{"GName", "H"}}}},
     };
 }
 
@@ -297,7 +306,7 @@ report::Document renderLong(const Sample &s) {
     for (const report::Section &section : layout.sections())
         for (const report::Control &c : section.controls()) {
             if (c.field.isEmpty() || table.indexOf(c.field) >= 0) continue;
-            const QChar kind = c.kind == report::Kind::Sum ? u'M' : u'T';
+            const QChar kind = c.kind == report::Kind::Sum ? u'M' : s.fields.value(c.field, QStringLiteral("T")).at(0);
             table.columns << c.field;
             first << sample(kind);
             second << small(kind);
