@@ -54,6 +54,7 @@
 #include "reports/laboratory/rptAdmPatAcc2.h"
 #include "reports/reception/rptAdmPatAcc1.h"
 #include "reports/reception/rptConsulAcc.h"
+#include "reports/laboratory/rptOPDPatAcc.h"
 #include "reports/inpatient/rptBeds.h"
 #include "reports/inpatient/rptPatSpDg.h"
 #include "reports/inpatient/rptRoomTypes.h"
@@ -267,6 +268,7 @@ QMap<QString, Sample> samples() {
         {"rptAdmPatAcc1", {rptAdmPatAcc1, "TMMM", {{"Label3", "T"}, {"Label2", "T"}}, {}, {{"Grp", "H"}}}},
         {"rptConsulAcc", {rptConsulAcc, "TQM", {{"Label1", "T"}, {"Label2", "T"}, {"Label11", "N"}, {"lblDate", "S"}}, {}, {{"A1", "H"}}}},
         {"rptAdmPatAcc2", {rptAdmPatAcc2, "KDTMMM", {}, {}, {{"GName", "H"}}}},
+        {"rptOPDPatAcc", {rptOPDPatAcc, "NKTTMMM", {}, {}}},
     };
 }
 
