@@ -32,6 +32,9 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
     m_area->setObjectName(QStringLiteral("MDIArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The launcher fills the frame behind the screens opened over it; a screen coming to the
+    // front keeps its own size and leaves the launcher as it is.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("TbMain"));
@@ -58,11 +61,6 @@ frmMD *frmMD::instance() { return g_instance; }
 QWidget *frmMD::activeChild() const {
     QMdiSubWindow *active = m_area->activeSubWindow();
     return active ? active->widget() : nullptr;
-}
-
-void frmMD::activateChild(QWidget *screen) {
-    for (QMdiSubWindow *w : m_area->subWindowList())
-        if (w->widget() == screen) m_area->setActiveSubWindow(w);
 }
 
 QMenu *frmMD::addTopMenu(const QString &objectName, const QString &caption) {
@@ -139,6 +137,7 @@ QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
     if (!sub) {
         sub = m_area->addSubWindow(screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->installEventFilter(this);
     }
     if (maximized) sub->showMaximized();
     else sub->show();
@@ -148,6 +147,26 @@ QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
         m_area->setActiveSubWindow(sub);
     }
     return screen;
+}
+
+bool frmMD::eventFilter(QObject *watched, QEvent *event) {
+    // A child window closed or put away while it was the active one: the area leaves no
+    // window active, and the window system would pick the next by its own order (the login
+    // window, say). The front goes to the window that was active before it.
+    if (event->type() == QEvent::Hide) {
+        auto *gone = qobject_cast<QMdiSubWindow *>(watched);
+        if (gone && gone->isHidden() && (!m_area->activeSubWindow() || m_area->activeSubWindow() == gone)) activatePrevious(gone);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMD::activatePrevious(QMdiSubWindow *gone) {
+    const QList<QMdiSubWindow *> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (*it != gone && !(*it)->isHidden() && !(*it)->isMinimized()) {
+            m_area->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 void frmMD::closeActiveChild() {
@@ -179,6 +198,11 @@ QWidget *frmMD::showLogin() {
     QWidget *login = childScreen(QStringLiteral("frmLogin2"));
     if (!login) login = new frmLogin2;
     return showChild(login, true, true);
+}
+
+void frmMD::hideLogin() {
+    if (QWidget *login = childScreen(QStringLiteral("frmLogin2")))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(login->parentWidget())) sub->hide();
 }
 
 void frmMD::LogOff() {
