@@ -50,8 +50,6 @@ public:
     QWidget *showChild(QWidget *screen, bool bringToFront = true, bool maximized = false) override;
     // The child screen of that objectName, or nullptr.
     QWidget *childScreen(const QString &objectName) const override;
-    // Closes the child window that is active.
-    void closeActiveChild();
 
     QWidget *hostWindow() override { return this; }
     QWidget *activeChild() const override;
@@ -64,7 +62,7 @@ public:
     void EnableMenusByRights();
     // Menus off, the active child closed, the login window shown empty.
     void LogOff();
-    // Shows the login window (made on first use), maximized and in front.
+    // Shows the login window (made on first use), filling the frame and in front.
     QWidget *showLogin();
     // Puts the login window out of the way once a user is signed in: hidden, it is never the
     // screen the frame falls back to when another closes.
@@ -74,10 +72,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMdiSubWindow *addChild(QWidget *screen, Qt::WindowFlags flags = {});
     void activatePrevious(QMdiSubWindow *gone);
+    void fitLogin();
 
     QMdiArea *m_area = nullptr;
     QToolBar *m_toolBar = nullptr;
+    bool m_fallingBack = false;
     QHash<QString, QMetaObject::Connection> m_handlers;
 };
 

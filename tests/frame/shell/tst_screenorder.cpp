@@ -207,7 +207,7 @@ private slots:
         main()->entry(QStringLiteral("mnuLogoff"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         checkInSight(QStringLiteral("frmLogin2"));
-        QVERIFY(windowOf(screen(QStringLiteral("frmLogin2")))->isMaximized());
+        QCOMPARE(windowOf(screen(QStringLiteral("frmLogin2")))->geometry(), main()->mdiArea()->viewport()->rect());
 
         m_ws->signIn(QStringLiteral("1"), QStringLiteral("amina"), QStringLiteral("a"));
         checkInSight(QStringLiteral("frmMain"));
