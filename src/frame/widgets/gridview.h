@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QTableView>
 
+#include "frame/widgets/columnfit.h"
+
 namespace frame {
 
 class LinesModel;
@@ -35,6 +37,9 @@ public:
     // Widths in twips; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Keeps the column wide enough for its heading and for `longest`, the longest form of its
+    // values (a PR number, a date), through the model's resets (columnfit.h).
+    void fitColumn(int col, const QString &longest = {});
     // Every column's width as the lines model describes it.
     void setColWidths(const LinesModel &lines);
 
@@ -53,6 +58,7 @@ private:
     void applyWidths();
 
     QHash<int, int> m_twips;
+    ColumnFits m_fits;
 };
 
 }  // namespace frame
