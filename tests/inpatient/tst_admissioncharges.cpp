@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "frame/widgets/flexgrid.h"
-#include "inpatient/screens/chargestab.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -19,7 +18,7 @@ using testsupport::type;
 
 namespace {
 
-inpatient::ChargesTab *chargesTab(QWidget *w) { return w->findChild<inpatient::ChargesTab *>(); }
+frame::FlexGrid *chargesList(QWidget *w) { return child<frame::FlexGrid>(w, "MsCharges"); }
 
 void search(QWidget *w, const QString &code) {
     type(w, "txtCode", code);
@@ -82,7 +81,7 @@ private slots:
         if (!message.isEmpty()) return;
         QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->state().ReceiptToken);
         QCOMPARE(value("select EID from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), QStringLiteral("1"));
-        QCOMPARE(chargesTab(w.get())->MsCharges->Rows(), 2);  // heading and the charge
+        QCOMPARE(chargesList(w.get())->Rows(), 2);  // heading and the charge
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);
     }
 
@@ -134,7 +133,7 @@ private slots:
             conn().execute("update AccSessions set Act = 0 where SecID = 2");
             conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
         }
-        frame::FlexGrid *list = chargesTab(w.get())->MsCharges;
+        frame::FlexGrid *list = chargesList(w.get());
         list->setCurrentCell(0, 2);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDeleteCharge");

@@ -34,15 +34,16 @@ public:
     void Add_Click();
     void Delete_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls, by their names on the screen.
     QLabel *Heading = nullptr;
     QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtRate = nullptr, *txtDisc = nullptr, *txtNet = nullptr, *txtAccount = nullptr;
     QPushButton *cmdAdd = nullptr, *cmdClear = nullptr, *cmdDelete = nullptr;
     frame::FlexGrid *MsExp = nullptr, *MsCharges = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void build();
     void takeCharge(const reception::GeneralCharge &charge);
     void showNet();
