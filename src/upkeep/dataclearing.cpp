@@ -207,7 +207,7 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
                     line.CSm = db::Money();
                     line.LbN = 0;
                     line.Inv = 0;
-                    frame::AddTransactions(line, m_db);
+                    frame::AddOpeningBalance(line, m_db);
                     ++outcome.openingBalancesPosted;
                 }
                 break;
