@@ -37,8 +37,13 @@ namespace {
 
 const QString NoneDoctor = QStringLiteral("-1      None");
 
-// A stored number as the boxes show it: no trailing zeros ("10", "7.25").
-QString plainNumber(db::Money value) { return QString::number(double(value.cents()) / 100.0); }
+// A stored number as the boxes show it: no trailing zeros ("10", "7.25", "7.5").
+QString plainNumber(db::Money value) {
+    QString text = value.toString();
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
+}
 
 }  // namespace
 
@@ -474,7 +479,7 @@ void CounterDesk::ShowItemInfo(const QString &code) {
     const db::Money base = isReturn() ? item->tradePrice : item->cost;
     const db::Money over = isReturn() ? item->tradePrice - item->cost : item->retail - item->cost;
     const QString markup = base.isZero() ? QStringLiteral("-") : QString::number(double(over.cents()) * 100.0 / double(base.cents()), 'f', 1);
-    showStatusPanel(itemStatus, 4, QStringLiteral("Disc : %1 (%2)").arg(item->discount).arg(markup));
+    showStatusPanel(itemStatus, 4, QStringLiteral("Disc : %1 (%2)").arg(item->discount.toString()).arg(markup));
     showStatusPanel(itemStatus, 5, QStringLiteral("Packing:    %1").arg(item->pack));
     showStatusPanel(itemStatus, 1, QStringLiteral("Cst : %1").arg(item->cost.toString()));
     const int number = m_lines.numberAtRow(lineGrid->Row() - 1);
