@@ -37,14 +37,6 @@ namespace {
 
 const QString NoneDoctor = QStringLiteral("-1      None");
 
-// A stored number as the boxes show it: no trailing zeros ("10", "7.25", "7.5").
-QString plainNumber(db::Money value) {
-    QString text = value.toString();
-    while (text.endsWith(u'0')) text.chop(1);
-    if (text.endsWith(u'.')) text.chop(1);
-    return text;
-}
-
 }  // namespace
 
 CounterDesk::CounterDesk(std::unique_ptr<CounterPolicy> policy, QWidget *parent)
@@ -378,7 +370,7 @@ void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
 void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
     ClearAll();
     (sale.discount.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
-    invoiceDiscount->setText(plainNumber(sale.discount.value));
+    invoiceDiscount->setText(sale.discount.value.toPlainString());
     // The return is credited as the sale was charged: the sale's own visit and its kind, not
     // the patient's latest visit.
     loadPatient(sale.pid, sale.prNo);
