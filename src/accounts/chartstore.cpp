@@ -1,5 +1,6 @@
 #include "accounts/chartstore.h"
 
+#include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -45,8 +46,8 @@ db::Statement ChartStore::unattachedTitles(int section, const QString &search) {
                                  "where AccTID not in (select ActNo from Account_Sections where SecID = ?)");
     QVariantList params{section};
     if (!search.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and account_title like ?");
-        params << search.trimmed() + u'%';
+        sql += QStringLiteral(" and ") + db::likeCondition(QStringLiteral("account_title"));
+        params << db::likePrefix(search.trimmed());
     }
     sql += QStringLiteral(" order by AccHID, account_title");
     return {sql, params};

@@ -59,7 +59,7 @@ public:
     // SecID, ActNo, account_title, DefVal of the titles attached to a section, by number.
     static db::Statement attachedTitles(int section);
     // AccHID, HeadName, AccTID, account_title of the titles not attached to the section whose
-    // name begins with the search text (every title when it is blank).
+    // name begins with the search text, taken literally (every title when it is blank).
     static db::Statement unattachedTitles(int section, const QString &search);
 
     // A Null default value reads 0 from here on.

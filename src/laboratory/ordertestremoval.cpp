@@ -2,6 +2,7 @@
 
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
+#include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
@@ -37,8 +38,11 @@ std::optional<QString> removeOrderedTest(const OrderedTest &t, db::Connection &c
     if (!chargeInOpenSession(t.prNo, t.labNo, c)) return ChargeOutOfSessionText;
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LabNO = ? and CODE = ?"), {t.prNo, t.labNo, t.code});
     c.execute(QStringLiteral("delete from LabTest where InvNo = ? and Code = ?"), {t.labNo, t.code});
-    c.execute(QStringLiteral("update AccTransactions set Description = ?, CR = 0, DR = 0 where PRNO = ? and LabNo = ? and LOC in (?, ?) and RSNO = ?"),
-              {RemovedTestNarration, t.prNo, t.labNo, frame::Loc::OpdLaboratory, frame::Loc::AdmissionLaboratory, serial});
+    // A line reception voided before keeps its own narration: it tells why it stands at zero.
+    c.execute(QStringLiteral("update AccTransactions set Description = ?, CR = 0, DR = 0 where PRNO = ? and LabNo = ? and LOC in (?, ?) and RSNO = ? "
+                             "and coalesce(Description, '') <> ?"),
+              {RemovedTestNarration, t.prNo, t.labNo, frame::Loc::OpdLaboratory, frame::Loc::AdmissionLaboratory, serial,
+               frame::VoidedChargeNarration});
     c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {t.labNo, serial});
     tx.commit();
     return std::nullopt;

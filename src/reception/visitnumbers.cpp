@@ -14,6 +14,13 @@ QString prNumber(const QDate &date, qint64 serial) {
     return date.toString(QStringLiteral("yyyyMM")) + u'-' + QStringLiteral("%1").arg(serial, 5, 10, QLatin1Char('0'));
 }
 
+QString longestPrNumber() {
+    QString widest = prNumber(QDate(2000, 1, 1), 0);
+    for (QChar &c : widest)
+        if (c.isDigit()) c = u'8';
+    return widest;
+}
+
 qint64 partyNumber(const QString &prNo) {
     const QString serial = prNo.mid(7);
     return (prNo.left(6) + QString::number(serial.toLongLong())).toLongLong();

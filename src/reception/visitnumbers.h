@@ -24,6 +24,9 @@ struct VisitNumber {
 // English month name whatever the desk's language: the key is shared by every desk.
 QString monthKey(const QDate &date);
 QString prNumber(const QDate &date, qint64 serial);
+// A PR number at its widest, eights for its digits ("888888-88888"): what a column of PR
+// numbers must hold whole.
+QString longestPrNumber();
 // Year and month of the PR number followed by the serial without leading zeros; 64 bits,
 // since a six-digit serial no longer fits 32.
 qint64 partyNumber(const QString &prNo);

@@ -42,9 +42,11 @@ UnknownLabelItem::UnknownLabelItem(const QString &c)
     : std::runtime_error(QStringLiteral("No item has the code \"%1\": no labels were printed.").arg(c).toStdString()), code(c) {}
 
 QString PriceLabels::textLine(const QString &name, const db::Money &retail, const LabelText &t) {
-    if (t.productName && t.retailPrice) return name + QStringLiteral("  Rs. ") + retail.toString();
+    // The label's price is plain number text ("Rs. 12.5"); only the screen's caption under the
+    // preview shows the cents.
+    if (t.productName && t.retailPrice) return name + QStringLiteral("  Rs. ") + retail.toPlainString();
     if (t.productName) return name;
-    if (t.retailPrice) return QStringLiteral("Rs. ") + retail.toString();
+    if (t.retailPrice) return QStringLiteral("Rs. ") + retail.toPlainString();
     return QStringLiteral(" ");
 }
 

@@ -138,7 +138,9 @@ bool SalaryAdjustStore::employeeExists(qint64 eid) {
 
 reports::ReportRequest SalaryAdjustStore::slip(qint64 eid, const QString &month, const QString &advanceBalance, const QDate &today) {
     const db::Backend b = m_connection.backend();
-    QMap<QString, QString> captions{{QStringLiteral("lblDate"), frame::reportingDate(today)}, {QStringLiteral("Label40"), advanceBalance}};
+    // The advance balance is the screen's figure, printed in the slip's one amount format.
+    const QString balance = advanceBalance.trimmed().isEmpty() ? QString() : reports::slipAmount(db::Money::fromString(advanceBalance));
+    QMap<QString, QString> captions{{QStringLiteral("lblDate"), frame::reportingDate(today)}, {QStringLiteral("Label40"), balance}};
     {
         const QStringList columns{"PrevC", "Pother", "DAdv", "DOP", "Dother", "DSec"};
         const QStringList labels{"LbPrc", "LbPOth", "LbDAd", "LbDOP", "LbOth", "LbSec"};
@@ -146,7 +148,7 @@ reports::ReportRequest SalaryAdjustStore::slip(qint64 eid, const QString &month,
         for (const QString &col : columns) sums << db::dialect::moneySum(b, col);
         db::Result r = m_connection.query(QStringLiteral("select %1 from QStaff where EID = ?").arg(sums.join(u',')), {adjustEid(eid)});
         r.next();
-        for (int k = 0; k < labels.size(); ++k) captions.insert(labels[k], money(r.value(k)).toString(0));
+        for (int k = 0; k < labels.size(); ++k) captions.insert(labels[k], reports::slipAmount(money(r.value(k))));
     }
     QImage picture;
     picture.loadFromData(photo(eid));

@@ -3,7 +3,9 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/payabletotals.h"
 #include "frame/ledger/posting.h"
+#include "frame/ledger/recalc.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/money.h"
@@ -113,6 +115,45 @@ struct SupplierBalance {
     db::Money balance;
 };
 
+// Each table that the run left empty starts its numbering at 1 again; the tables restarted.
+QStringList restartNumbering(db::Connection &c, const QStringList &tables) {
+    QStringList restarted;
+    for (const QString &table : tables) {
+        if (hasRows(c, table)) continue;
+        const db::Statement restart = db::dialect::restartNumbering(c.backend(), table);
+        // PostgreSQL prepares no TRUNCATE; its form has no values to bind.
+        if (restart.params.isEmpty()) c.executeDirect(restart.sql);
+        else c.execute(restart.sql, restart.params);
+        restarted << table;
+    }
+    return restarted;
+}
+
+// The supplier's balance as the first line of his new payable account.
+void postOpeningBalance(const SupplierBalance &s, const QDate &today, int userId, db::Connection &c) {
+    frame::TransactionParams line;
+    line.AccPr = 1;
+    line.AccTD = frame::PayableAccount;
+    line.Ref = 0;
+    line.PrD = s.sid;
+    line.RND = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PurchM"));
+    line.LC = frame::Loc::SupplierVoucher;
+    line.TrD = today;
+    line.TrTm = ui::Clock::now().time();
+    line.Dsc = QStringLiteral("Opening Balance");
+    line.DrM = db::Money();
+    line.CrM = s.balance;
+    line.RSN = s.sid;
+    line.UD = userId;
+    line.PRN = QStringLiteral("00");
+    line.SND = 0;
+    line.TmpRND = QStringLiteral("..");
+    line.CSm = db::Money();
+    line.LbN = 0;
+    line.Inv = 0;
+    frame::AddTransactions(line, c);
+}
+
 }  // namespace
 
 const QList<BoxLink> &boxLinks() {
@@ -141,7 +182,6 @@ QStringList DataClearing::numberedTables(const QSet<int> &ticked) {
 
 ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
     ClearingOutcome outcome;
-    const db::Backend backend = m_db.backend();
     // A title that keeps journal lines must keep its name: the statements join lines to titles,
     // and a line without its title would drop out of them.
     const bool journalGoes = ticked.contains(box::PatientAccountsAndJournal) || ticked.contains(box::MasterData);
@@ -172,44 +212,23 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
                 break;
             case Op::ReadSupplierBalances: {
                 db::Result r = m_db.query(QStringLiteral("select SID, Balance from Supplier where %1 <> 0 order by SID")
-                                              .arg(db::dialect::moneyRounded(backend, QStringLiteral("Balance"))));
+                                              .arg(db::dialect::moneyRounded(m_db.backend(), QStringLiteral("Balance"))));
                 while (r.next()) balances.append({r.value(0).toInt(), db::Money::fromVariant(r.value(1))});
                 break;
             }
             case Op::PostOpeningBalances:
                 // The new journal's first lines: restart the numbering before them.
-                for (const QString &table : numberedTables(ticked)) {
-                    if (hasRows(m_db, table)) continue;
-                    const db::Statement restart = db::dialect::restartNumbering(backend, table);
-                    // PostgreSQL prepares no TRUNCATE; its form has no values to bind.
-                    if (restart.params.isEmpty()) m_db.executeDirect(restart.sql);
-                    else m_db.execute(restart.sql, restart.params);
-                    outcome.restartedTables << table;
-                }
-                for (const SupplierBalance &s : balances) {
-                    frame::TransactionParams line;
-                    line.AccPr = 1;
-                    line.AccTD = frame::PayableAccount;
-                    line.Ref = 0;
-                    line.PrD = s.sid;
-                    line.RND = frame::MakeRndt(m_db, 20, QStringLiteral("AccTransactions"), QStringLiteral("PurchM"));
-                    line.LC = frame::Loc::SupplierVoucher;
-                    line.TrD = today;
-                    line.TrTm = ui::Clock::now().time();
-                    line.Dsc = QStringLiteral("Opening Balance");
-                    line.DrM = db::Money();
-                    line.CrM = s.balance;
-                    line.RSN = s.sid;
-                    line.UD = userId;
-                    line.PRN = QStringLiteral("00");
-                    line.SND = 0;
-                    line.TmpRND = QStringLiteral("..");
-                    line.CSm = db::Money();
-                    line.LbN = 0;
-                    line.Inv = 0;
-                    frame::AddTransactions(line, m_db);
-                    ++outcome.openingBalancesPosted;
-                }
+                outcome.restartedTables = restartNumbering(m_db, numberedTables(ticked));
+                if (ticked.contains(box::KeepSupplierBalances))
+                    for (const SupplierBalance &s : balances) {
+                        // Lines of his that the run kept still carry his balance: a second
+                        // line would double what he is owed.
+                        if (frame::hasPayableLines(s.sid, m_db)) continue;
+                        postOpeningBalance(s, today, userId, m_db);
+                        ++outcome.openingBalancesPosted;
+                    }
+                // The balance a supplier's desk shows follows his lines as the run left them.
+                for (const SupplierBalance &s : balances) frame::RecalcSupplierBalance(s.sid, m_db);
                 break;
             }
         }

@@ -1,7 +1,10 @@
 #pragma once
 // The year-end clearing: empties the groups of tables whose boxes are ticked on the clearing
-// screen, keeps the present stock as opening stock when asked, starts period 1 again and
-// carries every supplier's balance over as an opening-balance line of the new journal.
+// screen, keeps the present stock as opening stock when asked, starts period 1 again and,
+// when "Keep Supplier Balances" is ticked, carries each supplier's balance over as an
+// opening-balance line of the new journal. A supplier whose payable lines the run kept owes
+// through them and gets no such line, so a second run leaves every payable as the first did.
+// Unticked, no balance is carried: a supplier left without lines owes nothing.
 //
 //   upkeep::DataClearing clearing;                      // on the shared connection
 //   clearing.run({upkeep::box::StockItems, upkeep::box::KeepPresentQuantity}, session().userId);
@@ -55,7 +58,7 @@ const QList<BoxLink> &boxLinks();
 // What a run did, for the caller to report or check.
 struct ClearingOutcome {
     QStringList restartedTables;   // emptied and numbered from 1 again
-    int openingBalancesPosted = 0;
+    int openingBalancesPosted = 0;  // suppliers whose balance became an opening line
 };
 
 class DataClearing {

@@ -23,4 +23,14 @@ struct TypedSqlResult {
 // it fails. Blank text runs nothing and gives an empty result.
 TypedSqlResult runTypedSql(db::Connection &connection, const QString &sql);
 
+// The statements of a typed text, split at the semicolons between them. A semicolon inside
+// quotes or a comment does not split; a piece of blanks and comments alone is no statement.
+//   typedStatements("update A set x = ';'; select 1;") -> {"update A set x = ';'", " select 1"}
+QStringList typedStatements(const QString &sql);
+
+// Runs each typed statement in turn: the embedded database takes one statement a call, and a
+// text of several would otherwise fail there with no message worth showing. Stops at the first
+// that fails, with its error; what ran before it stays, as typed statements have no undo.
+void executeTypedSql(db::Connection &connection, const QString &sql);
+
 }  // namespace upkeep

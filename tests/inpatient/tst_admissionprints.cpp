@@ -279,18 +279,25 @@ private slots:
         chargedesk::showTab(w.get(), "Lab Tests");
         addTest(w.get(), "A");
         click(w.get(), "cmdSaveLab");
-        click(w.get(), "cmdPrintLab");
-        QVERIFY(!shown("rptRecTherm"));
-        const QFileInfoList pdfs = QDir(ws->folder() + QStringLiteral("PDF")).entryInfoList({QStringLiteral("*.pdf")});
-        QCOMPARE(pdfs.size(), 1);
-        const QStringList pages = testsupport::pdfPages(pdfs.first().absoluteFilePath());
-        QCOMPARE(pages.size(), 2);
-        for (const QString &page : pages) {
-            QVERIFY(page.contains(QStringLiteral("Sugar")));
-            QVERIFY(page.contains(chargedesk::prOf(sno)));
-            QVERIFY(page.contains(QStringLiteral("100.00")));
+        // A print is no change to the order: the next one goes out as well.
+        for (int print = 1; print <= 2; ++print) {
+            ws->ui.clear();
+            click(w.get(), "cmdPrintLab");
+            QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+            QVERIFY(!shown("rptRecTherm"));
+            const QFileInfoList pdfs = QDir(ws->folder() + QStringLiteral("PDF")).entryInfoList({QStringLiteral("*.pdf")});
+            QCOMPARE(pdfs.size(), print);
+            for (const QFileInfo &pdf : pdfs) {
+                const QStringList pages = testsupport::pdfPages(pdf.absoluteFilePath());
+                QCOMPARE(pages.size(), 2);
+                for (const QString &page : pages) {
+                    QVERIFY(page.contains(QStringLiteral("Sugar")));
+                    QVERIFY(page.contains(chargedesk::prOf(sno)));
+                    QVERIFY(page.contains(QStringLiteral("100.00")));
+                }
+            }
+            QCOMPARE(printCounts(chargedesk::prOf(sno), 18), QStringList{QStringLiteral("Sugar:%1").arg(print)});
         }
-        QCOMPARE(printCounts(chargedesk::prOf(sno), 18), QStringList{"Sugar:1"});
     }
 
     void diagnosticsReceipt_data() {

@@ -3,6 +3,7 @@
 // stepping, a settled account left alone, and the ways the screen is opened.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -337,6 +338,74 @@ private slots:
         QCOMPARE(count("select PID from Beds where BedID = 1"), 0);
         QCOMPARE(conn().scalar("select PID from Beds where BedID = 5").toLongLong(), a.pid);
         QVERIFY(!change->isEnabled());  // now in the bed picked
+    }
+
+    // The ward type picked again, though already shown, offers its free rooms afresh: the
+    // patient moves to another room of the same ward type.
+    void anotherRoomOfTheSameWardType() {
+        const inpatient::SavedAdmission a = admitted("Amina", 2, 4);  // Private, Room P1
+        auto w = open();
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), a.prNo);
+        QCOMPARE(frame::ComboCode(child<QComboBox>(w.get(), "Combo8")->currentText()), 2);
+        chooseBed(w.get(), 2, 2, 5);
+        QVERIFY(child<QPushButton>(w.get(), "cmdChangeRoom")->isEnabled());
+        click(w.get(), "cmdChangeRoom");
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "MsStays")->Rows(), 3);
+        QCOMPARE(conn().scalar("select PID from Beds where BedID = 5").toLongLong(), a.pid);
+        QCOMPARE(count("select PID from Beds where BedID = 4"), 0);
+    }
+
+    // A new admission saved opens its first stay: the discharge box is open at once, unticked.
+    void theFirstStayMayBeDischarged() {
+        auto w = open();
+        click(w.get(), "CmdClear");
+        QCheckBox *discharge = child<QCheckBox>(w.get(), "Check1");
+        QVERIFY(!discharge->isEnabled());
+        type(w.get(), "Text3", "Amina Bibi");
+        fillAdmission(w.get());
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QVERIFY(discharge->isEnabled());
+        QVERIFY(!discharge->isChecked());
+        click(w.get(), "Check1");
+        QVERIFY(child<QLabel>(w.get(), "DischargeCode")->isVisible());
+    }
+
+    // A discount above the daily charge, ended with Enter: told once, cut to the charge and
+    // stored on the open stay; the next discount typed is taken as typed.
+    void aDiscountAboveTheCharge() {
+        const inpatient::SavedAdmission a = admitted("Amina", 2, 1);
+        auto w = open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text21")->text(), QString("1500"));
+        QLineEdit *discount = child<QLineEdit>(w.get(), "Text22");
+        QVERIFY(discount->isEnabled());
+        const auto typeDiscount = [&](const QString &typed) {
+            discount->setFocus();
+            discount->selectAll();
+            QTest::keyClicks(discount, typed);
+            QTest::keyClick(discount, Qt::Key_Return);
+        };
+        const auto toldOfTheCut = [&] {
+            int told = 0;
+            for (const auto &m : ws->ui.messages) told += m.text == "Total amount Discounted." && m.title == "Discount";
+            return told;
+        };
+        ws->ui.clear();
+        typeDiscount("2000");
+        QCOMPARE(toldOfTheCut(), 1);
+        QCOMPARE(discount->text(), QString("1500"));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text23")->text(), QString("0"));
+        child<QLineEdit>(w.get(), "Text3")->setFocus();
+        QCOMPARE(toldOfTheCut(), 1);
+        QCOMPARE(value("select Disc from Admissions where PRNO = ?", {a.prNo}).toDouble(), 1500.0);
+
+        typeDiscount("300");
+        QCOMPARE(toldOfTheCut(), 1);
+        QCOMPARE(discount->text(), QString("300"));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text23")->text(), QString("1200"));
+        QCOMPARE(value("select Net from Admissions where PRNO = ?", {a.prNo}).toDouble(), 1200.0);
     }
 
     // The charge controls follow the rights as well as the flag.

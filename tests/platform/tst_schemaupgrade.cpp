@@ -94,6 +94,47 @@ private slots:
         QCOMPARE(c.scalar("select count(*) from Desk2 where CompN = ?", {"WARD-PC"}).toInt(), 0);
     }
 
+    // A column an older build named otherwise is renamed with its values and its index; where
+    // a database already has the new name, the old column is left alone.
+    void aColumnKeepsItsValuesUnderItsNewName_data() {
+        QTest::addColumn<QStringList>("olderColumns");
+        QTest::addColumn<QStringList>("renamed");
+        QTest::addColumn<QStringList>("columnsAfter");
+        QTest::addColumn<QString>("field");  // what the view reads of the row written under the first older name
+        QTest::newRow("older name only") << QStringList{"Speciality"} << QStringList{"Person.Field"} << QStringList{"eid", "field"}
+                                         << "Cardiology";
+        QTest::newRow("both names") << QStringList{"Speciality", "Field"} << QStringList{} << QStringList{"eid", "field", "speciality"} << "";
+        QTest::newRow("new name only") << QStringList{"Field"} << QStringList{} << QStringList{"eid", "field"} << "Cardiology";
+    }
+    void aColumnKeepsItsValuesUnderItsNewName() {
+        QFETCH(QStringList, olderColumns);
+        QFETCH(QStringList, renamed);
+        QFETCH(QStringList, columnsAfter);
+        QFETCH(QString, field);
+        db::Schema older;
+        db::TableBuilder person = older.table("Person").column("EID", db::Type::Integer);
+        for (const QString &c : olderColumns) person.column(c, db::Type::Text, 50);
+        person.index({olderColumns.first()});
+        db::applySchema(db::mainConnection(), older);
+        db::Connection &c = db::mainConnection();
+        c.execute(QStringLiteral("insert into Person (EID, %1) values (1, 'Cardiology')").arg(olderColumns.first()));
+
+        db::Schema newer;
+        newer.table("Person").column("EID", db::Type::Integer).column("Field", db::Type::Text, 50).formerlyNamed("Speciality");
+        newer.view("QPerson", "select EID, Field from Person");
+        QCOMPARE(db::applySchema(c, newer).renamedColumns, renamed);
+        QStringList columns;
+        for (const QString &name : db::existingColumns(c, "Person")) columns << name.toLower();
+        columns.sort();
+        QCOMPARE(columns, columnsAfter);
+        QCOMPARE(c.scalar("select Field from QPerson where EID = 1").toString(), field);
+        if (!renamed.isEmpty()) {
+            QCOMPARE(c.scalar("select count(*) from Person where Field = 'cardiology'").toInt(), 1);   // still case-insensitive
+            QCOMPARE(indexesOf("Person"), QStringList{"ix_person_speciality"});                       // the index went with it
+        }
+        QCOMPARE(db::applySchema(c, newer).renamedColumns, QStringList{});   // again: nothing to rename
+    }
+
     void roomForRewrittenRowsOnNewAndOlderTables() {
         db::Schema older;
         older.table("Lines").column("No", db::Type::Integer).column("Running", db::Type::Money);

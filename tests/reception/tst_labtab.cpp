@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,14 +13,18 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/settingsstore.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "platform/db/connection.h"
+#include "platform/print/printers.h"
+#include "platform/report/preview.h"
 #include "reception/labcatalogue.h"
 #include "reception/screens/chargegrid.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/labtab.h"
+#include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -231,6 +236,50 @@ private slots:
         QCOMPARE(tab->LabOrderNumber, order);
         QCOMPARE(gridCodes(w.get()), (QStringList{"A", "B"}));
         QVERIFY(!tab->LabOrderIsNew);
+    }
+
+    // Printing the saved order is no change to it: every later print goes out too, shown or
+    // printed at once in the copies set, and each raises the print count again.
+    void printingAgain_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<bool>("chosenFromTheList");
+        QTest::newRow("shown") << false << false;
+        QTest::newRow("printed at once, two copies") << true << false;
+        QTest::newRow("the order chosen again from the list") << true << true;
+    }
+    void printingAgain() {
+        QFETCH(bool, direct);
+        QFETCH(bool, chosenFromTheList);
+        if (direct) {
+            frame::SettingsStore settings;
+            settings.setOption(5, "Valu2", "1");
+            settings.setOption(7, "Valu1", "2");
+        }
+        report::hidePreview("rptRecThermOPD");
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        click(w.get(), "WanButton3");
+        if (chosenFromTheList) {
+            click(w.get(), "WanButton8");
+            w->LabTest->List1->setCurrentRow(0);
+            w->LabTest->List1_DblClick();
+            QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        }
+        ws->ui.clear();
+        for (int print = 1; print <= 3; ++print) {
+            click(w.get(), "WanButton14");
+            QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+            report::PreviewWindow *preview = report::previewWindow("rptRecThermOPD");
+            QCOMPARE(preview && preview->isVisible(), !direct);
+            const QStringList files = QDir(print::pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+            QCOMPARE(files.size(), direct ? print : 0);
+            if (direct)
+                for (const QString &file : files) QCOMPARE(testsupport::pdfPages(print::pdfFolder() + u'/' + file).size(), 2);
+            QCOMPARE(count("select Prints from PAccount where PRNO = ? and LOC = 3", {prNo}), print);
+            if (preview) preview->hide();
+        }
+        report::hidePreview("rptRecThermOPD");
     }
 
     // A discount typed in the grid: above the price it is refused and the kept one returns;

@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "frame/widgets/flexgrid.h"
+#include "reception/visitnumbers.h"
 #include "reception/screens/otherchargestab.h"
+#include "support/columnholds.h"
 #include "support/postings.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -77,6 +79,22 @@ private slots:
                  QString("Code             Charges Details                                                             Rate                   "
                          "Disc             Net Amount       Add"));
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(child<QLineEdit>(w.get(), "Text32")));
+    }
+
+    // The listed lines' date and PR number, and their headings, show whole on the shown tab.
+    void theDateAndPrNumberShowWhole() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "12");
+        auto *grid = child<frame::FlexGrid>(w.get(), "MSExL");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(0, 2).toUpper(), QString("DATED"));
+        QCOMPARE(grid->TextMatrix(0, 3).toUpper(), QString("PRNO"));
+        QStringList cut{testsupport::cutHeading(grid, 2), testsupport::cutHeading(grid, 3),
+                        testsupport::cutInColumn(grid, 2, "88.88.8888"), testsupport::cutInColumn(grid, 3, reception::longestPrNumber()),
+                        testsupport::cutInColumn(grid, 2, grid->TextMatrix(1, 2)), testsupport::cutInColumn(grid, 3, grid->TextMatrix(1, 3))};
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // The rate opens only for a charge marked editable and a user with the edit right.

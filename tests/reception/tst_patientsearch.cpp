@@ -16,6 +16,7 @@
 #include "reception/screens/frmPSearch.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/visitnumbers.h"
+#include "support/columnholds.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -199,6 +200,23 @@ private slots:
 
     // The newest 50 while the Name box is empty, whatever else is typed; every match once a
     // name is typed.
+    // The columns whose values have a known longest form (a PR number, a date, the admission
+    // status) show it whole, and their headings too, in the shown window at the program's size.
+    void longestFormsShowWhole() {
+        reception::frmPSearch *f = openFinder(reception::SearchCallerAdmission, reception::SearchModeEditing);
+        const frame::GridView *grid = f->DgSr;
+        QVERIFY(grid->isVisible());
+        QVERIFY(grid->Rows() > 2);
+        const QList<std::pair<int, QString>> columns{{3, reception::longestPrNumber()}, {10, "8888-88-88"}, {12, "Discharged"}};
+        QStringList cut;
+        for (const auto &[col, longest] : columns) {
+            cut << testsupport::cutHeading(grid, col) << testsupport::cutInColumn(grid, col, longest);
+            for (int row = 1; row < grid->Rows(); ++row) cut << testsupport::cutInColumn(grid, col, grid->TextMatrix(row, col));
+        }
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
     void theNewest50OnlyWithoutAName_data() {
         QTest::addColumn<QStringList>("typing");
         QTest::addColumn<int>("rows");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "frame/printing/reportrunner.h"
@@ -49,6 +50,53 @@
 #include "reports/stores/rptStockExpiry.h"
 #include "reports/stores/rptStockIssued.h"
 #include "reports/stores/rptStockOrder.h"
+#include "reports/inpatient/rptPatientAdmnStat.h"
+#include "reports/laboratory/rptAdmPatAcc2.h"
+#include "reports/reception/rptAdmPatAcc1.h"
+#include "reports/reception/rptConsulAcc.h"
+#include "reports/laboratory/rptOPDPatAcc.h"
+#include "reports/inpatient/rptBeds.h"
+#include "reports/inpatient/rptPatSpDg.h"
+#include "reports/inpatient/rptRoomTypes.h"
+#include "reports/inpatient/rptRooms.h"
+#include "reports/laboratory/rptDaysFChem.h"
+#include "reports/laboratory/rptPNRep.h"
+#include "reports/laboratory/rptSaleMod.h"
+#include "reports/laboratory/rptTestDetails2.h"
+#include "reports/laboratory/rptTestPrice.h"
+#include "reports/laboratory/rptTestSummary.h"
+#include "reports/reception/rptEmployees.h"
+#include "reports/reception/rptPatients.h"
+#include "reports/reception/rptTestAmount.h"
+#include "reports/sales/rptCompSale.h"
+#include "reports/sales/rptSale.h"
+#include "reports/sales/rptSale2.h"
+#include "reports/sales/rptSaleInvSum.h"
+#include "reports/stores/rptEQPurch.h"
+#include "reports/stores/rptEQTransaction.h"
+#include "reports/stores/rptEquipments.h"
+#include "reports/stores/rptSecEquipment.h"
+#include "reports/stores/rptStUnitPosition.h"
+#include "reports/stores/rptStockAll.h"
+#include "reports/stores/rptStockIssue.h"
+#include "reports/stores/rptStockPosition.h"
+#include "reports/stores/rptStockPurch.h"
+#include "reports/stores/rptStockSale.h"
+#include "reports/staff/rptActRouts.h"
+#include "reports/staff/rptAdv.h"
+#include "reports/staff/rptCalHolidays.h"
+#include "reports/staff/rptDesignations.h"
+#include "reports/staff/rptDutyType.h"
+#include "reports/staff/rptEmergency.h"
+#include "reports/staff/rptEmpMain.h"
+#include "reports/staff/rptEmpSal.h"
+#include "reports/staff/rptEmpSSlip.h"
+#include "reports/staff/rptSalary.h"
+#include "reports/staff/rptStaffAtt.h"
+#include "reports/staff/rptStaffCateg.h"
+#include "reports/staff/rptStaffSD.h"
+#include "reports/staff/rptStaffType.h"
+#include "reports/staff/rptVehicles.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -62,7 +110,8 @@ const double Total = 9999999.99;
 // What a value holds, one letter per bound text box or caption:
 //   M an amount (9,999,999.99 on the first row, so that every total is 9,999,999.99)
 //   R a price (99,999.99), P a discount or tax rate (99.99), Q a quantity (99,999)
-//   N a number or code, S a short text, D a date
+//   N a number or code, S a short text, D a date, C a count of days (31), L a one-letter mark,
+//   K a PR number
 //   T a long name, W a long note (wrapped boxes), H a head of the chart of accounts
 QVariant sample(QChar kind) {
     switch (kind.unicode()) {
@@ -73,6 +122,9 @@ QVariant sample(QChar kind) {
     case 'N': return 123456;
     case 'S': return QStringLiteral("AMX-500");
     case 'D': return QDate(2026, 12, 31);
+    case 'C': return 31;
+    case 'L': return QStringLiteral("P");
+    case 'K': return QStringLiteral("202612-99999");
     case 'T': return LongName;
     case 'H': return QStringLiteral("Operating Expenses");
     case 'W': return (LongName + u' ').repeated(12).trimmed();
@@ -84,7 +136,7 @@ QVariant sample(QChar kind) {
 // The second row: nothing to add to the totals.
 QVariant small(QChar kind) {
     switch (kind.unicode()) {
-    case 'M': case 'R': case 'P': case 'Q': case 'N': return 0;
+    case 'M': case 'R': case 'P': case 'Q': case 'N': case 'C': return 0;
     case 'D': return QDate(2026, 1, 1);
     default: return QStringLiteral("x");
     }
@@ -95,6 +147,7 @@ struct Sample {
     QString detail;                  // kinds of the bound text boxes, in stored order
     QMap<QString, QString> captions;  // labels the callers fill, with their kinds
     QMap<QString, QString> prefixes;  // text the callers put before the value
+    QMap<QString, QString> fields = {};  // kinds of named columns read outside the detail (a long name when not given)
 };
 
 report::Layout priceList() {
@@ -164,6 +217,58 @@ QMap<QString, Sample> samples() {
         {"rptStockExpiry", {rptStockExpiry, "TSTSDQ", {{"Label14", "T"}}, {}}},
         {"rptStockIssued", {rptStockIssued, "STRRRQQQM", {{"Label14", "T"}}, {}}},
         {"rptStockOrder", {rptStockOrder, "STQQ", {{"Label14", "T"}}, {}}},
+        {"rptActRouts", {rptActRouts, "NSSSTS", {{"Label8", "D"}}, {{"Label8", "Dated : "}}}},
+        {"rptAdv", {rptAdv, "NSDMMMN", {{"Label15", "T"}, {"lblDate", "S"}}, {{"Label15", "Employee : 123456 / "}}}},
+        {"rptCalHolidays", {rptCalHolidays, "NTDDS", {{"Label7", "S"}, {"lblDate", "S"}}, {{"Label7", "Session : "}}}},
+        {"rptDesignations", {rptDesignations, "NTTT", {{"lblDate", "S"}}, {}}},
+        {"rptDutyType", {rptDutyType, "NT", {{"lblDate", "S"}}, {}}},
+        {"rptEmergency", {rptEmergency, "NTSSTSW", {{"Label8", "D"}}, {{"Label8", "Dated : "}}}},
+        {"rptEmpMain", {rptEmpMain, "NTTSSNDDSSTTTTTTTDTTST", {{"lblDate", "S"}}, {}}},
+        {"rptEmpSal", {rptEmpSal, "MMMMMM", {{"Label5", "T"}, {"Label6", "T"}, {"Label7", "D"}, {"Label8", "T"}, {"lblDate", "S"},
+                                          {"Label25", "S"}, {"Label17", "M"}}, {}}},
+        {"rptEmpSSlip", {[] { return rptEmpSSlip(); }, "NTTSSTDDNTTSSMSCMMMMMMMMMMM",
+                         {{"LbPrc", "M"}, {"LbPOth", "M"}, {"LbDAd", "M"}, {"LbDOP", "M"}, {"LbOth", "M"}, {"LbSec", "M"},
+                          {"Label40", "M"}, {"lblDate", "S"}}, {}}},
+        {"rptSalary", {rptSalary, "NSMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
+        {"rptStaffAtt", {rptStaffAtt, "NT" + QString(31, u'L'), {{"lblDate", "S"}, {"Label24", "S"}, {"Label3", "S"}}, {}}},
+        {"rptStaffCateg", {rptStaffCateg, "NT", {{"lblDate", "S"}}, {}}},
+        {"rptStaffSD", {rptStaffSD, "DSMM", {{"Label1", "T"}, {"Label25", "S"}, {"Label7", "M"}}, {}}},
+        {"rptStaffType", {rptStaffType, "NTT", {{"lblDate", "S"}}, {}}},
+        {"rptVehicles", {rptVehicles, "NSSST", {{"Label8", "D"}}, {{"Label8", "Date: "}}}},
+        {"rptBeds", {rptBeds, "TTST", {}, {}}},
+        {"rptRoomTypes", {rptRoomTypes, "NT", {}, {}}},
+        {"rptRooms", {rptRooms, "NTTM", {}, {}}},
+        {"rptPatSpDg", {rptPatSpDg, "NST", {}, {}}},
+        {"rptEmployees", {rptEmployees, "NTSSDSS", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
+        {"rptPatients", {rptPatients, "NTSSKDS", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
+        {"rptTestAmount", {rptTestAmount, "DKTSMMM", {{"Label6", "T"}, {"Label15", "T"}, {"lblDate", "S"}}, {}}},
+        {"rptCompSale", {rptCompSale, "NTMM", {{"Label17", "S"}}, {}}},
+        {"rptSale", {rptSale, "DNLSTQQMMMS", {{"Label17", "S"}, {"Label14", "T"}, {"Label13", "T"}, {"Label16", "T"}},
+                     {{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}}}},
+        {"rptSale2", {rptSale2, "LSTQQMMM", {{"Label17", "S"}, {"Label14", "T"}, {"Label13", "T"}, {"Label16", "T"}},
+                      {{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}}}},
+        {"rptSaleInvSum", {rptSaleInvSum, "LNDSTMMM", {{"Label17", "S"}, {"Label14", "T"}}, {{"Label14", "Doctors : "}}}},
+        {"rptEQPurch", {rptEQPurch, "DNTQNN", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
+        {"rptEQTransaction", {rptEQTransaction, "DNTQNNT", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
+        {"rptEquipments", {rptEquipments, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
+        {"rptSecEquipment", {rptSecEquipment, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
+        {"rptStUnitPosition", {rptStUnitPosition, "NDSNSQQQQ", {{"Label14", "T"}, {"Label15", "T"}, {"lblClosing", "T"}}, {}}},
+        {"rptStockAll", {rptStockAll, "STRRPRQQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
+        {"rptStockIssue", {rptStockIssue, "DNSTSQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
+        {"rptStockPosition", {rptStockPosition, "NDSNTQQQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
+        {"rptStockPurch", {rptStockPurch, "DNSTSQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
+        {"rptStockSale", {rptStockSale, "DNSTSQQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
+        {"rptDaysFChem", {rptDaysFChem, "NSTQQQQQ", {}, {}}},
+        {"rptPNRep", {rptPNRep, "STQQQPP", {}, {}}},
+        {"rptSaleMod", {rptSaleMod, "STQQ", {}, {}}},
+        {"rptTestDetails2", {rptTestDetails2, "KNTW", {}, {}}},
+        {"rptTestPrice", {rptTestPrice, "TLSTR", {}, {}}},
+        {"rptTestSummary", {rptTestSummary, "STQQQPPN", {}, {}}},
+        {"rptPatientAdmnStat", {rptPatientAdmnStat, "NDKNTSSSD", {{"lblCaption", "T"}, {"lblDate", "S"}}, {}}},
+        {"rptAdmPatAcc1", {rptAdmPatAcc1, "TMMM", {{"Label3", "T"}, {"Label2", "T"}}, {}, {{"Grp", "H"}}}},
+        {"rptConsulAcc", {rptConsulAcc, "TQM", {{"Label1", "T"}, {"Label2", "T"}, {"Label11", "N"}, {"lblDate", "S"}}, {}, {{"A1", "H"}}}},
+        {"rptAdmPatAcc2", {rptAdmPatAcc2, "KDTMMM", {}, {}, {{"GName", "H"}}}},
+        {"rptOPDPatAcc", {rptOPDPatAcc, "NKTTMMM", {}, {}}},
     };
 }
 
@@ -203,7 +308,7 @@ report::Document renderLong(const Sample &s) {
     for (const report::Section &section : layout.sections())
         for (const report::Control &c : section.controls()) {
             if (c.field.isEmpty() || table.indexOf(c.field) >= 0) continue;
-            const QChar kind = c.kind == report::Kind::Sum ? u'M' : u'T';
+            const QChar kind = c.kind == report::Kind::Sum ? u'M' : s.fields.value(c.field, QStringLiteral("T")).at(0);
             table.columns << c.field;
             first << sample(kind);
             second << small(kind);
@@ -229,6 +334,43 @@ double measured(const report::Primitive &p) {
         return img;
     }();
     return QFontMetricsF(report::toQFont(p.font), &device).horizontalAdvance(p.text) / 100.0;
+}
+
+// Where a text is drawn across its line (mm): its measured width placed in its box as the
+// box aligns it.
+struct Drawn {
+    const report::Primitive *text;
+    double left, right;
+};
+Drawn drawnSpan(const report::Primitive &p) {
+    const double width = std::min(measured(p), p.rect.width());
+    double left = p.rect.left();
+    if (p.align & Qt::AlignRight) left = p.rect.right() - width;
+    else if (p.align & Qt::AlignHCenter) left = p.rect.center().x() - width / 2;
+    return {&p, left, left + width};
+}
+
+// Texts of one line that touch read as one ("BalanceUser", "1,00071").
+constexpr double LeastGap = 0.3;
+
+QStringList runTogether(const report::Page &page) {
+    QList<Drawn> spans;
+    for (const report::Primitive &p : page.items)
+        if (p.kind == report::Primitive::Kind::Text && !p.wrap && !p.text.trimmed().isEmpty()) spans << drawnSpan(p);
+    QStringList faults;
+    for (qsizetype i = 0; i < spans.size(); ++i)
+        for (qsizetype j = i + 1; j < spans.size(); ++j) {
+            const report::Primitive &a = *spans[i].text, &b = *spans[j].text;
+            const double shared = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
+            if (shared < 0.5 * std::min(a.rect.height(), b.rect.height())) continue;  // not on one line
+            const double gap = std::max(spans[i].left, spans[j].left) - std::min(spans[i].right, spans[j].right);
+            // The receipts print a whole total's ".00" as a label of its own, meant to touch it.
+            const report::Primitive &second = spans[i].left < spans[j].left ? b : a;
+            if (gap < LeastGap && !second.text.startsWith(u'.'))
+                faults << QStringLiteral("%1 \"%2\" and %3 \"%4\" run together (%5 mm apart)")
+                              .arg(a.control, a.text, b.control, b.text).arg(gap, 0, 'f', 1);
+        }
+    return faults;
 }
 
 }  // namespace
@@ -263,6 +405,7 @@ private slots:
                 if (QString(p.text).remove(u',').contains(QRegularExpression("^(9999999\\.99|10000000)$")))
                     ++totals;
             }
+        for (const report::Page &page : doc.pages) faults << runTogether(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(texts > 5);
         // The letterhead prints the whole of the hospital's name and address.

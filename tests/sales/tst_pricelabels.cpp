@@ -82,18 +82,25 @@ private slots:
     void textLineByTicks_data() {
         QTest::addColumn<bool>("name");
         QTest::addColumn<bool>("price");
+        QTest::addColumn<QString>("retail");
         QTest::addColumn<QString>("line");
-        QTest::newRow("name and price") << true << true << "Amoxil  Rs. 100.20";
-        QTest::newRow("name") << true << false << "Amoxil";
-        QTest::newRow("price") << false << true << "Rs. 100.20";
-        QTest::newRow("neither") << false << false << " ";
+        // The price is plain number text: no trailing zeros of the cents.
+        QTest::newRow("name and price") << true << true << "100.20" << "Amoxil  Rs. 100.2";
+        QTest::newRow("name") << true << false << "100.20" << "Amoxil";
+        QTest::newRow("price") << false << true << "12.50" << "Rs. 12.5";
+        QTest::newRow("price in whole rupees") << false << true << "100.00" << "Rs. 100";
+        QTest::newRow("price under a rupee") << false << true << "0.05" << "Rs. 0.05";
+        QTest::newRow("price to the cent") << true << true << "99.99" << "Amoxil  Rs. 99.99";
+        QTest::newRow("neither") << false << false << "100.20" << " ";
     }
     void textLineByTicks() {
         QFETCH(bool, name);
         QFETCH(bool, price);
+        QFETCH(QString, retail);
         QFETCH(QString, line);
         const LabelText ticks{.productName = name, .retailPrice = price};
-        QCOMPARE(PriceLabels::textLine(QStringLiteral("Amoxil"), db::Money::fromString("100.20"), ticks), line);
+        QCOMPARE(PriceLabels::textLine(QStringLiteral("Amoxil"), db::Money::fromString(retail), ticks), line);
+        conn().execute("update Stock set Retail = ?, Name = 'Amoxil' where Code = 'A1'", {db::Money::fromString(retail).toVariant()});
         PriceLabels().write({{"A1", 1}, {}, {}}, 1, ticks);
         // Stored as text is stored, without trailing blanks.
         QCOMPARE(frame::ReadRow({QStringLiteral("select Des from General where CompN = 'DESK1'"), {}}, 1)[0].toString(), line.trimmed());
@@ -180,7 +187,7 @@ private slots:
         QVERIFY(!PriceLabels().retail(QStringLiteral("ZZ")));
     }
 
-    // One page of two-per-row labels, printed and read back.
+    // One page of two-per-row labels, printed and read back: prices as plain number text.
     void labelPageReadBackFromPdf() {
         PriceLabels labels;
         labels.write({{"A1", 3}, {"C3", 1}, {}}, 2, {.productName = true, .retailPrice = true});
@@ -190,8 +197,8 @@ private slots:
         QTemporaryDir dir;
         report::writePdf(doc, dir.filePath(QStringLiteral("labels.pdf")));
         const QString text = testsupport::pdfText(dir.filePath(QStringLiteral("labels.pdf")));
-        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Amoxil\\s+Rs\\. 100\\.20"))), 3);
-        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Calpol\\s+Rs\\. 30\\.00"))), 1);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Amoxil\\s+Rs\\. 100\\.2(?![\\d.])"))), 3);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Calpol\\s+Rs\\. 30(?![\\d.])"))), 1);
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bA1\\b"))), 3);
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bC3\\b"))), 1);
         QCOMPARE(text.count(QStringLiteral("CITY HOSPITAL")), 6);

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "frame/core/modules.h"
 #include "platform/db/connection.h"
+#include "platform/db/schema.h"
 #include "staff/employeestore.h"
 #include "staff/staffpictures.h"
 #include "staffseed.h"
@@ -72,7 +74,7 @@ private slots:
         e.fee = db::Money::fromUnits(1500);
         const qint64 eid = EmployeeStore().save(e);
         QCOMPARE(eid, 1);
-        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Speciality, Address, Remarks, DutyRemarks, AccTID, act"),
+        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Specs, Address, Remarks, DutyRemarks, AccTID, act"),
                  QString("Amina|00000-0000000-0|00000|00000|.|.|.|.|.|.|137|1"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), fee);
         QCOMPARE(conn().scalar("select isConsultant from Staff where EID = ?", {eid}).toInt(), consultant ? 1 : 0);
@@ -336,6 +338,24 @@ private slots:
         QStringList numbers;
         for (const QString &row : testsupport::textRows(EmployeeStore().search(f))) numbers << row.section(u'|', 0, 0);
         QCOMPARE(numbers.join(u','), found);
+    }
+
+    // A database an older build made keeps the specialisation as "Speciality": the upgrade at
+    // login renames it, and the register and its view read what it held.
+    void anOlderSpecialisationColumnIsRenamedWithItsValues() {
+        const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
+        conn().executeDirect("ALTER TABLE Staff RENAME COLUMN Specs TO Speciality");
+        conn().execute("update Staff set Speciality = 'Cardiology' where EID = ?", {eid});
+        QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{"Staff.Specs"});
+        QStringList columns;
+        for (const QString &c : db::existingColumns(conn(), "Staff")) columns << c.toLower();
+        QVERIFY(columns.contains("specs"));
+        QVERIFY(!columns.contains("speciality"));
+        QCOMPARE(EmployeeStore().load(eid)->specialization, QStringLiteral("Cardiology"));
+        QCOMPARE(conn().scalar("select Specs from QStaffMain where EID = ?", {eid}).toString(), QStringLiteral("Cardiology"));
+        // Run again, as the next login does: nothing left to rename.
+        QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{});
+        QCOMPARE(storedRow(eid, "Specs"), QStringLiteral("Cardiology"));
     }
 
     // Every employee shows in the register's views, a missing master leaving his name empty.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <optional>
 #include <thread>
@@ -278,6 +279,7 @@ private slots:
         QVERIFY(!run.GenerateSalary("Apr-2024", QDate(2024, 4, 5)).refusal);
         conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, 'Mar-2024', '2024-03-05', 250, 0)", {bilal});
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (1, ?, 'Jan-2024', '2024-01-02', 900, 0, 900, 1)", {bilal});
+        conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (2, ?, 'Feb-2024', '2024-02-02', 1000, 0, 1900, 1)", {bilal});
         QWidget *screen = openDesk();
         QCOMPARE(shownText(screen, "Text1"), QStringLiteral("Apr-2024"));
         enter(screen, "Text2", QString::number(bilal));
@@ -288,9 +290,16 @@ private slots:
         QCOMPARE(doc.texts("Text2"), QStringList({"Bilal"}));
         QCOMPARE(doc.texts("Text15"), QStringList({"Apr-2024"}));
         QCOMPARE(doc.texts("Text25"), QStringList({"20,500"}));
-        QCOMPARE(doc.texts("LbPrc"), QStringList({"1000"}));   // 500 in each of the two months
+        // The totals print in the details' format: whole rupees, grouped.
+        QCOMPARE(doc.texts("LbPrc"), QStringList({"1,000"}));   // 500 in each of the two months
         QCOMPARE(doc.texts("LbSec"), QStringList({"250"}));
-        QCOMPARE(doc.texts("Label40"), QStringList({"900"}));
+        QCOMPARE(doc.texts("Label40"), QStringList({"1,900"}));
+        const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(,\\d{3})*$"));
+        QStringList amounts{"LbPrc", "LbPOth", "LbDAd", "LbDOP", "LbOth", "LbSec", "Label40"};
+        for (int box = 14; box <= 27; ++box)
+            if (box != 15 && box != 16) amounts << QStringLiteral("Text%1").arg(box);
+        for (const QString &name : amounts)
+            for (const QString &text : doc.texts(name)) QVERIFY2(grouped.match(text).hasMatch(), qPrintable(name + u' ' + text));
         QCOMPARE(doc.texts("Label12"), QStringList({"Salary Slip "}));
 
         type(screen, "Text2", "77");

@@ -26,6 +26,7 @@
 #include "staff/employeestore.h"
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
+#include "support/columnholds.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -450,6 +451,12 @@ private slots:
         QCOMPARE(conn().scalar("select DepID from DepReg where EID = ?", {eid}).toInt(), 2);
         QCOMPARE(free->Rows() - 1, 1);
         QCOMPARE(attached->TextMatrix(1, 3), QString("Surgery"));
+        // The narrow department-number columns show their headings whole on the shown screen.
+        QVERIFY(free->isVisible());
+        QCOMPARE(free->TextMatrix(0, 1).toUpper(), QString("DEPID"));
+        QCOMPARE(attached->TextMatrix(0, 2).toUpper(), QString("DEPID"));
+        QVERIFY2(testsupport::cutHeading(free, 1).isEmpty(), qPrintable(testsupport::cutHeading(free, 1)));
+        QVERIFY2(testsupport::cutHeading(attached, 2).isEmpty(), qPrintable(testsupport::cutHeading(attached, 2)));
         click(w, "WB4");
         QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 2);
         const QRegularExpression departmentButtons("^(1|2|3|4|20)$");

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/modules.h"
+#include "frame/ledger/recalc.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
 #include "platform/ui/clock.h"
@@ -160,6 +161,32 @@ QList<OpeningLine> openingLines() {
                              r.value(8).toString(), r.value(9).toString(), r.value(10).toString(), db::toDate(r.value(11)),
                              int(r.value(12).toString().size())};
     return lines;
+}
+
+// A payable line of the supplier, row r of the fixture's journal.
+void payableLine(int sid, int r, qint64 drCents, qint64 crCents) {
+    insertRow("AccTransactions", r, {{"AccTID", 104}, {"PerID", sid}, {"Description", "Purchase"},
+                                     {"DR", db::Money::fromCents(drCents).toVariant()}, {"CR", db::Money::fromCents(crCents).toVariant()}});
+}
+
+// What each supplier is owed by the journal's payable lines, in cents.
+QList<qint64> payablesOf(const QList<int> &suppliers) {
+    QList<qint64> owed;
+    for (int sid : suppliers) {
+        db::Money sum;
+        db::Result r = conn().query("select DR, CR from AccTransactions where AccTID = 104 and PerID = ?", {sid});
+        while (r.next()) sum = sum + db::Money::fromVariant(r.value(1)) - db::Money::fromVariant(r.value(0));
+        owed << sum.cents();
+    }
+    return owed;
+}
+
+// The balances the supplier desks show, of suppliers 9001 to 9003, in cents.
+QList<qint64> storedBalances() {
+    QList<qint64> balances;
+    for (int sid : {9001, 9002, 9003})
+        balances << db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {sid})).cents();
+    return balances;
 }
 
 OpeningLine openingLine(int sid, qint64 cents) {
@@ -329,31 +356,53 @@ private slots:
         QCOMPARE(rowCount("Stock"), before.value("Stock") - 2);
         QCOMPARE(rowCount("Company"), before.value("Company") - 1);
         for (const QString &t : WorkTables) QVERIFY2(rowCount(t) == 0, qPrintable(t));
-        QCOMPARE(openingLines(), QList<OpeningLine>{openingLine(9001, 2500)});
+        QVERIFY(openingLines().isEmpty());  // "Keep Supplier Balances" unticked carries none
     }
 
+    // Suppliers 9001 and 9002 owe through payable lines (150 and -20), supplier 9003 only by
+    // his stored balance (30). A run carries a balance over only for a supplier it left
+    // without lines, and only with "Keep Supplier Balances" ticked; a second run with the same
+    // boxes leaves every payable, stored balance and opening line as the first left them.
     void openingBalances_data() {
         using namespace upkeep::box;
         QTest::addColumn<Boxes>("ticked");
-        QTest::addColumn<int>("runs");
-        QTest::newRow("keep supplier balances ticked") << Boxes{KeepSupplierBalances} << 1;
-        QTest::newRow("keep supplier balances unticked") << Boxes{} << 1;
-        QTest::newRow("suppliers deleted") << Boxes{SuppliersMainData} << 1;
-        QTest::newRow("journal emptied") << Boxes{PatientAccountsAndJournal} << 1;
-        QTest::newRow("run twice") << Boxes{} << 2;
+        QTest::addColumn<QList<int>>("carried");     // suppliers given an opening line, each run
+        QTest::addColumn<QList<qint64>>("payables");  // cents of 9001, 9002, 9003 after each run
+        const QList<qint64> kept{15000, -2000, 3000};
+        QTest::newRow("kept, journal kept") << Boxes{KeepSupplierBalances} << QList<int>{9003} << kept;
+        QTest::newRow("kept, journal emptied") << Boxes{KeepSupplierBalances, PatientAccountsAndJournal} << QList<int>{9001, 9002, 9003}
+                                               << kept;
+        QTest::newRow("kept, master data empties the journal") << Boxes{KeepSupplierBalances, MasterData} << QList<int>{9001, 9002, 9003}
+                                                               << kept;
+        QTest::newRow("kept, suppliers deleted") << Boxes{KeepSupplierBalances, SuppliersMainData} << QList<int>{9003} << kept;
+        QTest::newRow("not kept, journal kept") << Boxes{} << QList<int>{} << QList<qint64>{15000, -2000, 0};
+        QTest::newRow("not kept, journal emptied") << Boxes{PatientAccountsAndJournal} << QList<int>{} << QList<qint64>{0, 0, 0};
     }
     void openingBalances() {
         QFETCH(Boxes, ticked);
-        QFETCH(int, runs);
-        conn().execute("update Supplier set Balance = ? where SID = 9001", {db::Money::fromCents(15025).toVariant()});
-        insertRow("Supplier", 3, {{"Balance", db::Money::fromCents(-2000).toVariant()}});
-        for (int k = 0; k < runs; ++k) QCOMPARE(upkeep::DataClearing().run(ticked, 7).openingBalancesPosted, 2);
+        QFETCH(QList<int>, carried);
+        QFETCH(QList<qint64>, payables);
+        payableLine(9001, 3, 0, 20000);
+        payableLine(9001, 4, 5000, 0);
+        payableLine(9002, 5, 2000, 0);
+        insertRow("Supplier", 3);
+        for (int sid : {9001, 9002}) frame::RecalcSupplierBalance(sid);
+        conn().execute("update Supplier set Balance = 30 where SID = 9003");
+        const QList<qint64> before{15000, -2000, 3000};
+        QCOMPARE(storedBalances(), before);
+        QCOMPARE(payablesOf({9001, 9002, 9003}), (QList<qint64>{15000, -2000, 0}));
 
         QList<OpeningLine> expected;
-        for (int k = 0; k < runs; ++k) expected << openingLine(9001, 15025) << openingLine(9003, -2000);
-        QCOMPARE(openingLines(), expected);
-        QCOMPARE(show(totalsByDay()), show(journalByDay()));
-        if (ticked.contains(upkeep::box::PatientAccountsAndJournal))  // the new journal starts at 1
+        for (int sid : carried) expected << openingLine(sid, before.at(sid - 9001));
+        for (int run = 1; run <= 2; ++run) {
+            const upkeep::ClearingOutcome outcome = upkeep::DataClearing().run(ticked, 7);
+            if (run == 1) QCOMPARE(outcome.openingBalancesPosted, int(carried.size()));
+            QCOMPARE(openingLines(), expected);
+            QCOMPARE(payablesOf({9001, 9002, 9003}), payables);
+            if (!ticked.contains(upkeep::box::SuppliersMainData)) QCOMPARE(storedBalances(), payables);
+            QCOMPARE(show(totalsByDay()), show(journalByDay()));
+        }
+        if (ticked.contains(upkeep::box::PatientAccountsAndJournal) && !carried.isEmpty())  // the new journal starts at 1
             QCOMPARE(conn().scalar("select min(TrID) from AccTransactions").toInt(), 1);
     }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "frame/data/settingsstore.h"
+#include "platform/db/money.h"
 #include "frame/shell/frmMD.h"
 #include "support/faults.h"
 #include "support/screen.h"
@@ -53,6 +54,25 @@ void expectUnlocked(QWidget *screen, bool unlocked) {
     for (int n = 1; n <= 20; ++n) QVERIFY2(box(screen, n)->isEnabled() == unlocked, qPrintable(box(screen, n)->objectName()));
     QCOMPARE(child<QGroupBox>(screen, "Frame2")->isEnabled(), unlocked);
     QCOMPARE(child<QPushButton>(screen, "WanButton2")->isEnabled(), unlocked);
+}
+
+// What the journal's payable lines say each supplier is owed, in cents.
+QList<qint64> payables(const QList<int> &suppliers) {
+    QList<qint64> owed;
+    for (int sid : suppliers)
+        owed << db::Money::fromVariant(conn().scalar("select coalesce(sum(CR), 0) - coalesce(sum(DR), 0) from AccTransactions "
+                                                     "where AccTID = 104 and PerID = ?",
+                                                     {sid}))
+                    .cents();
+    return owed;
+}
+
+// The balances the suppliers' desks show, in cents.
+QList<qint64> storedBalances(const QList<int> &suppliers) {
+    QList<qint64> balances;
+    for (int sid : suppliers)
+        balances << db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {sid})).cents();
+    return balances;
 }
 
 void login(QWidget *screen, const QString &password, bool byEnter) {
@@ -211,6 +231,39 @@ private slots:
             QVERIFY(m_ws->ui.messages.isEmpty());
         }
         QVERIFY(screen->isVisible());  // the clearing leaves the screen open
+    }
+
+    // Supplier 5 owes through his payable lines, supplier 6 by his stored balance alone. The
+    // box decides whether a balance is carried, and a second run with the same boxes leaves
+    // what each is owed, and the opening lines, as the first left them.
+    void supplierBalancesOverTwoRuns_data() {
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<QList<qint64>>("owed");  // cents, suppliers 5 and 6
+        QTest::addColumn<int>("openingLines");
+        QTest::newRow("kept, journal kept") << Clicks{} << QList<qint64>{15000, 3000} << 1;
+        QTest::newRow("kept, journal emptied") << Clicks{9} << QList<qint64>{15000, 3000} << 2;
+        QTest::newRow("not kept, journal kept") << Clicks{20} << QList<qint64>{15000, 0} << 0;
+        QTest::newRow("not kept, journal emptied") << Clicks{20, 9} << QList<qint64>{0, 0} << 0;
+    }
+    void supplierBalancesOverTwoRuns() {
+        QFETCH(Clicks, clicks);
+        QFETCH(QList<qint64>, owed);
+        QFETCH(int, openingLines);
+        conn().execute("insert into Supplier (SID, Name, Balance) values (5, 'Medico', 150), (6, 'Surgico', 30)");
+        conn().execute("insert into AccTransactions (AccTID, PerID, TrDate, Description, DR, CR) values "
+                       "(104, 5, ?, 'Purchase', 0, 200), (104, 5, ?, 'Payment', 50, 0)",
+                       {QDate(2024, 1, 2), QDate(2024, 1, 3)});
+        QWidget *screen = openUnlocked();
+        QVERIFY(screen);
+        for (int n : clicks) box(screen, n)->click();
+        for (int run = 1; run <= 2; ++run) {
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(screen, "WanButton2");
+            QCOMPARE(m_ws->ui.lastMessage(), QString("Database is now empty."));
+            QCOMPARE(payables({5, 6}), owed);
+            QCOMPARE(storedBalances({5, 6}), owed);
+            QCOMPARE(conn().scalar("select count(*) from AccTransactions where Description = 'Opening Balance'").toInt(), openingLines);
+        }
     }
 
     void aFailureShowsItsErrorAndKeepsEverything() {

@@ -153,6 +153,11 @@ private slots:
         click(screen, "Command4");
         QVERIFY(m_ws->ui.lastMessage() != QStringLiteral("Updated"));
         QVERIFY(!m_ws->ui.lastMessage().isEmpty());
+        // Two statements run in turn, on either database.
+        type(screen, "Text2", "update Info set Valu = 'one;' where SNO = 3; update Info set Valu = Valu || 'two' where SNO = 3;");
+        click(screen, "Command4");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Updated"));
+        QCOMPARE(conn().scalar("select Valu from Info where SNO = 3").toString(), QStringLiteral("one;two"));
     }
 
     void screenNeedsItsRight() {

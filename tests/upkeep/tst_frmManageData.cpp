@@ -1,6 +1,7 @@
 // The direct-SQL screen as its user works it: opened modal from "Manage Database", "Show" into
 // the grid, "Execute" silently, errors in the "Error" box, a blank box doing nothing, the label
-// that locks the box, the right tested again as it opens, and the import button.
+// that locks the box, the right tested again as it opens, and the import button. A text of
+// several statements: "Show" says why it will not show them, "Execute" runs each in turn.
 #include <QTest>
 
 #include <QAction>
@@ -138,6 +139,54 @@ private slots:
         click(screen, "WanButton2");
         QVERIFY(m_ws->ui.messages.isEmpty());
         QCOMPARE(child<frame::FlexGrid>(screen, "MSFG")->Rows(), 1);
+    }
+
+    void showRefusesSeveralStatementsSayingWhy() {
+        QWidget *screen = open();
+        QVERIFY(screen);
+        typeStatement(screen, "select UID from Users order by UID");
+        click(screen, "WanButton1");
+        auto *grid = child<frame::FlexGrid>(screen, "MSFG");
+        typeStatement(screen, "select Name from Users;\nupdate Users set Act = 0 where UID = 2");
+        click(screen, "WanButton1");
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        const QString text = m_ws->ui.lastMessage();
+        QCOMPARE(m_ws->ui.messages.last().title, QString("Show"));
+        QVERIFY(m_ws->ui.messages.last().icon != ui::Icon::Critical);
+        QVERIFY2(text.contains("refused") && text.contains("2 statements") && text.contains("rows of one"), qPrintable(text));
+        QVERIFY2(!text.contains("error", Qt::CaseInsensitive), qPrintable(text));
+        // Nothing ran: the grid and the rows are as they were.
+        QCOMPARE(headers(grid), QStringList{"uid"});
+        QCOMPARE(conn().scalar("select Act from Users where UID = 2").toInt(), 1);
+    }
+
+    // A semicolon ends a statement unless it is quoted or in a comment; what follows the last
+    // one is no statement when it is blank or a comment.
+    void severalStatementsSplitAtTheirSemicolons_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<int>("act");
+        QTest::newRow("two, the second quoting a semicolon")
+            << "update Users set Act = 0 where UID = 2;\nupdate Users set Name = 'a;b' where UID = 2" << "a;b" << 0;
+        QTest::newRow("a comment holding a semicolon") << "update Users set Act = 0 /* ; */ where UID = 2; -- done; really" << "bilal" << 0;
+        QTest::newRow("a doubled quote before the semicolon")
+            << "update Users set Name = 'it''s;' where UID = 2 ;; update Users set Act = 0 where UID = 2;" << "it's;" << 0;
+    }
+    void severalStatementsSplitAtTheirSemicolons() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shownName);
+        QFETCH(int, act);
+        QWidget *screen = open();
+        QVERIFY(screen);
+        typeStatement(screen, typed);
+        click(screen, "WanButton2");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(conn().scalar("select Act from Users where UID = 2").toInt(), act);
+        // One statement and a trailing comment are shown as the one statement.
+        typeStatement(screen, "select Name from Users where UID = 2; -- the second user");
+        click(screen, "WanButton1");
+        QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(testsupport::gridColumn(child<frame::FlexGrid>(screen, "MSFG"), 1), QStringList{shownName});
     }
 
     void badStatementShowsItsError_data() {

@@ -9,6 +9,11 @@ db::Money payableBalance(qint64 supplier, db::Connection &connection) {
         connection.scalar(QStringLiteral("select sum(CrCents) - sum(DrCents) from PayableDayTotals where PerID = ?"), {supplier}).toLongLong());
 }
 
+bool hasPayableLines(qint64 supplier, db::Connection &connection) {
+    db::Result r = connection.query(QStringLiteral("select 1 from PayableDayTotals where PerID = ? and Lines <> 0 limit 1"), {supplier});
+    return r.next();
+}
+
 PayableSums payableSums(qint64 supplier, const QDate &from, const QDate &to, db::Connection &connection) {
     // Day 0 (no date) lies below every range.
     const int fromKey = from.isValid() ? dayKey(from) : 1;

@@ -26,6 +26,9 @@ inline const QString PayableRunFromTable = QStringLiteral("PayableRunFrom");
 // Credits less debits of the supplier's payable lines, exact to the cent.
 db::Money payableBalance(qint64 supplier, db::Connection &connection = db::mainConnection());
 
+// Whether the journal holds any payable line of the supplier (lines that cancel out count).
+bool hasPayableLines(qint64 supplier, db::Connection &connection = db::mainConnection());
+
 // The supplier's payable debits and credits dated within the range (both ends inclusive;
 // an invalid date leaves that end open; a line without a date is in no range).
 struct PayableSums {

@@ -85,7 +85,12 @@ void FlexGrid::setColWidth(int col, int twips) {
         return;
     }
     setColumnHidden(col, false);
-    setColumnWidth(col, twipsToPixels(twips, this));
+    setColumnWidth(col, m_fits.pixels(this, col, twipsToPixels(twips, this)));
+}
+
+void FlexGrid::fitColumn(int col, const QString &longest) {
+    m_fits.fit(col, longest);
+    if (col >= 0 && col < columnCount() && !isColumnHidden(col)) setColumnWidth(col, m_fits.pixels(this, col, columnWidth(col)));
 }
 
 int FlexGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }

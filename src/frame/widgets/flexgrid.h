@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <initializer_list>
 
+#include "frame/widgets/columnfit.h"
+
 namespace frame {
 
 class FlexGrid : public QTableWidget {
@@ -36,6 +38,9 @@ public:
     // Column width in twips; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Keeps the column wide enough for its heading and for `longest`, the longest form of its
+    // values (a PR number, a date), whatever width it is given (columnfit.h).
+    void fitColumn(int col, const QString &longest = {});
     // Widths of consecutive columns from `first` on (a filled grid's fields start at column 1).
     void setColWidths(int first, std::initializer_list<int> twips);
 
@@ -63,6 +68,7 @@ private:
     QTableWidgetItem *cellItem(int row, int col);
 
     QHash<int, Qt::Alignment> m_alignments;
+    ColumnFits m_fits;
 };
 
 }  // namespace frame

@@ -24,12 +24,21 @@
 
 namespace frame {
 
-QString accessibleText(const QString &caption) {
+namespace {
+
+// "&Save && Close" -> "Save & Close": a caption as it reads, without its mnemonic marks.
+QString withoutMnemonics(const QString &caption) {
     QString text = caption;
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(u'&');
     text.replace(u'\x01', u'&');
-    text = text.trimmed();
+    return text;
+}
+
+}  // namespace
+
+QString accessibleText(const QString &caption) {
+    QString text = withoutMnemonics(caption).trimmed();
     while (text.endsWith(u':')) text.chop(1);
     return text.trimmed();
 }
@@ -90,11 +99,16 @@ FlexGrid *Form::listGrid(const QString &name, const QString &caption) {
     return list;
 }
 
+// A control that shows its caption as its own text (a button, a frame's title) is read by that
+// text as it stands, so a caption the screen changes later ("G. Admitted : 3") is read anew. A
+// name is fixed only where the text would read wrongly (a colon, blanks at either end); the
+// screen reader is then told the caption it was built with.
 template <typename T>
 static T *captioned(QWidget *parent, const QString &name, const QString &caption) {
     auto *control = new T(caption, parent);
     control->setObjectName(name);
-    control->setAccessibleName(accessibleText(caption));
+    const QString spoken = accessibleText(caption);
+    if (spoken != withoutMnemonics(caption)) control->setAccessibleName(spoken);
     return control;
 }
 

@@ -26,7 +26,7 @@ void GridView::applyWidths() {
     for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
         if (it.key() >= Cols()) continue;
         setColumnHidden(it.key(), it.value() <= 0);
-        if (it.value() > 0) setColumnWidth(it.key(), FlexGrid::twipsToPixels(it.value(), this));
+        if (it.value() > 0) setColumnWidth(it.key(), m_fits.pixels(this, it.key(), FlexGrid::twipsToPixels(it.value(), this)));
     }
 }
 
@@ -51,7 +51,12 @@ void GridView::setColWidth(int col, int twips) {
     m_twips.insert(col, twips);
     if (col >= Cols()) return;
     setColumnHidden(col, twips <= 0);
-    if (twips > 0) setColumnWidth(col, FlexGrid::twipsToPixels(twips, this));
+    if (twips > 0) setColumnWidth(col, m_fits.pixels(this, col, FlexGrid::twipsToPixels(twips, this)));
+}
+
+void GridView::fitColumn(int col, const QString &longest) {
+    m_fits.fit(col, longest);
+    applyWidths();
 }
 
 void GridView::setColWidths(const LinesModel &lines) {

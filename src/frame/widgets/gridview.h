@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QTableView>
 
+#include "frame/widgets/columnfit.h"
+
 namespace frame {
 
 class LinesModel;
@@ -32,6 +34,9 @@ public:
     // Widths in twips; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Keeps the column wide enough for its heading and for `longest`, the longest form of its
+    // values (a PR number, a date), through the model's resets (columnfit.h).
+    void fitColumn(int col, const QString &longest = {});
     // Every column's width as the lines model describes it.
     void setColWidths(const LinesModel &lines);
 
@@ -50,6 +55,7 @@ private:
     void applyWidths();
 
     QHash<int, int> m_twips;
+    ColumnFits m_fits;
 };
 
 }  // namespace frame

@@ -75,9 +75,11 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     for (QComboBox *list : {Combo8, Combo9, Combo10}) list->setEditable(false);
     frame::applyFieldConventions(this, {{.field = Text21, .filter = frame::KeyFilter::DigitsOnly, .next = Text22},
                                         {.field = Text22, .filter = frame::KeyFilter::DigitsOnly, .next = Text23}});
-    connect(Combo8, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo8_Click(); });
-    connect(Combo9, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo9_Click(); });
-    connect(Combo10, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) Combo10_Click(); });
+    // Picking the entry already shown counts too: the ward type picked again offers its rooms
+    // afresh, so a patient can move to another room of the same ward type.
+    connect(Combo8, &QComboBox::activated, this, [this] { if (!m_filling) Combo8_Click(); });
+    connect(Combo9, &QComboBox::activated, this, [this] { if (!m_filling) Combo9_Click(); });
+    connect(Combo10, &QComboBox::activated, this, [this] { if (!m_filling) Combo10_Click(); });
     connect(Text21, &QLineEdit::textChanged, this, &AdmissionTab::Text21_Change);
     connect(Text22, &QLineEdit::textChanged, this, &AdmissionTab::Text22_Change);
     connect(Text22, &QLineEdit::editingFinished, this, &AdmissionTab::Text22_LostFocus);
@@ -203,13 +205,21 @@ void AdmissionTab::Text21_Change() {
     refreshNet();
 }
 
-void AdmissionTab::Text22_Change() { refreshNet(); }
+void AdmissionTab::Text22_Change() {
+    m_discountChecked = false;
+    refreshNet();
+}
 
 void AdmissionTab::Text22_LostFocus() {
+    // Enter ends the typing, and so does the focus leaving (to the next box, or to the message
+    // shown): the discount typed is checked, and told about, once.
+    if (m_discountChecked) return;
+    m_discountChecked = true;
     frame::guard([this] {
         if (dailyCharges() <= discount() && !Text21->text().trimmed().isEmpty() && discount() > db::Money()) {
             ui::message(QStringLiteral("Total amount Discounted."), QStringLiteral("Discount"), ui::Icon::Information);
             Text22->setText(Text21->text().trimmed());
+            m_discountChecked = true;
         }
         refreshNet();
         const AdmissionScreenState &s = m_screen.state();
@@ -263,7 +273,13 @@ void AdmissionTab::cmdChangeRoom_Click() {
         }
         s.RoomChargeToken = *outcome.saved();
         showStays(s.CurrentPrNo);
+        stayOpened();
     });
+}
+
+void AdmissionTab::stayOpened() {
+    // The patient now lies in a bed and may be discharged from it.
+    setDischargeState(false, true);
 }
 
 }  // namespace inpatient

@@ -40,6 +40,7 @@ public:
     void fillWardTypes();
     void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row
     void setDischargeState(bool checked, bool enabled, const QDate &dischargeDate = {}, const QString &remarks = {});
+    void stayOpened();  // a stay begun: the discharge box unchecked and open
 
     void Combo8_Click();   // ward type
     void Combo9_Click();   // room
@@ -60,6 +61,7 @@ private:
     frmPatAdmission &m_screen;
     DischargeFrame *m_discharge = nullptr;
     bool m_filling = false;
+    bool m_discountChecked = false;  // the discount shown has been checked against the charge
 public:
     QComboBox *Combo8 = nullptr, *Combo9 = nullptr, *Combo10 = nullptr;
     QLineEdit *Text21 = nullptr, *Text22 = nullptr, *Text23 = nullptr;

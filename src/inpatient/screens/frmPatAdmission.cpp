@@ -537,6 +537,7 @@ void frmPatAdmission::cmdSave_Click() {
         setStatus(AdmissionState::Admitted);
         m_admissionTab->showStays(saved.prNo);
         if (wasNew) {
+            m_admissionTab->stayOpened();
             m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
             m_state.IsNewAdmission = false;
             SetChargeControls(true);

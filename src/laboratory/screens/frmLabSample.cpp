@@ -65,11 +65,13 @@ frmLabSample::frmLabSample(QWidget *parent) : Screen(QStringLiteral("frmLabSampl
     txtSearchName = form.lineEdit(QStringLiteral("txtSearchName"), QStringLiteral("Search by Name:"));
     cmdRefresh = form.button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"));
     cmdRefresh->setText(QString());
+    cmdRefresh->setAccessibleName(QStringLiteral("Refresh"));
     cmdRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     grdTests = form.listGrid(QStringLiteral("grdTests"), QStringLiteral("Ordered tests"));
     cmdTestReport = form.button(QStringLiteral("cmdTestReport"), QStringLiteral("Test Report"));
     cmdDeleteTest = form.button(QStringLiteral("cmdDeleteTest"), QStringLiteral("Delete Test"));
     cmdDeleteTest->setText(QString());
+    cmdDeleteTest->setAccessibleName(QStringLiteral("Delete Test"));
     cmdDeleteTest->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     cmdDeleteTest->setToolTip(QStringLiteral("Delete the selected Record in list below"));
     cmdClearAll = form.button(QStringLiteral("cmdClearAll"), QStringLiteral("Clear All"));

@@ -35,9 +35,11 @@ void frmTestLabMain::buildControls() {
     txtLabNo = form.lineEdit(QStringLiteral("txtLabNo"), QStringLiteral("   Lab No."));
     cmdPrevious = form.button(QStringLiteral("cmdPrevious"), QStringLiteral("Previous"));
     cmdPrevious->setText(QString());
+    cmdPrevious->setAccessibleName(QStringLiteral("Previous"));
     cmdPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     cmdNext = form.button(QStringLiteral("cmdNext"), QStringLiteral("Next"));
     cmdNext->setText(QString());
+    cmdNext->setAccessibleName(QStringLiteral("Next"));
     cmdNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     txtPRNo = form.lineEdit(QStringLiteral("txtPRNo"), QStringLiteral("PR No:"));
     txtPName = form.lineEdit(QStringLiteral("txtPName"), QStringLiteral("Patient Name:"));

@@ -72,6 +72,13 @@ QString Money::toString(int decimals) const {
     return m_cents < 0 ? u'-' + s : s;
 }
 
+QString Money::toPlainString() const {
+    QString text = toString(2);
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
+}
+
 Money Money::roundedToUnits() const {
     const std::int64_t a = m_cents < 0 ? -m_cents : m_cents;
     const std::int64_t units = (a + 50) / 100;

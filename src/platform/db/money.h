@@ -30,6 +30,8 @@ public:
     double toDouble() const { return double(m_cents) / 100.0; }
     QVariant toVariant() const;          // a number, bound into NUMERIC columns and compared as one
     QString toString(int decimals = 2) const;  // "1234.50"; with 0 decimals rounded half away from zero
+    // Plain number text, without the cents' trailing zeros: "12.5", "100", "-0.05".
+    QString toPlainString() const;
     // Rounded to whole currency units, half away from zero (document totals).
     Money roundedToUnits() const;
     // Percentage of this amount (e.g. 12.5 %), rounded half away from zero to the cent.

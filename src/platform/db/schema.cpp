@@ -54,6 +54,11 @@ TableBuilder &TableBuilder::defaultValue(const QVariant &value) {
     return *this;
 }
 
+TableBuilder &TableBuilder::formerlyNamed(const QString &name) {
+    m_def.columns.last().formerName = name;
+    return *this;
+}
+
 TableBuilder &TableBuilder::primaryKey(const QStringList &columns) {
     m_def.primaryKey = columns;
     return *this;
@@ -355,6 +360,11 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
                 }
                 for (const ColumnDef &c : t.columns) {
                     if (containsName(have, c.name)) continue;
+                    if (!c.formerName.isEmpty() && containsName(have, c.formerName)) {
+                        connection.executeDirect(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t.name, c.formerName, c.name));
+                        report.renamedColumns << t.name + u'.' + c.name;
+                        continue;
+                    }
                     connection.executeDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnDefinition(backend, t, c, false)));
                     report.addedColumns << t.name + u'.' + c.name;
                 }

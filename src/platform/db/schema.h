@@ -13,7 +13,7 @@
 //       s.triggers("Departments", [](db::Backend b) { return db::TriggerSet{names, create(b), catchUp(b)}; });
 //   }
 //
-// db::applySchema() then creates what is missing, adds missing columns, (re)creates the
+// db::applySchema() then creates what is missing, renames and adds columns, (re)creates the
 // views, creates missing triggers and inserts missing fixed rows, in one transaction; running
 // it twice changes nothing. A fixed row that users may change or remove is declared
 // Seed::WithNewTable: it is written when its table is created and never again.
@@ -52,6 +52,7 @@ struct ColumnDef {
     bool caseSensitive = false;  // text compared as written (keys the program writes itself)
     bool codePointOrder = false;  // and ordered by code point on every server, whatever its locale
     QVariant defaultValue;
+    QString formerName;  // what an older build called it: renamed on upgrade, values and all
 };
 
 struct IndexDef {
@@ -121,6 +122,9 @@ public:
     // hands them over in that order. For keys a trigger folds from another column.
     TableBuilder &codePointOrder();
     TableBuilder &defaultValue(const QVariant &value);
+    // The name an older build gave the last column. A database that has the column under that
+    // name, and not under the new one, has it renamed, keeping its values and indexes.
+    TableBuilder &formerlyNamed(const QString &name);
     TableBuilder &primaryKey(const QStringList &columns);
     TableBuilder &index(const QStringList &columns);
     TableBuilder &uniqueIndex(const QStringList &columns);
@@ -183,6 +187,7 @@ QString columnSql(Backend backend, const ColumnDef &column);
 struct SchemaReport {
     QStringList createdTables;
     QStringList addedColumns;  // "Table.Column"
+    QStringList renamedColumns;  // "Table.Column", by the new name
     int insertedSeeds = 0;
     QStringList createdTriggers;
     bool viewsRecreated = false;

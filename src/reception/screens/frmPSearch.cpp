@@ -15,6 +15,7 @@
 #include "frame/widgets/searchrows.h"
 #include "platform/ui/clock.h"
 #include "reception/screens/frmPatient.h"
+#include "reception/visitnumbers.h"
 
 namespace reception {
 
@@ -50,6 +51,9 @@ void frmPSearch::buildControls() {
     DgSr = form.gridView("DgSr", frame::Caption::unlabelled(QStringLiteral("Patients")));
     m_rows = new frame::SearchRows(this);
     DgSr->setModel(m_rows);
+    DgSr->fitColumn(3, longestPrNumber());
+    DgSr->fitColumn(10, frame::LongestIsoDate);
+    DgSr->fitColumn(12, QStringLiteral("Discharged"));
     for (int c = 0; c < int(std::size(ColumnTwips)); ++c) DgSr->setColWidth(c, ColumnTwips[c]);
     WanButton1 = form.button("WanButton1", "Insert");
     WanButton5 = form.button("WanButton5", "Close");

@@ -219,7 +219,10 @@ void LabTab::applyRights() {
 }
 
 void LabTab::FillLabGrid() {
+    // Reading the lines again (after a print raised their counts, say) changes none of them.
+    const bool wasSaved = LabTabSaved;
     MsTest->load(m_orders.FillLabGrid(visit().prNo));
+    LabTabSaved = wasSaved;
     Text13->setText(MsTest->total().toString());
 }
 

@@ -20,6 +20,7 @@
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/visitnumbers.h"
 #include "reception/visitprints.h"
 
 namespace reception {
@@ -69,6 +70,8 @@ void OtherChargesTab::build() {
     MSExp = f.listGrid("MSExp", QStringLiteral("Charges found"));
     MSExp->hide();
     MSExL = f.listGrid("MSExL", QStringLiteral("Other charges of the visit"));
+    MSExL->fitColumn(listed::Dated, frame::LongestDayMonthYear);
+    MSExL->fitColumn(listed::PrNo, longestPrNumber());
     WB12 = f.button("WB12", "Update");
     WB12->setToolTip(QStringLiteral("Update the selected record"));
     WB9 = f.button("WB9", "Delete");

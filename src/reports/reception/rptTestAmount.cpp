@@ -9,7 +9,7 @@ report::Layout rptTestAmount() {
     using namespace report;
     Layout r(QStringLiteral("rptTestAmount"), QStringLiteral("TEST AMOUNT REPORT"), PageSetup::a4());
 
-    constexpr double dateX = 0, prX = 22, nameX = 48, doctorX = 90, amountX = 124, discX = 146, netX = 168, figureW = 22;
+    constexpr double dateX = 0, prX = 23, nameX = 48, doctorX = 90, amountX = 124, discX = 146, netX = 168, figureW = 22;
     const QString money = QStringLiteral("#,##0.00");
 
     letterhead(r.reportHeader(44))  // Section4

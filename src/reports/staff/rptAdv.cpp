@@ -20,14 +20,18 @@ report::Layout rptAdv() {
     };
     const Column columns[] = {{"SNO", 15, false},      {"Month", 25, false},   {"Date", 28, false}, {"Paid", 30, true},
                               {"Received", 30, true}, {"Balance", 32, true}, {"User", 20, false}};
+    // An amount stands to the right of its column, short of the next column's start, so that
+    // it never runs into the user's number or heading beside it.
+    constexpr double Gutter = 3;
     Section &heading = r.pageHeader(8);
     Section &detail = r.detail(5);
     double x = 0, paidX = 0, receivedX = 0;
     int k = 0;
     for (const Column &c : columns) {
         ++k;
-        heading.label(QStringLiteral("Label%1").arg(k), QString::fromLatin1(c.heading), {x, 1, c.width, 5}).bold();
-        detail.text(QStringLiteral("Text%1").arg(k), {x, 0, c.width, 5});
+        const double boxWidth = c.amount ? c.width - Gutter : c.width;
+        heading.label(QStringLiteral("Label%1").arg(k), QString::fromLatin1(c.heading), {x, 1, boxWidth, 5}).bold();
+        detail.text(QStringLiteral("Text%1").arg(k), {x, 0, boxWidth, 5});
         if (c.amount) {
             heading.right();
             detail.format(QStringLiteral("#,##0")).right();
@@ -40,8 +44,8 @@ report::Layout rptAdv() {
     r.reportFooter(9)
         .line(QStringLiteral("Line2"), 0, 0.5, x, 0.5)
         .label(QStringLiteral("Label16"), QStringLiteral("Total:"), {0, 2, 40, 5}).bold()
-        .sum(QStringLiteral("Function1"), QStringLiteral("Credit"), {paidX, 2, 30, 5}).format(QStringLiteral("#,##0")).bold().right()
-        .sum(QStringLiteral("Function2"), QStringLiteral("Debit"), {receivedX, 2, 30, 5}).format(QStringLiteral("#,##0")).bold().right();
+        .sum(QStringLiteral("Function1"), QStringLiteral("Credit"), {paidX, 2, 30 - Gutter, 5}).format(QStringLiteral("#,##0")).bold().right()
+        .sum(QStringLiteral("Function2"), QStringLiteral("Debit"), {receivedX, 2, 30 - Gutter, 5}).format(QStringLiteral("#,##0")).bold().right();
     r.pageFooter(6).label(QStringLiteral("Label20"), QStringLiteral("Page {page} of {pages}"), {width - 60, 1, 60, 5}).right();
     return r;
 }

@@ -1,31 +1,38 @@
 #include "reports/staff/rptEmpSSlip.h"
 
+#include "platform/report/render.h"
 #include "reports/frame/letterhead.h"
 
 namespace reports {
 
 namespace {
 
+enum class Shown { AsStored, Date, Amount };
+
 struct SlipBox {
     const char *caption;
-    const char *format;
+    Shown shown;
 };
 
 const SlipBox BasicBoxes[] = {
-    {"ID:", ""},       {"Name:", ""},         {"Father Name:", ""}, {"Gender:", ""},   {"CNIC No.", ""},     {"Address:", ""},
-    {"D.O.B.", "dd-MMMM-yyyy"}, {"D.O.A.", "dd-MMMM-yyyy"}, {"BPS:", ""}, {"Category:", ""}, {"Designation:", ""}, {"Contact #", ""},
+    {"ID:", Shown::AsStored},         {"Name:", Shown::AsStored},     {"Father Name:", Shown::AsStored}, {"Gender:", Shown::AsStored},
+    {"CNIC No.", Shown::AsStored},    {"Address:", Shown::AsStored},  {"D.O.B.", Shown::Date},           {"D.O.A.", Shown::Date},
+    {"BPS:", Shown::AsStored},        {"Category:", Shown::AsStored}, {"Designation:", Shown::AsStored}, {"Contact #", Shown::AsStored},
 };
 const SlipBox SalaryBoxes[] = {
-    {"Session:", ""},          {"Gross Pay:", "#,##0"},        {"Month:", ""},           {"Working Days:", ""},
-    {"Pay:", "#,##0"},         {"Previous Credit:", "#,##0"},  {"Previous Balance:", "#,##0"}, {"Previous Other:", "#,##0"},
-    {"Deduction in Advance:", "#,##0"}, {"Ded. in Over Payments:", "#,##0"}, {"Other", "#,##0"}, {"Security:", "#,##0"},
-    {"Total:", "#,##0"},       {"Paid:", "#,##0"},             {"Balance:", "#,##0"},
+    {"Session:", Shown::AsStored},            {"Gross Pay:", Shown::Amount},              {"Month:", Shown::AsStored},
+    {"Working Days:", Shown::AsStored},       {"Pay:", Shown::Amount},                    {"Previous Credit:", Shown::Amount},
+    {"Previous Balance:", Shown::Amount},     {"Previous Other:", Shown::Amount},         {"Deduction in Advance:", Shown::Amount},
+    {"Ded. in Over Payments:", Shown::Amount}, {"Other", Shown::Amount},                  {"Security:", Shown::Amount},
+    {"Total:", Shown::Amount},                {"Paid:", Shown::Amount},                   {"Balance:", Shown::Amount},
 };
 const char *const TotalLabels[][2] = {{"LbPrc", "Previous Credit:"}, {"LbPOth", "Previous Other:"}, {"LbDAd", "Deduction in Advance:"},
                                       {"LbDOP", "Ded. in Over Payments:"}, {"LbOth", "Other"}, {"LbSec", "Security:"},
                                       {"Label40", "Balance in Advance:"}};
 
 }  // namespace
+
+QString slipAmount(const db::Money &amount) { return report::formatValue(amount.roundedToUnits().toDouble(), SlipAmountFormat); }
 
 report::Layout rptEmpSSlip(const QImage &photo) {
     using namespace report;
@@ -44,7 +51,8 @@ report::Layout rptEmpSSlip(const QImage &photo) {
     auto place = [&](const SlipBox &b, double x, double y) {
         detail.label(QStringLiteral("Label%1").arg(++label), QString::fromUtf8(b.caption), {x, y, captionWidth, 5}).bold();
         detail.text(QStringLiteral("Text%1").arg(++box), {x + captionWidth, y, boxWidth, 5});
-        if (*b.format) detail.format(QString::fromLatin1(b.format));
+        if (b.shown == Shown::Date) detail.format(QStringLiteral("dd-MMMM-yyyy"));
+        if (b.shown == Shown::Amount) detail.format(SlipAmountFormat);
         detail.shrink();
     };
     for (int k = 0; k < 12; ++k) place(BasicBoxes[k], 0, 8 + k * line);

@@ -89,6 +89,9 @@ void frmEmp::buildControls() {
     frame::Form inOpd = form.within(opd);
     MSDp = inOpd.listGrid("MSDp", QStringLiteral("Departments"));
     MSAD = inOpd.listGrid("MSAD", QStringLiteral("Attached with Departments"));
+    // The department numbers' narrow columns show their heading whole.
+    MSDp->fitColumn(1);
+    MSAD->fitColumn(2);
     const std::pair<int, const char *> moves[] = {{1, ">"}, {4, ">>"}, {2, "<"}, {3, "<<"}};
     const QString moveTips[] = {{}, QStringLiteral("Move Selected to Right"), QStringLiteral("Move Selected to Left"),
                                 QStringLiteral("Move All to Left"), QStringLiteral("Move All to Right")};

@@ -154,7 +154,7 @@ void frmDataSetting::CmdBackup_Click() {
 void frmDataSetting::Command4_Click() {
     if (Text2->text().trimmed().isEmpty()) return;
     try {
-        runTypedSql(db::mainConnection(), Text2->text());
+        executeTypedSql(db::mainConnection(), Text2->text());
         ui::message(QStringLiteral("Updated"), QStringLiteral("Statement"), ui::Icon::Information);
     } catch (const db::Error &error) {
         ui::message(error.message(), QString(), ui::Icon::None);

@@ -107,11 +107,25 @@ bool frmManageData::runTyped(const std::function<void(const QString &)> &work) {
 }
 
 void frmManageData::WanButton1_Click() {
-    runTyped([&](const QString &typed) { frame::FillGrid(asRowSet(runTypedSql(db::mainConnection(), typed)), MSFG); });
+    // One grid shows one statement's rows: several are refused before any of them runs.
+    const qsizetype statements = typedStatements(Text1->toPlainText()).size();
+    if (statements > 1) {
+        ui::message(QStringLiteral("Show was refused: the box holds %1 statements, and Show lists the rows of one. Leave only the "
+                                   "statement whose rows you want in the box, or run them all with Execute.")
+                        .arg(statements),
+                    QStringLiteral("Show"), ui::Icon::Information);
+        return;
+    }
+    runTyped([&](const QString &typed) {
+        // The one statement without what follows its semicolon (a comment), which the embedded
+        // database would take for a second statement.
+        const QStringList one = typedStatements(typed);
+        frame::FillGrid(asRowSet(runTypedSql(db::mainConnection(), one.isEmpty() ? typed : one.first())), MSFG);
+    });
 }
 
 void frmManageData::WanButton2_Click() {
-    runTyped([&](const QString &typed) { runTypedSql(db::mainConnection(), typed); });
+    runTyped([&](const QString &typed) { executeTypedSql(db::mainConnection(), typed); });
 }
 
 void frmManageData::WanButton4_Click() { closeScreen(); }

@@ -261,6 +261,47 @@ private Q_SLOTS:
         click(w.get(), "WB3");
         QCOMPARE(attachedCount(frame::BankLedgerSection), 0);
     }
+
+    // The typed start of a title is text, not a pattern: what "Move All to Right" attaches is
+    // exactly what the list shows.
+    void searchTitleMatchesTheTypedTextLiterally_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("underscore") << "X_" << QStringList{"X_Ray"};
+        QTest::newRow("underscore, other case") << "x_r" << QStringList{"X_Ray"};
+        QTest::newRow("underscore alone") << "_" << QStringList{"_Unsorted"};
+        QTest::newRow("percent sign") << "50%" << QStringList{"50% Share"};
+        QTest::newRow("percent sign alone") << "%" << QStringList{};
+        QTest::newRow("backslash") << "A\\B" << QStringList{"A\\B Fund"};
+        QTest::newRow("backslash alone") << "\\" << QStringList{};
+        QTest::newRow("blanks around") << "  xerox " << QStringList{"Xerox"};
+    }
+    void searchTitleMatchesTheTypedTextLiterally() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        addTitle(300, "X_Ray");
+        addTitle(301, "Xerox");
+        addTitle(302, "50% Share");
+        addTitle(303, "500 Fund");
+        addTitle(304, "A\\B Fund");
+        addTitle(305, "AB Fund");
+        addTitle(306, "_Unsorted");
+        auto w = open();
+        accounts::SectionAccountsTab *tab = w->sectionTab;
+        choose(tab->Combo2, frame::ExpensesLedgerSection);
+        type(w.get(), "Text4", typed);
+        QStringList shown;
+        for (int r = 1; r < tab->MSDp->Rows(); ++r) shown << tab->MSDp->TextMatrix(r, 4);
+        QCOMPARE(shown, listed);
+
+        click(w.get(), "WB4");
+        QStringList attached;
+        db::Result r = conn().query("select t.account_title from Account_Sections a inner join AccTitles t on t.AccTID = a.ActNo "
+                                    "where a.SecID = ? order by t.account_title",
+                                    {frame::ExpensesLedgerSection});
+        while (r.next()) attached << r.value(0).toString();
+        QCOMPARE(attached, listed);
+    }
 };
 
 QTEST_MAIN(TestFrmAccHead)

@@ -8,6 +8,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/schema.h"
+#include "support/columnholds.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 
@@ -38,6 +39,25 @@ private slots:
         QCOMPARE(grid.TextMatrix(0, 1).toLower(), "depid");
         QCOMPARE(grid.TextMatrix(0, 2).toLower(), "depname");
         QCOMPARE(grid.TextMatrix(0, 3).toLower(), "fee");
+    }
+
+    // A fitted column holds its heading and its longest form whatever narrower width it is given,
+    // a refill included; a wider width stays, and an unfitted column keeps the width it is given.
+    void aFittedColumnHoldsItsHeadingAndLongestForm() {
+        insertDepartments({{12, "Surgery"}});
+        frame::FlexGrid grid;
+        grid.fitColumn(1, QStringLiteral("888888-88888"));
+        for (int fill = 0; fill < 2; ++fill) {
+            frame::FillGrid({"select DepID as \"Registration Number\", DepName, Fee from Dep", {}}, &grid);
+            grid.setColWidths(1, {450, 450});
+            QVERIFY2(testsupport::cutHeading(&grid, 1).isEmpty(), qPrintable(testsupport::cutHeading(&grid, 1)));
+            QVERIFY2(testsupport::cutInColumn(&grid, 1, "888888-88888").isEmpty(), qPrintable(testsupport::cutInColumn(&grid, 1, "888888-88888")));
+            QCOMPARE(grid.ColWidth(2), 450);
+        }
+        grid.setColWidth(1, 9000);
+        QCOMPARE(grid.ColWidth(1), 9000);
+        grid.setColWidth(1, 0);
+        QVERIFY(grid.isColumnHidden(1));
     }
 
     void gridLayout() {

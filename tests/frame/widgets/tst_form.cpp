@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,7 +68,7 @@ private slots:
         QCOMPARE(frame::Form::captionLabel(id), nullptr);
         QCOMPARE(ok->objectName(), QStringLiteral("Command1"));
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
-        QCOMPARE(ok->accessibleName(), QStringLiteral("OK"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name), QStringLiteral("OK"));
         QCOMPARE(remember->text(), QStringLiteral("Remember my Name"));
         QCOMPARE(date->date(), QDate(2024, 3, 5));
         QCOMPARE(screen.findChild<frame::FlexGrid *>("MSGn"), list);
@@ -81,6 +84,47 @@ private slots:
         QCOMPARE(rows->rowCount(), 2);
         QCOMPARE(rows->itemAt(0, QFormLayout::LabelRole)->widget(), caption);
         QCOMPARE(rows->itemAt(1, QFormLayout::SpanningRole)->widget(), id);
+    }
+
+    // A control that shows its caption is read by it, and by the new one after the screen
+    // changes it (a count on a button, "Update" for "Save", a frame's title).
+    void captionedControlIsReadAsItShows_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("spokenAfter");
+        QTest::newRow("button") << "button" << "G. Admitted : 0" << "G. Admitted : 0" << "G. Admitted : 1" << "G. Admitted : 1";
+        QTest::newRow("mnemonic") << "button" << "&Save" << "Save" << "&Update" << "Update";
+        QTest::newRow("ampersand itself") << "button" << "Save && Close" << "Save & Close" << "Save && Print" << "Save & Print";
+        QTest::newRow("check box") << "check" << "Discharge The Patient" << "Discharge The Patient" << "Discharged" << "Discharged";
+        QTest::newRow("option") << "option" << "Print All" << "Print All" << "All Charges" << "All Charges";
+        QTest::newRow("frame") << "frame" << "Admission Details" << "Admission Details" << "Discharge" << "Discharge";
+    }
+    void captionedControlIsReadAsItShows() {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QFETCH(QString, changed);
+        QFETCH(QString, spokenAfter);
+        QWidget screen;
+        frame::Form form(&screen);
+        QWidget *control = nullptr;
+        std::function<void(const QString &)> setText;
+        if (kind == "frame") {
+            QGroupBox *frame = form.frame("Frame1", caption);
+            control = frame;
+            setText = [frame](const QString &text) { frame->setTitle(text); };
+        } else {
+            QAbstractButton *button = kind == "check"    ? static_cast<QAbstractButton *>(form.checkBox("Check1", caption))
+                                      : kind == "option" ? static_cast<QAbstractButton *>(form.option("Option1", caption))
+                                                         : form.button("Command1", caption);
+            control = button;
+            setText = [button](const QString &text) { button->setText(text); };
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spoken);
+        setText(changed);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spokenAfter);
     }
 
     // A screen reader reads a value label's figure, not its caption, and again after it changes.

@@ -1,19 +1,33 @@
 // What a screen reader reads on the desks: each value label by the value it shows (the install
 // kind, the totals, the net amount, the status), again after the screen changes it, with its
-// caption as the description; the clickable marks and pictures by what they stand for.
+// caption as the description; the clickable marks and pictures by what they stand for; and on
+// the later desks every label, button and frame title the screen rewrites, by its new text, and
+// every picture button by what it does.
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "frame/core/session.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/screenopen.h"
+#include "inpatient/wardfixtures.h"
+#include "laboratory/laborders.h"
+#include "staff/staffseed.h"
 #include "frame/shell/frmLogin2.h"
 #include "purchasing/screens/frmPurch.h"
 #include "sales/screens/frmInv.h"
 #include "sales/screens/frmInvR.h"
 #include "support/allmodules.h"
+#include "support/pickentry.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
@@ -38,6 +52,79 @@ void readsItsValue(QWidget *screen, const char *name, const QString &caption) {
     QVERIFY2(!label->text().isEmpty(), name);
     QCOMPARE(spoken(label), label->text());
     QCOMPARE(spoken(label, QAccessible::Description), caption);
+}
+
+// What a label, button or frame shows, as plain words.
+QString shownText(QWidget *w) {
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(w)) return frame->title();
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!label) return {};
+    if (label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// Every label, button and frame of the screen with the text it shows.
+QHash<QWidget *, QString> shownTexts(QWidget *screen) {
+    QHash<QWidget *, QString> texts;
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w)) texts.insert(w, shownText(w));
+    return texts;
+}
+
+// A screen of a later desk with what it needs in the database, opened, and a change made on it.
+struct LaterDesk {
+    std::function<QWidget *(testsupport::Workstation &)> open;
+    std::function<void(QWidget *, testsupport::Workstation &)> change;
+};
+
+QWidget *openAs(testsupport::Workstation &ws, const QString &screen, const QList<frame::Right> &rights) {
+    ws.actAs(7, rights);
+    return frame::openScreen(screen);
+}
+
+LaterDesk laterDesk(const QString &name) {
+    using R = frame::Right;
+    if (name == "admission")
+        return {[](testsupport::Workstation &ws) {
+                    wardfixtures::seedWards();
+                    return openAs(ws, "frmPatAdmission", {R::AdmissionView, R::AdmissionSave, R::AdmissionDiscount});
+                },
+                [](QWidget *w, testsupport::Workstation &) {
+                    testsupport::click(w, "CmdClear");
+                    testsupport::type(w, "Text3", "Amina Bibi");
+                    testsupport::pickCode(w, "Combo4", 1);
+                    testsupport::pickCode(w, "Combo8", 1);
+                    testsupport::pickCode(w, "Combo9", 1);
+                    testsupport::pickCode(w, "Combo10", 2);
+                    testsupport::click(w, "cmdSave");
+                }};
+    if (name == "laboratory")
+        return {[](testsupport::Workstation &ws) {
+                    labfixture::seed();
+                    labfixture::visit("PR-1", "Amina", ws.defaultMoment().date());
+                    labfixture::receptionOrder("PR-1", {"A"}, ws.defaultMoment().date());
+                    return openAs(ws, "frmLabSample", {R::LabCollectionView, R::LabCollectionSave});
+                },
+                [](QWidget *w, testsupport::Workstation &) { salescreen::typeEnter(w, "txtSearch", "1"); }};
+    if (name == "staff")
+        return {[](testsupport::Workstation &ws) {
+                    stafftest::seedMasters();
+                    stafftest::addEmployee("Ali Raza");
+                    return openAs(ws, "frmStaffAtt", {R::StaffAttendance});
+                },
+                [](QWidget *w, testsupport::Workstation &) {
+                    testsupport::child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 3, 1));
+                }};
+    return {[](testsupport::Workstation &ws) { return openAs(ws, "frmDataSetting", {R::BackupDatabase}); },
+            [](QWidget *w, testsupport::Workstation &ws) {
+                static QTemporaryDir folder;
+                ws.ui.fileNames << folder.path();
+                testsupport::click(w, "Command8");
+            }};
 }
 
 const QList<frame::Right> CounterRights{frame::Right::PharmacySave, frame::Right::PharmacyReport, frame::Right::PharmacyDiscount};
@@ -130,6 +217,40 @@ private slots:
         QVERIFY(child<QLabel>(w.get(), "Label16")->text().startsWith(QStringLiteral("200")));
         readsItsValue(w.get(), "Label16", QStringLiteral("Net Amount"));
         readsItsValue(w.get(), "Label6", QStringLiteral("Status"));
+    }
+
+    // Each later desk, after a change: a label, button or frame whose text the screen rewrote is
+    // read by what it now shows, not by what it showed when the screen was built.
+    void laterDesksReadWhatTheyNowShow_data() {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("rewritten");  // one control the change is known to rewrite
+        QTest::newRow("admission") << "admission" << "WB12";
+        QTest::newRow("laboratory") << "laboratory" << "lblDay";
+        QTest::newRow("staff") << "staff" << "Label11";
+        QTest::newRow("upkeep") << "upkeep" << "Label2";
+    }
+    void laterDesksReadWhatTheyNowShow() {
+        QFETCH(QString, desk);
+        QFETCH(QString, rewritten);
+        const LaterDesk d = laterDesk(desk);
+        QWidget *w = d.open(*ws);
+        QVERIFY(w);
+        const QHash<QWidget *, QString> before = shownTexts(w);
+        d.change(w, *ws);
+        const QHash<QWidget *, QString> after = shownTexts(w);
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) == it.value() || it.value().trimmed().isEmpty()) continue;
+            changed << it.key()->objectName();
+            QCOMPARE(frame::accessibleText(spoken(it.key())), frame::accessibleText(it.value()));
+        }
+        QVERIFY2(changed.contains(rewritten), qPrintable(changed.join(u',') + u' ' + ws->ui.lastMessage()));
+        // A button of the screen's that shows a picture instead of words is read by what it does
+        // (a grid's corner button has no name and nothing to say).
+        for (QAbstractButton *button : w->findChildren<QAbstractButton *>())
+            if (button->text().isEmpty() && !button->objectName().isEmpty())
+                QVERIFY2(!spoken(button).isEmpty(), qPrintable(button->objectName()));
+        delete w;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/ledger/posting.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
 #include "laboratory/ordertestremoval.h"
@@ -380,6 +381,33 @@ private Q_SLOTS:
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'A'", {order}), 1);
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {order}), 0);
         QCOMPARE(testRow(w.get(), order, "B"), 0);
+    }
+
+    // A journal line of the test that reception voided before keeps the reason reception gave;
+    // only the lines still live are voided by the collection point.
+    void deletionKeepsWhatReceptionVoided() {
+        labfixture::visit("PR-1", "Amina", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"A", "B"}, Today);
+        const int serial = conn().scalar("select SNO from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
+        // The line as reception left it when it took the charge off earlier.
+        const int first = conn().scalar("select min(TrID) from AccTransactions where LabNo = ? and RSNO = ?", {order, serial}).toInt();
+        conn().execute("insert into AccTransactions (AccTID, LOC, TrDate, Description, DR, CR, RSNO, PRNo, SnID, LabNo, TmpRNDT) "
+                       "select AccTID, LOC, TrDate, ?, 0, 0, RSNO, PRNo, SnID, LabNo, TmpRNDT from AccTransactions where TrID = ?",
+                       {frame::VoidedChargeNarration, first});
+        const int live = count("select count(*) from AccTransactions where LabNo = ? and RSNO = ? and Description <> ?",
+                               {order, serial, frame::VoidedChargeNarration});
+        QCOMPARE(live, 2);
+        auto w = open();
+        labfixture::clickCell(tests(w.get()), testRow(w.get(), order, "B"), TCode);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("The selected test is deleted."));
+        QCOMPARE(count("select count(*) from AccTransactions where LabNo = ? and RSNO = ? and Description = ?",
+                       {order, serial, frame::VoidedChargeNarration}),
+                 1);
+        QCOMPARE(count("select count(*) from AccTransactions where LabNo = ? and RSNO = ? and Description = ? and DR = 0 and CR = 0",
+                       {order, serial, laboratory::RemovedTestNarration}),
+                 live);
     }
 
     // What the button's state was read from is checked again at the deletion: a result saved at
