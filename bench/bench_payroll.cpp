@@ -111,15 +111,18 @@ void undoRun(db::Connection &c, const QString &month) {
 
 void BM_SalaryRun(benchmark::State &state) {
     const QString month = staff::SalaryMonth{RunDay.month(), RunDay.year()}.text();
-    staff::SalaryRunStore store;
+    frame::SaveContext ctx;
+    ctx.userId = 1;
+    ctx.accountPeriod = 1;
+    ctx.day = RunDay;
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         undoRun(db::mainConnection(), month);
         state.ResumeTiming();
-        const staff::SalaryRunOutcome out = store.GenerateSalary(month, RunDay);
-        if (out.refusal) state.SkipWithError(qPrintable(out.refusal->text));
-        rows = out.rows;
+        const frame::SaveOutcome<staff::SalaryRun> out = staff::GenerateSalary(month, ctx, db::mainConnection());
+        if (const frame::Refusal *refused = out.refusal()) state.SkipWithError(qPrintable(refused->text));
+        else rows = out.saved()->rows;
     }
     state.counters["rows"] = rows;
 }

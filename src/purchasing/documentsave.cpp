@@ -35,8 +35,8 @@ void insertDocumentLines(const DocumentTables &tables, const QList<PurchaseLine>
     rows.reserve(lines.size());
     int sno = 0;
     for (const PurchaseLine &line : lines)
-        rows.append({++sno, token, line.code, line.name, line.batch, line.expiry, line.retail.toVariant(), line.companyDiscount.toDouble(),
-                     line.tradePrice.toVariant(), line.discount.toDouble(), line.salesTax.toVariant(), line.cost().toVariant(), line.qty,
+        rows.append({++sno, token, line.code, line.name, line.batch, line.expiry, line.retail.toVariant(), line.companyDiscount.toVariant(),
+                     line.tradePrice.toVariant(), line.discount.toVariant(), line.salesTax.toVariant(), line.cost().toVariant(), line.qty,
                      line.bonus, line.amount().toVariant(), number});
     db::insertRows(connection, tables.lines,
                    {{"sno", Type::Integer}, {"RNDT", Type::Text}, {"CODE", Type::Text}, {"name", Type::Text}, {"Batch", Type::Text},

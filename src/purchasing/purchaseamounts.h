@@ -11,14 +11,15 @@
 #include <QVariant>
 
 #include "platform/db/money.h"
+#include "stores/itemprices.h"
 
 namespace purchasing {
 
 // Rates are the exact percent type every document shares.
 using Percent = db::Percent;
 
-// Retail less the company discount: Retail x (1 - CDisc / 100).
-db::Money tradePrice(db::Money retail, Percent companyDiscount);
+// Retail less the company discount: Retail x (1 - CDisc / 100), as the item card works it out.
+using stores::tradePrice;
 // What a line costs: ((1 - Disc / 100) x TP + S.Tax) x Qty.
 db::Money lineAmount(db::Money tradePrice, Percent discount, db::Money salesTax, qint64 qty);
 // The cost of one pack received, bonus packs included, sales tax left out:

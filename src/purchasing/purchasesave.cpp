@@ -39,7 +39,7 @@ void writeItemPrices(db::Connection &c, const stores::StockRows &rows, const QLi
     for (const PurchaseLine &line : lines) latest.insert(rows.fold(line.code), &line);
     QList<QVariantList> values;
     for (const PurchaseLine *line : latest)
-        values.append({line->code, line->retail.toVariant(), line->companyDiscount.toDouble(), line->discount.toDouble(), line->tradePrice.toVariant(),
+        values.append({line->code, line->retail.toVariant(), line->companyDiscount.toVariant(), line->discount.toVariant(), line->tradePrice.toVariant(),
                        line->salesTax.toVariant(), line->cost().toVariant()});
     const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"),
                                           {{"Code", Type::Text}, {"Retail", Type::Money}, {"CDisc", Type::Numeric}, {"Disc", Type::Numeric},
@@ -112,9 +112,9 @@ void copyToPurchaseTemp(db::Connection &c, const QList<PurchaseLine> &lines, con
     QList<QVariantList> rows;
     int sno = 0;
     for (const PurchaseLine &line : lines)
-        rows.append({++sno, number, token, line.code, line.name, line.batch, line.tradePrice.toVariant(), line.discount.toDouble(),
+        rows.append({++sno, number, token, line.code, line.name, line.batch, line.tradePrice.toVariant(), line.discount.toVariant(),
                      line.salesTax.toVariant(), line.cost().toVariant(), line.qty, line.bonus, line.amount().toVariant(), line.expiry,
-                     line.companyDiscount.toDouble(), line.retail.toVariant()});
+                     line.companyDiscount.toVariant(), line.retail.toVariant()});
     db::insertRows(c, QStringLiteral("PurchaseTemp"),
                    {{"SNO", Type::Integer}, {"Crd", Type::BigInt}, {"RNDT", Type::Text}, {"Code", Type::Text}, {"Name", Type::Text},
                     {"Batch", Type::Text}, {"TP", Type::Money}, {"Disc", Type::Numeric}, {"Stax", Type::Money}, {"Cost", Type::Money},

@@ -17,7 +17,7 @@ ItemStock ReturnDeskStore::itemStock(const QString &code) const {
     ItemStock stock;
     db::Result r = m_db.query(QStringLiteral("select Cost, coalesce(Qty, 0) + coalesce(Bonus, 0) from Stock where Code = ?"), {code.trimmed()});
     if (r.next()) {
-        stock.cost = r.value(0).toDouble();
+        stock.cost = db::Money::fromVariant(r.value(0));
         stock.packs = qRound64(r.value(1).toDouble());
     }
     stock.netPacks = qRound64(m_db.scalar(QStringLiteral("select NetQty from QryNetQty where Code = ?"), {code.trimmed()}).toDouble());

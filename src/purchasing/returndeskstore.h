@@ -14,7 +14,7 @@
 namespace purchasing {
 
 struct ItemStock {
-    double cost = 0;        // Stock.Cost
+    db::Money cost;         // Stock.Cost
     qint64 packs = 0;       // Stock.Qty + Stock.Bonus
     qint64 netPacks = 0;    // NetQty of QryNetQty
 };

@@ -204,7 +204,7 @@ std::optional<SaleStore::Item> SaleStore::counterItem(const QString &code) const
     item.cost = db::Money::fromVariant(r.value(3));
     item.tax = db::Money::fromVariant(r.value(4));
     item.tradePrice = db::Money::fromVariant(r.value(5));
-    item.discount = r.value(6).toDouble();
+    item.discount = db::Percent::fromVariant(r.value(6));
     item.pack = stores::effectivePack(r.value(7));
     item.packs = stores::wholeCount(r.value(8));
     item.units = stores::wholeCount(r.value(9));

@@ -104,7 +104,7 @@ public:
         db::Money cost;
         db::Money tax;
         db::Money tradePrice;
-        double discount = 0;
+        db::Percent discount;
         int pack = 1;  // below 1 counts as 1
         qint64 packs = 0;
         qint64 units = 0;

@@ -1,13 +1,9 @@
 #include "staff/advancestore.h"
 
-#include "frame/core/session.h"
 #include "frame/ledger/journallisting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
-#include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
 #include "reports/staff/rptAdv.h"
-#include "staff/payrollposting.h"
 #include "staff/payrollstore.h"
 
 namespace staff {
@@ -46,31 +42,6 @@ db::Statement AdvanceStore::ledger(qint64 eid) const {
                 .arg(db::dialect::dayMonthYear(b, QStringLiteral("Dat")), db::dialect::moneyText(b, QStringLiteral("Credit")),
                      db::dialect::moneyText(b, QStringLiteral("Debit")), db::dialect::moneyText(b, QStringLiteral("Bal"))),
             {advanceEid(eid)}};
-}
-
-AdvanceSaved AdvanceStore::save(const AdvancePayment &p) {
-    if (p.amount.cents() <= 0) {
-        AdvanceSaved refused;
-        refused.refusal = QStringLiteral("Enter a valid amount as advance payment, please.");
-        return refused;
-    }
-    db::Connection &c = m_connection;
-    AdvanceSaved saved;
-    db::saveWithNumberRetry(c, [&] {
-        if (c.scalar(QStringLiteral("select act from Staff where EID = ?"), {advanceEid(p.eid)}).toInt() != 1) {
-            saved.refusal = QStringLiteral("This employee is not active: no advance can be paid.");
-            saved.refusalTitle = QStringLiteral("Staff");
-            return;
-        }
-        c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {p.monthlyDeduction.toVariant(), advanceEid(p.eid)});
-        PostAdvancePayment(p.byBank, p.amount, p.eid, p.bank, c);
-        const qint64 sno = db::nextNumber(c, QStringLiteral("Advance"), QStringLiteral("SNO"), QStringLiteral("EID = ?"), {advanceEid(p.eid)});
-        c.execute(QStringLiteral("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (?, ?, ?, ?, ?, 0, 0, ?)"),
-                  {sno, advanceEid(p.eid), SalaryMonth{p.today.month(), p.today.year()}.text(), p.today, p.amount.toVariant(),
-                   frame::session().userId});
-        saved.balance = RecalcAdvanceBalance(p.eid, c);
-    });
-    return saved;
 }
 
 reports::ReportRequest AdvanceStore::report(qint64 eid, const QString &name, const QDate &today) const {

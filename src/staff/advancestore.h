@@ -1,11 +1,9 @@
 #pragma once
 // Advances paid to employees: the search over active staff, an employee's ledger with its
-// running balance, the payment (ledger line, standing deduction and journal pair in one
-// transaction) and the printed ledger.
+// running balance and the printed ledger. The payment is staff/advancesave.h.
 //
 //   staff::AdvanceStore store;
 //   const QList<staff::AdvanceStaff> found = store.LoadAdvanceStaff(typed);
-//   const staff::AdvanceSaved saved = store.save({eid, db::Money::fromUnits(5000), db::Money::fromUnits(500), false, 0, today});
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -29,21 +27,6 @@ struct AdvanceAccount {
     bool active = false;
 };
 
-struct AdvancePayment {
-    qint64 eid = 0;
-    db::Money amount;
-    db::Money monthlyDeduction;
-    bool byBank = false;
-    qint64 bank = 0;
-    QDate today;
-};
-
-struct AdvanceSaved {
-    std::optional<QString> refusal;  // the message, critical
-    QString refusalTitle = QStringLiteral("Amount?");
-    db::Money balance;               // the ledger's balance after the new line
-};
-
 class AdvanceStore {
 public:
     explicit AdvanceStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
@@ -54,10 +37,6 @@ public:
     AdvanceAccount account(qint64 eid);
     // The ledger grid: SNO, Month, Dated, Paid, Recocery, Balance, UID in line order.
     db::Statement ledger(qint64 eid) const;
-
-    // The line (Credit = amount, the month of today), the standing deduction, the LOC 15 pair;
-    // refused when the amount is not above 0 or the employee is no longer active.
-    AdvanceSaved save(const AdvancePayment &payment);
 
     // rptAdv: the ledger in line order with "Employee : <number> / <name>".
     reports::ReportRequest report(qint64 eid, const QString &name, const QDate &today) const;

@@ -79,15 +79,15 @@ void EmployeeStore::fillDefaults(Employee &e) {
         *text = orDefault(*text, dot);
 }
 
-std::optional<EmployeeRefusal> EmployeeStore::refusal(const Employee &e) {
-    if (e.name.trimmed().isEmpty()) return EmployeeRefusal{QStringLiteral("Enter Employee Name Please."), QStringLiteral("Name"), QStringLiteral("Text2")};
+std::optional<frame::Refusal> EmployeeStore::refusal(const Employee &e) {
+    if (e.name.trimmed().isEmpty()) return frame::Refusal{QStringLiteral("Text2"), QStringLiteral("Enter Employee Name Please."), QStringLiteral("Name")};
     if (e.fatherName.trimmed().isEmpty())
-        return EmployeeRefusal{QStringLiteral("Enter Employee Father Name Please."), QStringLiteral("Father Name"), QStringLiteral("Text3")};
-    if (e.category == 0) return EmployeeRefusal{QStringLiteral("Add Catgory please."), QStringLiteral("Category"), QStringLiteral("Combo4")};
-    if (e.staffType == 0) return EmployeeRefusal{QStringLiteral("Add Staff Type please."), QStringLiteral("Staff Type"), QStringLiteral("Combo5")};
+        return frame::Refusal{QStringLiteral("Text3"), QStringLiteral("Enter Employee Father Name Please."), QStringLiteral("Father Name")};
+    if (e.category == 0) return frame::Refusal{QStringLiteral("Combo4"), QStringLiteral("Add Catgory please."), QStringLiteral("Category")};
+    if (e.staffType == 0) return frame::Refusal{QStringLiteral("Combo5"), QStringLiteral("Add Staff Type please."), QStringLiteral("Staff Type")};
     if (e.designation == 0)
-        return EmployeeRefusal{QStringLiteral("Add Staff Designation please."), QStringLiteral("Designation"), QStringLiteral("Combo6")};
-    if (e.dutyType == 0) return EmployeeRefusal{QStringLiteral("Add Duty Type please."), QStringLiteral("Duty Type"), QStringLiteral("Combo7")};
+        return frame::Refusal{QStringLiteral("Combo6"), QStringLiteral("Add Staff Designation please."), QStringLiteral("Designation")};
+    if (e.dutyType == 0) return frame::Refusal{QStringLiteral("Combo7"), QStringLiteral("Add Duty Type please."), QStringLiteral("Duty Type")};
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -30,11 +31,6 @@ struct Employee {
     QString designationName, departmentName, categoryName, staffTypeName, dutyTypeName;
 };
 
-// The first validation failure of an employee to be saved: the text, the title and the box.
-struct EmployeeRefusal {
-    QString text, title, field;
-};
-
 // The filters of the employee search; an empty text or a zero code filters nothing.
 struct EmployeeFilter {
     QString name, contact, address;
@@ -52,8 +48,9 @@ public:
 
     // Blank optional texts take their stored defaults ("00000-0000000-0", "00000", ".").
     static void fillDefaults(Employee &e);
-    // Name, father's name, then the four master codes, in the order they are asked for.
-    static std::optional<EmployeeRefusal> refusal(const Employee &e);
+    // The first validation failure of an employee to be saved, with the box it is about: name,
+    // father's name, then the four master codes, in the order they are asked for.
+    static std::optional<frame::Refusal> refusal(const Employee &e);
     // Inserts a new employee (eid 0, or one removed meanwhile) and gives the number the server
     // assigned; updates a loaded one and gives his number. act of a stored row is kept.
     qint64 save(const Employee &e);

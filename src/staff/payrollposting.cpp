@@ -12,9 +12,9 @@ namespace {
 
 using E = PayrollEntry;
 
-frame::TransactionPair pairOf(const PayrollPosting &p) {
+frame::TransactionPair pairOf(const PayrollPosting &p, const frame::SaveContext &ctx) {
     const PayrollPairShape shape = payrollPairShape(p.entry);
-    frame::TransactionParams shared = frame::TransactionParams::fromSession();
+    frame::TransactionParams shared = ctx.journalLine();
     shared.RND = QStringLiteral("0");
     shared.LC = shape.loc;
     shared.PrD = p.employee;
@@ -80,14 +80,14 @@ PayrollPairShape payrollPairShape(PayrollEntry entry) {
     throw db::Error(db::ErrorKind::Statement, QStringLiteral("Unknown payroll posting."));
 }
 
-void postPayroll(const PayrollPosting &posting, db::Connection &connection) {
-    frame::AddTransactions(pairOf(posting), connection);
+void postPayroll(const PayrollPosting &posting, const frame::SaveContext &context, db::Connection &connection) {
+    frame::AddTransactions(pairOf(posting, context), connection);
 }
 
-bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing, db::Connection &connection) {
+bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing, const frame::SaveContext &context, db::Connection &connection) {
     if (posting.entry != E::SalaryAccrual && posting.entry != E::AdvanceRecovery)
         throw db::Error(db::ErrorKind::Statement, QStringLiteral("Only a month's accrual or recovery can be restated."));
-    const frame::TransactionPair pair = pairOf(posting);
+    const frame::TransactionPair pair = pairOf(posting, context);
     db::Transaction tx(connection);
     const int debits = rewriteSide(pair.debit, connection);
     const int credits = rewriteSide(pair.credit, connection);
@@ -103,28 +103,32 @@ bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing, db::Conn
     return stands;
 }
 
-void PostSalaryAccrual(db::Money total, qint64 employee, const QString &month, db::Connection &connection) {
-    postPayroll({E::SalaryAccrual, employee, total, month, 0}, connection);
+void PostSalaryAccrual(db::Money total, qint64 employee, const QString &month, const frame::SaveContext &context,
+                       db::Connection &connection) {
+    postPayroll({E::SalaryAccrual, employee, total, month, 0}, context, connection);
 }
 
-void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month, db::Connection &connection) {
-    postPayroll({E::AdvanceRecovery, employee, amount, month, 0}, connection);
+void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
+                         db::Connection &connection) {
+    postPayroll({E::AdvanceRecovery, employee, amount, month, 0}, context, connection);
 }
 
 void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, const QString &month, qint64 bank,
-                       db::Connection &connection) {
+                       const frame::SaveContext &context, db::Connection &connection) {
     if (entry != E::SalaryPaymentCash && entry != E::SalaryPaymentBank && entry != E::SalaryDeductionCash &&
         entry != E::SalaryDeductionCredit)
         throw db::Error(db::ErrorKind::Statement, QStringLiteral("Not a salary payment."));
-    postPayroll({entry, employee, amount, month, bank}, connection);
+    postPayroll({entry, employee, amount, month, bank}, context, connection);
 }
 
-void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank, db::Connection &connection) {
-    postPayroll({byBank ? E::AdvancePaymentBank : E::AdvancePaymentCash, employee, amount, QStringLiteral("0"), bank}, connection);
+void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank, const frame::SaveContext &context,
+                        db::Connection &connection) {
+    postPayroll({byBank ? E::AdvancePaymentBank : E::AdvancePaymentCash, employee, amount, QStringLiteral("0"), bank}, context, connection);
 }
 
-void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month, db::Connection &connection) {
-    postPayroll({E::SecurityRefundCash, employee, amount, month, 0}, connection);
+void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
+                        db::Connection &connection) {
+    postPayroll({E::SecurityRefundCash, employee, amount, month, 0}, context, connection);
 }
 
 }  // namespace staff

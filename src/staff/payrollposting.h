@@ -1,16 +1,18 @@
 #pragma once
 // The payroll's journal pairs: the month's salary accrual and advance recovery, salary payments
 // and deductions, advances paid and security refunds. Every pair goes through one function,
-// postPayroll, on the caller's transaction (a salary run, a payment or an advance is one save).
+// postPayroll, on the caller's transaction (a salary run, a payment or an advance is one save),
+// as the save's context says: its user, period, day and time on both lines.
 //
-//   staff::PostSalaryAccrual(row.total, eid, QStringLiteral("Oct-2025"), c);
-//   staff::PostSalaryPayment(staff::PayrollEntry::SalaryPaymentBank, amount, eid, month, bank, c);
+//   staff::PostSalaryAccrual(row.total, eid, QStringLiteral("Oct-2025"), ctx, c);
+//   staff::PostSalaryPayment(staff::PayrollEntry::SalaryPaymentBank, amount, eid, month, bank, ctx, c);
 //
 // Payroll lines are not vouchers: RNDT "0", SnID 0, InvNo 0, the employee as party (PerID) and
 // RSNO on every line except a bank line, whose party is the bank. Narrations are stored exactly
 // as the ledgers have always shown them, trailing blanks included.
 #include <QString>
 
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 
@@ -49,28 +51,29 @@ struct PayrollPairShape {
 };
 PayrollPairShape payrollPairShape(PayrollEntry entry);
 
-// Appends the pair (both lines or neither), dated now, by the signed-in user.
-void postPayroll(const PayrollPosting &posting, db::Connection &connection = db::mainConnection());
+// Appends the pair (both lines or neither).
+void postPayroll(const PayrollPosting &posting, const frame::SaveContext &context, db::Connection &connection);
 
 // Afterwards the employee has exactly one pair of this kind for the month, with this amount:
 // the lines found by location, titles, party and month are rewritten, lines written twice are
 // folded into one pair. When there is none, the pair is appended unless addWhenMissing is
 // false. Gives whether a pair now stands. Accrual and recovery only: they are the pairs a month
 // has one of.
-bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing = true,
-                    db::Connection &connection = db::mainConnection());
+// A rewritten pair keeps the user, day and time it was first posted with.
+bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing, const frame::SaveContext &context, db::Connection &connection);
 
 // The named postings of the payroll desks.
-void PostSalaryAccrual(db::Money total, qint64 employee, const QString &month, db::Connection &connection = db::mainConnection());
-void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month,
-                         db::Connection &connection = db::mainConnection());
+void PostSalaryAccrual(db::Money total, qint64 employee, const QString &month, const frame::SaveContext &context,
+                       db::Connection &connection);
+void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
+                         db::Connection &connection);
 // entry: one of the four salary payment and deduction kinds.
-void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, const QString &month, qint64 bank = 0,
-                       db::Connection &connection = db::mainConnection());
-void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank = 0,
-                        db::Connection &connection = db::mainConnection());
+void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, const QString &month, qint64 bank,
+                       const frame::SaveContext &context, db::Connection &connection);
+void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank, const frame::SaveContext &context,
+                        db::Connection &connection);
 // A security deposit paid back in cash, stamped with the salary month of the refund line.
-void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month,
-                        db::Connection &connection = db::mainConnection());
+void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
+                        db::Connection &connection);
 
 }  // namespace staff

@@ -5,7 +5,6 @@
 #include "frame/ledger/journallisting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
-#include "platform/db/transaction.h"
 #include "reports/staff/rptEmpSSlip.h"
 #include "staff/payrollstore.h"
 #include "staff/staffpictures.h"
@@ -106,30 +105,6 @@ std::optional<qint64> SalaryAdjustStore::stepEmployee(qint64 from, int step, con
 
 bool SalaryAdjustStore::hasDepartments() {
     return m_connection.scalar(QStringLiteral("select count(*) from Departments")).toInt() > 0;
-}
-
-SalarySaved SalaryAdjustStore::save(const SalarySave &s) {
-    db::Connection &c = m_connection;
-    const bool deduction = s.mode == PayrollEntry::SalaryDeductionCash || s.mode == PayrollEntry::SalaryDeductionCredit;
-    const db::Money change = deduction ? -s.amount : s.amount;
-    db::Transaction tx(c);
-    // Paid grows in the database, so that two desks paying at once both count; the second
-    // waits on the row until the first is done.
-    if (c.execute(QStringLiteral("update MonthSalary set Pay = ?, Dys = ?, Total = ?, Paid = coalesce(Paid, 0) + ? where EID = ? and Mont = ?"),
-                  {s.pay.toVariant(), s.days, s.total.toVariant(), change.toVariant(), adjustEid(s.eid), s.month}) != 1)
-        throw db::Error(db::ErrorKind::Statement, QStringLiteral("The salary of employee %1 for %2 is no longer there.").arg(s.eid).arg(s.month));
-    SalarySaved saved;
-    {
-        db::Result r = c.query(QStringLiteral("select PrevT, Paid from MonthSalary where EID = ? and Mont = ?"), {adjustEid(s.eid), s.month});
-        r.next();
-        saved.paid = money(r.value(1));
-        saved.balance = money(r.value(0)) + s.total - saved.paid;
-    }
-    c.execute(QStringLiteral("update MonthSalary set Bal = ? where EID = ? and Mont = ?"), {saved.balance.toVariant(), adjustEid(s.eid), s.month});
-    restatePayroll({PayrollEntry::SalaryAccrual, s.eid, s.total, s.month}, true, c);
-    if (!s.amount.isZero()) PostSalaryPayment(s.mode, s.amount, s.eid, s.month, s.bank, c);
-    tx.commit();
-    return saved;
 }
 
 bool SalaryAdjustStore::employeeExists(qint64 eid) {

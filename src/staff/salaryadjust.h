@@ -1,13 +1,12 @@
 #pragma once
 // Salary payments and adjustments of the open month: finding the employee among the month's
-// rows, the row with his particulars, the recomputation the boxes show, the save (row, the
-// accrual restated and the payment's pair in one transaction) and the salary slip.
+// rows, the row with his particulars, the recomputation the boxes show and the salary slip.
+// The save is staff/salarypaymentsave.h.
 //
 //   staff::SalaryAdjustStore store;
 //   const staff::SalaryFind found = store.FindSalaryStaff(typed, month);
 //   if (found.eid) loaded = store.LoadMonthSalary(*found.eid, month);
 //   const staff::SalaryFigures f = staff::RecalcMonthSalary(typedFigures);
-//   store.save({eid, month, f.pay, days, f.total, amount, staff::PayrollEntry::SalaryPaymentCash, 0});
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,7 +16,6 @@
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
-#include "staff/payrollposting.h"
 
 namespace staff {
 
@@ -54,22 +52,6 @@ struct LoadedSalary {
     db::Money advanceBalance;              // his latest advance line's balance
 };
 
-struct SalarySave {
-    qint64 eid = 0;
-    QString month;
-    db::Money pay;
-    int days = 30;
-    db::Money total;
-    db::Money amount;  // paid out, or taken back, now; 0 restates the row only
-    PayrollEntry mode = PayrollEntry::SalaryPaymentCash;
-    qint64 bank = 0;
-};
-
-struct SalarySaved {
-    db::Money paid;
-    db::Money balance;
-};
-
 class SalaryAdjustStore {
 public:
     explicit SalaryAdjustStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
@@ -87,10 +69,6 @@ public:
     std::optional<qint64> stepEmployee(qint64 from, int step, const QString &month);
     // Whether any department exists (the previous and next buttons need one).
     bool hasDepartments();
-
-    // Paid grows (or shrinks, for a deduction) by the amount in the database; Bal from the
-    // stored PrevT; the month's accrual restated to the total; the payment's pair.
-    SalarySaved save(const SalarySave &s);
 
     bool employeeExists(qint64 eid);
     // rptEmpSSlip for the employee's month: the row, the totals over all his months, the

@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include "frame/core/session.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
@@ -144,25 +143,25 @@ bool SalaryRunStore::CloseMonth(const QString &month) {
     return m_connection.execute(QStringLiteral("update MonthCrt set Clos = 1 where Mont = ? and Clos = 0"), {month.trimmed()}) > 0;
 }
 
-SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const QDate &today) {
-    db::Connection &c = m_connection;
+frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const frame::SaveContext &ctx, db::Connection &c) {
+    const QDate today = ctx.day;
     const QString title = QStringLiteral("Salary");
     db::Transaction tx(c);
     // A second desk generating at the same moment waits here, then finds the month made.
     db::holdTablesForWriting(c, {QStringLiteral("MonthCrt"), QStringLiteral("MonthSalary"), QStringLiteral("Advance")});
 
     if (c.scalar(QStringLiteral("select count(*) from Staff where Act = 1")).toInt() == 0)
-        return {SalaryRunRefusal{QStringLiteral("Enter Staff please."), QStringLiteral("Staff")}, 0};
+        return frame::Refusal{{}, QStringLiteral("Enter Staff please."), QStringLiteral("Staff")};
     const std::optional<SalaryMonth> parsed = parseSalaryMonth(typedMonth);
     if (!parsed)
-        return {SalaryRunRefusal{QStringLiteral("Type the month as Mmm-yyyy, for example Oct-2025."), title}, 0};
+        return frame::Refusal{{}, QStringLiteral("Type the month as Mmm-yyyy, for example Oct-2025."), title};
     const QString month = parsed->text();
     const QString proposed = proposedFrom(newestMonth(c), today);
     if (month.compare(proposed, Qt::CaseInsensitive) != 0) {
         const QVariant closed = c.scalar(QStringLiteral("select Clos from MonthCrt where Mont = ?"), {month});
         const QString why = closed.isValid() && closed.toInt() == 1 ? QStringLiteral("%1 is closed.").arg(month)
                                                                      : QStringLiteral("%1 is not the next salary month.").arg(month);
-        return {SalaryRunRefusal{why + QStringLiteral(" Only %1 can be generated now.").arg(proposed), title}, 0};
+        return frame::Refusal{{}, why + QStringLiteral(" Only %1 can be generated now.").arg(proposed), title};
     }
 
     // The month's row.
@@ -224,7 +223,7 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
         while (lines.next()) advances[lines.value(0).toLongLong()].recoveryLines.append(lines.value(1).toLongLong());
     }
 
-    const int user = frame::session().userId;
+    const int user = ctx.userId;
     int rows = 0;
     // The month's rows are written together, a few statements for all employees.
     QList<QVariantList> created, refilled;
@@ -253,11 +252,11 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
 
         // A row new to the month has no pairs yet; a re-run restates the ones it finds.
         if (rowExists) {
-            restatePayroll({PayrollEntry::SalaryAccrual, e.eid, total, month}, true, c);
-            restatePayroll({PayrollEntry::AdvanceRecovery, e.eid, recovered, month}, recovered.cents() > 0, c);
+            restatePayroll({PayrollEntry::SalaryAccrual, e.eid, total, month}, true, ctx, c);
+            restatePayroll({PayrollEntry::AdvanceRecovery, e.eid, recovered, month}, recovered.cents() > 0, ctx, c);
         } else {
-            PostSalaryAccrual(total, e.eid, month, c);
-            if (recovered.cents() > 0) PostAdvanceRecovery(recovered, e.eid, month, c);
+            PostSalaryAccrual(total, e.eid, month, ctx, c);
+            if (recovered.cents() > 0) PostAdvanceRecovery(recovered, e.eid, month, ctx, c);
         }
 
         // The ledger's recovery line of the month: one line, or none when nothing is recovered.
@@ -287,7 +286,7 @@ SalaryRunOutcome SalaryRunStore::GenerateSalary(const QString &typedMonth, const
     writeMonthRows(c, created, refilled);
     chainSalaryBalances(c);
     tx.commit();
-    return {std::nullopt, rows};
+    return SalaryRun{rows};
 }
 
 }  // namespace staff

@@ -3,10 +3,9 @@
 // month's accrual and advance recovery pairs, the recovery line of the advance ledger, the cut
 // of the standing deduction and every active employee's salary balances, in one transaction.
 //
-//   staff::SalaryRunStore store;
-//   const QString month = store.proposedMonth(ui::Clock::today());      // "Nov-2025"
-//   const staff::SalaryRunOutcome out = store.GenerateSalary(month, ui::Clock::today());
-//   if (out.refusal) ui::message(out.refusal->text, out.refusal->title, ui::Icon::Critical);
+//   const QString month = staff::SalaryRunStore().proposedMonth(ui::Clock::today());      // "Nov-2025"
+//   const auto out = staff::GenerateSalary(month, frame::SaveContext::fromSession(), db::mainConnection());
+//   if (const frame::Refusal *refused = out.refusal()) ui::message(refused->text, refused->title, ui::Icon::Critical);
 //
 // Months run in sequence: only the month after the newest closed one, or the open month again,
 // can be generated. A second run of the open month restates its rows and pairs, keeping each
@@ -15,20 +14,21 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
 namespace staff {
 
-struct SalaryRunRefusal {
-    QString text;
-    QString title;
-};
-
-struct SalaryRunOutcome {
-    std::optional<SalaryRunRefusal> refusal;
+struct SalaryRun {
     int rows = 0;  // salary rows written
 };
+
+// The run of the typed month as the context's user, dated the context's day, whose month
+// decides which month may run. Refused (titled "Staff" or "Salary") without active staff, for
+// a text that is no month, and for a month other than the one proposedMonth offers.
+frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &month, const frame::SaveContext &context, db::Connection &connection);
 
 class SalaryRunStore {
 public:
@@ -40,7 +40,6 @@ public:
     // Whether the month has a row still open (the button is then offered only for a re-run).
     bool isOpenMonth(const QString &month);
 
-    SalaryRunOutcome GenerateSalary(const QString &month, const QDate &today);
     // Closes the month; false when no such open month exists.
     bool CloseMonth(const QString &month);
 

@@ -3,9 +3,7 @@
 #include "frame/ledger/journallisting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
-#include "platform/db/transaction.h"
 #include "reports/staff/rptStaffSD.h"
-#include "staff/payrollposting.h"
 
 namespace staff {
 
@@ -78,19 +76,6 @@ std::optional<frame::Refusal> SecurityStore::refusal(const Refund &refund) {
     if (account(refund.eid).balance() <= refund.amount)
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Correct the amount please."), QStringLiteral("Amount")};
     return std::nullopt;
-}
-
-RefundSaved SecurityStore::refund(const Refund &refund) {
-    db::Transaction tx(m_connection);
-    // Another desk's refund to the same employee waits here for this one, then sees its line.
-    m_connection.query(QStringLiteral("select EID from Staff where EID = ?") + db::dialect::lockRows(m_connection.backend()), {refund.eid});
-    if (std::optional<frame::Refusal> refused = refusal(refund)) return {refused, {}};
-    const QString month = openMonth();
-    m_connection.execute(QStringLiteral("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, ?, ?, 0, ?)"),
-                         {refund.eid, month, refund.day, refund.amount.toVariant()});
-    PostSecurityRefund(refund.amount, refund.eid, month, m_connection);
-    tx.commit();
-    return {std::nullopt, month};
 }
 
 std::optional<reports::ReportRequest> SecurityStore::report(qint64 eid, const QDate &today, bool letterhead) {

@@ -1,6 +1,7 @@
 #pragma once
-// Employees' security deposits (StaffSecurity): the account of one employee, refunds paid out
-// of it in cash, and its printed statement. Deposits are not written here.
+// Employees' security deposits (StaffSecurity): the account of one employee, why a refund
+// cannot be paid out of it, and its printed statement. The refund is staff/securitysave.h;
+// deposits are not written here.
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -29,12 +30,6 @@ struct SecurityAccount {
 struct Refund {
     qint64 eid = 0;
     db::Money amount;
-    QDate day;
-};
-
-struct RefundSaved {
-    std::optional<frame::Refusal> refusal;
-    QString month;  // the salary month the line was stamped with
 };
 
 class SecurityStore {
@@ -56,9 +51,6 @@ public:
 
     // Why the refund cannot be paid, read as the account stands now; none when it can.
     std::optional<frame::Refusal> refusal(const Refund &refund);
-    // One transaction: the checks again on the account as it stands inside it, the refund line
-    // stamped with the open month, and its cash pair.
-    RefundSaved refund(const Refund &refund);
 
     // The employee's statement; none when there is no such employee.
     std::optional<reports::ReportRequest> report(qint64 eid, const QDate &today, bool letterhead);

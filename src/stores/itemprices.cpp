@@ -1,38 +1,56 @@
 #include "stores/itemprices.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace stores {
 
-double tradePrice(double retail, double companyDiscount) { return retail * (1 - companyDiscount / 100); }
+namespace {
 
-double costPrice(double tradePrice, double extraDiscount) { return tradePrice * (1 - extraDiscount / 100); }
+constexpr qint64 Whole = db::Percent::Whole;
 
-std::optional<double> retailFromTradePrice(double tradePrice, double companyDiscount) {
-    if (companyDiscount >= 100) return std::nullopt;
-    return tradePrice * 100 / (100 - companyDiscount);
+QString leadingNumber(const QString &text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed() : QString();
 }
 
-QString priceText(double price) {
-    // Rounded on thousandths first, so that 85.4999999 (binary noise) shows as 85.500.
-    const double thousandths = std::round(std::abs(price) * 1000 + 1e-6);
-    if (thousandths == 0) return QStringLiteral("0.000");
-    return QString::number(std::copysign(thousandths / 1000, price), 'f', 3);
+}  // namespace
+
+db::Money scaledAmount(db::Money amount, qint64 numerator, qint64 denominator) {
+    using Wide = __int128;
+    Wide n = Wide(amount.cents()) * numerator, d = denominator;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const Wide magnitude = n < 0 ? -n : n;
+    const Wide rounded = (2 * magnitude + d) / (2 * d);
+    return db::Money::fromCents(qint64(n < 0 ? -rounded : rounded));
 }
+
+db::Money tradePrice(db::Money retail, db::Percent companyDiscount) {
+    return scaledAmount(retail, Whole - companyDiscount.tenThousandths(), Whole);
+}
+
+db::Money costPrice(db::Money tradePrice, db::Percent extraDiscount) {
+    return scaledAmount(tradePrice, Whole - extraDiscount.tenThousandths(), Whole);
+}
+
+std::optional<db::Money> retailFromTradePrice(db::Money tradePrice, db::Percent companyDiscount) {
+    if (companyDiscount.tenThousandths() >= Whole) return std::nullopt;
+    return scaledAmount(tradePrice, Whole, Whole - companyDiscount.tenThousandths());
+}
+
+QString priceText(db::Money price) { return price.toString(3); }
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
-double boxNumber(const QString &text) {
-    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
-}
+double boxNumber(const QString &text) { return leadingNumber(text).toDouble(); }
 
 db::Money boxMoney(const QString &text) {
     bool ok = false;
-    const db::Money typed = db::Money::fromString(text.trimmed(), &ok);
-    return ok ? typed : db::Money::fromDouble(boxNumber(text));
+    const db::Money typed = db::Money::fromString(text, &ok);   // "1,234.50" as well
+    return ok ? typed : db::Money::fromString(leadingNumber(text));
 }
 
 }  // namespace stores

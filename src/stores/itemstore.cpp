@@ -40,9 +40,9 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
     item.name = r.value(2).isNull() ? QStringLiteral("...") : r.value(2).toString();
     item.packing = r.value(3).isNull() ? QStringLiteral(" ") : r.value(3).toString();
     item.retail = db::Money::fromVariant(r.value(4));
-    item.companyDiscount = r.value(5).toDouble();
+    item.companyDiscount = db::Percent::fromVariant(r.value(5));
     item.tradePrice = db::Money::fromVariant(r.value(6));
-    item.extraDiscount = r.value(7).toDouble();
+    item.extraDiscount = db::Percent::fromVariant(r.value(7));
     item.cost = db::Money::fromVariant(r.value(8));
     item.salesTax = db::Money::fromVariant(r.value(9));
     item.company = int(wholeCount(r.value(10)));
@@ -81,7 +81,7 @@ StockItemEdit ItemStore::withDefaults(const StockItemEdit &edit) {
     StockItemEdit e = edit;
     if (isBlank(e.packing)) e.packing = QStringLiteral("1x1");
     if (isBlank(e.extraDiscount)) e.extraDiscount = QStringLiteral("0");
-    for (QString *price : {&e.retail, &e.tradePrice, &e.cost, &e.salesTax}) *price = priceText(boxNumber(*price));
+    for (QString *price : {&e.retail, &e.tradePrice, &e.cost, &e.salesTax}) *price = priceText(boxMoney(*price));
     return e;
 }
 
@@ -100,8 +100,8 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
         m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
                                     "CmpSNO = ?, cmp = ?, PType = ? where Code = ?"),
-                     {name, e.packing, retail.toVariant(), boxNumber(e.companyDiscount), boxMoney(e.tradePrice).toVariant(),
-                      boxNumber(e.extraDiscount), boxMoney(e.cost).toVariant(), salesTax.toVariant(), e.companySerial, *e.company,
+                     {name, e.packing, retail.toVariant(), db::Percent::fromText(e.companyDiscount).toVariant(), boxMoney(e.tradePrice).toVariant(),
+                      db::Percent::fromText(e.extraDiscount).toVariant(), boxMoney(e.cost).toVariant(), salesTax.toVariant(), e.companySerial, *e.company,
                       e.type == ProductType::General ? 1 : 2, code});
         UpdateQty({.ITC = code}, m_db);
         m_db.execute(QStringLiteral("update StockIssued set Name = ?, Retail = ?, Stax = ? where Code = ?"),

@@ -32,9 +32,9 @@ struct StockItem {
     QString name;            // "..." when Null
     QString packing;         // a blank when Null
     db::Money retail;
-    double companyDiscount = 0;  // CDisc
+    db::Percent companyDiscount;  // CDisc
     db::Money tradePrice;
-    double extraDiscount = 0;    // Disc, 0 when Null
+    db::Percent extraDiscount;    // Disc, 0 when Null
     db::Money cost;
     db::Money salesTax;
     int company = 0;         // cmp

@@ -58,7 +58,7 @@ int PointStockStore::packFromText(const QString &text) {
 std::optional<frame::Refusal> PointStockStore::itemRefusal(const PointItemEdit &e) {
     if (isBlank(e.code)) return frame::Refusal{pointitembox::Code, QStringLiteral("Enter Item Code please"), QStringLiteral("Code")};
     if (isBlank(e.name)) return frame::Refusal{pointitembox::Name, QStringLiteral("Enter Item Name please"), QStringLiteral("Name")};
-    if (boxNumber(e.retail) == 0)
+    if (boxMoney(e.retail).isZero())
         return frame::Refusal{pointitembox::Retail, QStringLiteral("Enter Item Retail price please"), QStringLiteral("Retail")};
     return std::nullopt;
 }

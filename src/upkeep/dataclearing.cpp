@@ -151,7 +151,7 @@ void postOpeningBalance(const SupplierBalance &s, const QDate &today, int userId
     line.CSm = db::Money();
     line.LbN = 0;
     line.Inv = 0;
-    frame::AddTransactions(line, c);
+    frame::AddOpeningBalance(line, c);
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ int repairHalfPostedSales(db::Connection &c, const RepairContext &context) {
         Invoice twin = *inv;
         twin.net = dr > db::Money() ? dr : cr;
         const frame::TransactionPair pair = pairFor(c, twin, context);
-        frame::AddTransactions(dr > db::Money() ? pair.credit : pair.debit, c);
+        frame::AddMissingHalf(dr > db::Money() ? pair.credit : pair.debit, c);
         tx.commit();
         ++posted;
     }

@@ -14,6 +14,7 @@
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "support/deskprocess.h"
+#include "support/journalline.h"
 #include "support/keptsums.h"
 #include "support/testdb.h"
 
@@ -82,7 +83,7 @@ void postLine(db::Connection &c, const QDate &date, int title, qint64 cents, con
     p.RND = token;
     p.AccTD = title;
     (cents > 0 ? p.DrM : p.CrM) = db::Money::fromCents(cents > 0 ? cents : -cents);
-    frame::AddTransactions(p, c);
+    testsupport::insertJournalLine(p, c);
 }
 
 // "Cash deposited" debits the bank and credits the cash; "cash drawn" the other way round:

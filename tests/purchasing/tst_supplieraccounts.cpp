@@ -121,7 +121,9 @@ private slots:
         SupplierAccountStore store;
         const QString token = store.postVoucher({{frame::PayableAccount, "Account Payable", 7, "paid", money("1000"), {}},
                                                  {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}},
-                                                frame::SaveContext::fromSession());
+                                                frame::SaveContext::fromSession())
+                                  .saved()
+                                  ->token;
         // Both lines with the supplier as party and serial, under the one token, by user 4.
         QCOMPARE(token.size(), 20);
         const auto posted = [&](int title, const QString &text, const QString &dr, const QString &cr) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/money.h"
 #include "staffseed.h"
 
@@ -54,6 +55,17 @@ inline QStringList unitRows(const QString &sql, const QVariantList &params = {})
         }
         out << cells.join(u'|');
     }
+    return out;
+}
+
+// Who posted each journal line, in which period, on which day and at what time, in line order:
+// "user|period|yyyy-MM-dd|hh:mm:ss".
+inline QStringList journalStamps() {
+    QStringList out;
+    db::Result r = db::mainConnection().query("select UID, Acc_pID, TrDate, TrTime from AccTransactions order by TrID");
+    while (r.next())
+        out << QStringLiteral("%1|%2|%3|%4").arg(r.value(0).toString(), r.value(1).toString(), db::toDate(r.value(2)).toString(Qt::ISODate),
+                                                   db::toTime(r.value(3)).toString(QStringLiteral("hh:mm:ss")));
     return out;
 }
 

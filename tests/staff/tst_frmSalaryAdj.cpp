@@ -21,6 +21,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "staff/salaryadjust.h"
+#include "staff/salarypaymentsave.h"
 #include "staff/salaryrun.h"
 #include "support/blockeddesk.h"
 #include "support/screen.h"
@@ -83,7 +84,7 @@ private slots:
         bilal = payrolltest::addPaidEmployee("Bilal", 20000, 0, 500);
         aminaKhan = payrolltest::addPaidEmployee("Amina Khan", 15000);
         conn().execute("insert into Bank (BSNO, Name) values (12, 'City Bank')");
-        QVERIFY(!staff::SalaryRunStore().GenerateSalary(Month, QDate(2024, 3, 5)).refusal);
+        QVERIFY(staff::GenerateSalary(Month, frame::SaveContext::fromSession(), conn()).isSaved());
     }
     void cleanup() {
         ws.reset();
@@ -237,7 +238,8 @@ private slots:
         staff::SalarySave pay{bilal, Month, db::Money::fromUnits(20000), 30, db::Money::fromUnits(20500), db::Money::fromUnits(300),
                               staff::PayrollEntry::SalaryPaymentCash, 0};
         db::Transaction desk1(conn());
-        staff::SalaryAdjustStore().save(pay);
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
+        staff::saveSalaryPayment(pay, ctx, conn());
         staff::SalarySaved second;
         std::thread desk2([&] {
             db::Connection c(QStringLiteral("desk2"));
@@ -245,7 +247,7 @@ private slots:
             testsupport::reportWaits(c);
             staff::SalarySave more = pay;
             more.amount = db::Money::fromUnits(200);
-            second = staff::SalaryAdjustStore(c).save(more);
+            second = *staff::saveSalaryPayment(more, ctx, c).saved();
         });
         const bool waited = testsupport::waitForABlockedDesk();
         desk1.commit();
@@ -276,7 +278,9 @@ private slots:
         // A second month, so that the totals cover both.
         staff::SalaryRunStore run;
         run.CloseMonth(Month);
-        QVERIFY(!run.GenerateSalary("Apr-2024", QDate(2024, 4, 5)).refusal);
+        frame::SaveContext april = frame::SaveContext::fromSession();
+        april.day = QDate(2024, 4, 5);
+        QVERIFY(staff::GenerateSalary("Apr-2024", april, conn()).isSaved());
         conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, 'Mar-2024', '2024-03-05', 250, 0)", {bilal});
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (1, ?, 'Jan-2024', '2024-01-02', 900, 0, 900, 1)", {bilal});
         conn().execute("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (2, ?, 'Feb-2024', '2024-02-02', 1000, 0, 1900, 1)", {bilal});

@@ -18,6 +18,7 @@
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
+#include "staff/securitysave.h"
 #include "staff/securitystore.h"
 #include "closescreens.h"
 #include "screenlookup.h"
@@ -242,11 +243,11 @@ private slots:
         find(w, "1");
         QCOMPARE(shownText(w, "Text4"), QString("1000"));
         // Another desk pays 500 back meanwhile: 600 of the 1000 shown is now too much.
-        staff::SecurityStore other;
-        QVERIFY(!other.refund({1, db::Money::fromUnits(500), QDate(2024, 3, 5)}).refusal);
-        const std::optional<frame::Refusal> late = other.refund({1, db::Money::fromUnits(500), QDate(2024, 3, 5)}).refusal;
-        QVERIFY(late);
-        QCOMPARE(late->text, QString("Correct the amount please."));
+        const frame::SaveContext other = frame::SaveContext::fromSession();
+        QVERIFY(staff::saveRefund({1, db::Money::fromUnits(500)}, other, conn()).isSaved());
+        const frame::SaveOutcome<staff::SavedRefund> late = staff::saveRefund({1, db::Money::fromUnits(500)}, other, conn());
+        QVERIFY(late.isRefused());
+        QCOMPARE(late.refusal()->text, QString("Correct the amount please."));
         type(w, "Text5", "600");
         click(w, "Command1");
         QCOMPARE(ws->ui.lastMessage(), QString("Correct the amount please."));
@@ -255,22 +256,23 @@ private slots:
 
     void twoDesksRefundingOneDepositAtOnce() {
         // 600 twice out of 1000: whichever desk comes second finds 400 left and is refused.
-        const staff::Refund refund{1, db::Money::fromUnits(600), QDate(2024, 3, 5)};
+        const staff::Refund refund{1, db::Money::fromUnits(600)};
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
         db::Transaction desk1(conn());
-        QVERIFY(!staff::SecurityStore(conn()).refund(refund).refusal);
-        staff::RefundSaved second;
+        QVERIFY(staff::saveRefund(refund, ctx, conn()).isSaved());
+        frame::SaveOutcome<staff::SavedRefund> second;
         std::thread desk2([&] {
             db::Connection c(QStringLiteral("desk2"));
             testdb::open(c);
             testsupport::reportWaits(c);
-            second = staff::SecurityStore(c).refund(refund);
+            second = staff::saveRefund(refund, ctx, c);
         });
         const bool waited = testsupport::waitForABlockedDesk();
         desk1.commit();
         desk2.join();
         QVERIFY(waited);
-        QVERIFY(second.refusal);
-        QCOMPARE(second.refusal->text, QString("Correct the amount please."));
+        QVERIFY(second.isRefused());
+        QCOMPARE(second.refusal()->text, QString("Correct the amount please."));
         QCOMPARE(refundLines().size(), 1);
         QCOMPARE(testsupport::postings({}, {}, {"AccTID"}).size(), 2);
     }

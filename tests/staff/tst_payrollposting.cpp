@@ -10,7 +10,9 @@
 #include "staff/payrollposting.h"
 #include "staff/payrollstore.h"
 #include "support/postings.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
+#include "payrollseed.h"
 
 using staff::PayrollEntry;
 
@@ -22,6 +24,9 @@ const QStringList lineColumns{"LOC", "AccTID", "RefID", "PerID", "RSNO", "DR", "
 
 QStringList journal() { return testsupport::postings({}, {}, lineColumns); }
 
+// User 7 posting in period 3 on 20 October 2025, the session and the clock being elsewhere.
+frame::SaveContext ctx() { return testsupport::saveContext(7, QStringLiteral("DESK-1"), QDateTime(QDate(2025, 10, 20), QTime(11, 5, 30)), 3); }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(staff::PayrollEntry)
@@ -32,8 +37,7 @@ class TestPayrollPosting : public QObject {
 private slots:
     void init() {
         testdb::fresh();
-        frame::session().userId = 7;
-        frame::session().settings.accountPeriod = 3;
+        testsupport::sessionElsewhere();
     }
 
     void eachKindPostsItsPair_data() {
@@ -75,29 +79,28 @@ private slots:
         QFETCH(PayrollEntry, entry);
         QFETCH(QString, month);
         QFETCH(QStringList, lines);
-        staff::postPayroll({entry, 42, db::Money::fromUnits(1500), month, 5});
+        staff::postPayroll({entry, 42, db::Money::fromUnits(1500), month, 5}, ctx(), conn());
         QCOMPARE(journal(), lines);
-        // Both lines share the accounting period, date and time.
-        QCOMPARE(conn().scalar("select count(distinct Acc_pID) + count(distinct TrDate) + count(distinct TrTime) from AccTransactions").toInt(), 3);
-        QCOMPARE(conn().scalar("select min(Acc_pID) from AccTransactions").toInt(), 3);
+        // Both lines carry the context's period, day and time.
+        QCOMPARE(payrolltest::journalStamps(), QStringList({"7|3|2025-10-20|11:05:30", "7|3|2025-10-20|11:05:30"}));
     }
 
     void theNamedPostingsPickTheirKind() {
-        staff::PostSalaryPayment(PayrollEntry::SalaryDeductionCredit, db::Money::fromUnits(10), 3, "Nov-2025");
-        staff::PostAdvancePayment(true, db::Money::fromUnits(20), 3, 9);
-        staff::PostSecurityRefund(db::Money::fromUnits(30), 3, "Nov-2025");
+        staff::PostSalaryPayment(PayrollEntry::SalaryDeductionCredit, db::Money::fromUnits(10), 3, "Nov-2025", 0, ctx(), conn());
+        staff::PostAdvancePayment(true, db::Money::fromUnits(20), 3, 9, ctx(), conn());
+        staff::PostSecurityRefund(db::Money::fromUnits(30), 3, "Nov-2025", ctx(), conn());
         QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "PerID", "DR", "CR", "PRNo"}),
                  QStringList({"14|138|3|10.00|0.00|Nov-2025", "14|137|3|0.00|10.00|Nov-2025", "15|140|3|20.00|0.00|0",
                               "15|130|9|0.00|20.00|0", "14|137|3|30.00|0.00|Nov-2025", "14|107|3|0.00|30.00|Nov-2025"}));
         // A payment entry that is not one is refused before anything is written.
-        QVERIFY_THROWS_EXCEPTION(db::Error, staff::PostSalaryPayment(PayrollEntry::SalaryAccrual, db::Money::fromUnits(1), 3, "Nov-2025"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, staff::PostSalaryPayment(PayrollEntry::SalaryAccrual, db::Money::fromUnits(1), 3, "Nov-2025", 0, ctx(), conn()));
         QCOMPARE(journal().size(), 6);
     }
 
     void aPairWritesOnTheCallersTransaction() {
         {
             db::Transaction tx(conn());
-            staff::PostSalaryAccrual(db::Money::fromUnits(100), 1, "Oct-2025");
+            staff::PostSalaryAccrual(db::Money::fromUnits(100), 1, "Oct-2025", ctx(), conn());
             // not committed: the save failed after the posting
         }
         QVERIFY(journal().isEmpty());
@@ -115,24 +118,24 @@ private slots:
         const auto pairs = [&](const QString &month, qint64 eid) {
             return testsupport::postings("LOC = ? and PRNo = ? and RSNO = ?", {loc, month, eid}, {"DR", "CR"});
         };
-        QVERIFY(staff::restatePayroll({entry, 1, db::Money::fromUnits(900), "Oct-2025"}));
-        staff::postPayroll({entry, 2, db::Money::fromUnits(50), "Oct-2025"});   // another employee
-        staff::postPayroll({entry, 1, db::Money::fromUnits(70), "Sep-2025"});   // another month
-        QVERIFY(staff::restatePayroll({entry, 1, db::Money::fromUnits(1000), "Oct-2025"}));
+        QVERIFY(staff::restatePayroll({entry, 1, db::Money::fromUnits(900), "Oct-2025"}, true, ctx(), conn()));
+        staff::postPayroll({entry, 2, db::Money::fromUnits(50), "Oct-2025"}, ctx(), conn());   // another employee
+        staff::postPayroll({entry, 1, db::Money::fromUnits(70), "Sep-2025"}, ctx(), conn());   // another month
+        QVERIFY(staff::restatePayroll({entry, 1, db::Money::fromUnits(1000), "Oct-2025"}, true, ctx(), conn()));
         QCOMPARE(pairs("Oct-2025", 1), QStringList({"1000.00|0.00", "0.00|1000.00"}));
         QCOMPARE(pairs("Oct-2025", 2), QStringList({"50.00|0.00", "0.00|50.00"}));
         QCOMPARE(pairs("Sep-2025", 1), QStringList({"70.00|0.00", "0.00|70.00"}));
 
         // A pair posted twice (as a re-run used to) folds into one.
-        staff::postPayroll({entry, 2, db::Money::fromUnits(50), "Oct-2025"});
-        QVERIFY(staff::restatePayroll({entry, 2, db::Money::fromUnits(60), "Oct-2025"}));
+        staff::postPayroll({entry, 2, db::Money::fromUnits(50), "Oct-2025"}, ctx(), conn());
+        QVERIFY(staff::restatePayroll({entry, 2, db::Money::fromUnits(60), "Oct-2025"}, true, ctx(), conn()));
         QCOMPARE(pairs("Oct-2025", 2), QStringList({"60.00|0.00", "0.00|60.00"}));
 
         // Nothing standing and nothing wanted: nothing written.
-        QVERIFY(!staff::restatePayroll({entry, 3, db::Money(), "Oct-2025"}, false));
+        QVERIFY(!staff::restatePayroll({entry, 3, db::Money(), "Oct-2025"}, false, ctx(), conn()));
         QVERIFY(pairs("Oct-2025", 3).isEmpty());
         // A payment is never restated.
-        QVERIFY_THROWS_EXCEPTION(db::Error, staff::restatePayroll({PayrollEntry::SalaryPaymentCash, 1, db::Money::fromUnits(1), "Oct-2025"}));
+        QVERIFY_THROWS_EXCEPTION(db::Error, staff::restatePayroll({PayrollEntry::SalaryPaymentCash, 1, db::Money::fromUnits(1), "Oct-2025"}, true, ctx(), conn()));
     }
 
     void advanceBalanceRunsInLineOrder() {
@@ -188,8 +191,8 @@ private slots:
         QCOMPARE(staff::openSalaryMonth(), QString());
         conn().execute("insert into MonthCrt (SNO, Mont, Yr, MonthNo, Clos) values (1, 'Sep-2025', 2025, 9, 1), (2, 'Oct-2025', 2025, 10, 0)");
         QCOMPARE(staff::openSalaryMonth(), QStringLiteral("Oct-2025"));
-        staff::PostAdvancePayment(true, db::Money::fromCents(123456), 1, 5);
-        staff::PostSalaryPayment(PayrollEntry::SalaryPaymentBank, db::Money::fromUnits(200), 1, "Oct-2025", 6);
+        staff::PostAdvancePayment(true, db::Money::fromCents(123456), 1, 5, ctx(), conn());
+        staff::PostSalaryPayment(PayrollEntry::SalaryPaymentBank, db::Money::fromUnits(200), 1, "Oct-2025", 6, ctx(), conn());
         QCOMPARE(staff::bankBalance(5), db::Money::fromCents(-123456));
         QCOMPARE(staff::bankBalance(6), db::Money::fromUnits(-200));
         QCOMPARE(staff::bankBalance(7), db::Money());

@@ -14,6 +14,7 @@
 #include "support/blockeddesk.h"
 #include "support/faults.h"
 #include "support/postings.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "payrollseed.h"
 
@@ -24,14 +25,17 @@ namespace {
 db::Connection &conn() { return db::mainConnection(); }
 const QDate Today(2025, 10, 20);
 
-staff::SalaryRunOutcome run(const QString &month) { return staff::SalaryRunStore().GenerateSalary(month, Today); }
+// The run as user 4 at DESK-1 on Today, the session being elsewhere.
+frame::SaveOutcome<staff::SalaryRun> run(const QString &month, db::Connection &c = conn()) {
+    return staff::GenerateSalary(month, testsupport::saveContext(4, QStringLiteral("DESK-1"), QDateTime(Today, QTime(9, 30))), c);
+}
 
 // Generates the proposed month and closes it; gives the month generated.
 QString runAndClose() {
     staff::SalaryRunStore store;
     const QString month = store.proposedMonth(Today);
-    const staff::SalaryRunOutcome out = store.GenerateSalary(month, Today);
-    if (out.refusal) qWarning("%s", qPrintable(out.refusal->text));
+    const frame::SaveOutcome<staff::SalaryRun> out = run(month);
+    if (out.refusal()) qWarning("%s", qPrintable(out.refusal()->text));
     store.CloseMonth(month);
     return month;
 }
@@ -49,7 +53,7 @@ private slots:
     void init() {
         testdb::fresh();
         stafftest::seedMasters();
-        frame::session().userId = 4;
+        testsupport::sessionElsewhere();
     }
 
     void theProposedMonth() {
@@ -81,12 +85,12 @@ private slots:
         QFETCH(QList<int>, structure);
         QFETCH(QString, row);
         const qint64 eid = payrolltest::addPaidEmployee("Amina", pay, 0, structure[0], structure[1], structure[2], structure[3]);
-        QVERIFY(!run("Oct-2025").refusal);
+        QVERIFY(!run("Oct-2025").refusal());
         // The days are the adjustment desk's: the run keeps them and pays for them.
         conn().execute("update MonthSalary set Dys = ? where EID = ?", {days, eid});
-        const staff::SalaryRunOutcome again = run("Oct-2025");
-        QVERIFY(!again.refusal);
-        QCOMPARE(again.rows, 1);
+        const frame::SaveOutcome<staff::SalaryRun> again = run("Oct-2025");
+        QVERIFY(!again.refusal());
+        QCOMPARE(again.saved()->rows, 1);
         QCOMPARE(unitRows("select Dys, GPay, Pay, Total, Bal from MonthSalary where EID = ?", {eid}), QStringList{row});
         const QString total = row.section(u'|', 3, 3);
         QCOMPARE(testsupport::postings("LOC = 13", {}, {"AccTID", "RefID", "PerID", "RSNO", "PRNo", "RNDT", "SnID", "InvNo", "UID", "Description"}),
@@ -98,7 +102,7 @@ private slots:
 
     void theRowCarriesItsMonth() {
         const qint64 eid = payrolltest::addPaidEmployee("Amina", 1000);
-        QVERIFY(!run("oct-2025").refusal);   // typed in small letters, stored as the month's name
+        QVERIFY(!run("oct-2025").refusal());   // typed in small letters, stored as the month's name
         QCOMPARE(unitRows("select m.SNO, ms.SNO, ms.name, ms.Mont, ms.MonthNo, ms.SchSession, ms.MCNo, ms.Clos "
                           "from MonthSalary ms join MonthCrt m on m.Mont = ms.Mont where ms.EID = ?", {eid}),
                  QStringList({"1|1|Amina|Oct-2025|10|2025|1|0"}));
@@ -133,7 +137,7 @@ private slots:
 
     void aDeductionWithNothingOwed() {
         const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
-        QVERIFY(!run("Oct-2025").refusal);
+        QVERIFY(!run("Oct-2025").refusal());
         QCOMPARE(salaryRows(eid), QStringList({"Oct-2025|30|5000|5000|0|5000|0|0|5000"}));
         QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
         QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 16"), QStringList({"0"}));
@@ -148,7 +152,7 @@ private slots:
         // A stale balance of the employee without a structure is recomputed all the same.
         conn().execute("insert into MonthSalary (SNO, EID, name, Mont, Dys, Total, Paid, PrevT, Bal) values (1, ?, 'Bilal', 'Sep-2025', 30, 800, 300, 99, 99)",
                        {unpaid});
-        QCOMPARE(run("Oct-2025").rows, 1);
+        QCOMPARE(run("Oct-2025").saved()->rows, 1);
         QCOMPARE(unitRows("select EID, Mont from MonthSalary order by EID, SNO"),
                  QStringList({QStringLiteral("%1|Oct-2025").arg(paid), QStringLiteral("%1|Sep-2025").arg(unpaid)}));
         QCOMPARE(unitRows("select PrevT, Bal from MonthSalary where EID = ?", {unpaid}), QStringList({"0|500"}));
@@ -158,10 +162,10 @@ private slots:
     void noActiveStaffCreatesNoMonth() {
         const qint64 eid = payrolltest::addPaidEmployee("Amina", 1000);
         conn().execute("update Staff set act = 0 where EID = ?", {eid});
-        const staff::SalaryRunOutcome out = run("Oct-2025");
-        QVERIFY(out.refusal);
-        QCOMPARE(out.refusal->text, QStringLiteral("Enter Staff please."));
-        QCOMPARE(out.refusal->title, QStringLiteral("Staff"));
+        const frame::SaveOutcome<staff::SalaryRun> out = run("Oct-2025");
+        QVERIFY(out.refusal());
+        QCOMPARE(out.refusal()->text, QStringLiteral("Enter Staff please."));
+        QCOMPARE(out.refusal()->title, QStringLiteral("Staff"));
         QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"0"}));
     }
 
@@ -181,8 +185,8 @@ private slots:
         payrolltest::addPaidEmployee("Amina", 1000);
         QCOMPARE(runAndClose(), QStringLiteral("Oct-2025"));
         const QStringList before = unitRows("select EID, Mont, Total from MonthSalary order by SNO");
-        const staff::SalaryRunOutcome out = run(typed);
-        QCOMPARE(out.refusal ? out.refusal->text : QString(), refusal);
+        const frame::SaveOutcome<staff::SalaryRun> out = run(typed);
+        QCOMPARE(out.refusal() ? out.refusal()->text : QString(), refusal);
         if (!refusal.isEmpty()) {
             QCOMPARE(unitRows("select EID, Mont, Total from MonthSalary order by SNO"), before);
             QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"1"}));
@@ -194,12 +198,12 @@ private slots:
         const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300);
         const qint64 b = payrolltest::addPaidEmployee("Bilal", 4000);
         payrolltest::addAdvance(a, 1, 1000);
-        QVERIFY(!run("Oct-2025").refusal);
+        QVERIFY(!run("Oct-2025").refusal());
         // The adjustment desk changed the days and paid some; the structure changed.
         conn().execute("update MonthSalary set Dys = 15, Paid = 1000 where EID = ?", {b});
         conn().execute("update PayRoll set Pay = 6000 where EID = ?", {a});
-        QVERIFY(!run("Oct-2025").refusal);
-        QVERIFY(!run("Oct-2025").refusal);
+        QVERIFY(!run("Oct-2025").refusal());
+        QVERIFY(!run("Oct-2025").refusal());
         QCOMPARE(unitRows("select EID, Dys, Pay, Dadv, Total, Paid, Bal from MonthSalary order by EID"),
                  QStringList({QStringLiteral("%1|30|6000|300|5700|0|5700").arg(a), QStringLiteral("%1|15|2000|0|2000|1000|1000").arg(b)}));
         // One accrual and one recovery pair per employee, with the month's figures.
@@ -216,9 +220,9 @@ private slots:
         const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
         payrolltest::addAdvance(eid, 1, 400);
         runAndClose();   // 300 recovered, 100 left: the deduction is cut to 100
-        QVERIFY(!run("Nov-2025").refusal);
+        QVERIFY(!run("Nov-2025").refusal());
         QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {eid}), QStringList({"0"}));
-        QVERIFY(!run("Nov-2025").refusal);   // the month again: still 100, not 0
+        QVERIFY(!run("Nov-2025").refusal());   // the month again: still 100, not 0
         QCOMPARE(unitRows("select Mont, Debit, Bal from Advance where EID = ? order by SNO", {eid}),
                  QStringList({"Jan-2025|0|400", "Oct-2025|300|100", "Nov-2025|100|0"}));
         QCOMPARE(unitRows("select Mont, Dadv, Total from MonthSalary where EID = ? order by SNO", {eid}),
@@ -232,20 +236,20 @@ private slots:
         payrolltest::addPaidEmployee("Bilal", 4000);
         payrolltest::addAdvance(a, 1, 1000);
         db::Transaction desk1(conn());
-        QCOMPARE(run("Oct-2025").rows, 2);
-        staff::SalaryRunOutcome second;
+        QCOMPARE(run("Oct-2025").saved()->rows, 2);
+        frame::SaveOutcome<staff::SalaryRun> second;
         std::thread desk2([&] {
             db::Connection c(QStringLiteral("desk2"));
             testdb::open(c);
             testsupport::reportWaits(c);
-            second = staff::SalaryRunStore(c).GenerateSalary("Oct-2025", Today);
+            second = run("Oct-2025", c);
         });
         const bool waited = testsupport::waitForABlockedDesk();
         desk1.commit();
         desk2.join();
         QVERIFY(waited);
         // The second desk found the month made and ran it again: nothing is doubled.
-        QVERIFY(!second.refusal);
+        QVERIFY(!second.refusal());
         QCOMPARE(unitRows("select count(*) from MonthCrt"), QStringList({"1"}));
         QCOMPARE(unitRows("select count(*), count(distinct EID) from MonthSalary"), QStringList({"2|2"}));
         QCOMPARE(unitRows("select LOC, count(*) from AccTransactions group by LOC order by LOC"), QStringList({"13|4", "16|2"}));
@@ -263,7 +267,7 @@ private slots:
         QCOMPARE(unitRows("select count(*), min(Bal) from Advance"), QStringList({"1|0"}));
         QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {a}), QStringList({"300"}));
         testsupport::stopFailingInserts("AccTransactions");
-        QCOMPARE(run("Oct-2025").rows, 2);
+        QCOMPARE(run("Oct-2025").saved()->rows, 2);
     }
 };
 

@@ -142,12 +142,50 @@ private slots:
         QCOMPARE(d.cost, QStringLiteral("85.500"));
     }
 
+    // The prices the boxes work out are the cents the columns keep, halves away from zero.
+    void priceArithmetic_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("less");       // the price less the discount, as shown
+        QTest::addColumn<QString>("grossedUp");  // the price grossed up by it, as shown; empty: none
+        QTest::newRow("whole") << "100" << "10" << "90.000" << "111.110";
+        QTest::newRow("below half a cent") << "33.33" << "12.5" << "29.160" << "38.090";   // 29.16375, 38.0914...
+        QTest::newRow("exactly half a cent") << "0.05" << "50" << "0.030" << "0.100";    // 0.025 away from zero
+        QTest::newRow("a rate to four places") << "1000" << "0.0125" << "999.880" << "1000.130";
+        QTest::newRow("no discount") << "87.49" << "0" << "87.490" << "87.490";
+        QTest::newRow("binary noise a double would carry") << "0.70" << "10" << "0.630" << "0.780";   // 0.7 x 0.9 = 0.63
+        QTest::newRow("the whole price off") << "90" << "100" << "0.000" << "";
+        QTest::newRow("more than the whole off") << "90" << "120" << "-18.000" << "";
+        QTest::newRow("a negative price") << "-10.01" << "50" << "-5.010" << "-20.020";   // -5.005
+    }
     void priceArithmetic() {
-        QCOMPARE(stores::priceText(stores::tradePrice(100, 10)), QStringLiteral("90.000"));
-        QCOMPARE(stores::priceText(stores::costPrice(90, 5)), QStringLiteral("85.500"));
-        QCOMPARE(stores::priceText(*stores::retailFromTradePrice(90, 10)), QStringLiteral("100.000"));
-        QCOMPARE(stores::retailFromTradePrice(90, 100), std::nullopt);
-        QCOMPARE(stores::priceText(stores::costPrice(33.33, 12.5)), QStringLiteral("29.164"));
+        QFETCH(QString, price);
+        QFETCH(QString, discount);
+        QFETCH(QString, less);
+        QFETCH(QString, grossedUp);
+        const db::Money amount = db::Money::fromString(price);
+        const db::Percent rate = db::Percent::fromString(discount);
+        QCOMPARE(stores::priceText(stores::tradePrice(amount, rate)), less);
+        QCOMPARE(stores::costPrice(amount, rate), stores::tradePrice(amount, rate));
+        const std::optional<db::Money> retail = stores::retailFromTradePrice(amount, rate);
+        QCOMPARE(retail ? stores::priceText(*retail) : QString(), grossedUp);
+    }
+
+    void boxesAreReadExactly_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("plain") << "85.5" << qint64(8550);
+        QTest::newRow("thousands separated") << "1,234.50" << qint64(123450);
+        QTest::newRow("a third decimal rounds") << "29.165" << qint64(2917);
+        QTest::newRow("a leading number") << "12.5 Rs" << qint64(1250);
+        QTest::newRow("none") << "Rs" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("ten thousand million and a cent") << "10000000000.01" << qint64(1000000000001);
+    }
+    void boxesAreReadExactly() {
+        QFETCH(QString, typed);
+        QFETCH(qint64, cents);
+        QCOMPARE(stores::boxMoney(typed).cents(), cents);
     }
 
     void anExistingCodeIsRefusedWhenNoItemIsLoaded() {
@@ -214,7 +252,8 @@ private slots:
         QCOMPARE(loaded->code, QStringLiteral("P500"));
         QCOMPARE(loaded->name, QStringLiteral("Panadol 500mg"));
         QCOMPARE(loaded->tradePrice, db::Money::fromUnits(90));
-        QCOMPARE(loaded->extraDiscount, 0.0);
+        QCOMPARE(loaded->extraDiscount, db::Percent());
+        QCOMPARE(loaded->companyDiscount, db::Percent::fromUnits(10));
         QCOMPARE(loaded->company, 7);
         QCOMPARE(loaded->companyName, QStringLiteral("Getz Pharma"));
         QCOMPARE(loaded->companySerial, 3);

@@ -159,9 +159,11 @@ void frmJV::CmdSave_Click() {
     if (!entry->saveAccepted()) return;
     frame::guard([&] {
         LbTrN->setText(QString::number(frame::nextVoucher({.location = frame::Loc::GeneralVoucher}).lineNumber));
-        LbRndt->setText(frame::postVoucher({entry->lines(), {.location = frame::Loc::GeneralVoucher}}, frame::SaveContext::fromSession(), db::mainConnection())
-                            .saved()
-                            ->token);
+        const frame::SaveOutcome<frame::PostedVoucher> posted =
+            frame::postVoucher({entry->lines(), {.location = frame::Loc::GeneralVoucher}}, frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = posted.refusal()) return entry->refuse(*refused);
+        if (!posted.isSaved()) return;
+        LbRndt->setText(posted.saved()->token);
         DtF->setDate(ui::Clock::today());
         DtT->setDate(ui::Clock::today());
         CmdSave->setEnabled(false);

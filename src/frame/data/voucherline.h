@@ -3,7 +3,9 @@
 // posting writes, shared by the entry widget and the ledger's posting.
 #include <QList>
 #include <QString>
+#include <optional>
 
+#include "frame/core/refusal.h"
 #include "platform/db/money.h"
 
 namespace frame {
@@ -18,5 +20,18 @@ struct VoucherLine {
 };
 
 using VoucherLines = QList<VoucherLine>;
+
+struct PostedVoucher {
+    QString token;   // the token the voucher was saved under
+};
+
+// What the voucher screens say of a line holding both amounts and of lines that do not balance.
+inline const QString EitherDebitOrCredit = QStringLiteral("Please enter either in Debit or in Credit");
+inline const QString DebitsUnequalCredits = QStringLiteral("Transaction is invalid. Credit is not equal to debit. Please re-check.");
+
+// Why the lines cannot be posted as one voucher: a line with both a debit and a credit (title
+// "Accounts", that line), or debits that differ from credits however little (title "Invalid").
+// The posting refuses what this refuses, whoever typed the lines.
+std::optional<Refusal> unbalancedVoucher(const VoucherLines &lines);
 
 }  // namespace frame

@@ -5,8 +5,8 @@ namespace frame {
 
 VoucherPreview PartyLedgerStore::nextVoucher() const { return frame::nextVoucher(m_rules.posting, m_connection); }
 
-QString PartyLedgerStore::postVoucher(const VoucherLines &lines, const SaveContext &context) const {
-    return frame::postVoucher({lines, m_rules.posting}, context, m_connection).saved()->token;
+SaveOutcome<PostedVoucher> PartyLedgerStore::postVoucher(const VoucherLines &lines, const SaveContext &context) const {
+    return frame::postVoucher({lines, m_rules.posting}, context, m_connection);
 }
 
 LineFilter PartyLedgerStore::withParty(LineFilter filter, qint64 party) {

@@ -41,8 +41,8 @@ public:
     db::Statement mainHeads() const override { return frame::mainHeads(); }
     db::Statement titlesOfHead(qint64 head) const override { return frame::titlesOfHead(head); }
     VoucherPreview nextVoucher() const override;
-    // Every line or none, for the saving desk; gives the voucher's token.
-    QString postVoucher(const VoucherLines &lines, const SaveContext &context) const;
+    // Every line or none, for the saving desk, as frame::postVoucher.
+    SaveOutcome<PostedVoucher> postVoucher(const VoucherLines &lines, const SaveContext &context) const;
     void updateRunningBalance(qint64) const override {}
     db::Statement statementList(const StatementQuery &query) const override;
     db::Statement statementPage(const StatementQuery &query, const QVariantList &lastRow, int rows) const override;

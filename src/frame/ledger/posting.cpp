@@ -1,6 +1,7 @@
 #include "frame/ledger/posting.h"
 
 #include "frame/core/session.h"
+#include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
@@ -116,9 +117,28 @@ void voidTokenLinesUnderOtherTitles(const TransactionPair &pair, db::Connection 
 
 void checkBalanced(const TransactionPair &pair) {
     if (pair.debit.DrM == pair.credit.CrM && pair.debit.CrM.isZero() && pair.credit.DrM.isZero()) return;
-    throw db::Error(db::ErrorKind::Statement,
-                    QStringLiteral("An unbalanced posting was refused: debit %1 / %2, credit %3 / %4.")
-                        .arg(pair.debit.DrM.toString(), pair.debit.CrM.toString(), pair.credit.DrM.toString(), pair.credit.CrM.toString()));
+    throw UnbalancedPosting(pair.debit.DrM + pair.credit.DrM, pair.debit.CrM + pair.credit.CrM);
+}
+
+// A line is a debit or a credit; the lines' debits make their credits.
+void checkBalanced(const QList<TransactionParams> &lines) {
+    db::Money debits, credits;
+    bool twoSided = false;
+    for (const TransactionParams &line : lines) {
+        debits += line.DrM;
+        credits += line.CrM;
+        twoSided = twoSided || (!line.DrM.isZero() && !line.CrM.isZero());
+    }
+    if (twoSided || debits != credits) throw UnbalancedPosting(debits, credits);
+}
+
+// One clock reading for all the lines of a posting: they share date and time.
+void stampUndated(QList<TransactionParams> &lines) {
+    const QDateTime now = ui::Clock::now();
+    for (TransactionParams &line : lines) {
+        if (!line.TrD.isValid()) line.TrD = now.date();
+        if (!line.TrTm.isValid()) line.TrTm = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    }
 }
 
 using WriteLine = void (*)(const TransactionParams &, db::Connection &);
@@ -127,21 +147,18 @@ using FinishPair = void (*)(const TransactionPair &, db::Connection &);
 void writePair(const TransactionPair &pair, db::Connection &c, WriteLine write, FinishPair finish = nullptr) {
     checkBalanced(pair);
     db::Transaction tx(c);
-    // One clock reading for both lines: they share date and time.
-    TransactionParams first = pair.creditFirst ? pair.credit : pair.debit;
-    TransactionParams second = pair.creditFirst ? pair.debit : pair.credit;
-    const QDateTime now = ui::Clock::now();
-    for (TransactionParams *line : {&first, &second}) {
-        if (!line->TrD.isValid()) line->TrD = now.date();
-        if (!line->TrTm.isValid()) line->TrTm = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    }
-    write(first, c);
-    write(second, c);
+    QList<TransactionParams> lines = pair.creditFirst ? QList{pair.credit, pair.debit} : QList{pair.debit, pair.credit};
+    stampUndated(lines);
+    for (const TransactionParams &line : lines) write(line, c);
     if (finish) finish(pair, c);
     tx.commit();
 }
 
 }  // namespace
+
+UnbalancedPosting::UnbalancedPosting(db::Money debits, db::Money credits)
+    : db::Error(db::ErrorKind::Statement, QStringLiteral("An unbalanced posting was refused: debits %1, credits %2, or a line on both sides.")
+                                              .arg(debits.toString(), credits.toString())) {}
 
 TransactionParams TransactionParams::fromSession() {
     TransactionParams p;
@@ -166,7 +183,33 @@ TransactionPair makePair(const TransactionParams &shared, int debitTitle, int cr
     return pair;
 }
 
-void AddTransactions(const TransactionParams &line, db::Connection &connection) { insertLine(line, connection); }
+void AddTransactions(const QList<TransactionParams> &lines, db::Connection &connection) {
+    checkBalanced(lines);
+    QList<TransactionParams> stamped = lines;
+    stampUndated(stamped);
+    db::Transaction tx(connection);
+    for (const TransactionParams &line : stamped) insertLine(line, connection);
+    tx.commit();
+}
+
+void AddMissingHalf(const TransactionParams &line, db::Connection &connection) {
+    if (!line.DrM.isZero() && !line.CrM.isZero()) throw UnbalancedPosting(line.DrM, line.CrM);
+    db::Transaction tx(connection);
+    insertLine(line, connection);
+    const db::Backend b = connection.backend();
+    db::Result sums = connection.query(QStringLiteral("select %1, %2 from AccTransactions where RNDT = ?")
+                                           .arg(db::dialect::moneySum(b, QStringLiteral("DR")), db::dialect::moneySum(b, QStringLiteral("CR"))),
+                                       {line.RND});
+    sums.next();
+    const db::Money debits = db::Money::fromVariant(sums.value(0)), credits = db::Money::fromVariant(sums.value(1));
+    if (debits != credits) throw UnbalancedPosting(debits, credits);  // rolled back with the line
+    tx.commit();
+}
+
+void AddOpeningBalance(const TransactionParams &line, db::Connection &connection) {
+    if (!line.DrM.isZero() && !line.CrM.isZero()) throw UnbalancedPosting(line.DrM, line.CrM);
+    insertLine(line, connection);
+}
 
 void UpdateTransactions(const TransactionParams &line, db::Connection &connection) {
     db::Transaction tx(connection);

@@ -13,17 +13,31 @@
 // also writes its header and ledger rows) and in its own otherwise; a pair is always written
 // in one transaction, so a failure never leaves one side of an amount in the journal.
 // Dates and times are stored as values; an invalid TrD or TrTm takes the clock's today / now.
+//
+// The journal balances because nothing posts otherwise: a pair, a voucher of lines or the
+// missing half of a pair whose debits and credits would differ is refused with
+// UnbalancedPosting before anything is written. A save that builds such a posting is at fault,
+// so it is an error, not a refusal a user could answer; a voucher a user types is checked as
+// a refusal first (frame::postVoucher). The one line that stands alone is an opening balance.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/money.h"
 
 namespace frame {
 
 // The narration that replaces the text of a removed reception charge's voided lines.
 inline const QString VoidedChargeNarration = QStringLiteral("Transaction Deleted while updating Receiption Record");
+
+// A posting whose debits and credits differ, or a line holding both sides: refused, nothing written.
+class UnbalancedPosting : public db::Error {
+public:
+    UnbalancedPosting(db::Money debits, db::Money credits);
+};
 
 // The named parameters of one journal line, with the column each fills.
 struct TransactionParams {
@@ -66,8 +80,13 @@ struct TransactionPair {
 // the amount in DR, the credit line the other way round with the amount in CR.
 TransactionPair makePair(const TransactionParams &shared, int debitTitle, int creditTitle, db::Money amount);
 
-// Appends one line.
-void AddTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
+// Appends the lines of one voucher, in order, all or none.
+void AddTransactions(const QList<TransactionParams> &lines, db::Connection &connection = db::mainConnection());
+// Appends the other half of a pair whose token (RND) already has one line in the journal, as
+// the posting repair completes a sale: refused unless the token's lines balance with it.
+void AddMissingHalf(const TransactionParams &line, db::Connection &connection = db::mainConnection());
+// Appends an opening balance: one side of one line, against no other title.
+void AddOpeningBalance(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 // Afterwards exactly one line carries this line token (TmpRND) and title (AccTD), with all
 // the other values of the call: rewritten when present, appended when not. A placeholder
 // token ("..", "...", empty) names no charge line and is refused before anything is written.
@@ -81,7 +100,7 @@ void UpdatePatTransactions(const TransactionParams &line, db::Connection &connec
 
 // The same for a pair, both lines in one transaction. A pair whose sides do not balance
 // (DR of the debit line equal to CR of the credit line, the other sides 0) is refused
-// before anything is written. A pair written by its line token is the token's only pair:
+// (UnbalancedPosting) before anything is written. A pair written by its line token is the token's only pair:
 // lines of the token under any other title (the charge as saved before under another test
 // or head) are voided in the same transaction, as a removed charge is.
 void AddTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());

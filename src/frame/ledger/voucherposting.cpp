@@ -13,11 +13,14 @@ VoucherPreview nextVoucher(const VoucherPosting &posting, db::Connection &connec
 }
 
 SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext &context, db::Connection &connection) {
+    if (voucher.lines.isEmpty()) return {};
+    if (std::optional<Refusal> refused = unbalancedVoucher(voucher.lines)) return *refused;
     db::Transaction tx(connection);
     const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), voucher.posting.tokenTable);
     TransactionParams shared = context.journalLine();
     shared.RND = token;
     shared.LC = voucher.posting.location;
+    QList<TransactionParams> lines;
     for (const VoucherLine &line : voucher.lines) {
         TransactionParams p = shared;
         p.AccTD = line.account;
@@ -26,8 +29,9 @@ SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext
         p.Dsc = line.explanation;
         p.DrM = line.debit;
         p.CrM = line.credit;
-        AddTransactions(p, connection);
+        lines << p;
     }
+    AddTransactions(lines, connection);
     tx.commit();
     return PostedVoucher{token};
 }

@@ -4,7 +4,7 @@
 // nothing, so the screen keeps its lines for another try.
 //
 //   const auto posted = frame::postVoucher({lines, {.location = frame::Loc::BankLedger}}, frame::SaveContext::fromSession(), conn);
-//   LbRndt->setText(posted.saved()->token);
+//   if (const frame::PostedVoucher *saved = posted.saved()) LbRndt->setText(saved->token);
 //
 // Every line carries the context's period and user, the token, the location, the context's day
 // and time, "00" as PR number and ".." as line token; RefID, session and document 0.
@@ -33,11 +33,8 @@ struct Voucher {
     VoucherPosting posting;
 };
 
-struct PostedVoucher {
-    QString token;   // the token the voucher was saved under
-};
-
-// Never refused: the screen has checked the voucher balances.
+// Refused, with nothing written, as frame::unbalancedVoucher refuses (a line on both sides,
+// debits unequal to credits), whatever the screen checked before; no lines: nothing posted.
 SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext &context, db::Connection &connection);
 
 }  // namespace frame

@@ -339,6 +339,7 @@ void frmLogin2::Command1_Click() {
             }
             LoadLogoPicture();
             openScreen(QStringLiteral("frmMain"));
+            if (main) main->hideLogin();
             const int source = settings.ensurePrescriptionSource();
             if (s.isServerInstall) runPostingRepair(c);
             s.prescriptionSource = QString::number(source);

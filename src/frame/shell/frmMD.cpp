@@ -32,7 +32,11 @@ frmMD::frmMD(QWidget *parent) : QMainWindow(parent) {
     m_area->setObjectName(QStringLiteral("MDIArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The launcher fills the frame behind the screens opened over it; a screen coming to the
+    // front keeps its own size and leaves the launcher as it is.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
+    m_area->viewport()->installEventFilter(this);
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("TbMain"));
     m_toolBar->setMovable(false);
@@ -58,11 +62,6 @@ frmMD *frmMD::instance() { return g_instance; }
 QWidget *frmMD::activeChild() const {
     QMdiSubWindow *active = m_area->activeSubWindow();
     return active ? active->widget() : nullptr;
-}
-
-void frmMD::activateChild(QWidget *screen) {
-    for (QMdiSubWindow *w : m_area->subWindowList())
-        if (w->widget() == screen) m_area->setActiveSubWindow(w);
 }
 
 QMenu *frmMD::addTopMenu(const QString &objectName, const QString &caption) {
@@ -136,10 +135,7 @@ QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
         screen = existing;
     }
     sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
-    if (!sub) {
-        sub = m_area->addSubWindow(screen);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (!sub) sub = addChild(screen);
     if (maximized) sub->showMaximized();
     else sub->show();
     screen->show();
@@ -150,9 +146,37 @@ QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
     return screen;
 }
 
-void frmMD::closeActiveChild() {
-    QMdiSubWindow *active = m_area->activeSubWindow();
-    if (active && !qobject_cast<frmLogin2 *>(active->widget())) active->close();
+QMdiSubWindow *frmMD::addChild(QWidget *screen, Qt::WindowFlags flags) {
+    QMdiSubWindow *sub = m_area->addSubWindow(screen, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
+    return sub;
+}
+
+bool frmMD::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) fitLogin();
+    // A child window closed or put away while it was the active one: the area leaves no
+    // window active, and the window system would pick the next by its own order (the login
+    // window, say). The front goes to the window that was active before it.
+    if (event->type() == QEvent::Hide && !m_fallingBack) {
+        auto *gone = qobject_cast<QMdiSubWindow *>(watched);
+        if (gone && gone->isHidden() && (!m_area->activeSubWindow() || m_area->activeSubWindow() == gone)) {
+            // Activating a window may hide others (a maximized one restored): one fall-back at a time.
+            m_fallingBack = true;
+            activatePrevious(gone);
+            m_fallingBack = false;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMD::activatePrevious(QMdiSubWindow *gone) {
+    const QList<QMdiSubWindow *> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (*it != gone && !(*it)->isHidden() && !(*it)->isMinimized()) {
+            m_area->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 void frmMD::MDIForm_Load() {
@@ -177,14 +201,36 @@ void frmMD::EnableMenusByRights() {
 
 QWidget *frmMD::showLogin() {
     QWidget *login = childScreen(QStringLiteral("frmLogin2"));
-    if (!login) login = new frmLogin2;
-    return showChild(login, true, true);
+    if (!login) {
+        login = new frmLogin2;
+        addChild(login, Qt::FramelessWindowHint);
+    }
+    login = showChild(login, true, false);
+    fitLogin();
+    return login;
+}
+
+// The login fills the frame without being maximized: of two maximized windows, the frame's
+// caption follows the one maximized first, and the launcher maximized behind the login (after
+// a log off) must keep showing the caption of the next login.
+void frmMD::fitLogin() {
+    if (QWidget *login = childScreen(QStringLiteral("frmLogin2")))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(login->parentWidget()); sub && sub->isVisible())
+            sub->setGeometry(m_area->viewport()->rect());
+}
+
+void frmMD::hideLogin() {
+    if (QWidget *login = childScreen(QStringLiteral("frmLogin2")))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(login->parentWidget())) sub->hide();
 }
 
 void frmMD::LogOff() {
     DisableMenus();
-    closeActiveChild();
+    // The login comes to the front first, so that the screen closed under it hands the front
+    // to nothing else on the way.
+    QMdiSubWindow *active = m_area->activeSubWindow();
     auto *login = qobject_cast<frmLogin2 *>(showLogin());
+    if (active && active->widget() != login) active->close();
     if (login) login->ClearForLogOff();
 }
 

@@ -49,13 +49,10 @@ public:
     // shown again instead, and the new one deleted). Gives the screen that is shown.
     QWidget *showChild(QWidget *screen, bool bringToFront = true, bool maximized = false) override;
     // The child screen of that objectName, or nullptr.
-    QWidget *childScreen(const QString &objectName) const;
-    // Closes the child window that is active.
-    void closeActiveChild();
+    QWidget *childScreen(const QString &objectName) const override;
 
     QWidget *hostWindow() override { return this; }
     QWidget *activeChild() const override;
-    void activateChild(QWidget *screen) override;
 
     void MDIForm_Load();
     // The working top menus and the toolbar off (the maker's menu stays usable).
@@ -65,12 +62,23 @@ public:
     void EnableMenusByRights();
     // Menus off, the active child closed, the login window shown empty.
     void LogOff();
-    // Shows the login window (made on first use).
+    // Shows the login window (made on first use), filling the frame and in front.
     QWidget *showLogin();
+    // Puts the login window out of the way once a user is signed in: hidden, it is never the
+    // screen the frame falls back to when another closes.
+    void hideLogin();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMdiSubWindow *addChild(QWidget *screen, Qt::WindowFlags flags = {});
+    void activatePrevious(QMdiSubWindow *gone);
+    void fitLogin();
+
     QMdiArea *m_area = nullptr;
     QToolBar *m_toolBar = nullptr;
+    bool m_fallingBack = false;
     QHash<QString, QMetaObject::Connection> m_handlers;
 };
 

@@ -195,7 +195,10 @@ void PartyVoucherTab::cmd_add_Click() {
 void PartyVoucherTab::CmdSave_Click() {
     if (m_posted || !m_entry->saveAccepted()) return;
     guard([&] {
-        m_voucherToken->setText(m_post(m_entry->lines()));
+        const SaveOutcome<PostedVoucher> outcome = m_post(m_entry->lines());
+        if (const Refusal *refused = outcome.refusal()) return m_entry->refuse(*refused);
+        if (!outcome.isSaved()) return;
+        m_voucherToken->setText(outcome.saved()->token);
         m_posted = true;
         m_save->setEnabled(false);
         emit posted();

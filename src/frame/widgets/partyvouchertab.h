@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "frame/core/saveoutcome.h"
 #include "frame/data/partyledger.h"
 
 class QComboBox;
@@ -45,7 +46,7 @@ struct PartyVoucherRules {
 
 // Posts a voucher's lines, every one or none, for the desk saving it, and gives its token.
 // The screen makes it: who saves is known above this layer.
-using VoucherPost = std::function<QString(const VoucherLines &lines)>;
+using VoucherPost = std::function<SaveOutcome<PostedVoucher>(const VoucherLines &lines)>;
 
 class PartyVoucherTab : public QWidget {
     Q_OBJECT

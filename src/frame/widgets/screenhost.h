@@ -1,6 +1,7 @@
 #pragma once
 // The window that holds the screens. The main window implements it; the screen registry
 // presents screens through it without knowing the main window, which sits above it.
+class QString;
 class QWidget;
 
 namespace frame {
@@ -12,10 +13,10 @@ public:
     virtual QWidget *hostWindow() = 0;
     // Shows a screen as a child window (once per objectName); gives the screen shown.
     virtual QWidget *showChild(QWidget *screen, bool bringToFront, bool maximized) = 0;
+    // The child screen of that objectName, or nullptr.
+    virtual QWidget *childScreen(const QString &objectName) const = 0;
     // The screen of the active child window, or nullptr.
     virtual QWidget *activeChild() const = 0;
-    // Makes the child window of that screen the active one.
-    virtual void activateChild(QWidget *screen) = 0;
 };
 
 // The host of this run; nullptr when screens show as windows of their own (tests, start-up).

@@ -99,15 +99,13 @@ QWidget *presentScreen(QWidget *screen, const OpenOptions &requested) {
         screen->raise();
         screen->activateWindow();
     } else if (host) {
-        // The host makes every window it shows the active one; "not in front" gives the
-        // focus back to the screen that had it.
-        QWidget *before = host->activeChild();
-        screen = host->showChild(screen, options.front, options.maximized);
-        if (!options.front && before && before != screen) host->activateChild(before);
+        const bool alreadyOpen = screen->isVisible() || host->childScreen(screen->objectName());
+        screen = host->showChild(screen, options.front || !alreadyOpen, options.maximized);
     } else {
+        const bool alreadyOpen = screen->isVisible();
         if (options.maximized) screen->showMaximized();
         else screen->show();
-        if (options.front) {
+        if (options.front || !alreadyOpen) {
             screen->raise();
             screen->activateWindow();
         }

@@ -1,13 +1,14 @@
 #pragma once
-// How a screen opened by name is shown: inside the main window or as a modal window, in
-// front or behind the active one, on which tab of its tab control "SST", with which tabs
+// How a screen opened by name is shown: inside the main window or as a modal window, whether
+// a screen already open comes to the front, on which tab of its tab control "SST", with which tabs
 // hidden and under which caption. An opener registered with the screen registry only makes
 // the screen; openScreen shows it as the options say, then hands the caller's own arguments
 // to the screen's LoadRecord.
 //
 //   frame::registerScreen<frmLabExtra>("frmLabExtra");
 //   frame::OpenOptions o;  o.front = false;  o.tab = 3;
-//   frame::openScreen("frmLabExtra", o, {testNo});   // shown behind, tab 3; LoadRecord({testNo})
+//   frame::openScreen("frmLabExtra", o, {testNo});   // tab 3, LoadRecord({testNo}); left where
+//                                                    // it stands when it was already open
 //
 // The opener receives the options first in its argument list, the caller's arguments after
 // them (arguments().mid(1)).
@@ -21,7 +22,10 @@ namespace frame {
 
 struct OpenOptions {
     bool modal = false;      // a window of its own that blocks the others while open
-    bool front = true;       // brought to the front and made the active screen
+    // A screen shown again is brought to the front and made the active screen; false leaves
+    // it where it stands. A newly opened screen always comes to the front: opened behind
+    // another, it would look as if the command did nothing.
+    bool front = true;
     bool maximized = false;  // fills the main window (the launcher)
     int tab = -1;            // current tab of "SST" after showing; -1 leaves it
     QList<int> shownTabs;    // tabs of "SST" made visible
@@ -35,9 +39,9 @@ struct OpenOptions {
 };
 
 // Shows the screen as the options say (inside the main window when there is one; a Screen
-// that fills the main window always maximized) and returns it. A screen already shown is
-// shown again: brought to the front unless the options say not to; its tabs and caption are
-// set again.
+// that fills the main window always maximized) and returns it, in front and active when it is
+// new. A screen already shown is shown again: brought to the front unless the options say
+// not to; its tabs and caption are set again.
 QWidget *presentScreen(QWidget *screen, const OpenOptions &options);
 QWidget *presentScreen(QWidget *screen, const QVariantList &arguments);
 

@@ -97,7 +97,7 @@ db::Money VoucherEntry::credit() const { return amountOf(m_controls.credit); }
 bool VoucherEntry::amountsAccepted() {
     const bool debitSet = !debit().isZero(), creditSet = !credit().isZero();
     if (debitSet != creditSet) return true;
-    ui::message(debitSet ? QStringLiteral("Please enter either in Debit or in Credit") : QStringLiteral("Please enter valid values of Debit and Credit"),
+    ui::message(debitSet ? EitherDebitOrCredit : QStringLiteral("Please enter valid values of Debit and Credit"),
                 accountsTitle, ui::Icon::Warning);
     m_controls.debit->setFocus();
     return false;
@@ -122,20 +122,15 @@ void VoucherEntry::addLine(int account, const QString &title, qint64 party, cons
 }
 
 bool VoucherEntry::saveAccepted() {
-    db::Money debits, credits;
-    for (const VoucherLine &l : m_lines) {
-        debits += l.debit;
-        credits += l.credit;
-    }
-    if (debits != credits) {
-        ui::message(QStringLiteral("Transaction is invalid. Credit is not equal to debit. Please re-check."), QStringLiteral("Invalid"), ui::Icon::Critical);
-    } else if (m_lines.isEmpty()) {
-        ui::message(QStringLiteral("Please enter some transaction to save."), QStringLiteral("No record"), ui::Icon::Critical);
-    } else {
-        return true;
-    }
-    m_controls.explanation->setFocus();
+    if (const std::optional<Refusal> refused = unbalancedVoucher(m_lines)) refuse(*refused);
+    else if (m_lines.isEmpty()) refuse({{}, QStringLiteral("Please enter some transaction to save."), QStringLiteral("No record")});
+    else return true;
     return false;
+}
+
+void VoucherEntry::refuse(const Refusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    m_controls.explanation->setFocus();
 }
 
 void VoucherEntry::RememberSelectedRow() {

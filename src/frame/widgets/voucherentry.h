@@ -55,6 +55,8 @@ public:
     // Unbalanced ("Transaction is invalid. ...", title "Invalid") or empty ("Please enter some
     // transaction to save.", title "No record"): refused, focus on the explanation.
     bool saveAccepted();
+    // The posting's refusal shown as saveAccepted shows its own, focus on the explanation.
+    void refuse(const Refusal &refusal);
 
     // The clicked line is the one Remove takes out.
     void RememberSelectedRow();

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/ui/modalscope.h"
+
 namespace ui {
 
 static QMessageBox::Icon boxIcon(Icon icon) {
@@ -21,6 +23,7 @@ static QMessageBox::Icon boxIcon(Icon icon) {
 }
 
 void DesktopService::message(const QString &text, const QString &title, Icon icon) {
+    ModalScope scope;
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
@@ -45,6 +48,7 @@ Answer DesktopService::question(const QString &text, const QString &title, Butto
     case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
+    ModalScope scope;
     QMessageBox box(boxIcon(icon), title, text, set, dialogParent());
     if (set.testFlag(boxButton(defaultButton))) box.setDefaultButton(boxButton(defaultButton));
     switch (box.exec()) {
@@ -56,6 +60,7 @@ Answer DesktopService::question(const QString &text, const QString &title, Butto
 }
 
 std::optional<QString> DesktopService::input(const QString &prompt, const QString &title, const QString &initial, bool secret) {
+    ModalScope scope;
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), title, prompt, secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
@@ -63,14 +68,17 @@ std::optional<QString> DesktopService::input(const QString &prompt, const QStrin
 }
 
 QString DesktopService::openFileName(const QString &title, const QString &folder, const QString &filter) {
+    ModalScope scope;
     return QFileDialog::getOpenFileName(dialogParent(), title, folder, filter);
 }
 
 QString DesktopService::saveFileName(const QString &title, const QString &suggested, const QString &filter) {
+    ModalScope scope;
     return QFileDialog::getSaveFileName(dialogParent(), title, suggested, filter);
 }
 
 QString DesktopService::folderName(const QString &title, const QString &folder) {
+    ModalScope scope;
     return QFileDialog::getExistingDirectory(dialogParent(), title, folder);
 }
 

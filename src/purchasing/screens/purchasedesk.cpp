@@ -396,7 +396,7 @@ int CardDesk::restoreLines() {
         line.bonus = rows.value(8).toLongLong();
         line.salesTax = db::Money::fromVariant(rows.value(9));
         line.discount = Percent::fromVariant(rows.value(10));
-        line.itemCost = rows.value(11).toDouble();
+        line.itemCost = db::Money::fromVariant(rows.value(11));
         line.itemPacks = rows.value(12).toLongLong();
         line.card = card;
         restored.push_back(line);
@@ -413,15 +413,15 @@ QVariantMap CardDesk::workValues(int number) const {
             {QStringLiteral("Batch"), l.batch},
             {QStringLiteral("ExpDate"), l.expiry},
             {QStringLiteral("Retail"), l.retail.toVariant()},
-            {QStringLiteral("Cdisc"), l.companyDiscount.toDouble()},
+            {QStringLiteral("Cdisc"), l.companyDiscount.toVariant()},
             {QStringLiteral("TP"), l.tradePrice.toVariant()},
             {QStringLiteral("Qty"), l.qty},
             {QStringLiteral("Bon"), l.bonus},
             {QStringLiteral("Stax"), l.salesTax.toVariant()},
-            {QStringLiteral("Disc"), l.discount.toDouble()},
+            {QStringLiteral("Disc"), l.discount.toVariant()},
             {QStringLiteral("Net"), l.amount().toVariant()},
             {QStringLiteral("Cost"), l.cost().toVariant()},
-            {QStringLiteral("PCost"), l.itemCost},
+            {QStringLiteral("PCost"), l.itemCost.toVariant()},
             {QStringLiteral("Pqty"), l.itemPacks}};
 }
 

@@ -60,7 +60,7 @@ inline constexpr int DefaultShelfMonths = 36;
 // (on the return desk) the item's cost and packs taken by the look-up, which its work line keeps.
 struct CardLine : PurchaseLine {
     qint64 card = 0;
-    double itemCost = 0;
+    db::Money itemCost;
     qint64 itemPacks = 0;
 };
 

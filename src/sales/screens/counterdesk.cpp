@@ -37,9 +37,6 @@ namespace {
 
 const QString NoneDoctor = QStringLiteral("-1      None");
 
-// A stored number as the boxes show it: no trailing zeros ("10", "7.25").
-QString plainNumber(db::Money value) { return QString::number(double(value.cents()) / 100.0); }
-
 }  // namespace
 
 CounterDesk::CounterDesk(std::unique_ptr<CounterPolicy> policy, QWidget *parent)
@@ -373,7 +370,7 @@ void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
 void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
     ClearAll();
     (sale.discount.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
-    invoiceDiscount->setText(plainNumber(sale.discount.value));
+    invoiceDiscount->setText(sale.discount.value.toPlainString());
     // The return is credited as the sale was charged: the sale's own visit and its kind, not
     // the patient's latest visit.
     loadPatient(sale.pid, sale.prNo);
@@ -474,7 +471,7 @@ void CounterDesk::ShowItemInfo(const QString &code) {
     const db::Money base = isReturn() ? item->tradePrice : item->cost;
     const db::Money over = isReturn() ? item->tradePrice - item->cost : item->retail - item->cost;
     const QString markup = base.isZero() ? QStringLiteral("-") : QString::number(double(over.cents()) * 100.0 / double(base.cents()), 'f', 1);
-    showStatusPanel(itemStatus, 4, QStringLiteral("Disc : %1 (%2)").arg(item->discount).arg(markup));
+    showStatusPanel(itemStatus, 4, QStringLiteral("Disc : %1 (%2)").arg(item->discount.toString()).arg(markup));
     showStatusPanel(itemStatus, 5, QStringLiteral("Packing:    %1").arg(item->pack));
     showStatusPanel(itemStatus, 1, QStringLiteral("Cst : %1").arg(item->cost.toString()));
     const int number = m_lines.numberAtRow(lineGrid->Row() - 1);

@@ -68,7 +68,7 @@ bool CounterEntry::load(const CounterLine &line) {
     m_boxes.packs->setText(QString::number(line.packs));
     m_boxes.units->setText(QString::number(line.units));
     m_boxes.tax->setText(line.tax.toString());
-    m_boxes.discount->setText(QString::number(line.discount.toDouble(), 'f', 2));
+    m_boxes.discount->setText(discountText(line.discount));
     m_cost = line.cost;
     m_tradePrice = line.tradePrice;
     return takeItem(line.code, true);
@@ -236,7 +236,7 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
         m_boxes.packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    m_boxes.discount->setText(QString::number(m_boxes.discount->text().toDouble(), 'f', 2));
+    m_boxes.discount->setText(discountText(typedDiscount()));
     const db::Money profit = runningProfit();
     if (profit <= db::Money() &&
         ui::questionDefaultNo(QStringLiteral("There is loss of Rs: %1. Do you want to continue?").arg(profit.toString())) != ui::Answer::Yes) {

@@ -1,5 +1,6 @@
 #include "sales/screens/counterline.h"
 
+#include <cstdlib>
 
 namespace sales {
 
@@ -26,11 +27,18 @@ Column countColumn(const char *caption, int width, int SaleLine::*field) {
 
 }  // namespace
 
+QString discountText(db::Percent rate) {
+    const qint64 tenThousandths = rate.tenThousandths();
+    const qint64 hundredths = (std::abs(tenThousandths) + 50) / 100;
+    const QString text = QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QChar(u'0'));
+    return tenThousandths < 0 && hundredths != 0 ? u'-' + text : text;
+}
+
 QList<Column> counterColumns(Counter counter) {
     Column discount{QStringLiteral("Disc"), 1000, frame::AlignCentreLeft, frame::CellKind::Percent,
                     [](const CounterLine &l) { return l.discount.toVariant(); },
                     // Shown to two places, as typed amounts are.
-                    [](const CounterLine &l) { return QString::number(l.discount.toDouble(), 'f', 2); }};
+                    [](const CounterLine &l) { return discountText(l.discount); }};
     return {{QStringLiteral("S.No"), 800, frame::AlignTopCentre, frame::CellKind::Number},
             textColumn("Code", 1200, &SaleLine::code),
             textColumn("Item Name", 4440, &SaleLine::name, frame::AlignTopLeft),

@@ -30,6 +30,10 @@ enum SaleColumn { ColSno, ColCode, ColName, ColBatch, ColRetail, ColPacks, ColUn
 // The 15 lines a grid shows before it scrolls.
 inline constexpr int CounterGridLines = 15;
 
+// A discount as the grid and the discount box show it: two places, halves away from zero,
+// worked on the rate as typed ("12.345" shows "12.35").
+QString discountText(db::Percent rate);
+
 QList<frame::LineColumn<CounterLine>> counterColumns(Counter counter);
 CounterLines::Keys counterKeys();
 // The net column's width in twips: narrower once the grid scrolls, to make room for the bar.

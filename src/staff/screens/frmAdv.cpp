@@ -18,7 +18,9 @@
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "staff/advancesave.h"
 #include "staff/screens/payrollpaymentmode.h"
+#include "staff/screens/refusalbox.h"
 
 namespace staff {
 
@@ -187,13 +189,10 @@ void frmAdv::Command2_Click() {
     if (m_loaded == 0) return;
     frame::guard([this] {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save the record?"), QStringLiteral("Advance")) != ui::Answer::Yes) return;
-        const AdvanceSaved saved = m_store.save({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber(),
-                                                 ui::Clock::today()});
-        if (saved.refusal) {
-            ui::message(*saved.refusal, saved.refusalTitle, ui::Icon::Critical);
-            Text4->setFocus();
-            return;
-        }
+        const frame::SaveOutcome<SavedAdvance> outcome =
+            saveAdvance({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber()},
+                        frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) return showRefusal(*refused, this);
         m_saved = true;
         enableSave();
         ShowAdvanceGrid(m_loaded);

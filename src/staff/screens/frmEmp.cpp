@@ -25,6 +25,7 @@
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/refusalbox.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -272,10 +273,7 @@ Employee frmEmp::typed() const {
 
 void frmEmp::WB12_Click() {
     frame::guard([this] {
-        auto refuse = [this](const EmployeeRefusal &r) {
-            ui::message(r.text, r.title, ui::Icon::Warning);
-            if (auto *box = findChild<QWidget *>(r.field)) box->setFocus();
-        };
+        auto refuse = [this](const frame::Refusal &r) { showRefusal(r, this, ui::Icon::Warning); };
         Employee e = typed();
         // The names are asked for before the blanks are filled, the lists after.
         if (e.name.trimmed().isEmpty() || e.fatherName.trimmed().isEmpty()) return refuse(*EmployeeStore::refusal(e));
@@ -288,7 +286,7 @@ void frmEmp::WB12_Click() {
                                   {Text10, e.address}, {Text11, e.remarks}, {Text12, e.dutyRemarks}})
             box->setText(value);
         if (!mmCC->isChecked()) Text14->setText(QStringLiteral("0"));
-        if (const std::optional<EmployeeRefusal> r = EmployeeStore::refusal(e)) return refuse(*r);
+        if (const std::optional<frame::Refusal> r = EmployeeStore::refusal(e)) return refuse(*r);
         // The number the database gave is the employee from now on (another desk may have
         // taken the one that was shown).
         const qint64 eid = m_store.save(e);

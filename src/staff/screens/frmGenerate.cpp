@@ -19,6 +19,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/frmSalaryRep.h"
+#include "staff/screens/refusalbox.h"
 
 namespace staff {
 
@@ -81,14 +82,11 @@ void frmGenerate::fillMonths() {
 
 void frmGenerate::Command1_Click() {
     frame::guard([this] {
-        const SalaryRunOutcome out = [&] {
+        const frame::SaveOutcome<SalaryRun> out = [&] {
             const frame::WaitCursor busy;
-            return m_store.GenerateSalary(Combo1->currentText(), ui::Clock::today());
+            return GenerateSalary(Combo1->currentText(), frame::SaveContext::fromSession(), db::mainConnection());
         }();
-        if (out.refusal) {
-            ui::message(out.refusal->text, out.refusal->title, ui::Icon::Critical);
-            return;
-        }
+        if (const frame::Refusal *refused = out.refusal()) return showRefusal(*refused, this);
         Command1->setEnabled(false);
         fillMonths();
         ui::message(QStringLiteral("Salary Update Completed"), QStringLiteral("Salary"), ui::Icon::Information);

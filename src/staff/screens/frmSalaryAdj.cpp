@@ -16,6 +16,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/payrollstore.h"
+#include "staff/salarypaymentsave.h"
 #include "staff/screens/payrollpaymentmode.h"
 #include "staff/screens/staffphoto.h"
 
@@ -190,7 +191,7 @@ void frmSalaryAdj::Command1_Click() {
         s.mode = deduction ? (other ? PayrollEntry::SalaryDeductionCredit : PayrollEntry::SalaryDeductionCash)
                            : (other ? PayrollEntry::SalaryPaymentBank : PayrollEntry::SalaryPaymentCash);
         s.bank = !deduction && other ? m_mode->bankNumber() : 0;
-        const SalarySaved saved = m_store.save(s);
+        const SalarySaved saved = *saveSalaryPayment(s, frame::SaveContext::fromSession(), db::mainConnection()).saved();
         Text17->setText(units(saved.paid));
         Text18->setText(units(saved.balance));
         Text23->clear();

@@ -21,6 +21,8 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/amountbox.h"
+#include "staff/screens/refusalbox.h"
+#include "staff/securitysave.h"
 
 namespace staff {
 
@@ -200,19 +202,14 @@ void frmSecurity::ShowSecurityBalance(qint64 eid) {
 
 void frmSecurity::Text5_Change() { Text6->setText((amountIn(Text4) - amountIn(Text5)).toString(0)); }
 
-void frmSecurity::refuse(const frame::Refusal &refusal) {
-    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    if (QWidget *box = findChild<QWidget *>(refusal.field)) box->setFocus();
-}
-
 void frmSecurity::Command1_Click() {
     if (!m_loaded) return;
     frame::guard([this] {
-        const Refund refund{*m_loaded, amountIn(Text5), ui::Clock::today()};
-        if (const std::optional<frame::Refusal> refused = m_store.refusal(refund)) return refuse(*refused);
+        const Refund refund{*m_loaded, amountIn(Text5)};
+        if (const std::optional<frame::Refusal> refused = m_store.refusal(refund)) return showRefusal(*refused, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record."), QStringLiteral("Save?")) != ui::Answer::Yes) return;
-        const RefundSaved saved = m_store.refund(refund);
-        if (saved.refusal) return refuse(*saved.refusal);
+        const frame::SaveOutcome<SavedRefund> outcome = saveRefund(refund, frame::SaveContext::fromSession(), db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) return showRefusal(*refused, this);
         ShowSecurityLedger(refund.eid);
     });
 }
@@ -225,7 +222,7 @@ void frmSecurity::Command3_Click() {
     frame::guard([this] {
         const std::optional<reports::ReportRequest> request =
             m_store.report(Text1->text().trimmed().toLongLong(), ui::Clock::today(), frame::session().settings.printHeadingReports);
-        if (!request) return refuse({QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")});
+        if (!request) return showRefusal({QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")}, this);
         frame::ShowReport(*request);
     });
 }

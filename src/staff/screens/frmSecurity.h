@@ -38,7 +38,6 @@ protected:
 private:
     void ShowSecurityLedger(qint64 eid);
     void ShowSecurityBalance(qint64 eid);
-    void refuse(const frame::Refusal &refusal);
     StaffStanding standing() const;
 
     SecurityStore m_store;

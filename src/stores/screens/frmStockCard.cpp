@@ -157,9 +157,9 @@ void frmStockCard::showItem(const StockItem &item) {
     txtName->setText(item.name);
     txtPacking->setText(item.packing);
     txtRetail->setText(item.retail.toString());
-    txtCDisc->setText(QString::number(item.companyDiscount));
+    txtCDisc->setText(item.companyDiscount.toString());
     txtTP->setText(item.tradePrice.toString());
-    txtDisc->setText(QString::number(item.extraDiscount));
+    txtDisc->setText(item.extraDiscount.toString());
     txtCost->setText(item.cost.toString());
     txtStax->setText(item.salesTax.toString());
     selectCompany(item.company, item.companyName);
@@ -177,14 +177,14 @@ void frmStockCard::txtCode_Enter() {
     });
 }
 
-void frmStockCard::txtCDisc_Enter() { txtTP->setText(priceText(tradePrice(boxNumber(txtRetail->text()), boxNumber(txtCDisc->text())))); }
+void frmStockCard::txtCDisc_Enter() { txtTP->setText(priceText(tradePrice(boxMoney(txtRetail->text()), db::Percent::fromText(txtCDisc->text())))); }
 
 void frmStockCard::txtCDisc_Home() {
-    if (const std::optional<double> retail = retailFromTradePrice(boxNumber(txtTP->text()), boxNumber(txtCDisc->text())))
+    if (const std::optional<db::Money> retail = retailFromTradePrice(boxMoney(txtTP->text()), db::Percent::fromText(txtCDisc->text())))
         txtRetail->setText(priceText(*retail));
 }
 
-void frmStockCard::txtDisc_Enter() { txtCost->setText(priceText(costPrice(boxNumber(txtTP->text()), boxNumber(txtDisc->text())))); }
+void frmStockCard::txtDisc_Enter() { txtCost->setText(priceText(costPrice(boxMoney(txtTP->text()), db::Percent::fromText(txtDisc->text())))); }
 
 void frmStockCard::cboCompany_Click() {
     frame::guard([this] {

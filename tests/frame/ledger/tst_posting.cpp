@@ -9,6 +9,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
+#include "support/journalline.h"
 #include "support/testdb.h"
 
 using frame::TransactionPair;
@@ -187,7 +188,7 @@ private slots:
                 post(procedure, pair);
                 TransactionParams ledger = chargeLine(QStringLiteral(".."), 9);
                 ledger.Dsc = QStringLiteral("injected failure");
-                frame::AddTransactions(ledger);
+                testsupport::insertJournalLine(ledger);
                 save.commit();
             }
         } catch (const db::Error &) {
@@ -204,8 +205,54 @@ private slots:
         TransactionPair pair = frame::makePair(chargeLine(QStringLiteral("LINETOKEN000001"), 1), frame::CashAccount, frame::LabTestsAccount,
                                                db::Money::fromUnits(100));
         pair.credit.CrM = db::Money::fromUnits(90);
-        QVERIFY_THROWS_EXCEPTION(db::Error, frame::AddTransactions(pair));
+        QVERIFY_THROWS_EXCEPTION(frame::UnbalancedPosting, frame::AddTransactions(pair));
         QCOMPARE(lineCount(), 0);
+    }
+
+    // A line posted on its own: the half a sale's token lacks, or an opening balance.
+    void aLoneLineIsWrittenOnlyWhereItBalances_data() {
+        QTest::addColumn<QString>("standing");   // the debit of the token's one line; empty: none
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the missing half") << "100.00" << "0" << "100.00" << true;
+        QTest::newRow("a cent short") << "100.00" << "0" << "99.99" << false;
+        QTest::newRow("on the same side") << "100.00" << "100.00" << "0" << false;
+        QTest::newRow("on both sides") << "100.00" << "100.00" << "100.00" << false;
+        QTest::newRow("a half with nothing to complete") << "" << "0" << "100.00" << false;
+    }
+    void aLoneLineIsWrittenOnlyWhereItBalances() {
+        QFETCH(QString, standing);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(bool, written);
+        TransactionParams half = chargeLine(QStringLiteral(".."), 1);
+        half.RND = QStringLiteral("SALETOKEN");
+        half.AccTD = frame::CashAccount;
+        if (!standing.isEmpty()) {
+            half.DrM = db::Money::fromString(standing);
+            testsupport::insertJournalLine(half);
+        }
+        const int before = lineCount();
+        half.AccTD = frame::SalesAccount;
+        half.DrM = db::Money::fromString(debit);
+        half.CrM = db::Money::fromString(credit);
+        if (written) {
+            frame::AddMissingHalf(half);
+            QCOMPARE(lineCount(), before + 1);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(frame::UnbalancedPosting, frame::AddMissingHalf(half));
+            QCOMPARE(lineCount(), before);
+            QVERIFY(!db::mainConnection().inTransaction());
+        }
+        // An opening balance stands alone, on one side only.
+        TransactionParams opening = chargeLine(QStringLiteral(".."), 0);
+        opening.AccTD = frame::PayableAccount;
+        opening.CrM = db::Money::fromUnits(40);
+        frame::AddOpeningBalance(opening);
+        opening.DrM = db::Money::fromUnits(40);
+        QVERIFY_THROWS_EXCEPTION(frame::UnbalancedPosting, frame::AddOpeningBalance(opening));
+        QCOMPARE(lineCount("AccTID = ?", {frame::PayableAccount}), 1);
     }
 
     void rewriteKeepsOneLinePerKey_data() {
@@ -253,8 +300,8 @@ private slots:
         TransactionParams old = chargeLine(QStringLiteral("LINETOKEN000001"), 1);
         old.AccTD = frame::CashAccount;
         old.DrM = db::Money::fromUnits(100);
-        frame::AddTransactions(old);
-        frame::AddTransactions(old);
+        testsupport::insertJournalLine(old);
+        testsupport::insertJournalLine(old);
         frame::UpdateTransactions(frame::makePair(chargeLine(QStringLiteral("LINETOKEN000001"), 1), frame::CashAccount, frame::LabTestsAccount,
                                                   db::Money::fromUnits(40)));
         QCOMPARE(lineCount("TmpRNDT = ? and AccTID = ?", {QStringLiteral("LINETOKEN000001"), frame::CashAccount}), 1);

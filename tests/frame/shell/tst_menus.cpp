@@ -472,15 +472,21 @@ private slots:
     void presentScreen_data() {
         QTest::addColumn<bool>("modal");
         QTest::addColumn<bool>("front");
+        QTest::addColumn<bool>("openAlready");  // shown before, with another screen active since
+        QTest::addColumn<bool>("active");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QList<int>>("hidden");
-        QTest::newRow("in front on tab 2") << false << true << 2 << QList<int>{};
-        QTest::newRow("behind the active screen") << false << false << -1 << QList<int>{};
-        QTest::newRow("modal with tabs hidden") << true << true << 1 << QList<int>{0, 2};
+        QTest::newRow("in front on tab 2") << false << true << false << true << 2 << QList<int>{};
+        QTest::newRow("new, not to the front: still opens in front") << false << false << false << true << -1 << QList<int>{};
+        QTest::newRow("open, not to the front: left behind") << false << false << true << false << 1 << QList<int>{};
+        QTest::newRow("open, to the front") << false << true << true << true << -1 << QList<int>{};
+        QTest::newRow("modal with tabs hidden") << true << true << false << true << 1 << QList<int>{0, 2};
     }
     void presentScreen() {
         QFETCH(bool, modal);
         QFETCH(bool, front);
+        QFETCH(bool, openAlready);
+        QFETCH(bool, active);
         QFETCH(int, tab);
         QFETCH(QList<int>, hidden);
         m_main->show();
@@ -500,16 +506,17 @@ private slots:
         o.hiddenTabs = hidden;
         o.caption = QStringLiteral("Caption");
         QCOMPARE(frame::OpenOptions::from(o.arguments()), o);
+        if (openAlready) {
+            QCOMPARE(frame::presentScreen(screen, frame::OpenOptions{}), screen);
+            m_main->showChild(other);
+        }
 
         QWidget *shown = frame::presentScreen(screen, o.arguments());
         QCOMPARE(shown, screen);
         QCOMPARE(screen->isModal(), modal);
         QCOMPARE(screen->isWindow(), modal);
         QCOMPARE(screen->windowTitle(), QStringLiteral("Caption"));
-        if (!modal) {
-            QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
-            QCOMPARE(active && active->widget() == screen, front);
-        }
+        if (!modal) QCOMPARE(m_main->activeChild() == screen, active);
         for (int i = 0; i < 3; ++i) QCOMPARE(sst->isTabVisible(i), !hidden.contains(i));
         if (tab >= 0) QCOMPARE(sst->currentIndex(), tab);
 

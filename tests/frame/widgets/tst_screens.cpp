@@ -49,8 +49,12 @@ public:
         screen->show();
         return screen;
     }
+    QWidget *childScreen(const QString &objectName) const override {
+        for (QMdiSubWindow *sub : area.subWindowList())
+            if (sub->widget()->objectName() == objectName) return sub->widget();
+        return nullptr;
+    }
     QWidget *activeChild() const override { return area.activeSubWindow() ? area.activeSubWindow()->widget() : nullptr; }
-    void activateChild(QWidget *) override {}
 };
 
 }  // namespace

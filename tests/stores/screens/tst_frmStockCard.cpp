@@ -98,6 +98,9 @@ private Q_SLOTS:
                                                                    << int(Qt::Key_Return) << "txtTP" << "90.000";
         QTest::newRow("Enter in Extra Disc gives the cost") << QStringList{"txtTP=90", "txtDisc=5"} << "txtDisc" << int(Qt::Key_Return) << "txtCost"
                                                             << "85.500";
+        // The box shows the cost to the cent, as it is saved, not a thousandth the column cannot keep.
+        QTest::newRow("Enter in Extra Disc gives the cost in cents") << QStringList{"txtTP=33.33", "txtDisc=12.5"} << "txtDisc"
+                                                                     << int(Qt::Key_Return) << "txtCost" << "29.160";
         QTest::newRow("Home in Comp. Disc works the retail back") << QStringList{"txtTP=90", "txtCDisc=10"} << "txtCDisc" << int(Qt::Key_Home)
                                                                   << "txtRetail" << "100.000";
         QTest::newRow("Home with a discount of 100 leaves the retail") << QStringList{"txtRetail=55", "txtTP=90", "txtCDisc=100"} << "txtCDisc"

@@ -1,0 +1,32 @@
+#pragma once
+// An advance paid to an employee: the ledger line, the standing deduction and the journal pair,
+// in one transaction, as the context's user on its day.
+//
+//   const auto r = staff::saveAdvance({eid, amount, deduction, false, 0}, frame::SaveContext::fromSession(), db::mainConnection());
+//   if (const staff::SavedAdvance *saved = r.saved()) ShowAdvanceGrid(eid);
+#include "frame/core/saveoutcome.h"
+#include "frame/ledger/savecontext.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+namespace staff {
+
+struct AdvancePayment {
+    qint64 eid = 0;
+    db::Money amount;
+    db::Money monthlyDeduction;
+    bool byBank = false;
+    qint64 bank = 0;
+};
+
+struct SavedAdvance {
+    db::Money balance;   // the ledger's balance after the new line
+};
+
+// The line (Credit = amount, dated the context's day, stamped with that day's salary month),
+// the standing deduction, the LOC 15 pair. Refused, back to the amount box Text4, when the
+// amount is not above 0 ("Amount?") or the employee is no longer active ("Staff", read inside
+// the transaction).
+frame::SaveOutcome<SavedAdvance> saveAdvance(const AdvancePayment &payment, const frame::SaveContext &context, db::Connection &connection);
+
+}  // namespace staff
