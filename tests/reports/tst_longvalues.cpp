@@ -269,7 +269,7 @@ QMap<QString, Sample> samples() {
         {"rptEmpSSlip", {[] { return rptEmpSSlip(); }, "NTTSSTDDNTTSSMSCMMMMMMMMMMM",
                          {{"LbPrc", "M"}, {"LbPOth", "M"}, {"LbDAd", "M"}, {"LbDOP", "M"}, {"LbOth", "M"}, {"LbSec", "M"},
                           {"Label40", "M"}, {"lblDate", "S"}}, {}}},
-        {"rptSalary", {rptSalary, "NSMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
+        {"rptSalary", {rptSalary, "NTMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
         {"rptStaffAtt", {rptStaffAtt, "NT" + QString(31, u'L'), {{"lblDate", "S"}, {"Label24", "S"}, {"Label3", "S"}}, {}}},
         {"rptStaffCateg", {rptStaffCateg, "NT", {{"lblDate", "S"}}, {}}},
         {"rptStaffSD", {rptStaffSD, "DSMM", {{"Label1", "T"}, {"Label25", "S"}, {"Label7", "M"}}, {}}},
