@@ -27,6 +27,8 @@
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "reception/visitnumbers.h"
+#include "support/columnholds.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -314,6 +316,15 @@ private Q_SLOTS:
         QVERIFY(m_ws->ui.messages.isEmpty());
         // The label tells the next serial over the patient's visits only after a file was chosen.
         QCOMPARE(w->lblSNO->text(), cancel ? QString() : QStringLiteral("5"));
+    }
+
+    // The picture list shows a PR number of the longest form whole.
+    void thePictureListHoldsTheLongestPrNumber() {
+        auto w = opened({Right::LaboratoryRegistration, Right::LaboratoryReport});
+        addPicture(w.get(), jpeg({8, 8}, Qt::red));
+        QCOMPARE(w->grdImages->TextMatrix(1, 3), FirstVisit);
+        const QString cut = testsupport::cutInColumn(w->grdImages, 3, reception::longestPrNumber());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // Serials count within the visit; the label shows the next over all the patient's visits.
