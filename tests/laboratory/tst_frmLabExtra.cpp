@@ -436,6 +436,15 @@ private Q_SLOTS:
         QCOMPARE(got, found);
     }
 
+    // The list of visits shows a PR number of the longest form whole.
+    void theSearchHoldsTheLongestPrNumber() {
+        auto w = opened({});
+        click(w.get(), "cmdSearch");
+        QCOMPARE(w->grdSearch->TextMatrix(1, 2), OtherPatientVisit);
+        const QString cut = testsupport::cutInColumn(w->grdSearch, 2, reception::longestPrNumber());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
     void aSearchRowLoadsItsVisit_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("loaded");
