@@ -29,10 +29,12 @@ function(welkara_library target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${WELKARA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${WELKARA_UNITY_BATCH_SIZE})
 endfunction()
 
-# Tests and their fixtures compile at -O1: they run once per build, and optimising them
-# costs more than it saves. The program and its libraries stay as the build type says.
+# Tests and their fixtures compile unoptimised: they run once per build, their time goes to
+# the program's libraries and the database, and optimising them costs more than it saves
+# (-O1 over -O0 is about a sixth more CPU per test file). The program and its libraries stay
+# as the build type says.
 function(welkara_test_code target)
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # welkara_test_links(<target> <source>)

@@ -23,13 +23,20 @@ void declareEquipmentViews(db::Schema &schema) {
                                "group by a.FID, a.FAName, a.FDesc, m.ScID"));
 }
 
+namespace {
+
+// What the store holds of the EQAssets row being set: purchased - issued + returned.
+const QString StoreQuantity = QStringLiteral("coalesce((select sum(p.Qty) from EQPurchase p where p.FID = EQAssets.FID), 0) "
+                                             "- coalesce((select sum(i.Qty) from EQIssued i where i.FID = EQAssets.FID), 0) "
+                                             "+ coalesce((select sum(r.Qty) from EQReturn r where r.FID = EQAssets.FID), 0)");
+
+}  // namespace
+
 void EquipmentQty(const EquipmentQtyParams &params, db::Connection &connection) {
-    connection.execute("update EQAssets set Qty = "
-                       "coalesce((select sum(Qty) from EQPurchase where FID = ?), 0) "
-                       "- coalesce((select sum(Qty) from EQIssued where FID = ?), 0) "
-                       "+ coalesce((select sum(Qty) from EQReturn where FID = ?), 0) where FID = ?",
-                       {params.EqID, params.EqID, params.EqID, params.EqID});
+    connection.execute(QStringLiteral("update EQAssets set Qty = %1 where FID = ?").arg(StoreQuantity), {params.EqID});
 }
+
+void recalcAllEquipmentQty(db::Connection &connection) { connection.execute(QStringLiteral("update EQAssets set Qty = ") + StoreQuantity); }
 
 db::Statement EquipmentStore::sectionsGrid() { return {"select ScID, SectionName from EQSections order by ScID", {}}; }
 

@@ -25,6 +25,8 @@ struct EquipmentQtyParams {
 // EQAssets.Qty of the item = purchased - issued + returned; withdrawals leave the store alone.
 // Runs on the caller's transaction.
 void EquipmentQty(const EquipmentQtyParams &params, db::Connection &connection = db::mainConnection());
+// The same for every item, as a voucher screen does when it opens.
+void recalcAllEquipmentQty(db::Connection &connection = db::mainConnection());
 
 class EquipmentStore {
 public:

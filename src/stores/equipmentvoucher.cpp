@@ -1,10 +1,7 @@
 #include "stores/equipmentvoucher.h"
 
-#include <algorithm>
-
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
-#include "platform/db/numbering.h"
 #include "stores/equipmentstore.h"
 
 namespace stores {
@@ -38,63 +35,12 @@ std::optional<qint64> equipLimit(EquipMove move, qint64 fid, qint64 section, db:
 
 QString equipLimitText(EquipMove move, qint64 limit) { return equipMoveKind(move).limitText + QString::number(limit); }
 
-frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &voucher, db::Connection &connection) {
-    if (voucher.lines.isEmpty()) return {};
-    const EquipMoveKind &kind = equipMoveKind(voucher.kind);
-    // Items are held in number order, so two desks moving the same items meet on the first.
-    QList<qint64> fids;
-    for (const EquipLine &l : voucher.lines) fids << l.fid;
-    std::sort(fids.begin(), fids.end());
-    fids.erase(std::unique(fids.begin(), fids.end()), fids.end());
-
-    std::optional<frame::Refusal> refused;
-    qint64 number = 0;
-    db::saveWithNumberRetry(connection, [&] {
-        refused.reset();
-        const QString lock = "select FID from EQAssets where FID = ?" + db::dialect::lockRows(connection.backend());
-        for (qint64 fid : fids) {
-            connection.query(lock, {fid}).next();
-            EquipmentQty({.EqID = fid}, connection);
-        }
-        for (int i = 0; i < voucher.lines.size(); ++i) {
-            const EquipLine &l = voucher.lines[i];
-            const std::optional<qint64> limit = equipLimit(voucher.kind, l.fid, voucher.section, connection);
-            if (l.qty <= 0 || (limit && l.qty > *limit)) {
-                refused = frame::Refusal{"txtQty", l.qty <= 0 ? QStringLiteral("Enter quantity please.") : equipLimitText(voucher.kind, *limit),
-                                         QStringLiteral("Qty?"), i};
-                return;
-            }
-        }
-        number = db::nextNumber(connection, kind.table, kind.number);
-        const QString insert = kind.hasSection
-            ? QStringLiteral("insert into %1 (sno, FID, ScID, Qty, %2, %3) values (?, ?, ?, ?, ?, ?)").arg(kind.table, kind.date, kind.number)
-            : QStringLiteral("insert into %1 (sno, FID, Qty, %2, %3) values (?, ?, ?, ?, ?)").arg(kind.table, kind.date, kind.number);
-        for (int i = 0; i < voucher.lines.size(); ++i) {
-            const EquipLine &l = voucher.lines[i];
-            if (kind.hasSection)
-                connection.execute(insert, {i + 1, l.fid, voucher.section, l.qty, voucher.date, number});
-            else
-                connection.execute(insert, {i + 1, l.fid, l.qty, voucher.date, number});
-        }
-        for (qint64 fid : fids) EquipmentQty({.EqID = fid}, connection);
-    });
-    if (refused) return *refused;
-    return SavedEquipVoucher{number};
-}
-
-void recalcAllEquipmentQty(db::Connection &connection) {
-    connection.execute("update EQAssets set Qty = "
-                       "coalesce((select sum(p.Qty) from EQPurchase p where p.FID = EQAssets.FID), 0) "
-                       "- coalesce((select sum(i.Qty) from EQIssued i where i.FID = EQAssets.FID), 0) "
-                       "+ coalesce((select sum(r.Qty) from EQReturn r where r.FID = EQAssets.FID), 0)");
-}
-
 db::Statement EquipVoucherStore::items(const QString &typed, qint64 section) const {
     bool isNumber = false;
     const qint64 fid = typed.trimmed().toLongLong(&isNumber);
     const QString byName = db::likePrefixCondition(m_conn.backend(), "FAName");
     if (m_kind.fromSection)
-        return {"select FID, FAName, FDesc, NQty from QEqSecSummary where (FID = ? or " + byName + ") and ScID = ? order by FAName",
+        return {"select FID, FAName, FDesc, NQty from QEqSecSummary where (FID = ? or " + byName + ") and ScID = ? order by FAName, FID",
                 {isNumber ? fid : -1, db::likePrefix(typed), section}};
     return {"select FID, FAName, FDesc, Qty from EQAssets where FID = ? or " + byName + " order by FAName",
             {isNumber ? fid : -1, db::likePrefix(typed)}};
@@ -103,9 +49,9 @@ db::Statement EquipVoucherStore::items(const QString &typed, qint64 section) con
 db::Statement EquipVoucherStore::itemsByName(const QString &typed, qint64 section) const {
     const QString byName = db::likePrefixCondition(m_conn.backend(), "FAName");
     if (m_kind.fromSection)
-        return {"select FID, FAName, FDesc, NQty from QEqSecSummary where " + byName + " and ScID = ? order by FAName",
+        return {"select FID, FAName, FDesc, NQty from QEqSecSummary where " + byName + " and ScID = ? order by FAName, FID",
                 {db::likePrefix(typed), section}};
-    return {"select FID, FAName, FDesc, Qty from EQAssets where " + byName + " order by FAName", {db::likePrefix(typed)}};
+    return {"select FID, FAName, FDesc, Qty from EQAssets where " + byName + " order by FAName, FID", {db::likePrefix(typed)}};
 }
 
 qint64 EquipVoucherStore::lastVoucherNumber() { return m_conn.query(highestNumber()).rows().value(0).value(0).toLongLong(); }

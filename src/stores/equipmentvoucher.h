@@ -1,18 +1,16 @@
 #pragma once
 // The four equipment movement vouchers (purchase, issue, withdrawal, return): one design, four
 // parameter sets. A voucher has no header; each line row carries its number, date and section.
+// Their save is stores::saveEquipVoucher (equipmentvouchersave.h).
 //
-//   const stores::EquipVoucher v{.kind = stores::EquipMove::Issue, .date = today, .section = 2,
-//                                .lines = {{.fid = 7, .name = "Bed", .qty = 3}}};
-//   const auto outcome = stores::saveEquipVoucher(v, conn);
-//   if (const frame::Refusal *r = outcome.refusal()) ...;            // a limit passed meanwhile
-//   else if (const auto *saved = outcome.saved()) show(saved->number);
+//   const stores::EquipMoveKind &kind = stores::equipMoveKind(stores::EquipMove::Return);
+//   if (const auto limit = stores::equipLimit(kind.move, fid, section); limit && qty > *limit)
+//       refuse(stores::equipLimitText(kind.move, *limit));
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
 
-#include "frame/core/saveoutcome.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -60,13 +58,6 @@ struct SavedEquipVoucher {
 // withdrawal or a return; none for a purchase.
 std::optional<qint64> equipLimit(EquipMove move, qint64 fid, qint64 section, db::Connection &connection = db::mainConnection());
 QString equipLimitText(EquipMove move, qint64 limit);
-
-// All lines, their EquipmentQty runs and the voucher number in one transaction; each line's
-// limit checked again there with the item row held. A refusal names the line and the quantity box.
-frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &voucher, db::Connection &connection = db::mainConnection());
-
-// EquipmentQty for every item, as a voucher screen does when it opens.
-void recalcAllEquipmentQty(db::Connection &connection = db::mainConnection());
 
 class EquipVoucherStore {
 public:

@@ -25,6 +25,8 @@ void StockRows::batch(const QString &code, const QString &batch) {
 
 void StockRows::pointItem(int point, const QString &code) { m_pointItems.try_emplace(keyOf(point, code, {}), Row{point, code, {}}); }
 
+void StockRows::equipment(qint64 number) { m_equipment.insert(number); }
+
 void StockRows::pointBatch(int point, const QString &code, const QString &batch) {
     pointItem(point, code);
     m_pointBatches.try_emplace(keyOf(point, code, batch), Row{point, code, batch});
@@ -73,6 +75,17 @@ void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perB
     }
 }
 
+void lockEquipment(const QList<qint64> &numbers, db::Connection &c) {
+    if (numbers.isEmpty()) return;
+    db::Statement s{QStringLiteral("select FID from EQAssets where FID in (%1) order by FID")
+                        .arg(QStringList(numbers.size(), QStringLiteral("?")).join(QStringLiteral(", "))), {}};
+    for (qint64 number : numbers) s.params << number;
+    s.sql += db::dialect::lockRows(c.backend());
+    db::Result r = c.query(s);
+    while (r.next()) {
+    }
+}
+
 }  // namespace
 
 void lockStockRows(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows) {
@@ -85,6 +98,7 @@ void lockStockRows(const StockRows &rows, db::Connection &c, const std::function
     if (locks) {
         lockRows(QStringLiteral("StockIssued"), rows.pointItems(), false, c);
         lockRows(QStringLiteral("BatchExpIssued"), rows.pointBatches(), true, c);
+        lockEquipment(rows.equipmentItems(), c);
     }
 }
 

@@ -7,7 +7,8 @@
 //   1. main-store items (Stock) by folded code,
 //   2. main-store batches (BatchExpiry) by folded code, then folded batch,
 //   3. point items (StockIssued) by point, then folded code,
-//   4. point batches (BatchExpIssued) by point, folded code, folded batch.
+//   4. point batches (BatchExpIssued) by point, folded code, folded batch,
+//   5. equipment items (EQAssets) by number.
 //
 // Codes and batches are folded by db::foldKey and ordered by db::foldedBefore, as the server
 // compares them, so two desks sharing rows always meet on the first of them and wait there
@@ -25,11 +26,14 @@
 // every batch of it: rows a save makes (a purchase's new batch, a point's first issue of an
 // item) are made while their item's row is held, by the one desk that holds it. A save that
 // makes point rows does so in makePointRows, after the main store's rows are locked and before
-// the point's are. PostgreSQL locks with "for update"; SQLite needs nothing beyond its
-// IMMEDIATE write transaction, which already lets one desk write at a time.
+// the point's are. An equipment voucher holds its items' rows while it checks what the store
+// or a section holds and writes its lines, so a second voucher of the same items reads the
+// first one's lines or waits for them. PostgreSQL locks with "for update"; SQLite needs nothing
+// beyond its IMMEDIATE write transaction, which already lets one desk write at a time.
 #include <QList>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/db/connection.h"
@@ -45,6 +49,7 @@ public:
     void batch(const QString &code, const QString &batch);
     void pointItem(int point, const QString &code);
     void pointBatch(int point, const QString &code, const QString &batch);
+    void equipment(qint64 number);
 
     // The rows in lock order, each once, as first named.
     struct Row {
@@ -56,6 +61,7 @@ public:
     QList<Row> batches() const;
     QList<Row> pointItems() const;
     QList<Row> pointBatches() const;
+    QList<qint64> equipmentItems() const { return {m_equipment.cbegin(), m_equipment.cend()}; }
 
     QString fold(const QString &text) const { return db::foldKey(text, m_folding); }
 
@@ -71,6 +77,7 @@ private:
 
     db::CaseFolding m_folding;
     std::map<Key, Row> m_items, m_batches, m_pointItems, m_pointBatches;
+    std::set<qint64> m_equipment;
 };
 
 // Locks the rows in the global order; rows that do not exist are passed over. makePointRows,

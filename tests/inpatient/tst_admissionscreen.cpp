@@ -17,6 +17,8 @@
 #include "inpatient/admissionsave.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/db/connection.h"
+#include "reception/visitnumbers.h"
+#include "support/columnholds.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -287,6 +289,17 @@ private slots:
         emit list->cellDoubleClicked(rowOf["Today"] - 1, 2);
         QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), today.prNo);
         QVERIFY(!list->isVisible());
+    }
+
+    // The admitted list shows a PR number of the longest form whole.
+    void theAdmittedListHoldsTheLongestPrNumber() {
+        admitted("Today", 0, 1);
+        auto w = open();
+        click(w.get(), "WB12");
+        frame::FlexGrid *list = child<frame::FlexGrid>(w.get(), "MsAdm");
+        QCOMPARE(list->TextMatrix(0, 1), QString("PRNO"));
+        const QString cut = testsupport::cutInColumn(list, 1, reception::longestPrNumber());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // Stepping on past the newest admitted visit loads nothing.

@@ -27,6 +27,8 @@
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "reception/visitnumbers.h"
+#include "support/columnholds.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -316,6 +318,15 @@ private Q_SLOTS:
         QCOMPARE(w->lblSNO->text(), cancel ? QString() : QStringLiteral("5"));
     }
 
+    // The picture list shows a PR number of the longest form whole.
+    void thePictureListHoldsTheLongestPrNumber() {
+        auto w = opened({Right::LaboratoryRegistration, Right::LaboratoryReport});
+        addPicture(w.get(), jpeg({8, 8}, Qt::red));
+        QCOMPARE(w->grdImages->TextMatrix(1, 3), FirstVisit);
+        const QString cut = testsupport::cutInColumn(w->grdImages, 3, reception::longestPrNumber());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
     // Serials count within the visit; the label shows the next over all the patient's visits.
     void serialsAndTheList() {
         auto w = opened({Right::LaboratoryRegistration, Right::LaboratoryReport});
@@ -423,6 +434,15 @@ private Q_SLOTS:
         QStringList got;
         for (int r = 1; r < w->grdSearch->Rows(); ++r) got << w->grdSearch->TextMatrix(r, 2);
         QCOMPARE(got, found);
+    }
+
+    // The list of visits shows a PR number of the longest form whole.
+    void theSearchHoldsTheLongestPrNumber() {
+        auto w = opened({});
+        click(w.get(), "cmdSearch");
+        QCOMPARE(w->grdSearch->TextMatrix(1, 2), OtherPatientVisit);
+        const QString cut = testsupport::cutInColumn(w->grdSearch, 2, reception::longestPrNumber());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     void aSearchRowLoadsItsVisit_data() {

@@ -97,6 +97,24 @@
 #include "reports/staff/rptStaffSD.h"
 #include "reports/staff/rptStaffType.h"
 #include "reports/staff/rptVehicles.h"
+#include "reports/frame/rptAccSessions.h"
+#include "reports/inpatient/rptAdmPatAcc.h"
+#include "reports/inpatient/rptPatTest.h"
+#include "reports/inpatient/rptScRep1.h"
+#include "reports/inpatient/rptScRep2.h"
+#include "reports/inpatient/rptScRepDet.h"
+#include "reports/laboratory/rptMulti.h"
+#include "reports/laboratory/rptSingle.h"
+#include "reports/laboratory/rptTestDetails.h"
+#include "reports/laboratory/rptTestImage.h"
+#include "reports/laboratory/rptTestM.h"
+#include "reports/laboratory/rptTestMLR.h"
+#include "reports/reception/rptDeathCert.h"
+#include "reports/reception/rptRecThermOPD.h"
+#include "reports/reception/rptSplDg.h"
+#include "reports/sales/rptBCThermal.h"
+#include "reports/sales/rptTBC2.h"
+#include "reports/sales/rptTBC3.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -111,7 +129,7 @@ const double Total = 9999999.99;
 //   M an amount (9,999,999.99 on the first row, so that every total is 9,999,999.99)
 //   R a price (99,999.99), P a discount or tax rate (99.99), Q a quantity (99,999)
 //   N a number or code, S a short text, D a date, C a count of days (31), L a one-letter mark,
-//   K a PR number
+//   K a PR number, I a CNIC number, F a telephone number
 //   T a long name, W a long note (wrapped boxes), H a head of the chart of accounts
 QVariant sample(QChar kind) {
     switch (kind.unicode()) {
@@ -125,6 +143,8 @@ QVariant sample(QChar kind) {
     case 'C': return 31;
     case 'L': return QStringLiteral("P");
     case 'K': return QStringLiteral("202612-99999");
+    case 'I': return QStringLiteral("35202-1234567-1");
+    case 'F': return QStringLiteral("0300-1234567");
     case 'T': return LongName;
     case 'H': return QStringLiteral("Operating Expenses");
     case 'W': return (LongName + u' ').repeated(12).trimmed();
@@ -148,6 +168,7 @@ struct Sample {
     QMap<QString, QString> captions;  // labels the callers fill, with their kinds
     QMap<QString, QString> prefixes;  // text the callers put before the value
     QMap<QString, QString> fields = {};  // kinds of named columns read outside the detail (a long name when not given)
+    bool letterhead = true;              // labels and the test picture print none
 };
 
 report::Layout priceList() {
@@ -162,6 +183,25 @@ const QMap<QString, QString> visitCaptions{{"LbName", "T"}, {"LbPhNo", "S"}, {"L
                                            {"LbRef", "T"}, {"LbWt", "S"}, {"LbBlood", "S"}, {"LbConsult", "T"}, {"LbDep", "T"},
                                            {"LbAddress", "T"}, {"Label4", "T"}, {"Label2", "T"}, {"Label3", "T"},
                                            {"Label10", "S"}, {"Label11", "S"}};
+
+// A result card's title block, signature and remarks as the print action fills them.
+const QMap<QString, QString> resultCardCaptions{{"lblLabNo", "N"}, {"lblPDate", "S"}, {"lblPName", "T"}, {"lblAge", "S"},
+                                                {"lblGender", "S"}, {"lblRefBy", "T"}, {"lblReqTests", "W"}, {"lblDonor", "T"},
+                                                {"lblUser", "T"}, {"lblRemarks", "W"}};
+const QMap<QString, QString> resultCardPrefixes{{"lblUser", "Name : "}};
+const QMap<QString, QString> groupedCardCaptions = [] {
+    QMap<QString, QString> c = resultCardCaptions;
+    c.insert("lblGroup", "T");
+    return c;
+}();
+
+// The head of a visit's roll receipt, as the receipt of an admission's tests fills it.
+const QMap<QString, QString> rollReceiptCaptions{{"Label12", "K"}, {"Label13", "S"}, {"Label14", "S"}, {"Label16", "T"},
+                                                 {"Label17", "S"}, {"Label18", "S"}, {"Label19", "F"}, {"Label15", "T"}};
+
+const QMap<QString, QString> deathCertCaptions{{"Label1", "K"}, {"Label14", "T"}, {"Label15", "T"}, {"Label16", "S"}, {"Label17", "I"},
+                                               {"Label18", "D"}, {"Label19", "D"}, {"Label20", "S"}, {"Label21", "T"}, {"Label22", "S"},
+                                               {"Label23", "S"}, {"Label24", "W"}, {"Label26", "D"}};
 
 // The statement: the visit's rows, both heading blocks, the bed, the reporting date, the balance.
 const QMap<QString, QString> statementCaptions = [] {
@@ -229,7 +269,7 @@ QMap<QString, Sample> samples() {
         {"rptEmpSSlip", {[] { return rptEmpSSlip(); }, "NTTSSTDDNTTSSMSCMMMMMMMMMMM",
                          {{"LbPrc", "M"}, {"LbPOth", "M"}, {"LbDAd", "M"}, {"LbDOP", "M"}, {"LbOth", "M"}, {"LbSec", "M"},
                           {"Label40", "M"}, {"lblDate", "S"}}, {}}},
-        {"rptSalary", {rptSalary, "NSMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
+        {"rptSalary", {rptSalary, "NTMMMMMMMCMMMMS", {{"Label2", "T"}, {"Label4", "S"}}, {}}},
         {"rptStaffAtt", {rptStaffAtt, "NT" + QString(31, u'L'), {{"lblDate", "S"}, {"Label24", "S"}, {"Label3", "S"}}, {}}},
         {"rptStaffCateg", {rptStaffCateg, "NT", {{"lblDate", "S"}}, {}}},
         {"rptStaffSD", {rptStaffSD, "DSMM", {{"Label1", "T"}, {"Label25", "S"}, {"Label7", "M"}}, {}}},
@@ -240,8 +280,8 @@ QMap<QString, Sample> samples() {
         {"rptRooms", {rptRooms, "NTTM", {}, {}}},
         {"rptPatSpDg", {rptPatSpDg, "NST", {}, {}}},
         {"rptEmployees", {rptEmployees, "NTSSDSS", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
-        {"rptPatients", {rptPatients, "NTSSKDS", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
-        {"rptTestAmount", {rptTestAmount, "DKTSMMM", {{"Label6", "T"}, {"Label15", "T"}, {"lblDate", "S"}}, {}}},
+        {"rptPatients", {rptPatients, "NTSSKDT", {{"Label9", "T"}, {"Label10", "T"}}, {}}},
+        {"rptTestAmount", {rptTestAmount, "DKTTMMM", {{"Label6", "T"}, {"Label15", "T"}, {"lblDate", "S"}}, {}}},
         {"rptCompSale", {rptCompSale, "NTMM", {{"Label17", "S"}}, {}}},
         {"rptSale", {rptSale, "DNLSTQQMMMS", {{"Label17", "S"}, {"Label14", "T"}, {"Label13", "T"}, {"Label16", "T"}},
                      {{"Label14", "Doctors : "}, {"Label13", "Company : "}, {"Label16", "Name : "}}}},
@@ -252,7 +292,7 @@ QMap<QString, Sample> samples() {
         {"rptEQTransaction", {rptEQTransaction, "DNTQNNT", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
         {"rptEquipments", {rptEquipments, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
         {"rptSecEquipment", {rptSecEquipment, "NTTQQQQ", {{"lblDate", "S"}, {"lblSub", "T"}}, {}}},
-        {"rptStUnitPosition", {rptStUnitPosition, "NDSNSQQQQ", {{"Label14", "T"}, {"Label15", "T"}, {"lblClosing", "T"}}, {}}},
+        {"rptStUnitPosition", {rptStUnitPosition, "NDSNTQQQQ", {{"Label14", "T"}, {"Label15", "T"}, {"lblClosing", "T"}}, {}}},
         {"rptStockAll", {rptStockAll, "STRRPRQQM", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
         {"rptStockIssue", {rptStockIssue, "DNSTSQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
         {"rptStockPosition", {rptStockPosition, "NDSNTQQQ", {{"Label14", "T"}, {"Label15", "T"}}, {}}},
@@ -269,6 +309,27 @@ QMap<QString, Sample> samples() {
         {"rptConsulAcc", {rptConsulAcc, "TQM", {{"Label1", "T"}, {"Label2", "T"}, {"Label11", "N"}, {"lblDate", "S"}}, {}, {{"A1", "H"}}}},
         {"rptAdmPatAcc2", {rptAdmPatAcc2, "KDTMMM", {}, {}, {{"GName", "H"}}}},
         {"rptOPDPatAcc", {rptOPDPatAcc, "NKTTMMM", {}, {}}},
+        {"rptAccSessions", {rptAccSessions, "NDSDSSSMS", {{"Label3", "T"}, {"lblDate", "S"}}, {}}},
+        {"rptAdmPatAcc", {rptAdmPatAcc, "STQMMM", {{"Label3", "T"}, {"Label2", "T"}, {"Function4", "M"}, {"Function5", "M"}, {"Function6", "M"}}, {},
+                          {{"Grp", "H"}, {"Amt", "M"}, {"DSC", "M"}, {"TAmount", "M"}, {"MNet", "M"}, {"MProfit", "M"}, {"MNet2", "M"},
+                           {"GAmt", "M"}, {"GDsc", "M"}, {"GNet", "M"}}}},
+        {"rptPatTest", {rptPatTest, "NNDTHTS", visitCaptions, {}}},
+        {"rptScRep1", {rptScRep1, "NKSSSDDSMMS", {{"lblDate", "S"}, {"lblPosition", "T"}}, {}}},
+        {"rptScRep2", {rptScRep2, "NNKTIFDDS", {{"lblDate", "S"}, {"lblStatus", "T"}, {"lblRange", "T"}}, {}}},
+        {"rptScRepDet", {[] { return rptScRepDet(false); }, "HTM", {{"lblDate", "S"}, {"lblDSH", "M"}, {"lblHSP", "M"}, {"lblProfit", "M"}}, {},
+                         {{"PRNo", "K"}, {"CaseAmt", "M"}, {"DedP", "P"}, {"NetCaseAmt", "M"}}}},
+        {"rptMulti", {rptMulti, "TSSS", groupedCardCaptions, resultCardPrefixes, {{"Heading", "H"}}}},
+        {"rptSingle", {rptSingle, "TS", groupedCardCaptions, resultCardPrefixes, {{"Heading", "H"}}}},
+        {"rptTestM", {rptTestM, "TSSS", resultCardCaptions, resultCardPrefixes, {{"HeadName", "H"}}}},
+        {"rptTestMLR", {rptTestMLR, "TWW", resultCardCaptions, resultCardPrefixes, {{"HeadName", "H"}}}},
+        {"rptTestImage", {[] { return rptTestImage(QImage(40, 30, QImage::Format_RGB32)); }, "", {{"Label1", "K"}}, {}, {}, false}},
+        {"rptTestDetails", {rptTestDetails, "NDTSSTNT", {{"lblCaption1", "T"}, {"lblCaption2", "T"}}, {}}},
+        {"rptDeathCert", {rptDeathCert, "T", deathCertCaptions, {}}},
+        {"rptRecThermOPD", {rptRecThermOPD, "TM", rollReceiptCaptions, {{"Label20", "Lab # : "}, {"Label21", "PID # : "}}}},
+        {"rptSplDg", {rptSplDg, "TM", rollReceiptCaptions, {}}},
+        {"rptBCThermal", {rptBCThermal, "SS", {{"LbName", "T"}}, {}, {{"Typ", "S"}}, false}},
+        {"rptTBC2", {rptTBC2, "SSSS", {{"LbName1", "T"}, {"LbName2", "T"}}, {}, {{"F1", "S"}, {"B1", "S"}}, false}},
+        {"rptTBC3", {rptTBC3, "SSSSSS", {{"LbName1", "T"}, {"LbName2", "T"}, {"LbName3", "T"}}, {}, {{"F1", "S"}, {"B1", "S"}, {"D1", "S"}}, false}},
     };
 }
 
@@ -388,7 +449,8 @@ private slots:
     }
     void nothingIsCut() {
         QFETCH(QString, layout);
-        const report::Document doc = renderLong(samples().value(layout));
+        const Sample sample = samples().value(layout);
+        const report::Document doc = renderLong(sample);
         if (qEnvironmentVariableIsSet("WELKARA_REPORT_SAMPLES")) report::writePdf(doc, m_dir.filePath(layout + ".pdf"));
         QStringList faults;
         int texts = 0, totals = 0;
@@ -407,11 +469,13 @@ private slots:
             }
         for (const report::Page &page : doc.pages) faults << runTogether(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QVERIFY(texts > 5);
-        // The letterhead prints the whole of the hospital's name and address.
-        QCOMPARE(doc.texts("LbSC"), QStringList{HospitalName});
-        QCOMPARE(doc.texts("LbAdr"), QStringList{HospitalAddress});
-        QVERIFY(totals > 0 || !samples().value(layout).detail.contains(u'M'));
+        QVERIFY(texts > (sample.letterhead ? 5 : 0));
+        if (sample.letterhead) {
+            // The letterhead prints the whole of the hospital's name and address.
+            QCOMPARE(doc.texts("LbSC"), QStringList{HospitalName});
+            QCOMPARE(doc.texts("LbAdr"), QStringList{HospitalAddress});
+        }
+        QVERIFY(totals > 0 || !sample.detail.contains(u'M'));
     }
 
     // The issue's card: a grand total that lost its leading digit prints whole on paper.

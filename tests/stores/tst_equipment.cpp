@@ -1,13 +1,17 @@
 // The equipment store: numbering of sections and items, refused deletes, the four vouchers'
-// quantities and limits, one number per voucher when two desks save at once.
+// quantities and limits, the save on a desk's own connection and context, and two desks saving
+// at once: one number per voucher, and moves of one item taking turns.
 #include <QtTest>
 #include <future>
 #include <thread>
 
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "stores/equipmentstore.h"
 #include "stores/equipmentvoucher.h"
+#include "stores/equipmentvouchersave.h"
 #include "support/blockeddesk.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 
 using stores::EquipMove;
@@ -18,9 +22,13 @@ db::Connection &conn() { return db::mainConnection(); }
 
 const QDate day(2025, 3, 10);
 
+frame::SaveOutcome<stores::SavedEquipVoucher> save(const stores::EquipVoucher &v, db::Connection &c = conn()) {
+    return stores::saveEquipVoucher(v, testsupport::saveContext(7, QStringLiteral("DESK-A"), QDateTime(day, QTime(9, 0))), c);
+}
+
 frame::SaveOutcome<stores::SavedEquipVoucher> move(EquipMove kind, qint64 fid, qint64 qty, qint64 section = 1,
                                                    db::Connection &c = conn()) {
-    return stores::saveEquipVoucher({.kind = kind, .date = day, .section = section, .lines = {{.fid = fid, .name = "Bed", .qty = qty}}}, c);
+    return save({.kind = kind, .date = day, .section = section, .lines = {{.fid = fid, .name = "Bed", .qty = qty}}}, c);
 }
 
 qint64 storeQty(qint64 fid) { return conn().scalar("select Qty from EQAssets where FID = ?", {fid}).toLongLong(); }
@@ -151,8 +159,7 @@ private slots:
         s.saveSection(std::nullopt, "Theatre");
         move(EquipMove::Purchase, bed, 9);
         move(EquipMove::Purchase, chair, 9);
-        const auto first = stores::saveEquipVoucher(
-            {.kind = EquipMove::Issue, .date = day, .section = 2, .lines = {{chair, "Chair", 2}, {bed, "Bed", 3}}});
+        const auto first = save({.kind = EquipMove::Issue, .date = day, .section = 2, .lines = {{chair, "Chair", 2}, {bed, "Bed", 3}}});
         QCOMPARE(first.saved()->number, 1);
         QCOMPARE(move(EquipMove::Issue, bed, 1, 1).saved()->number, 2);
         stores::EquipVoucherStore issues(EquipMove::Issue);
@@ -169,6 +176,94 @@ private slots:
         QCOMPARE(conn().query(issues.report({.item = bed})).rows().size(), 2);
         QCOMPARE(conn().query(issues.report({.from = day.addDays(1), .to = day.addDays(2)})).rows().size(), 0);
         QCOMPARE(conn().query(issues.report({.from = day, .to = day})).rows().size(), 3);
+    }
+
+    // A desk's own connection and context, the signed-in session elsewhere: the number is drawn in
+    // the save, the lines follow in typed order, a voucher without a date takes the context's day.
+    void savesOnItsConnectionWithItsContext() {
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), chair = s.saveItem(std::nullopt, "Chair", "");
+        s.saveSection(std::nullopt, "Ward");
+        move(EquipMove::Purchase, bed, 5);
+        move(EquipMove::Purchase, chair, 5);
+        testsupport::sessionElsewhere();
+        db::Connection desk2(QStringLiteral("desk2"));
+        testdb::open(desk2);
+        const QDate contextDay(2026, 3, 10);
+        const frame::SaveContext ctx = testsupport::saveContext(4, QStringLiteral("DESK-2"), QDateTime(contextDay, QTime(11, 0)));
+
+        const auto undated = stores::saveEquipVoucher(
+            {.kind = EquipMove::Issue, .date = {}, .section = 1, .lines = {{chair, "Chair", 2}, {bed, "Bed", 1}}}, ctx, desk2);
+        QVERIFY(undated.isSaved());
+        QCOMPARE(undated.saved()->number, 1);
+        const auto dated = stores::saveEquipVoucher({.kind = EquipMove::Issue, .date = day, .section = 1, .lines = {{bed, "Bed", 3}}}, ctx, desk2);
+        QVERIFY(dated.isSaved());
+        QCOMPARE(dated.saved()->number, 2);
+
+        QCOMPARE(conn().query("select IssID, sno, FID, ScID, Qty from EQIssued order by IssID, sno").rows(),
+                 (QList<QVariantList>{{1, 1, chair, 1, 2}, {1, 2, bed, 1, 1}, {2, 1, bed, 1, 3}}));
+        QCOMPARE(db::toDate(conn().scalar("select IssDate from EQIssued where IssID = 1 and sno = 2")), contextDay);
+        QCOMPARE(db::toDate(conn().scalar("select IssDate from EQIssued where IssID = 2")), day);
+        QCOMPARE(storeQty(bed), 1);
+        QCOMPARE(storeQty(chair), 3);
+    }
+
+    // Two lines of one item draw on it together: the second passes the store's 3.
+    void linesOfOneItemCountTogether() {
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
+        s.saveSection(std::nullopt, "Ward");
+        move(EquipMove::Purchase, bed, 3);
+        const auto outcome = save({.kind = EquipMove::Issue, .date = day, .section = 1, .lines = {{bed, "Bed", 2}, {bed, "Bed", 2}}});
+        QVERIFY(outcome.isRefused());
+        QCOMPARE(*outcome.refusal(), (frame::Refusal{stores::EquipQtyBox, "Issued Qty exceeded the present Qty. Present Qty is : 3", "Qty?", 1}));
+        QCOMPARE(conn().scalar("select count(*) from EQIssued").toInt(), 0);
+        QCOMPARE(storeQty(bed), 3);
+    }
+
+    // A return and a withdrawal of one item from one section at once, on two desks (two tables,
+    // two numbers): the withdrawal waits at the item's row until the return is in, then reads
+    // what the section holds after it, so the section never holds less than nothing.
+    void sectionMovesOfOneItemTakeTurns_data() {
+        QTest::addColumn<int>("withdrawn");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        QTest::addColumn<int>("heldAfter");
+        QTest::addRow("what is left") << 1 << QString() << 0;
+        QTest::addRow("more than is left") << 2 << "Issued Qty exceeded the present Qty. Present Qty is : 1" << 1;
+    }
+    void sectionMovesOfOneItemTakeTurns() {
+        QFETCH(int, withdrawn);
+        QFETCH(QString, refusal);
+        QFETCH(int, heldAfter);
+        stores::EquipmentStore s;
+        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
+        s.saveSection(std::nullopt, "Ward");
+        move(EquipMove::Purchase, bed, 6);
+        move(EquipMove::Issue, bed, 4, 1);
+        std::promise<void> ready;
+        std::promise<QString> second;  // empty when saved, the refusal's text otherwise
+        std::thread desk2([&] {
+            db::Connection c(QStringLiteral("desk2"));
+            testdb::open(c);
+            testsupport::reportWaits(c);
+            ready.set_value();
+            const auto outcome = move(EquipMove::Withdrawal, bed, withdrawn, 1, c);
+            second.set_value(outcome.isSaved() ? QString() : outcome.refusal() ? outcome.refusal()->text : QStringLiteral("not saved"));
+        });
+        bool waited = false;
+        {
+            db::Transaction desk1(conn());
+            QVERIFY(move(EquipMove::Return, bed, 3).isSaved());
+            ready.get_future().wait();
+            waited = testsupport::waitForABlockedDesk();
+            desk1.commit();
+        }
+        desk2.join();
+        QVERIFY(waited);
+        QCOMPARE(second.get_future().get(), refusal);
+        QCOMPARE(sectionQty(bed, 1), heldAfter);
+        QCOMPARE(storeQty(bed), 5);  // 6 bought, 4 issued, 3 back; a withdrawal leaves the store alone
+        QCOMPARE(conn().scalar("select count(*) from EQOut").toInt(), refusal.isEmpty() ? 1 : 0);
     }
 
     // Two desks saving vouchers at once: the second waits for the first and takes the next number.

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <memory>
 
 #include "frame/core/modules.h"
 #include "frame/core/passwords.h"
 #include "platform/db/error.h"
 #include "support/allschemas.h"
+#include "support/shareddb.h"
 
 namespace testdb {
 
@@ -95,6 +97,35 @@ static void dropCreatedDatabases() {
 
 db::ConnectionSettings fresh(Contents contents) { return fresh(backend(), contents); }
 
+static void runOnServer(const QString &sql) {
+    db::Connection admin(QStringLiteral("testdb-admin"));
+    admin.open(serverSettings(QStringLiteral("postgres")));
+    admin.executeDirect(sql);
+}
+
+// The program's cases share one database on the server per kind of contents.
+static SharedDatabase &sharedDatabase(const QString &tpl, Contents contents) {
+    static std::unique_ptr<SharedDatabase> shared[2];
+    std::unique_ptr<SharedDatabase> &it = shared[contents];
+    if (!it) {
+        static const bool cleanupRegistered = (qAddPostRoutine(dropCreatedDatabases), true);
+        Q_UNUSED(cleanupRegistered);
+        if (!createdDatabases().contains(tpl)) createdDatabases() << tpl;
+        it = std::make_unique<SharedDatabase>(SharedDatabase::Server{
+            [] { return uniqueName("wk_case"); },
+            [tpl](const QString &name) {
+                runOnServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, tpl));
+                createdDatabases() << name;
+            },
+            [](const QString &name) {
+                runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+                createdDatabases().removeAll(name);
+            },
+            serverSettings});
+    }
+    return *it;
+}
+
 db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
     // Tests seed and sign in users by the hundred; the full cost of a hash is tested on its own.
     frame::testing::useLeastPasswordCost();
@@ -105,27 +136,10 @@ db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
         g_current.sqliteFile = tempDir().filePath(uniqueName("case") + QStringLiteral(".sqlite"));
         QFile::copy(tpl, g_current.sqliteFile);
         QFile::setPermissions(g_current.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
+        db::mainConnection().open(g_current);
     } else {
-        static bool cleanupRegistered = false;
-        if (!cleanupRegistered) {
-            cleanupRegistered = true;
-            qAddPostRoutine(dropCreatedDatabases);
-        }
-        if (!createdDatabases().contains(tpl)) createdDatabases() << tpl;
-        const QString name = uniqueName("wk_case");
-        {
-            db::Connection admin(QStringLiteral("testdb-admin"));
-            admin.open(serverSettings(QStringLiteral("postgres")));
-            // Earlier cases of this program are no longer needed; keep the server small.
-            for (const QString &old : createdDatabases())
-                if (old != tpl && old.startsWith(QLatin1String("wk_case"))) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(old));
-            createdDatabases().removeIf([&](const QString &n) { return n.startsWith(QLatin1String("wk_case")); });
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, tpl));
-        }
-        createdDatabases() << name;
-        g_current = serverSettings(name);
+        g_current = sharedDatabase(tpl, contents).openAsMade(db::mainConnection());
     }
-    db::mainConnection().open(g_current);
     return g_current;
 }
 

@@ -120,7 +120,7 @@ void DocumentDesk::Save() {
             return;
         case DeskSaveStep::Kind::Saved:
             if (m_controls.number) m_controls.number->setText(QString::number(step.number));
-            if (m_controls.save) m_controls.save->setEnabled(false);
+            if (m_controls.save && !m_settings.saveStaysEnabled) m_controls.save->setEnabled(false);
             if (m_controls.print) m_controls.print->setFocus(Qt::OtherFocusReason);
             setSaved(true);
             return;

@@ -77,6 +77,9 @@ struct DeskSettings {
     // Asked (No as default) before Clear drops unsaved lines; empty: Clear asks nothing.
     QString clearQuestion;
     QString clearTitle;
+    // After a save Save stays enabled, for a desk whose Save is inert until the lines change
+    // (the policy's check stops it quietly) rather than greyed.
+    bool saveStaysEnabled = false;
     QList<QPair<int, DeskAction>> keys{{Qt::Key_F5, DeskAction::Save},
                                        {Qt::Key_F4, DeskAction::SaveThenPrint},
                                        {Qt::Key_F8, DeskAction::Print},

@@ -27,10 +27,12 @@ template <class Line>
 class EntryLines : public LinesModel {
 public:
     using Column = LineColumn<Line>;
-    // The fields of the duplicate test; without a batch the code alone decides.
+    // The fields of the duplicate test; without a batch the code alone decides. An item known
+    // by a number (an equipment number) gives it as numberCode instead of a text code.
     struct Keys {
         QString Line::*code = nullptr;
         QString Line::*batch = nullptr;
+        qint64 Line::*numberCode = nullptr;
     };
 
     EntryLines(QList<Column> columns, Keys keys, QObject *parent = nullptr)
@@ -106,13 +108,11 @@ public:
         return true;
     }
 
-    QString codeOf(int number) const override {
-        return number >= 1 && number <= lineCount() ? line(number).*m_keys.code : QString();
-    }
+    QString codeOf(int number) const override { return number >= 1 && number <= lineCount() ? keyCode(line(number)) : QString(); }
     bool contains(const QString &code, const QString &batch) const override {
         const QString wantedCode = code.trimmed(), wantedBatch = batch.trimmed();
         for (const Line &l : m_lines)
-            if ((l.*m_keys.code).trimmed() == wantedCode && (!m_keys.batch || (l.*m_keys.batch).trimmed() == wantedBatch)) return true;
+            if (keyCode(l).trimmed() == wantedCode && (!m_keys.batch || (l.*m_keys.batch).trimmed() == wantedBatch)) return true;
         return false;
     }
 
@@ -138,6 +138,8 @@ public:
     }
 
 private:
+    QString keyCode(const Line &l) const { return m_keys.code ? l.*m_keys.code : QString::number(l.*m_keys.numberCode); }
+
     QList<Column> m_columns;
     Keys m_keys;
     std::vector<Line> m_lines;

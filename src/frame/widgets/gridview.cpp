@@ -97,7 +97,10 @@ int GridView::Row() const { return currentIndex().isValid() ? currentIndex().row
 
 void GridView::setRow(int row) {
     if (!model() || row < 1 || row >= Rows()) return;
-    setCurrentIndex(model()->index(row - 1, qMax(currentIndex().column(), 0)));
+    // The current cell is never in a hidden column: the arrow keys would not move from there.
+    int column = qMax(currentIndex().column(), 0);
+    while (column < Cols() - 1 && isColumnHidden(column)) ++column;
+    setCurrentIndex(model()->index(row - 1, column));
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {

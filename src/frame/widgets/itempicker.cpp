@@ -89,6 +89,10 @@ void ItemPicker::lookUp() {
         else m_controls.searchText->setText(typed);
         if (m_controls.searchFrame) m_controls.searchFrame->show();
         m_searchFocus->start();
+    } else if (m_controls.result) {
+        // A desk without a search box offers the rows of the typed text in its list at once.
+        showResults(m_queries.search(typed));
+        m_controls.result->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How a document desk finds the item of a line: Enter in the code box looks the text up as a
 // code or a name start; one item is picked at once, several open the search frame with the
-// text in its box, and nothing found is said by the desk. Every change of the search text
+// text in its box (a desk without a search box shows them in its result list, focused), and
+// nothing found is said by the desk. Every change of the search text
 // refills the result grid, which shows its first screenful at once and reads on as it scrolls.
 // In the result grid Enter picks the current row, Escape closes the search, F7 lists the
 // current item's group (when the desk has one), Ctrl+F and Ctrl+Delete ask the desk to edit or

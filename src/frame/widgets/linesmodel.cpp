@@ -8,6 +8,12 @@ void LinesModel::setMinimumRows(int rows) {
     endResetModel();
 }
 
+void LinesModel::setOrder(Order order) {
+    beginResetModel();
+    m_order = order;
+    endResetModel();
+}
+
 int LinesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : qMax(lineCount(), m_minimumRows); }
 
 Qt::ItemFlags LinesModel::flags(const QModelIndex &index) const {
@@ -24,19 +30,21 @@ bool LinesModel::digitsOnly(int) const { return false; }
 
 int LinesModel::numberAtRow(int row) const {
     const int n = lineCount();
-    return row >= 0 && row < n ? n - row : 0;
+    if (row < 0 || row >= n) return 0;
+    return m_order == Order::NewestOnTop ? n - row : row + 1;
 }
 
 int LinesModel::rowOfNumber(int number) const {
     const int n = lineCount();
-    return number >= 1 && number <= n ? n - number : -1;
+    if (number < 1 || number > n) return -1;
+    return m_order == Order::NewestOnTop ? n - number : number - 1;
 }
 
 QString LinesModel::text(int row, int column) const { return data(index(row, column), Qt::DisplayRole).toString(); }
 
 int LinesModel::numberWithCode(const QString &code) const {
-    for (int number = lineCount(); number >= 1; --number)
-        if (codeOf(number) == code) return number;
+    for (int row = 0; row < lineCount(); ++row)
+        if (codeOf(numberAtRow(row)) == code) return numberAtRow(row);
     return 0;
 }
 

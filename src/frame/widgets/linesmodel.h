@@ -1,7 +1,8 @@
 #pragma once
 // What every document's lines grid shows, whatever its line struct: a table whose first row is
-// the newest line, the line numbers counting down to 1 at the oldest, and blank rows below the
-// lines so that the grid never shows fewer than its minimum. The typed lines are in
+// the newest line, the line numbers counting down to 1 at the oldest (or, on a desk whose lines
+// run downwards, line 1 on top), and blank rows below the lines so that the grid never shows
+// fewer than its minimum. The typed lines are in
 // frame::EntryLines<Line>; this base is what the grid, the desk and the work-row mirror need.
 //
 //   lines.lineCount();            // 3 lines: rows 0, 1, 2 show numbers 3, 2, 1
@@ -21,6 +22,11 @@ class LinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
+
+    // Where a new line shows: on top of the others (most desks) or below them.
+    enum class Order { NewestOnTop, NewestBelow };
+    Order order() const { return m_order; }
+    void setOrder(Order order);
 
     // Typed lines, numbered 1 (the first typed) to lineCount().
     virtual int lineCount() const = 0;
@@ -70,6 +76,7 @@ Q_SIGNALS:
 
 private:
     int m_minimumRows = 14;
+    Order m_order = Order::NewestOnTop;
 };
 
 }  // namespace frame

@@ -661,6 +661,7 @@ void frmPatAdmission::showAdmitted(AdmissionType type, QPushButton *button) {
                 if (leftToday) cell->setForeground(Qt::white);
             }
         }
+        MsAdm->fitColumn(1, reception::longestPrNumber());
         MsAdm->setColWidths(0, {500, 1290, 2280, 750, 2385, 1110, 1125, 1065, 0});
         if (rows.isEmpty()) return;
         MsAdm->show();

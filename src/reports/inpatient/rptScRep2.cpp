@@ -5,9 +5,10 @@
 namespace reports {
 
 report::Layout rptScRep2() {
+    // A 30-letter name takes what the number and the treatment can give up.
     report::Layout r = columnList(QStringLiteral("rptScRep2"), QStringLiteral("Sehat Card Patients"),
-                                  {{"S.No.", 10}, {"PID", 14}, {"MRNO", 20}, {"Name of Patient", 34}, {"CNIC #", 26}, {"Contact #", 22},
-                                   {"Reg Date", 18}, {"Disc.Date", 18}, {"Treatment", 28}},
+                                  {{"S.No.", 10}, {"PID", 12}, {"MRNO", 20}, {"Name of Patient", 39}, {"CNIC #", 26}, {"Contact #", 22},
+                                   {"Reg Date", 18}, {"Disc.Date", 18}, {"Treatment", 25}},
                                   ListHeading::DateUnderTitle, QStringLiteral("Records:"));
     report::Section &top = r.section(report::sections::ReportHeader);
     top.setHeight(50);

@@ -48,7 +48,7 @@ double resultCardPatientBlock(report::Section &section, double top, const QStrin
 void resultCardSignature(report::Section &section, double top) {
     section.line(QStringLiteral("lnSign"), 130, top + 8, ResultCardWidth, top + 8)
         .label(QStringLiteral("lblSign"), QStringLiteral("Signature of Lab Technologist"), {130, top + 8.5, 60, 5}).bold().center()
-        .label(resultcard::UserName, QString(), {130, top + 13.5, 60, 5}).center();
+        .label(resultcard::UserName, QString(), {130, top + 13.5, 60, 5}).center().shrink();  // a long user name keeps its last letters
 }
 
 void resultCardRemarks(report::Section &section, double top) {

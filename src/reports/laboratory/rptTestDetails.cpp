@@ -9,7 +9,8 @@ report::Layout rptTestDetails() {
     using namespace report;
     Layout r(QStringLiteral("rptTestDetails"), QStringLiteral("Test Detail Report"), PageSetup::a4());
 
-    constexpr double noX = 0, dateX = 12, nameX = 32, ageX = 72, genderX = 84, doctorX = 100, labX = 140, testX = 154;
+    // The three names hold 30 letters at the least size; the page has no room to spare.
+    constexpr double noX = 0, dateX = 12, nameX = 32, ageX = 72, genderX = 84, doctorX = 98, labX = 137, testX = 151;
 
     testReportHeading(r.reportHeader(TestReportHeadingHeight), QStringLiteral("TEST DETAIL REPORT"));
 
@@ -19,20 +20,20 @@ report::Layout rptTestDetails() {
         .label(QStringLiteral("Label3"), QStringLiteral("Date"), {dateX, 1.5, 19, 5}).bold()
         .label(QStringLiteral("Label4"), QStringLiteral("Patient Name"), {nameX, 1.5, 39, 5}).bold()
         .label(QStringLiteral("Label5"), QStringLiteral("Age"), {ageX, 1.5, 11, 5}).bold()
-        .label(QStringLiteral("Label6"), QStringLiteral("Gender"), {genderX, 1.5, 15, 5}).bold()
+        .label(QStringLiteral("Label6"), QStringLiteral("Gender"), {genderX, 1.5, 14, 5}).bold()
         .label(QStringLiteral("Label7"), QStringLiteral("Doctor Name"), {doctorX, 1.5, 39, 5}).bold()
         .label(QStringLiteral("Label8"), QStringLiteral("Lab No"), {labX, 1.5, 13, 5}).bold()
-        .label(QStringLiteral("Label9"), QStringLiteral("Test Name"), {testX, 1.5, 36, 5}).bold();
+        .label(QStringLiteral("Label9"), QStringLiteral("Test Name"), {testX, 1.5, 39, 5}).bold();
 
     r.detail(5)  // Section1, bound in this order: SrNo, Dat, PName, Age, Gender, EmpName, InvNo, NAME
         .text(QStringLiteral("Text1"), {noX + 1, 0, 11, 5})
         .text(QStringLiteral("Text2"), {dateX, 0, 19, 5}).format(QStringLiteral("dd-MM-yyyy"))
         .text(QStringLiteral("Text3"), {nameX, 0, 39, 5})
         .text(QStringLiteral("Text4"), {ageX, 0, 11, 5})
-        .text(QStringLiteral("Text5"), {genderX, 0, 15, 5})
+        .text(QStringLiteral("Text5"), {genderX, 0, 14, 5})
         .text(QStringLiteral("Text6"), {doctorX, 0, 39, 5})
         .text(QStringLiteral("Text7"), {labX, 0, 13, 5})
-        .text(QStringLiteral("Text8"), {testX, 0, 36, 5});
+        .text(QStringLiteral("Text8"), {testX, 0, 39, 5});
 
     addPageNumbers(r);  // Section3
 

@@ -11,8 +11,9 @@ report::Layout rptSplDg() {
     const double width = r.page().printableWidth();
     Section &header = r.pageHeader(70);
     const double y = chargeReceiptHead(r, header, width);
-    detailRow(header, QStringLiteral("Bed Info:"), QStringLiteral("Label15"), 0, y, 27, width - 37);
-    header.label(QStringLiteral("Label20"), QStringLiteral("SC"), {width - 10, y, 10, 5}).bold().right();
+    // The mark takes no more than its two letters, so that a long bed name stays whole beside it.
+    detailRow(header, QStringLiteral("Bed Info:"), QStringLiteral("Label15"), 0, y, 27, width - 34);
+    header.label(QStringLiteral("Label20"), QStringLiteral("SC"), {width - 6, y, 6, 5}).bold().right();
     header.setHeight(chargeReceiptColumns(header, y + 5, width, QStringLiteral("Process Required")));
     chargeReceiptLines(r, width, QStringLiteral("Amt"));
     return r;

@@ -16,8 +16,9 @@ struct Column {
 
 // Left to right as printed; the boxes are declared in this order, which binds them by position.
 // "Days" stands after "Total" on paper although its box Text7 was made before the deductions'.
+// The columns fill the landscape page; the name takes its last millimetre to hold 30 letters.
 const Column Columns[] = {
-    {"EID", "Text1", nullptr, 12, false},      {"Name", "Text2", nullptr, 40, false},      {"Pay", "Text3", "Pay", 18, true},
+    {"EID", "Text1", nullptr, 12, false},      {"Name", "Text2", nullptr, 41, false},      {"Pay", "Text3", "Pay", 18, true},
     {"P.Crd", "Text4", "PrevC", 16, true},     {"Other", "Text5", "Pother", 16, true},     {"D.Adv", "Text8", "DAdv", 16, true},
     {"D.O.Pay", "Text9", "DOP", 16, true},     {"D.Other", "Text10", "Dother", 16, true},  {"Total", "Text11", "Total", 20, true},
     {"Days", "Text7", nullptr, 10, true},      {"Gr. Pay", "Text12", "GPay", 18, true},    {"Previous", "Text13", "PrevT", 20, true},

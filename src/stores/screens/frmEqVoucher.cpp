@@ -19,12 +19,13 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
-#include "frame/data/rowset.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
+#include "stores/screens/equipvoucherpolicy.h"
 #include "stores/stockreportrequests.h"
 
 namespace stores {
@@ -32,8 +33,6 @@ namespace stores {
 namespace {
 
 QString shownDate(const QDate &d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-
-const QString Duplicate = QStringLiteral("This item is already enteered.");
 
 }  // namespace
 
@@ -73,8 +72,11 @@ private:
 frmEqVoucher::frmEqVoucher(EquipMove move)
     : frame::Screen(equipMoveKind(move).screen, equipMoveKind(move).caption), m_move(move), m_kind(equipMoveKind(move)) {
     buildUi();
+    m_policy = std::make_unique<EquipVoucherPolicy>(*this, m_move);
     frame::guardLoad([this] { RecalcAllEquipment(); });
 }
+
+frmEqVoucher::~frmEqVoucher() = default;
 
 void frmEqVoucher::buildUi() {
     frame::Form form(this);
@@ -93,24 +95,20 @@ void frmEqVoucher::buildUi() {
     frame::Form::addRow(head, voucherNo);
     frame::Form::addRow(head, date);
     if (m_kind.hasSection) {
-        sections = ef.comboBox(QStringLiteral("cboSection"), m_kind.sectionCaption);
-        sections->installEventFilter(this);
-        frame::Form::addRow(head, sections);
+        section = ef.comboBox(QStringLiteral("cboSection"), m_kind.sectionCaption);
+        frame::Form::addRow(head, section);
     }
     lineNo = ef.lineEdit(QStringLiteral("txtSno"), frame::Caption::unlabelled(QStringLiteral("S.No")));
-    lineNo->setReadOnly(true);
     code = ef.lineEdit(QStringLiteral("txtCode"), frame::Caption::unlabelled(QStringLiteral("Code")));
-    name = ef.lineEdit(QStringLiteral("txtName"), frame::Caption::unlabelled(QStringLiteral("Equipment Name")));
-    name->setReadOnly(true);
+    itemName = ef.lineEdit(QStringLiteral("txtName"), frame::Caption::unlabelled(QStringLiteral("Equipment Name")));
+    itemName->setReadOnly(true);
     qty = ef.lineEdit(QStringLiteral("txtQty"), frame::Caption::unlabelled(QStringLiteral("Quantity")));
     auto *row = new QHBoxLayout;
-    for (QLineEdit *box : {lineNo, code, name, qty}) row->addWidget(box, box == name ? 6 : 1);
-    lines = ef.grid(QStringLiteral("MSFG"), frame::Caption::unlabelled(QStringLiteral("Lines")));
-    pickList = ef.listGrid(QStringLiteral("DGp"), QStringLiteral("Equipment found"));
-    pickList->hide();
-    pickList->installEventFilter(this);
-    QPushButton *saveButton = ef.button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    QPushButton *clear = ef.button(QStringLiteral("cmdClear"), QStringLiteral("Clear"));
+    for (QLineEdit *box : {lineNo, code, itemName, qty}) row->addWidget(box, box == itemName ? 6 : 1);
+    lines = ef.gridView(QStringLiteral("MSFG"), frame::Caption::unlabelled(QStringLiteral("Lines")));
+    pickList = ef.gridView(QStringLiteral("DGp"), frame::Caption::unlabelled(QStringLiteral("Equipment found")));
+    saveButton = ef.button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    clearButton = ef.button(QStringLiteral("cmdClear"), QStringLiteral("Clear"));
     QPushButton *close = ef.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
     auto *entryBox = new QVBoxLayout(entry);
     entryBox->addLayout(head);
@@ -120,7 +118,7 @@ void frmEqVoucher::buildUi() {
     entryBox->addLayout(row);
     entryBox->addWidget(pickList);
     entryBox->addWidget(lines);
-    entryBox->addLayout(frame::Form::buttonRow({saveButton, clear, close}));
+    entryBox->addLayout(frame::Form::buttonRow({saveButton, clearButton, close}));
 
     // View
     QWidget *view = frame::Form::tab(tabs, m_kind.viewTab);
@@ -153,10 +151,10 @@ void frmEqVoucher::buildUi() {
     auto *reportBox = new QVBoxLayout(reports);
     if (m_kind.hasSection) {
         QGroupBox *sectionFrame = rf.frame(QStringLiteral("Frame2"), QStringLiteral("Section"));
-        reportSections = rf.within(sectionFrame).comboBox(QStringLiteral("cboRSection"), "Section:");
-        reportSections->installEventFilter(this);
+        reportSection = rf.within(sectionFrame).comboBox(QStringLiteral("cboRSection"), "Section:");
+        reportSection->installEventFilter(this);
         auto *f = new QFormLayout(sectionFrame);
-        frame::Form::addRow(f, reportSections);
+        frame::Form::addRow(f, reportSection);
         reportBox->addWidget(sectionFrame);
     }
     QGroupBox *itemFrame = rf.frame(QStringLiteral("Frame3"), QString());
@@ -185,24 +183,18 @@ void frmEqVoucher::buildUi() {
     reportBox->addLayout(frame::Form::buttonRow({reportButton}));
     reportBox->addStretch();
 
-    frame::applyFieldConventions(this, {{.field = code, .highlight = true},
-                                        {.field = qty, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
+    // The code box's conventions are the desk's item picker's.
+    frame::applyFieldConventions(this, {{.field = qty, .filter = frame::KeyFilter::DigitsOnly, .highlight = true},
                                         {.field = reportItemNo, .filter = frame::KeyFilter::DigitsOnly}});
-    name->installEventFilter(this);
-    qty->installEventFilter(this);
+    itemName->installEventFilter(this);
     ToggleDateFilter();
     ToggleItemFilter();
 
     for (QPushButton *b : {close, viewClose}) connect(b, &QPushButton::clicked, this, &frame::Screen::closeScreen);
-    connect(code, &QLineEdit::returnPressed, this, [this] { frame::guard([this] { findItem(); }); });
-    connect(qty, &QLineEdit::returnPressed, this, [this] { frame::guard([this] { completeLine(); }); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { frame::guard([this] { save(); }); });
-    connect(clear, &QPushButton::clicked, this, [this] { frame::guard([this] { ConfirmRefresh(); }); });
     connect(reportButton, &QPushButton::clicked, this, [this] { frame::guard([this] { report(); }); });
     connect(reportItemNo, &QLineEdit::textChanged, this, [this] { frame::guard([this] { ShowAssetName(); }); });
     connect(dateFilter, &QCheckBox::toggled, this, &frmEqVoucher::ToggleDateFilter);
     connect(itemFilter, &QCheckBox::toggled, this, &frmEqVoucher::ToggleItemFilter);
-    connect(lines, &QTableWidget::cellDoubleClicked, this, [this](int r) { EditEquipLine(r + 1); });
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index != 1) return;
         frame::guard([this] {
@@ -217,192 +209,27 @@ void frmEqVoucher::RecalcAllEquipment() {
     recalcAllEquipmentQty();
 }
 
-void frmEqVoucher::ResetEquipVoucher() {
-    m_lineCounter = 1;
-    lineNo->setText(QStringLiteral("1"));
-    date->setText(shownDate(ui::Clock::today()));
-    // The number is taken at the save; until then the box shows none.
-    voucherNo->clear();
-    code->clear();
-    name->clear();
-    qty->setText(QStringLiteral("0"));
+void frmEqVoucher::ResetEquipVoucher() { m_policy->desk().ClearAll(); }
+
+void frmEqVoucher::resetViewAndReports() {
     reportItemNo->clear();
     reportItemName->clear();
     if (viewSection) viewSection->clear();
     const QDate today = ui::Clock::today();
     from->setDate(QDate(today.year(), today.month(), 1));
     to->setDate(today);
-    m_editing = false;
-    m_state = 1;
-    if (sections) {
+    if (reportSection) {
         // Emptied first, so the list does not repeat its entries after every reset.
-        sections->clear();
-        frame::FillCombo(EquipmentStore::sectionList(), sections, true, false);
-        if (sections->count() > 0) sections->setCurrentIndex(0);
-    }
-    if (reportSections) {
-        reportSections->clear();
-        reportSections->addItem(QStringLiteral("-1   All Sections"));
-        frame::FillComboSafe(EquipmentStore::sectionList(), reportSections, true, false);
-        reportSections->setCurrentIndex(0);
+        reportSection->clear();
+        reportSection->addItem(QStringLiteral("-1   All Sections"));
+        frame::FillComboSafe(EquipmentStore::sectionList(), reportSection, true, false);
+        reportSection->setCurrentIndex(0);
     }
     m_lastSaved = EquipVoucherStore(m_move).lastVoucherNumber();
     ShowEquipVoucher(m_lastSaved);
-    SetEquipGrid();
 }
 
-void frmEqVoucher::SetEquipGrid() {
-    lines->Clear();
-    lines->setCols(5);
-    lines->setRows(20);
-    const char *heads[] = {"SNo", "Code", "Item Name", "Qty"};
-    for (int c = 0; c < 4; ++c) lines->setTextMatrix(0, c + 1, QString::fromLatin1(heads[c]));
-    lines->setColWidths(0, {0, 840, 1275, 7455, 1320});
-    lines->setColAlignment(1, Qt::AlignHCenter | Qt::AlignTop);
-    lines->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    lines->setColAlignment(3, Qt::AlignLeft | Qt::AlignBottom);
-    lines->setColAlignment(4, Qt::AlignCenter);
-}
-
-void frmEqVoucher::ConfirmRefresh() {
-    if (m_state == 2
-        && ui::questionDefaultNo(QStringLiteral("The record is not saved. Do tou want to refresh?"), QStringLiteral("Refresh")) != ui::Answer::Yes)
-        return;
-    ResetEquipVoucher();
-    code->setFocus();
-}
-
-qint64 frmEqVoucher::section() const { return sections ? frame::ComboCode(sections->currentText()) : 0; }
-
-bool frmEqVoucher::EquipLineExists(qint64 fid) const {
-    if (m_editing) return false;
-    for (int r = 1; r < lines->Rows(); ++r)
-        if (!lines->TextMatrix(r, 2).trimmed().isEmpty() && lines->TextMatrix(r, 2).toLongLong() == fid) return true;
-    return false;
-}
-
-void frmEqVoucher::findItem() {
-    const QString typed = code->text().trimmed();
-    if (typed.isEmpty()) return;
-    EquipVoucherStore store(m_move);
-    const frame::RowSet found = frame::readRowSet(store.items(typed, section()));
-    if (found.rows.size() == 1) {
-        takeItem(found.rows[0].value(0).toLongLong(), found.rows[0].value(1).toString(), code);
-    } else if (found.rows.size() > 1) {
-        frame::FillGrid(store.itemsByName(typed, section()), pickList);
-        pickList->show();
-        pickList->setFocus();
-    }
-}
-
-void frmEqVoucher::takeItem(qint64 fid, const QString &itemName, QWidget *stayOnDuplicate) {
-    if (EquipLineExists(fid)) {
-        ui::message(Duplicate, QStringLiteral("Duplicate"), ui::Icon::Critical);
-        stayOnDuplicate->setFocus();
-        return;
-    }
-    code->setText(QString::number(fid));
-    name->setText(itemName);
-    qty->setText(QString::number(qty->text().toLongLong()));
-    qty->setFocus();
-    qty->selectAll();
-}
-
-void frmEqVoucher::PickEquipItem(int key) {
-    if (frame::isEnterKey(key)) {
-        const int r = pickList->Row();
-        if (r < 1) return;
-        const qint64 fid = pickList->TextMatrix(r, 1).toLongLong();
-        if (EquipLineExists(fid)) {
-            ui::message(Duplicate, QStringLiteral("Duplicate"), ui::Icon::Critical);
-            return;
-        }
-        takeItem(fid, pickList->TextMatrix(r, 2), pickList);
-    } else if (key != Qt::Key_Escape) {
-        return;
-    } else {
-        code->setFocus();
-    }
-    pickList->Clear();
-    pickList->hide();
-}
-
-void frmEqVoucher::completeLine() {
-    if (name->text().trimmed().isEmpty()) {
-        code->setFocus();
-        return;
-    }
-    // A saved voucher stays on the screen until Clear; it takes no further line.
-    if (m_state == 3) {
-        code->setFocus();
-        return;
-    }
-    const qint64 fid = code->text().toLongLong();
-    if (EquipLineExists(fid)) {
-        ui::message(Duplicate, QStringLiteral("Duplicate"), ui::Icon::Critical);
-        code->setFocus();
-        return;
-    }
-    const qint64 n = qty->text().toLongLong();
-    if (n <= 0) {
-        ui::message(QStringLiteral("Enter quantity please."), QStringLiteral("Qty?"), ui::Icon::Information);
-        qty->setFocus();
-        return;
-    }
-    if (const std::optional<qint64> limit = equipLimit(m_move, fid, section()); limit && n > *limit) {
-        ui::message(equipLimitText(m_move, *limit), QStringLiteral("Qty?"), ui::Icon::Information);
-        qty->setFocus();
-        return;
-    }
-    int row = m_editedLine;
-    if (!m_editing) {
-        if (m_lineCounter >= lines->Rows()) lines->setRows(lines->Rows() + 1);
-        row = m_lineCounter++;
-    }
-    lines->setTextMatrix(row, 1, QString::number(row));
-    lines->setTextMatrix(row, 2, QString::number(fid));
-    lines->setTextMatrix(row, 3, name->text());
-    lines->setTextMatrix(row, 4, QString::number(n));
-    lineNo->setText(QString::number(m_lineCounter));
-    code->clear();
-    name->clear();
-    qty->setText(QStringLiteral("0"));
-    code->setFocus();
-    m_editing = false;
-    m_state = 2;
-}
-
-void frmEqVoucher::EditEquipLine(int row) {
-    if (m_state == 3 || lines->TextMatrix(row, 2).trimmed().isEmpty()) return;
-    lineNo->setText(lines->TextMatrix(row, 1));
-    code->setText(lines->TextMatrix(row, 2));
-    name->setText(lines->TextMatrix(row, 3));
-    qty->setText(lines->TextMatrix(row, 4));
-    m_editedLine = row;
-    m_editing = true;
-    code->setFocus();
-}
-
-void frmEqVoucher::save() {
-    if (m_state != 2 || m_lineCounter <= 1) return;
-    if (ui::question(QStringLiteral("Do you want to save the record?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
-    EquipVoucher v{.kind = m_move, .date = QLocale::c().toDate(date->text(), QStringLiteral("dd-MMM-yyyy")), .section = section(), .lines = {}};
-    if (!v.date.isValid()) v.date = ui::Clock::today();
-    for (int r = 1; r < lines->Rows(); ++r) {
-        if (lines->TextMatrix(r, 1).trimmed().isEmpty()) continue;
-        v.lines << EquipLine{lines->TextMatrix(r, 2).toLongLong(), lines->TextMatrix(r, 3), lines->TextMatrix(r, 4).toLongLong()};
-    }
-    const frame::SaveOutcome<SavedEquipVoucher> outcome = saveEquipVoucher(v);
-    if (const frame::Refusal *refused = outcome.refusal()) {
-        ui::message(refused->text, refused->title, ui::Icon::Information);
-        if (refused->line >= 0) EditEquipLine(refused->line + 1);
-        qty->setFocus();
-        return;
-    }
-    if (const SavedEquipVoucher *saved = outcome.saved()) voucherNo->setText(QString::number(saved->number));
-    m_state = 3;
-    ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
-}
+void frmEqVoucher::ConfirmRefresh() { m_policy->desk().Clear(); }
 
 // A number without lines shows an empty grid.
 void frmEqVoucher::ShowEquipVoucher(qint64 number) {
@@ -446,26 +273,17 @@ void frmEqVoucher::report() {
         c.filter.item = reportItemNo->text().toLongLong();
         c.itemName = reportItemName->text();
     }
-    if (reportSections && reportSections->currentIndex() > 0) c.filter.section = frame::ComboCode(reportSections->currentText());
+    if (reportSection && reportSection->currentIndex() > 0) c.filter.section = frame::ComboCode(reportSection->currentText());
     frame::ShowReport(equipTransactionReport(m_move, c, ui::Clock::today()));
 }
 
 bool frmEqVoucher::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return frame::Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    // Section lists take no typed key: a section is picked with the arrows or the mouse.
-    if ((watched == sections || watched == reportSections) && watched) {
-        const bool arrows = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        return !arrows;
-    }
-    if (watched == pickList) {
-        if (frame::isEnterKey(key) || key == Qt::Key_Escape) {
-            frame::guard([&] { PickEquipItem(key); });
-            return true;
-        }
-        return false;
-    }
-    if ((watched == name || watched == qty) && key == Qt::Key_Left) {
+    // The report's section list takes no typed key: a section is picked with the arrows or the mouse.
+    if (watched == reportSection && reportSection)
+        return !(key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab);
+    if (watched == itemName && key == Qt::Key_Left) {
         code->setFocus();
         return true;
     }

@@ -1,6 +1,7 @@
-// The typed lines of a document without a grid: numbers counting down from the top, an edit
-// by number, a delete closing the numbers up, the duplicate test on code and batch (or code
-// alone), the cells as shown against the values kept, and the signals the work rows follow.
+// The typed lines of a document without a grid: numbers counting down from the top (or up, on a
+// desk whose lines run downwards), an edit by number, a delete closing the numbers up, the
+// duplicate test on code and batch (or code alone, or an item's number), the cells as shown
+// against the values kept, and the signals the work rows follow.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,12 +118,69 @@ private slots:
         QCOMPARE(lines.contains(code, batch), duplicate);
     }
 
-    void findsTheTopLineWithACode() {
+    // A desk whose lines run downwards: line 1 on top, an edit in its place, a delete closing up.
+    void linesRunningDownwards_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("rows");  // the model padded to 4 rows
+        QTest::addRow("oldest on top") << QStringList{"add A a1 1", "add B b1 2", "add C c1 3"}
+                                       << QStringList{"1:A:a1:1", "2:B:b1:2", "3:C:c1:3", ":::"};
+        QTest::addRow("edit keeps the place") << QStringList{"add A a1 1", "add B b1 2", "add C c1 3", "edit 2 X x9 7"}
+                                              << QStringList{"1:A:a1:1", "2:X:x9:7", "3:C:c1:3", ":::"};
+        QTest::addRow("delete the oldest closes up") << QStringList{"add A a1 1", "add B b1 2", "add C c1 3", "remove 1"}
+                                                     << QStringList{"1:B:b1:2", "2:C:c1:3", ":::", ":::"};
+        QTest::addRow("more lines than the minimum") << QStringList{"add A a 1", "add B b 1", "add C c 1", "add D d 1", "add E e 1"}
+                                                     << QStringList{"1:A:a:1", "2:B:b:1", "3:C:c:1", "4:D:d:1", "5:E:e:1"};
+    }
+    void linesRunningDownwards() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, rows);
         Lines lines(testColumns(), {.code = &TestLine::code, .batch = &TestLine::batch});
+        lines.setOrder(frame::LinesModel::Order::NewestBelow);
+        lines.setMinimumRows(4);
+        run(lines, steps);
+        QCOMPARE(shown(lines), rows);
+        for (int number = 1; number <= lines.lineCount(); ++number) {
+            QCOMPARE(lines.rowOfNumber(number), number - 1);
+            QCOMPARE(lines.numberAtRow(number - 1), number);
+        }
+        QCOMPARE(lines.numberAtRow(lines.lineCount()), 0);  // the first blank row
+        QCOMPARE(lines.rowOfNumber(lines.lineCount() + 1), -1);
+    }
+
+    void findsTheTopLineWithACode_data() {
+        QTest::addColumn<bool>("newestBelow");
+        QTest::addColumn<int>("twiceTyped");  // the line of AMX found from the top
+        QTest::addRow("newest on top") << false << 3;
+        QTest::addRow("newest below") << true << 1;
+    }
+    void findsTheTopLineWithACode() {
+        QFETCH(bool, newestBelow);
+        QFETCH(int, twiceTyped);
+        Lines lines(testColumns(), {.code = &TestLine::code, .batch = &TestLine::batch});
+        if (newestBelow) lines.setOrder(frame::LinesModel::Order::NewestBelow);
         run(lines, {"add AMX A1 1", "add PAN P1 1", "add AMX A2 1"});
-        QCOMPARE(lines.numberWithCode("AMX"), 3);
+        QCOMPARE(lines.numberWithCode("AMX"), twiceTyped);
         QCOMPARE(lines.numberWithCode("PAN"), 2);
         QCOMPARE(lines.numberWithCode("XYZ"), 0);
+    }
+
+    // An item known by its number: the number is the code of the duplicate test and the look-ups.
+    void anItemNumberIsTheCode() {
+        struct NumberedLine {
+            qint64 fid = 0;
+            QString name;
+        };
+        frame::EntryLines<NumberedLine> lines(
+            {frame::fieldColumn(QStringLiteral("Code"), 1275, frame::AlignCentreLeft, frame::CellKind::Count, &NumberedLine::fid)},
+            {.numberCode = &NumberedLine::fid});
+        lines.add({7, QStringLiteral("Bed")});
+        lines.add({12, QStringLiteral("Chair")});
+        QVERIFY(lines.contains(QStringLiteral("7"), {}));
+        QVERIFY(lines.contains(QStringLiteral(" 12 "), {}));
+        QVERIFY(!lines.contains(QStringLiteral("1"), {}));
+        QCOMPARE(lines.codeOf(2), QStringLiteral("12"));
+        QCOMPARE(lines.numberWithCode(QStringLiteral("7")), 1);
+        QCOMPARE(lines.text(lines.rowOfNumber(1), 0), QStringLiteral("7"));
     }
 
     void cellsShowTextButKeepTheirType() {

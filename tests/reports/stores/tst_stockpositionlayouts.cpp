@@ -6,8 +6,10 @@
 #include "frame/printing/reportrunner.h"
 #include "platform/report/painter.h"
 #include "stores/equipmentstore.h"
+#include "stores/equipmentvouchersave.h"
 #include "stores/stockreportrequests.h"
 #include "support/pdftext.h"
+#include "support/savecontext.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
@@ -29,7 +31,9 @@ void equipment() {
     s.saveSection(std::nullopt, "Ward");
     s.saveSection(std::nullopt, "Theatre");
     auto line = [](EquipMove m, qint64 fid, qint64 qty, qint64 section, const QDate &d) {
-        QVERIFY(stores::saveEquipVoucher({.kind = m, .date = d, .section = section, .lines = {{.fid = fid, .name = {}, .qty = qty}}}).isSaved());
+        QVERIFY(stores::saveEquipVoucher({.kind = m, .date = d, .section = section, .lines = {{.fid = fid, .name = {}, .qty = qty}}},
+                                         testsupport::saveContext(1, QStringLiteral("DESK-A"), QDateTime(d, QTime(9, 0))), db::mainConnection())
+                    .isSaved());
     };
     line(EquipMove::Purchase, 1, 10, 0, QDate(2025, 3, 1));
     line(EquipMove::Purchase, 2, 4, 0, QDate(2025, 3, 1));

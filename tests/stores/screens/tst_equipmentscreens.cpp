@@ -11,13 +11,16 @@
 
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "platform/report/report.h"
 #include "stores/equipmentstore.h"
 #include "stores/equipmentvoucher.h"
+#include "stores/equipmentvouchersave.h"
 #include "stores/screens/frmEqVoucher.h"
 #include "stores/screens/frmFAss.h"
 #include "stores/screens/frmStockReport.h"
 #include "support/allmodules.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -34,6 +37,12 @@ namespace {
 void enter(QWidget *w, const QString &box) { QTest::keyClick(child<QLineEdit>(w, box), Qt::Key_Return); }
 
 int count(const char *sql) { return db::mainConnection().scalar(QString::fromLatin1(sql)).toInt(); }
+
+// A voucher saved at another desk.
+void saveElsewhere(const stores::EquipVoucher &v) {
+    QVERIFY(stores::saveEquipVoucher(v, testsupport::saveContext(8, QStringLiteral("DESK-B"), QDateTime(v.date, QTime(9, 0))),
+                                     db::mainConnection()).isSaved());
+}
 
 void chooseEntry(QComboBox *list, const QString &start) {
     for (int i = 0; i < list->count(); ++i)
@@ -107,7 +116,7 @@ private slots:
         click(&w, "cmdSaveEq");
         QCOMPARE(child<QLineEdit>(&w, "txtFDesc")->text(), QStringLiteral(".."));
         QCOMPARE(child<frame::FlexGrid>(&w, "grdEquipment")->TextMatrix(1, 4), QStringLiteral("0"));
-        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 2}}});
+        saveElsewhere({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 2}}});
         const int asked = ws->ui.questions.size();
         click(&w, "cmdDeleteEq");  // bought once: silently kept
         QCOMPARE(ws->ui.questions.size(), asked);
@@ -128,7 +137,7 @@ private slots:
         s.saveSection(std::nullopt, "Ward");
         s.saveItem(std::nullopt, "Bed", "");
         s.saveItem(std::nullopt, "Chair", "");
-        stores::saveEquipVoucher({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 3}, {2, "Chair", 1}}});
+        saveElsewhere({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 3}, {2, "Chair", 1}}});
         ws->actAs(7, {Right::Equipment});
         stores::frmEqVoucher w(EquipMove::Issue);
         w.show();
@@ -138,7 +147,7 @@ private slots:
         enter(&w, "txtCode");
         type(&w, "txtQty", "2");
         enter(&w, "txtQty");
-        QVERIFY(child<frame::FlexGrid>(&w, "MSFG")->TextMatrix(1, 2).isEmpty());
+        QVERIFY(child<frame::GridView>(&w, "MSFG")->TextMatrix(1, 2).isEmpty());
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtCode"));
         type(&w, "txtCode", "1");
         enter(&w, "txtCode");
@@ -148,7 +157,7 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issued Qty exceeded the present Qty. Present Qty is : 3"));
         type(&w, "txtQty", "3");
         enter(&w, "txtQty");
-        auto *grid = child<frame::FlexGrid>(&w, "MSFG");
+        auto *grid = child<frame::GridView>(&w, "MSFG");
         QCOMPARE(grid->TextMatrix(1, 3), QStringLiteral("Bed"));
         type(&w, "txtCode", "1");
         enter(&w, "txtCode");
@@ -170,7 +179,7 @@ private slots:
         QCOMPARE(count("select Qty from EQAssets where FID = 1"), 0);
 
         // Another desk's voucher: choosing the tab reads the highest number again.
-        stores::saveEquipVoucher({.kind = EquipMove::Issue, .date = QDate(2025, 1, 2), .section = 1, .lines = {{2, "Chair", 1}}});
+        saveElsewhere({.kind = EquipMove::Issue, .date = QDate(2025, 1, 2), .section = 1, .lines = {{2, "Chair", 1}}});
         child<QTabWidget>(&w, "SSTab1")->setCurrentIndex(1);
         auto *number = child<QLineEdit>(&w, "txtVID");
         auto *lines = child<frame::FlexGrid>(&w, "MSFGV");
@@ -190,6 +199,72 @@ private slots:
         type(&w, "txtVID", "9");
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(lines->Rows(), 1);  // no such voucher: an empty grid
+    }
+
+    // A withdrawal: a name start that fits two of the section's items lists them (not an item
+    // the section lacks), Enter takes the chosen one; lines run downwards; Clear asks while the
+    // lines are unsaved; a limit passed on another desk before Save brings its line back and
+    // writes nothing.
+    void withdrawalPicksFromTheSectionsList() {
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Ward");
+        for (const char *item : {"Bed", "Bench", "Bedpan"}) s.saveItem(std::nullopt, item, "");
+        saveElsewhere({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Bed", 5}, {2, "Bench", 5}, {3, "Bedpan", 5}}});
+        saveElsewhere({.kind = EquipMove::Issue, .date = QDate(2025, 1, 1), .section = 1, .lines = {{1, "Bed", 2}, {2, "Bench", 2}}});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmEqVoucher w(EquipMove::Withdrawal);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        auto *pick = child<frame::GridView>(&w, "DGp");
+        auto *grid = child<frame::GridView>(&w, "MSFG");
+        QVERIFY(!pick->isVisible());
+
+        const struct {
+            const char *typed;
+            int down;  // rows moved down the list
+            const char *name, *qty;
+        } picks[] = {{"Be", 1, "Bench", "1"}, {"Be", 0, "Bed", "2"}};
+        for (const auto &p : picks) {
+            type(&w, "txtCode", p.typed);
+            enter(&w, "txtCode");
+            QVERIFY(pick->isVisible());
+            QCOMPARE(QApplication::focusWidget(), pick);
+            QCOMPARE(pick->Rows(), 3);  // the heads and the section's two; the bedpan is not there
+            for (int i = 0; i < p.down; ++i) QTest::keyClick(pick, Qt::Key_Down);
+            QTest::keyClick(pick, Qt::Key_Return);
+            QVERIFY(!pick->isVisible());
+            QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QString::fromLatin1(p.name));
+            type(&w, "txtQty", p.qty);
+            enter(&w, "txtQty");
+        }
+        QCOMPARE((QStringList{grid->TextMatrix(1, 1), grid->TextMatrix(1, 3), grid->TextMatrix(2, 1), grid->TextMatrix(2, 3)}),
+                 (QStringList{"1", "Bench", "2", "Bed"}));
+        QCOMPARE(child<QLineEdit>(&w, "txtSno")->text(), QStringLiteral("3"));
+
+        ws->ui.answers << ui::Answer::No;
+        click(&w, "cmdClear");
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("The record is not saved. Do tou want to refresh?"));
+        QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        QCOMPARE(grid->TextMatrix(2, 3), QStringLiteral("Bed"));
+
+        // Another desk takes one of the two beds meanwhile.
+        saveElsewhere({.kind = EquipMove::Withdrawal, .date = QDate(2025, 1, 2), .section = 1, .lines = {{1, "Bed", 1}}});
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issued Qty exceeded the present Qty. Present Qty is : 1"));
+        QCOMPARE(child<QLineEdit>(&w, "txtSno")->text(), QStringLiteral("2"));
+        QCOMPARE(child<QLineEdit>(&w, "txtName")->text(), QStringLiteral("Bed"));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtQty"));
+        QCOMPARE(count("select count(*) from EQOut"), 1);
+        QVERIFY(child<QLineEdit>(&w, "txtID")->text().isEmpty());
+
+        type(&w, "txtQty", "1");
+        enter(&w, "txtQty");
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdSave");
+        QCOMPARE(child<QLineEdit>(&w, "txtID")->text(), QStringLiteral("2"));
+        QCOMPARE(db::mainConnection().query("select sno, FID, Qty from EQOut where OtID = 2 order by sno").rows(),
+                 (QList<QVariantList>{{1, 2, 1}, {2, 1, 1}}));
     }
 
     // A user with the pharmacy's report right alone: point 1's present stock, not the main

@@ -1,0 +1,126 @@
+// Every case starts from the database as the template made it, whatever the case before it
+// wrote, numbered, changed in the schema or left open. The cases run in the order written: each
+// odd one makes a mess and each even one looks for it.
+#include <QTest>
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "support/testdb.h"
+
+class tst_freshdatabase : public QObject {
+    Q_OBJECT
+
+    static db::Connection &c() { return db::mainConnection(); }
+
+    static QStringList infoRows() {
+        QStringList rows;
+        db::Result r = c().query("select SNo, Valu, Chk from Info order by SNo");
+        while (r.next()) rows << QStringLiteral("%1|%2|%3").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString());
+        return rows;
+    }
+    static qint64 newPatient(const QString &name) {
+        return c().insertReturningKey("insert into Patients (PName) values (?)", {name}, "PID");
+    }
+    static bool runs(const QString &sql) {
+        try {
+            c().query(sql).rows();
+            return true;
+        } catch (const db::Error &) {
+            return false;
+        }
+    }
+    // Rows of the planner's statistics about Patients.
+    static qint64 patientStatistics() {
+        if (c().backend() == db::Backend::Postgres)
+            return c().scalar("select count(*) from pg_statistic s join pg_class t on t.oid = s.starelid where t.relname = 'patients'").toLongLong();
+        if (c().scalar("select count(*) from sqlite_master where name = 'sqlite_stat1'").toLongLong() == 0) return 0;
+        return c().scalar("select count(*) from sqlite_stat1 where tbl = 'Patients' collate nocase").toLongLong();
+    }
+
+    QStringList m_infoAsMade;
+    qint64 m_firstPatient = 0;
+    qint64 m_statisticsAsMade = 0;
+    std::unique_ptr<db::Connection> m_desk;
+
+private Q_SLOTS:
+    void init() { testdb::fresh(); }
+
+    void aCaseWritesRowsAndNumbers() {
+        m_infoAsMade = infoRows();
+        QVERIFY(m_infoAsMade.size() > 2);
+        m_firstPatient = newPatient("First");
+        newPatient("Second");
+        c().execute("update Info set Valu = ? where SNo = 1", {"Changed by a case"});
+        c().execute("delete from Info where SNo = (select max(SNo) from Info)");
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 2);
+        QVERIFY(infoRows() != m_infoAsMade);
+    }
+    void theNextCaseSeesNoneOfIt() {
+        QCOMPARE(infoRows(), m_infoAsMade);
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+        QCOMPARE(newPatient("Again first"), m_firstPatient);
+    }
+
+    void aCaseKeepsATemporaryTable() {
+        c().executeDirect("create temporary table CaseNote (Note integer)");
+        c().execute("insert into CaseNote (Note) values (?)", {1});
+        newPatient("Beside a temporary table");
+    }
+    void theNextCaseHasNoneOfItsSession() {
+        QVERIFY(!runs("select count(*) from CaseNote"));
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
+    void aCaseChangesTheSchema() {
+        c().executeDirect("alter table Info add column CaseColumn integer");
+        c().executeDirect("create table CaseTable (Note integer)");
+        c().executeDirect("create view CaseView as select SNo from Info");
+        QVERIFY(runs("select CaseColumn from Info"));
+        QVERIFY(runs("select Note from CaseTable"));
+    }
+    void theNextCaseHasTheSchemaAsMade() {
+        QVERIFY(!runs("select CaseColumn from Info"));
+        QVERIFY(!runs("select Note from CaseTable"));
+        QVERIFY(!runs("select SNo from CaseView"));
+        QCOMPARE(infoRows(), m_infoAsMade);
+    }
+
+    void aCaseGathersStatistics() {
+        m_statisticsAsMade = patientStatistics();
+        for (int i = 0; i < 50; ++i) newPatient(QStringLiteral("Patient %1").arg(i));
+        c().executeDirect("analyze");
+        QVERIFY(patientStatistics() != m_statisticsAsMade);
+    }
+    void theNextCaseHasTheStatisticsAsMade() {
+        QCOMPARE(patientStatistics(), m_statisticsAsMade);
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
+    void aCaseLeavesADeskWriting() {
+        m_desk = std::make_unique<db::Connection>("LeftOpen");
+        testdb::open(*m_desk);
+        m_desk->begin();
+        m_desk->execute("insert into Patients (PName) values (?)", {"Never saved"});
+        m_desk->execute("update Info set Valu = ? where SNo = 1", {"Held by a desk"});
+    }
+    void theNextCaseIsNeitherBlockedNorSeesIt() {
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+        c().execute("update Info set Valu = ? where SNo = 1", {"Written freely"});
+        QCOMPARE(c().scalar("select Valu from Info where SNo = 1").toString(), QStringLiteral("Written freely"));
+        m_desk.reset();
+    }
+
+    void anEmptyDatabaseAfterAFullOne() {
+        testdb::fresh(testdb::Empty);
+        QVERIFY(!runs("select count(*) from Info"));
+        c().executeDirect("create table Info (SNo integer)");
+    }
+    void aFullDatabaseAfterAnEmptyOne() { QCOMPARE(infoRows(), m_infoAsMade); }
+    void theNextEmptyDatabaseIsEmptyAgain() {
+        testdb::fresh(testdb::Empty);
+        QVERIFY(!runs("select count(*) from Info"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_freshdatabase)
+#include "tst_freshdatabase.moc"
