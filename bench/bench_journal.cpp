@@ -103,8 +103,7 @@ void BM_CashVoucherSaves(benchmark::State &state) {
             frame::TransactionPair pair = frame::makePair(p, deposit ? frame::BankAccount : frame::CashAccount,
                                                           deposit ? frame::CashAccount : frame::BankAccount, db::Money::fromCents(10000 + i));
             db::Transaction save(c);
-            frame::AddTransactions(pair.debit, c);
-            frame::AddTransactions(pair.credit, c);
+            frame::AddTransactions(pair, c);
             save.commit();
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -1,11 +1,14 @@
 // The laboratory's test register for a month: rptTestDetails over 50,000 ordered tests (every
 // one of the month, all consultants and patients), rendered against the read of its rows (at
 // most 10 times), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
-// PostgreSQL. Also the month's tests chart read (men and women per test).
+// PostgreSQL. Also the month's tests chart read (men and women per test). Ten years of earlier
+// orders stand before the month, 5,000,000 result lines in all (WELKARA_BENCH_LABLINES), so
+// that the month is read out of a laboratory's whole history (target 200 ms).
 //
 //   QT_QPA_PLATFORM=offscreen bench_labcharts                 SQLite only
 //   scripts/bench bench_labcharts                             both
 //   WELKARA_BENCH_RESULTS=5000 bench_labcharts                a smaller month
+//   WELKARA_BENCH_LABLINES=500000 bench_labcharts             a tenth of the history
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,10 +36,44 @@ int results() {
     return asked > 0 ? asked : 50000;
 }
 
+// Earlier orders: one test of HistoryLinesPerTest lines each, over the ten years before the month.
+constexpr int HistoryLinesPerTest = 5, HistoryDays = 3650;
+
+qint64 historyTests() {
+    const qint64 asked = qEnvironmentVariableIntValue("WELKARA_BENCH_LABLINES");
+    return std::max<qint64>(0, (asked > 0 ? asked : 5000000) - results()) / HistoryLinesPerTest;
+}
+
 QString databaseName() { return QStringLiteral("wk_bench_labcharts_%1").arg(QCoreApplication::applicationPid()); }
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The numbers 1..count as rows of a column n.
+QString series(const db::Connection &c) {
+    return c.backend() == db::Backend::Postgres
+               ? QStringLiteral("generate_series(1, ?) as s(n)")
+               : QStringLiteral("(with recursive s(n) as (select 1 union all select n + 1 from s where n < ?) select n from s) s");
+}
+
+// Orders numbered after the month's, dated over the ten years before it.
+void generateHistory(db::Connection &c) {
+    const qint64 tests = historyTests();
+    if (tests == 0) return;
+    QList<QVariantList> days;
+    for (int d = 1; d <= HistoryDays; ++d) days.append({d, Month.addDays(-d)});
+    c.executeDirect(QStringLiteral("create temporary table BenchDay (d integer primary key, dat date)"));
+    db::insertRows(c, QStringLiteral("BenchDay"), {{"d", db::Type::Integer}, {"dat", db::Type::Date}}, days);
+    c.execute(QStringLiteral("insert into Lab (InvNo, PRNO, dat, EID) select ? + n, '202403-' || substr(cast(100001 + n % ? as text), 2, 5), "
+                             "(select dat from BenchDay where d = n % ? + 1), n % ? + 1 from ") +
+                  series(c),
+              {results(), Patients, HistoryDays, Consultants, tests});
+    c.execute(QStringLiteral("insert into LabTest (InvNo, SNO, TSNO, Code, HSNO, DSNO, Result) "
+                             "select ? + (n - 1) / ? + 1, 1, 1, 'T' || substr(cast(10001 + (n - 1) / ? % ? as text), 2, 4), 1, (n - 1) % ? + 1, 'Negative' from ") +
+                  series(c),
+              {results(), HistoryLinesPerTest, HistoryLinesPerTest, Tests, HistoryLinesPerTest, tests * HistoryLinesPerTest});
+    c.executeDirect(QStringLiteral("drop table BenchDay"));
 }
 
 // A month of orders: one test each, for patients of both sexes, spread over the days and the
@@ -71,6 +108,7 @@ void generate(db::Connection &c) {
                    {{"InvNo", Type::Integer}, {"SNO", Type::Integer}, {"TSNO", Type::Integer}, {"Code", Type::Text}, {"HSNO", Type::Integer},
                     {"DSNO", Type::Integer}, {"Result", Type::Text}},
                    lines);
+    generateHistory(c);
     tx.commit();
     c.executeDirect(QStringLiteral("ANALYZE"));
 }
@@ -132,7 +170,8 @@ int main(int argc, char **argv) {
             if (!bench::openDatabase(backend, dir, databaseName())) continue;
             const auto start = std::chrono::steady_clock::now();
             generate(db::mainConnection());
-            std::printf("%s: %d tests of a month generated in %.1f s\n", b.c_str(), results(), msSince(start) / 1000.0);
+            std::printf("%s: %d tests of a month and %lld earlier of %d lines generated in %.1f s\n", b.c_str(), results(), historyTests(),
+                        HistoryLinesPerTest, msSince(start) / 1000.0);
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark((b + "/RegisterRead").c_str(), BM_RegisterRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/RegisterRender").c_str(), BM_RegisterRender)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -69,6 +69,16 @@ int markTaken(const QList<QVariantList> &testCounts, db::Connection &c) {
 db::Statement chemicalsTakenStatement(db::Backend backend, const QList<QVariantList> &testCounts) {
     const db::Statement t =
         db::rowsTable(backend, QStringLiteral("t"), {{QStringLiteral("Tcode"), db::Type::Text}, {QStringLiteral("Done"), db::Type::Integer}}, testCounts);
+    // The server takes each test's oldest charges from the ledger's index, test by test: left to
+    // join the tests to the ledger it guesses from its statistics that few charges wait (most
+    // are consumed by the time they are counted), walks the ledger's waiting charges and
+    // compares each with every test. The embedded server has no lateral join and takes the
+    // tests first anyway.
+    if (backend == db::Backend::Postgres)
+        return {QStringLiteral("with %1 update PAccount set ChmT = 1 where SNO in (select a.SNO from t cross join lateral "
+                               "(select p.SNO from PAccount p where p.CODE = t.Tcode and p.LOC = 3 and p.ChmT = 0 order by p.SNO limit t.Done) a)")
+                    .arg(t.sql),
+                t.params};
     return {QStringLiteral("with %1 update PAccount set ChmT = 1 where SNO in (select SNO from (select a.SNO, t.Done, "
                            "row_number() over (partition by t.Tcode order by a.SNO) as n "
                            "from t join PAccount a on a.CODE = t.Tcode and a.LOC = 3 and a.ChmT = 0) x where x.n <= x.Done)")

@@ -22,20 +22,27 @@ constexpr auto kLayoutName =
     "case t.POP when 'A' then 'Single' when 'B' then 'Multi' when 'C' then 'Short' when 'D' then 'Long' "
     "else '' end";
 
-// One row per ordered test: its result lines share the order and the test's serial within it.
-// A line printed once counts the test as printed.
+// One row per ordered test, as the result cards list them.
 constexpr auto kOrderedTests =
     "(select InvNo, SNO, Code, max(Prints) as Prints from LabTest group by InvNo, SNO, Code) o ";
 
+// One row per ordered test of an order: its result lines share the order and the test's serial
+// within it; a line printed once counts the test as printed. The lines are grouped together
+// with their order and what they are joined to, every column a key but the count of prints, so
+// that both servers put a condition on the order (a month's dates, a consultant, an order
+// number) inside the grouping and read only the orders it names, not every test ever done. The
+// order is joined inner: the embedded server moves no condition past an outer join, and lines
+// without their order belong to no order a desk or report can name.
 QString orderedTestView() {
-    return QStringLiteral("select o.InvNo, o.SNO, o.Code, t.NAME, t.POP, %1 as RType, o.Prints, t.SNO as OrdSNO, "
+    return QStringLiteral("select o.InvNo, o.SNO, o.Code, t.NAME, t.POP, %1 as RType, max(o.Prints) as Prints, t.SNO as OrdSNO, "
                           "t.HID, r.HeadName, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
                           "s.EmpName, v.admitted as Admitted "
-                          "from %2"
+                          "from Lab m join LabTest o on o.InvNo = m.InvNo "
                           "left join TMain t on t.CODE = o.Code "
-                          "left join TestRepHeading r on r.HID = t.HID "
-                          "left join Lab m on m.InvNo = o.InvNo " VISIT_AND_PATIENT CONSULTANT)
-        .arg(QLatin1String(kLayoutName), QLatin1String(kOrderedTests));
+                          "left join TestRepHeading r on r.HID = t.HID " VISIT_AND_PATIENT CONSULTANT
+                          "group by o.InvNo, o.SNO, o.Code, t.NAME, t.POP, t.SNO, t.HID, r.HeadName, m.dat, m.EID, m.PRNO, v.PID, "
+                          "p.PName, p.Gender, v.Age, s.EmpName, v.admitted")
+        .arg(QLatin1String(kLayoutName));
 }
 
 // The ordered tests a result card can be printed for: those whose test has a card layout.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "stores/stockvalue.h"
 
@@ -16,18 +17,30 @@ QString keptSum(const char *column, bool perBatch) {
         .arg(QLatin1String(column), perBatch ? QStringLiteral(" and t.Batch = b.Batch and t.Batched = 1") : QString());
 }
 
-// The filter's rows as a condition on the table or alias given.
+// The filter's rows as a condition on the table or alias given. The codes are one list, which
+// the server looks up in its index at once; a list of alternatives it looks up one by one and
+// then tests each row found against every alternative, which a run over hundreds of rows (the
+// laboratory's daily chemicals) feels. Batches are found by their codes' list, then picked.
 db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
     db::Statement s{QStringLiteral("%1.IssID = ?").arg(alias), {filter.point}};
     if (filter.rows.isEmpty()) return s;
-    QStringList each;
+    QVariantList codes, batchCodes, batchPairs;
+    QStringList pairs;
     for (const PointRowFilter::Row &row : filter.rows) {
-        const bool oneBatch = filter.perBatch && row.batch;
-        each << (oneBatch ? QStringLiteral("(%1.Code = ? and %1.Batch = ?)").arg(alias) : QStringLiteral("%1.Code = ?").arg(alias));
-        s.params << row.code;
-        if (oneBatch) s.params << *row.batch;
+        if (filter.perBatch && row.batch) {
+            batchCodes << row.code;
+            batchPairs << row.code << *row.batch;
+            pairs << QStringLiteral("(%1.Code = ? and %1.Batch = ?)").arg(alias);
+        } else {
+            codes << row.code;
+        }
     }
-    s.sql += QStringLiteral(" and (") + each.join(QStringLiteral(" or ")) + u')';
+    QStringList either;
+    if (!codes.isEmpty()) either << QStringLiteral("%1.Code in (%2)").arg(alias, db::placeholders(codes.size()));
+    if (!pairs.isEmpty())
+        either << QStringLiteral("(%1.Code in (%2) and (%3))").arg(alias, db::placeholders(batchCodes.size()), pairs.join(QStringLiteral(" or ")));
+    s.sql += QStringLiteral(" and (") + either.join(QStringLiteral(" or ")) + u')';
+    s.params << codes << batchCodes << batchPairs;
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/db/dialect.h"
+#include "platform/db/statement.h"
 
 namespace stores {
 
@@ -57,15 +58,25 @@ void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perB
             s.sql += QStringLiteral("IssID = ? and ");
             s.params << point;
         }
-        QStringList each;
+        // Batches are found through their codes' list, which the server looks up in its index
+        // at once, and then picked: alternatives alone it looks up one by one and tests every
+        // row found against each, which hundreds of batches (the daily chemicals) feel.
+        QStringList pairs;
+        QVariantList codes, batches;
         qsizetype to = from;
         for (; to < rows.size() && rows[to].point == point; ++to) {
-            each << (perBatch ? QStringLiteral("(Code = ? and Batch = ?)") : QStringLiteral("?"));
-            s.params << rows[to].code;
-            if (perBatch) s.params << rows[to].batch;
+            codes << rows[to].code;
+            if (!perBatch) continue;
+            pairs << QStringLiteral("(Code = ? and Batch = ?)");
+            batches << rows[to].code << rows[to].batch;
         }
-        s.sql += (perBatch ? QStringLiteral("(") + each.join(QStringLiteral(" or ")) : QStringLiteral("Code in (") + each.join(QStringLiteral(", "))) +
-                 QStringLiteral(") order by ") + db::dialect::foldedText(backend, QStringLiteral("Code"));
+        s.sql += QStringLiteral("Code in (%1)").arg(db::placeholders(codes.size()));
+        s.params << codes;
+        if (perBatch) {
+            s.sql += QStringLiteral(" and (") + pairs.join(QStringLiteral(" or ")) + u')';
+            s.params << batches;
+        }
+        s.sql += QStringLiteral(" order by ") + db::dialect::foldedText(backend, QStringLiteral("Code"));
         if (perBatch) s.sql += QStringLiteral(", ") + db::dialect::foldedText(backend, QStringLiteral("Batch"));
         s.sql += db::dialect::lockRows(backend);
         db::Result r = c.query(s);

@@ -1,5 +1,9 @@
 #include "upkeep/postingrepair.h"
 
+#include <array>
+#include <optional>
+
+#include "frame/data/settingsstore.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
@@ -10,6 +14,7 @@
 #include "sales/saleinvoice.h"
 #include "stores/quantityprocs.h"
 #include "stores/stocklocks.h"
+#include "upkeep/inforows.h"
 
 namespace upkeep {
 
@@ -20,9 +25,11 @@ using Rows = QList<QVariantList>;
 bool exists(db::Connection &c, const QString &sql, const QVariantList &params) { return c.scalar(sql, params).toLongLong() > 0; }
 
 // Purchased batches without a main-store batch row: the first line of the batch gives the row.
-int repairPurchaseBatches(db::Connection &c) {
-    const Rows missing = c.query(QStringLiteral("select distinct p.CODE, p.Batch from Purchase p where p.CODE is not null and p.Batch is not null "
-                                                "and not exists (select 1 from BatchExpiry b where b.Code = p.CODE and b.Batch = p.Batch)"))
+int repairPurchaseBatches(db::Connection &c, qint64 afterCard) {
+    const Rows missing = c.query(QStringLiteral("select distinct p.CODE, p.Batch from Purchase p where p.Crd > ? and p.CODE is not null "
+                                                "and p.Batch is not null "
+                                                "and not exists (select 1 from BatchExpiry b where b.Code = p.CODE and b.Batch = p.Batch)"),
+                                 {afterCard})
                              .rows();
     int added = 0;
     for (const QVariantList &key : missing) {
@@ -48,11 +55,12 @@ int repairPurchaseBatches(db::Connection &c) {
 }
 
 // Issued batches without a batch row at the point they were issued to.
-int repairIssuedBatches(db::Connection &c) {
+int repairIssuedBatches(db::Connection &c, qint64 afterVoucher) {
     const Rows missing =
         c.query(QStringLiteral("select distinct m.IssID, d.Code, d.Batch from IssueDet d inner join IssueM m on m.IssNo = d.IssNo "
-                               "where m.IssID is not null and d.Code is not null and d.Batch is not null and not exists "
-                               "(select 1 from BatchExpIssued b where b.IssID = m.IssID and b.Code = d.Code and b.Batch = d.Batch)"))
+                               "where d.IssNo > ? and m.IssID is not null and d.Code is not null and d.Batch is not null and not exists "
+                               "(select 1 from BatchExpIssued b where b.IssID = m.IssID and b.Code = d.Code and b.Batch = d.Batch)"),
+                {afterVoucher})
             .rows();
     int added = 0;
     for (const QVariantList &key : missing) {
@@ -152,9 +160,10 @@ int journalLinesOf(db::Connection &c, const QString &token) {
 }
 
 // Sales whose token has no journal line at all get the pair the sale would have posted.
-int repairUnpostedSales(db::Connection &c, const RepairContext &context) {
-    const Rows missing = c.query(QStringLiteral("select m.RNDT from InvM m where m.RNDT is not null and "
-                                                "not exists (select 1 from AccTransactions t where t.RNDT = m.RNDT) order by m.InvNo"))
+int repairUnpostedSales(db::Connection &c, const RepairContext &context, qint64 afterInvoice) {
+    const Rows missing = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.RNDT is not null and "
+                                                "not exists (select 1 from AccTransactions t where t.RNDT = m.RNDT) order by m.InvNo"),
+                                 {afterInvoice})
                              .rows();
     int posted = 0;
     for (const QVariantList &key : missing) {
@@ -173,11 +182,12 @@ int repairUnpostedSales(db::Connection &c, const RepairContext &context) {
 }
 
 // Sales whose token carries one line of the pair get the other half, the twin of the one there.
-int repairHalfPostedSales(db::Connection &c, const RepairContext &context) {
+int repairHalfPostedSales(db::Connection &c, const RepairContext &context, qint64 afterInvoice) {
     // Driven from the invoices, each token's lines counted through the journal's token index:
     // the journal itself, many times larger, is never read whole.
-    const Rows halves = c.query(QStringLiteral("select m.RNDT from InvM m where m.RNDT is not null and "
-                                               "(select count(*) from AccTransactions t where t.RNDT = m.RNDT) = 1"))
+    const Rows halves = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.RNDT is not null and "
+                                               "(select count(*) from AccTransactions t where t.RNDT = m.RNDT) = 1"),
+                                {afterInvoice})
                             .rows();
     int posted = 0;
     for (const QVariantList &key : halves) {
@@ -202,16 +212,16 @@ int repairHalfPostedSales(db::Connection &c, const RepairContext &context) {
 
 // Journal lines of a sale that lost their invoice or PR number are given them back, so that
 // the sale's reports find them; nothing is posted again.
-int repairUnnumberedLines(db::Connection &c) {
-    c.execute(QStringLiteral("update InvM set DiscAmount = 0 where DiscAmount is null"));
+int repairUnnumberedLines(db::Connection &c, qint64 afterInvoice) {
+    c.execute(QStringLiteral("update InvM set DiscAmount = 0 where InvNo > ? and DiscAmount is null"), {afterInvoice});
     // The location is compared through coalesce so that the token's index is the one used: an
     // index on the location would read every sale line of the journal for each invoice.
     const QString differs =
         QStringLiteral("coalesce(t.LOC, 0) = ? and (coalesce(t.InvNo, 0) <> m.InvNo or coalesce(t.PRNo, '') <> coalesce(m.PRNO, ''))");
-    const Rows tokens = c.query(QStringLiteral("select m.RNDT from InvM m where m.RNDT is not null and exists "
+    const Rows tokens = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.RNDT is not null and exists "
                                                "(select 1 from AccTransactions t where t.RNDT = m.RNDT and %1)")
                                     .arg(differs),
-                                {frame::Loc::Sale})
+                                {afterInvoice, frame::Loc::Sale})
                             .rows();
     int changed = 0;
     for (const QVariantList &key : tokens) {
@@ -227,6 +237,39 @@ int repairUnnumberedLines(db::Connection &c) {
     return changed;
 }
 
+// The newest purchase card, issue voucher and invoice number, in that order.
+using Newest = std::array<qint64, 3>;
+
+Newest newestDocuments(db::Connection &c) {
+    const QVariantList row =
+        c.query(QStringLiteral("select (select max(Crd) from PurchM), (select max(IssNo) from IssueM), (select max(InvNo) from InvM)")).rows().value(0);
+    return {row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong()};
+}
+
+// What the last run read, as "card voucher invoice"; none before the first run.
+std::optional<Newest> checkedBefore(db::Connection &c) {
+    const QStringList parts = frame::SettingsStore(c).infoText(inforow::PostingChecked, "Valu").split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 3) return std::nullopt;
+    return Newest{parts[0].toLongLong(), parts[1].toLongLong(), parts[2].toLongLong()};
+}
+
+void keepChecked(db::Connection &c, const Newest &newest) {
+    frame::SettingsStore(c).keepInfo(inforow::PostingChecked, QStringLiteral("%1 %2 %3").arg(newest[0]).arg(newest[1]).arg(newest[2]),
+                                     QStringLiteral("Posting repair read up to"));
+}
+
+// The number after which each kind of document is read: the window below what the last run
+// read; from the start when nothing was read yet or a number is lower than it was (the
+// documents were cleared and numbered again).
+Newest readAfter(const std::optional<Newest> &before, const Newest &now, int window) {
+    Newest after{0, 0, 0};
+    if (!before) return after;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (now[i] < (*before)[i]) return Newest{0, 0, 0};
+    for (std::size_t i = 0; i < after.size(); ++i) after[i] = std::max<qint64>(0, (*before)[i] - window);
+    return after;
+}
+
 }  // namespace
 
 RepairReport mnuPosting_Click(db::Connection &connection, const RepairContext &context) {
@@ -234,11 +277,15 @@ RepairReport mnuPosting_Click(db::Connection &connection, const RepairContext &c
     db::SessionLock lock(connection, QStringLiteral("posting repair"));
     if (!lock.held()) return report;
     report.ran = true;
-    report.purchaseBatches = repairPurchaseBatches(connection);
-    report.issuedBatches = repairIssuedBatches(connection);
-    report.salesPosted = repairUnpostedSales(connection, context);
-    report.halvesPosted = repairHalfPostedSales(connection, context);
-    report.linesRenumbered = repairUnnumberedLines(connection);
+    // Read before the search: a document saved while it runs is after it and read next time.
+    const Newest newest = newestDocuments(connection);
+    const Newest after = readAfter(checkedBefore(connection), newest, context.recheckWindow);
+    report.purchaseBatches = repairPurchaseBatches(connection, after[0]);
+    report.issuedBatches = repairIssuedBatches(connection, after[1]);
+    report.salesPosted = repairUnpostedSales(connection, context, after[2]);
+    report.halvesPosted = repairHalfPostedSales(connection, context, after[2]);
+    report.linesRenumbered = repairUnnumberedLines(connection, after[2]);
+    keepChecked(connection, newest);
     return report;
 }
 

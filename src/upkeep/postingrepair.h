@@ -8,13 +8,18 @@
 //
 // One repair at a time across desks (a session lock); the search for damage only reads, and
 // each fix is a short transaction that checks again that its rows are still missing, so a desk
-// saving meanwhile is held up for one fix at most.
+// saving meanwhile is held up for one fix at most. The newest purchase card, issue and invoice
+// read are kept (Info 43), and a run reads the documents after them and the last
+// `recheckWindow` numbers before: a number taken by a desk whose save commits after a later
+// one's is still read by the next run. The first run, and one after the numbers were started
+// again, reads every document.
 #include "platform/db/connection.h"
 
 namespace upkeep {
 
 struct RepairContext {
     int accountPeriod = 0;  // the journal's period for the lines the repair posts
+    int recheckWindow = 100;  // document numbers read again below the newest one read before
 };
 
 struct RepairReport {

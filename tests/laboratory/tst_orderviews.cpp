@@ -94,7 +94,9 @@ private slots:
     }
 
     // One row per ordered test, however many result lines it has; a test printed once counts.
+    // Lines whose order was removed belong to no order and are not listed.
     void orderedTests() {
+        conn().execute("insert into LabTest (InvNo, SNO, TSNO, Code, HSNO, DSNO, Result, Prints) values (9, 1, 20, 'SUG', 1, 1, '90', 0)");
         const QStringList columns{"InvNo", "SNO", "Code", "NAME", "POP", "RType", "Prints", "PName", "Gender", "EmpName", "EID", "PRNo", "Admitted"};
         QCOMPARE(rowsOf("select * from QTestInvGroup order by InvNo, SNO", columns),
                  QStringList({"1|1|CBC|Blood count|A|Single|1|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",

@@ -53,6 +53,18 @@ void journalLine(const QString &token, int title, int ref, int dr, int cr, const
                    {title, ref, token, SaleDay, SaleTime, dr, cr, prNo, invNo});
 }
 
+// A sale of 90 under the given invoice number, as a desk saves it: posted in full, or (posted
+// false) left without its journal lines.
+void numberedSale(qint64 number, bool posted) {
+    const QString token = QStringLiteral("N%1").arg(number);
+    conn().execute("insert into InvM (InvNo, RNDT, dat, InvTime, PID, PRNO, DiscAmount, Net, UID, Total) values (?, ?, ?, ?, 77, '202412-00001', 10, 90, 5, 100)",
+                   {number, token, SaleDay, SaleTime});
+    conn().execute("insert into Invoice (sno, InvNo, RNDT, Code, Name, Batch, Qty, Net) values (1, ?, ?, 'A', 'Item', 'B1', 1, 100)", {number, token});
+    if (!posted) return;
+    journalLine(token, 107, 108, 90, 0, number, "202412-00001");
+    journalLine(token, 108, 107, 0, 90, number, "202412-00001");
+}
+
 enum class Damage { PurchaseBatchMissing, IssuedBatchAtOtherPoint, SaleWithoutLines, SaleWithOneHalf, LinesWithoutNumbers };
 
 // What a whole-store fingerprint of the repaired rows reads, to see that a second run writes nothing.
@@ -140,6 +152,36 @@ private slots:
         const upkeep::RepairReport second = upkeep::mnuPosting_Click(conn(), {.accountPeriod = 3});
         QCOMPARE(second.total(), 0);
         QCOMPARE(repairedRows(), after);
+    }
+
+    // A run reads the invoices after the newest one the last run read and a window of numbers
+    // before it: a sale whose number was taken before that run but whose save committed after
+    // it is still posted; older invoices are not read again, unless the numbers started again.
+    void aRunReadsWhatIsNewAndTheWindowBefore_data() {
+        QTest::addColumn<bool>("cleared");  // the invoices deleted after the first run, numbering from 1 again
+        QTest::addColumn<int>("number");    // the unposted sale's invoice number, saved after the first run
+        QTest::addColumn<int>("posted");
+        QTest::newRow("numbered after the newest read") << false << 25 << 1;
+        QTest::newRow("numbered before it, saved late") << false << 18 << 1;
+        QTest::newRow("numbered below the window") << false << 5 << 0;
+        QTest::newRow("numbers started again") << true << 1 << 1;
+    }
+    void aRunReadsWhatIsNewAndTheWindowBefore() {
+        QFETCH(bool, cleared);
+        QFETCH(int, number);
+        QFETCH(int, posted);
+        for (int n = 1; n <= 20; ++n)
+            if (n != number) numberedSale(n, true);
+        const upkeep::RepairContext context{.accountPeriod = 3, .recheckWindow = 5};
+        QCOMPARE(upkeep::mnuPosting_Click(conn(), context).total(), 0);
+        if (cleared) {
+            conn().execute("delete from AccTransactions");
+            conn().execute("delete from Invoice");
+            conn().execute("delete from InvM");
+        }
+        numberedSale(number, false);
+        QCOMPARE(upkeep::mnuPosting_Click(conn(), context).salesPosted, posted);
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where RNDT = ?", {QStringLiteral("N%1").arg(number)}).toInt(), 2 * posted);
     }
 
     // The session of a sale without its own ledger session is the reception session open at

@@ -591,7 +591,9 @@ private:
         const int pageIndex = int(m_doc.pages.size()) - 1;
         for (Primitive &p : band.items) {
             p.rect.translate(x, y);
-            for (QRectF &b : p.bars) b.translate(x, y);
+            // Walking an empty list for writing gives it storage of its own: only bar codes have bars.
+            if (!p.bars.isEmpty())
+                for (QRectF &b : p.bars) b.translate(x, y);
             if (p.kind == Primitive::Kind::Text && p.text.contains(u'{')) {
                 p.text.replace(QLatin1String("{page}"), QString::number(pageNumber));
                 if (p.text.contains(QLatin1String("{pages}"))) m_needsPageCount.emplace_back(pageIndex, int(m_current->items.size()));
