@@ -126,8 +126,12 @@ ChargeDocument SpecialDiagStore::document(const DiagnosticVisit &visit) {
 }
 
 void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {
+    c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {computer, workDesk(desk)});
+    copyDiagnosticLines(computer, desk, prNo, c);
+}
+
+void copyDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {
     const int work = workDesk(desk);
-    c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {computer, work});
     // Every row of the visit, titled or not: a row left out here would read at the next save as
     // one added at another desk.
     c.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, CompN, Desk, SvSNO, ID, TmpRNDT, ACTNo, AccTitle, Details, "

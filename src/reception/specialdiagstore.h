@@ -79,5 +79,7 @@ private:
 // The desk's special-diagnostic work lines again from the visit's ledger rows, on the caller's
 // transaction: what the load and every save of them leave.
 void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &connection);
+// The same copy into work lines already emptied (the visit's load clears every work table first).
+void copyDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &connection);
 
 }  // namespace reception

@@ -90,7 +90,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                              "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "
                              "from PAccount a left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ?"),
               {m_computer, prNo, frame::Loc::OpdConsultation});
-    reloadDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, c);
+    copyDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, c);  // clear() above emptied them
     c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                              "SnID, Prints, TmpRNDT, SecID, Btch) "
                              "select row_number() over (order by a.RefNO, a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, a.CODE, "
