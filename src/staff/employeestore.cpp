@@ -48,7 +48,7 @@ std::optional<Employee> EmployeeStore::load(qint64 eid) {
     e.contact = text("ContactNo2");
     e.academic = text("Academic");
     e.professional = text("Prof");
-    e.specialization = text("Specs");
+    e.specialization = text("Speciality");
     e.address = text("Address");
     e.remarks = text("Remarks");
     e.payScale = text("BPS");
@@ -103,14 +103,14 @@ qint64 EmployeeStore::save(const Employee &typed) {
     qint64 eid = e.eid;
     if (eid > 0 && exists(eid)) {
         m_connection.execute(QStringLiteral("update Staff set AccTID = 137, EmpName = ?, Fname = ?, CNIC = ?, Gender = ?, DOB = ?,"
-                                            " ContactNo1 = ?, ContactNo2 = ?, Academic = ?, Prof = ?, Specs = ?, Address = ?,"
+                                            " ContactNo1 = ?, ContactNo2 = ?, Academic = ?, Prof = ?, Speciality = ?, Address = ?,"
                                             " Remarks = ?, BPS = ?, DgID = ?, DepID = ?, CID = ?, TypID = ?, DtyID = ?,"
                                             " isConsultant = ?, DOH = ?, DutyRemarks = ?, CFee = ? where EID = ?"),
                              QVariantList(values) << eid);
     } else {
         eid = m_connection.insertReturningKey(
             QStringLiteral("insert into Staff (act, AccTID, EmpName, Fname, CNIC, Gender, DOB, ContactNo1, ContactNo2, Academic,"
-                           " Prof, Specs, Address, Remarks, BPS, DgID, DepID, CID, TypID, DtyID, isConsultant, DOH, DutyRemarks,"
+                           " Prof, Speciality, Address, Remarks, BPS, DgID, DepID, CID, TypID, DtyID, isConsultant, DOH, DutyRemarks,"
                            " CFee) values (1, 137, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             values, QStringLiteral("EID"));
     }
@@ -215,7 +215,7 @@ reports::ReportRequest EmployeeStore::employeeReport(qint64 eid, const QDate &to
     reports::ReportRequest request{
         reports::rptEmpMain(),
         {QStringLiteral("select EID, EmpName, Fname as FName, Gender, CNIC, BPS, DOB, DOH, ContactNo1, ContactNo2, Designation,"
-                        " DepName, CategName, DutyName, Academic, Prof, Specs, DODep, Remarks, DepartureRem,"
+                        " DepName, CategName, DutyName, Academic, Prof, Speciality, DODep, Remarks, DepartureRem,"
                         " case when act = 0 then 'No' else 'Yes' end as Stat, Address from QStaffMain where EID = ?"),
          {eid}},
         {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + today.toString(QStringLiteral("dd-MMM-yyyy"))}}};

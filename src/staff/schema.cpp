@@ -38,7 +38,7 @@ void declareTables(db::Schema &schema) {
         .column("ContactNo2", Type::Text, 30).defaultValue(QStringLiteral("00000"))
         .column("Academic", Type::Text, width::Name).defaultValue(QStringLiteral("."))
         .column("Prof", Type::Text, width::Name).defaultValue(QStringLiteral("."))
-        .column("Specs", Type::Text, width::Name).defaultValue(QStringLiteral(".")).formerlyNamed("Speciality")
+        .column("Speciality", Type::Text, width::Name).defaultValue(QStringLiteral(".")).formerlyNamed("Specs")
         .column("Address", Type::Text, LineLength).defaultValue(QStringLiteral("."))
         .column("Remarks", Type::Text, LineLength).defaultValue(QStringLiteral("."))
         .column("BPS", Type::Text, 5)

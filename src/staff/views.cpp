@@ -21,7 +21,7 @@ void declareViews(db::Schema &schema) {
     // PContactNo holds both numbers, so a typed part of either finds the employee.
     schema.view(QStringLiteral("QStaffMain"),
                 QStringLiteral("select s.EID, s.EmpName, s.Fname, s.CNIC, s.Gender, s.DOB, s.ContactNo1, s.ContactNo2,"
-                               " s.Academic, s.Prof, s.Specs, s.Address, s.Remarks, s.CFee, s.BPS,"
+                               " s.Academic, s.Prof, s.Speciality, s.Address, s.Remarks, s.CFee, s.BPS,"
                                " s.DgID, dg.Designation, s.DepID, dp.DepName, s.CID, sc.CategName, s.TypID, st.TypeName,"
                                " s.DtyID, dt.DutyName, s.isConsultant, s.DOH, s.DutyRemarks, s.act, s.DODep, s.DepartureRem,"
                                " coalesce(s.ContactNo1, '') || ' ' || coalesce(s.ContactNo2, '') as PContactNo") +

@@ -74,7 +74,7 @@ private slots:
         e.fee = db::Money::fromUnits(1500);
         const qint64 eid = EmployeeStore().save(e);
         QCOMPARE(eid, 1);
-        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Specs, Address, Remarks, DutyRemarks, AccTID, act"),
+        QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Speciality, Address, Remarks, DutyRemarks, AccTID, act"),
                  QString("Amina|00000-0000000-0|00000|00000|.|.|.|.|.|.|137|1"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), fee);
         QCOMPARE(conn().scalar("select isConsultant from Staff where EID = ?", {eid}).toInt(), consultant ? 1 : 0);
@@ -340,22 +340,23 @@ private slots:
         QCOMPARE(numbers.join(u','), found);
     }
 
-    // A database an older build made keeps the specialisation as "Speciality": the upgrade at
-    // login renames it, and the register and its view read what it held.
+    // A database the first builds made keeps the specialisation under their shorter name: the
+    // upgrade at login renames it, and the register and its view read what it held.
     void anOlderSpecialisationColumnIsRenamedWithItsValues() {
+        const QString olderName = QStringLiteral("Specs");
         const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
-        conn().executeDirect("ALTER TABLE Staff RENAME COLUMN Specs TO Speciality");
-        conn().execute("update Staff set Speciality = 'Cardiology' where EID = ?", {eid});
-        QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{"Staff.Specs"});
+        conn().executeDirect(QStringLiteral("ALTER TABLE Staff RENAME COLUMN Speciality TO %1").arg(olderName));
+        conn().execute(QStringLiteral("update Staff set %1 = 'Cardiology' where EID = ?").arg(olderName), {eid});
+        QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{"Staff.Speciality"});
         QStringList columns;
         for (const QString &c : db::existingColumns(conn(), "Staff")) columns << c.toLower();
-        QVERIFY(columns.contains("specs"));
-        QVERIFY(!columns.contains("speciality"));
+        QVERIFY(columns.contains("speciality"));
+        QVERIFY(!columns.contains(olderName.toLower()));
         QCOMPARE(EmployeeStore().load(eid)->specialization, QStringLiteral("Cardiology"));
-        QCOMPARE(conn().scalar("select Specs from QStaffMain where EID = ?", {eid}).toString(), QStringLiteral("Cardiology"));
+        QCOMPARE(conn().scalar("select Speciality from QStaffMain where EID = ?", {eid}).toString(), QStringLiteral("Cardiology"));
         // Run again, as the next login does: nothing left to rename.
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{});
-        QCOMPARE(storedRow(eid, "Specs"), QStringLiteral("Cardiology"));
+        QCOMPARE(storedRow(eid, "Speciality"), QStringLiteral("Cardiology"));
     }
 
     // Every employee shows in the register's views, a missing master leaving his name empty.
