@@ -17,7 +17,7 @@ void AdmissionAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
     c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, AdmissionDesk});
     c.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, AdmissionDesk});
     if (mode != 0) {
-        loadDiagnostics(prNo);
+        reception::copyDiagnosticLines(m_computer, reception::ChargeDesk::Admission, prNo, c);  // emptied just above
         c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, CompN, Desk, ActNO, Code, AccTitle, Price, Disc, Net, TSNO, "
                                  "SnID, Prints, TmpRNDT, SecID, Btch, InvNo) "
                                  "select row_number() over (order by a.SNO), a.PRNO, cast(? as varchar(50)), cast(? as integer), a.ActNo, "
@@ -27,10 +27,6 @@ void AdmissionAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                   {m_computer, AdmissionDesk, prNo, frame::Loc::AdmissionLaboratory, labNo});
     }
     tx.commit();
-}
-
-void AdmissionAccount::loadDiagnostics(const QString &prNo) {
-    reception::reloadDiagnosticLines(m_computer, reception::ChargeDesk::Admission, prNo, m_connection);
 }
 
 QString AdmissionAccount::laboratoryToken(const QString &prNo) {

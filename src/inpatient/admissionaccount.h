@@ -24,8 +24,6 @@ public:
     // special diagnostics and the tests of laboratory order labNo from its ledger rows (rows
     // whose account has no title are not read). One transaction.
     void LoadAccount(int mode, const QString &prNo, int labNo);
-    // The special-diagnostic lines again from the ledger (on the caller's transaction).
-    void loadDiagnostics(const QString &prNo);
 
     // The voucher token of the PR number's laboratory journal rows; blank when it has none.
     QString laboratoryToken(const QString &prNo);

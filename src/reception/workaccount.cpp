@@ -102,8 +102,6 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
     return tokens;
 }
 
-void WorkAccount::reloadDiagnostics(const QString &prNo) { reloadDiagnosticLines(m_computer, ChargeDesk::Reception, prNo, m_connection); }
-
 void WorkAccount::applyConsultantFee(const QString &prNo, db::Money fee) {
     db::Connection &c = m_connection;
     db::Transaction tx(c);

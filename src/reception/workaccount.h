@@ -33,9 +33,6 @@ public:
     // the laboratory lines of order labNo only; gives the tokens recovered from the journal,
     // fresh ones where the visit has none.
     VisitTokens LoadAccount(int mode, const QString &prNo, int labNo);
-    // The special-diagnostic lines again from the visit's ledger rows of code 7, as the load
-    // makes them (on the caller's transaction when there is one).
-    void reloadDiagnostics(const QString &prNo);
     // Empties this workstation's reception work lines.
     void clear();
     // The consultation lines of a new visit follow its PR number when the number shown at the
