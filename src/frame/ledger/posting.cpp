@@ -211,18 +211,6 @@ void AddOpeningBalance(const TransactionParams &line, db::Connection &connection
     insertLine(line, connection);
 }
 
-void UpdateTransactions(const TransactionParams &line, db::Connection &connection) {
-    db::Transaction tx(connection);
-    updateByLineToken(line, connection);
-    tx.commit();
-}
-
-void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection) {
-    db::Transaction tx(connection);
-    updateByVisitLine(line, connection);
-    tx.commit();
-}
-
 void AddTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, insertLine); }
 
 void UpdateTransactions(const TransactionPair &pair, db::Connection &connection) {

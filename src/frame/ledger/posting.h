@@ -87,22 +87,20 @@ void AddTransactions(const QList<TransactionParams> &lines, db::Connection &conn
 void AddMissingHalf(const TransactionParams &line, db::Connection &connection = db::mainConnection());
 // Appends an opening balance: one side of one line, against no other title.
 void AddOpeningBalance(const TransactionParams &line, db::Connection &connection = db::mainConnection());
-// Afterwards exactly one line carries this line token (TmpRND) and title (AccTD), with all
-// the other values of the call: rewritten when present, appended when not. A placeholder
-// token ("..", "...", empty) names no charge line and is refused before anything is written.
-void UpdateTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
-// Afterwards exactly one line carries this PR number, location, serial (RSN), title and voucher
-// token (RND): the consultation lines of a visit, whose line token is a placeholder. Lines of
-// another voucher token (a deleted visit's voided lines under the same PR number) stay as they
-// are. A placeholder PR number ("0", "00", "000", empty) names no visit and is refused before
-// anything is written.
-void UpdatePatTransactions(const TransactionParams &line, db::Connection &connection = db::mainConnection());
-
-// The same for a pair, both lines in one transaction. A pair whose sides do not balance
-// (DR of the debit line equal to CR of the credit line, the other sides 0) is refused
-// (UnbalancedPosting) before anything is written. A pair written by its line token is the token's only pair:
-// lines of the token under any other title (the charge as saved before under another test
-// or head) are voided in the same transaction, as a removed charge is.
+// A rewritten pair: afterwards exactly one line carries each line's line token (TmpRND) and
+// title (AccTD), with all the other values of the call; rewritten when present, appended when
+// not. A placeholder token ("..", "...", empty) names no charge line and is refused before
+// anything is written. The visit form (UpdatePatTransactions) keys each line by PR number,
+// location, serial (RSN), title and voucher token (RND) instead: the consultation lines of a
+// visit, whose line token is a placeholder; lines of another voucher token (a deleted visit's
+// voided lines under the same PR number) stay as they are, and a placeholder PR number ("0",
+// "00", "000", empty) is refused. Only pairs are rewritten, so a rewrite cannot leave the
+// journal out of balance.
+// Both lines go in one transaction. A pair whose sides do not balance (DR of the debit line
+// equal to CR of the credit line, the other sides 0) is refused (UnbalancedPosting) before
+// anything is written. A pair written by its line token is the token's only pair: lines of
+// the token under any other title (the charge as saved before under another test or head) are
+// voided in the same transaction, as a removed charge is.
 void AddTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 void UpdateTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());

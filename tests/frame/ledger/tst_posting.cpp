@@ -349,19 +349,17 @@ private slots:
     // them would rewrite (and fold away) every voucher line, so it is refused untouched.
     void rewriteRefusesPlaceholderKeys_data() {
         QTest::addColumn<Procedure>("procedure");
-        QTest::addColumn<bool>("pair");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("prNo");
-        QTest::newRow("charge pair, two dots") << Procedure::Update << true << ".." << "202405-00123";
-        QTest::newRow("charge pair, three dots") << Procedure::Update << true << "..." << "202405-00123";
-        QTest::newRow("charge line, empty token") << Procedure::Update << false << "" << "202405-00123";
-        QTest::newRow("visit pair, PR number 00") << Procedure::UpdatePat << true << "..." << "00";
-        QTest::newRow("visit pair, PR number 000") << Procedure::UpdatePat << true << "..." << "000";
-        QTest::newRow("visit line, PR number 0") << Procedure::UpdatePat << false << "..." << "0";
+        QTest::newRow("charge pair, two dots") << Procedure::Update << ".." << "202405-00123";
+        QTest::newRow("charge pair, three dots") << Procedure::Update << "..." << "202405-00123";
+        QTest::newRow("charge pair, empty token") << Procedure::Update << "" << "202405-00123";
+        QTest::newRow("visit pair, PR number 00") << Procedure::UpdatePat << "..." << "00";
+        QTest::newRow("visit pair, PR number 000") << Procedure::UpdatePat << "..." << "000";
+        QTest::newRow("visit pair, PR number 0") << Procedure::UpdatePat << "..." << "0";
     }
     void rewriteRefusesPlaceholderKeys() {
         QFETCH(Procedure, procedure);
-        QFETCH(bool, pair);
         QFETCH(QString, token);
         QFETCH(QString, prNo);
         // Two general vouchers, as the voucher screen posts them.
@@ -375,13 +373,7 @@ private slots:
         TransactionParams p = chargeLine(token, 0, prNo);
         p.LC = procedure == Procedure::UpdatePat ? frame::Loc::GeneralVoucher : frame::Loc::OpdLaboratory;
         const TransactionPair charge = frame::makePair(p, frame::CashAccount, frame::LabTestsAccount, db::Money::fromUnits(50));
-        if (pair) {
-            QVERIFY_THROWS_EXCEPTION(db::Error, post(procedure, charge));
-        } else if (procedure == Procedure::Update) {
-            QVERIFY_THROWS_EXCEPTION(db::Error, frame::UpdateTransactions(charge.debit));
-        } else {
-            QVERIFY_THROWS_EXCEPTION(db::Error, frame::UpdatePatTransactions(charge.debit));
-        }
+        QVERIFY_THROWS_EXCEPTION(db::Error, post(procedure, charge));
         QVERIFY(!db::mainConnection().inTransaction());
         const QList<Line> lines = linesOf("1 = 1", {});
         QCOMPARE(lines.size(), 4);
