@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "reception/visitnumbers.h"
 #include "reception/screens/otherchargestab.h"
 #include "support/columnholds.h"
@@ -36,7 +36,7 @@ void enterCharge(reception::frmPatient *w, const QString &code, const QString &d
 
 // Column k of the listed lines (SNO 1, Dated 2, Code 4, AccTitle 5, Disc 7, Net 8, OPRNDT 11).
 QStringList listed(reception::frmPatient *w, int k) {
-    auto *grid = child<frame::FlexGrid>(w, "MSExL");
+    auto *grid = child<frame::GridView>(w, "MSExL");
     QStringList cells;
     for (int row = 1; row < grid->Rows(); ++row) cells << grid->TextMatrix(row, k);
     return cells;
@@ -49,7 +49,7 @@ QStringList amounts(reception::frmPatient *w, int k) {
     return cells;
 }
 
-void chooseLine(reception::frmPatient *w, int row) { child<frame::FlexGrid>(w, "MSExL")->setRow(row); }
+void chooseLine(reception::frmPatient *w, int row) { child<frame::GridView>(w, "MSExL")->setRow(row); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ private slots:
     void theDateAndPrNumberShowWhole() {
         auto w = visitOnTab();
         enterCharge(w.get(), "12");
-        auto *grid = child<frame::FlexGrid>(w.get(), "MSExL");
+        auto *grid = child<frame::GridView>(w.get(), "MSExL");
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(0, 2).toUpper(), QString("DATED"));
@@ -132,7 +132,7 @@ private slots:
         auto w = visitOnTab();
         type(w.get(), "Text32", "dress");
         QTest::keyClick(child<QLineEdit>(w.get(), "Text32"), Qt::Key_Return);
-        auto *pick = child<frame::FlexGrid>(w.get(), "MSExp");
+        auto *pick = child<frame::GridView>(w.get(), "MSExp");
         QVERIFY(pick->isVisible());
         QCOMPARE(pick->Rows(), 3);
         pick->setRow(2);

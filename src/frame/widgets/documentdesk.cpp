@@ -112,7 +112,7 @@ void DocumentDesk::ClearAll() {
 void DocumentDesk::Save() {
     guard([&] {
         const DeskSaveStep step = m_policy.saveSequence([this] {
-            return ui::question(m_settings.saveQuestion, m_settings.saveTitle) == ui::Answer::Yes;
+            return m_settings.saveQuestion.isEmpty() || ui::question(m_settings.saveQuestion, m_settings.saveTitle) == ui::Answer::Yes;
         });
         switch (step.kind) {
         case DeskSaveStep::Kind::Declined:

@@ -70,7 +70,7 @@ struct DeskSettings {
     QString unsavedText = QStringLiteral("N");
     QString savedColour = QStringLiteral("#008000");
     QString unsavedColour = QStringLiteral("#FF0000");
-    QString saveQuestion = QStringLiteral("Do you want to save these records?");
+    QString saveQuestion = QStringLiteral("Do you want to save these records?");  // empty: Save asks nothing
     QString saveTitle = QStringLiteral("Accounts");
     // Asked (No as default) before Restore Unsaved replaces unsaved lines.
     QString restoreQuestion;
