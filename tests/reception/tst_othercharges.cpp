@@ -257,6 +257,59 @@ private slots:
         QCOMPARE(listed(w.get(), 11), tokens);
     }
 
+    // The visit loaded again lists the lines as saved, under their tokens, and shows their total;
+    // a line removed there and saved loses its row and its journal pair.
+    void aReloadedVisitShowsItsSavedLines() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "11", "20");
+        enterCharge(w.get(), "12");
+        click(w.get(), "WB10");
+        const QStringList tokens = listed(w.get(), 11);
+
+        w = desk().loadNewest();
+        chargetabs::showTab(w.get(), " OPD General Exp.");
+        QCOMPARE(listed(w.get(), 1), (QStringList{"1", "2"}));
+        QCOMPARE(listed(w.get(), 5), (QStringList{"Dressing", "Injection"}));
+        QCOMPARE(amounts(w.get(), 7), (QStringList{"20.00", "0.00"}));
+        QCOMPARE(listed(w.get(), 11), tokens);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("230"));
+        QVERIFY(!child<QPushButton>(w.get(), "WB10")->isEnabled());
+
+        chooseLine(w.get(), 1);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB9");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("50"));
+        click(w.get(), "WB10");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 1);
+        QCOMPARE(conn().scalar("select TmpRNDT from PAccount where LOC = 17").toString(), tokens[1]);
+        QCOMPARE(testsupport::postings("RNDT = ? and DR + CR <> 0", {tokens[0]}, {"AccTID"}), QStringList{});
+        QCOMPARE(testsupport::postings("RNDT = ? and DR + CR <> 0", {tokens[1]}, {"AccTID"}), (QStringList{"107", "119"}));
+        w = desk().loadNewest();
+        QCOMPARE(listed(w.get(), 5), QStringList{"Injection"});
+        QCOMPARE(listed(w.get(), 1), QStringList{"1"});
+    }
+
+    // A line added after a save is the only one the next save adds: the saved lines keep their
+    // rows and tokens.
+    void aSecondSaveAddsOnlyTheNewLine() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "12");
+        click(w.get(), "WB10");
+        const QString first = listed(w.get(), 11).first();
+        QCOMPARE(first.size(), 20);
+        enterCharge(w.get(), "13", "100");
+        QVERIFY(child<QPushButton>(w.get(), "WB10")->isEnabled());
+        click(w.get(), "WB10");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
+        QCOMPARE(listed(w.get(), 11).first(), first);
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17 and TmpRNDT = ?", {first}).toInt(), 1);
+        QCOMPARE(testsupport::postings("LOC = 17 and DR + CR <> 0", {}, {"AccTID", "DR"}),
+                 (QStringList{"107|50.00", "119|0.00", "107|200.00", "119|0.00"}));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("250"));
+    }
+
     // A line of an earlier session can neither be taken back nor deleted.
     void aPreviousSessionsLine_data() {
         QTest::addColumn<QString>("button");
