@@ -1,7 +1,7 @@
 #pragma once
 // The one desk of a visit's or a stay's charges: the reception's other charges, laboratory tests
-// and special diagnostics, and the admission desk's general charges, laboratory tests and
-// special diagnostics. The lines are typed (frame::EntryLines<ChargeLine>), the total is theirs,
+// and diagnostics, and the admission desk's general charges, laboratory tests and diagnostics.
+// The lines are typed (frame::EntryLines<ChargeLine>), the total is theirs,
 // the item look-up is a frame::ItemPicker over the kind's price list, and the sequences are a
 // frame::DocumentDesk's. Its save is reception::saveCharges with the context built here, at the
 // screen's edge; the tokens of new lines are drawn by that save and taken back into the lines.
