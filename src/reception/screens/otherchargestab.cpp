@@ -1,5 +1,7 @@
 #include "reception/screens/otherchargestab.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,7 +45,7 @@ enum Column { Account, Serial, Dated, PrNo, Code, Title, Amount, Disc, Net, Sess
 // about, and a line of a closed session neither taken back nor removed.
 class OtherChargesPolicy final : public GeneralChargesPolicy {
 public:
-    OtherChargesPolicy(OtherChargesTab &tab)
+    explicit OtherChargesPolicy(OtherChargesTab &tab)
         : GeneralChargesPolicy(tab, parts(tab),
                                {.code = tab.code, .name = tab.chargeName, .rate = tab.rate, .discount = tab.discount, .net = tab.net},
                                [] { return hasRight(Right::ReceptionEdit); }),
@@ -105,7 +107,7 @@ public:
     }
 
 private:
-    ChargeDeskParts parts(OtherChargesTab &tab) {
+    static ChargeDeskParts parts(OtherChargesTab &tab) {
         const auto prNo = [&tab](const ChargeLine &) { return QVariant(tab.m_host.visit().prNo); };
         frame::DeskSettings settings;
         settings.saveQuestion.clear();
