@@ -319,15 +319,20 @@ void BM_SpecialDiagSave(benchmark::State &state) {
 void BM_OtherChargeSave(benchmark::State &state) {
     ensureData();
     seedChargeLists();
-    reception::OtherChargeStore store(QStringLiteral("BENCH"));
     qint64 i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString prNo = someVisit(++i);
-        for (int code = 1; code <= 3; ++code)
-            store.storeLine(prNo, {0, code, QStringLiteral("Charge %1").arg(code), db::Money::fromUnits(100), {}}, 1, QDate::currentDate());
+        reception::ChargeDocument document =
+            reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::General, prNo, {}, 1);
+        for (int code = 1; code <= 3; ++code) {
+            reception::ChargeLine line = reception::otherChargeLine(prNo, {.code = code, .name = QStringLiteral("Charge %1").arg(code)},
+                                                                    db::Money::fromUnits(100), {}, QDate::currentDate());
+            line.serial = line.refNo = code;
+            document.lines << line;
+        }
         state.ResumeTiming();
-        benchmark::DoNotOptimize(reception::saveCharges(store.document(prNo, 1), frame::SaveContext::fromSession(), conn()));
+        benchmark::DoNotOptimize(reception::saveCharges(document, frame::SaveContext::fromSession(), conn()));
     }
 }
 

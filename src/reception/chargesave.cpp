@@ -208,7 +208,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     if (orderEmptied) removeLabOrder(d, c);
     if (d.kind == ChargeKind::Diagnostics) reloadDiagnosticLines(ctx.desk, d.desk, d.prNo, c);
 
-    SavedCharges saved{d.voucherToken, {}, orderEmptied ? 0 : d.labNo};
+    SavedCharges saved{d.voucherToken, {}, orderEmptied ? 0 : d.labNo, session};
     for (const ChargeLine &line : d.lines) saved.lineTokens << line.token;
     tx.commit();
     return saved;

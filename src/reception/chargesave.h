@@ -8,6 +8,7 @@
 //   reception::ChargeDocument doc = reception::chargeDocument(ChargeDesk::Reception, ChargeKind::Diagnostics);
 //   doc.prNo = prNo; doc.voucherToken = token; doc.lines = lines; doc.removedTokens = removed;
 //   const auto outcome = reception::saveCharges(doc, frame::SaveContext::fromSession(), db::mainConnection());
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,7 @@ struct ChargeLine {
     int prints = 0;
     int tsno = 0;           // a laboratory test's catalogue number (its result lines)
     bool stored = false;    // loaded from its ledger row (not added since the load)
+    QDate day;              // the day it was charged, as shown; a new line's row takes the save's day
     db::Money net() const { return price - discount; }
 };
 
@@ -88,6 +90,7 @@ struct SavedCharges {
     QString voucherToken;
     QStringList lineTokens;  // the document's lines' tokens, in line order (as a laboratory order renumbered them)
     int labNo = 0;           // the laboratory order; 0 when the save left none (an emptied order)
+    int session = 0;         // the cash session the new lines were charged in (0: none open)
 };
 
 // Refusal when another desk changed the same charges since this desk loaded them.

@@ -47,6 +47,10 @@ db::Statement GeneralChargeList::pickList(const QString &text) const {
     return search(QStringLiteral("select SNO, AccTID, ExpName, account_title, Amount, Edt"), text);
 }
 
+db::Statement GeneralChargeList::picks(const QString &text) const {
+    return search(QStringLiteral("select AccTID, SNO as Code, ExpName as Name, account_title, Amount, Edt"), text);
+}
+
 std::optional<GeneralCharge> GeneralChargeList::charge(int code) {
     db::Result r = m_connection.query(ChargeColumns + matching(QStringLiteral("SNO = ?")), values({code}));
     if (!r.next()) return std::nullopt;

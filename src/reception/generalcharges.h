@@ -34,6 +34,8 @@ public:
     QList<GeneralCharge> find(const QString &text);
     // The same rows as the pick list shows them: SNO, AccTID, ExpName, account_title, Amount, Edt.
     db::Statement pickList(const QString &text) const;
+    // The rows a charge desk's picker reads: AccTID, Code, Name, account_title, Amount, Edt.
+    db::Statement picks(const QString &text) const;
     std::optional<GeneralCharge> charge(int code);
 
 private:

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "reception/visitnumbers.h"
 #include "reception/screens/otherchargestab.h"
 #include "support/columnholds.h"
@@ -36,7 +36,7 @@ void enterCharge(reception::frmPatient *w, const QString &code, const QString &d
 
 // Column k of the listed lines (SNO 1, Dated 2, Code 4, AccTitle 5, Disc 7, Net 8, OPRNDT 11).
 QStringList listed(reception::frmPatient *w, int k) {
-    auto *grid = child<frame::FlexGrid>(w, "MSExL");
+    auto *grid = child<frame::GridView>(w, "MSExL");
     QStringList cells;
     for (int row = 1; row < grid->Rows(); ++row) cells << grid->TextMatrix(row, k);
     return cells;
@@ -49,7 +49,7 @@ QStringList amounts(reception::frmPatient *w, int k) {
     return cells;
 }
 
-void chooseLine(reception::frmPatient *w, int row) { child<frame::FlexGrid>(w, "MSExL")->setRow(row); }
+void chooseLine(reception::frmPatient *w, int row) { child<frame::GridView>(w, "MSExL")->setRow(row); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ private slots:
     void theDateAndPrNumberShowWhole() {
         auto w = visitOnTab();
         enterCharge(w.get(), "12");
-        auto *grid = child<frame::FlexGrid>(w.get(), "MSExL");
+        auto *grid = child<frame::GridView>(w.get(), "MSExL");
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(0, 2).toUpper(), QString("DATED"));
@@ -132,7 +132,7 @@ private slots:
         auto w = visitOnTab();
         type(w.get(), "Text32", "dress");
         QTest::keyClick(child<QLineEdit>(w.get(), "Text32"), Qt::Key_Return);
-        auto *pick = child<frame::FlexGrid>(w.get(), "MSExp");
+        auto *pick = child<frame::GridView>(w.get(), "MSExp");
         QVERIFY(pick->isVisible());
         QCOMPARE(pick->Rows(), 3);
         pick->setRow(2);
@@ -255,6 +255,59 @@ private slots:
         QCOMPARE(tokens.size(), 2);
         QVERIFY(tokens[0] != tokens[1]);
         QCOMPARE(listed(w.get(), 11), tokens);
+    }
+
+    // The visit loaded again lists the lines as saved, under their tokens, and shows their total;
+    // a line removed there and saved loses its row and its journal pair.
+    void aReloadedVisitShowsItsSavedLines() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "11", "20");
+        enterCharge(w.get(), "12");
+        click(w.get(), "WB10");
+        const QStringList tokens = listed(w.get(), 11);
+
+        w = desk().loadNewest();
+        chargetabs::showTab(w.get(), " OPD General Exp.");
+        QCOMPARE(listed(w.get(), 1), (QStringList{"1", "2"}));
+        QCOMPARE(listed(w.get(), 5), (QStringList{"Dressing", "Injection"}));
+        QCOMPARE(amounts(w.get(), 7), (QStringList{"20.00", "0.00"}));
+        QCOMPARE(listed(w.get(), 11), tokens);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("230"));
+        QVERIFY(!child<QPushButton>(w.get(), "WB10")->isEnabled());
+
+        chooseLine(w.get(), 1);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB9");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("50"));
+        click(w.get(), "WB10");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 1);
+        QCOMPARE(conn().scalar("select TmpRNDT from PAccount where LOC = 17").toString(), tokens[1]);
+        QCOMPARE(testsupport::postings("RNDT = ? and DR + CR <> 0", {tokens[0]}, {"AccTID"}), QStringList{});
+        QCOMPARE(testsupport::postings("RNDT = ? and DR + CR <> 0", {tokens[1]}, {"AccTID"}), (QStringList{"107", "119"}));
+        w = desk().loadNewest();
+        QCOMPARE(listed(w.get(), 5), QStringList{"Injection"});
+        QCOMPARE(listed(w.get(), 1), QStringList{"1"});
+    }
+
+    // A line added after a save is the only one the next save adds: the saved lines keep their
+    // rows and tokens.
+    void aSecondSaveAddsOnlyTheNewLine() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "12");
+        click(w.get(), "WB10");
+        const QString first = listed(w.get(), 11).first();
+        QCOMPARE(first.size(), 20);
+        enterCharge(w.get(), "13", "100");
+        QVERIFY(child<QPushButton>(w.get(), "WB10")->isEnabled());
+        click(w.get(), "WB10");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
+        QCOMPARE(listed(w.get(), 11).first(), first);
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17 and TmpRNDT = ?", {first}).toInt(), 1);
+        QCOMPARE(testsupport::postings("LOC = 17 and DR + CR <> 0", {}, {"AccTID", "DR"}),
+                 (QStringList{"107|50.00", "119|0.00", "107|200.00", "119|0.00"}));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("250"));
     }
 
     // A line of an earlier session can neither be taken back nor deleted.

@@ -83,6 +83,10 @@ public:
     // refuse), then the line added, or line editedNumber replaced (0: a new line). True when
     // the line was written.
     virtual bool completeLine(int editedNumber) = 0;
+    // Whether line `number` may be taken back for editing, or removed; a refusal is shown by the
+    // policy (a line of a closed cash session). Both by default.
+    virtual bool mayEdit(int number) { (void)number; return true; }
+    virtual bool mayRemove(int number) { (void)number; return true; }
     // Line `number` into the entry boxes (code and name included) for editing.
     virtual void loadLine(int number) = 0;
     // The entry boxes after the name emptied (the desk empties the line number, code and name).

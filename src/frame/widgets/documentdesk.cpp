@@ -31,8 +31,10 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
                            DeskSettings settings)
     : QObject(screen), m_screen(screen), m_policy(policy), m_lines(lines), m_picker(picker), m_controls(controls),
       m_settings(std::move(settings)) {
-    m_controls.lineNo->setReadOnly(true);
-    applyFieldConventions(m_screen, {{.field = m_controls.lineNo, .filter = KeyFilter::DigitsOnly}});
+    if (m_controls.lineNo) {
+        m_controls.lineNo->setReadOnly(true);
+        applyFieldConventions(m_screen, {{.field = m_controls.lineNo, .filter = KeyFilter::DigitsOnly}});
+    }
 
     m_controls.grid->setModel(&m_lines);
     m_controls.grid->setColWidths(m_lines);
@@ -65,12 +67,14 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
         });
     });
 
+    if (m_controls.add) connect(m_controls.add, &QPushButton::clicked, this, [this] { guard([&] { completeLine(); }); });
     if (m_controls.save) connect(m_controls.save, &QPushButton::clicked, this, &DocumentDesk::Save);
     if (m_controls.print) connect(m_controls.print, &QPushButton::clicked, this, &DocumentDesk::Print);
     if (m_controls.clear) connect(m_controls.clear, &QPushButton::clicked, this, &DocumentDesk::Clear);
     if (m_controls.restore) connect(m_controls.restore, &QPushButton::clicked, this, &DocumentDesk::RestoreUnsaved);
 
-    QList<QObject *> watched{m_controls.lineNo, m_controls.code, m_controls.grid};
+    QList<QObject *> watched{m_controls.code, m_controls.grid};
+    if (m_controls.lineNo) watched << m_controls.lineNo;
     for (QWidget *box : std::as_const(m_controls.boxes)) watched << box;
     for (QObject *o : {static_cast<QObject *>(m_controls.clear), static_cast<QObject *>(m_controls.print),
                        static_cast<QObject *>(m_controls.pointList)})
@@ -108,7 +112,7 @@ void DocumentDesk::ClearAll() {
 void DocumentDesk::Save() {
     guard([&] {
         const DeskSaveStep step = m_policy.saveSequence([this] {
-            return ui::question(m_settings.saveQuestion, m_settings.saveTitle) == ui::Answer::Yes;
+            return m_settings.saveQuestion.isEmpty() || ui::question(m_settings.saveQuestion, m_settings.saveTitle) == ui::Answer::Yes;
         });
         switch (step.kind) {
         case DeskSaveStep::Kind::Declined:
@@ -153,7 +157,7 @@ void DocumentDesk::RestoreUnsaved() {
             return;
         }
         m_policy.restoreLines();
-        m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
+        showNextNumber();
         setSaved(false);
         m_controls.code->setFocus(Qt::OtherFocusReason);
     });
@@ -201,8 +205,9 @@ bool DocumentDesk::editLine(int number) {
         m_controls.code->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    if (!m_policy.mayEdit(number)) return false;
     m_editedNumber = number;
-    m_controls.lineNo->setText(QString::number(number));
+    if (m_controls.lineNo) m_controls.lineNo->setText(QString::number(number));
     m_controls.code->setFocus(Qt::OtherFocusReason);
     m_policy.loadLine(number);
     return true;
@@ -215,11 +220,11 @@ bool DocumentDesk::editLineWithCode(const QString &code) {
 }
 
 bool DocumentDesk::deleteLine(int number, const QString &question) {
-    if (number < 1 || number > m_lines.lineCount()) return false;
+    if (number < 1 || number > m_lines.lineCount() || !m_policy.mayRemove(number)) return false;
     if (!question.isEmpty() && ui::questionDefaultNo(question) != ui::Answer::Yes) return false;
     m_lines.remove(number);
     m_editedNumber = 0;
-    m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
+    showNextNumber();
     m_controls.code->setFocus(Qt::OtherFocusReason);
     m_picker.closeSearch();
     return true;
@@ -239,7 +244,11 @@ void DocumentDesk::clearEntryRow() {
     if (m_controls.name) m_controls.name->clear();
     m_policy.clearEntry();
     m_editedNumber = 0;
-    m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
+    showNextNumber();
+}
+
+void DocumentDesk::showNextNumber() {
+    if (m_controls.lineNo) m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
 }
 
 void DocumentDesk::completeLine() {
@@ -296,7 +305,7 @@ bool DocumentDesk::codeKey(int key, Qt::KeyboardModifiers modifiers) {
         m_controls.aboveCode->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (key == Qt::Key_Left && !ctrl) {
+    if (key == Qt::Key_Left && !ctrl && m_controls.lineNo) {
         m_controls.lineNo->setReadOnly(false);
         m_controls.lineNo->setFocus(Qt::OtherFocusReason);
         return true;
@@ -331,7 +340,7 @@ bool DocumentDesk::boxKey(int index, int key) {
 }
 
 bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && watched == m_controls.lineNo) {
+    if (event->type() == QEvent::FocusOut && m_controls.lineNo && watched == m_controls.lineNo) {
         restoreLineNo();
         return false;
     }
@@ -341,7 +350,7 @@ bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
 
     if (watched == m_controls.code) return codeKey(key, modifiers);
-    if (watched == m_controls.lineNo) return lineNoKey(key);
+    if (m_controls.lineNo && watched == m_controls.lineNo) return lineNoKey(key);
     if (watched == m_controls.grid) {
         if (key != Qt::Key_Delete || (modifiers & Qt::ControlModifier)) return false;
         guard([&] { deleteLine(m_lines.numberAtRow(m_controls.grid->Row() - 1), DeleteLineQuestion); });

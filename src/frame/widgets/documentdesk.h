@@ -47,11 +47,12 @@ class Ticker;
 struct DeskControls {
     QLineEdit *number = nullptr;  // the expected document number, then the saved one
     QLabel *status = nullptr;     // the saved state
-    QLineEdit *lineNo = nullptr;
+    QLineEdit *lineNo = nullptr;  // none on a desk whose lines are taken back from the grid only
     QLineEdit *code = nullptr;
     QLineEdit *name = nullptr;
     QList<QWidget *> boxes;       // the entry boxes after the name, in order
     GridView *grid = nullptr;
+    QPushButton *add = nullptr;      // completes the entry row as Enter in the last box does; none on most desks
     QPushButton *save = nullptr;
     QPushButton *print = nullptr;    // none on some desks
     QPushButton *clear = nullptr;
@@ -69,7 +70,7 @@ struct DeskSettings {
     QString unsavedText = QStringLiteral("N");
     QString savedColour = QStringLiteral("#008000");
     QString unsavedColour = QStringLiteral("#FF0000");
-    QString saveQuestion = QStringLiteral("Do you want to save these records?");
+    QString saveQuestion = QStringLiteral("Do you want to save these records?");  // empty: Save asks nothing
     QString saveTitle = QStringLiteral("Accounts");
     // Asked (No as default) before Restore Unsaved replaces unsaved lines.
     QString restoreQuestion;
@@ -118,16 +119,20 @@ public:
     // The function keys also work in this box.
     void takeFunctionKeys(QWidget *box);
 
-    // Line `number` into the entry row for editing (the line number shown); false when none.
+    // Line `number` into the entry row for editing (the line number shown); false when none or
+    // when the policy refuses it (DeskPolicy::mayEdit).
     bool editLine(int number);
     bool editLineWithCode(const QString &code);
-    // Line `number` removed after the question; true when removed.
+    // Line `number` removed after the question; true when removed. The policy may refuse first
+    // (DeskPolicy::mayRemove), before anything is asked.
     bool deleteLine(int number, const QString &question);
     // The duplicate test of a new line: "This Item is already entered." (title "Double"), the
     // focus box selected; true when refused. Edited lines pass.
     bool refuseDuplicate(const QString &code, const QString &batch, QLineEdit *focus);
     // The line number, code, name and policy's boxes emptied; the next number shown.
     void clearEntryRow();
+    // The entry row's line checked and written (the Add button, Enter in the last box).
+    void completeLine();
 
     // The point list filled from the statement (<id>, six blanks, <name>), the first chosen;
     // the point chosen (0 when none) and the one whose id the work rows held.
@@ -146,7 +151,7 @@ private:
     bool codeKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int index, int key);
     bool lineNoKey(int key);
-    void completeLine();
+    void showNextNumber();
     void restoreLineNo();
 
     QWidget *m_screen;

@@ -117,7 +117,6 @@ void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
     Diagnostics->setOpenSession(frame::session().settings.receptionSession);
-    OtherCharges->setOpenSession(frame::session().settings.receptionSession);
     LabTest->setOpenSession(frame::session().settings.receptionSession);
 }
 

@@ -1,5 +1,7 @@
 #include "reception/screens/otherchargestab.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,16 +12,14 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
-#include "frame/ledger/opensession.h"
-#include "frame/ledger/savecontext.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
-#include "frame/widgets/fillcontrols.h"
-#include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/generalchargespolicy.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitprints.h"
 
@@ -34,337 +34,254 @@ const QString OtherChargesHeading = QStringLiteral(
     "Code             Charges Details                                                             Rate                   Disc             "
     "Net Amount       Add");
 
-// Columns of MSExL as FillGrid lays them out (column 0 is the grid's counter).
+// The listed lines' columns, as the list has always numbered them.
 namespace listed {
-enum Column { Serial = 1, Dated, PrNo, Code, Title, Amount, Disc, Net, SecId, Computer, Token, Session, Prints };
+enum Column { Account, Serial, Dated, PrNo, Code, Title, Amount, Disc, Net, Session, Prints, Token };
 }
-
-db::Money typedAmount(const QLineEdit *box) { return db::Money::fromString(box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text().trimmed()); }
 
 }  // namespace
 
-OtherChargesTab::OtherChargesTab(ChargeTabHost host, QWidget *parent)
-    : QWidget(parent), m_host(std::move(host)), m_store(frame::session().computerName), m_list(ChargeDesk::Reception) {
+// The visit's other charges: lines numbered by their place, a charge twice on one day asked
+// about, and a line of a closed session neither taken back nor removed.
+class OtherChargesPolicy final : public GeneralChargesPolicy {
+public:
+    explicit OtherChargesPolicy(OtherChargesTab &tab)
+        : GeneralChargesPolicy(tab, parts(tab),
+                               {.code = tab.code, .name = tab.chargeName, .rate = tab.rate, .discount = tab.discount, .net = tab.net},
+                               [] { return hasRight(Right::ReceptionEdit); }),
+          m_tab(tab) {
+        picker().setAllowed(nullptr);  // the code box is enabled only where charges may be added
+    }
+
+    ChargeDocument documentHeader() const override {
+        const VisitOnScreen visit = m_tab.m_host.visit();
+        return chargeDocument(ChargeDesk::Reception, ChargeKind::General, visit.prNo, {}, visit.consultant);
+    }
+    ChargeLine documentLine(const ChargeLine &line, int number) const override {
+        ChargeLine numbered = line;
+        numbered.serial = numbered.refNo = number;
+        return numbered;
+    }
+    std::optional<frame::ShownRefusal> check(const ChargeDocument &document) override {
+        if (m_tab.m_host.visit().sno == 0) return frame::ShownRefusal{};
+        return GeneralChargesPolicy::check(document);
+    }
+    void afterSave(const SavedCharges &) override {
+        ui::message(QStringLiteral("Saved"), QStringLiteral("Save"), ui::Icon::Information);
+        if (m_tab.m_host.accountsChanged) m_tab.m_host.accountsChanged();
+    }
+
+    bool acceptNew(const GeneralCharge &charge) override {
+        m_tab.lineToken->clear();
+        const QDate today = ui::Clock::today();
+        const bool addedToday = std::any_of(lines().lines().begin(), lines().lines().end(), [&](const ChargeLine &line) {
+            return line.serial2 == charge.code && line.day == today;
+        });
+        return !addedToday || ui::question(QStringLiteral("The Same expenses already added today. Do you want to add another one also?"),
+                                           QStringLiteral("Duplicated")) == ui::Answer::Yes;
+    }
+    ChargeLine newLine(const GeneralCharge &charge, db::Money rate, db::Money discount) const override {
+        return otherChargeLine(m_tab.m_host.visit().prNo, charge, rate, discount, ui::Clock::today());
+    }
+
+    bool mayEdit(int number) override { return hasRight(Right::ReceptionEdit) && GeneralChargesPolicy::mayEdit(number); }
+    bool mayRemove(int number) override { return m_tab.deleteButton->isEnabled() && GeneralChargesPolicy::mayRemove(number); }
+    void loadLine(int number) override {
+        GeneralChargesPolicy::loadLine(number);
+        m_tab.lineToken->setText(lines().line(number).token);
+    }
+    void linesChanged() override {
+        m_tab.total->setText(total().toString(0));
+        m_tab.showSaveButton();
+    }
+
+    void print() override {
+        if (!desk().isSaved()) {
+            ui::message(QStringLiteral("Save the record and then try to print."), QStringLiteral("Save??"), ui::Icon::Critical);
+            return;
+        }
+        if (lines().lineCount() == 0) return;
+        VisitPrints prints(frame::session().computerName);
+        if (const auto receipt = prints.otherChargeReceipt(m_tab.m_host.visit().sno, frame::session().settings.printHeadingPrescription))
+            frame::ShowReport(*receipt);
+    }
+
+private:
+    static ChargeDeskParts parts(OtherChargesTab &tab) {
+        const auto prNo = [&tab](const ChargeLine &) { return QVariant(tab.m_host.visit().prNo); };
+        frame::DeskSettings settings;
+        settings.saveQuestion.clear();
+        settings.keys.clear();
+        return {.desk = ChargeDesk::Reception,
+                .kind = ChargeKind::General,
+                .columns = {frame::fieldColumn("ACTNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
+                            frame::numberColumn<ChargeLine>("SNO", 600),
+                            {.caption = "Dated", .width = 1050, .text = [](const ChargeLine &l) { return l.day.toString("dd.MM.yyyy"); }},
+                            {.caption = "PRNO", .width = 1350, .value = prNo},
+                            {.caption = "Code", .width = 525, .kind = frame::CellKind::Count,
+                             .value = [](const ChargeLine &l) { return l.serial2 ? QVariant(qint64(*l.serial2)) : QVariant(); }},
+                            frame::fieldColumn("AccTitle", 2900, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::details),
+                            priceColumn("Amount", 915), discountColumn("Disc", 700), netColumn("Net", 885),
+                            frame::fieldColumn("SNID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::session),
+                            frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints),
+                            frame::fieldColumn("OPRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
+                .picker = {.code = tab.code, .result = tab.pickList},
+                .controls = {.code = tab.code, .name = tab.chargeName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
+                             .print = tab.printButton},
+                .settings = settings,
+                .closedSession = {.edit = QStringLiteral("Record of Previous session cannot be updated."),
+                                  .editTitle = QStringLiteral("Previous Session")}};
+    }
+
+    OtherChargesTab &m_tab;
+};
+
+OtherChargesTab::OtherChargesTab(ChargeTabHost host, QWidget *parent) : QWidget(parent), m_host(std::move(host)) {
     setObjectName(QStringLiteral("OtherCharges"));
     build();
+    m_policy = std::make_unique<OtherChargesPolicy>(*this);
+    lines->fitColumn(listed::Dated, frame::LongestDayMonthYear);
+    lines->fitColumn(listed::PrNo, longestPrNumber());
 }
+
+OtherChargesTab::~OtherChargesTab() = default;
 
 void OtherChargesTab::build() {
     frame::Form f(this);
-    Heading = f.label("Label36", OtherChargesHeading, QStringLiteral("Entry row columns"));
-    Text32 = f.lineEdit("Text32", frame::Caption::unlabelled(QStringLiteral("Code")));
-    Text28 = f.lineEdit("Text28", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
-    Text29 = f.lineEdit("Text29", frame::Caption::unlabelled(QStringLiteral("Rate")));
-    Text30 = f.lineEdit("Text30", frame::Caption::unlabelled(QStringLiteral("Disc")));
-    Text31 = f.lineEdit("Text31", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
-    Text31->setReadOnly(true);
-    Text29->setReadOnly(true);
-    WB4 = f.button("WB4", QString());
-    WB4->setAccessibleName(QStringLiteral("Add"));
-    WB4->setText(QStringLiteral("+"));
-    WB4->setAutoDefault(true);
-    WB5 = f.button("WB5", QString());
-    WB5->setText(QStringLiteral("x"));
-    WB5->setAccessibleName(QStringLiteral("Clear"));
-    WB5->setToolTip(QStringLiteral("Clear the above list"));
-    MSExp = f.listGrid("MSExp", QStringLiteral("Charges found"));
-    MSExp->hide();
-    MSExL = f.listGrid("MSExL", QStringLiteral("Other charges of the visit"));
-    MSExL->fitColumn(listed::Dated, frame::LongestDayMonthYear);
-    MSExL->fitColumn(listed::PrNo, longestPrNumber());
-    WB12 = f.button("WB12", "Update");
-    WB12->setToolTip(QStringLiteral("Update the selected record"));
-    WB9 = f.button("WB9", "Delete");
-    WB9->setToolTip(QStringLiteral("Delete the selected Record in list below"));
-    Text34 = f.lineEdit("Text34", "TOTAL:");
-    Text34->setReadOnly(true);
-    WB10 = f.button("WB10", "Save");
-    WB10->setToolTip(QStringLiteral("Save the above tasks"));
-    WB1 = f.button("WB1", "Print Receipt");
-    Option8 = f.option("Option8", "All Charges");
-    Option7 = f.option("Option7", "Selected Only");
-    Option8->setChecked(true);
-    LbRNDt1E = f.label("LbRNDt1E", QString(), QStringLiteral("Line token"));
-    LbRNDt1E->hide();
+    heading = f.label("Label36", OtherChargesHeading, QStringLiteral("Entry row columns"));
+    code = f.lineEdit("Text32", frame::Caption::unlabelled(QStringLiteral("Code")));
+    chargeName = f.lineEdit("Text28", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
+    rate = f.lineEdit("Text29", frame::Caption::unlabelled(QStringLiteral("Rate")));
+    discount = f.lineEdit("Text30", frame::Caption::unlabelled(QStringLiteral("Disc")));
+    net = f.lineEdit("Text31", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
+    addButton = f.button("WB4", QString());
+    addButton->setAccessibleName(QStringLiteral("Add"));
+    addButton->setText(QStringLiteral("+"));
+    addButton->setAutoDefault(true);
+    clearEntryButton = f.button("WB5", QString());
+    clearEntryButton->setText(QStringLiteral("x"));
+    clearEntryButton->setAccessibleName(QStringLiteral("Clear"));
+    clearEntryButton->setToolTip(QStringLiteral("Clear the above list"));
+    pickList = f.gridView("MSExp", frame::Caption::unlabelled(QStringLiteral("Charges found")));
+    lines = f.gridView("MSExL", frame::Caption::unlabelled(QStringLiteral("Other charges of the visit")));
+    takeBackButton = f.button("WB12", "Update");
+    takeBackButton->setToolTip(QStringLiteral("Update the selected record"));
+    deleteButton = f.button("WB9", "Delete");
+    deleteButton->setToolTip(QStringLiteral("Delete the selected Record in list below"));
+    total = f.lineEdit("Text34", "TOTAL:");
+    total->setReadOnly(true);
+    saveButton = f.button("WB10", "Save");
+    saveButton->setToolTip(QStringLiteral("Save the above tasks"));
+    printButton = f.button("WB1", "Print Receipt");
+    allCharges = f.option("Option8", "All Charges");
+    selectedOnly = f.option("Option7", "Selected Only");
+    allCharges->setChecked(true);
+    lineToken = f.label("LbRNDt1E", QString(), QStringLiteral("Line token"));
+    lineToken->hide();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Heading);
+    layout->addWidget(heading);
     auto *entry = new QHBoxLayout;
-    entry->addWidget(Text32, 1);
-    entry->addWidget(Text28, 6);
-    entry->addWidget(Text29, 2);
-    entry->addWidget(Text30, 2);
-    entry->addWidget(Text31, 2);
-    entry->addWidget(WB4);
-    entry->addWidget(WB5);
+    entry->addWidget(code, 1);
+    entry->addWidget(chargeName, 6);
+    entry->addWidget(rate, 2);
+    entry->addWidget(discount, 2);
+    entry->addWidget(net, 2);
+    entry->addWidget(addButton);
+    entry->addWidget(clearEntryButton);
     layout->addLayout(entry);
-    layout->addWidget(MSExp, 1);
-    layout->addWidget(MSExL, 2);
+    layout->addWidget(pickList, 1);
+    layout->addWidget(lines, 2);
     auto *bottom = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(Option8), static_cast<QWidget *>(Option7), static_cast<QWidget *>(WB1)}) bottom->addWidget(w);
+    for (QWidget *w : {static_cast<QWidget *>(allCharges), static_cast<QWidget *>(selectedOnly), static_cast<QWidget *>(printButton)})
+        bottom->addWidget(w);
     bottom->addStretch();
-    for (QWidget *w : {static_cast<QWidget *>(WB12), static_cast<QWidget *>(WB9), static_cast<QWidget *>(WB10)}) bottom->addWidget(w);
-    bottom->addWidget(frame::Form::captionLabel(Text34));
-    bottom->addWidget(Text34);
+    for (QWidget *w : {static_cast<QWidget *>(takeBackButton), static_cast<QWidget *>(deleteButton), static_cast<QWidget *>(saveButton)})
+        bottom->addWidget(w);
+    bottom->addWidget(frame::Form::captionLabel(total));
+    bottom->addWidget(total);
     layout->addLayout(bottom);
 
     // Before the conventions: this filter sees only the keys the digit filter lets through.
-    for (QWidget *w : {static_cast<QWidget *>(Text29), static_cast<QWidget *>(Text30), static_cast<QWidget *>(MSExp)}) w->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(rate), static_cast<QWidget *>(discount)}) w->installEventFilter(this);
     using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = Text32, .filter = KeyFilter::TextSafe},
-                                        {.field = Text28, .filter = KeyFilter::TextSafe},
-                                        {.field = Text29, .filter = KeyFilter::DigitsOnly},
-                                        {.field = Text30, .filter = KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = code, .filter = KeyFilter::TextSafe},
+                                        {.field = chargeName, .filter = KeyFilter::TextSafe},
+                                        {.field = rate, .filter = KeyFilter::DigitsOnly},
+                                        {.field = discount, .filter = KeyFilter::DigitsOnly}});
 
-    connect(Text32, &QLineEdit::returnPressed, this, &OtherChargesTab::Text32_KeyPress);
-    connect(Text29, &QLineEdit::textChanged, this, &OtherChargesTab::showNet);
-    connect(Text30, &QLineEdit::textChanged, this, &OtherChargesTab::showNet);
-    connect(WB4, &QPushButton::clicked, this, &OtherChargesTab::WB4_Click);
-    connect(WB5, &QPushButton::clicked, this, &OtherChargesTab::WB5_Click);
-    connect(WB12, &QPushButton::clicked, this, &OtherChargesTab::WB12_Click);
-    connect(MSExL, &QTableWidget::cellDoubleClicked, this, &OtherChargesTab::WB12_Click);
-    connect(WB9, &QPushButton::clicked, this, &OtherChargesTab::WB9_Click);
-    connect(WB10, &QPushButton::clicked, this, &OtherChargesTab::WB10_Click);
-    connect(WB1, &QPushButton::clicked, this, &OtherChargesTab::WB1_Click);
+    connect(clearEntryButton, &QPushButton::clicked, this, &OtherChargesTab::WB5_Click);
+    connect(takeBackButton, &QPushButton::clicked, this, &OtherChargesTab::WB12_Click);
+    connect(deleteButton, &QPushButton::clicked, this, &OtherChargesTab::WB9_Click);
 }
 
 bool OtherChargesTab::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == MSExp && enter) {
-        MSExp_KeyPress();
+    if (frame::isEnterKey(key) && (watched == rate || watched == discount)) {
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+        if (watched == rate) discount->setFocus();
+        else if (addButton->isEnabled()) addButton->setFocus();
         return true;
     }
-    if (watched == Text29 && enter) {
-        if (Text29->text().trimmed().isEmpty()) Text29->setText(QStringLiteral("0"));
-        Text30->setFocus();
-        return true;
-    }
-    if (watched == Text30 && enter) {
-        if (Text30->text().trimmed().isEmpty()) Text30->setText(QStringLiteral("0"));
-        if (WB4->isEnabled()) WB4->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Left && (watched == Text29 || watched == Text30)) {
-        (watched == Text30 ? Text29 : Text32)->setFocus();
+    if (key == Qt::Key_Left && (watched == rate || watched == discount)) {
+        (watched == discount ? rate : code)->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void OtherChargesTab::reset() {
-    m_saved = true;
-    m_editing = false;
-    clearEntry();
-    LbRNDt1E->clear();
-    MSExp->hide();
-    FillOtherGrid();
+    lineToken->clear();
+    m_policy->load({});
 }
 
 void OtherChargesTab::setEntryEnabled(bool on, bool readOnly) {
     m_entryEnabled = on && !readOnly;
     const bool save = m_entryEnabled && hasRight(Right::ReceptionSave);
-    for (QWidget *w : {static_cast<QWidget *>(WB4), static_cast<QWidget *>(WB5), static_cast<QWidget *>(Text32)}) w->setEnabled(save);
-    WB10->setEnabled(save && !m_saved);
-    WB9->setEnabled(m_entryEnabled && hasRight(Right::ReceptionDelete));
-    WB12->setEnabled(m_entryEnabled && hasRight(Right::ReceptionEdit));
-    WB1->setEnabled(hasRight(Right::ReceptionReport));
+    for (QWidget *w : {static_cast<QWidget *>(addButton), static_cast<QWidget *>(clearEntryButton), static_cast<QWidget *>(code)})
+        w->setEnabled(save);
+    showSaveButton();
+    deleteButton->setEnabled(m_entryEnabled && hasRight(Right::ReceptionDelete));
+    takeBackButton->setEnabled(m_entryEnabled && hasRight(Right::ReceptionEdit));
+    printButton->setEnabled(hasRight(Right::ReceptionReport));
+}
+
+void OtherChargesTab::showSaveButton() {
+    if (m_policy) saveButton->setEnabled(m_entryEnabled && hasRight(Right::ReceptionSave) && !m_policy->desk().isSaved());
 }
 
 void OtherChargesTab::tabChosen() {
-    if (Text32->isEnabled()) Text32->setFocus();
+    if (code->isEnabled()) code->setFocus();
 }
 
 void OtherChargesTab::LoadOtherCharges() {
-    m_store.LoadOtherCharges(m_host.visit().prNo);
-    FillOtherGrid();
-}
-
-void OtherChargesTab::FillOtherGrid() {
-    frame::FillGrid(m_store.grid(m_host.visit().prNo), MSExL);
-    MSExL->setColWidth(0, 0);
-    MSExL->setColWidths(1, {600, 1050, 1350, 525, 2900, 915, 700, 885, 0, 0, 0, 0, 0});
-    // The total of the lines just read, not read again.
-    db::Money total;
-    for (int row = 1; row < MSExL->Rows(); ++row) total += db::Money::fromString(MSExL->TextMatrix(row, listed::Net));
-    Text34->setText(total.toString(0));
-}
-
-void OtherChargesTab::takeCharge(const GeneralCharge &charge) {
-    Text32->setText(QString::number(charge.code));
-    Text28->setText(charge.name);
-    Text29->setText(charge.rate.toString(0));
-    Text30->setText(QStringLiteral("0"));
-    const bool open = charge.editable && hasRight(Right::ReceptionEdit);
-    Text29->setReadOnly(!open);
-    (open ? Text29 : Text30)->setFocus();
-}
-
-void OtherChargesTab::showNet() { Text31->setText((typedAmount(Text29) - typedAmount(Text30)).toString(0)); }
-
-void OtherChargesTab::Text32_KeyPress() {
-    frame::guardField(Text32, [this] {
-        if (Text32->text().trimmed().isEmpty()) return;
-        const QList<GeneralCharge> found = m_list.find(Text32->text());
-        if (found.isEmpty()) {
-            Text32->setFocus();
-        } else if (found.size() == 1) {
-            takeCharge(found.first());
-        } else {
-            frame::FillGrid(m_list.pickList(Text32->text()), MSExp);
-            MSExp->setColWidths(1, {500, 0, 3100, 1650, 840, 600});
-            MSExp->show();
-            MSExp->setRow(1);
-            MSExp->setFocus();
-        }
-    });
-}
-
-void OtherChargesTab::MSExp_KeyPress() {
     frame::guard([this] {
-        const int row = MSExp->Row();
-        if (row < 1) return;
-        GeneralCharge picked;
-        picked.code = MSExp->TextMatrix(row, 1).toInt();
-        picked.name = MSExp->TextMatrix(row, 3);
-        picked.rate = db::Money::fromString(MSExp->TextMatrix(row, 5));
-        picked.editable = MSExp->TextMatrix(row, 6).toInt() == 1;
-        takeCharge(picked);
-        MSExp->setRows(1);
-        MSExp->hide();
+        m_policy->load(m_store.lines(m_host.visit().prNo));
+        showSaveButton();
     });
 }
 
-int OtherChargesTab::readSession() {
-    m_openSession = frame::openSession(frame::CashDesk::Reception);
-    return m_openSession;
-}
+int OtherChargesTab::currentLine() const { return m_policy->lines().numberAtRow(qMax(1, lines->Row()) - 1); }
 
-void OtherChargesTab::changed() {
-    m_saved = false;
-    WB10->setEnabled(m_entryEnabled && hasRight(Right::ReceptionSave));
-}
-
-void OtherChargesTab::WB4_Click() {
-    frame::guard([this] {
-        const int session = readSession();
-        const QString code = Text32->text().trimmed();
-        if (code.isEmpty()) return;
-        if (!m_list.charge(code.toInt())) {
-            ui::message(QStringLiteral("Expenses with given code does not exist."), QStringLiteral("Exp"), ui::Icon::Critical);
-            Text32->setFocus();
-            return;
-        }
-        const OtherChargeEntry entry{m_editing ? m_editingSerial : 0, code.toInt(), Text28->text().trimmed(), typedAmount(Text29),
-                                     typedAmount(Text30)};
-        if (entry.rate < entry.discount) {
-            ui::message(QStringLiteral("Discount should not be greater than total price."), QStringLiteral("Disc???"), ui::Icon::Critical);
-            Text30->setFocus();
-            return;
-        }
-        const VisitOnScreen visit = m_host.visit();
-        if (!m_editing) {
-            LbRNDt1E->clear();
-            if (m_store.addedOn(visit.prNo, entry.code, ui::Clock::today()) &&
-                ui::question(QStringLiteral("The Same expenses already added today. Do you want to add another one also?"),
-                             QStringLiteral("Duplicated")) != ui::Answer::Yes)
-                return;
-        }
-        m_store.storeLine(visit.prNo, entry, session, ui::Clock::today());
-        clearEntry();
-        Text32->setFocus();
-        m_editing = false;
-        changed();
-        FillOtherGrid();
-    });
-}
-
-void OtherChargesTab::clearEntry() {
-    for (QLineEdit *box : {Text32, Text28, Text29, Text30, Text31}) box->clear();
-    Text29->setReadOnly(true);
-}
+void OtherChargesTab::WB4_Click() { addButton->click(); }
 
 void OtherChargesTab::WB5_Click() {
-    clearEntry();
-    Text32->setFocus();
-    m_editing = false;
+    m_policy->desk().clearEntryRow();
+    code->setFocus();
 }
 
 void OtherChargesTab::WB12_Click() {
-    frame::guard([this] {
-        if (!hasRight(Right::ReceptionEdit) || MSExL->Rows() <= 1) return;
-        const int row = qMax(1, MSExL->Row());
-        if (MSExL->TextMatrix(row, listed::Session).toInt() != readSession()) {
-            ui::message(QStringLiteral("Record of Previous session cannot be updated."), QStringLiteral("Previous Session"), ui::Icon::Critical);
-            return;
-        }
-        const std::optional<OtherChargeLine> line = m_store.line(m_host.visit().prNo, MSExL->TextMatrix(row, listed::Serial).toInt());
-        if (!line) return;
-        Text32->setText(QString::number(line->entry.code));
-        Text28->setText(line->entry.name);
-        Text29->setText(line->entry.rate.toString(0));
-        Text30->setText(line->entry.discount.toString(0));
-        const std::optional<GeneralCharge> charge = m_list.charge(line->entry.code);
-        Text29->setReadOnly(!(charge && charge->editable && hasRight(Right::ReceptionEdit)));
-        LbRNDt1E->setText(line->token);
-        m_editingSerial = line->entry.serial;
-        m_editing = true;
-        changed();
-    });
+    frame::guard([this] { m_policy->desk().editLine(currentLine()); });
 }
 
 void OtherChargesTab::WB9_Click() {
-    frame::guard([this] {
-        if (MSExL->Rows() <= 1) return;
-        const int row = qMax(1, MSExL->Row());
-        // Voiding a line of a closed session would change that session's cash.
-        if (MSExL->TextMatrix(row, listed::Session).toInt() != readSession()) {
-            ui::message(QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        }
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
-            ui::Answer::Yes)
-            return;
-        m_store.deleteLine(m_host.visit().prNo, MSExL->TextMatrix(row, listed::Serial).toInt());
-        FillOtherGrid();
-        changed();
-    });
+    frame::guard([this] { m_policy->desk().deleteLine(currentLine(), QStringLiteral("Do you want to delete the selected record?")); });
 }
 
-void OtherChargesTab::WB10_Click() {
-    frame::guard([this] {
-        if (m_saved) return;
-        const VisitOnScreen visit = m_host.visit();
-        if (visit.sno == 0) return;
-        const frame::SaveOutcome<SavedCharges> outcome =
-            saveCharges(m_store.document(visit.prNo, visit.consultant), frame::SaveContext::fromSession(), db::mainConnection());
-        if (const frame::Refusal *refused = outcome.refusal()) {
-            ui::message(refused->text, refused->title, ui::Icon::Critical);
-            return;
-        }
-        if (const SavedCharges *saved = outcome.saved()) {
-            m_store.takeTokens(visit.prNo, saved->lineTokens);
-            FillOtherGrid();
-        }
-        ui::message(QStringLiteral("Saved"), QStringLiteral("Save"), ui::Icon::Information);
-        if (m_host.accountsChanged) m_host.accountsChanged();
-        m_saved = true;
-        WB10->setEnabled(false);
-    });
-}
+void OtherChargesTab::WB10_Click() { m_policy->desk().Save(); }
 
-void OtherChargesTab::WB1_Click() {
-    frame::guard([this] {
-        if (!m_saved) {
-            ui::message(QStringLiteral("Save the record and then try to print."), QStringLiteral("Save??"), ui::Icon::Critical);
-            return;
-        }
-        if (MSExL->Rows() <= 1) return;
-        VisitPrints prints(frame::session().computerName);
-        if (const auto receipt = prints.otherChargeReceipt(m_host.visit().sno, frame::session().settings.printHeadingPrescription))
-            frame::ShowReport(*receipt);
-    });
-}
+void OtherChargesTab::WB1_Click() { m_policy->desk().Print(); }
 
 }  // namespace reception

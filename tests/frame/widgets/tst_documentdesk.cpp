@@ -33,6 +33,7 @@ public:
     std::optional<frame::ShownRefusal> checkAnswer;
     frame::DeskSaveStep saveAnswer = frame::DeskSaveStep::saved(41);
     std::vector<FakeLine> unsaved;  // what Restore Unsaved finds
+    QStringList held;               // codes of lines neither taken back nor removed
     QStringList calls;
     QList<qsizetype> savedLineCounts;
 
@@ -63,6 +64,8 @@ public:
         else lines.add(l);
         return true;
     }
+    bool mayEdit(int number) override { return !held.contains(lines.line(number).code); }
+    bool mayRemove(int number) override { return !held.contains(lines.line(number).code); }
     void loadLine(int number) override { qty->setText(QString::number(lines.line(number).qty)); }
     void clearEntry() override { qty->clear(); }
     void itemPicked(const frame::PickedItem &) override {}
@@ -262,6 +265,54 @@ private slots:
         QCOMPARE(ui->lastMessage(), QStringLiteral("This Item is already entered."));
         QVERIFY(desk->editLineWithCode("PAN"));
         QVERIFY(!desk->refuseDuplicate("PAN", {}, qty));
+    }
+
+    // A desk without a line-number box, whose Add button completes the entry row; the lines its
+    // policy holds are neither taken back nor removed, and nothing is asked about them.
+    void anAddButtonAndHeldLines() {
+        QWidget other;
+        FakePolicy held;
+        auto *addCode = new QLineEdit(&other), *addQty = new QLineEdit(&other);
+        auto *lines = new frame::GridView(&other);
+        auto *add = new QPushButton(&other), *saveOther = new QPushButton(&other);
+        held.code = addCode;
+        held.qty = addQty;
+        held.header = new QLineEdit(&other);
+        frame::ItemPicker noPicker(&other, {}, {.code = addCode});
+        frame::DocumentDesk plain(&other, held, held.lines, noPicker,
+                                  {.code = addCode, .boxes = {addQty}, .grid = lines, .add = add, .save = saveOther});
+        plain.ClearAll();
+        other.show();
+
+        addCode->setText("AMX");
+        addQty->setText("0");
+        add->click();  // refused by the policy: the row stays
+        QCOMPARE(held.lines.lineCount(), 0);
+        QCOMPARE(addCode->text(), QStringLiteral("AMX"));
+        addQty->setText("3");
+        add->click();
+        addCode->setText("PAN");
+        addQty->setText("2");
+        add->click();
+        QCOMPARE(held.lines.lineCount(), 2);
+        QCOMPARE(addCode->text(), QString());
+        QVERIFY(!plain.isSaved());
+
+        held.held = QStringList{"AMX"};
+        QVERIFY(!plain.editLine(1));
+        QCOMPARE(plain.editedNumber(), 0);
+        QVERIFY(!plain.deleteLine(1, frame::DocumentDesk::DeleteLineQuestion));
+        QVERIFY(ui->questions.isEmpty());
+        QCOMPARE(held.lines.lineCount(), 2);
+
+        QVERIFY(plain.editLine(2));
+        QCOMPARE(addQty->text(), QStringLiteral("2"));
+        addQty->setText("7");
+        add->click();
+        QCOMPARE(held.lines.line(2).qty, qint64(7));
+        ui->answers << ui::Answer::Yes;
+        QVERIFY(plain.deleteLine(2, frame::DocumentDesk::DeleteLineQuestion));
+        QCOMPARE(held.lines.lineCount(), 1);
     }
 };
 

@@ -1,0 +1,140 @@
+#include "reception/screens/chargedesk.h"
+
+#include "frame/ledger/opensession.h"
+#include "frame/ledger/savecontext.h"
+#include "frame/widgets/worklinemirror.h"
+#include "platform/ui/ui.h"
+
+namespace reception {
+
+namespace {
+
+ChargeColumn moneyColumn(const QString &caption, int width, Qt::Alignment alignment, std::function<db::Money(const ChargeLine &)> amount) {
+    return {.caption = caption, .width = width, .alignment = alignment, .kind = frame::CellKind::Money,
+            .value = [amount = std::move(amount)](const ChargeLine &line) { return QVariant::fromValue(amount(line)); }};
+}
+
+}  // namespace
+
+ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment) {
+    return moneyColumn(caption, width, alignment, [](const ChargeLine &line) { return line.price; });
+}
+
+ChargeColumn netColumn(const QString &caption, int width, Qt::Alignment alignment) {
+    return moneyColumn(caption, width, alignment, [](const ChargeLine &line) { return line.net(); });
+}
+
+ChargeColumn discountColumn(const QString &caption, int width, Qt::Alignment alignment) {
+    return moneyColumn(caption, width, alignment, [](const ChargeLine &line) { return line.discount; });
+}
+
+ChargeColumn editableDiscountColumn(const QString &caption, int width, const QString &refusal, const QString &refusalTitle,
+                                    Qt::Alignment alignment) {
+    return frame::editable(discountColumn(caption, width, alignment), [refusal, refusalTitle](ChargeLine &line, const QString &typed) {
+        const db::Money discount = db::Money::fromString(typed.isEmpty() ? QStringLiteral("0") : typed);
+        if (discount > line.price) {
+            ui::message(refusal, refusalTitle, ui::Icon::Critical);
+            return false;
+        }
+        line.discount = discount;
+        return true;
+    });
+}
+
+ChargePolicy::ChargePolicy(QWidget &screen, ChargeDeskParts parts)
+    : m_screen(screen), m_parts(std::move(parts)), m_lines(m_parts.columns, {.code = &ChargeLine::code}),
+      m_picker(&screen, m_parts.queries, m_parts.picker) {
+    m_desk = std::make_unique<frame::DocumentDesk>(&screen, *this, m_lines, m_picker, m_parts.controls, m_parts.settings);
+    m_lines.setLocked([this](const ChargeLine &line) { return ofClosedSession(line); });
+    // A visit's charges are listed as they were charged, the list as long as its lines.
+    m_lines.setOrder(frame::LinesModel::Order::NewestBelow);
+    m_lines.setMinimumRows(0);
+}
+
+ChargePolicy::~ChargePolicy() = default;
+
+void ChargePolicy::load(std::vector<ChargeLine> stored) {
+    readOpenSession();
+    m_loadedTokens.clear();
+    for (const ChargeLine &line : stored)
+        if (line.stored) m_loadedTokens << line.token;
+    m_picker.closeSearch();
+    m_desk->clearEntryRow();
+    m_lines.setLines(std::move(stored));
+    if (m_work) m_work->rewriteAll();
+    m_desk->setSaved(true);
+}
+
+db::Money ChargePolicy::total() const {
+    db::Money sum;
+    for (const ChargeLine &line : m_lines.lines()) sum += line.net();
+    return sum;
+}
+
+int ChargePolicy::readOpenSession() {
+    m_openSession = frame::openSession(cashDesk(m_parts.desk));
+    return m_openSession;
+}
+
+bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.stored && line.session != m_openSession; }
+
+QStringList ChargePolicy::removedTokens() const {
+    QStringList removed = m_loadedTokens;
+    for (const ChargeLine &line : m_lines.lines())
+        if (line.stored) removed.removeAll(line.token);
+    return removed;
+}
+
+frame::WorkLineMirror &ChargePolicy::keepWorkRows(const QString &table, std::function<QVariantMap(int)> values) {
+    m_work = std::make_unique<frame::WorkLineMirror>(table, m_lines, std::move(values));
+    return *m_work;
+}
+
+ChargeDocument ChargePolicy::typedDocument() const {
+    ChargeDocument document = documentHeader();
+    for (int number = 1; number <= m_lines.lineCount(); ++number) document.lines << documentLine(m_lines.line(number), number);
+    document.removedTokens = removedTokens();
+    return document;
+}
+
+ChargeLine ChargePolicy::documentLine(const ChargeLine &line, int) const { return line; }
+
+std::optional<frame::ShownRefusal> ChargePolicy::check(const ChargeDocument &) {
+    if (m_desk->isSaved()) return frame::ShownRefusal{};
+    return std::nullopt;
+}
+
+frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
+    const frame::SaveOutcome<SavedCharges> outcome = saveCharges(document, frame::SaveContext::fromSession(), db::mainConnection());
+    if (const SavedCharges *saved = outcome.saved()) {
+        // The lines as the save left them: stored, under the tokens it drew, in its session.
+        std::vector<ChargeLine> lines = m_lines.lines();
+        for (std::size_t i = 0; i < lines.size() && i < std::size_t(saved->lineTokens.size()); ++i) {
+            ChargeLine &line = lines[i];
+            line.token = saved->lineTokens[qsizetype(i)];
+            if (!line.stored && line.session == 0) line.session = saved->session;
+            line.stored = true;
+        }
+        m_openSession = saved->session;
+        m_loadedTokens.clear();
+        for (const ChargeLine &line : lines) m_loadedTokens << line.token;
+        m_lines.setLines(std::move(lines));
+        afterSave(*saved);
+    }
+    return frame::deskSaveStep(outcome, &m_screen, [](const SavedCharges &saved) { return qint64(saved.labNo); });
+}
+
+bool ChargePolicy::refuseClosed(int number, const QString &text, const QString &title) {
+    readOpenSession();
+    if (!ofClosedSession(m_lines.line(number))) return false;
+    if (!text.isEmpty()) ui::message(text, title, ui::Icon::Critical);
+    return true;
+}
+
+bool ChargePolicy::mayEdit(int number) { return !refuseClosed(number, m_parts.closedSession.edit, m_parts.closedSession.editTitle); }
+
+bool ChargePolicy::mayRemove(int number) {
+    return !refuseClosed(number, m_parts.closedSession.removal, m_parts.closedSession.removalTitle);
+}
+
+}  // namespace reception

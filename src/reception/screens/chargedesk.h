@@ -1,0 +1,145 @@
+#pragma once
+// The one desk of a visit's or a stay's charges: the reception's other charges, laboratory tests
+// and diagnostics, and the admission desk's general charges, laboratory tests and diagnostics.
+// The lines are typed (frame::EntryLines<ChargeLine>), the total is theirs,
+// the item look-up is a frame::ItemPicker over the kind's price list, and the sequences are a
+// frame::DocumentDesk's. Its save is reception::saveCharges with the context built here, at the
+// screen's edge; the tokens of new lines are drawn by that save and taken back into the lines.
+//
+// A tab is a small policy derived from ChargePolicy that gives only what differs: its columns,
+// its document's header, its entry row (completeLine, loadLine, clearEntry, itemPicked), and
+// what it says; work rows, where the tab keeps them, follow the lines through keepWorkRows.
+//
+//   class OtherChargesPolicy final : public ChargePolicy {
+//       ChargeDocument documentHeader() const override;        // chargeDocument(desk, kind, prNo, ...)
+//       bool completeLine(int editedNumber) override;          // the entry row's checks, then lines().add
+//       ...
+//   };
+//   m_policy = std::make_unique<OtherChargesPolicy>(*this, ...);   // the controls built first
+//   m_policy->load(store.lines(prNo));                              // a visit loaded: saved, nothing removed
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "frame/widgets/deskpolicy.h"
+#include "frame/widgets/documentdesk.h"
+#include "frame/widgets/entrylines.h"
+#include "frame/widgets/itempicker.h"
+#include "reception/chargesave.h"
+
+class QLineEdit;
+
+namespace frame {
+class WorkLineMirror;
+}
+
+namespace reception {
+
+using ChargeLines = frame::EntryLines<ChargeLine>;
+using ChargeColumn = ChargeLines::Column;
+
+// The money columns of a charge line.
+ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);
+ChargeColumn netColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);
+// The discount; with a refusal text it is typed into on the grid, and a discount above the
+// line's price is refused with that text (the line keeps its discount).
+ChargeColumn discountColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);
+ChargeColumn editableDiscountColumn(const QString &caption, int width, const QString &refusal, const QString &refusalTitle,
+                                    Qt::Alignment alignment = frame::AlignCentreRight);
+
+// What a tab says when a line of a closed cash session is taken back or removed; an empty text
+// refuses silently.
+struct ClosedSessionTexts {
+    QString edit;
+    QString editTitle;
+    QString removal = PreviousSessionRemovalText;
+    QString removalTitle = QStringLiteral("Delete");
+};
+
+// What a charge desk is made of: the kind of its document and its controls.
+struct ChargeDeskParts {
+    ChargeDesk desk = ChargeDesk::Reception;
+    ChargeKind kind = ChargeKind::General;
+    QList<ChargeColumn> columns;
+    frame::ItemQueries queries;
+    frame::PickerControls picker;
+    frame::DeskControls controls;
+    frame::DeskSettings settings;
+    ClosedSessionTexts closedSession;
+};
+
+class ChargePolicy : public frame::DocumentPolicy<ChargeDocument> {
+public:
+    ChargePolicy(QWidget &screen, ChargeDeskParts parts);
+    ~ChargePolicy() override;
+
+    frame::DocumentDesk &desk() { return *m_desk; }
+    ChargeLines &lines() { return m_lines; }
+    const ChargeLines &lines() const { return m_lines; }
+    frame::ItemPicker &picker() { return m_picker; }
+    ChargeDesk chargeDesk() const { return m_parts.desk; }
+    ChargeKind chargeKind() const { return m_parts.kind; }
+
+    // The stored lines of the visit or stay, as loaded: the desk saved, nothing removed, the
+    // entry row empty, the open session read again.
+    void load(std::vector<ChargeLine> stored);
+    // The net of the typed lines.
+    db::Money total() const;
+    // The cash session open at this desk, read again; lines charged in any other are locked.
+    int readOpenSession();
+    // A stored line of a session other than the one last read (its discount takes no edit, it is
+    // neither taken back nor removed).
+    virtual bool ofClosedSession(const ChargeLine &line) const;
+    // The tokens of the stored lines removed since the load.
+    QStringList removedTokens() const;
+
+    // The work rows of `table` kept in step with the lines (frame::WorkLineMirror), for a tab
+    // whose rows others read; values(n) gives line n's columns.
+    frame::WorkLineMirror &keepWorkRows(const QString &table, std::function<QVariantMap(int number)> values);
+    frame::WorkLineMirror *workRows() const { return m_work.get(); }
+
+    // The document: the header the tab gives, the typed lines (each as documentLine makes it),
+    // the stored lines removed.
+    ChargeDocument typedDocument() const override;
+    // Nothing typed since the load or the last save: the save stops quietly.
+    std::optional<frame::ShownRefusal> check(const ChargeDocument &document) override;
+    // reception::saveCharges with the session's context; the lines take the tokens and session
+    // the save gave them, and afterSave runs before the desk shows the document saved.
+    frame::DeskSaveStep save(const ChargeDocument &document) override;
+
+    bool mayEdit(int number) override;
+    bool mayRemove(int number) override;
+
+    // The desk's default for a tab without these: nothing to restore.
+    void clearHeader() override {}
+    bool restoreHeader() override { return false; }
+    int restoreLines() override { return 0; }
+    void print() override {}
+
+protected:
+    // The document without its lines: chargeDocument(desk, kind, prNo, voucher, consultant) and
+    // whatever the kind adds (a laboratory order's header).
+    virtual ChargeDocument documentHeader() const = 0;
+    // Line `number` as the document takes it (a serial from its place); as typed by default.
+    virtual ChargeLine documentLine(const ChargeLine &line, int number) const;
+    // After a save, before the desk shows it saved (a message, the account refreshed).
+    virtual void afterSave(const SavedCharges &saved) { (void)saved; }
+
+    QWidget &screen() const { return m_screen; }
+
+private:
+    bool refuseClosed(int number, const QString &text, const QString &title);
+
+    QWidget &m_screen;
+    ChargeDeskParts m_parts;
+    ChargeLines m_lines;
+    frame::ItemPicker m_picker;
+    std::unique_ptr<frame::DocumentDesk> m_desk;
+    std::unique_ptr<frame::WorkLineMirror> m_work;
+    QStringList m_loadedTokens;
+    int m_openSession = 0;
+};
+
+}  // namespace reception
