@@ -13,8 +13,8 @@
 // at a random point of its first pause. Before the run every desk does each kind of its actions
 // once, unrecorded (--cold 1: not, and each desk's first save of a kind is shown apart). Also
 // printed: the statements an action runs, the saves by when they started, and the processor time
-// of the desk processes and of their server sessions. Targets: 30 desks at 0-100 ms saves p95
-// <= 250 ms, 100 desks at 1000 ms saves p95 <= 100 ms, no deadlock.
+// of the desk processes and of their server sessions. Targets: 30 desks at 0-100 ms every kind
+// of save p95 <= 100 ms, 100 desks at 1000 ms saves p95 <= 100 ms, nothing failing, no deadlock.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
