@@ -12,6 +12,7 @@
 #include "inpatient/admissionsave.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/finalsettlement.h"
+#include "inpatient/patientaccountstore.h"
 #include "laboratory/resultentrystore.h"
 #include "laboratory/samplestore.h"
 #include "platform/db/bulkinsert.h"
@@ -139,6 +140,21 @@ std::optional<QString> refusalOf(const frame::SaveOutcome<T> &outcome) {
 }  // namespace
 
 realdata::Load laterDesksLoad() { return {QStringLiteral("manydesk later desks"), LaterVersion, buildLaterDesks}; }
+
+QStringList checkAdmissions(db::Connection &c) {
+    QStringList differing;
+    for (const QVariantList &row : c.query("select b.BedID, b.PID from Beds b where b.PID <> 0 and not exists "
+                                           "(select 1 from PHistory h where h.PID = b.PID and h.admitted = 1)")
+                                       .rows())
+        differing << QStringLiteral("bed %1 held by patient %2, who is not admitted").arg(row[0].toInt()).arg(row[1].toLongLong());
+    inpatient::PatientAccountStore accounts(c);
+    for (const QVariantList &row : c.query("select h.PRNO from PHistory h join Patients p on p.PID = h.PID "
+                                           "where h.admitted = 2 and p.PName like 'Inpatient %'")
+                                       .rows())
+        if (const db::Money owed = accounts.balance(row[0].toString()); !owed.isZero())
+            differing << QStringLiteral("discharged %1 owes %2").arg(row[0].toString(), owed.toString());
+    return differing;
+}
 
 struct LaterDesk::State {
     // The admission desk's patient in a bed, between his admission and his discharge.

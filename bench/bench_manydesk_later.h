@@ -21,6 +21,10 @@ namespace manydesk {
 
 realdata::Load laterDesksLoad();
 
+// What the admission desks left, checked after the run: every bed held by a patient lying in
+// it, every discharged admission's account settled to 0. Lines naming what differs.
+QStringList checkAdmissions(db::Connection &connection);
+
 // One action of a later desk: its kind ("... save" for a save) and the action, which gives the
 // refusal's text when it was refused and throws db::Error when it failed.
 struct LaterAction {
