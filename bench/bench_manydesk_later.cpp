@@ -165,6 +165,8 @@ struct LaterDesk::State {
         int consultant = 0;
     };
     std::optional<Admitted> admitted;
+    int admissionStep = 0;  // 0 admit, 1 charge, 2 discharge
+    int labStep = 0;        // 0 order, 1 sample, 2 results
     // The laboratory's visits to order for and the order it works on.
     QList<std::pair<QString, QString>> visits;  // PR number, patient name
     QString orderPrNo;
@@ -189,19 +191,19 @@ int LaterDesk::pick(int count) { return int(m_random.bounded(count)); }
 
 QList<LaterAction> LaterDesk::turn(int n) {
     switch (m_role) {
-    case LaterRole::Admission: return admissionTurn(n);
-    case LaterRole::Laboratory: return laboratoryTurn(n);
+    case LaterRole::Admission: return admissionTurn();
+    case LaterRole::Laboratory: return laboratoryTurn();
     case LaterRole::Payroll: return payrollTurn(n);
     }
     return {};
 }
 
 // Admit, charge, discharge, round after round; a turn whose patient is missing admits one.
-QList<LaterAction> LaterDesk::admissionTurn(int n) {
+QList<LaterAction> LaterDesk::admissionTurn() {
     db::Connection &c = m_connection;
     frame::SaveContext ctx = frame::SaveContext::fromSession();
     ctx.cashDesk = frame::CashDesk::Admission;
-    const int step = m_state->admitted ? n % 3 : 0;
+    const int step = m_state->admitted ? m_state->admissionStep : 0;
     if (step == 0)
         return {{QStringLiteral("admission save"), [this, &c, ctx]() -> std::optional<QString> {
                      inpatient::AdmissionSave s;
@@ -216,11 +218,14 @@ QList<LaterAction> LaterDesk::admissionTurn(int n) {
                      s.bed = {Ward, 1 + (bed - 1) / BedsPerRoom, bed, units(1500), {}};
                      s.labToken = inpatient::AdmissionStore(c).newToken();
                      const auto saved = inpatient::saveAdmission(s, ctx, c);
-                     if (const inpatient::SavedAdmission *a = saved.saved())
+                     if (const inpatient::SavedAdmission *a = saved.saved()) {
                          m_state->admitted = State::Admitted{a->pid, a->prNo, inpatient::AdmissionStore(c).newToken(), s.details.visit.consultant};
+                         m_state->admissionStep = 1;
+                     }
                      return refusalOf(saved);
                  }}};
     const State::Admitted a = *m_state->admitted;
+    m_state->admissionStep = step + 1;
     if (step == 1)
         return {{QStringLiteral("stay charge save"), [this, &c, ctx, a]() -> std::optional<QString> {
                      const inpatient::ChargeEntry e{a.prNo, 1 + pick(5), QStringLiteral("Dressing"), frame::MedicalServicesAccount,
@@ -233,16 +238,17 @@ QList<LaterAction> LaterDesk::admissionTurn(int n) {
                  e.pid = a.pid;
                  e.day = ctx.day;
                  m_state->admitted.reset();
+                 m_state->admissionStep = 0;
                  return refusalOf(inpatient::dischargePatient(e, ctx, c));
              }}};
 }
 
 // An order typed and saved, its sample taken, its results entered; a turn whose order is
 // missing takes a new one.
-QList<LaterAction> LaterDesk::laboratoryTurn(int n) {
+QList<LaterAction> LaterDesk::laboratoryTurn() {
     db::Connection &c = m_connection;
     const frame::SaveContext ctx = frame::SaveContext::fromSession();
-    const int step = m_state->order ? n % 3 : 0;
+    const int step = m_state->order ? m_state->labStep : 0;
     if (step == 0) {
         const auto visit = m_state->visits.at(pick(int(m_state->visits.size())));
         const auto orders = std::make_shared<reception::LabOrders>(m_computer, c);
@@ -274,6 +280,7 @@ QList<LaterAction> LaterDesk::laboratoryTurn(int n) {
                             if (const reception::SavedCharges *s = saved.saved()) {
                                 m_state->orderPrNo = visit.first;
                                 m_state->order = s->labNo;
+                                m_state->labStep = 1;
                             }
                             return refusalOf(saved);
                         }});
@@ -281,6 +288,7 @@ QList<LaterAction> LaterDesk::laboratoryTurn(int n) {
     }
     const QString prNo = m_state->orderPrNo;
     const int order = m_state->order;
+    m_state->labStep = step + 1;
     if (step == 1)
         return {{QStringLiteral("sample save"), [this, &c, prNo, order]() -> std::optional<QString> {
                      laboratory::SampleStore(c).save({prNo, order, QStringLiteral("Blood"), QStringLiteral("T-%1").arg(pick(1000)), {}}, 0,

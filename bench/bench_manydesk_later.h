@@ -40,12 +40,14 @@ public:
     LaterDesk(LaterRole role, QString computerName, QRandomGenerator &random, db::Connection &connection);
     ~LaterDesk();
     // The actions of the desk's n-th turn, in order (a later one of a turn may rely on an earlier).
+    // The admission desk and the laboratory go round their cycles step by step, a step whose
+    // first save was refused taken again; the payroll desk alternates by n.
     QList<LaterAction> turn(int n);
 
 private:
     struct State;
-    QList<LaterAction> admissionTurn(int n);
-    QList<LaterAction> laboratoryTurn(int n);
+    QList<LaterAction> admissionTurn();
+    QList<LaterAction> laboratoryTurn();
     QList<LaterAction> payrollTurn(int n);
     int pick(int count);
 
