@@ -51,25 +51,27 @@ QString caseQualifies(db::Backend backend, CasePosition position) {
 // The conditions shared by the list, the printed list and the case sheet.
 CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool withSearch) {
     CaseQueryParts p;
-    p.where = QStringLiteral("h.AdmType = ?");
-    p.params << int(AdmissionType::SehatCard);
     const QString search = f.search.trimmed();
-    if (withSearch && !search.isEmpty()) {
-        p.where += QStringLiteral(" and (") + db::likeCondition(QStringLiteral("h.PRNo")) + QStringLiteral(" or ") +
-                   db::likeCondition(QStringLiteral("h.PName")) + QStringLiteral(")");
-        p.params << db::likeContains(search) << db::likePrefix(search);
-    }
     // The newest N cases of the position are picked first, walking the cases newest first and
     // asking each of its own lines, so that only their lines are summed, not every case's.
     // Picked first (a cross join keeps SQLite from turning the order round), then joined.
-    // Without a search the visits alone decide, read from the visit table's own key.
-    const QString visits = search.isEmpty() || !withSearch ? QStringLiteral("PHistory") : QStringLiteral("QPatientRecord");
-    p.source = QStringLiteral("(select q.SNO from ") + visits + QStringLiteral(" q where ") +
-               QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) + QStringLiteral(" and ") + caseQualifies(backend, f.position) +
+    // The walk reads the visit rows alone: a typed name start is looked up once in the
+    // patients' name index, not in each case's patient row (a name nobody has walked every
+    // case's patient).
+    QString picked = QStringLiteral("q.admType = ?");
+    QVariantList pickedParams{int(AdmissionType::SehatCard)};
+    if (withSearch && !search.isEmpty()) {
+        picked += QStringLiteral(" and (") + db::likeCondition(QStringLiteral("q.PRNO")) +
+                  QStringLiteral(" or q.PID in (select n.PID from Patients n where ") + db::prefixRangeCondition(QStringLiteral("n.PName")) +
+                  QStringLiteral("))");
+        pickedParams << db::likeContains(search) << db::prefixRange(search);
+    }
+    p.source = QStringLiteral("(select q.SNO from PHistory q where ") + picked + QStringLiteral(" and ") + caseQualifies(backend, f.position) +
                QStringLiteral(" order by q.SNO desc limit ?) n cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
-    p.where = QStringLiteral("h.SNO = n.SNO and ") + p.where;
-    const QVariantList own = p.params;
-    p.params << f.top << own;
+    // The cases picked are the list's; the outer conditions only keep the join to them.
+    p.where = QStringLiteral("h.SNO = n.SNO and h.AdmType = ?");
+    p.params = pickedParams;
+    p.params << f.top << int(AdmissionType::SehatCard);
     const QString balance = balanceExpression(backend);
     if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");
     if (f.position == CasePosition::Pending) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" > 0");

@@ -76,6 +76,10 @@ private slots:
         QTest::newRow("top 2") << CasePosition::All << 2 << "" << QStringList{"SC-2", "SC-1"} << QStringList{"Pending", "Received"};
         QTest::newRow("PR number part") << CasePosition::All << 50 << "c-3" << QStringList{"SC-3"} << QStringList{"Pending"};
         QTest::newRow("name start") << CasePosition::All << 50 << "bil" << QStringList{"SC-2"} << QStringList{"Pending"};
+        QTest::newRow("name start in capitals") << CasePosition::All << 50 << "BIL" << QStringList{"SC-2"} << QStringList{"Pending"};
+        QTest::newRow("whole name") << CasePosition::All << 50 << "Ali" << QStringList{"SC-1"} << QStringList{"Received"};
+        QTest::newRow("a General admission's name") << CasePosition::All << 50 << "Dawood" << QStringList{} << QStringList{};
+        QTest::newRow("a name start with a pending position") << CasePosition::Pending << 50 << "Ch" << QStringList{} << QStringList{};
         QTest::newRow("name middle is no match") << CasePosition::All << 50 << "han" << QStringList{} << QStringList{};
         QTest::newRow("wildcard typed is literal") << CasePosition::All << 50 << "%" << QStringList{} << QStringList{};
         QTest::newRow("search and position") << CasePosition::Received << 50 << "SC" << QStringList{"SC-1"} << QStringList{"Received"};
@@ -135,6 +139,10 @@ private slots:
         QFETCH(CasePosition, position);
         QFETCH(QString, search);
         const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, position, search}));
+        // A typed name start is looked up in the patients' name index, once, not in each case's patient row.
+        if (!search.isEmpty())
+            QVERIFY2(plan.contains(conn().backend() == db::Backend::Postgres ? QStringLiteral("ix_patients_pname_pid") : QStringLiteral("ix_Patients_PName_PID")),
+                     qPrintable(plan));
         if (conn().backend() == db::Backend::Postgres) {
             QVERIFY2(plan.contains(QStringLiteral("Index Scan Backward using ix_phistory_admtype_sno")) && !plan.contains(QStringLiteral("Seq Scan on phistory")),
                      qPrintable(plan));
