@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "frame/core/saveoutcome.h"
 #include "frame/ledger/savecontext.h"
@@ -119,6 +120,19 @@ private:
 };
 
 void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
+// The number a new order is expected to take.
+int expectedOrderNumber(db::Connection &connection = db::mainConnection());
+// Results the laboratory entered for a charge line of an order (TrackR summed over its result lines).
+int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &connection = db::mainConnection());
+// A test added as line `serial`: announced to the laboratory when its order is one the database
+// holds (or at once, where the desk says so), and the old alerts purged.
+void announceTest(const NewLabLine &line, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
+
+// The stored tests of an order at a desk, from their ledger rows, in serial order: each with its
+// catalogue number, the serial its result lines carry, the narration of its pair.
+std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &connection = db::mainConnection());
+// A test added at a desk as line `serial`, charged to the account.
+ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial);
 
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");

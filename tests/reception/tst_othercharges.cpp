@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
         QCOMPARE(ws->ui.messages.last().title, QString("Save"));
         QVERIFY(!child<QPushButton>(w.get(), "WB10")->isEnabled());
-        w->OtherCharges->WB10_Click();  // a second press does nothing
+        child<reception::OtherChargesTab>(w.get(), "OtherCharges")->WB10_Click();  // a second press does nothing
         QCOMPARE(int(ws->ui.messages.size()), before + 1);
         QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
 
