@@ -272,6 +272,22 @@ void announceTest(const NewLabLine &n, int serial, const QDate &today, db::Conne
     purgeOldAlerts(today, c);
 }
 
+QString labWorkTable() { return QStringLiteral("TempLabAcc"); }
+
+QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk) {
+    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
+}
+
+QVariantMap labWorkRow(const ChargeLine &l, const QString &prNo) {
+    return {{QStringLiteral("PRNO"), prNo},          {QStringLiteral("ActNO"), l.account},
+            {QStringLiteral("Code"), l.code},        {QStringLiteral("AccTitle"), l.details},
+            {QStringLiteral("SecID"), 1},            {QStringLiteral("Price"), l.price.toVariant()},
+            {QStringLiteral("Disc"), l.discount.toVariant()}, {QStringLiteral("Net"), l.net().toVariant()},
+            {QStringLiteral("TSNO"), l.tsno},        {QStringLiteral("SnID"), l.session},
+            {QStringLiteral("Prints"), l.prints},    {QStringLiteral("TmpRNDT"), l.token},
+            {QStringLiteral("Btch"), l.stored ? 1 : 2}};
+}
+
 std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &c) {
     std::vector<ChargeLine> lines;
     db::Result r = c.query(QStringLiteral("select a.TmpRNDT, a.ActNo, a.Details, a.CODE, a.Amount, a.Disc, a.RefNO, a.SnID, a.Prints, m.SNO, a.SNO "

@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,12 @@ int resultsEntered(const QString &prNo, int order, const QString &token, int ser
 // A test added as line `serial`: announced to the laboratory when its order is one the database
 // holds (or at once, where the desk says so), and the old alerts purged.
 void announceTest(const NewLabLine &line, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
+
+// The work rows of a desk's laboratory lines, which its receipt reads: their table, the columns
+// that say whose rows they are, and a line's row.
+QString labWorkTable();
+QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk);
+QVariantMap labWorkRow(const ChargeLine &line, const QString &prNo);
 
 // The stored tests of an order at a desk, from their ledger rows, in serial order: each with its
 // catalogue number, the serial its result lines carry, the narration of its pair.

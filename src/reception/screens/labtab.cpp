@@ -40,14 +40,8 @@ public:
                            {.code = tab.code, .name = tab.testName, .price = tab.price, .discount = tab.discount, .net = tab.net,
                             .orderNumber = tab.orderNumberBox, .afterPick = tab.addButton, .afterPickElse = tab.clearEntryButton}),
           m_tab(tab) {
-        keepWorkRows(QStringLiteral("TempLabAcc"), {{QStringLiteral("CompN"), frame::session().computerName}, {QStringLiteral("Desk"), workDesk(ChargeDesk::Reception)}},
-                     [this](int number) {
-                         const ChargeLine &l = lines().line(number);
-                         return QVariantMap{{"PRNO", m_tab.m_host.visit().prNo}, {"ActNO", l.account}, {"Code", l.code}, {"AccTitle", l.details},
-                                            {"SecID", 1}, {"Price", l.price.toVariant()}, {"Disc", l.discount.toVariant()},
-                                            {"Net", l.net().toVariant()}, {"TSNO", l.tsno}, {"SnID", l.session}, {"Prints", l.prints},
-                                            {"TmpRNDT", l.token}, {"Btch", l.stored ? 1 : 2}};
-                     });
+        keepWorkRows(labWorkTable(), labWorkOwner(frame::session().computerName, ChargeDesk::Reception),
+                     [this](int number) { return labWorkRow(lines().line(number), m_tab.m_host.visit().prNo); });
     }
 
     ChargeDocument visitDocument() const override {
