@@ -247,6 +247,39 @@ private slots:
         QVERIFY(!tab->orderIsNew());
     }
 
+    // A new visit draws no voucher token: the first save of its tests draws the one their rows
+    // and pairs share, and later saves of the order charge under it. The work rows the receipt
+    // reads follow the lines through a removal and a save.
+    void theVoucherAndTheWorkRowsFollowTheSaves() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        auto *voucherLabel = child<QLabel>(w.get(), "LbRNDT2");
+        QCOMPARE(voucherLabel->text(), QString());
+        addTest(w.get(), "A");
+        addTest(w.get(), "B");
+        click(w.get(), "WanButton3");
+        const QString voucher = conn().scalar("select min(RNDT) from PAccount where PRNO = ? and LOC = 3", {prNo}).toString();
+        QCOMPARE(voucher.size(), 20);
+        QCOMPARE(voucherLabel->text(), voucher);
+        addTest(w.get(), "C");
+        testLines(w.get())->setRow(2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB11");
+        click(w.get(), "WanButton3");
+        QCOMPARE(gridCodes(w.get()), (QStringList{"A", "C"}));
+        QCOMPARE(count("select count(distinct RNDT) from AccTransactions where PRNo = ? and LOC = 3", {prNo}), 1);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and RNDT = ?", {prNo, voucher}), 2);
+        const auto rows = [](const QString &sql, const QVariantList &params) {
+            QStringList out;
+            db::Result r = conn().query(sql, params);
+            while (r.next()) out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString()}.join(u'|');
+            return out;
+        };
+        const QStringList ledger = rows("select RefNO, CODE, TmpRNDT from PAccount where PRNO = ? and LOC = 3 order by RefNO", {prNo});
+        QCOMPARE(ledger.size(), 2);
+        QCOMPARE(rows("select SNO, Code, TmpRNDT from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ? order by SNO", {prNo}), ledger);
+    }
+
     // Printing the saved order is no change to it: every later print goes out too, shown or
     // printed at once in the copies set, and each raises the print count again.
     void printingAgain_data() {
