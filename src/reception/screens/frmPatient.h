@@ -115,7 +115,7 @@ private:
     VisitOnScreen chargeVisit() const;
     void chargesSaved(ChargeKind kind, const SavedCharges &saved);
 
-    // Controls, by their names on the screen.
+    // Controls, by their names on the screen (tests find them by those names).
     QGroupBox *Frame5 = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
