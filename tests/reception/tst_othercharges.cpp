@@ -213,6 +213,7 @@ private slots:
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WB9");
         QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete the selected record?"));
+        QCOMPARE(ws->ui.questions.last().title, QString("Delete"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(listed(w.get(), 1), (QStringList{"1", "2"}));
         QCOMPARE(listed(w.get(), 5), (QStringList{"Dressing", "Dressing Large"}));
