@@ -109,10 +109,16 @@ QString voucherOf(const ChargeDocument &d, const ChargeLine &line) { return d.li
 // The voucher token and the tokens of new lines, drawn in the save's transaction.
 void drawTokens(ChargeDocument &d, db::Connection &c) {
     const auto draw = [&c] { return frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")); };
+    // A test's or a diagnostic's line token is shorter than a voucher's: 15 characters, unique
+    // against the journal's and the ledger's line tokens.
+    const auto drawLineToken = [&] {
+        return d.lineIsVoucher() || d.kind == ChargeKind::General ? draw()
+                                                                  : frame::MakeTmpRndt(c, 15, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+    };
     if (d.voucherToken.trimmed().isEmpty() && !d.lineIsVoucher()) d.voucherToken = draw();
     QSet<QString> taken;
     for (ChargeLine &line : d.lines) {
-        while (line.token.trimmed().isEmpty() || taken.contains(line.token)) line.token = draw();
+        while (line.token.trimmed().isEmpty() || taken.contains(line.token)) line.token = drawLineToken();
         taken.insert(line.token);
     }
 }

@@ -47,6 +47,7 @@ struct ChargeLine {
     int prints = 0;
     int tsno = 0;           // a laboratory test's catalogue number (its result lines)
     bool stored = false;    // loaded from its ledger row (not added since the load)
+    qint64 ledgerRow = 0;   // that row's number (PAccount.SNO), where the desk shows it
     QDate day;              // the day it was charged, as shown; a new line's row takes the save's day
     db::Money net() const { return price - discount; }
 };

@@ -195,10 +195,10 @@ LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &tod
                              "Btch, CompN, Desk) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 2, ?, ?)"),
               {line.serial, n.prNo, line.account, line.code, line.name, line.price.toVariant(), line.discount.toVariant(),
                line.net().toVariant(), line.tsno, session, line.token, m_computer, m_desk});
-    if (n.announceNow || (n.orderStored && orderExists(n.order)))
-        c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
-                  {n.order, n.prNo, line.code, line.serial, line.name});
-    purgeOldAlerts(today, c);
+    NewLabLine announced = n;
+    announced.code = line.code;
+    announced.name = line.name;
+    announceTest(announced, line.serial, today, c);
     tx.commit();
     return line;
 }
@@ -229,14 +229,20 @@ void LabOrders::clear() {
     m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, m_desk});
 }
 
-int LabOrders::expectedNumber() { return int(db::nextNumber(m_connection, QStringLiteral("Lab"), QStringLiteral("InvNo"))); }
+int LabOrders::expectedNumber() { return expectedOrderNumber(m_connection); }
+
+int expectedOrderNumber(db::Connection &c) { return int(db::nextNumber(c, QStringLiteral("Lab"), QStringLiteral("InvNo"))); }
 
 bool LabOrders::orderExists(int order) {
     return m_connection.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {order}).toInt() > 0;
 }
 
 int LabOrders::resultsEntered(const QString &prNo, int order, const QString &token, int serial) {
-    return m_connection
+    return reception::resultsEntered(prNo, order, token, serial, m_connection);
+}
+
+int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &c) {
+    return c
         .scalar(QStringLiteral("select coalesce(sum(TrackR), 0) from QTrackTestResult where TmpRNDT = ? and SNO = ? and InvNo = ? and PRNo = ?"),
                 {token, serial, order, prNo})
         .toInt();
@@ -265,6 +271,68 @@ db::Statement oldAlertsPurge(const QDate &today) {
 void purgeOldAlerts(const QDate &today, db::Connection &c) {
     const db::Statement purge = oldAlertsPurge(today);
     c.execute(purge.sql, purge.params);
+}
+
+void announceTest(const NewLabLine &n, int serial, const QDate &today, db::Connection &c) {
+    const bool stored = n.orderStored && c.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {n.order}).toInt() > 0;
+    if (n.announceNow || stored)
+        c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
+                  {n.order, n.prNo, n.code.trimmed(), serial, n.name.trimmed()});
+    purgeOldAlerts(today, c);
+}
+
+QString labWorkTable() { return QStringLiteral("TempLabAcc"); }
+
+QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk) {
+    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
+}
+
+QVariantMap labWorkRow(const ChargeLine &l, const QString &prNo) {
+    return {{QStringLiteral("PRNO"), prNo},          {QStringLiteral("ActNO"), l.account},
+            {QStringLiteral("Code"), l.code},        {QStringLiteral("AccTitle"), l.details},
+            {QStringLiteral("SecID"), 1},            {QStringLiteral("Price"), l.price.toVariant()},
+            {QStringLiteral("Disc"), l.discount.toVariant()}, {QStringLiteral("Net"), l.net().toVariant()},
+            {QStringLiteral("TSNO"), l.tsno},        {QStringLiteral("SnID"), l.session},
+            {QStringLiteral("Prints"), l.prints},    {QStringLiteral("TmpRNDT"), l.token},
+            {QStringLiteral("Btch"), l.stored ? 1 : 2}};
+}
+
+std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &c) {
+    std::vector<ChargeLine> lines;
+    db::Result r = c.query(QStringLiteral("select a.TmpRNDT, a.ActNo, a.Details, a.CODE, a.Amount, a.Disc, a.RefNO, a.SnID, a.Prints, m.SNO, a.SNO "
+                                          "from PAccount a left join TMain m on m.CODE = a.CODE "
+                                          "where a.PRNO = ? and a.LOC = ? and a.LabNO = ? order by a.RefNO, a.SNO"),
+                           {prNo, chargeLocation(desk, ChargeKind::Laboratory), order});
+    while (r.next()) {
+        LabLine l;
+        l.token = r.value(0).toString();
+        l.account = r.value(1).toInt();
+        l.name = r.value(2).toString();
+        l.code = r.value(3).toString();
+        l.price = db::Money::fromVariant(r.value(4));
+        l.discount = db::Money::fromVariant(r.value(5));
+        l.serial = r.value(6).toInt();
+        l.session = r.value(7).toInt();
+        l.prints = r.value(8).toInt();
+        l.tsno = r.value(9).toInt();
+        l.saved = true;
+        ChargeLine line = labChargeLine(l, prNo);
+        line.ledgerRow = r.value(10).toLongLong();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial) {
+    LabLine l;
+    l.serial = serial;
+    l.account = account;
+    l.code = test.code.trimmed();
+    l.name = test.name.trimmed();
+    l.price = price;
+    l.discount = discount;
+    l.tsno = test.sno;
+    return labChargeLine(l, prNo);
 }
 
 ChargeLine labChargeLine(const LabLine &l, const QString &prNo) {

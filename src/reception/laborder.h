@@ -12,7 +12,9 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
+#include <vector>
 
 #include "frame/core/saveoutcome.h"
 #include "frame/ledger/savecontext.h"
@@ -121,6 +123,25 @@ private:
 // The alerts of orders dated before the day AlertDays before today: the statement, and its run.
 db::Statement oldAlertsPurge(const QDate &today);
 void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
+// The number a new order is expected to take.
+int expectedOrderNumber(db::Connection &connection = db::mainConnection());
+// Results the laboratory entered for a charge line of an order (TrackR summed over its result lines).
+int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &connection = db::mainConnection());
+// A test added as line `serial`: announced to the laboratory when its order is one the database
+// holds (or at once, where the desk says so), and the old alerts purged.
+void announceTest(const NewLabLine &line, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
+
+// The work rows of a desk's laboratory lines, which its receipt reads: their table, the columns
+// that say whose rows they are, and a line's row.
+QString labWorkTable();
+QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk);
+QVariantMap labWorkRow(const ChargeLine &line, const QString &prNo);
+
+// The stored tests of an order at a desk, from their ledger rows, in serial order: each with its
+// catalogue number, the serial its result lines carry, the narration of its pair.
+std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &connection = db::mainConnection());
+// A test added at a desk as line `serial`, charged to the account.
+ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial);
 
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");

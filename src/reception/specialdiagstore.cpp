@@ -12,6 +12,10 @@ namespace {
 
 const QString LinesOfDesk = QStringLiteral("CompN = ? and Desk = ? and PRNO = ?");
 
+QString diagnosticNarration(const QString &title, const QString &prNo) {
+    return QStringLiteral("Cash Debit to ") + title + QStringLiteral(" for (PRNo: ") + prNo + u')';
+}
+
 }  // namespace
 
 SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection, int desk)
@@ -112,7 +116,7 @@ QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {
         line.token = r.value(8).toString();
         line.session = r.value(9).toInt();
         line.prints = r.value(10).toInt();
-        line.narration = QStringLiteral("Cash Debit to ") + line.code + QStringLiteral(" for (PRNo: ") + prNo + u')';
+        line.narration = diagnosticNarration(line.code, prNo);
         lines.append(line);
     }
     return lines;
@@ -123,6 +127,43 @@ ChargeDocument SpecialDiagStore::document(const DiagnosticVisit &visit) {
         chargeDocument(deskOfWork(m_desk), ChargeKind::Diagnostics, visit.prNo, visit.voucherToken, visit.consultant, visit.removedTokens);
     d.lines = chargeLines(visit.prNo);
     return d;
+}
+
+ChargeLine diagnosticLine(const QString &prNo, const DiagnosticItem &item, int serial) {
+    ChargeLine line;
+    line.serial = serial;
+    line.serial2 = serial;
+    line.account = item.account;
+    line.code = item.title;
+    line.refNo = item.item;
+    line.party = item.item;
+    line.details = item.name;
+    line.price = item.price;
+    line.narration = diagnosticNarration(item.title, prNo);
+    return line;
+}
+
+std::vector<ChargeLine> diagnosticLines(ChargeDesk desk, const QString &prNo, db::Connection &c) {
+    std::vector<ChargeLine> lines;
+    db::Result r = c.query(QStringLiteral("select a.SNO, a.ActNo, t.account_title, a.RefNO, coalesce(s.ExpName, a.Details), a.Amount, a.Disc, "
+                                          "a.TmpRNDT, a.SnID, a.Prints "
+                                          "from PAccount a left join AccTitles t on t.AccTID = a.ActNo "
+                                          "left join SubAccounts s on s.AccTID = a.ActNo and s.SNO = a.RefNO "
+                                          "where a.PRNO = ? and a.LOC = ? order by a.SNO"),
+                           {prNo, chargeLocation(desk, ChargeKind::Diagnostics)});
+    while (r.next()) {
+        const DiagnosticItem item{r.value(1).toInt(), r.value(2).toString(), r.value(3).toInt(), r.value(4).toString(),
+                                  db::Money::fromVariant(r.value(5))};
+        ChargeLine line = diagnosticLine(prNo, item, int(lines.size()) + 1);
+        line.ledgerRow = r.value(0).toLongLong();
+        line.discount = db::Money::fromVariant(r.value(6));
+        line.token = r.value(7).toString();
+        line.session = r.value(8).toInt();
+        line.prints = r.value(9).toInt();
+        line.stored = true;
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
@@ -75,6 +76,13 @@ private:
     db::Connection &m_connection;
     int m_desk;
 };
+
+// A new line of the item, as line `serial` of the visit (the item as its party, its title's name
+// as the ledger row's CODE and in the narration of its pair).
+ChargeLine diagnosticLine(const QString &prNo, const DiagnosticItem &item, int serial);
+// The visit's stored special-diagnostic lines at a desk, from their ledger rows in ledger order,
+// numbered 1, 2, 3 ...: each with its item's present name and its title's name.
+std::vector<ChargeLine> diagnosticLines(ChargeDesk desk, const QString &prNo, db::Connection &connection = db::mainConnection());
 
 // The desk's special-diagnostic work lines again from the visit's ledger rows, on the caller's
 // transaction: what the load and every save of them leave.

@@ -1,6 +1,5 @@
 #include "reception/workaccount.h"
 
-#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
@@ -11,15 +10,6 @@
 namespace reception {
 
 namespace {
-
-const QString Journal = QStringLiteral("AccTransactions");
-const QString Ledger = QStringLiteral("PAccount");
-
-QString drawDifferent(const QString &from) {
-    QString token = frame::MakeRndt(20, Journal, Ledger);
-    while (token == from) token = frame::MakeRndt(20, Journal, Ledger);
-    return token;
-}
 
 // The first journal token of each of the visit's three codes, in journal order; blank where
 // the visit has none. A deleted visit's voided lines may carry the same PR number: their token
@@ -41,14 +31,6 @@ void savedTokens(db::Connection &c, const QString &prNo, VisitTokens &tokens) {
 }
 
 }  // namespace
-
-VisitTokens MakeVisitVoucherTokens() {
-    VisitTokens t;
-    t.consultation = frame::MakeRndt(20, Journal, Ledger);
-    t.laboratory = drawDifferent(t.consultation);
-    t.diagnostics = drawDifferent(t.laboratory);
-    return t;
-}
 
 WorkAccount::WorkAccount(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection) {}
@@ -81,10 +63,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
 
     // The visit's tokens, its consultation lines, its diagnostics and the order's tests: each a
     // single statement, so that a visit of many lines loads in as many round trips as one of few.
-    savedTokens(c, prNo, tokens);
-    if (tokens.consultation.isEmpty()) tokens.consultation = frame::MakeRndt(20, Journal, Ledger);
-    if (tokens.laboratory.isEmpty()) tokens.laboratory = drawDifferent(tokens.consultation);
-    if (tokens.diagnostics.isEmpty()) tokens.diagnostics = drawDifferent(tokens.laboratory);
+    savedTokens(c, prNo, tokens);  // a code without one gets its token from its first save
 
     c.execute(QStringLiteral("insert into TempAcc (PRNO, ACTNo, AccTID, AccTitle, Details, CompN, SecID, Price, Disc, Net, SnID, SNO) "
                              "select a.PRNO, a.ActNo, a.ActNo, t.account_title, t.account_title, cast(? as varchar(50)), 4, a.Amount, a.Disc, a.AmountIn, a.SnID, a.SNO "

@@ -20,8 +20,6 @@ inline constexpr int ReceptionDesk = 1;
 struct VisitTokens {
     QString consultation, laboratory, diagnostics;
 };
-// Three fresh tokens, each unique in the journal and the ledger and different from the others.
-VisitTokens MakeVisitVoucherTokens();
 
 class WorkAccount {
 public:
@@ -31,7 +29,7 @@ public:
     // Mode 0: the default consultation lines of a new visit under prNo (the expected number),
     // stamped with the open reception session. Any other mode: the saved lines of the visit,
     // the laboratory lines of order labNo only; gives the tokens recovered from the journal,
-    // fresh ones where the visit has none.
+    // blank where the visit has none (its first save of that code draws one).
     VisitTokens LoadAccount(int mode, const QString &prNo, int labNo);
     // Empties this workstation's reception work lines.
     void clear();

@@ -15,13 +15,12 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/ledger/accountids.h"
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/form.h"
 #include "platform/db/connection.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
 #include "reception/labcatalogue.h"
-#include "reception/screens/chargegrid.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/labtab.h"
 #include "support/pdftext.h"
@@ -51,6 +50,10 @@ void seedDesk() {
 
 void pressKey(QWidget *w, Qt::Key key) { QTest::keyClick(w, key); }
 
+reception::LabTab *labTab(reception::frmPatient *w) { return child<reception::LabTab>(w, "LabTab"); }
+frame::GridView *testLines(reception::frmPatient *w) { return child<frame::GridView>(w, "MsTest"); }
+QListWidget *orderList(reception::frmPatient *w) { return child<QListWidget>(w, "List1"); }
+
 }  // namespace
 
 class TestLabTab : public QObject {
@@ -70,16 +73,16 @@ class TestLabTab : public QObject {
     QString registerVisit(reception::frmPatient *w) {
         type(w, "Text3", "Amina Bibi");
         click(w, "CmdSave");
-        w->SST->setCurrentIndex(1);
+        child<QTabWidget>(w, "SST")->setCurrentIndex(1);
         return conn().scalar("select PRNO from PHistory order by SNO desc limit 1").toString();
     }
     // Searches the code and adds the test found (or the first picked).
     void addTest(reception::frmPatient *w, const QString &code, const QString &discount = "0") {
         type(w, "Text16", code);
         pressKey(child<QLineEdit>(w, "Text16"), Qt::Key_Return);
-        frame::FlexGrid *list = w->LabTest->MSTList;
+        auto *list = child<frame::GridView>(w, "MSTList");
         if (list->isVisible()) {
-            for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) pressKey(list, Qt::Key_Down);
+            for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 1) != code; ++row) pressKey(list, Qt::Key_Down);
             pressKey(list, Qt::Key_Return);
         }
         type(w, "Text23", discount);
@@ -87,7 +90,8 @@ class TestLabTab : public QObject {
     }
     static QStringList gridCodes(reception::frmPatient *w) {
         QStringList codes;
-        for (int row = 0; row < w->LabTest->MsTest->rowCount(); ++row) codes << w->LabTest->MsTest->value(row, 1);
+        frame::GridView *grid = testLines(w);
+        for (int row = 1; row < grid->Rows(); ++row) codes << grid->TextMatrix(row, 1);
         return codes;
     }
 
@@ -101,28 +105,28 @@ private slots:
 
     void theTabsControls() {
         auto w = openPatient();
-        reception::LabTab *tab = w->LabTest;
-        QCOMPARE(w->SST->tabText(1), QString("Lab Test"));
-        QCOMPARE(tab->Text22, w->Text22);
+        reception::LabTab *tab = labTab(w.get());
+        QCOMPARE(child<QTabWidget>(w.get(), "SST")->tabText(1), QString("Lab Test"));
+        QVERIFY(tab->isAncestorOf(child<QLineEdit>(w.get(), "Text22")));
         const QList<QPair<QString, QString>> captions = {{"Text16", "Code:"}, {"Text17", "Test Name:"}, {"Text18", "Price:"},
                                                          {"Text23", "Disc:"}, {"Text22", "Lab #"},      {"Text13", "TOTAL:"}};
         for (const auto &[name, caption] : captions) {
             QLabel *label = frame::Form::captionLabel(child<QWidget>(w.get(), name));
             QVERIFY2(label && label->text() == caption, qPrintable(name));
         }
-        QCOMPARE(tab->List1->toolTip(), QString("Double Click to Edit the Invoice"));
-        QCOMPARE(tab->WanButton3->text(), QString("Save"));
-        QCOMPARE(tab->WanButton3->toolTip(), QString("Save the above tasks"));
-        QCOMPARE(tab->WB11->toolTip(), QString("Delete the selected test in list above"));
-        QCOMPARE(tab->WanButton10->toolTip(), QString("Clear the above list"));
-        QCOMPARE(tab->Combo6->currentText(), QString("100     Medical Services"));
+        QCOMPARE(orderList(w.get())->toolTip(), QString("Double Click to Edit the Invoice"));
+        QCOMPARE(child<QPushButton>(w.get(), "WanButton3")->text(), QString("Save"));
+        QCOMPARE(child<QPushButton>(w.get(), "WanButton3")->toolTip(), QString("Save the above tasks"));
+        QCOMPARE(child<QPushButton>(w.get(), "WB11")->toolTip(), QString("Delete the selected test in list above"));
+        QCOMPARE(child<QPushButton>(w.get(), "WanButton10")->toolTip(), QString("Clear the above list"));
+        QCOMPARE(child<QComboBox>(w.get(), "Combo6")->currentText(), QString("100     Medical Services"));
         // A new visit: the expected order number, and no charging before the visit is saved.
-        QCOMPARE(tab->Text22->text(), QString("1"));
-        QVERIFY(tab->LabOrderIsNew);
-        QVERIFY(!tab->WanButton9->isEnabled());
+        QCOMPARE(child<QLineEdit>(w.get(), "Text22")->text(), QString("1"));
+        QVERIFY(tab->orderIsNew());
+        QVERIFY(!child<QPushButton>(w.get(), "WanButton9")->isEnabled());
         registerVisit(w.get());
-        QVERIFY(tab->WanButton9->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), tab->Text16);
+        QVERIFY(child<QPushButton>(w.get(), "WanButton9")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w.get(), "Text16"));
     }
 
     // One test found fills the boxes; several show the pick list, where Enter takes the current
@@ -145,23 +149,26 @@ private slots:
         QFETCH(QString, shown);
         auto w = openPatient();
         registerVisit(w.get());
-        reception::LabTab *tab = w->LabTest;
+        auto *code = child<QLineEdit>(w.get(), "Text16");
+        auto *price = child<QLineEdit>(w.get(), "Text18");
+        auto *list = child<frame::GridView>(w.get(), "MSTList");
         type(w.get(), "Text16", typed);
-        pressKey(tab->Text16, Qt::Key_Return);
-        QCOMPARE(tab->MSTList->isVisible(), listed > 0);
+        pressKey(code, Qt::Key_Return);
+        QCOMPARE(list->isVisible(), listed > 0);
         if (listed > 0) {
-            QCOMPARE(tab->MSTList->Rows() - 1, listed);
-            QCOMPARE(QApplication::focusWidget(), tab->MSTList);
+            QCOMPARE(list->Rows() - 1, listed);
+            QCOMPARE(QApplication::focusWidget(), list);
             if (key == Qt::Key_Down) {
-                pressKey(tab->MSTList, Qt::Key_Down);
+                pressKey(list, Qt::Key_Down);
                 key = Qt::Key_Return;
             }
-            pressKey(tab->MSTList, Qt::Key(key));
-            QVERIFY(!tab->MSTList->isVisible());
+            pressKey(list, Qt::Key(key));
+            QVERIFY(!list->isVisible());
         }
-        const QString got = QStringList{tab->Text16->text(), tab->Text17->text(), tab->Text18->text(), tab->Text18->isReadOnly() ? "1" : "0"}.join('|');
+        const QString got = QStringList{code->text(), child<QLineEdit>(w.get(), "Text17")->text(), price->text(), price->isReadOnly() ? "1" : "0"}.join('|');
         QCOMPARE(got, shown);
-        QCOMPARE(QApplication::focusWidget(), shown.section('|', 1, 1).isEmpty() ? static_cast<QWidget *>(tab->Text16) : tab->WanButton9);
+        QCOMPARE(QApplication::focusWidget(),
+                 shown.section('|', 1, 1).isEmpty() ? static_cast<QWidget *>(code) : child<QWidget>(w.get(), "WanButton9"));
     }
 
     // The add refuses in the Part's order, each with its text and title; a duplicate needs a Yes.
@@ -198,7 +205,9 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().text, text);
         QCOMPARE(shown.first().title, title);
-        QCOMPARE(w->LabTest->MsTest->rowCount(), lines);
+        QCOMPARE(testLines(w.get())->Rows() - 1, lines);
+        // Each line has its own serial and, once the save drew them, its own token.
+        click(w.get(), "WanButton3");
         QCOMPARE(count("select count(distinct TmpRNDT) + count(distinct SNO) from TempLabAcc"), 2 * lines);
     }
 
@@ -207,35 +216,68 @@ private slots:
     void saveAndReload() {
         auto w = openPatient();
         const QString prNo = registerVisit(w.get());
-        reception::LabTab *tab = w->LabTest;
+        reception::LabTab *tab = labTab(w.get());
         addTest(w.get(), "A");
         addTest(w.get(), "B", "50");
-        QCOMPARE(tab->Text13->text(), QString("350.00"));
-        QVERIFY(!tab->LabTabSaved);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("350.00"));
+        QVERIFY(!tab->isSaved());
         click(w.get(), "WanButton3");
         QVERIFY(ws->ui.messages.isEmpty());
-        QVERIFY(tab->LabTabSaved);
-        QVERIFY(!tab->LabOrderIsNew);
+        QVERIFY(tab->isSaved());
+        QVERIFY(!tab->orderIsNew());
         const int order = conn().scalar("select InvNo from Lab where PRNO = ?", {prNo}).toInt();
-        QCOMPARE(tab->Text22->text(), QString::number(order));
-        QCOMPARE(tab->List1->count(), 1);
-        QCOMPARE(tab->List1->item(0)->text(), QString::number(order));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text22")->text(), QString::number(order));
+        QCOMPARE(orderList(w.get())->count(), 1);
+        QCOMPARE(orderList(w.get())->item(0)->text(), QString::number(order));
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 4);
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 3 and LabNo = ?", {prNo, order}), 4);
 
         // A second order of the visit, then the first chosen again from the list.
         click(w.get(), "WanButton8");
-        QVERIFY(tab->LabOrderIsNew);
-        QCOMPARE(tab->MsTest->rowCount(), 0);
+        QVERIFY(tab->orderIsNew());
+        QCOMPARE(testLines(w.get())->Rows() - 1, 0);
         addTest(w.get(), "C");
         click(w.get(), "WanButton3");
-        QCOMPARE(tab->List1->count(), 2);
-        tab->List1->setCurrentRow(0);
+        QCOMPARE(orderList(w.get())->count(), 2);
+        orderList(w.get())->setCurrentRow(0);
         tab->List1_DblClick();
-        QCOMPARE(tab->LabOrderNumber, order);
+        QCOMPARE(tab->orderNumber(), order);
         QCOMPARE(gridCodes(w.get()), (QStringList{"A", "B"}));
-        QVERIFY(!tab->LabOrderIsNew);
+        QVERIFY(!tab->orderIsNew());
+    }
+
+    // A new visit draws no voucher token: the first save of its tests draws the one their rows
+    // and pairs share, and later saves of the order charge under it. The work rows the receipt
+    // reads follow the lines through a removal and a save.
+    void theVoucherAndTheWorkRowsFollowTheSaves() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        auto *voucherLabel = child<QLabel>(w.get(), "LbRNDT2");
+        QCOMPARE(voucherLabel->text(), QString());
+        addTest(w.get(), "A");
+        addTest(w.get(), "B");
+        click(w.get(), "WanButton3");
+        const QString voucher = conn().scalar("select min(RNDT) from PAccount where PRNO = ? and LOC = 3", {prNo}).toString();
+        QCOMPARE(voucher.size(), 20);
+        QCOMPARE(voucherLabel->text(), voucher);
+        addTest(w.get(), "C");
+        testLines(w.get())->setRow(2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB11");
+        click(w.get(), "WanButton3");
+        QCOMPARE(gridCodes(w.get()), (QStringList{"A", "C"}));
+        QCOMPARE(count("select count(distinct RNDT) from AccTransactions where PRNo = ? and LOC = 3", {prNo}), 1);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and RNDT = ?", {prNo, voucher}), 2);
+        const auto rows = [](const QString &sql, const QVariantList &params) {
+            QStringList out;
+            db::Result r = conn().query(sql, params);
+            while (r.next()) out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString()}.join(u'|');
+            return out;
+        };
+        const QStringList ledger = rows("select RefNO, CODE, TmpRNDT from PAccount where PRNO = ? and LOC = 3 order by RefNO", {prNo});
+        QCOMPARE(ledger.size(), 2);
+        QCOMPARE(rows("select SNO, Code, TmpRNDT from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ? order by SNO", {prNo}), ledger);
     }
 
     // Printing the saved order is no change to it: every later print goes out too, shown or
@@ -262,8 +304,8 @@ private slots:
         click(w.get(), "WanButton3");
         if (chosenFromTheList) {
             click(w.get(), "WanButton8");
-            w->LabTest->List1->setCurrentRow(0);
-            w->LabTest->List1_DblClick();
+            orderList(w.get())->setCurrentRow(0);
+            labTab(w.get())->List1_DblClick();
             QCOMPARE(gridCodes(w.get()), QStringList{"A"});
         }
         ws->ui.clear();
@@ -299,18 +341,22 @@ private slots:
         QFETCH(QString, total);
         auto w = openPatient();
         registerVisit(w.get());
-        reception::LabTab *tab = w->LabTest;
+        frame::GridView *grid = testLines(w.get());
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         ws->ui.clear();
-        tab->MsTest->setFocus();
-        tab->MsTest->setCurrentCell(1, 4);
-        QTest::keyClicks(tab->MsTest, typed);
-        QTest::keyClick(tab->MsTest, Qt::Key_Return);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 4));
+        QTest::keyClicks(grid, typed.left(1));
+        auto *editor = grid->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->findChild<QLineEdit *>());  // the cell took its text once the Enter was handled
         QCOMPARE(ws->ui.lastMessage(), message);
         if (!message.isEmpty()) QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
-        QCOMPARE(tab->MsTest->value(1, 5), net);
-        QCOMPARE(tab->Text13->text(), total);
+        QCOMPARE(grid->TextMatrix(2, 5), net);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), total);
         click(w.get(), "WanButton3");
         QCOMPARE(db::Money::fromVariant(conn().scalar("select AmountIn from PAccount where CODE = 'B'")).toString(), net);
     }
@@ -331,7 +377,7 @@ private slots:
         QFETCH(int, left);
         auto w = openPatient();
         registerVisit(w.get());
-        reception::LabTab *tab = w->LabTest;
+        frame::GridView *grid = testLines(w.get());
         addTest(w.get(), "A");
         click(w.get(), "WanButton3");
         if (state == "closed") {
@@ -343,13 +389,13 @@ private slots:
         if (state == "result") conn().execute("update LabTest set TrackR = 1");
         ws->ui.clear();
         ws->ui.answers << (state == "yes" ? ui::Answer::Yes : ui::Answer::No);
-        tab->MsTest->setCurrentCell(0, 2);
+        grid->setRow(1);
         click(w.get(), "WB11");
         const QList<testsupport::Shown> shown = ws->ui.messages + ws->ui.questions;
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().text, text);
         QCOMPARE(shown.first().title, QString("Delete"));
-        QCOMPARE(tab->MsTest->rowCount(), left);
+        QCOMPARE(grid->Rows() - 1, left);
         if (state == "yes") {
             // The charges follow at the save.
             click(w.get(), "WanButton3");

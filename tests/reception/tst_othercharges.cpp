@@ -213,6 +213,7 @@ private slots:
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WB9");
         QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete the selected record?"));
+        QCOMPARE(ws->ui.questions.last().title, QString("Delete"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(listed(w.get(), 1), (QStringList{"1", "2"}));
         QCOMPARE(listed(w.get(), 5), (QStringList{"Dressing", "Dressing Large"}));
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
         QCOMPARE(ws->ui.messages.last().title, QString("Save"));
         QVERIFY(!child<QPushButton>(w.get(), "WB10")->isEnabled());
-        w->OtherCharges->WB10_Click();  // a second press does nothing
+        child<reception::OtherChargesTab>(w.get(), "OtherCharges")->WB10_Click();  // a second press does nothing
         QCOMPARE(int(ws->ui.messages.size()), before + 1);
         QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
 

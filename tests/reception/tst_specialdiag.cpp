@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "frame/widgets/flexgrid.h"
-#include "reception/screens/chargegrid.h"
+#include "frame/widgets/gridview.h"
 #include "support/postings.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -29,11 +29,25 @@ void addItem(reception::frmPatient *w, int item) {
     click(w, "WBadd");
 }
 
+frame::GridView *lines(reception::frmPatient *w) { return child<frame::GridView>(w, "DgGen"); }
+
 QStringList gridColumn(reception::frmPatient *w, int column) {
-    auto *grid = child<reception::ChargeGrid>(w, "DgGen");
+    frame::GridView *grid = lines(w);
     QStringList cells;
-    for (int row = 0; row < grid->rowCount(); ++row) cells << grid->value(row, column);
+    for (int row = 1; row < grid->Rows(); ++row) cells << grid->TextMatrix(row, column);
     return cells;
+}
+
+// Types into the grid's cell as a receptionist does: the first key opens the cell, Enter ends it.
+void typeInto(frame::GridView *grid, int row, int column, const QString &typed) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClicks(grid, typed.left(1));
+    auto *editor = grid->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!grid->findChild<QLineEdit *>());  // the cell took its text once the Enter was handled
 }
 
 // The visit's ledger rows of code 7 as "SNO2|RefNO|CODE|AmountIn|RNDT".
@@ -93,7 +107,7 @@ private slots:
         click(w.get(), "WBadd");
         QCOMPARE(ws->ui.lastMessage(), QString("There is no job to add."));
         QCOMPARE(ws->ui.messages.last().title, QString("No Job"));
-        QCOMPARE(child<reception::ChargeGrid>(w.get(), "DgGen")->rowCount(), 0);
+        QCOMPARE(lines(w.get())->Rows() - 1, 0);
     }
 
     // The question's wording follows the visit's kind; No keeps one line, Yes adds one with its
@@ -123,6 +137,7 @@ private slots:
         QCOMPARE(ws->ui.questions.last().text, question);
         QCOMPARE(ws->ui.questions.last().title, QString("Duplicate"));
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
+        click(w.get(), "WanButton11");  // the save draws the lines' tokens
         const QStringList serials = gridColumn(w.get(), 10), tokens = gridColumn(w.get(), 12);
         QCOMPARE(serials, (yes ? QStringList{"1", "2"} : QStringList{"1"}));
         QCOMPARE(QSet<QString>(tokens.begin(), tokens.end()).size(), tokens.size());
@@ -171,8 +186,7 @@ private slots:
         addItem(w.get(), 1);
         addItem(w.get(), 2);
         click(w.get(), "WanButton11");
-        auto *grid = child<reception::ChargeGrid>(w.get(), "DgGen");
-        grid->setCurrentCell(0, 4);
+        lines(w.get())->setRow(1);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "WanButton4");
         QCOMPARE(ws->ui.questions.last().text, QString("Do you want to delete the selected process entry?"));
@@ -207,15 +221,10 @@ private slots:
         auto w = desk().open();
         desk().registerVisit(w.get());
         addItem(w.get(), 3);
-        auto *grid = child<reception::ChargeGrid>(w.get(), "DgGen");
-        grid->setFocus();
-        grid->setCurrentCell(0, 6);
-        QTest::keyClicks(grid, "600");
-        QTest::keyClick(grid, Qt::Key_Return);
+        typeInto(lines(w.get()), 0, 6, "600");
         QCOMPARE(ws->ui.lastMessage(), QString("Extra Large Discount."));
         QCOMPARE(ws->ui.messages.last().title, QString("Extra Large Discount"));
-        QTest::keyClicks(grid, "50");
-        QTest::keyClick(grid, Qt::Key_Return);
+        typeInto(lines(w.get()), 0, 6, "50");
         QCOMPARE(child<QLineEdit>(w.get(), "Text25")->text(), QString("450"));
     }
 };

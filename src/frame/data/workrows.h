@@ -33,6 +33,9 @@ public:
     // Rows of a given owner (tests, and jobs that act for another desk).
     WorkRows(const QString &table, int userId, const QString &computerName,
              db::Connection &connection = db::mainConnection());
+    // Rows owned by other columns than user and workstation (a workstation's rows of one desk in
+    // a table two desks share: {{"CompN", name}, {"Desk", 1}}).
+    WorkRows(const QString &table, const QVariantMap &owner, db::Connection &connection = db::mainConnection());
 
     const QString &table() const { return m_table; }
 
@@ -54,12 +57,15 @@ public:
 private:
     int ownerUser() const;
     QString ownerDesk() const;
+    QString ownerCondition() const;
+    QVariantList ownerParams() const;
 
     QString m_table;
     db::Connection &m_connection;
     bool m_ownOwner = false;
     int m_userId = 0;
     QString m_computerName;
+    QVariantMap m_owner;  // the owning columns, when not user and workstation
 };
 
 }  // namespace frame

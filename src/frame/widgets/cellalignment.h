@@ -11,6 +11,7 @@ inline constexpr Qt::Alignment AlignTopLeft = Qt::AlignTop | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignBottomLeft = Qt::AlignBottom | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignCentreLeft = Qt::AlignVCenter | Qt::AlignLeft;
 inline constexpr Qt::Alignment AlignCentreRight = Qt::AlignVCenter | Qt::AlignRight;
+inline constexpr Qt::Alignment AlignCentreCentre = Qt::AlignVCenter | Qt::AlignHCenter;
 
 struct GridColumn {
     QString caption;

@@ -219,9 +219,9 @@ bool DocumentDesk::editLineWithCode(const QString &code) {
     return number > 0 && editLine(number);
 }
 
-bool DocumentDesk::deleteLine(int number, const QString &question) {
+bool DocumentDesk::deleteLine(int number, const QString &question, const QString &title) {
     if (number < 1 || number > m_lines.lineCount() || !m_policy.mayRemove(number)) return false;
-    if (!question.isEmpty() && ui::questionDefaultNo(question) != ui::Answer::Yes) return false;
+    if (!question.isEmpty() && ui::questionDefaultNo(question, title) != ui::Answer::Yes) return false;
     m_lines.remove(number);
     m_editedNumber = 0;
     showNextNumber();

@@ -125,7 +125,7 @@ public:
     bool editLineWithCode(const QString &code);
     // Line `number` removed after the question; true when removed. The policy may refuse first
     // (DeskPolicy::mayRemove), before anything is asked.
-    bool deleteLine(int number, const QString &question);
+    bool deleteLine(int number, const QString &question, const QString &title = {});
     // The duplicate test of a new line: "This Item is already entered." (title "Double"), the
     // focus box selected; true when refused. Edited lines pass.
     bool refuseDuplicate(const QString &code, const QString &batch, QLineEdit *focus);

@@ -8,9 +8,20 @@ namespace frame {
 
 WorkLineMirror::WorkLineMirror(const QString &table, LinesModel &lines, std::function<QVariantMap(int)> values, QObject *parent)
     : QObject(parent), m_connection(db::mainConnection()), m_work(std::make_unique<WorkRows>(table, m_connection)), m_lines(lines), m_values(std::move(values)) {
-    connect(&lines, &LinesModel::lineAdded, this, [this](int number) { written(number, false); });
-    connect(&lines, &LinesModel::lineReplaced, this, [this](int number) { written(number, true); });
-    connect(&lines, &LinesModel::lineRemoved, this, &WorkLineMirror::removed);
+    follow();
+}
+
+WorkLineMirror::WorkLineMirror(const QString &table, const QVariantMap &owner, LinesModel &lines, std::function<QVariantMap(int)> values,
+                               QObject *parent)
+    : QObject(parent), m_connection(db::mainConnection()), m_work(std::make_unique<WorkRows>(table, owner, m_connection)), m_lines(lines),
+      m_values(std::move(values)) {
+    follow();
+}
+
+void WorkLineMirror::follow() {
+    connect(&m_lines, &LinesModel::lineAdded, this, [this](int number) { written(number, false); });
+    connect(&m_lines, &LinesModel::lineReplaced, this, [this](int number) { written(number, true); });
+    connect(&m_lines, &LinesModel::lineRemoved, this, &WorkLineMirror::removed);
 }
 
 WorkLineMirror::~WorkLineMirror() = default;

@@ -32,6 +32,9 @@ class WorkLineMirror : public QObject {
 public:
     // values(n): the work columns of line n ("sno" is the line number, written by the mirror).
     WorkLineMirror(const QString &table, LinesModel &lines, std::function<QVariantMap(int number)> values, QObject *parent = nullptr);
+    // Rows owned by these columns rather than by the user and workstation (frame::WorkRows).
+    WorkLineMirror(const QString &table, const QVariantMap &owner, LinesModel &lines, std::function<QVariantMap(int number)> values,
+                   QObject *parent = nullptr);
     ~WorkLineMirror() override;
 
     // Columns every row of the owner takes after each line written (the document's header:
@@ -49,6 +52,7 @@ public:
     WorkRows &workRows() const { return *m_work; }
 
 private:
+    void follow();
     void written(int number, bool edited);
     void removed(int number);
     void stamp();

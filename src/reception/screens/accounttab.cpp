@@ -26,57 +26,57 @@ constexpr int NetColumn = 6, ReceivedColumn = 7;
 AccountTab::AccountTab(QLineEdit *prNumberBox, QWidget *parent) : QWidget(parent), m_prNumberBox(prNumberBox) {
     setObjectName(QStringLiteral("AccountTab"));
     frame::Form form(this);
-    MSAcc = form.listGrid(QStringLiteral("MSAcc"), QStringLiteral("Accounts Detail"));
+    ledgerLines = form.listGrid(QStringLiteral("MSAcc"), QStringLiteral("Accounts Detail"));
     m_heading = form.heading(QStringLiteral("accountsHeading"), QStringLiteral("Accounts Detail"));
-    m_heading->setBuddy(MSAcc);
-    Text26 = form.lineEdit("Text26", "Net:");
-    Text27 = form.lineEdit("Text27", "Rec:");
-    for (QLineEdit *total : {Text26, Text27}) {
+    m_heading->setBuddy(ledgerLines);
+    netTotal = form.lineEdit("Text26", "Net:");
+    receivedTotal = form.lineEdit("Text27", "Rec:");
+    for (QLineEdit *total : {netTotal, receivedTotal}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
         total->setMaximumWidth(frame::FlexGrid::twipsToPixels(1500, total));
         total->setText(QStringLiteral("0.00"));
     }
-    WanButton2 = form.button("WanButton2", "Print");
+    printButton = form.button("WanButton2", "Print");
 
     auto *totals = new QHBoxLayout;
-    totals->addWidget(WanButton2);
+    totals->addWidget(printButton);
     totals->addStretch();
-    for (QLineEdit *total : {Text26, Text27}) {
+    for (QLineEdit *total : {netTotal, receivedTotal}) {
         totals->addWidget(frame::Form::captionLabel(total));
         totals->addWidget(total);
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    layout->addWidget(MSAcc, 1);
+    layout->addWidget(ledgerLines, 1);
     layout->addLayout(totals);
 
-    connect(WanButton2, &QPushButton::clicked, this, &AccountTab::WanButton2_Click);
+    connect(printButton, &QPushButton::clicked, this, &AccountTab::WanButton2_Click);
     applyRights();
 }
 
 void AccountTab::applyRights() {
     const bool allowed = frame::hasRight(frame::Right::ReceptionAccountReports);
-    MSAcc->setVisible(allowed);
+    ledgerLines->setVisible(allowed);
     m_heading->setVisible(allowed);
-    WanButton2->setEnabled(allowed);
+    printButton->setEnabled(allowed);
 }
 
-void AccountTab::setEntryEnabled(bool on) { MSAcc->setEnabled(on); }
+void AccountTab::setEntryEnabled(bool on) { ledgerLines->setEnabled(on); }
 
 void AccountTab::ShowAccountDetail(const QString &prNo) {
     applyRights();
-    frame::FillGrid(PatientAccount::lines(prNo), MSAcc);
-    MSAcc->setColWidths(0, {600, 0, 1200, 3250, 1000, 700, 1000, 1000});
-    for (int col = 4; col <= ReceivedColumn; ++col) MSAcc->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    frame::FillGrid(PatientAccount::lines(prNo), ledgerLines);
+    ledgerLines->setColWidths(0, {600, 0, 1200, 3250, 1000, 700, 1000, 1000});
+    for (int col = 4; col <= ReceivedColumn; ++col) ledgerLines->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
     // Summed over the rows shown, each amount exact to the cent: no second read on every load.
     db::Money net, received;
-    for (int row = 1; row < MSAcc->Rows(); ++row) {
-        net += db::Money::fromString(MSAcc->TextMatrix(row, NetColumn));
-        received += db::Money::fromString(MSAcc->TextMatrix(row, ReceivedColumn));
+    for (int row = 1; row < ledgerLines->Rows(); ++row) {
+        net += db::Money::fromString(ledgerLines->TextMatrix(row, NetColumn));
+        received += db::Money::fromString(ledgerLines->TextMatrix(row, ReceivedColumn));
     }
-    Text26->setText(net.toString());
-    Text27->setText(received.toString());
+    netTotal->setText(net.toString());
+    receivedTotal->setText(received.toString());
 }
 
 void AccountTab::WanButton2_Click() {

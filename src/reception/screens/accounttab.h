@@ -29,13 +29,12 @@ public:
     void setEntryEnabled(bool on);
     void WanButton2_Click();
 
-    frame::FlexGrid *MSAcc = nullptr;
-    QLineEdit *Text26 = nullptr;  // net
-    QLineEdit *Text27 = nullptr;  // received
-    QPushButton *WanButton2 = nullptr;
-
 private:
     void applyRights();
+
+    frame::FlexGrid *ledgerLines = nullptr;
+    QLineEdit *netTotal = nullptr, *receivedTotal = nullptr;
+    QPushButton *printButton = nullptr;
 
     QLineEdit *m_prNumberBox;
     QLabel *m_heading = nullptr;

@@ -2,6 +2,7 @@
 
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/savecontext.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/ui.h"
 
@@ -53,7 +54,7 @@ ChargePolicy::ChargePolicy(QWidget &screen, ChargeDeskParts parts)
 
 ChargePolicy::~ChargePolicy() = default;
 
-void ChargePolicy::load(std::vector<ChargeLine> stored) {
+void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
     readOpenSession();
     m_loadedTokens.clear();
     for (const ChargeLine &line : stored)
@@ -61,7 +62,7 @@ void ChargePolicy::load(std::vector<ChargeLine> stored) {
     m_picker.closeSearch();
     m_desk->clearEntryRow();
     m_lines.setLines(std::move(stored));
-    if (m_work) m_work->rewriteAll();
+    if (m_work && copied == WorkRowsCopied::No) m_work->rewriteAll();
     m_desk->setSaved(true);
 }
 
@@ -88,6 +89,29 @@ QStringList ChargePolicy::removedTokens() const {
 frame::WorkLineMirror &ChargePolicy::keepWorkRows(const QString &table, std::function<QVariantMap(int)> values) {
     m_work = std::make_unique<frame::WorkLineMirror>(table, m_lines, std::move(values));
     return *m_work;
+}
+
+frame::WorkLineMirror &ChargePolicy::keepWorkRows(const QString &table, const QVariantMap &owner, std::function<QVariantMap(int)> values) {
+    m_work = std::make_unique<frame::WorkLineMirror>(table, owner, m_lines, std::move(values));
+    return *m_work;
+}
+
+void ChargePolicy::countPrinted(const QStringList &tokens) {
+    const bool saved = m_desk->isSaved();
+    for (int number = 1; number <= m_lines.lineCount(); ++number) {
+        if (!tokens.contains(m_lines.line(number).token)) continue;
+        ChargeLine printed = m_lines.line(number);
+        ++printed.prints;
+        m_lines.replace(number, std::move(printed));
+    }
+    m_desk->setSaved(saved);
+}
+
+void ChargePolicy::setGridEditable(bool editable) {
+    frame::GridView *grid = m_parts.controls.grid;
+    grid->setEditTriggers(editable && m_lines.hasEditableColumns()
+                              ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
 }
 
 ChargeDocument ChargePolicy::typedDocument() const {

@@ -84,7 +84,9 @@ public:
 
     // The stored lines of the visit or stay, as loaded: the desk saved, nothing removed, the
     // entry row empty, the open session read again.
-    void load(std::vector<ChargeLine> stored);
+    // Work rows kept (keepWorkRows) are written anew, unless the load copied them already.
+    enum class WorkRowsCopied { No, Yes };
+    void load(std::vector<ChargeLine> stored, WorkRowsCopied copied = WorkRowsCopied::No);
     // The net of the typed lines.
     db::Money total() const;
     // The cash session open at this desk, read again; lines charged in any other are locked.
@@ -98,6 +100,13 @@ public:
     // The work rows of `table` kept in step with the lines (frame::WorkLineMirror), for a tab
     // whose rows others read; values(n) gives line n's columns.
     frame::WorkLineMirror &keepWorkRows(const QString &table, std::function<QVariantMap(int number)> values);
+    // The same for a table two desks share: the rows owned by these columns ({CompN, Desk}).
+    frame::WorkLineMirror &keepWorkRows(const QString &table, const QVariantMap &owner, std::function<QVariantMap(int number)> values);
+    // The lines with these tokens were printed once more: their counts follow, the saved state
+    // stays as it was.
+    void countPrinted(const QStringList &tokens);
+    // Discounts typed on the grid, where its columns take them (the rights, a read-only visit).
+    void setGridEditable(bool editable);
     frame::WorkLineMirror *workRows() const { return m_work.get(); }
 
     // The document: the header the tab gives, the typed lines (each as documentLine makes it),

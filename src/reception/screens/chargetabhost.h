@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "reception/chargereceipts.h"
+#include "reception/chargesave.h"
 
 namespace reception {
 
@@ -14,13 +15,18 @@ struct VisitOnScreen {
     qint64 pid = 0;            // the Patient ID box
     bool loaded = false;       // found by the search or the visit buttons, not registered since the reset
     int consultant = 0;
-    QString diagnosticsToken;  // LbRndt3
+    QString laboratoryToken;   // LbRNDT2; blank until the visit's first laboratory save draws it
+    QString diagnosticsToken;  // LbRndt3; blank until its first special-diagnostic save
     DiagnosticReceiptHead head;
 };
 
 struct ChargeTabHost {
     std::function<VisitOnScreen()> visit;
     std::function<void()> accountsChanged;  // ShowAccountDetail
+    // A tab saved its charges: the voucher token and laboratory order the save gave.
+    std::function<void(ChargeKind kind, const SavedCharges &saved)> chargesSaved;
+    // Another order of the visit chosen on the laboratory tab: every tab loads again with it.
+    std::function<void(int order)> orderChosen;
 };
 
 }  // namespace reception

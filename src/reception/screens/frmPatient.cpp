@@ -92,7 +92,8 @@ void frmPatient::ClearAll() {
     Text15->setText(visitTimeText(now.time()));
     m_labOrder = 0;
     LabTest->reset();
-    m_tokens = MakeVisitVoucherTokens();
+    // A new visit's voucher tokens are drawn by the saves that first need them.
+    m_tokens = {};
     showTokens();
     m_isNew = true;
     m_readOnly = false;
@@ -116,8 +117,6 @@ void frmPatient::ClearAll() {
 void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
     DGAcc->setOpenSession(frame::session().settings.receptionSession);
-    Diagnostics->setOpenSession(frame::session().settings.receptionSession);
-    LabTest->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -159,6 +158,7 @@ VisitOnScreen frmPatient::chargeVisit() const {
     v.pid = Text1->text().trimmed().toLongLong();
     v.loaded = !m_isNew && !m_registeredHere;
     v.consultant = int(frame::ComboCode(Combo5->currentText()));
+    v.laboratoryToken = m_tokens.laboratory;
     v.diagnosticsToken = m_tokens.diagnostics;
     v.head = {m_prNo, DT1->date().toString(QStringLiteral("dd-MMM-yyyy")), Text3->text(), Text4->text(), Combo1->currentText(),
               Text6->text(), m_bedLocation};
@@ -176,6 +176,15 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     BindChargeGrid();
     Diagnostics->linesLoaded();
     ShowAccountDetail();
+}
+
+void frmPatient::chargesSaved(ChargeKind kind, const SavedCharges &saved) {
+    if (kind == ChargeKind::Laboratory) {
+        m_tokens.laboratory = saved.voucherToken;
+        if (saved.labNo != 0) m_labOrder = saved.labNo;
+    }
+    if (kind == ChargeKind::Diagnostics) m_tokens.diagnostics = saved.voucherToken;
+    showTokens();
 }
 
 void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
@@ -415,7 +424,7 @@ void frmPatient::CmdSave_Click() {
             // The save reads the lines on screen itself and moves them to the number it takes.
             const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
             result = saveNewVisit({typedPatient(), typedVisit(), {}, shown}, context, db::mainConnection());
-            if (result.saved()) m_tokens = MakeVisitVoucherTokens();
+            if (result.saved()) m_tokens = {};
             m_registeredHere = result.saved() != nullptr;
         } else {
             SavedVisit saved = m_saved;

@@ -5,6 +5,7 @@
 #include "reception/departmentstore.h"
 #include "reception/patientstore.h"
 #include "reception/visitprints.h"
+#include "reception/chargesave.h"
 #include "reception/workaccount.h"
 
 class QComboBox;
@@ -110,23 +111,23 @@ private:
     QString m_bedLocation;
     bool m_registeredHere = false;  // the visit on screen was registered since the last reset
 
-    // What the per-line charge tabs read of the visit on screen.
+    // What the per-line charge tabs read of the visit on screen, and what their saves gave.
     VisitOnScreen chargeVisit() const;
+    void chargesSaved(ChargeKind kind, const SavedCharges &saved);
 
-public:
-    // Controls, by their names on the screen.
+    // Controls, by their names on the screen (tests find them by those names).
     QGroupBox *Frame5 = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
-              *Text15 = nullptr, *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr, *Text35 = nullptr;
+              *Text15 = nullptr, *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text35 = nullptr;
     QDateEdit *DT1 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
     QTabWidget *SST = nullptr;
     ChargeGrid *DGAcc = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
-    LabTab *LabTest = nullptr;       // the "Lab Test" tab; Text22 is its "Lab #"
+    LabTab *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     SpecialDiagTab *Diagnostics = nullptr;   // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
     OtherChargesTab *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...

@@ -118,12 +118,14 @@ void frmPatient::buildControls() {
     opdLayout->addLayout(totalRow);
 
     QWidget *lab = frame::Form::tab(SST, "Lab Test");
-    LabTest = new LabTab(lab);
-    const ChargeTabHost chargeHost{[this] { return chargeVisit(); }, [this] { ShowAccountDetail(); }};
+    const ChargeTabHost chargeHost{.visit = [this] { return chargeVisit(); },
+                                   .accountsChanged = [this] { ShowAccountDetail(); },
+                                   .chargesSaved = [this](ChargeKind kind, const SavedCharges &saved) { chargesSaved(kind, saved); },
+                                   .orderChosen = [this](int order) { LoadAccount(2, order); }};
+    LabTest = new LabTab(chargeHost, lab);
     auto *labPage = new QVBoxLayout(lab);
     labPage->addWidget(LabTest, 1);
     labPage->addWidget(new LabReceiptBox(LabTest, chargeHost, lab));
-    Text22 = LabTest->Text22;
     QWidget *diagnostics = frame::Form::tab(SST, "&Special Diagnosting");
     Diagnostics = new SpecialDiagTab(chargeHost, diagnostics);
     (new QVBoxLayout(diagnostics))->addWidget(Diagnostics);
@@ -232,24 +234,13 @@ void frmPatient::connectHandlers() {
     connect(Timer1, &frame::Ticker::timeout, this, &frmPatient::Timer1_Timer);
     connect(SST, &QTabWidget::currentChanged, this, [this] {
         if (SST->currentWidget() == OtherCharges->parentWidget()) OtherCharges->tabChosen();
+        if (SST->currentWidget() == LabTest->parentWidget()) LabTest->tabChosen();
     });
     connect(DGAcc, &ChargeGrid::totalChanged, this, [this](db::Money total) { Text19->setText(total.toString(0)); });
     DGAcc->storeDiscount = [this](int row, db::Money discount) {
         m_work.setDiscount(m_prNo, DGAcc->value(row, 0).toInt(), discount);
     };
 
-    // The "Lab Test" tab charges the visit on screen and reloads every tab for an order chosen.
-    LabTest->visit = [this] {
-        return LabTab::Visit{m_prNo, m_tokens.laboratory, int(frame::ComboCode(Combo5->currentText())), Text3->text()};
-    };
-    LabTest->orderChosen = [this](int order) { LoadAccount(2, order); };
-    LabTest->saved = [this] {
-        m_labOrder = LabTest->LabOrderNumber;
-        ShowAccountDetail();
-    };
-    connect(SST, &QTabWidget::currentChanged, this, [this](int index) {
-        if (SST->widget(index) == LabTest->parentWidget() && LabTest->Text16->isEnabled()) LabTest->Text16->setFocus();
-    });
 }
 
 }  // namespace reception

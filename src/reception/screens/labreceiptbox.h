@@ -22,10 +22,10 @@ public:
 
     void WanButton14_Click();
 
-    QRadioButton *Option5 = nullptr, *Option6 = nullptr;
-    QPushButton *WanButton14 = nullptr;
-
 private:
+    QRadioButton *printAll = nullptr, *printSelected = nullptr;
+    QPushButton *printButton = nullptr;
+
     LabTab *m_lab;
     ChargeTabHost m_host;
 };

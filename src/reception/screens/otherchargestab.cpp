@@ -277,7 +277,9 @@ void OtherChargesTab::WB12_Click() {
 }
 
 void OtherChargesTab::WB9_Click() {
-    frame::guard([this] { m_policy->desk().deleteLine(currentLine(), QStringLiteral("Do you want to delete the selected record?")); });
+    frame::guard([this] {
+        m_policy->desk().deleteLine(currentLine(), QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete"));
+    });
 }
 
 void OtherChargesTab::WB10_Click() { m_policy->desk().Save(); }

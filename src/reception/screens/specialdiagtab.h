@@ -1,11 +1,13 @@
 #pragma once
 // The registration screen's "&Special Diagnosting" tab: the section-7 price list with its
-// search, the visit's special-diagnostic lines with their discounts, their save and receipt.
+// search, the visit's special-diagnostic lines with their discounts, their save and receipt. A
+// charge desk (chargedesk.h) with the diagnostics policy (diagnosticspolicy.h).
 //
 //   Diagnostics = new SpecialDiagTab(host, page);
 //   Diagnostics->reset();                         // the screen's reset
 //   Diagnostics->setEntryEnabled(true, readOnly); // a visit loaded or saved
 #include <QWidget>
+#include <memory>
 
 #include "reception/screens/chargetabhost.h"
 #include "reception/specialdiagstore.h"
@@ -16,48 +18,45 @@ class QRadioButton;
 
 namespace frame {
 class FlexGrid;
+class GridView;
 }
 
 namespace reception {
 
-class ChargeGrid;
+class ReceptionDiagnosticsPolicy;
 
 class SpecialDiagTab : public QWidget {
     Q_OBJECT
 public:
     SpecialDiagTab(ChargeTabHost host, QWidget *parent = nullptr);
+    ~SpecialDiagTab() override;
 
     void reset();
-    // The visit's lines were loaded again from the ledger.
+    // The visit's lines read again from the ledger.
     void linesLoaded();
     void setEntryEnabled(bool on, bool readOnly);
-    void setOpenSession(int session);
+    bool isSaved() const;
 
     void FillSpecialPriceList();
-    void FillSpecialGrid();
     void WBadd_Click();
     void WanButton4_Click();
     void WanButton11_Click();
     void WanButton6_Click();
 
-    QLineEdit *Text14 = nullptr;
-    frame::FlexGrid *MsExLab = nullptr;
-    QPushButton *WBadd = nullptr;
-    ChargeGrid *DgGen = nullptr;
-    QLineEdit *Text25 = nullptr;
-    QPushButton *WanButton11 = nullptr, *WanButton4 = nullptr, *WanButton6 = nullptr;
-    QRadioButton *Option3 = nullptr, *Option4 = nullptr;
-
 private:
-    enum Column { PrNo, Account, Title, Item, Details, Price, Disc, Net, Computer, Session, Serial, Saved, Token, Prints };
+    friend class ReceptionDiagnosticsPolicy;
+
     void build();
-    void showTotal();
-    QList<int> chosenRows() const;
+
+    QLineEdit *search = nullptr, *total = nullptr;
+    frame::FlexGrid *priceList = nullptr;
+    frame::GridView *lines = nullptr;
+    QPushButton *addButton = nullptr, *saveButton = nullptr, *deleteButton = nullptr, *printButton = nullptr;
+    QRadioButton *printGroup = nullptr, *printSelected = nullptr;
 
     ChargeTabHost m_host;
     SpecialDiagStore m_store;
-    int m_openSession = 0;
-    QStringList m_removed;  // saved lines removed here since the load
+    std::unique_ptr<ReceptionDiagnosticsPolicy> m_policy;
 };
 
 }  // namespace reception

@@ -72,6 +72,28 @@ private slots:
         QCOMPARE(lines(other), QStringList{"1:Z"});
     }
 
+    // A table two desks of one workstation share (TempLabAcc: CompN and Desk) is owned by those
+    // columns: each desk's writes, renumbering and removal stay with its own rows.
+    void rowsOwnedByOtherColumnsStayWithTheirOwner() {
+        frame::WorkRows reception("TempLabAcc", QVariantMap{{"CompN", "DESK1"}, {"Desk", 1}});
+        frame::WorkRows admission("TempLabAcc", QVariantMap{{"CompN", "DESK1"}, {"Desk", 2}});
+        frame::WorkRows otherDesk("TempLabAcc", QVariantMap{{"CompN", "DESK2"}, {"Desk", 1}});
+        for (int n : {1, 2, 3}) {
+            reception.insert(n, {{"code", QStringLiteral("R%1").arg(n)}});
+            admission.insert(n, {{"code", QStringLiteral("A%1").arg(n)}});
+        }
+        otherDesk.insert(1, {{"code", "O1"}});
+        QCOMPARE(reception.update(3, {{"code", "R3x"}}), 1);
+        reception.removeLine(2);
+        reception.renumber();
+        QCOMPARE(lines(reception), (QStringList{"1:R1", "2:R3x"}));
+        QCOMPARE(lines(admission), (QStringList{"1:A1", "2:A2", "3:A3"}));
+        admission.removeAll();
+        QCOMPARE(admission.count(), 0);
+        QCOMPARE(reception.count(), 2);
+        QCOMPARE(lines(otherDesk), QStringList{"1:O1"});
+    }
+
     void namesFromCodeAreChecked() {
         frame::WorkRows work("TempIssue", 1, "D");
         QVERIFY_THROWS_EXCEPTION(db::Error, work.insert(1, {{"code; drop table Stock", "x"}}));

@@ -16,7 +16,7 @@
 #include "platform/report/preview.h"
 #include "reception/chargereceipts.h"
 #include "reception/screens/receiptprinting.h"
-#include "reception/screens/chargegrid.h"
+#include "frame/widgets/gridview.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -36,6 +36,8 @@ void addItem(reception::frmPatient *w, int item) {
         if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
     click(w, "WBadd");
 }
+
+frame::GridView *diagnostics(reception::frmPatient *w) { return child<frame::GridView>(w, "DgGen"); }
 
 report::PreviewWindow *shown(const QString &layout) {
     report::PreviewWindow *p = report::previewWindow(layout);
@@ -75,7 +77,7 @@ class TestChargeReceipts : public QObject {
         desk().registerVisit(w.get());
         for (int item : {1, 2, 3, 4}) addItem(w.get(), item);
         click(w.get(), "WanButton11");
-        child<reception::ChargeGrid>(w.get(), "DgGen")->clearSelection();
+        diagnostics(w.get())->clearSelection();
         return w;
     }
 
@@ -111,7 +113,7 @@ private slots:
             click(w.get(), "WB1");
         } else {
             addItem(w.get(), 1);
-            child<reception::ChargeGrid>(w.get(), "DgGen")->setCurrentCell(0, 4);
+            diagnostics(w.get())->setRow(1);
             click(w.get(), "WanButton6");
         }
         QCOMPARE(ws->ui.lastMessage(), text);
@@ -130,8 +132,8 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(QStringList, printed);
         auto w = fourSavedLines();
-        auto *grid = child<reception::ChargeGrid>(w.get(), "DgGen");
-        grid->setCurrentCell(2, 4, QItemSelectionModel::NoUpdate);
+        frame::GridView *grid = diagnostics(w.get());
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(2, 4), QItemSelectionModel::NoUpdate);
         for (int row : selected) grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         click(w.get(), "WanButton6");
         QVERIFY(shown("rptSplDg"));
@@ -150,8 +152,7 @@ private slots:
     void printGroupTakesTheAccount() {
         auto w = fourSavedLines();
         addItem(w.get(), 2);  // added, not saved: never on a receipt
-        auto *grid = child<reception::ChargeGrid>(w.get(), "DgGen");
-        grid->setCurrentCell(0, 4);  // CT Scan, account 124
+        diagnostics(w.get())->setRow(1);  // CT Scan, account 124
         child<QRadioButton>(w.get(), "Option3")->setChecked(true);
         click(w.get(), "WanButton6");
         QCOMPARE(shown("rptSplDg")->document().texts("Text2"), (QStringList{"CT Scan", "MRI Brain", "Ultrasound 100% Abdomen"}));
@@ -164,7 +165,7 @@ private slots:
         settings.setOption(6, "Valu2", "1");
         settings.setOption(8, "Valu1", "2");
         auto w = fourSavedLines();
-        child<reception::ChargeGrid>(w.get(), "DgGen")->setCurrentCell(0, 4);
+        diagnostics(w.get())->setRow(1);
         click(w.get(), "WanButton6");
         QVERIFY(!shown("rptSplDg"));
         const QStringList files = printedFiles();

@@ -1,0 +1,144 @@
+#include "reception/screens/laboratorypolicy.h"
+
+#include <QLineEdit>
+
+#include "platform/ui/clock.h"
+#include "platform/ui/ui.h"
+
+namespace reception {
+
+namespace {
+
+db::Money unitsIn(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
+
+}  // namespace
+
+LaboratoryPolicy::LaboratoryPolicy(QWidget &screen, ChargeDeskParts parts, const TestEntry &entry, LabTexts texts)
+    : ChargePolicy(screen, [&] {
+          parts.kind = ChargeKind::Laboratory;
+          parts.queries = {.items = [](const QString &typed) { return testSearch(typed); },
+                           .search = [](const QString &typed) { return testSearch(typed); }};
+          return std::move(parts);
+      }()),
+      m_entry(entry), m_texts(std::move(texts)) {
+    m_entry.net->setReadOnly(true);
+    m_entry.orderNumber->setReadOnly(true);
+    QObject::connect(m_entry.discount, &QLineEdit::textChanged, &screen, [this] { showNet(); });
+    QObject::connect(m_entry.price, &QLineEdit::textEdited, &screen, [this] { showNet(); });
+}
+
+void LaboratoryPolicy::showOrderNumber(int order) {
+    m_order = order;
+    m_entry.orderNumber->setText(QString::number(order));
+}
+
+void LaboratoryPolicy::showNet() { m_entry.net->setText((unitsIn(m_entry.price) - unitsIn(m_entry.discount)).toString(0)); }
+
+void LaboratoryPolicy::startOrder(WorkRowsCopied copied) {
+    showOrderNumber(expectedOrderNumber());
+    m_orderIsNew = true;
+    load({}, copied);
+}
+
+void LaboratoryPolicy::loadOrder(int order, WorkRowsCopied copied) {
+    showOrderNumber(order);
+    m_orderIsNew = order == 0;
+    reloadOrder(copied);
+}
+
+void LaboratoryPolicy::reloadOrder(WorkRowsCopied copied) {
+    const ChargeDocument visit = visitDocument();
+    load(m_orderIsNew ? std::vector<ChargeLine>{} : orderLines(chargeDesk(), visit.prNo, m_order), copied);
+}
+
+int LaboratoryPolicy::nextSerial() const {
+    int serial = 0;
+    for (const ChargeLine &line : lines().lines()) serial = qMax(serial, line.serial);
+    return serial + 1;
+}
+
+bool LaboratoryPolicy::completeLine(int) {
+    const QString code = m_entry.code->text().trimmed();
+    if (code.isEmpty()) return false;
+    std::optional<CatalogueTest> test = catalogueTest(code);
+    if (!test) {
+        ui::message(m_texts.unknownBefore + code + m_texts.unknownAfter, m_texts.unknownTitle, ui::Icon::Critical);
+        m_entry.code->setFocus();
+        return false;
+    }
+    if (m_entry.orderNumber->text().trimmed().isEmpty()) showOrderNumber(expectedOrderNumber());
+    const db::Money price = unitsIn(m_entry.price), discount = unitsIn(m_entry.discount);
+    if (price < discount) {
+        ui::message(m_texts.discount, m_texts.discountTitle, ui::Icon::Critical);
+        m_entry.discount->setFocus();
+        return false;
+    }
+    if (lines().contains(code, {}) && ui::questionDefaultNo(m_texts.duplicate, m_texts.duplicateTitle) != ui::Answer::Yes) return false;
+    // The line as typed: the code and name in the boxes, the catalogue's number for its result lines.
+    test->code = code;
+    test->name = m_entry.name->text();
+    const int serial = nextSerial();
+    const ChargeDocument visit = visitDocument();
+    lines().add(newTestLine(visit.prNo, *test, account(), price, discount, serial));
+    NewLabLine added;
+    added.prNo = visit.prNo;
+    added.order = m_order;
+    added.orderStored = !m_orderIsNew;
+    added.code = test->code;
+    added.name = test->name;
+    added.announceNow = announceAtOnce();
+    announceTest(added, serial, ui::Clock::today());
+    return true;
+}
+
+void LaboratoryPolicy::clearEntry() {
+    m_entry.price->setReadOnly(false);
+    for (QLineEdit *box : {m_entry.price, m_entry.discount, m_entry.net}) box->setText(QStringLiteral("0"));
+}
+
+void LaboratoryPolicy::itemPicked(const frame::PickedItem &item) {
+    const db::Money price = db::Money::fromVariant(item.value(QStringLiteral("Price")));
+    m_entry.code->setText(item.code);
+    m_entry.name->setText(item.name);
+    m_entry.price->setText(price.roundedToUnits().toString(0));
+    m_entry.price->setReadOnly(price > db::Money());
+    m_entry.discount->setText(QStringLiteral("0"));
+    showNet();
+    picker().closeSearch();
+    QWidget *next = m_entry.afterPick && m_entry.afterPick->isEnabled() ? m_entry.afterPick : m_entry.afterPickElse;
+    if (next) next->setFocus();
+}
+
+void LaboratoryPolicy::itemNotFound(const QString &) { m_entry.code->setFocus(); }
+
+bool LaboratoryPolicy::mayRemove(int number) {
+    if (!ChargePolicy::mayRemove(number)) return false;
+    const ChargeLine &line = lines().line(number);
+    if (line.stored && resultsEntered(visitDocument().prNo, m_order, line.token, line.serial) > 0) {
+        ui::message(ResultEnteredText, QStringLiteral("Delete"), ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+ChargeDocument LaboratoryPolicy::documentHeader() const {
+    ChargeDocument d = visitDocument();
+    LabOrderHeader header = d.order.value_or(LabOrderHeader{});
+    header.isNew = m_orderIsNew;
+    header.price = unitsIn(m_entry.price);
+    header.discount = unitsIn(m_entry.discount);
+    d.labNo = m_orderIsNew ? expectedOrderNumber() : m_order;
+    d.order = header;
+    return d;
+}
+
+void LaboratoryPolicy::afterSave(const SavedCharges &saved) {
+    // An order left without lines is gone: the desk starts a new one.
+    m_orderIsNew = saved.labNo == 0;
+    showOrderNumber(m_orderIsNew ? expectedOrderNumber() : saved.labNo);
+    // The lines as the order numbered them, under the tokens the save drew.
+    reloadOrder(WorkRowsCopied::No);
+    orderSaved(saved);
+}
+
+}  // namespace reception

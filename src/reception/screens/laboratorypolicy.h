@@ -1,0 +1,92 @@
+#pragma once
+// The laboratory tests on the charge desk, as both desks charge them: a test found in the
+// catalogue by its code or the start of its name, its price locked where the catalogue gives
+// one, a discount no greater than the price, the same test twice asked about, and the tests of
+// one order, whose number is expected until its first save. A test whose result the laboratory
+// entered stays on its order. What differs between the desks (the visit, the title charged, what
+// the order's header says, when a test added is announced, the texts) comes from a class derived
+// from this one and from LabTexts.
+//
+//   class ReceptionLabPolicy final : public LaboratoryPolicy {
+//       ChargeDocument visitDocument() const override;   // chargeDocument(...), the order's DispName
+//       int account() const override;                    // the laboratory title chosen
+//   };
+//   policy.startOrder();                                 // a new order under the expected number
+//   policy.loadOrder(labNo, ChargePolicy::WorkRowsCopied::Yes);   // a visit's order loaded
+#include "reception/laborder.h"
+#include "reception/screens/chargedesk.h"
+
+class QLineEdit;
+
+namespace reception {
+
+// The entry row of a test and the order's number box.
+struct TestEntry {
+    QLineEdit *code = nullptr, *name = nullptr, *price = nullptr, *discount = nullptr, *net = nullptr;
+    QLineEdit *orderNumber = nullptr;
+    QWidget *afterPick = nullptr;  // takes the focus after a test is picked (the add button)
+    QWidget *afterPickElse = nullptr;  // when that one is disabled (the clear button)
+};
+
+// What the desk says when a test is refused or asked about.
+struct LabTexts {
+    QString unknownBefore = QStringLiteral("The Test with Code : ");
+    QString unknownAfter = QStringLiteral("' does not exist. Please enter correct code.");
+    QString unknownTitle = QStringLiteral("Invalid test");
+    QString discount = QStringLiteral("Discount should not be greater that total price.");
+    QString discountTitle = QStringLiteral("Discount??");
+    QString duplicate = QStringLiteral("This test is already entered. Do you want to add another test?");
+    QString duplicateTitle = QStringLiteral("Duplicate");
+};
+
+class LaboratoryPolicy : public ChargePolicy {
+public:
+    LaboratoryPolicy(QWidget &screen, ChargeDeskParts parts, const TestEntry &entry, LabTexts texts = {});
+
+    // The order on the desk: its number (the expected one while it is new).
+    int orderNumber() const { return m_order; }
+    bool orderIsNew() const { return m_orderIsNew; }
+    // A new order under the number expected now, without lines.
+    void startOrder(WorkRowsCopied copied = WorkRowsCopied::No);
+    // The stored order `order` (0: the visit has none yet) with its lines from the ledger.
+    void loadOrder(int order, WorkRowsCopied copied);
+    // The order's lines as stored, what was typed since dropped.
+    void reloadOrder(WorkRowsCopied copied);
+
+    bool completeLine(int editedNumber) override;
+    void loadLine(int) override {}
+    void clearEntry() override;
+    void itemPicked(const frame::PickedItem &item) override;
+    void itemNotFound(const QString &typed) override;
+    // A test is never taken back into the entry row: its discount is typed on the grid.
+    bool mayEdit(int) override { return false; }
+    // A line of a closed session, or a test with a result entered, stays.
+    bool mayRemove(int number) override;
+
+protected:
+    // The visit's part of the document: chargeDocument(desk, ChargeKind::Laboratory, prNo,
+    // voucher, consultant), with the order header's fields the desk writes (its name, a donor).
+    virtual ChargeDocument visitDocument() const = 0;
+    // The title a new test is charged to.
+    virtual int account() const = 0;
+    // A test added is announced at once, even to an order not stored yet.
+    virtual bool announceAtOnce() const { return false; }
+    // After the order was saved and its lines read again.
+    virtual void orderSaved(const SavedCharges &saved) { (void)saved; }
+
+    const TestEntry &entry() const { return m_entry; }
+
+private:
+    ChargeDocument documentHeader() const final;
+    void afterSave(const SavedCharges &saved) final;
+    void showOrderNumber(int order);
+    void showNet();
+    int nextSerial() const;
+
+    TestEntry m_entry;
+    LabTexts m_texts;
+    int m_order = 0;
+    bool m_orderIsNew = true;
+};
+
+}  // namespace reception
