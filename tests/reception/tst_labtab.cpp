@@ -218,6 +218,10 @@ private slots:
         const QString prNo = registerVisit(w.get());
         reception::LabTab *tab = labTab(w.get());
         addTest(w.get(), "A");
+        // After a test is added the clear button has the focus: Enter there goes back to the code.
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "WanButton10"));
+        pressKey(child<QWidget>(w.get(), "WanButton10"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "Text16"));
         addTest(w.get(), "B", "50");
         QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("350.00"));
         QVERIFY(!tab->isSaved());

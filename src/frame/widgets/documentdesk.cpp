@@ -254,7 +254,8 @@ void DocumentDesk::showNextNumber() {
 void DocumentDesk::completeLine() {
     if (!m_policy.completeLine(m_editedNumber)) return;
     clearEntryRow();
-    m_controls.code->setFocus(Qt::OtherFocusReason);
+    QWidget *next = m_controls.afterLine && m_controls.afterLine->isEnabled() ? m_controls.afterLine : m_controls.code;
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentDesk::restoreLineNo() {

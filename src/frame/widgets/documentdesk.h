@@ -60,6 +60,7 @@ struct DeskControls {
     QComboBox *pointList = nullptr;  // none on some desks
     QLabel *time = nullptr;          // the clock; none: no clock
     QWidget *afterClear = nullptr;   // takes the focus after Clear
+    QWidget *afterLine = nullptr;    // takes the focus after a line is completed; none: the code box
     QWidget *aboveCode = nullptr;    // Up in the code box goes here; none: Up stays
 };
 

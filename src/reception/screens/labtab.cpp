@@ -81,7 +81,8 @@ private:
                             {.caption = "Btch", .width = 0, .kind = frame::CellKind::Count,
                              .value = [](const ChargeLine &l) { return QVariant(qint64(l.stored ? 1 : 2)); }}},
                 .picker = {.code = tab.code, .name = tab.testName, .result = tab.pickList},
-                .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton},
+                .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
+                             .afterLine = tab.clearEntryButton},  // Enter there empties the row and goes back to the code
                 .settings = settings};
     }
 
