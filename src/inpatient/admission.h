@@ -33,6 +33,7 @@ struct SavedAdmission {
     qint64 sno = 0;
     QString prNo;
     QString roomChargeToken;
+    QString packageToken;  // the treatment package row's, when this save wrote it
 };
 
 struct AdmissionRecord {

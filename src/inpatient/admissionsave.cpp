@@ -45,25 +45,30 @@ void writeAdmissionDetails(db::Connection &c, qint64 sno, qint64 pid, const Admi
 
 // The package charge: one ledger row per PR number with no journal lines of its own; an amount
 // of 0 removes it with any journal lines once made for it.
-void PostTreatmentCharge(db::Connection &c, const QString &prNo, const AdmissionSave &s, const frame::SaveContext &ctx) {
+// Gives the token stamped on the row (drawn here when the screen holds none), empty when none
+// was written.
+QString PostTreatmentCharge(db::Connection &c, const QString &prNo, const AdmissionSave &s, const frame::SaveContext &ctx) {
     const Treatment &t = s.details.treatment;
     if (t.amount == db::Money()) {
         c.execute(QStringLiteral("delete from PAccount where PRNO = ? and ActNo = ? and LOC = ?"), {prNo, TreatmentHead, frame::Loc::TreatmentPackage});
         c.execute(QStringLiteral("delete from AccTransactions where PRNO = ? and LOC = ? and ((AccTID = 150 and RefID = 106) or (AccTID = 106 and RefID = 150))"),
                   {prNo, frame::Loc::TreatmentPackage});
-        return;
+        return {};
     }
     const QString details = QStringLiteral("Treatment : ") + t.name;
-    const QVariantList values = {details, s.labToken, ctx.day, t.amount.toVariant(), t.amount.toVariant(), ctx.desk, ctx.userId,
+    const QString token =
+        s.labToken.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : s.labToken;
+    const QVariantList values = {details, token, ctx.day, t.amount.toVariant(), t.amount.toVariant(), ctx.desk, ctx.userId,
                                  t.package, s.details.visit.consultant};
     const int updated = c.execute(QStringLiteral("update PAccount set Details = ?, RNDT = ?, TmpRNDT = '0', ChmT = 0, LabNO = 0, Disc = 0, AmtRec = 0, "
                                                  "CODE = '0', Prints = 0, dat = ?, Amount = ?, AmountIn = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, SnID = 1 "
                                                  "where PRNO = ? and ActNo = ? and LOC = ?"),
                                   values + QVariantList{prNo, TreatmentHead, frame::Loc::TreatmentPackage});
-    if (updated > 0) return;
+    if (updated > 0) return token;
     c.execute(QStringLiteral("insert into PAccount (Details, RNDT, TmpRNDT, ChmT, LabNO, Disc, AmtRec, CODE, Prints, dat, Amount, AmountIn, CompN, UID, "
                              "RefNO, EID, SnID, PRNO, ActNo, LOC) values (?, ?, '0', 0, 0, 0, 0, '0', 0, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)"),
               values + QVariantList{prNo, TreatmentHead, frame::Loc::TreatmentPackage});
+    return token;
 }
 
 ChargeStamp stampOf(const AdmissionSave &s, const frame::SaveContext &ctx) {
@@ -85,11 +90,10 @@ SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::S
     const reception::VisitNumber standIn = reception::standInVisitNumber(token);
     saved.sno = insertVisit(c, standIn, s.details.visit);
     writeAdmissionDetails(c, saved.sno, saved.pid, s.details);
-    PostTreatmentCharge(c, standIn.prNo, s, ctx);
+    saved.packageToken = PostTreatmentCharge(c, standIn.prNo, s, ctx);
     StayStore stays(c);
     stays.StartStay(standIn.prNo, saved.pid, s.bed, s.details.visit.date);
-    stays.RecalcStays(standIn.prNo, ctx.day);
-    saved.roomChargeToken = stays.PostRoomCharges(standIn.prNo, stampOf(s, ctx));
+    saved.roomChargeToken = stays.chargeToDate(standIn.prNo, ctx.day, stampOf(s, ctx));
     const reception::VisitNumber number = reception::takeVisitNumber(s.details.visit.date, c);
     renumber(c, saved.sno, standIn.prNo, number);
     saved.prNo = number.prNo;
@@ -97,10 +101,10 @@ SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::S
 }
 
 SavedAdmission saveLoaded(db::Connection &c, const AdmissionSave &s, const frame::SaveContext &ctx) {
-    SavedAdmission saved{s.pid, s.sno, s.prNo, {}};
+    SavedAdmission saved{s.pid, s.sno, s.prNo, {}, {}};
     updatePatient(c, s.pid, s.details.patient);
     writeAdmissionDetails(c, s.sno, s.pid, s.details);
-    if (s.postTreatment) PostTreatmentCharge(c, s.prNo, s, ctx);
+    if (s.postTreatment) saved.packageToken = PostTreatmentCharge(c, s.prNo, s, ctx);
     StayStore stays(c);
     // An out-patient visit admitted from here gets its first stay; an admission keeps its bed
     // and takes the discount typed for its open stay.
@@ -111,8 +115,7 @@ SavedAdmission saveLoaded(db::Connection &c, const AdmissionSave &s, const frame
                                  "and SNO = (select max(SNO) from Admissions where PRNO = ?)"),
                   {s.bed.discount.toVariant(), s.bed.net().toVariant(), s.prNo, s.bed.ward, s.bed.room, s.bed.bed, s.prNo});
     }
-    stays.RecalcStays(s.prNo, ctx.day);
-    saved.roomChargeToken = stays.PostRoomCharges(s.prNo, stampOf(s, ctx));
+    saved.roomChargeToken = stays.chargeToDate(s.prNo, ctx.day, stampOf(s, ctx));
     return saved;
 }
 

@@ -25,7 +25,7 @@ struct AdmissionSave {
     qint64 lookedUpPid = 0;
     // The package charge is written (or removed for an amount of 0) on the first save only.
     bool postTreatment = true;
-    QString labToken;  // stamped on the package row
+    QString labToken;  // stamped on the package row; blank: drawn by the save
 };
 
 inline const QString DischargedText = QStringLiteral("Already Discharged. Cannot edit.");

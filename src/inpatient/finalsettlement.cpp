@@ -58,8 +58,13 @@ void postCash(const frame::TransactionParams &shared, const QString &prNo, db::M
 
 }  // namespace
 
-frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
+frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
+    SettlementEntry e = entry;
+    // A patient still in his bed is settled on his room charges as they stand today: loading
+    // the admission no longer brings them up to date.
+    if (c.scalar(QStringLiteral("select admitted from PHistory where PRNO = ?"), {e.prNo}).toInt() == int(AdmissionState::Admitted))
+        StayStore(c).chargeToDate(e.prNo, ctx.day, {ctx.day, e.consultant, ctx.desk, ctx.userId});
     Settlement s;
     s.session = frame::openSession(frame::CashDesk::Admission, c);
     s.amount = ledgerBalance(c, e.prNo);
@@ -69,6 +74,8 @@ frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &e, con
     }
     const bool general = e.type == AdmissionType::General;
     if (general && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    e.token = receiptTokenOr(c, e.token);
+    s.token = e.token;
     // Read before the settlement row, which brings the balance to 0.
     const db::Money revenue = s.amount > db::Money() ? ledgerBalance(c, e.prNo, OwnJournalLocations) : db::Money();
     if (general) insertSettlementRow(e, s.amount, s.session, ctx, c);
@@ -102,9 +109,7 @@ frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const f
     c.execute(QStringLiteral("update PHistory set Leval1 = 0 where PRNO = ? and Leval1 is null"), {prNo});
     c.execute(QStringLiteral("update PHistory set Leval2 = 0 where PRNO = ? and Leval2 is null"), {prNo});
     // The room charges follow the stays as they now end, before the balance is read from them.
-    StayStore stays(c);
-    stays.RecalcStays(prNo, e.day);
-    stays.PostRoomCharges(prNo, {ctx.day, e.settlement.consultant, ctx.desk, ctx.userId});
+    StayStore(c).chargeToDate(prNo, e.day, {ctx.day, e.settlement.consultant, ctx.desk, ctx.userId});
     const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(e.settlement, ctx, c);
     if (settled.isRefused()) return settled;
     tx.commit();

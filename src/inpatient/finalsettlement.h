@@ -33,16 +33,18 @@ struct SettlementEntry {
     QString prNo;
     AdmissionType type = AdmissionType::General;
     int consultant = 0;
-    QString token;  // the PR number's receipt token: receipts and settlement share it
+    QString token;  // the PR number's receipt token: receipts and settlement share it; blank: drawn
 };
 
 struct Settlement {
     db::Money amount;      // the balance settled (negative: cash paid back); 0: nothing posted
     db::Money revenue;     // what lines A and B carried; 0 when they were not posted
     int session = 0;
+    QString token;  // the token posted under; empty when nothing was posted
 };
 
-// Runs on the caller's transaction when there is one, in its own otherwise. Refused (title
+// Runs on the caller's transaction when there is one, in its own otherwise. The room charges of
+// an admission still admitted are first brought up to date (days to context.day). Refused (title
 // "Session") for a General admission with a balance while no admission session is open.
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &context,
                                                    db::Connection &connection = db::mainConnection());

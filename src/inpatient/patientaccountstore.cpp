@@ -1,5 +1,6 @@
 #include "inpatient/patientaccountstore.h"
 
+#include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
@@ -49,12 +50,18 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
 
-frame::SaveOutcome<int> PatientAccountStore::saveReceipt(const ReceiptEntry &e, const frame::SaveContext &ctx) {
+QString receiptTokenOr(db::Connection &c, const QString &token) {
+    return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;
+}
+
+frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &ctx) {
+    ReceiptEntry e = entry;
     if (e.received <= db::Money()) return frame::Refusal{{}, NoRecoveredAmountText, RecoveryTitle};
     db::Transaction tx(m_connection);
     // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    e.token = receiptTokenOr(m_connection, e.token);
     const QString details = e.details.trimmed().isEmpty() ? CashReceivedText : e.details.trimmed();
     m_connection.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO, SnID, CODE, EID, Amount, Disc, "
                                         "AmountIn, AmtRec, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, 0, ?, 0, ?, ?, ?)"),
@@ -65,7 +72,7 @@ frame::SaveOutcome<int> PatientAccountStore::saveReceipt(const ReceiptEntry &e, 
                                            QStringLiteral("Advance Credited for for Cash (PRNo: ") + e.prNo + u')'),
                            m_connection);
     tx.commit();
-    return session;
+    return SavedReceipt{session, e.token};
 }
 
 }  // namespace inpatient

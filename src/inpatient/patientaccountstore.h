@@ -30,7 +30,12 @@ struct ReceiptEntry {
     db::Money received;
     db::Money discount;  // kept on the row; neither the balance nor the journal counts it
     int consultant = 0;
-    QString token;  // the PR number's receipt token (RNDT)
+    QString token;  // the PR number's receipt token (RNDT); blank: drawn by the save
+};
+
+struct SavedReceipt {
+    int session = 0;
+    QString token;  // the receipt's RNDT, for the PR number's later receipts
 };
 
 class PatientAccountStore {
@@ -43,13 +48,16 @@ public:
     db::Money balance(const QString &prNo);
 
     // The receipt row and its two journal lines in one transaction, stamped with the admission
-    // session open at that moment; refused without an amount or without an open session. Gives
-    // the session.
-    frame::SaveOutcome<int> saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &context);
+    // session open at that moment; refused without an amount or without an open session.
+    frame::SaveOutcome<SavedReceipt> saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &context);
 
 private:
     db::Connection &m_connection;
 };
+
+// The PR number's receipt token, drawn on the connection (inside its transaction) when none is
+// given.
+QString receiptTokenOr(db::Connection &connection, const QString &token);
 
 // The balance of a PR number's ledger read on the given connection (inside its transaction
 // when one is open); rows of the locations given are left out.

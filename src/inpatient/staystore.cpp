@@ -115,6 +115,14 @@ QString StayStore::PostRoomCharges(const QString &prNo, const ChargeStamp &stamp
     return token;
 }
 
+QString StayStore::chargeToDate(const QString &prNo, const QDate &today, const ChargeStamp &stamp) {
+    db::Transaction tx(m_connection);
+    RecalcStays(prNo, today);
+    const QString token = PostRoomCharges(prNo, stamp);
+    tx.commit();
+    return token;
+}
+
 void StayStore::StartStay(const QString &prNo, qint64 pid, const BedChoice &bed, const QDate &from) {
     db::Transaction tx(m_connection);
     // The bed first: a desk that finds it taken has written nothing of the stay.
@@ -138,8 +146,7 @@ frame::SaveOutcome<QString> StayStore::changeRoom(const QString &prNo, qint64 pi
                                             "(select BedID from Admissions where PRNO = ? and TDate is null)"),
                              {pid, prNo});
         StartStay(prNo, pid, bed, stamp.day);
-        RecalcStays(prNo, stamp.day);
-        const QString token = PostRoomCharges(prNo, stamp);
+        const QString token = chargeToDate(prNo, stamp.day, stamp);
         tx.commit();
         return token;
     } catch (const BedTaken &) {
@@ -154,16 +161,6 @@ void StayStore::setOpenStayDiscount(const QString &prNo, const db::Money &discou
         m_connection.execute(QStringLiteral("update Admissions set Disc = ?, Net = Rate - ?, TAmount = Dys * (Rate - ?) where SNO = ?"),
                              {discount.toVariant(), discount.toVariant(), discount.toVariant(), open});
     }
-    tx.commit();
-}
-
-void StayStore::resyncRoomCharges(const QString &prNo) {
-    db::Transaction tx(m_connection);
-    for (const Stay &s : stays(prNo))
-        m_connection.execute(QStringLiteral("update PAccount set Amount = ?, Disc = ?, AmountIn = ? "
-                                            "where PRNO = ? and ActNo = ? and LOC = ? and RefNO = ? and CODE = ?"),
-                             {(s.rate * double(s.days)).toVariant(), (s.discount * double(s.days)).toVariant(), s.total.toVariant(), prNo,
-                              RoomChargeHead, frame::Loc::RoomCharges, s.bed, QString::number(s.sno)});
     tx.commit();
 }
 

@@ -37,6 +37,9 @@ public:
     // Rebuilds the PR number's room-charge rows, one per stay, under the token its earlier rows
     // carry (a new one when none); gives that token. One transaction, or the caller's.
     QString PostRoomCharges(const QString &prNo, const ChargeStamp &stamp);
+    // RecalcStays to `today`, then PostRoomCharges, on one transaction (or the caller's): what
+    // every save that shows or settles the ledger does first. Gives the room-charge token.
+    QString chargeToDate(const QString &prNo, const QDate &today, const ChargeStamp &stamp);
     // The token of the PR number's receipts, empty when it has none.
     QString receiptToken(const QString &prNo);
 
@@ -52,8 +55,6 @@ public:
 
     // The discount of the open stay only.
     void setOpenStayDiscount(const QString &prNo, const db::Money &discount);
-    // The room-charge rows' amounts brought in step with the stays (the account tab is shown).
-    void resyncRoomCharges(const QString &prNo);
 
 private:
     db::Connection &m_connection;

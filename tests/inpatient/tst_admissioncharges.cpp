@@ -79,7 +79,7 @@ private slots:
         }
         QTEST(charges(pr), "rows");
         if (!message.isEmpty()) return;
-        QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->state().ReceiptToken);
+        QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->visit().receiptToken);
         QCOMPARE(value("select EID from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), QStringLiteral("1"));
         QCOMPARE(chargesList(w.get())->Rows(), 2);  // heading and the charge
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);

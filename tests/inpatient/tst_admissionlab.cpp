@@ -123,7 +123,7 @@ private slots:
 
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Saved"));
-        const int order = w->state().CurrentLabNo;
+        const int order = labTab(w.get())->labNo();
         QCOMPARE(count("select count(*) from Lab where PRNO = ?", {pr}), 1);
         QCOMPARE(count("select InvNo from Lab where PRNO = ?", {pr}), order);
         QCOMPARE(count("select isDnr from Lab where InvNo = ?", {order}), donor ? 1 : 0);
@@ -132,12 +132,12 @@ private slots:
         QTEST(resultLines(order), "results");
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and length(TmpRNDT) <> 10", {order}), 0);
         QTEST(ledgerRows(pr, order), "ledger");
-        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 18 and RNDT <> ?", {pr, w->state().LabToken}), 0);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 18 and RNDT <> ?", {pr, labTab(w.get())->voucherToken()}), 0);
         QStringList released;
         for (int i = 0; i < codes.size(); ++i) released << QStringLiteral("%1:%2:%3:1").arg(order).arg(i + 1).arg(codes[i]);
         QCOMPARE(alerts(pr), released);
         QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
-        QVERIFY(!w->state().IsNewLabOrder);
+        QVERIFY(!labTab(w.get())->isNewOrder());
         QCOMPARE(labTab(w.get())->lstLabNo->count(), 1);
     }
 
@@ -154,7 +154,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         click(w.get(), "cmdSaveLab");
-        const int order = w->state().CurrentLabNo;
+        const int order = labTab(w.get())->labNo();
         if (resultEntered) {
             conn().execute("update LabTest set TrackR = 1 where InvNo = ? and Code = 'A'", {order});
         } else {
@@ -179,7 +179,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         click(w.get(), "cmdSaveLab");
-        const int order = w->state().CurrentLabNo;
+        const int order = labTab(w.get())->labNo();
         conn().execute("update LabTest set Result = 'pale', TrackR = 1 where InvNo = ? and Code = 'C' and DSNO = 1", {order});
         conn().execute("update LabTest set TrackR = 0 where InvNo = ? and Code = 'A'", {order});
         chooseLine(w.get(), "A");
@@ -204,7 +204,7 @@ private slots:
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
         click(w.get(), "cmdNewOrder");
-        const int expected = w->state().CurrentLabNo;
+        const int expected = labTab(w.get())->labNo();
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         QCOMPARE(alerts(pr), (QStringList{QStringLiteral("%1:1:A:0").arg(expected), QStringLiteral("%1:2:C:0").arg(expected)}));
@@ -216,7 +216,7 @@ private slots:
         conn().execute("insert into Lab (PRNO, dat) values ('202403-00077', ?)", {chargedesk::Today});
         click(w.get(), "cmdSaveLab");
 
-        const int order = w->state().CurrentLabNo;
+        const int order = labTab(w.get())->labNo();
         QVERIFY(order != expected);
         QCOMPARE(value("select PRNO from Lab where InvNo = ?", {expected}), QStringLiteral("202403-00077"));
         QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:A:1").arg(order)});

@@ -17,6 +17,7 @@
 #include "platform/report/preview.h"
 #include "reception/screens/chargegrid.h"
 #include "support/pdftext.h"
+#include "support/pickentry.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -93,17 +94,26 @@ private slots:
         ws.reset();
     }
 
-    // The slip is the admission on screen's, whatever the navigation stepped to last.
+    // The slip is the admission on screen's, whatever the navigation stepped to last: here a new
+    // admission saved after another desk's, which took the visit number the navigation expected.
     void slipOfTheAdmissionShown() {
-        const qint64 other = wardfixtures::admitted(QStringLiteral("Zara Khan"), chargedesk::Today, wardfixtures::bed(1, 1, 2, 1500)).sno;
-        const qint64 sno = chargedesk::admitted();
-        auto w = desk().load(sno);
-        w->state().NavigationSno = qint32(other);
+        wardfixtures::admitted(QStringLiteral("Zara Khan"), chargedesk::Today, wardfixtures::bed(1, 1, 2, 1500));
+        auto w = desk().open();
+        click(w.get(), "CmdClear");
+        const qint64 meanwhile = chargedesk::admitted();
+        QCOMPARE(w->navigationSno(), qint32(meanwhile));
+        type(w.get(), "Text3", "Bilal Khan");
+        testsupport::pickCode(w.get(), "Combo4", 1);
+        testsupport::pickCode(w.get(), "Combo8", 1);
+        testsupport::pickCode(w.get(), "Combo9", 1);
+        testsupport::pickCode(w.get(), "Combo10", 3);
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
         click(w.get(), "CmdPrint");
         const report::Document *doc = shown("rptParchi1");
         QVERIFY(doc);
-        QCOMPARE(doc->texts("LbName"), QStringList{"Amina Bibi"});
-        QCOMPARE(doc->texts("LbPhNo"), QStringList{chargedesk::prOf(sno)});
+        QCOMPARE(doc->texts("LbName"), QStringList{"Bilal Khan"});
+        QCOMPARE(doc->texts("LbPhNo"), QStringList{child<QLineEdit>(w.get(), "Text2")->text()});
     }
 
     // Titles and details adding up to 0 or less stay out; the details of one text are one line;
@@ -156,7 +166,7 @@ private slots:
         inpatient::printStatement(*w);
         const report::Document *statement = shown("rptPAccounts");
         QVERIFY(statement);
-        QCOMPARE(statement->texts("Label29"), QStringList{value("select BedLoc from QPatBedInfo where PID = ?", {w->state().CurrentPatientId})});
+        QCOMPARE(statement->texts("Label29"), QStringList{value("select BedLoc from QPatBedInfo where PID = ?", {w->visit().patientId})});
         QVERIFY(!statement->texts("Label29").first().trimmed().isEmpty());
         // Net 3,250 less 5,000 received.
         QCOMPARE(statement->texts("Label27"), QStringList{"-1750"});
@@ -236,7 +246,7 @@ private slots:
         QTEST(doc->texts("Function1").value(0), "total");
         QCOMPARE(doc->texts("Label25"), sehatCard ? QStringList{"SC"} : QStringList{});
         QCOMPARE(doc->texts("Label12"), QStringList{pr});
-        QCOMPARE(doc->texts("Label20"), QStringList{QStringLiteral("Lab # : %1").arg(w->state().CurrentLabNo)});
+        QCOMPARE(doc->texts("Label20"), QStringList{QStringLiteral("Lab # : %1").arg(w->findChild<inpatient::AdmissionLabTab *>()->labNo())});
         QCOMPARE(doc->texts("Label16"), QStringList{"Amina Bibi"});
         QTEST(printCounts(pr, 18), "labPrints");
         QCOMPARE(printCounts(pr, 5), roomBefore);

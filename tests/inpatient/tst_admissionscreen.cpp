@@ -316,7 +316,7 @@ private slots:
         child<QPushButton>(w.get(), "WB8")->setEnabled(true);
         click(w.get(), "WB8");
         QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), second.prNo);
-        QCOMPARE(w->state().NavigationSno, 0);
+        QCOMPARE(w->navigationSno(), 0);
     }
 
     // Opening a discharged admission shows it as it was settled: its room charges are not rebuilt.

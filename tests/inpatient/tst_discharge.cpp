@@ -89,7 +89,6 @@ private slots:
         QVERIFY(!child<QLineEdit>(w.get(), "Text25")->isEnabled());
         child<QCheckBox>(w.get(), "Check1")->click();
         QCOMPARE(shownCode(w.get()), QStringLiteral("KQ7MZ"));
-        QCOMPARE(w->state().DischargeCode, QStringLiteral("KQ7MZ"));
         QVERIFY(child<QLabel>(w.get(), "lblCodePrompt")->isVisible());
         QCOMPARE(child<QLabel>(w.get(), "lblCodePrompt")->text(), QStringLiteral("Wrtie the code below in the text box"));
         type(w.get(), "Text25", "KQ7MX");

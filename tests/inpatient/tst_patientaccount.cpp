@@ -127,11 +127,13 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = accountOf(sno);
-        const QString token = w->state().ReceiptToken;
         type(w.get(), "txtDiscount", "100");
         type(w.get(), "txtReceived", "1000");
         type(w.get(), "txtDetails", "Advance by brother");
         click(w.get(), "cmdRecovery");
+        // The PR number's first receipt draws its token; the screen keeps it for the later ones.
+        const QString token = w->visit().receiptToken;
+        QCOMPARE(token.size(), 20);
         QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to save the amount?"));
         QCOMPARE(ws->ui.questions.last().title, QStringLiteral("Recovery"));
         QCOMPARE(chargedesk::ledgerText("select Details, RNDT, Amount, Disc, AmountIn, AmtRec, LOC, RefNO, ActNo, SnID, CODE, EID, CompN, UID, dat "
@@ -333,10 +335,10 @@ private slots:
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("open");
-        // The room charge is rebuilt when the admission loads, so it comes after the receipt.
-        QTest::newRow("receipt row") << true << 1 << true;
-        QTest::newRow("charge row") << true << 2 << false;
-        QTest::newRow("no report right") << false << 1 << false;
+        // Loading writes nothing: the room charge of the admission's save comes before the receipt.
+        QTest::newRow("receipt row") << true << 2 << true;
+        QTest::newRow("charge row") << true << 1 << false;
+        QTest::newRow("no report right") << false << 2 << false;
     }
     void receiptPrintButton() {
         QFETCH(bool, right);

@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(s[0].discount, db::Money());
         QCOMPARE(s[2].discount, db::Money::fromUnits(300));
         QCOMPARE(s[2].net, db::Money::fromUnits(1200));
-        // After the re-sync the account shows the new net of the open stay only.
-        stays.resyncRoomCharges(a.prNo);
+        // Brought up to date, the account shows the new net of the open stay only.
+        stays.chargeToDate(a.prNo, Today, {Today, 1, "DESK-A", 3});
         QCOMPARE(roomCharges(a.prNo)[0].amountIn, QString::number(1500 * 2));
         QCOMPARE(roomCharges(a.prNo)[2].amountIn, QString("1200"));
     }

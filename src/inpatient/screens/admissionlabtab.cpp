@@ -21,7 +21,8 @@
 #include "frame/widgets/guard.h"
 #include "inpatient/admissionaccount.h"
 #include "inpatient/screens/admissionreceipts.h"
-#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/admissionstore.h"
+#include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -42,8 +43,8 @@ constexpr int ListSno = 1, ListCode = 2, ListName = 3, ListPrice = 4;
 
 
 
-AdmissionLabTab::AdmissionLabTab(frmPatAdmission &screen, QWidget *parent)
-    : QWidget(parent), m_screen(screen), m_lab(frame::session().computerName) {
+AdmissionLabTab::AdmissionLabTab(AdmissionScreen &desk, QWidget *parent)
+    : QWidget(parent), m_desk(desk), m_lab(frame::session().computerName) {
     setObjectName(QStringLiteral("AdmissionLabTab"));
     build();
 }
@@ -86,11 +87,13 @@ void AdmissionLabTab::build() {
     txtLabTotal->setReadOnly(true);
     for (QLineEdit *box : {txtPrice, txtTestDisc, txtTestNet, txtLabTotal}) box->setAlignment(Qt::AlignRight);
 
-    QLineEdit *accountHead = m_screen.accountHeadBox();
-    auto *accountCaption = new QLabel(QStringLiteral("Account Head:"), this);
-    accountCaption->setBuddy(accountHead);
-    accountHead->setAccessibleName(QStringLiteral("Account Head:"));
-    QComboBox *donor = m_screen.labDonorBox();
+    Text14 = f.lineEdit("Text14", "Account Head:");
+    Text14->setReadOnly(true);
+    Combo11 = f.comboBox("Combo11", frame::Caption::unlabelled("Second Blood Donar"));
+    Combo11->setEditable(false);
+    QLineEdit *accountHead = Text14;
+    QLabel *accountCaption = frame::Form::captionLabel(Text14);
+    QComboBox *donor = Combo11;
     auto *testFor = new QLabel(QStringLiteral("Test For:"), this);
 
     auto *head = new QHBoxLayout;
@@ -117,7 +120,7 @@ void AdmissionLabTab::build() {
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(cmdSaveLab);
     bottom->addWidget(cmdDeleteTest);
-    bottom->addWidget(new AdmissionLabReceipt(m_screen, *this, this));
+    bottom->addWidget(new AdmissionLabReceipt(m_desk, *this, this));
     bottom->addStretch();
     bottom->addWidget(frame::Form::captionLabel(txtLabTotal));
     bottom->addWidget(txtLabTotal);
@@ -148,12 +151,9 @@ void AdmissionLabTab::build() {
     });
     connect(txtPrice, &QLineEdit::textEdited, this, [this] { showNet(); });
     connect(MsLab, &reception::ChargeGrid::totalChanged, this, [this](db::Money total) { txtLabTotal->setText(total.toString(0)); });
-    connect(MsLab, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0) m_screen.state().DiscountBeforeEdit = int(db::Money::fromString(MsLab->value(row, labgrid::Disc)).toDouble());
-    });
     MsLab->storeDiscount = [this](int row, db::Money discount) {
-        m_lab.orders().setDiscount(m_screen.state().CurrentPrNo, MsLab->value(row, labgrid::Token), discount);
-        m_screen.state().LabListSaved = false;
+        m_lab.orders().setDiscount(m_desk.visit().prNo, MsLab->value(row, labgrid::Token), discount);
+        m_listSaved = false;
     };
 }
 
@@ -186,24 +186,56 @@ bool AdmissionLabTab::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AdmissionLabTab::showLabNumber(int number) {
-    m_screen.state().CurrentLabNo = number;
+    m_labNo = number;
     txtLabNo->setText(QString::number(number));
 }
 
 void AdmissionLabTab::reset() {
     showLabNumber(m_lab.orders().expectedNumber());
+    m_isNewOrder = true;
+    m_listSaved = true;
+    m_lastLabNo = 0;
+    m_voucherToken.clear();
     m_removed.clear();
     Clear_Click();
     hidePickList();
     lstLabNo->clear();
+    Text14->setText(AdmissionStore().sectionHead());
 }
+
+void AdmissionLabTab::orderLoaded(int labNo) {
+    showLabNumber(labNo);
+    m_isNewOrder = false;
+    m_removed.clear();
+    // The PR number's laboratory token when it has one; none: the first save draws it.
+    m_voucherToken = AdmissionAccount(frame::session().computerName).laboratoryToken(m_desk.visit().prNo);
+}
+
+void AdmissionLabTab::newOrder() {
+    showLabNumber(m_lab.orders().expectedNumber());
+    m_isNewOrder = true;
+    m_removed.clear();
+}
+
+void AdmissionLabTab::abandonUnsaved() { m_lab.abandonUnsaved(m_labNo); }
+
+void AdmissionLabTab::keepVoucherToken(const QString &token) {
+    if (!token.isEmpty()) m_voucherToken = token;
+}
+
+void AdmissionLabTab::showDonors(const QStringList &donors) {
+    Combo11->clear();
+    Combo11->addItems(donors);
+}
+
+QString AdmissionLabTab::donorName() const { return optDonor->isChecked() ? Combo11->currentText() : QString(); }
 
 void AdmissionLabTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
     for (QWidget *w : std::initializer_list<QWidget *>{txtTestCode, cmdLookUp, txtTestName, txtPrice, cmdAddTest, cmdClearTest,
                                                        cmdDeleteTest, cmdNewOrder, optPatient, optDonor})
         w->setEnabled(enabled);
-    txtTestDisc->setEnabled(enabled && !m_screen.isSehatCard() && hasRight(Right::AdmissionDiscount));
+    txtTestDisc->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
     // The order's save is the laboratory's, under the reception's right, as at the reception.
     cmdSaveLab->setEnabled(enabled && hasRight(Right::ReceptionSave));
     MsLab->setEditingAllowed(enabled && hasRight(Right::AdmissionSave));
@@ -219,7 +251,6 @@ void AdmissionLabTab::hidePickList() {
 void AdmissionLabTab::focusAfterPick() { (cmdAddTest->isEnabled() ? cmdAddTest : cmdClearTest)->setFocus(); }
 
 void AdmissionLabTab::showTest(int sno, const QString &code, const QString &name, const QString &price) {
-    m_screen.state().LookedUpTestSno = sno;
     txtTestCode->setText(code);
     txtTestName->setText(name);
     const db::Money p = db::Money::fromString(price.trimmed().isEmpty() ? QStringLiteral("0") : price);
@@ -275,7 +306,7 @@ void AdmissionLabTab::Clear_Click() {
 
 void AdmissionLabTab::Add_Click() {
     frame::guardField(txtTestCode, [this] {
-        AdmissionScreenState &st = m_screen.state();
+        const QString prNo = m_desk.visit().prNo;
         const QString code = txtTestCode->text().trimmed();
         if (code.isEmpty()) return;
         const std::optional<reception::CatalogueTest> test = reception::catalogueTest(code);
@@ -286,32 +317,31 @@ void AdmissionLabTab::Add_Click() {
             return;
         }
         // No order in hand (none loaded yet): the lines start a new one under the expected number.
-        if (txtLabNo->text().trimmed().isEmpty() || st.CurrentLabNo == 0) {
+        if (txtLabNo->text().trimmed().isEmpty() || m_labNo == 0) {
             showLabNumber(m_lab.orders().expectedNumber());
-            st.IsNewLabOrder = true;
+            m_isNewOrder = true;
         }
         if (amountIn(txtPrice) < amountIn(txtTestDisc)) {
             ui::message(QStringLiteral("Discount should not be greater that total price."), QStringLiteral("Discount??"), ui::Icon::Critical);
             txtTestDisc->setFocus();
             return;
         }
-        if (m_lab.orders().hasTest(st.CurrentPrNo, code) &&
+        if (m_lab.orders().hasTest(prNo, code) &&
             ui::questionDefaultNo(QStringLiteral("This test is already entered. Do you want to add another test?"), QStringLiteral("Duplicate"),
                                   ui::Icon::Question) != ui::Answer::Yes)
             return;
         LabTestEntry e;
-        e.prNo = st.CurrentPrNo;
-        e.order = st.CurrentLabNo;
-        e.account = m_screen.accountHeadBox()->text().left(5).trimmed().toInt();
+        e.prNo = prNo;
+        e.order = m_labNo;
+        e.account = Text14->text().left(5).trimmed().toInt();
         e.code = code;
         e.name = txtTestName->text().trimmed();
         e.price = amountIn(txtPrice).roundedToUnits();
         e.discount = amountIn(txtTestDisc);
         e.tsno = test->sno;
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
-        m_lab.add(e, st.AdmissionSession, ui::Clock::today());
+        m_lab.add(e, frame::openSession(frame::CashDesk::Admission), ui::Clock::today());
         RefreshLabGrid();
-        st.LabListSaved = false;
+        m_listSaved = false;
         cmdClearTest->setFocus();
     });
 }
@@ -332,9 +362,9 @@ void AdmissionLabTab::Delete_Click() {
     frame::guard([this] {
         const int row = MsLab->currentRow();
         if (row < 0 || row >= MsLab->rowCount()) return;
-        AdmissionScreenState &st = m_screen.state();
+        const QString prNo = m_desk.visit().prNo;
         const reception::LabLine line = lineAt(row);
-        switch (m_lab.removal(st.CurrentPrNo, st.CurrentLabNo, line)) {
+        switch (m_lab.removal(prNo, m_labNo, line)) {
         case LabRemoval::OtherSession:
             ui::message(QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete"), ui::Icon::Critical);
             return;
@@ -347,42 +377,40 @@ void AdmissionLabTab::Delete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"),
                                   ui::Icon::Question) != ui::Answer::Yes)
             return;
-        m_lab.remove(st.CurrentPrNo, st.CurrentLabNo, line);
+        m_lab.remove(prNo, m_labNo, line);
         if (line.saved) m_removed << line.token;
         RefreshLabGrid();
-        st.LabListSaved = false;
+        m_listSaved = false;
         cmdSaveLab->setEnabled(m_enabled && hasRight(Right::ReceptionSave));
     });
 }
 
 void AdmissionLabTab::NewOrder_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
-        m_lab.abandonUnsaved(st.CurrentLabNo);
+        m_lab.abandonUnsaved(m_labNo);
         showLabNumber(m_lab.orders().expectedNumber());
         Clear_Click();
         m_lab.orders().clear();
         m_removed.clear();
         RefreshLabGrid();
-        st.LabListSaved = false;
-        st.IsNewLabOrder = true;
+        m_listSaved = false;
+        m_isNewOrder = true;
     });
 }
 
 void AdmissionLabTab::Save_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
         LabOrderSave o;
-        o.prNo = st.CurrentPrNo;
-        o.order = st.CurrentLabNo;
-        o.isNew = st.IsNewLabOrder || st.CurrentLabNo == 0;
-        o.consultant = m_screen.consultant();
-        o.labToken = st.LabToken;
+        o.prNo = m_desk.visit().prNo;
+        o.order = m_labNo;
+        o.isNew = m_isNewOrder || m_labNo == 0;
+        o.consultant = m_desk.consultant();
+        o.labToken = m_voucherToken;  // blank: the save draws it
         o.price = amountIn(txtPrice);
         o.discount = amountIn(txtTestDisc);
         o.donor = optDonor->isChecked();
-        const QString donorName = m_screen.labDonorBox()->currentText().trimmed();
-        o.displayName = o.donor && !donorName.isEmpty() ? donorName : m_screen.patientName();
+        const QString donorName = Combo11->currentText().trimmed();
+        o.displayName = o.donor && !donorName.isEmpty() ? donorName : m_desk.patientName();
         o.removedTokens = m_removed;
         const frame::SaveOutcome<reception::SavedCharges> outcome =
             reception::saveCharges(m_lab.document(o), frame::SaveContext::fromSession(), db::mainConnection());
@@ -392,29 +420,29 @@ void AdmissionLabTab::Save_Click() {
         }
         const int order = outcome.saved() ? outcome.saved()->labNo : 0;
         if (order == 0) return;  // nothing was in the list
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+        keepVoucherToken(outcome.saved()->voucherToken);
         showLabNumber(order);
         m_removed.clear();
         RefreshLabGrid();
         ListLabNumbers();
         ui::message(QStringLiteral("Record Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
-        st.IsNewLabOrder = false;
-        m_screen.RefreshLedger();
-        st.LabListSaved = true;
+        m_isNewOrder = false;
+        m_desk.ledgerChanged();
+        m_listSaved = true;
     });
 }
 
-void AdmissionLabTab::TestFor_Click() { m_screen.labDonorBox()->setEnabled(optDonor->isChecked()); }
+void AdmissionLabTab::TestFor_Click() { Combo11->setEnabled(optDonor->isChecked()); }
 
 void AdmissionLabTab::RefreshLabGrid() {
-    AdmissionScreenState &st = m_screen.state();
+    const QString prNo = m_desk.visit().prNo;
     MsLab->setOpenSession(frame::openSession(frame::CashDesk::Admission));
-    MsLab->load(m_lab.orders().FillLabGrid(st.CurrentPrNo));
+    MsLab->load(m_lab.orders().FillLabGrid(prNo));
     txtLabTotal->setText(MsLab->total().toString(0));
     const AdmissionAccount::TestFor testFor = MsLab->rowCount() == 0 ? AdmissionAccount::TestFor{}
-                                                                      : AdmissionAccount(frame::session().computerName).testFor(st.CurrentPrNo, st.CurrentLabNo);
+                                                                      : AdmissionAccount(frame::session().computerName).testFor(prNo, m_labNo);
     (testFor.donor ? optDonor : optPatient)->setChecked(true);
-    QComboBox *donor = m_screen.labDonorBox();
+    QComboBox *donor = Combo11;
     if (testFor.donor) {
         if (donor->findText(testFor.donorName) < 0) donor->addItem(testFor.donorName);
         donor->setCurrentIndex(donor->findText(testFor.donorName));
@@ -423,11 +451,10 @@ void AdmissionLabTab::RefreshLabGrid() {
 }
 
 void AdmissionLabTab::ListLabNumbers() {
-    AdmissionScreenState &st = m_screen.state();
     lstLabNo->clear();
-    const QList<int> numbers = AdmissionAccount(frame::session().computerName).labNumbers(st.CurrentPrNo);
-    st.LastLabNo = numbers.isEmpty() ? 0 : numbers.last();
-    if (st.LastLabNo > 0)
+    const QList<int> numbers = AdmissionAccount(frame::session().computerName).labNumbers(m_desk.visit().prNo);
+    m_lastLabNo = numbers.isEmpty() ? 0 : numbers.last();
+    if (m_lastLabNo > 0)
         for (int n : numbers) lstLabNo->addItem(QString::number(n));
 }
 
@@ -435,7 +462,7 @@ void AdmissionLabTab::LabList_DblClick() {
     frame::guard([this] {
         const QListWidgetItem *item = lstLabNo->currentItem();
         if (!item) return;
-        m_screen.LoadAccount(2, item->text().toInt());
+        m_desk.loadAccount(item->text().toInt());
     });
 }
 

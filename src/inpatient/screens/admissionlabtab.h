@@ -8,6 +8,7 @@
 
 #include "inpatient/admissionlab.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,19 +24,32 @@ class ChargeGrid;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 
 class AdmissionLabTab : public QWidget {
     Q_OBJECT
 public:
-    AdmissionLabTab(frmPatAdmission &screen, QWidget *parent);
+    explicit AdmissionLabTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void reset();  // the screen's reset: the expected number, a new order, the entry emptied
     void setChargeControls(bool enabled);
-    void showLabNumber(int number);
+    // The work lines were just loaded again: with this saved order's tests, or for a new order.
+    void orderLoaded(int labNo);
+    void newOrder();
+    // The pending alerts of the order in hand, given up before other lines are loaded.
+    void abandonUnsaved();
     void RefreshLabGrid();
     void ListLabNumbers();
-    void removedCleared() { m_removed.clear(); }
+    void showDonors(const QStringList &donors);  // the blood donors of the PR number
+
+    int labNo() const { return m_labNo; }
+    int lastLabNo() const { return m_lastLabNo; }  // the PR number's newest order, 0: none
+    bool isNewOrder() const { return m_isNewOrder; }
+    bool listSaved() const { return m_listSaved; }
+    // The token of the PR number's laboratory rows; empty until a save draws it.
+    QString voucherToken() const { return m_voucherToken; }
+    void keepVoucherToken(const QString &token);
+    QString donorName() const;  // the donor the tests were taken from, empty for the patient
 
     void LookUp();          // Enter in "Code:" or the look-up button
     void PickList_Take();   // Enter or double-click in the pick list
@@ -52,6 +66,8 @@ public:
     QPushButton *cmdLookUp = nullptr, *cmdAddTest = nullptr, *cmdClearTest = nullptr, *cmdDeleteTest = nullptr, *cmdNewOrder = nullptr,
                 *cmdSaveLab = nullptr;
     QRadioButton *optPatient = nullptr, *optDonor = nullptr;
+    QLineEdit *Text14 = nullptr;   // "Account Head:", the laboratory's title
+    QComboBox *Combo11 = nullptr;  // the donor box of "Test For"
     frame::FlexGrid *MsTestList = nullptr;
     QListWidget *lstLabNo = nullptr;
     reception::ChargeGrid *MsLab = nullptr;
@@ -65,10 +81,16 @@ private:
     void hidePickList();
     void focusAfterPick();
     void showNet();
+    void showLabNumber(int number);
     reception::LabLine lineAt(int row) const;
 
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
     AdmissionLab m_lab;
+    int m_labNo = 0;            // the order in hand, always the number "Lab #" shows
+    int m_lastLabNo = 0;
+    bool m_isNewOrder = true;   // no Lab row yet: the save takes its number
+    bool m_listSaved = true;    // no unsaved change: the receipt may print
+    QString m_voucherToken;
     QStringList m_removed;  // saved tests removed here since the order was loaded
     bool m_enabled = false;
 };

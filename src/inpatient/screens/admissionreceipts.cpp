@@ -13,10 +13,9 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/flexgrid.h"
-#include "inpatient/screens/admissionhooks.h"
+#include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/diagnosticstab.h"
-#include "inpatient/screens/frmPatAdmission.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/chargegrid.h"
@@ -30,104 +29,47 @@ namespace {
 constexpr int LabLineSerial = 8;      // MsLab's SNO
 constexpr int DiagnosticAccount = 1;  // MsDiagnostics' ACTNo
 constexpr int DiagnosticToken = 12;   // MsDiagnostics' TmpRNDT
-constexpr int LedgerSerial = 1;       // MsAccount's SNO
-
-QString boxText(frmPatAdmission &screen, const char *name) {
-    if (auto *line = screen.findChild<QLineEdit *>(QLatin1String(name))) return line->text();
-    if (auto *list = screen.findChild<QComboBox *>(QLatin1String(name))) return list->currentText();
-    return {};
-}
-
 void refuseNoRecord() { ui::message(QStringLiteral("No test record to print."), QStringLiteral("No Record"), ui::Icon::Critical); }
 
 }  // namespace
 
-PatientHead patientHead(frmPatAdmission &screen) {
-    const AdmissionScreenState &st = screen.state();
-    PatientHead h;
-    h.prNo = st.CurrentPrNo.trimmed();
-    h.name = boxText(screen, "Text3");
-    h.age = boxText(screen, "Text4");
-    h.gender = boxText(screen, "Combo1");
-    h.contact = boxText(screen, "Text6");
-    h.bed = st.BedLocation;
-    h.pid = st.CurrentPatientId;
-    h.sehatCard = screen.isSehatCard();
-    return h;
-}
-
-void printAdmissionSlip(frmPatAdmission &screen) {
-    frame::guard([&screen] {
+void printAdmissionSlip(const AdmissionScreen &desk) {
+    frame::guard([&desk] {
         // The visit shown, not the one the navigation last stepped to: a save does not move that.
         const auto slip = AdmissionPrints(frame::session().computerName)
-                              .slip(screen.state().CurrentVisitSno, frame::session().settings.printHeadingPrescription);
+                              .slip(desk.visit().sno, frame::session().settings.printHeadingPrescription);
         if (slip) frame::ShowReport(*slip);
     });
 }
 
-void printStatement(frmPatAdmission &screen) {
-    frame::guard([&screen] {
+void printStatement(const AdmissionScreen &desk) {
+    frame::guard([&desk] {
         const auto statement =
-            PrintPatientStatement(screen.state().CurrentPrNo, ui::Clock::today(), frame::session().settings.printHeadingPrescription);
+            PrintPatientStatement(desk.visit().prNo, ui::Clock::today(), frame::session().settings.printHeadingPrescription);
         if (statement) frame::ShowReport(*statement);
     });
 }
 
-void printAccountSummary(frmPatAdmission &screen) {
-    frame::guard([&screen] {
-        const QString prNo = screen.state().CurrentPrNo.trimmed();
+void printAccountSummary(const AdmissionScreen &desk) {
+    frame::guard([&desk] {
+        const QString prNo = desk.visit().prNo.trimmed();
         if (prNo.isEmpty()) return;
-        GroupedReport summary = PrintAccountSummary(prNo, screen.patientName(), boxText(screen, "Combo5"));
+        GroupedReport summary = PrintAccountSummary(prNo, desk.patientName(), desk.consultantText());
         frame::SetReportHeader(summary.layout);
         frame::ShowGroupedReport(summary.layout, summary.data);
     });
 }
 
-void printGeneralReceipt(frmPatAdmission &screen, qint64 ledgerSno) {
-    frame::guard([&screen, ledgerSno] {
-        PatientHead head = patientHead(screen);
-        head.bed = boxText(screen, "Combo8") + QStringLiteral(" (") + boxText(screen, "Combo9") + u')';
+void printGeneralReceipt(const AdmissionScreen &desk, qint64 ledgerSno) {
+    frame::guard([&desk, ledgerSno] {
+        PatientHead head = desk.patientHead();
+        head.bed = desk.bedText();
         if (const auto receipt = AdmissionPrints(frame::session().computerName).generalReceipt(ledgerSno, head)) frame::ShowReport(*receipt);
     });
 }
 
-namespace {
-
-// Once per screen, at its first reset: by then every tab has made its controls, whichever was
-// installed first.
-void wireAccountPrints(frmPatAdmission &screen) {
-    static const char *const Wired = "admissionPrintsWired";
-    if (screen.property(Wired).toBool()) return;
-    screen.setProperty(Wired, true);
-    frmPatAdmission *desk = &screen;
-    const auto wire = [desk](const char *name, auto handler) {
-        if (auto *button = desk->findChild<QPushButton *>(QLatin1String(name))) QObject::connect(button, &QPushButton::clicked, desk, handler);
-    };
-    wire("cmdAccountsPrint", [desk] { printStatement(*desk); });
-    wire("cmdGroupAccounts", [desk] { printAccountSummary(*desk); });
-    wire("cmdReceipt", [desk] {
-        auto *ledger = desk->findChild<frame::FlexGrid *>(QStringLiteral("MsAccount"));
-        if (!ledger || ledger->Row() < 1 || ledger->Row() >= ledger->Rows()) return;
-        printGeneralReceipt(*desk, ledger->TextMatrix(ledger->Row(), LedgerSerial).toLongLong());
-    });
-}
-
-}  // namespace
-
-void installAdmissionPrints() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    AdmissionHooks &hooks = admissionHooks();
-    auto before = hooks.ClearAll;
-    hooks.ClearAll = [before](frmPatAdmission &screen) {
-        if (before) before(screen);
-        wireAccountPrints(screen);
-    };
-}
-
-AdmissionLabReceipt::AdmissionLabReceipt(frmPatAdmission &screen, AdmissionLabTab &lab, QWidget *parent)
-    : QGroupBox(parent), m_screen(screen), m_lab(lab) {
+AdmissionLabReceipt::AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent)
+    : QGroupBox(parent), m_desk(desk), m_lab(lab) {
     setObjectName(QStringLiteral("LabReceipt"));
     frame::Form f(this);
     optPrintAll = f.option("optPrintAll", "Print All");
@@ -151,20 +93,19 @@ AdmissionLabReceipt::AdmissionLabReceipt(frmPatAdmission &screen, AdmissionLabTa
 
 void AdmissionLabReceipt::PrintLab_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
-        if (!st.LabListSaved) {
+        if (!m_lab.listSaved()) {
             ui::message(QStringLiteral("Save the test record and then try to print."), QStringLiteral("Print"), ui::Icon::Critical);
             return;
         }
-        LabChoice choice{st.CurrentPrNo.trimmed(), st.CurrentLabNo, {}};
+        LabChoice choice{m_desk.visit().prNo.trimmed(), m_lab.labNo(), {}};
         if (optPrintSelected->isChecked()) {
             reception::ChargeGrid *grid = m_lab.MsLab;
             for (const QModelIndex &index : grid->selectionModel()->selectedRows()) choice.serials << grid->value(index.row(), LabLineSerial).toInt();
             if (choice.serials.isEmpty() && grid->currentRow() >= 0) choice.serials << grid->value(grid->currentRow(), LabLineSerial).toInt();
             if (choice.serials.isEmpty()) choice.serials << -1;  // nothing chosen: nothing to print
         }
-        PatientHead head = patientHead(m_screen);
-        if (m_lab.optDonor->isChecked()) head.donor = m_screen.labDonorBox()->currentText();
+        PatientHead head = m_desk.patientHead();
+        head.donor = m_lab.donorName();
         AdmissionPrints prints(frame::session().computerName);
         const auto receipt = prints.laboratory(choice, head, frame::session().settings.printHeadingReports);
         if (!receipt) {
@@ -177,8 +118,8 @@ void AdmissionLabReceipt::PrintLab_Click() {
     });
 }
 
-DiagnosticsReceiptBox::DiagnosticsReceiptBox(frmPatAdmission &screen, DiagnosticsTab &diagnostics, QWidget *parent)
-    : QGroupBox(parent), m_screen(screen), m_diagnostics(diagnostics) {
+DiagnosticsReceiptBox::DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent)
+    : QGroupBox(parent), m_desk(desk), m_diagnostics(diagnostics) {
     setObjectName(QStringLiteral("DiagnosticsReceipt"));
     frame::Form f(this);
     optPrintGroup = f.option("optPrintGroup", "Print Group");
@@ -204,9 +145,8 @@ void DiagnosticsReceiptBox::PrintDiag_Click() {
         reception::DiagnosticChoice choice;
         if (optPrintGroup->isChecked()) choice.account = grid->value(row, DiagnosticAccount).toInt();
         else choice.tokens << grid->value(row, DiagnosticToken);
-        const PatientHead head = patientHead(m_screen);
-        QDate admitted;
-        if (auto *date = m_screen.findChild<QDateEdit *>(QStringLiteral("DT1"))) admitted = date->date();
+        const PatientHead head = m_desk.patientHead();
+        const QDate admitted = m_desk.admissionDate();
         AdmissionPrints prints(frame::session().computerName);
         const auto receipt = prints.specialDiagnostics(choice, head, admitted, frame::session().settings.printHeadingReports);
         if (!receipt) {

@@ -13,51 +13,43 @@ class QRadioButton;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 class AdmissionLabTab;
 class DiagnosticsTab;
 
-// The patient's boxes of the screen as a receipt's page header takes them.
-PatientHead patientHead(frmPatAdmission &screen);
-
-// The screen's print button: the slip of the visit shown (CurrentVisitSno).
-void printAdmissionSlip(frmPatAdmission &screen);
+// The screen's print button: the slip of the visit shown.
+void printAdmissionSlip(const AdmissionScreen &desk);
 // "Accounts Print", "Group Accounts" and "Receipt" of the "Patient Account" tab; the receipt of
 // a row that received nothing prints nothing.
-void printStatement(frmPatAdmission &screen);
-void printAccountSummary(frmPatAdmission &screen);
-void printGeneralReceipt(frmPatAdmission &screen, qint64 ledgerSno);
-
-// Connects the "Patient Account" tab's "Accounts Print", "Group Accounts" and "Receipt"
-// (cmdAccountsPrint, cmdGroupAccounts, cmdReceipt; the receipt of the ledger row selected in
-// MsAccount) once the screen is made, whichever tab installed its hooks first.
-void installAdmissionPrints();
+void printStatement(const AdmissionScreen &desk);
+void printAccountSummary(const AdmissionScreen &desk);
+void printGeneralReceipt(const AdmissionScreen &desk, qint64 ledgerSno);
 
 class AdmissionLabReceipt : public QGroupBox {
     Q_OBJECT
 public:
-    AdmissionLabReceipt(frmPatAdmission &screen, AdmissionLabTab &lab, QWidget *parent);
+    AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent);
     void PrintLab_Click();
 
     QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintLab = nullptr;
 
 private:
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
     AdmissionLabTab &m_lab;
 };
 
 class DiagnosticsReceiptBox : public QGroupBox {
     Q_OBJECT
 public:
-    DiagnosticsReceiptBox(frmPatAdmission &screen, DiagnosticsTab &diagnostics, QWidget *parent);
+    DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent);
     void PrintDiag_Click();
 
     QRadioButton *optPrintGroup = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintDiag = nullptr;
 
 private:
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
     DiagnosticsTab &m_diagnostics;
 };
 

@@ -20,6 +20,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/screens/dischargeframe.h"
+#include "inpatient/staystore.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/ui/clock.h"
@@ -59,11 +60,6 @@ AdmissionTab::AdmissionTab(frmPatAdmission &screen, QWidget *parent) : QWidget(p
     MsStays = form.listGrid("MsStays", "Bed stays");
 
     m_discharge = new DischargeFrame(screen, this);
-    FrameDischarge = m_discharge->FrameDischarge;
-    Check1 = m_discharge->Check1;
-    DT2 = m_discharge->DT2;
-    Text24 = m_discharge->Text24;
-    Text25 = m_discharge->Text25;
 
     auto *top = new QHBoxLayout;
     top->addWidget(details, 1);
@@ -177,11 +173,7 @@ void AdmissionTab::Combo10_Click() {
 }
 
 void AdmissionTab::BedChoiceChanged() {
-    AdmissionScreenState &s = m_screen.state();
     const BedChoice c = choice();
-    s.ChosenWard = qint16(c.ward);
-    s.ChosenRoom = qint16(c.room);
-    s.ChosenBed = qint16(c.bed);
     Text22->setText(QStringLiteral("0"));
     const int last = MsStays->Rows() - 1;
     const bool sameBed = last >= 1 && MsStays->TextMatrix(last, 2).toInt() == c.ward && MsStays->TextMatrix(last, 4).toInt() == c.room &&
@@ -222,10 +214,10 @@ void AdmissionTab::Text22_LostFocus() {
             m_discountChecked = true;
         }
         refreshNet();
-        const AdmissionScreenState &s = m_screen.state();
+        const AdmissionVisit &visit = m_screen.visit();
         // The open stay's discount only; an admission not saved yet has none.
-        if (dailyCharges() > db::Money() && !s.IsNewAdmission && !s.CurrentPrNo.isEmpty())
-            StayStore().setOpenStayDiscount(s.CurrentPrNo, discount());
+        if (dailyCharges() > db::Money() && !visit.isNew && !visit.prNo.isEmpty())
+            StayStore().setOpenStayDiscount(visit.prNo, discount());
     });
 }
 
@@ -261,21 +253,28 @@ void AdmissionTab::showStays(const QString &prNo) {
 
 void AdmissionTab::cmdChangeRoom_Click() {
     frame::guard([this] {
-        AdmissionScreenState &s = m_screen.state();
+        const AdmissionVisit &visit = m_screen.visit();
         m_screen.setAdmissionDate(ui::Clock::today());
         const frame::SaveContext ctx = frame::SaveContext::fromSession();
-        const auto outcome = StayStore().changeRoom(s.CurrentPrNo, s.CurrentPatientId, choice(),
+        const auto outcome = StayStore().changeRoom(visit.prNo, visit.patientId, choice(),
                                                     {ui::Clock::today(), m_screen.consultant(), ctx.desk, ctx.userId});
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             m_screen.refillBedLists();
             return;
         }
-        s.RoomChargeToken = *outcome.saved();
-        showStays(s.CurrentPrNo);
+        showStays(visit.prNo);
         stayOpened();
+        m_screen.ledgerChanged();
     });
 }
+
+void AdmissionTab::clearDischargeEntry() { m_discharge->clearEntry(); }
+
+QString AdmissionTab::bedText() const { return Combo8->currentText() + QStringLiteral(" (") + Combo9->currentText() + u')'; }
+QWidget *AdmissionTab::wardTypeList() const { return Combo8; }
+QWidget *AdmissionTab::bedList() const { return Combo10; }
+QWidget *AdmissionTab::discountBox() const { return Text22; }
 
 void AdmissionTab::stayOpened() {
     // The patient now lies in a bed and may be discharged from it.

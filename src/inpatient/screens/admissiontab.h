@@ -41,6 +41,12 @@ public:
     void showStays(const QString &prNo);  // the grid, and the bed lists set to its last row
     void setDischargeState(bool checked, bool enabled, const QDate &dischargeDate = {}, const QString &remarks = {});
     void stayOpened();  // a stay begun: the discharge box unchecked and open
+    void clearDischargeEntry();
+    QString bedText() const;  // "ward (room)" as the general receipt prints it
+    // The boxes the admission's checks send the focus back to.
+    QWidget *wardTypeList() const;
+    QWidget *bedList() const;
+    QWidget *discountBox() const;
 
     void Combo8_Click();   // ward type
     void Combo9_Click();   // room
@@ -62,15 +68,10 @@ private:
     DischargeFrame *m_discharge = nullptr;
     bool m_filling = false;
     bool m_discountChecked = false;  // the discount shown has been checked against the charge
-public:
     QComboBox *Combo8 = nullptr, *Combo9 = nullptr, *Combo10 = nullptr;
     QLineEdit *Text21 = nullptr, *Text22 = nullptr, *Text23 = nullptr;
     frame::FlexGrid *MsStays = nullptr;
     QPushButton *cmdChangeRoom = nullptr;
-    QGroupBox *FrameDischarge = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QDateEdit *DT2 = nullptr;
-    QLineEdit *Text24 = nullptr, *Text25 = nullptr;  // discharge remarks, discharge code
 };
 
 }  // namespace inpatient

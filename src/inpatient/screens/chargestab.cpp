@@ -16,7 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
-#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/ui.h"
 
@@ -43,7 +43,7 @@ enum Column { Dated = 1, Details, Amount, Disc, Net, Sno, Account, Session, Loc 
 
 }  // namespace
 
-ChargesTab::ChargesTab(frmPatAdmission &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
+ChargesTab::ChargesTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("ChargesTab"));
     build();
 }
@@ -117,7 +117,7 @@ bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (watched == txtRate && enter) {
-        (m_screen.isSehatCard() ? static_cast<QWidget *>(cmdAdd) : txtDisc)->setFocus();
+        (m_desk.isSehatCard() ? static_cast<QWidget *>(cmdAdd) : txtDisc)->setFocus();
         return true;
     }
     if (watched == txtDisc && enter) {
@@ -139,7 +139,12 @@ bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
 void ChargesTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
     for (QWidget *w : std::initializer_list<QWidget *>{txtCode, txtName, txtRate, cmdAdd, cmdClear, cmdDelete}) w->setEnabled(enabled);
-    txtDisc->setEnabled(enabled && !m_screen.isSehatCard() && hasRight(Right::AdmissionDiscount));
+    txtDisc->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
+}
+
+void ChargesTab::reset() {
+    clearEntry();
+    FillChargesList();
 }
 
 void ChargesTab::clearEntry() {
@@ -213,8 +218,7 @@ void ChargesTab::PickList_KeyPress() {
 
 void ChargesTab::Add_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+        const AdmissionVisit &visit = m_desk.visit();
         const QString typed = txtCode->text().trimmed();
         if (typed.isEmpty()) return;
         const std::optional<reception::GeneralCharge> charge = m_list.charge(typed.toInt());
@@ -237,22 +241,22 @@ void ChargesTab::Add_Click() {
         }
         if (ui::question(QStringLiteral("Do you want to save the expense?"), QStringLiteral("Expense")) != ui::Answer::Yes) return;
         ChargeEntry e;
-        e.prNo = st.CurrentPrNo;
+        e.prNo = visit.prNo;
         e.serial = charge->code;
         e.name = txtName->text();
         e.account = txtAccount->text().toInt();
         e.rate = amountIn(txtRate);
         e.discount = amountIn(txtDisc);
-        e.consultant = m_screen.consultant();
-        e.receiptToken = st.ReceiptToken;
+        e.consultant = m_desk.consultant();
+        e.receiptToken = visit.receiptToken;  // blank: the save draws it
         const frame::SaveOutcome<reception::SavedCharges> outcome =
             reception::saveCharges(AdmissionCharges::document(e), frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        FillChargesList();
-        m_screen.RefreshLedger();
+        if (outcome.saved()) m_desk.keepReceiptToken(outcome.saved()->voucherToken);
+        m_desk.ledgerChanged();
         cmdClear->setFocus();
     });
 }
@@ -263,7 +267,6 @@ void ChargesTab::Delete_Click() {
         if (row < 1 || row >= MsCharges->Rows()) return;
         // The session open now, not the one read when the screen was last reset.
         const int open = frame::openSession(frame::CashDesk::Admission);
-        m_screen.state().AdmissionSession = open;
         if (MsCharges->TextMatrix(row, listed::Session).toInt() != open) {
             ui::message(QStringLiteral("Records of previous session cannot be deleted."), QStringLiteral("Delete"), ui::Icon::Critical);
             return;
@@ -276,13 +279,12 @@ void ChargesTab::Delete_Click() {
                                   QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes)
             return;
         m_charges.remove(MsCharges->TextMatrix(row, listed::Sno).toLongLong());
-        FillChargesList();
-        m_screen.RefreshLedger();
+        m_desk.ledgerChanged();
     });
 }
 
 void ChargesTab::FillChargesList() {
-    frame::FillGrid(m_charges.chargesList(m_screen.state().CurrentPrNo), MsCharges);
+    frame::FillGrid(m_charges.chargesList(m_desk.visit().prNo), MsCharges);
     MsCharges->setColWidth(0, 0);
     MsCharges->setColWidths(1, {1200, 4000, 1000, 800, 1000, 0, 0, 0, 0});
 }

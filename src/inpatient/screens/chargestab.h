@@ -18,14 +18,15 @@ class FlexGrid;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 
 class ChargesTab : public QWidget {
     Q_OBJECT
 public:
-    ChargesTab(frmPatAdmission &screen, QWidget *parent);
+    explicit ChargesTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void setChargeControls(bool enabled);
+    void reset();           // the screen's reset: the entry emptied, the charges listed again
     void clearEntry();      // the clear button
     void FillChargesList();  // the stay's charges
 
@@ -49,7 +50,7 @@ private:
     void showNet();
     void cutDiscountToRate();
 
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
     AdmissionCharges m_charges;
     reception::GeneralChargeList m_list{reception::ChargeDesk::Admission};
     int m_chosenSerial = 0;  // the serial whose name, rate and account the boxes hold

@@ -15,7 +15,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/screens/admissionreceipts.h"
-#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/chargegrid.h"
@@ -36,8 +36,8 @@ enum Column { Account = 1, Title, Item, Name, Amount };
 
 
 
-DiagnosticsTab::DiagnosticsTab(frmPatAdmission &screen, QWidget *parent)
-    : QWidget(parent), m_screen(screen), m_diagnostics(frame::session().computerName) {
+DiagnosticsTab::DiagnosticsTab(AdmissionScreen &desk, QWidget *parent)
+    : QWidget(parent), m_desk(desk), m_diagnostics(frame::session().computerName) {
     setObjectName(QStringLiteral("DiagnosticsTab"));
     build();
 }
@@ -72,7 +72,7 @@ void DiagnosticsTab::build() {
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(cmdSaveDiag);
     bottom->addWidget(cmdDeleteDiag);
-    bottom->addWidget(new DiagnosticsReceiptBox(m_screen, *this, this));
+    bottom->addWidget(new DiagnosticsReceiptBox(m_desk, *this, this));
     bottom->addStretch();
     bottom->addWidget(frame::Form::captionLabel(txtDiagTotal));
     bottom->addWidget(txtDiagTotal);
@@ -90,24 +90,26 @@ void DiagnosticsTab::build() {
     connect(cmdDeleteDiag, &QPushButton::clicked, this, &DiagnosticsTab::Delete_Click);
     connect(cmdSaveDiag, &QPushButton::clicked, this, &DiagnosticsTab::Save_Click);
     connect(MsDiagnostics, &reception::ChargeGrid::totalChanged, this, [this](db::Money total) { txtDiagTotal->setText(total.toString(0)); });
-    connect(MsDiagnostics, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0) m_screen.state().DiscountBeforeEdit = int(db::Money::fromString(MsDiagnostics->value(row, diaggrid::Disc)).toDouble());
-    });
     MsDiagnostics->storeDiscount = [this](int row, db::Money discount) {
-        m_diagnostics.lines().setDiscount(m_screen.state().CurrentPrNo, MsDiagnostics->value(row, diaggrid::Token), discount);
+        m_diagnostics.lines().setDiscount(m_desk.visit().prNo, MsDiagnostics->value(row, diaggrid::Token), discount);
     };
 }
 
 void DiagnosticsTab::applyGridRights() {
     // Nothing is typed for a Sehat Card admission; a discount above the price is refused
     // whatever the user's rights (the grid does that).
-    MsDiagnostics->setEditingAllowed(hasRight(Right::ReceptionDiscount) && !m_screen.isSehatCard());
+    MsDiagnostics->setEditingAllowed(hasRight(Right::ReceptionDiscount) && !m_desk.isSehatCard());
 }
 
 void DiagnosticsTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
     for (QWidget *w : std::initializer_list<QWidget *>{cmdAddUpdate, cmdDeleteDiag, cmdSaveDiag}) w->setEnabled(enabled);
     applyGridRights();
+}
+
+void DiagnosticsTab::linesLoaded() {
+    m_removed.clear();
+    m_voucherToken.clear();
 }
 
 void DiagnosticsTab::FillDiagnosticsPriceList() {
@@ -118,7 +120,7 @@ void DiagnosticsTab::FillDiagnosticsPriceList() {
 
 void DiagnosticsTab::RefreshDiagnosticsGrid() {
     MsDiagnostics->setOpenSession(frame::openSession(frame::CashDesk::Admission));
-    MsDiagnostics->load(m_diagnostics.lines().grid(m_screen.state().CurrentPrNo));
+    MsDiagnostics->load(m_diagnostics.lines().grid(m_desk.visit().prNo));
     txtDiagTotal->setText(MsDiagnostics->total().toString(0));
     applyGridRights();
     // An emptied list can be saved too: that is how the last line leaves the ledger.
@@ -132,29 +134,29 @@ void DiagnosticsTab::AddUpdate_Click() {
             return;
         }
         const int row = std::max(MsPriceList->Row(), 1);  // the list's first item until another is chosen
-        AdmissionScreenState &st = m_screen.state();
+        const AdmissionVisit &visit = m_desk.visit();
+        const int session = frame::openSession(frame::CashDesk::Admission);
         reception::DiagnosticItem item;
         item.account = MsPriceList->TextMatrix(row, diaggrid::priced::Account).toInt();
         item.title = MsPriceList->TextMatrix(row, diaggrid::priced::Title);
         item.item = MsPriceList->TextMatrix(row, diaggrid::priced::Item).toInt();
         item.name = MsPriceList->TextMatrix(row, diaggrid::priced::Name);
         item.price = db::Money::fromString(MsPriceList->TextMatrix(row, diaggrid::priced::Amount)).roundedToUnits();
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
         reception::SpecialDiagStore &lines = m_diagnostics.lines();
-        const bool twice = lines.sameItemLines(st.CurrentPrNo, item.account, item.item) > 0;
-        if (st.IsRecordLoaded) {
+        const bool twice = lines.sameItemLines(visit.prNo, item.account, item.item) > 0;
+        if (visit.loaded) {
             if (twice && ui::questionDefaultNo(QStringLiteral("The Diognostic process already exist. Do you want to add another one?"),
                                                QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
-                const QString replaced = m_diagnostics.renew(st.CurrentPrNo, item, st.AdmissionSession);
+                const QString replaced = m_diagnostics.renew(visit.prNo, item, session);
                 if (!replaced.isEmpty()) m_removed << replaced;
             } else {
-                lines.addLine(st.CurrentPrNo, item, st.AdmissionSession);
+                lines.addLine(visit.prNo, item, session);
             }
         } else {
             if (twice && ui::questionDefaultNo(QStringLiteral("The Diaognastic process already exists. Do you want to add another one?"),
                                                QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes)
                 return;
-            lines.addLine(st.CurrentPrNo, item, st.AdmissionSession);
+            lines.addLine(visit.prNo, item, session);
         }
         RefreshDiagnosticsGrid();
     });
@@ -164,20 +166,19 @@ void DiagnosticsTab::Delete_Click() {
     frame::guard([this] {
         const int row = MsDiagnostics->currentRow();
         if (row < 0 || row >= MsDiagnostics->rowCount()) return;
-        AdmissionScreenState &st = m_screen.state();
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
-        if (MsDiagnostics->value(row, diaggrid::Session).toInt() != st.AdmissionSession) {
+        const QString prNo = m_desk.visit().prNo;
+        if (MsDiagnostics->value(row, diaggrid::Session).toInt() != frame::openSession(frame::CashDesk::Admission)) {
             ui::message(QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete"), ui::Icon::Critical);
             return;
         }
         const int account = MsDiagnostics->value(row, diaggrid::ActNo).toInt();
         const QString token = MsDiagnostics->value(row, diaggrid::Token);
         reception::SpecialDiagStore &lines = m_diagnostics.lines();
-        if (!lines.hasLine(st.CurrentPrNo, account, token)) return;
+        if (!lines.hasLine(prNo, account, token)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"),
                                   ui::Icon::Question) != ui::Answer::Yes)
             return;
-        lines.deleteLine(st.CurrentPrNo, account, token);
+        lines.deleteLine(prNo, account, token);
         if (MsDiagnostics->value(row, diaggrid::SavedSerial).toLongLong() > 0) m_removed << token;
         RefreshDiagnosticsGrid();
     });
@@ -185,20 +186,19 @@ void DiagnosticsTab::Delete_Click() {
 
 void DiagnosticsTab::Save_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
         MsDiagnostics->commitPending();
         const frame::SaveOutcome<reception::SavedCharges> outcome =
-            reception::saveCharges(m_diagnostics.lines().document({st.CurrentPrNo, st.DiagnosticsToken, m_screen.consultant(), m_removed}),
+            reception::saveCharges(m_diagnostics.lines().document({m_desk.visit().prNo, m_voucherToken, m_desk.consultant(), m_removed}),
                                    frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+        if (outcome.saved()) m_voucherToken = outcome.saved()->voucherToken;
         m_removed.clear();
         RefreshDiagnosticsGrid();
         ui::message(QStringLiteral("Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
-        m_screen.RefreshLedger();
+        m_desk.ledgerChanged();
     });
 }
 

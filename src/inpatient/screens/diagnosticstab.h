@@ -19,17 +19,19 @@ class ChargeGrid;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 
 class DiagnosticsTab : public QWidget {
     Q_OBJECT
 public:
-    DiagnosticsTab(frmPatAdmission &screen, QWidget *parent);
+    explicit DiagnosticsTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void setChargeControls(bool enabled);
     void FillDiagnosticsPriceList();
     void RefreshDiagnosticsGrid();
-    void removedCleared() { m_removed.clear(); }
+    // The work lines were just loaded again from the ledger (or emptied): nothing removed here
+    // yet, and the token of their rows drawn anew by the next save.
+    void linesLoaded();
 
     void AddUpdate_Click();
     void Delete_Click();
@@ -44,7 +46,8 @@ private:
     void build();
     void applyGridRights();
 
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
+    QString m_voucherToken;  // the rows' token (RNDT); drawn by the first save after a load
     AdmissionDiagnostics m_diagnostics;
     QStringList m_removed;  // saved lines removed or renewed since the load
     bool m_enabled = false;

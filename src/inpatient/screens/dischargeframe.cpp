@@ -14,9 +14,8 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/ticker.h"
 #include "inpatient/finalsettlement.h"
-#include "inpatient/screens/admissiontab.h"
 #include "inpatient/screens/fieldrows.h"
-#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/admissionscreen.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -29,7 +28,7 @@ const QString RefusedStyle = QStringLiteral("color: #FF0000;");
 
 }  // namespace
 
-DischargeFrame::DischargeFrame(frmPatAdmission &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
+DischargeFrame::DischargeFrame(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("DischargeFrame"));
     frame::Form form(this);
     FrameDischarge = form.frame("FrameDischarge", "Discharge");
@@ -65,7 +64,7 @@ void DischargeFrame::showAdmission(AdmissionState state, const QDate &dischargeD
     Check1->setChecked(state == AdmissionState::Discharged);
     Check1->setEnabled(state == AdmissionState::Admitted);
     DischargeCode->clear();
-    m_screen.state().DischargeCode.clear();
+    m_code.clear();
     Text25->clear();
     Text24->setText(state == AdmissionState::Discharged ? remarks : QString());
     DT2->setDate(state == AdmissionState::Discharged && dischargeDate.isValid() ? dischargeDate : ui::Clock::today());
@@ -76,10 +75,14 @@ void DischargeFrame::showAdmission(AdmissionState state, const QDate &dischargeD
     CheckDischargeCode();
 }
 
+void DischargeFrame::clearEntry() {
+    Text25->clear();
+    Text24->clear();
+}
+
 void DischargeFrame::drawCode() {
-    const QString code = drawDischargeCode();
-    m_screen.state().DischargeCode = code;
-    DischargeCode->setText(code);
+    m_code = drawDischargeCode();
+    DischargeCode->setText(m_code);
 }
 
 void DischargeFrame::Check1_Click() {
@@ -110,9 +113,8 @@ void DischargeFrame::Text25_Change() {
 }
 
 void DischargeFrame::CheckDischargeCode() {
-    const AdmissionScreenState &st = m_screen.state();
-    m_accepted = st.state == AdmissionState::Admitted && Check1->isChecked() && !st.DischargeCode.isEmpty() &&
-                 Text25->text().trimmed().toUpper() == st.DischargeCode;
+    m_accepted = m_desk.visit().state == AdmissionState::Admitted && Check1->isChecked() && !m_code.isEmpty() &&
+                 Text25->text().trimmed().toUpper() == m_code;
     DT2->setEnabled(m_accepted);
     Text24->setEnabled(m_accepted);
     cmdDischarge->setEnabled(m_accepted);
@@ -131,13 +133,13 @@ void DischargeFrame::Timer_Tick() {
 void DischargeFrame::cmdDischarge_Click() {
     frame::guard([this] {
         if (!m_accepted) return;
-        AdmissionScreenState &st = m_screen.state();
+        const AdmissionVisit &visit = m_desk.visit();
         if (ui::questionDefaultNo(QStringLiteral("Do you want to Discharge this Patient?"), DischargeTitle, ui::Icon::Question) != ui::Answer::Yes)
             return;
         DischargeEntry e;
-        e.settlement = {st.CurrentPrNo, m_screen.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_screen.consultant(),
-                        st.ReceiptToken};
-        e.pid = st.CurrentPatientId;
+        e.settlement = {visit.prNo, m_desk.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_desk.consultant(),
+                        visit.receiptToken};
+        e.pid = visit.patientId;
         e.day = DT2->date();
         e.remarks = Text24->text();
         const frame::SaveOutcome<Settlement> done = dischargePatient(e, frame::SaveContext::fromSession());
@@ -145,16 +147,10 @@ void DischargeFrame::cmdDischarge_Click() {
             ui::message(refused->text, refused->title, ui::Icon::Information);
             return;
         }
-        st.AdmissionSession = done.saved()->session;
-        st.state = AdmissionState::Discharged;
         CodeTimer->stop();
-        m_screen.SetChargeControls(false);
-        if (auto *admission = m_screen.findChild<AdmissionTab *>()) admission->showStays(st.CurrentPrNo);
-        m_screen.RefreshLedger();
+        m_desk.keepReceiptToken(done.saved()->token);
+        m_desk.discharged();
         cmdDischarge->setEnabled(false);
-        m_screen.refreshCaptions();
-        m_screen.setStatus(AdmissionState::Discharged);
-        m_screen.updateRecordButtons();
         Check1->setEnabled(false);
         DT2->setEnabled(false);
         Text24->setEnabled(false);

@@ -21,7 +21,7 @@ class Ticker;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 
 class DischargeFrame : public QWidget {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // How often an untyped code is replaced.
     static constexpr int CodeIntervalMs = 60000;
 
-    DischargeFrame(frmPatAdmission &screen, QWidget *parent);
+    DischargeFrame(AdmissionScreen &desk, QWidget *parent);
 
     // The admission just loaded or cleared: the box ticked for a discharged one, open only for
     // an admitted one; the discharge date and remarks shown.
@@ -42,7 +42,9 @@ public:
     void Timer_Tick();
 
     bool accepted() const { return m_accepted; }
+    void clearEntry();  // the code typed and the remarks blanked
 
+private:
     QGroupBox *FrameDischarge = nullptr;
     QCheckBox *Check1 = nullptr;
     QLabel *lblCodePrompt = nullptr, *DischargeCode = nullptr;
@@ -52,10 +54,10 @@ public:
     QPushButton *cmdDischarge = nullptr;
     frame::Ticker *CodeTimer = nullptr;
 
-private:
     void drawCode();
 
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
+    QString m_code;  // DischargeCode: what must be typed back
     bool m_accepted = false;
 };
 

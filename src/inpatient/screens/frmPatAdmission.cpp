@@ -23,9 +23,15 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "inpatient/admissionsave.h"
-#include "inpatient/screens/admissionhooks.h"
+#include "inpatient/staystore.h"
+#include "inpatient/admissionaccount.h"
+#include "inpatient/admissionlab.h"
+#include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
+#include "inpatient/screens/chargestab.h"
+#include "inpatient/screens/diagnosticstab.h"
+#include "inpatient/screens/patientaccounttab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/frmPatient.h"
@@ -131,15 +137,15 @@ bool frmPatAdmission::eventFilter(QObject *watched, QEvent *event) {
 
 void frmPatAdmission::setUp() {
     ClearAll();
-    m_state.NavigationSno = m_state.LastVisitSno + 1;
-    m_state.NavigationSno = qint32(m_store.previousAdmitted(m_state.NavigationSno));
-    if (m_state.NavigationSno != 0) {
-        qint32 sno = m_state.NavigationSno;
+    m_navigationSno = m_lastVisitSno + 1;
+    m_navigationSno = qint32(m_store.previousAdmitted(m_navigationSno));
+    if (m_navigationSno != 0) {
+        qint32 sno = m_navigationSno;
         LoadRecord(sno);
     } else {
         Combo4_Click();  // ClearAll has just filled the departments
     }
-    WB7->setEnabled(m_state.NavigationSno > 1);
+    WB7->setEnabled(m_navigationSno > 1);
     WB8->setEnabled(true);
     SST->setCurrentIndex(0);
     SST->setTabVisible(DiagnostingTab, false);
@@ -160,7 +166,6 @@ void frmPatAdmission::fillDepartments() {
 void frmPatAdmission::ClearAll() {
     for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
     Combo3->clear();
-    Combo11->clear();
     Text11->setText(QStringLiteral("0"));
     Text11->setStyleSheet(QString());
     Option1->setEnabled(true);
@@ -168,10 +173,10 @@ void frmPatAdmission::ClearAll() {
     Combo6->setEnabled(true);
     Option2->setChecked(true);
     showSehatPictures(false);
-    m_state.state = AdmissionState::NotAdmitted;
-    m_state.IsNewAdmission = true;
-    m_state.PostTreatmentOnSave = true;
-    m_state.lookedUpPid = 0;
+    m_visit.state = AdmissionState::NotAdmitted;
+    m_visit.isNew = true;
+    m_postTreatmentOnSave = true;
+    m_lookedUpPid = 0;
     for (QComboBox *gender : {Combo1, Combo7}) {
         gender->clear();
         gender->addItems({Male, Female});
@@ -180,32 +185,25 @@ void frmPatAdmission::ClearAll() {
     Combo2->clear();
     Combo2->addItems(BloodGroups);
     Combo2->setCurrentIndex(0);
-    m_state.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
     SetChargeControls(false);
     m_admissionTab->setBedListsEnabled(true);
-    m_state.RoomChargeToken = m_store.newToken();
-    do {
-        m_state.ReceiptToken = m_store.newToken();
-    } while (m_state.ReceiptToken.isEmpty() || m_state.ReceiptToken == m_state.RoomChargeToken);
-    m_state.LabToken = m_store.newToken();
-    m_state.LastLabNo = 0;
-    m_state.IsNewLabOrder = true;
-    m_state.LabListSaved = true;
-    m_state.IsRecordLoaded = false;
+    // No token is drawn here: each save draws the ones it stamps.
+    m_visit.receiptToken.clear();
+    m_visit.bedLocation.clear();
+    m_visit.loaded = false;
     m_admissionTab->clear();
     Combo6->clear();
     frame::FillCombo(AdmissionStore::treatments(), Combo6, true, false);
     if (Combo6->count() == 0) Combo6->addItem(QStringLiteral("-1         ....."));
     Combo6->setCurrentIndex(-1);
-    m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
-    m_state.CurrentPatientId = qint32(m_store.expectedPatientNumber());
-    Text1->setText(QString::number(m_state.CurrentPatientId));
+    m_lastVisitSno = qint32(m_store.newestVisitNumber());
+    m_visit.patientId = qint32(m_store.expectedPatientNumber());
+    Text1->setText(QString::number(m_visit.patientId));
     DT1->setDate(ui::Clock::today());
     Text15->setText(reception::visitTimeText(ui::Clock::now().time()));
-    m_state.CurrentPrNo = nextPrNumberShown();
-    m_state.CurrentVisitSno = 0;
-    Text2->setText(m_state.CurrentPrNo);
-    Text14->setText(m_store.sectionHead());
+    m_visit.prNo = nextPrNumberShown();
+    m_visit.sno = 0;
+    Text2->setText(m_visit.prNo);
     fillDepartments();
     setStatus(AdmissionState::NotAdmitted);
     cmdSave->setEnabled(frame::hasRight(Right::AdmissionSave));
@@ -213,7 +211,10 @@ void frmPatAdmission::ClearAll() {
     CmdDelete->setEnabled(frame::hasRight(Right::AdmissionDelete));
     CmdPrint->setEnabled(frame::hasRight(Right::AdmissionReport));
     m_admissionTab->setRoomDiscountEnabled(Option2->isChecked() && frame::hasRight(Right::AdmissionDiscount));
-    if (admissionHooks().ClearAll) admissionHooks().ClearAll(*this);
+    m_labTab->reset();
+    m_chargesTab->reset();
+    m_diagnosticsTab->FillDiagnosticsPriceList();
+    m_accountTab->reset();
 }
 
 QString frmPatAdmission::nextPrNumberShown() {
@@ -228,8 +229,11 @@ void frmPatAdmission::SetChargeControls(bool enabled) {
     m_admissionTab->setBedListsEnabled(mayEdit);
     cmdBDon->setEnabled(mayEdit);
     m_admissionTab->setRoomDiscountEnabled(enabled && general && frame::hasRight(Right::AdmissionDiscount));
-    CmdDelete->setEnabled(m_state.IsNewAdmission && frame::hasRight(Right::AdmissionDelete));
-    if (admissionHooks().SetChargeControls) admissionHooks().SetChargeControls(*this, enabled);
+    CmdDelete->setEnabled(m_visit.isNew && frame::hasRight(Right::AdmissionDelete));
+    m_labTab->setChargeControls(enabled);
+    m_chargesTab->setChargeControls(enabled);
+    m_diagnosticsTab->setChargeControls(enabled);
+    m_accountTab->setChargeControls(enabled);
 }
 
 void frmPatAdmission::setStatus(AdmissionState s) {
@@ -252,17 +256,73 @@ void frmPatAdmission::setStatus(AdmissionState s) {
 bool frmPatAdmission::isAdmittedStatus() const { return lblStatus->text() == QLatin1String("Admitted"); }
 
 void frmPatAdmission::updateRecordButtons() {
-    cmdSave->setEnabled(m_state.state != AdmissionState::Discharged && frame::hasRight(Right::AdmissionSave));
-    const bool admitted = m_state.state == AdmissionState::Admitted;
+    cmdSave->setEnabled(m_visit.state != AdmissionState::Discharged && frame::hasRight(Right::AdmissionSave));
+    const bool admitted = m_visit.state == AdmissionState::Admitted;
     CmdDelete->setEnabled(admitted && frame::hasRight(Right::AdmissionDelete));
     cmdBDon->setEnabled(admitted && frame::hasRight(Right::AdmissionSave));
 }
 
 void frmPatAdmission::refillBedLists() { m_admissionTab->fillWardTypes(); }
 
-qint32 frmPatAdmission::consultant() const { return qint32(frame::ComboCode(Combo5->currentText())); }
+int frmPatAdmission::consultant() const { return int(frame::ComboCode(Combo5->currentText())); }
+QString frmPatAdmission::consultantText() const { return Combo5->currentText(); }
 QString frmPatAdmission::patientName() const { return Text3->text().trimmed(); }
 bool frmPatAdmission::isSehatCard() const { return Option1->isChecked(); }
+QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
+QString frmPatAdmission::bedText() const { return m_admissionTab->bedText(); }
+
+PatientHead frmPatAdmission::patientHead() const {
+    PatientHead h;
+    h.prNo = m_visit.prNo.trimmed();
+    h.name = Text3->text();
+    h.age = Text4->text();
+    h.gender = Combo1->currentText();
+    h.contact = Text6->text();
+    h.bed = m_visit.bedLocation;
+    h.pid = m_visit.patientId;
+    h.sehatCard = isSehatCard();
+    return h;
+}
+
+void frmPatAdmission::keepReceiptToken(const QString &token) {
+    if (!token.isEmpty()) m_visit.receiptToken = token;
+}
+
+void frmPatAdmission::discharged() {
+    m_visit.state = AdmissionState::Discharged;
+    SetChargeControls(false);
+    m_admissionTab->showStays(m_visit.prNo);
+    RefreshLedger();
+    refreshCaptions();
+    setStatus(AdmissionState::Discharged);
+    updateRecordButtons();
+}
+
+void frmPatAdmission::RefreshLedger() {
+    m_accountTab->RefreshLedger();
+    m_chargesTab->FillChargesList();
+}
+
+void frmPatAdmission::LoadAccount(int mode, int labNo) {
+    frame::guard([&] {
+        const QString computer = frame::session().computerName;
+        m_labTab->abandonUnsaved();
+        AdmissionAccount account(computer);
+        account.LoadAccount(mode, m_visit.prNo, labNo);
+        if (mode != 0) {
+            m_labTab->orderLoaded(labNo);
+            m_diagnosticsTab->linesLoaded();
+            m_visit.bedLocation = account.bedLocation(m_visit.patientId);
+        } else {
+            if (labNo == 0) m_labTab->newOrder();
+            m_diagnosticsTab->linesLoaded();
+        }
+        m_labTab->RefreshLabGrid();
+        m_diagnosticsTab->RefreshDiagnosticsGrid();
+        RefreshLedger();
+        m_accountTab->untickClearance();
+    });
+}
 void frmPatAdmission::setAdmissionDate(const QDate &date) {
     if (date.isValid()) DT1->setDate(date);
 }
@@ -278,15 +338,6 @@ void frmPatAdmission::showEntry(QComboBox *combo, qint64 code, const QString &na
     combo->setCurrentIndex(0);
 }
 
-void frmPatAdmission::callLoadAccount(int mode, int labNo) {
-    if (admissionHooks().LoadAccount) admissionHooks().LoadAccount(*this, mode, labNo);
-}
-void frmPatAdmission::callListLabNumbers() {
-    if (admissionHooks().ListLabNumbers) admissionHooks().ListLabNumbers(*this);
-}
-void frmPatAdmission::callRefreshLedger() {
-    if (admissionHooks().RefreshLedger) admissionHooks().RefreshLedger(*this);
-}
 
 // --- patient lookup, loading --------------------------------------------------------------------
 
@@ -297,10 +348,10 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
             if (typed.isEmpty()) return;
             ClearAll();
             Text1->setText(typed);
-            m_state.CurrentPatientId = typed.toInt();
+            m_visit.patientId = typed.toInt();
             const std::optional<reception::PatientDetails> p = m_store.patient(typed.toLongLong());
             if (!p) return;
-            m_state.lookedUpPid = typed.toLongLong();
+            m_lookedUpPid = typed.toLongLong();
             Text3->setText(p->name);
             pick(Combo1, p->gender);
             pick(Combo2, p->bloodGroup);
@@ -310,7 +361,7 @@ void frmPatAdmission::Text1_KeyPress(qint16 &keyAscii) {
             Text9->setText(p->cnic.trimmed().isEmpty() ? reception::BlankCnic : p->cnic);
             return;
         }
-        callLoadAccount(0, 0);
+        LoadAccount(0, 0);
     });
 }
 
@@ -324,17 +375,16 @@ void frmPatAdmission::LoadRecord(const QVariantList &arguments) {
 }
 
 void frmPatAdmission::LoadRecord(qint32 &visitSno) {
-    m_admissionTab->Text25->clear();
-    m_admissionTab->Text24->clear();
+    m_admissionTab->clearDischargeEntry();
     Combo3->clear();
-    Combo11->clear();
+    m_labTab->showDonors({});
     const std::optional<AdmissionRecord> loaded = m_store.admission(visitSno);
     if (!loaded) return;
     const AdmissionRecord &a = *loaded;
-    m_state.IsNewAdmission = false;
-    m_state.IsRecordLoaded = true;
-    m_state.PostTreatmentOnSave = false;
-    m_state.lookedUpPid = 0;
+    m_visit.isNew = false;
+    m_visit.loaded = true;
+    m_postTreatmentOnSave = false;
+    m_lookedUpPid = 0;
     Combo6->setEnabled(false);
     const reception::PatientDetails &p = a.details.patient;
     const reception::VisitDetails &v = a.details.visit;
@@ -345,9 +395,9 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     pick(Combo2, p.bloodGroup);
     Text7->setText(p.remarks);
     Text9->setText(p.cnic);
-    m_state.CurrentPrNo = a.saved.prNo;
+    m_visit.prNo = a.saved.prNo;
     Text2->setText(a.saved.prNo);
-    m_state.CurrentPatientId = qint32(a.saved.pid);
+    m_visit.patientId = qint32(a.saved.pid);
     Text1->setText(QString::number(a.saved.pid));
     Text12->setText(v.referredBy);
     showEntry(Combo5, v.consultant, a.consultantName);
@@ -369,9 +419,9 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     pick(Combo7, v.attendantGender);
     Text18->setText(v.attendantAge);
     Text19->setText(v.attendantContact);
-    m_state.CurrentVisitSno = qint32(a.saved.sno);
+    m_visit.sno = qint32(a.saved.sno);
 
-    m_state.state = a.state;
+    m_visit.state = a.state;
     setStatus(a.state);
     m_admissionTab->setDischargeState(a.state == AdmissionState::Discharged, a.state == AdmissionState::Admitted, a.dischargeDate,
                                      a.dischargeRemarks);
@@ -383,17 +433,15 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
 
     if (a.state == AdmissionState::NotAdmitted) {
         m_admissionTab->fillWardTypes();
-        m_state.LabToken = m_store.newToken();
         DT1->setDate(ui::Clock::today());
     } else if (a.firstStayDay.isValid()) {
         DT1->setDate(a.firstStayDay);
     }
-    if (m_state.ReceiptToken.isEmpty() || m_state.ReceiptToken == m_state.RoomChargeToken)
-        m_state.ReceiptToken = m_store.newToken();
-    callListLabNumbers();
+    // The receipts' token the PR number already has; none yet: its first receipt draws it.
+    m_visit.receiptToken = StayStore().receiptToken(a.saved.prNo);
+    m_labTab->ListLabNumbers();
     LoadBldDonar();
     if (a.state == AdmissionState::Admitted) {
-        m_stays.RecalcStays(a.saved.prNo, ui::Clock::today());
         Option1->setEnabled(false);
         Option2->setEnabled(false);
     }
@@ -404,26 +452,18 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     CmdDelete->setEnabled(a.state != AdmissionState::Admitted && frame::hasRight(Right::AdmissionDelete));
     cmdBDon->setEnabled(a.state == AdmissionState::Admitted && frame::hasRight(Right::AdmissionSave));
     m_admissionTab->setChangeRoomEnabled(false);
-    callLoadAccount(2, m_state.LastLabNo);
-    m_state.NavigationSno = qint32(a.saved.sno);
-    // A settled account is never rebuilt: only an admission lying in its bed has its room
-    // charges recounted.
-    if (a.state == AdmissionState::Admitted) {
-        const frame::SaveContext ctx = frame::SaveContext::fromSession();
-        m_state.RoomChargeToken = m_stays.PostRoomCharges(a.saved.prNo, {DT1->date(), consultant(), ctx.desk, ctx.userId});
-    }
-    const QString receipts = m_stays.receiptToken(a.saved.prNo);
-    if (!receipts.isEmpty()) m_state.ReceiptToken = receipts;
-    if (a.state == AdmissionState::Admitted) callRefreshLedger();
+    // Loading writes nothing: the stays' days and the room charges are brought up to date by
+    // the next save, change of room, settlement or discharge.
+    LoadAccount(2, m_labTab->lastLabNo());
+    m_navigationSno = qint32(a.saved.sno);
 }
 
 void frmPatAdmission::LoadBldDonar() {
     frame::guard([this] {
         Combo3->clear();
-        Combo11->clear();
-        const QStringList donors = m_store.donors(m_state.CurrentPrNo);
+        const QStringList donors = m_store.donors(m_visit.prNo);
         Combo3->addItems(donors);
-        Combo11->addItems(donors);
+        m_labTab->showDonors(donors);
     });
 }
 
@@ -431,9 +471,9 @@ void frmPatAdmission::LoadBldDonar() {
 
 bool frmPatAdmission::ValidateAdmission() {
     if (Text1->text().trimmed().isEmpty()) Text1->setText(QString::number(m_store.expectedPatientNumber()));
-    if (m_state.CurrentPrNo.trimmed().isEmpty()) {
-        m_state.CurrentPrNo = reception::expectedVisitNumber(ui::Clock::today()).prNo;
-        Text2->setText(m_state.CurrentPrNo);
+    if (m_visit.prNo.trimmed().isEmpty()) {
+        m_visit.prNo = reception::expectedVisitNumber(ui::Clock::today()).prNo;
+        Text2->setText(m_visit.prNo);
     }
     const auto refuse = [](QWidget *focus, const char *text, const char *title, ui::Icon icon) {
         ui::message(QString::fromUtf8(text), QString::fromUtf8(title), icon);
@@ -442,14 +482,14 @@ bool frmPatAdmission::ValidateAdmission() {
     };
     if (Text3->text().trimmed().isEmpty()) return refuse(Text3, "Enter Patient Name Please.", "Name", ui::Icon::Warning);
     if (!m_admissionTab->bedComplete())
-        return refuse(m_admissionTab->Combo8, "Enter Ward/Room/Bed complete information Please.", "Bed", ui::Icon::Warning);
-    if (m_admissionTab->chargesEmpty()) return refuse(m_admissionTab->Combo10, "Add Bed charges please.", "Charges", ui::Icon::Critical);
-    if (m_store.visitIdTaken(Text11->text().trimmed().toLongLong(), m_state.CurrentPrNo)) {
+        return refuse(m_admissionTab->wardTypeList(), "Enter Ward/Room/Bed complete information Please.", "Bed", ui::Icon::Warning);
+    if (m_admissionTab->chargesEmpty()) return refuse(m_admissionTab->bedList(), "Add Bed charges please.", "Charges", ui::Icon::Critical);
+    if (m_store.visitIdTaken(Text11->text().trimmed().toLongLong(), m_visit.prNo)) {
         Text11->setStyleSheet(VisitIdTakenStyle);
         return refuse(Text11, "Visit ID already entered for another patient.", "Disc", ui::Icon::Critical);
     }
     if (m_admissionTab->dailyCharges() < m_admissionTab->discount())
-        return refuse(m_admissionTab->Text22, "Discount cannot be greater than total.", "Disc", ui::Icon::Critical);
+        return refuse(m_admissionTab->discountBox(), "Discount cannot be greater than total.", "Disc", ui::Icon::Critical);
     if (Text11->text().trimmed().isEmpty()) Text11->setText(QStringLiteral("0"));
     for (QLineEdit *box : {Text4, Text5, Text8, Text7, Text17, Text18, Text20, Text12, Text10})
         if (box->text().trimmed().isEmpty()) box->setText(reception::BlankText);
@@ -496,26 +536,26 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
 void frmPatAdmission::cmdSave_Click() {
     frame::guard([this] {
         if (!ValidateAdmission()) return;
-        if (m_state.state == AdmissionState::Discharged) {
-            savePatientOnly(m_state.CurrentPatientId, typedPatient(), db::mainConnection());
+        if (m_visit.state == AdmissionState::Discharged) {
+            savePatientOnly(m_visit.patientId, typedPatient(), db::mainConnection());
             ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
             return;
         }
-        if (m_state.IsNewAdmission &&
+        if (m_visit.isNew &&
             ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"), ui::Icon::Question) !=
                 ui::Answer::Yes)
             return;
         AdmissionSave save;
         save.details = typedDetails();
         save.bed = m_admissionTab->choice();
-        if (!m_state.IsNewAdmission) {
-            save.sno = m_state.CurrentVisitSno;
-            save.pid = m_state.CurrentPatientId;
-            save.prNo = m_state.CurrentPrNo;
+        if (!m_visit.isNew) {
+            save.sno = m_visit.sno;
+            save.pid = m_visit.patientId;
+            save.prNo = m_visit.prNo;
         }
-        save.lookedUpPid = m_state.lookedUpPid;
-        save.postTreatment = m_state.PostTreatmentOnSave;
-        save.labToken = m_state.LabToken;
+        save.lookedUpPid = m_lookedUpPid;
+        save.postTreatment = m_postTreatmentOnSave;
+        save.labToken = m_labTab->voucherToken();
         frame::SaveContext ctx = frame::SaveContext::fromSession();
         ctx.cashDesk = frame::CashDesk::Admission;
         const frame::SaveOutcome<SavedAdmission> outcome = saveAdmission(save, ctx, db::mainConnection());
@@ -525,28 +565,28 @@ void frmPatAdmission::cmdSave_Click() {
             return;
         }
         const SavedAdmission &saved = *outcome.saved();
-        const bool wasNew = m_state.IsNewAdmission;
-        m_state.CurrentPrNo = saved.prNo;
-        m_state.CurrentPatientId = qint32(saved.pid);
-        m_state.CurrentVisitSno = qint32(saved.sno);
-        m_state.RoomChargeToken = saved.roomChargeToken;
-        m_state.lookedUpPid = 0;
+        const bool wasNew = m_visit.isNew;
+        m_visit.prNo = saved.prNo;
+        m_visit.patientId = qint32(saved.pid);
+        m_visit.sno = qint32(saved.sno);
+        m_labTab->keepVoucherToken(saved.packageToken);  // the laboratory rows share the package's token
+        m_lookedUpPid = 0;
         Text2->setText(saved.prNo);
         Text1->setText(QString::number(saved.pid));
-        m_state.state = AdmissionState::Admitted;
+        m_visit.state = AdmissionState::Admitted;
         setStatus(AdmissionState::Admitted);
         m_admissionTab->showStays(saved.prNo);
         if (wasNew) {
             m_admissionTab->stayOpened();
-            m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
-            m_state.IsNewAdmission = false;
+            m_lastVisitSno = qint32(m_store.newestVisitNumber());
+            m_visit.isNew = false;
             SetChargeControls(true);
         }
-        m_state.PostTreatmentOnSave = false;
+        m_postTreatmentOnSave = false;
         Combo6->setEnabled(false);
-        callRefreshLedger();
+        RefreshLedger();
         refreshCaptions();
-        m_state.IsNewAdmission = false;
+        m_visit.isNew = false;
         ui::message(QStringLiteral("Record Saved."), QStringLiteral("Save"), ui::Icon::Information);
         updateRecordButtons();
     });
@@ -554,11 +594,11 @@ void frmPatAdmission::cmdSave_Click() {
 
 void frmPatAdmission::CmdDelete_Click() {
     frame::guard([this] {
-        if (m_state.state == AdmissionState::Discharged) {
+        if (m_visit.state == AdmissionState::Discharged) {
             ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
             return;
         }
-        const std::optional<int> opd = m_store.opdEmergency(m_state.CurrentPrNo);
+        const std::optional<int> opd = m_store.opdEmergency(m_visit.prNo);
         if (!opd || *opd == 0) {
             ui::message(QStringLiteral("OPD patient cannot be deleted in this section."), QStringLiteral("OPD Patient"), ui::Icon::Critical);
             return;
@@ -566,11 +606,11 @@ void frmPatAdmission::CmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        if (const std::optional<frame::Refusal> refused = deleteAdmission(m_state.CurrentVisitSno, db::mainConnection())) {
+        if (const std::optional<frame::Refusal> refused = deleteAdmission(m_visit.sno, db::mainConnection())) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        m_state.LastVisitSno = qint32(m_store.newestVisitNumber());
+        m_lastVisitSno = qint32(m_store.newestVisitNumber());
         refreshCaptions();
     });
 }
@@ -579,11 +619,11 @@ void frmPatAdmission::CmdDelete_Click() {
 
 void frmPatAdmission::CmdClear_Click() {
     frame::guard([this] {
-        m_state.IsNewAdmission = true;
+        m_visit.isNew = true;
         ClearAll();
         Combo4_Click();  // the first department's consultants, not the last admission's
-        m_state.NavigationSno = m_state.LastVisitSno + 1;
-        callLoadAccount(0, 0);
+        m_navigationSno = m_lastVisitSno + 1;
+        LoadAccount(0, 0);
         WB7->setEnabled(true);
         cmdBDon->setEnabled(false);
         m_admissionTab->setChangeRoomEnabled(false);
@@ -606,27 +646,27 @@ void frmPatAdmission::CmdSearch_Click() {
 void frmPatAdmission::CmdPrint_Click() { printAdmissionSlip(*this); }
 
 void frmPatAdmission::loadAndStep(qint32 sno) {
-    m_state.NavigationSno = sno;
+    m_navigationSno = sno;
     if (sno != 0) LoadRecord(sno);
 }
 
 void frmPatAdmission::setNavigation() {
-    WB7->setEnabled(m_state.NavigationSno > 1);
-    WB8->setEnabled(m_state.NavigationSno < m_state.LastVisitSno);
+    WB7->setEnabled(m_navigationSno > 1);
+    WB8->setEnabled(m_navigationSno < m_lastVisitSno);
 }
 
 void frmPatAdmission::WB7_Click() {
     frame::guard([this] {
-        loadAndStep(qint32(m_store.previousAdmitted(m_state.NavigationSno)));
-        WB7->setEnabled(m_state.NavigationSno > 1);
+        loadAndStep(qint32(m_store.previousAdmitted(m_navigationSno)));
+        WB7->setEnabled(m_navigationSno > 1);
         WB8->setEnabled(true);
     });
 }
 
 void frmPatAdmission::WB8_Click() {
     frame::guard([this] {
-        loadAndStep(qint32(m_store.nextAdmitted(m_state.NavigationSno)));
-        WB8->setEnabled(m_state.NavigationSno < m_state.LastVisitSno);
+        loadAndStep(qint32(m_store.nextAdmitted(m_navigationSno)));
+        WB8->setEnabled(m_navigationSno < m_lastVisitSno);
         WB7->setEnabled(true);
     });
 }
@@ -687,7 +727,7 @@ void frmPatAdmission::cmdBDon_Click() {
     frame::OpenOptions o;
     o.modal = true;
     frame::openScreen(QStringLiteral("frmBlood"), o,
-                      {m_state.CurrentPrNo, m_state.CurrentPatientId, Text3->text(), Combo5->currentText(), Combo2->currentText()});
+                      {m_visit.prNo, m_visit.patientId, Text3->text(), Combo5->currentText(), Combo2->currentText()});
 }
 
 // --- lists and fields ----------------------------------------------------------------------------
@@ -762,11 +802,10 @@ void frmPatAdmission::showBirthDatePicker(bool shown) {
 void frmPatAdmission::DTP1_Change() { Text4->setText(frame::AgeText(DTP1->date())); }
 
 void frmPatAdmission::SST_Click(int tab) {
-    if (tab != AccountTab || m_state.CurrentPrNo.isEmpty() || m_state.IsNewAdmission) return;
+    if (tab != AccountTab || m_visit.prNo.isEmpty() || m_visit.isNew) return;
     frame::guard([this] {
-        // The room-charge rows follow the stays' days before the ledger is shown.
-        m_stays.resyncRoomCharges(m_state.CurrentPrNo);
-        callRefreshLedger();
+        // Shown as stored: the room charges are brought up to date by the saves, not by a look.
+        RefreshLedger();
     });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The admission desk: registers the patient, opens the admission in a free bed, steps through
-// the admitted patients. The screen is a shell of tabs; "Admission" is AdmissionTab, the others
-// are built into their pages by the hooks of the tabs that own them (admissionhooks.h).
+// the admitted patients. The screen owns its tabs ("Admission", "Charges", "&Special
+// Diagnosting", "Lab Tests", "Patient Account"); they see it through AdmissionScreen.
 #include <QDate>
 
 #include "frame/widgets/screen.h"
 #include "inpatient/admission.h"
 #include "inpatient/admissionstore.h"
-#include "inpatient/staystore.h"
+#include "inpatient/screens/admissionscreen.h"
 
 class QComboBox;
 class QDateEdit;
@@ -24,36 +24,13 @@ class FlexGrid;
 
 namespace inpatient {
 
+class AdmissionLabTab;
 class AdmissionTab;
+class ChargesTab;
+class DiagnosticsTab;
+class PatientAccountTab;
 
-// What the screen keeps between events, under the names the other tabs use.
-struct AdmissionScreenState {
-    QString CurrentPrNo;
-    qint32 CurrentVisitSno = 0;
-    qint32 CurrentPatientId = 0;
-    qint32 NavigationSno = 0;
-    qint32 LastVisitSno = 0;
-    AdmissionState state = AdmissionState::NotAdmitted;  // AdmissionState
-    bool IsNewAdmission = true;
-    bool PostTreatmentOnSave = true;
-    qint16 ChosenWard = 0, ChosenRoom = 0, ChosenBed = 0;
-    QString RoomChargeToken, ReceiptToken, LabToken;
-    QString DischargeCode;
-    int AdmissionSession = 0;
-    qint64 lookedUpPid = 0;  // the patient looked up by number for the admission on screen
-    // The laboratory and special-diagnostic half of the screen.
-    QString DiagnosticsToken;
-    int CurrentLabNo = 0;
-    bool IsNewLabOrder = true;
-    int LastLabNo = 0;
-    bool LabListSaved = true;
-    int LookedUpTestSno = 0;
-    int DiscountBeforeEdit = 0;
-    bool IsRecordLoaded = false;
-    QString BedLocation;
-};
-
-class frmPatAdmission : public frame::Screen {
+class frmPatAdmission : public frame::Screen, public AdmissionScreen {
     Q_OBJECT
 public:
     explicit frmPatAdmission(QWidget *parent = nullptr);
@@ -94,48 +71,62 @@ public:
     void Text9_Change();   // CNIC
     void DTP1_Change();    // date of birth
     void SST_Click(int tab);
+    // LoadAccount(mode, lab number): 0 resets the work lines for a new admission, 2 loads the
+    // PR number's lines with that laboratory order.
+    void LoadAccount(int mode, int labNo);
+    void RefreshLedger();
 
-    AdmissionScreenState &state() { return m_state; }
+    qint32 navigationSno() const { return m_navigationSno; }
     QTabWidget &tabs() { return *SST; }
-    qint32 consultant() const;
-    QString patientName() const;
-    bool isSehatCard() const;
-    QLineEdit *accountHeadBox() const { return Text14; }  // "Account Head:", shown on the laboratory tab
-    QComboBox *labDonorBox() const { return Combo11; }     // the donor box of "Test For"
-    void LoadAccount(int mode, int labNo) { callLoadAccount(mode, labNo); }
-    void ListLabNumbers() { callListLabNumbers(); }
-    void RefreshLedger() { callRefreshLedger(); }
+
+    // AdmissionScreen
+    const AdmissionVisit &visit() const override { return m_visit; }
+    int consultant() const override;
+    QString consultantText() const override;
+    QString patientName() const override;
+    bool isSehatCard() const override;
+    QDate admissionDate() const override;
+    PatientHead patientHead() const override;
+    QString bedText() const override;
+    void keepReceiptToken(const QString &token) override;
+    void ledgerChanged() override { RefreshLedger(); }
+    void captionsChanged() override { refreshCaptions(); }
+    void loadAccount(int labNo) override { LoadAccount(2, labNo); }
+    void discharged() override;
+
+    // For the "Admission" tab: its bed pick and its stays.
     void setAdmissionDate(const QDate &date);
     void refillBedLists();  // after another desk took the bed picked
     void updateRecordButtons();  // BedChoiceChanged's step 4
     bool isAdmittedStatus() const;
-    void setStatus(AdmissionState state);
-    void refreshCaptions();  // the two admitted-list captions recounted
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    void buildTabs();
     void connectHandlers();
     void setUp();
     void fillDepartments();
     void showAdmitted(AdmissionType type, QPushButton *button);
     void loadAndStep(qint32 sno);
     void setNavigation();
+    void setStatus(AdmissionState state);
+    void refreshCaptions();  // the two admitted-list captions recounted
     AdmissionDetails typedDetails() const;
     reception::PatientDetails typedPatient() const;
     QString nextPrNumberShown();
-    void callLoadAccount(int mode, int labNo);
-    void callListLabNumbers();
-    void callRefreshLedger();
     void showSehatPictures(bool shown);
     void showBirthDatePicker(bool shown);
     void showEntry(QComboBox *combo, qint64 code, const QString &name);
 
-    AdmissionScreenState m_state;
+    AdmissionVisit m_visit;
     AdmissionStore m_store;
-    StayStore m_stays;
+    qint32 m_navigationSno = 0;  // the visit previous and next step from
+    qint32 m_lastVisitSno = 0;   // the newest visit at the last clear, new admission or delete
+    bool m_postTreatmentOnSave = true;  // only a new admission's save writes its package charge
+    qint64 m_lookedUpPid = 0;  // the patient looked up by number for the admission on screen
 
     // Header
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text15 = nullptr;
@@ -146,13 +137,13 @@ private:
     // Patient
     QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
               *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text16 = nullptr;
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo11 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr;
     QDateEdit *DTP1 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
     // Consultant
     QComboBox *Combo4 = nullptr, *Combo5 = nullptr, *Combo6 = nullptr;
-    QLineEdit *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;  // referred by, package amount, account head
+    QLineEdit *Text12 = nullptr, *Text13 = nullptr;  // referred by, package amount
     // Attendant
     QLineEdit *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr, *Text20 = nullptr;
     QComboBox *Combo7 = nullptr;
@@ -161,6 +152,10 @@ private:
     frame::FlexGrid *MsAdm = nullptr;
     QTabWidget *SST = nullptr;
     AdmissionTab *m_admissionTab = nullptr;
+    ChargesTab *m_chargesTab = nullptr;
+    DiagnosticsTab *m_diagnosticsTab = nullptr;
+    AdmissionLabTab *m_labTab = nullptr;
+    PatientAccountTab *m_accountTab = nullptr;
 };
 
 }  // namespace inpatient

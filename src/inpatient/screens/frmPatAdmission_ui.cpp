@@ -15,10 +15,13 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
-#include "inpatient/screens/admissionhooks.h"
+#include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissiontab.h"
+#include "inpatient/screens/chargestab.h"
+#include "inpatient/screens/diagnosticstab.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
 
@@ -70,7 +73,6 @@ void frmPatAdmission::buildControls() {
     Text9->setMaxLength(15);
     Text10 = p.lineEdit("Text10", "B. P.");
     Combo3 = p.comboBox("Combo3", "Blood Donar:");
-    Combo11 = p.comboBox("Combo11", frame::Caption::unlabelled("Second Blood Donar"));
     Option1 = p.option("Option1", "Sehat Card");
     Option2 = p.option("Option2", "General");
     Text11 = p.lineEdit("Text11", "Visit ID:");
@@ -96,7 +98,6 @@ void frmPatAdmission::buildControls() {
         patientGrid->addWidget(frame::Form::captionLabel(right[i]), i, 3);
         patientGrid->addWidget(right[i], i, 4);
     }
-    patientGrid->addWidget(Combo11, 3, 5);
     patientGrid->addWidget(Image1, 4, 5);
     patientGrid->addWidget(Text16, 4, 6);
     auto *typeRow = new QHBoxLayout;
@@ -115,8 +116,6 @@ void frmPatAdmission::buildControls() {
     Text12 = c.lineEdit("Text12", "Refered by:");
     Combo6 = c.comboBox("Combo6", "Treatment:");
     Text13 = c.lineEdit("Text13", frame::Caption::unlabelled("Package amount"));
-    Text14 = c.lineEdit("Text14", frame::Caption::unlabelled("Account head"));
-    Text14->setReadOnly(true);
     auto *consultantFields = fieldRows({Combo4, Combo5, Text12, Combo6});
     consultantFields->addRow(QString(), Text13);
     consultantBox->setLayout(consultantFields);
@@ -146,14 +145,8 @@ void frmPatAdmission::buildControls() {
     navigation->addWidget(WB8);
     navigation->addStretch(1);
 
-    // Tabs: "Admission" here; the others are built by the tabs that own them.
     SST = form.tabs("SST", "Admission tabs");
-    m_admissionTab = new AdmissionTab(*this, SST);
-    SST->addTab(m_admissionTab, QStringLiteral("Admission"));
-    for (const char *caption : {"Charges", "Diagnosting", "&Special Diagnosting", "Lab Tests", "Patient Account"}) frame::Form::tab(SST, caption);
-    SST->setTabVisible(2, false);
-    Text14->setParent(SST->widget(4));  // the account head shows on the laboratory tab
-    if (admissionHooks().buildTabs) admissionHooks().buildTabs(*this, *SST);
+    buildTabs();
 
     auto *upper = new QHBoxLayout;
     upper->addWidget(patient, 3);
@@ -172,7 +165,7 @@ void frmPatAdmission::buildControls() {
     layout->addWidget(SST, 1);
     resize(1010, 720);
 
-    for (QComboBox *list : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo11}) list->setEditable(false);
+    for (QComboBox *list : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7}) list->setEditable(false);
     frame::applyFieldConventions(this, {{.field = Text1, .filter = frame::KeyFilter::DigitsOnly, .next = Text3},
                                         {.field = Text3, .filter = frame::KeyFilter::TextSafe, .next = Combo1},
                                         {.field = Text4, .filter = frame::KeyFilter::TextSafe, .next = Text5},
@@ -190,6 +183,30 @@ void frmPatAdmission::buildControls() {
                                         {.field = Text18, .filter = frame::KeyFilter::TextSafe, .next = Text19},
                                         {.field = Text19, .filter = frame::KeyFilter::TextSafe, .next = Text20},
                                         {.field = Text20, .filter = frame::KeyFilter::TextSafe, .next = cmdSave}});
+}
+
+namespace {
+
+// A tab's widget on the page of its caption.
+template <class Tab>
+Tab *onPage(QTabWidget *tabs, const char *caption, Tab *tab) {
+    auto *layout = new QVBoxLayout(frame::Form::tab(tabs, QString::fromUtf8(caption)));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tab);
+    return tab;
+}
+
+}  // namespace
+
+void frmPatAdmission::buildTabs() {
+    m_admissionTab = new AdmissionTab(*this, SST);
+    SST->addTab(m_admissionTab, QStringLiteral("Admission"));
+    m_chargesTab = onPage(SST, "Charges", new ChargesTab(*this));
+    frame::Form::tab(SST, QStringLiteral("Diagnosting"));  // the visit's history: filled by no step, kept hidden
+    SST->setTabVisible(2, false);
+    m_diagnosticsTab = onPage(SST, "&Special Diagnosting", new DiagnosticsTab(*this));
+    m_labTab = onPage(SST, "Lab Tests", new AdmissionLabTab(*this));
+    m_accountTab = onPage(SST, "Patient Account", new PatientAccountTab(*this));
 }
 
 }  // namespace inpatient

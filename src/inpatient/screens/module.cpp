@@ -1,22 +1,17 @@
 #include "inpatient/screens/module.h"
 
 #include "frame/widgets/screen.h"
-#include "inpatient/screens/accounttabs.h"
 #include "inpatient/screens/frmAdmStat.h"
-#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/frmBlood.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmRooms.h"
 #include "inpatient/screens/frmSCRep.h"
 #include "inpatient/screens/frmSCRep2.h"
 #include "inpatient/screens/frmSehatCard.h"
-#include "inpatient/screens/patientaccounttab.h"
 
 namespace inpatient {
 
 void registerScreens() {
-    installAccountTabs();
-    PatientAccountTab::install();
     // One admission screen: the one open takes what the patient search hands back.
     frame::Modules::instance().addScreen(QStringLiteral("frmPatAdmission"), [](const QVariantList &) -> QWidget * {
         frmPatAdmission *open = frmPatAdmission::shown();
@@ -27,7 +22,6 @@ void registerScreens() {
     frame::registerScreen<frmSCRep>(QStringLiteral("frmSCRep"));
     frame::registerScreen<frmSCRep2>(QStringLiteral("frmSCRep2"));
     frame::registerScreen<frmBlood>(QStringLiteral("frmBlood"));
-    installAdmissionPrints();
     frame::registerScreen<frmSehatCard>(QStringLiteral("frmSehatCard"));
 }
 

@@ -18,9 +18,8 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/finalsettlement.h"
-#include "inpatient/screens/admissionhooks.h"
-#include "inpatient/screens/chargestab.h"
-#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screens/admissionscreen.h"
+#include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/ui.h"
 
@@ -32,44 +31,16 @@ namespace {
 
 // Columns of the ledger grid after the hidden counter.
 namespace ledger {
+constexpr int Serial = 1;
 constexpr int Received = 7;
 }
 
 // Whole amounts as whole numbers, anything else to the cent.
 QString shown(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
 
-PatientAccountTab *tabOf(frmPatAdmission &screen) { return screen.findChild<PatientAccountTab *>(); }
-
 }  // namespace
 
-void PatientAccountTab::install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    AdmissionHooks &hooks = admissionHooks();
-    chain(hooks.buildTabs, std::function<void(frmPatAdmission &, QTabWidget &)>([](frmPatAdmission &screen, QTabWidget &tabs) {
-              QWidget *page = tabPage(tabs, QStringLiteral("Patient Account"));
-              if (!page) return;
-              auto *layout = page->layout() ? qobject_cast<QBoxLayout *>(page->layout()) : new QVBoxLayout(page);
-              if (layout) layout->insertWidget(0, new PatientAccountTab(screen, page), 1);
-          }));
-    // The ledger is refreshed on its own: it reads what the other tabs have just written.
-    hooks.RefreshLedger = [](frmPatAdmission &screen) {
-        if (PatientAccountTab *tab = tabOf(screen)) tab->RefreshLedger();
-    };
-    // Each admission loaded starts with "Account Clearence" unticked.
-    chain(hooks.LoadAccount, std::function<void(frmPatAdmission &, int, int)>([](frmPatAdmission &screen, int, int) {
-              if (PatientAccountTab *tab = tabOf(screen)) tab->untickClearance();
-          }));
-    chain(hooks.ClearAll, std::function<void(frmPatAdmission &)>([](frmPatAdmission &screen) {
-              if (PatientAccountTab *tab = tabOf(screen)) tab->reset();
-          }));
-    chain(hooks.SetChargeControls, std::function<void(frmPatAdmission &, bool)>([](frmPatAdmission &screen, bool enabled) {
-              if (PatientAccountTab *tab = tabOf(screen)) tab->setChargeControls(enabled);
-          }));
-}
-
-PatientAccountTab::PatientAccountTab(frmPatAdmission &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
+PatientAccountTab::PatientAccountTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("PatientAccountTab"));
     build();
     reset();
@@ -143,6 +114,12 @@ void PatientAccountTab::build() {
     connect(cmdFinalAccounts, &QPushButton::clicked, this, &PatientAccountTab::SaveFinalAccounts_Click);
     connect(MsAccount, &QTableWidget::itemSelectionChanged, this, &PatientAccountTab::Ledger_RowChanged);
     connect(MsAccount, &QTableWidget::currentCellChanged, this, &PatientAccountTab::Ledger_RowChanged);
+    connect(cmdAccountsPrint, &QPushButton::clicked, this, [this] { printStatement(m_desk); });
+    connect(cmdGroupAccounts, &QPushButton::clicked, this, [this] { printAccountSummary(m_desk); });
+    connect(cmdReceipt, &QPushButton::clicked, this, [this] {
+        if (MsAccount->Row() < 1 || MsAccount->Row() >= MsAccount->Rows()) return;
+        printGeneralReceipt(m_desk, MsAccount->TextMatrix(MsAccount->Row(), ledger::Serial).toLongLong());
+    });
 }
 
 void PatientAccountTab::reset() {
@@ -160,13 +137,13 @@ void PatientAccountTab::reset() {
 }
 
 bool PatientAccountTab::mayTakeCash() const {
-    return m_enabled && m_screen.state().state == AdmissionState::Admitted && !m_screen.isSehatCard();
+    return m_enabled && m_desk.visit().state == AdmissionState::Admitted && !m_desk.isSehatCard();
 }
 
 void PatientAccountTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
     const bool cash = mayTakeCash();
-    FrameReceipt->setEnabled(!m_screen.isSehatCard());
+    FrameReceipt->setEnabled(!m_desk.isSehatCard());
     txtReceived->setEnabled(cash);
     txtDiscount->setEnabled(cash);
     txtDiscount->setReadOnly(!frame::hasRight(Right::AdmissionDiscount));
@@ -179,7 +156,7 @@ void PatientAccountTab::setChargeControls(bool enabled) {
 }
 
 void PatientAccountTab::RefreshLedger() {
-    const QString prNo = m_screen.state().CurrentPrNo;
+    const QString prNo = m_desk.visit().prNo;
     frame::FillGrid(PatientAccountStore::ledgerGrid(prNo), MsAccount);
     MsAccount->setColWidth(0, 600);
     MsAccount->setColWidths(1, {0, 1200, 3250, 1000, 700, 1000, 1000});
@@ -188,7 +165,6 @@ void PatientAccountTab::RefreshLedger() {
     txtReceived->setText(QStringLiteral("0"));
     txtDiscount->setText(QStringLiteral("0"));
     txtNetBalance->setText(shown(m_balance));
-    if (auto *charges = m_screen.findChild<ChargesTab *>()) charges->FillChargesList();
     SplitNetBalance();
     Ledger_RowChanged();
 }
@@ -245,8 +221,7 @@ void PatientAccountTab::Ledger_RowChanged() {
 
 void PatientAccountTab::SaveRecovery_Click() {
     frame::guard([this] {
-        AdmissionScreenState &st = m_screen.state();
-        st.AdmissionSession = frame::openSession(frame::CashDesk::Admission);
+        const AdmissionVisit &visit = m_desk.visit();
         if (amountIn(txtReceived) <= db::Money()) {
             ui::message(NoRecoveredAmountText, RecoveryTitle, ui::Icon::Information);
             txtReceived->setFocus();
@@ -254,17 +229,17 @@ void PatientAccountTab::SaveRecovery_Click() {
         }
         if (ui::question(QStringLiteral("Do you want to save the amount?"), RecoveryTitle) == ui::Answer::No) return;
         if (txtDetails->text().trimmed().isEmpty()) txtDetails->setText(CashReceivedText);
-        const frame::SaveOutcome<int> saved = m_store.saveReceipt(
-            {st.CurrentPrNo, txtDetails->text(), amountIn(txtReceived), amountIn(txtDiscount), m_screen.consultant(), st.ReceiptToken},
+        const frame::SaveOutcome<SavedReceipt> saved = m_store.saveReceipt(
+            {visit.prNo, txtDetails->text(), amountIn(txtReceived), amountIn(txtDiscount), m_desk.consultant(), visit.receiptToken},
             frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        st.AdmissionSession = *saved.saved();
+        m_desk.keepReceiptToken(saved.saved()->token);
         txtDetails->clear();
-        m_screen.refreshCaptions();
-        RefreshLedger();
+        m_desk.captionsChanged();
+        m_desk.ledgerChanged();
     });
 }
 
@@ -278,16 +253,16 @@ void PatientAccountTab::AccountClearence_Click() { showClearance(chkClearance->i
 void PatientAccountTab::SaveFinalAccounts_Click() {
     frame::guard([this] {
         if (ui::question(QStringLiteral("Do you want to save the final accounts?"), RecoveryTitle) == ui::Answer::No) return;
-        AdmissionScreenState &st = m_screen.state();
+        const AdmissionVisit &visit = m_desk.visit();
         const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(
-            {st.CurrentPrNo, m_screen.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_screen.consultant(), st.ReceiptToken},
+            {visit.prNo, m_desk.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_desk.consultant(), visit.receiptToken},
             frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = settled.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
-        st.AdmissionSession = settled.saved()->session;
-        RefreshLedger();
+        m_desk.keepReceiptToken(settled.saved()->token);
+        m_desk.ledgerChanged();
     });
 }
 

@@ -18,15 +18,12 @@ class FlexGrid;
 
 namespace inpatient {
 
-class frmPatAdmission;
+class AdmissionScreen;
 
 class PatientAccountTab : public QWidget {
     Q_OBJECT
 public:
-    PatientAccountTab(frmPatAdmission &screen, QWidget *parent);
-
-    // Puts the tab on the admission screen's hooks (its page, RefreshLedger, reset, controls).
-    static void install();
+    explicit PatientAccountTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void RefreshLedger();
     void SplitNetBalance();
@@ -60,7 +57,7 @@ private:
     void showClearance(bool ticked);
     bool mayTakeCash() const;
 
-    frmPatAdmission &m_screen;
+    AdmissionScreen &m_desk;
     PatientAccountStore m_store;
     bool m_enabled = false;  // SetChargeControls' flag
     db::Money m_balance;
