@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -18,7 +18,7 @@ using testsupport::type;
 
 namespace {
 
-frame::FlexGrid *chargesList(QWidget *w) { return child<frame::FlexGrid>(w, "MsCharges"); }
+frame::GridView *chargesList(QWidget *w) { return child<frame::GridView>(w, "MsCharges"); }
 
 void search(QWidget *w, const QString &code) {
     type(w, "txtCode", code);
@@ -133,8 +133,8 @@ private slots:
             conn().execute("update AccSessions set Act = 0 where SecID = 2");
             conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
         }
-        frame::FlexGrid *list = chargesList(w.get());
-        list->setCurrentCell(0, 2);
+        frame::GridView *list = chargesList(w.get());
+        list->setRow(1);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDeleteCharge");
         if (!message.isEmpty()) {

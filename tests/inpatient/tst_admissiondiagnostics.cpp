@@ -6,8 +6,7 @@
 #include <QLineEdit>
 
 #include "frame/widgets/flexgrid.h"
-#include "inpatient/screens/diagnosticstab.h"
-#include "reception/screens/chargegrid.h"
+#include "frame/widgets/gridview.h"
 #include "support/pickentry.h"
 #include "chargedesk.h"
 
@@ -20,23 +19,30 @@ using testsupport::type;
 
 namespace {
 
-inpatient::DiagnosticsTab *diagnosticsTab(QWidget *w) { return w->findChild<inpatient::DiagnosticsTab *>(); }
+frame::FlexGrid *priceList(QWidget *w) { return child<frame::FlexGrid>(w, "MsPriceList"); }
+frame::GridView *linesGrid(QWidget *w) { return child<frame::GridView>(w, "MsDiagnostics"); }
 
 // Chooses the price list's row of the item and presses "Add/Update".
 void addItem(QWidget *w, int item) {
-    frame::FlexGrid *list = diagnosticsTab(w)->MsPriceList;
+    frame::FlexGrid *list = priceList(w);
     for (int row = 1; row < list->Rows(); ++row)
         if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
     click(w, "cmdAddUpdate");
 }
 
-// "item:details:price:disc:net:saved" of the tab's lines.
+// The grid's columns.
+enum Column { Item = 2, Details, Price, Disc, Net, Token = 8 };
+
+// "item:details:price:disc:net:saved" of the tab's lines; a line is saved once the save gave it
+// its token.
 QStringList lines(QWidget *w) {
-    reception::ChargeGrid *grid = diagnosticsTab(w)->MsDiagnostics;
+    frame::GridView *grid = linesGrid(w);
+    const auto money = [&](int row, int col) { return db::Money::fromString(grid->TextMatrix(row, col)).toString(); };
     QStringList out;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        out << QStringList{grid->value(row, 3), grid->value(row, 4), grid->value(row, 5), grid->value(row, 6), grid->value(row, 7),
-                           grid->value(row, 11).toLongLong() > 0 ? "saved" : "new"}
+    for (int row = 1; row < grid->Rows(); ++row)
+        out << QStringList{grid->TextMatrix(row, Item), grid->TextMatrix(row, Details), money(row, Price),
+                           db::Money::fromString(grid->TextMatrix(row, Disc)).toString(0), money(row, Net),
+                           grid->TextMatrix(row, Token).isEmpty() ? "new" : "saved"}
                    .join(u':');
     return out;
 }
@@ -61,15 +67,15 @@ private slots:
     void emptyPriceListRefused() {
         auto w = desk().load(chargedesk::admitted());
         chargedesk::showTab(w.get(), "&Special Diagnosting");
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 4);  // heading and three items
+        QCOMPARE(priceList(w.get())->Rows(), 4);  // heading and three items
         type(w.get(), "txtSearch", "%");  // typed text is matched literally
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 1);
+        QCOMPARE(priceList(w.get())->Rows(), 1);
         click(w.get(), "cmdAddUpdate");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("There is no job to add."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Job"));
         QVERIFY(lines(w.get()).isEmpty());
         type(w.get(), "txtSearch", "mri");  // any case
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 2);
+        QCOMPARE(priceList(w.get())->Rows(), 2);
     }
 
     // A loaded admission: No makes the saved line a new one, which the save then rewrites;
@@ -90,11 +96,7 @@ private slots:
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
         addItem(w.get(), 1);
-        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
-        grid->setFocus();
-        grid->setCurrentCell(0, 6);
-        QTest::keyClicks(grid, "100");
-        QTest::keyClick(grid, Qt::Key_Return);
+        chargedesk::typeIntoCell(linesGrid(w.get()), 1, Disc, "100");
         click(w.get(), "cmdSaveDiag");
         const QString oldToken = conn().scalar("select TmpRNDT from PAccount where PRNO = ? and LOC = 19", {pr}).toString();
 
@@ -144,7 +146,7 @@ private slots:
         QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
         auto again = desk().load(sno);  // as the next day's clerk finds it
         QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
-        diagnosticsTab(again.get())->MsDiagnostics->setCurrentCell(0, 4);
+        linesGrid(again.get())->setRow(1);
         ws->ui.answers << ui::Answer::Yes;
         click(again.get(), "cmdDeleteDiag");
         QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to delete the selected process entry?"));
@@ -174,16 +176,13 @@ private slots:
         const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
         auto w = desk().load(sno, rights);
         addItem(w.get(), 3);
-        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
-        grid->setFocus();
-        grid->setCurrentCell(0, 6);
-        QTest::keyClicks(grid, typed);
-        QTest::keyClick(grid, Qt::Key_Return);
+        frame::GridView *grid = linesGrid(w.get());
+        chargedesk::typeIntoCell(grid, 1, Disc, typed);
         if (!message.isEmpty()) {
             QCOMPARE(ws->ui.lastMessage(), message);
             QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Large Discount"));
         }
-        QTEST(grid->value(0, 6), "discount");
+        QTEST(db::Money::fromString(grid->TextMatrix(1, Disc)).toString(0), "discount");
         QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(0), "discount");
     }
 };

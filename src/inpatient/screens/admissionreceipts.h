@@ -30,6 +30,8 @@ class AdmissionLabReceipt : public QGroupBox {
 public:
     AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent);
     void PrintLab_Click();
+    // The order has lines: the receipt may be printed by a user who may save them.
+    void showPrintable(bool hasLines);
 
     QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintLab = nullptr;
