@@ -85,6 +85,24 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);
     }
 
+    // Each Add writes its own charge only: a charge listed before keeps its row as it was
+    // written (by whoever wrote it), and no row is written twice.
+    void secondChargeLeavesTheFirst() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        search(w.get(), "11");
+        click(w.get(), "cmdAdd");
+        conn().execute("update PAccount set UID = 99, CompN = 'DESK-B' where PRNO = ? and LOC = 6 and CODE = '11'", {pr});
+        search(w.get(), "12");
+        click(w.get(), "cmdAdd");
+        QCOMPARE(charges(pr), (QStringList{"Dressing:119:200:0:200:0:1:11", "Injection:119:50:0:50:0:1:12"}));
+        QCOMPARE(value("select UID from PAccount where PRNO = ? and LOC = 6 and CODE = '11'", {pr}), QStringLiteral("99"));
+        QCOMPARE(value("select CompN from PAccount where PRNO = ? and LOC = 6 and CODE = '11'", {pr}), QStringLiteral("DESK-B"));
+        QCOMPARE(chargesList(w.get())->Rows(), 3);
+        QCOMPARE(count("select count(distinct TmpRNDT) from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), 2);
+    }
+
     void rateLock_data() {
         QTest::addColumn<int>("serial");
         QTest::addColumn<bool>("mayEdit");

@@ -163,9 +163,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("discount");
-        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0";
-        QTest::newRow("within the price") << false << "50" << "" << "50";
-        QTest::newRow("Sehat Card") << true << "50" << "" << "0";
+        QTest::addColumn<QString>("total");
+        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0" << "500";
+        QTest::newRow("within the price") << false << "50" << "" << "50" << "450";
+        QTest::newRow("Sehat Card") << true << "50" << "" << "0" << "500";
     }
     void gridDiscounts() {
         QFETCH(bool, sehatCard);
@@ -184,6 +185,64 @@ private slots:
         }
         QTEST(db::Money::fromString(grid->TextMatrix(1, Disc)).toString(0), "discount");
         QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(0), "discount");
+        QTEST(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), "total");
+    }
+
+    // A second save rewrites the rows the first one made, under their tokens: a discount typed
+    // in between changes the row and the total, and no row is added.
+    void secondSaveRewritesTheRows() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 1);
+        addItem(w.get(), 3);
+        click(w.get(), "cmdSaveDiag");
+        const QStringList tokens = chargedesk::ledgerText("select TmpRNDT from PAccount where PRNO = ? and LOC = 19 order by SNO", {pr});
+        QCOMPARE(tokens.size(), 2);
+        chargedesk::typeIntoCell(linesGrid(w.get()), 2, Disc, "50");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), QStringLiteral("3450"));
+        click(w.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+        QCOMPARE(ledger(pr), (QStringList{"1:CT Scan:3000:0:3000:0", "3:X-Ray Chest:500:50:450:0"}));
+        QCOMPARE(chargedesk::ledgerText("select TmpRNDT from PAccount where PRNO = ? and LOC = 19 order by SNO", {pr}), tokens);
+        QCOMPARE(lines(w.get()), (QStringList{"1:CT Scan:3000.00:0:3000.00:saved", "3:X-Ray Chest:500.00:50:450.00:saved"}));
+    }
+
+    // A saved line of a session closed since is not removed: refused at Delete when the session
+    // closed before, by the save when it closed after the line was taken out of the list.
+    void closedSessionLineStays_data() {
+        QTest::addColumn<bool>("closedBeforeDelete");
+        QTest::newRow("closed before the delete") << true;
+        QTest::newRow("closed before the save") << false;
+    }
+    void closedSessionLineStays() {
+        QFETCH(bool, closedBeforeDelete);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 2);
+        click(w.get(), "cmdSaveDiag");
+        const auto closeTheSession = [] {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+        };
+        if (closedBeforeDelete) closeTheSession();
+        linesGrid(w.get())->setRow(1);
+        const qsizetype asked = ws->ui.questions.size();
+        if (!closedBeforeDelete) ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteDiag");
+        if (closedBeforeDelete) {
+            QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Cannot delete record of previous session."));
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Delete"));
+            QCOMPARE(ws->ui.questions.size(), asked);
+            QCOMPARE(lines(w.get()).size(), 1);
+        } else {
+            QVERIFY(lines(w.get()).isEmpty());
+            closeTheSession();
+            click(w.get(), "cmdSaveDiag");
+            QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Cannot delete record of previous session."));
+        }
+        QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
     }
 };
 

@@ -170,6 +170,51 @@ private slots:
         QCOMPARE(child<frame::GridView>(w.get(), "MsLab")->Rows() - 1, 2);
     }
 
+    // A discount typed on a line of the grid: within the price it changes the total and, once
+    // saved, the ledger row; above it is refused; a line of a session closed since takes none.
+    void gridDiscount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sessionClosed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("ledger");
+        QTest::newRow("within the price") << "30" << false << "" << "270"
+                                          << QStringList{"1:A:100:30:70:0", "2:C:200:0:200:0"};
+        QTest::newRow("above the price") << "150" << false << "Extra Large Discount." << "300"
+                                         << QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"};
+        QTest::newRow("session closed since") << "30" << true << "" << "300"
+                                              << QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"};
+    }
+    void gridDiscount() {
+        QFETCH(QString, typed);
+        QFETCH(bool, sessionClosed);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "cmdSaveLab");
+        const int order = labTab(w.get())->labNo();
+        if (sessionClosed) {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+            w->LoadRecord(QVariantList{sno});  // the lines read again under the session open now
+        }
+        auto *grid = child<frame::GridView>(w.get(), "MsLab");
+        chargedesk::typeIntoCell(grid, 1, 4, typed);
+        QTEST(child<QLineEdit>(w.get(), "txtLabTotal")->text(), "total");
+        QFETCH(QString, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), message);
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Lanrge Disc"));
+        }
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
+        QTEST(ledgerRows(pr, order), "ledger");
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);  // no result line twice
+    }
+
     // The removed test's result lines, ledger row and alert go; the kept test's entered result
     // stays, renumbered with its line.
     void removedTestKeepsTheOthersResults() {

@@ -128,7 +128,8 @@ DiagnosticsReceiptBox::DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsT
 void DiagnosticsReceiptBox::PrintDiag_Click() {
     frame::guard([this] {
         const reception::ChargeLine *line = m_diagnostics.currentLine();
-        if (!line) {
+        // A line not saved yet has no ledger row to print: its token is drawn by the save.
+        if (!line || (optPrintSelected->isChecked() && line->token.isEmpty())) {
             refuseNoRecord();
             return;
         }
