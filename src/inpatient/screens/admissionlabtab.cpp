@@ -28,7 +28,7 @@
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
-#include "reception/screens/chargedesk.h"
+#include "inpatient/screens/listedchargepolicy.h"
 
 namespace inpatient {
 
@@ -62,10 +62,9 @@ reception::LabLine labLineOf(const reception::ChargeLine &line) {
 // at once, so its work row and alert are written as it is added), a discount typed on a line
 // of the open session, a test with an entered result or of a closed session not removed, and the
 // save of the order whatever changed (its header takes the entry row's amounts and the donor).
-class LabPolicy final : public reception::ChargePolicy {
+class LabPolicy final : public ListedChargePolicy {
 public:
-    explicit LabPolicy(AdmissionLabTab &tab) : ChargePolicy(tab, parts(tab)), m_tab(tab), m_lab(frame::session().computerName) {
-        picker().setAllowed([] { return false; });  // the tab looks tests up in the catalogue itself
+    explicit LabPolicy(AdmissionLabTab &tab) : ListedChargePolicy(tab, parts(tab)), m_tab(tab), m_lab(frame::session().computerName) {
         lines().setLocked([this](const reception::ChargeLine &line) { return ofClosedSession(line) || !discountsTyped(); });
         QObject::connect(&lines(), &frame::LinesModel::lineReplaced, &tab, [this](int number) {
             const reception::ChargeLine &line = lines().line(number);
@@ -138,22 +137,12 @@ public:
         m_tab.receipt->showPrintable(lines().lineCount() > 0);
     }
 
-    bool mayEdit(int) override { return false; }  // a line is never taken back: its discount is typed on the grid
-    bool completeLine(int) override { return false; }
-    void loadLine(int) override {}
-    void clearEntry() override {}
-    void itemPicked(const frame::PickedItem &) override {}
-
 private:
     QString prNo() const { return m_tab.m_desk.visit().prNo; }
     bool discountsTyped() const { return m_tab.m_enabled && hasRight(Right::AdmissionSave); }
 
     static reception::ChargeDeskParts parts(AdmissionLabTab &tab) {
         using reception::ChargeLine;
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Laboratory,
                 .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -170,7 +159,7 @@ private:
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = settings};
+                .settings = listedSettings()};
     }
 
     AdmissionLabTab &m_tab;

@@ -18,7 +18,7 @@
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "platform/ui/ui.h"
-#include "reception/screens/chargedesk.h"
+#include "inpatient/screens/listedchargepolicy.h"
 
 namespace inpatient {
 
@@ -39,11 +39,10 @@ reception::SpecialDiagStore priceStore() { return reception::SpecialDiagStore(fr
 // The stay's special diagnostics: lines added from the price list (the same item twice asked
 // about as the admission's two cases ask), a discount typed on the grid (any session's line; a
 // Sehat Card stay takes none), and a line of a closed session not removed.
-class DiagnosticsPolicy final : public reception::ChargePolicy {
+class DiagnosticsPolicy final : public ListedChargePolicy {
 public:
     explicit DiagnosticsPolicy(DiagnosticsTab &tab)
-        : ChargePolicy(tab, parts(tab)), m_tab(tab), m_store(frame::session().computerName) {
-        picker().setAllowed([] { return false; });  // items come from the price list
+        : ListedChargePolicy(tab, parts(tab)), m_tab(tab), m_store(frame::session().computerName) {
         lines().setLocked([this](const reception::ChargeLine &) { return !discountsTyped(); });
     }
 
@@ -102,7 +101,7 @@ public:
     }
     std::optional<frame::ShownRefusal> check(const reception::ChargeDocument &document) override {
         if (prNo().trimmed().isEmpty()) return frame::ShownRefusal{};
-        return ChargePolicy::check(document);
+        return ListedChargePolicy::check(document);
     }
     void afterSave(const reception::SavedCharges &saved) override {
         m_voucherToken = saved.voucherToken;
@@ -116,23 +115,12 @@ public:
         m_tab.showSaveButton();
     }
 
-    bool mayEdit(int) override { return false; }  // a line is never taken back: its discount is typed on the grid
-
-    bool completeLine(int) override { return false; }
-    void loadLine(int) override {}
-    void clearEntry() override {}
-    void itemPicked(const frame::PickedItem &) override {}
-
 private:
     QString prNo() const { return m_tab.m_desk.visit().prNo; }
     bool discountsTyped() const { return hasRight(Right::ReceptionDiscount) && !m_tab.m_desk.isSehatCard(); }
 
     static reception::ChargeDeskParts parts(DiagnosticsTab &tab) {
         using reception::ChargeLine;
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;  // the tab says when Save may be pressed
         const auto store = [](const QString &typed) { return priceStore().priceList(typed); };
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Diagnostics,
@@ -150,7 +138,7 @@ private:
                 .queries = {.items = store, .search = store},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = settings};
+                .settings = listedSettings()};
     }
 
     DiagnosticsTab &m_tab;
