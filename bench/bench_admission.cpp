@@ -2,8 +2,9 @@
 // of them admissions with a bed stay and a room-charge row, a consultation row for every visit,
 // 500,000 laboratory orders with 2,000,000 result lines (WELKARA_BENCH_PATIENTS scales them all).
 // Loads an admission by PR number (the visit with its patient and consultant, its stays, its
-// ledger rows), counts the admitted of each kind as the desk's two captions do, and saves a
-// laboratory order of 10 tests (40 result lines) with its ledger rows. One backend per run:
+// ledger rows), counts the admitted of each kind as the desk's two captions do, picks a test on
+// the laboratory tab, and saves a laboratory order of 10 tests (40 result lines) with its ledger
+// rows. One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite WELKARA_BENCH_PATIENTS=20000 bench_admission
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_admission
@@ -165,9 +166,31 @@ void BM_SaveLabOrder(benchmark::State &state) {
     }
 }
 
+// A test picked on the desk's laboratory tab: its work line written and the announcements of
+// orders older than thirty days purged (a keystroke's action, at most 50 ms), among the half
+// million earlier orders.
+void BM_AddLabTest(benchmark::State &state) {
+    ensureData();
+    const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where admitted = 1 order by SNO desc limit 1")).toString();
+    inpatient::AdmissionLab lab(QStringLiteral("BENCH"));
+    const int expected = lab.orders().expectedNumber();
+    int t = 0;
+    for (auto _ : state) {
+        if (t % OrderTests == 0) {
+            state.PauseTiming();
+            lab.orders().clear();
+            state.ResumeTiming();
+        }
+        const int test = 1 + t++ % OrderTests;
+        lab.add({prNo, expected, 100, QStringLiteral("T%1").arg(test), QStringLiteral("Test %1").arg(test), db::Money::fromUnits(100), {}, test}, 1,
+                Today);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveLabOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddLabTest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAdmissionByPrNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdmittedCounts)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // pause between actions, on 100,000 patients and 1,000,000 journal lines (bench_manydesk_data.h,
 // built once and kept). Prints per kind of action the count, the outcomes and p50/p95/max, the
 // saves a second, the errors by kind, the deadlocks the server counted, where the server's
-// sessions waited (pg_stat_activity sampled), and afterwards every stock figure against its recount.
+// sessions waited (pg_stat_activity sampled), and afterwards every stock figure against its recount,
+// every bed against the patient lying in it and every discharged account against 0.
 //
 //   scripts/bench bench_manydesk --desks 30 --pace 0-100 --seconds 60      PostgreSQL
 //   scripts/bench bench_manydesk --desks 100 --pace 1000 --seconds 60      one action a second each
@@ -13,8 +14,8 @@
 // at a random point of its first pause. Before the run every desk does each kind of its actions
 // once, unrecorded (--cold 1: not, and each desk's first save of a kind is shown apart). Also
 // printed: the statements an action runs, the saves by when they started, and the processor time
-// of the desk processes and of their server sessions. Targets: 30 desks at 0-100 ms saves p95
-// <= 250 ms, 100 desks at 1000 ms saves p95 <= 100 ms, no deadlock.
+// of the desk processes and of their server sessions. Targets: 30 desks at 0-100 ms every kind
+// of save p95 <= 100 ms, 100 desks at 1000 ms saves p95 <= 100 ms, nothing failing, no deadlock.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@
 
 #include "bench_manydesk_data.h"
 #include "bench_manydesk_desk.h"
+#include "bench_manydesk_later.h"
 #include "platform/db/connection.h"
 #include "support/deskprocess.h"
 #include "support/testdb.h"
@@ -317,7 +319,10 @@ int coordinate(const Options &o) {
     std::printf("\nstock figures against their recount: %lld compared, %lld differ (%.1f s)\n", check.figures, qint64(check.differing.size()),
                 checkClock.elapsed() / 1000.0);
     for (qsizetype i = 0; i < qMin<qsizetype>(20, check.differing.size()); ++i) std::printf("  %s\n", qPrintable(check.differing[i]));
-    return check.differing.isEmpty() && failed == 0 ? 0 : 1;
+    const QStringList admissions = manydesk::checkAdmissions(c);
+    std::printf("beds and discharged accounts: %lld differ\n", qint64(admissions.size()));
+    for (qsizetype i = 0; i < qMin<qsizetype>(20, admissions.size()); ++i) std::printf("  %s\n", qPrintable(admissions[i]));
+    return check.differing.isEmpty() && admissions.isEmpty() && failed == 0 ? 0 : 1;
 }
 
 }  // namespace

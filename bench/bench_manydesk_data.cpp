@@ -7,6 +7,7 @@
 #include "platform/db/transaction.h"
 #include "realdata.h"
 #include "realdata_journal.h"
+#include "bench_manydesk_later.h"
 #include "sales/patientkind.h"
 #include "stores/netquantity.h"
 #include "stores/pointrebuild.h"
@@ -53,7 +54,7 @@ QString quantityText(qint64 packs, qint64 other) { return QStringLiteral("%1+%2"
 
 bool openData(db::Backend backend, QString *why) {
     if (!qEnvironmentVariableIsSet("WELKARA_BENCH_SCALE")) qputenv("WELKARA_BENCH_SCALE", "0.1");
-    return realdata::open(backend, why, {benchdata::journalLoad(JournalPairs), {QStringLiteral("manydesk stock"), StockVersion, buildStock}});
+    return realdata::open(backend, why, {benchdata::journalLoad(JournalPairs), {QStringLiteral("manydesk stock"), StockVersion, buildStock}, laterDesksLoad()});
 }
 
 QList<Visit> recentVisits(int count, db::Connection &c) {

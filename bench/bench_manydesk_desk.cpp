@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "accounts/journalsums.h"
 #include "accounts/partyledgerstore.h"
 #include "bench_manydesk_data.h"
+#include "bench_manydesk_later.h"
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
@@ -34,9 +37,11 @@ namespace manydesk {
 
 namespace {
 
-// The ten-desk mix, in an order that gives a few desks one of each.
-constexpr Role Mix[10] = {Role::Reception, Role::Pharmacy, Role::Store,    Role::Accounts, Role::Purchasing,
-                          Role::Reception, Role::Pharmacy, Role::Accounts, Role::Reception, Role::Pharmacy};
+// The twenty-desk mix, in an order that gives the first ten desks one of each.
+constexpr Role Mix[20] = {Role::Reception, Role::Pharmacy,  Role::Store,      Role::Accounts,  Role::Purchasing,
+                          Role::Admission, Role::Laboratory, Role::Payroll,   Role::Reception, Role::Pharmacy,
+                          Role::Reception, Role::Pharmacy,  Role::Admission,  Role::Accounts,  Role::Laboratory,
+                          Role::Reception, Role::Pharmacy,  Role::Store,      Role::Reception, Role::Pharmacy};
 
 const char *const FirstNames[] = {"Ali", "Muhammad", "Fatima", "Ahmed", "Ayesha", "Hassan", "Zainab", "Usman", "Khadija", "Bilal"};
 const char *const Surnames[] = {"Khan", "Ahmed", "Hussain", "Shah", "Malik", "Qureshi", "Butt", "Raza", "Iqbal", "Akhtar"};
@@ -71,6 +76,15 @@ Outcome outcomeOf(const db::Error &e) {
     return Outcome::Statement;
 }
 
+std::optional<LaterRole> laterRole(Role role) {
+    switch (role) {
+    case Role::Admission: return LaterRole::Admission;
+    case Role::Laboratory: return LaterRole::Laboratory;
+    case Role::Payroll: return LaterRole::Payroll;
+    default: return std::nullopt;
+    }
+}
+
 class Desk {
 public:
     Desk(const DeskOrders &orders, QTextStream &out) : m_orders(orders), m_out(out), m_random(quint32(7919 * (orders.index + 1))) {
@@ -78,6 +92,8 @@ public:
         m_visits = recentVisits(2000, c);
         m_codes = itemCodes(c);
         m_session = receptionSession(c);
+        if (const std::optional<LaterRole> later = laterRole(roleOf(orders.index)))
+            m_later = std::make_unique<LaterDesk>(*later, frame::session().computerName, m_random, c);
     }
 
     void work() {
@@ -116,6 +132,12 @@ private:
             if (n % 3 == 0) return timed("voucher save", [&] { return voucher(); });
             if (n % 3 == 1) return timed("cash ledger read", [&] { return cashLedger(); });
             return timed("head statement read", [&] { return headStatement(); });
+        case Role::Admission:
+        case Role::Laboratory:
+        case Role::Payroll:
+            for (const LaterAction &action : m_later->turn(n))
+                timed(qPrintable(action.kind), [&] { return refusedOr(action.run(), isSaveKind(action.kind)); });
+            return;
         }
     }
 
@@ -245,6 +267,15 @@ private:
         return Outcome::Saved;
     }
 
+    // A later desk's action as the run counts it: saved (or read, for an action that is no save)
+    // unless refused, the refusal's text kept for the report.
+    Outcome refusedOr(const std::optional<QString> &refusal, bool save) {
+        if (!refusal) return save ? Outcome::Saved : Outcome::Read;
+        m_reason = *refusal;
+        return Outcome::Refused;
+    }
+    static bool isSaveKind(const QString &kind) { return kind.endsWith(QLatin1String(" save")); }
+
     // A save's outcome as the run counts it; a refusal's text kept for the report.
     template <typename T>
     Outcome savedOrRefused(const frame::SaveOutcome<T> &outcome) {
@@ -283,6 +314,7 @@ private:
     QSet<QString> m_done;  // the kinds of action done so far
     QElapsedTimer m_clock;  // from the start of the work
     bool m_recording = true;
+    std::unique_ptr<LaterDesk> m_later;  // the admission, laboratory or payroll desk's own state
 };
 
 // User and system time of this process so far.
@@ -294,7 +326,7 @@ qint64 cpuMs() {
 
 }  // namespace
 
-Role roleOf(int index) { return Mix[index % 10]; }
+Role roleOf(int index) { return Mix[index % 20]; }
 
 QString roleName(Role role) {
     switch (role) {
@@ -303,6 +335,9 @@ QString roleName(Role role) {
     case Role::Store: return QStringLiteral("store");
     case Role::Purchasing: return QStringLiteral("purchasing");
     case Role::Accounts: return QStringLiteral("accounts");
+    case Role::Admission: return QStringLiteral("admission");
+    case Role::Laboratory: return QStringLiteral("laboratory");
+    case Role::Payroll: return QStringLiteral("payroll");
     }
     return {};
 }

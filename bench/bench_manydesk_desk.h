@@ -4,18 +4,19 @@
 // its time is up, and writes one line per action to its file: kind, ms, outcome, reason, whether
 // it was the desk's first of its kind, when it started (ms into the run), statements it ran.
 //
-// In every ten desks: 3 reception desks (a new visit with its charges), 3 pharmacy counters (a
-// patient search by name start, then a sale; one in ten a sale return), 1 store (a stock issue
+// In every twenty desks: 5 reception desks (a new visit with its charges), 5 pharmacy counters (a
+// patient search by name start, then a sale; one in ten a sale return), 2 stores (a stock issue
 // to a point), 1 purchasing desk (a purchase card), 2 accounts desks (an expense voucher, a
-// month of the cash ledger, a month's statement of an expense head).
+// month of the cash ledger, a month's statement of an expense head), and the later desks of
+// bench_manydesk_later.h: 2 admission desks, 2 laboratories, 1 payroll desk.
 #include <QString>
 #include <QStringList>
 
 namespace manydesk {
 
-enum class Role { Reception, Pharmacy, Store, Purchasing, Accounts };
+enum class Role { Reception, Pharmacy, Store, Purchasing, Accounts, Admission, Laboratory, Payroll };
 
-// The role of desk `index` (0-based): the ten-desk mix, spread so that a few desks hold one of each.
+// The role of desk `index` (0-based): the twenty-desk mix, spread so that ten desks hold one of each.
 Role roleOf(int index);
 QString roleName(Role role);
 

@@ -254,8 +254,17 @@ void LabOrders::dropAlert(const QString &prNo, int order, const LabLine &line) {
                          {order, prNo, line.serial, line.code});
 }
 
+db::Statement oldAlertsPurge(const QDate &today) {
+    // From the alerts, which their results and this purge keep few, to each one's order by its
+    // number: a list of the orders dated before the cut would read nearly every order of ten years
+    // at each test added (the embedded database builds that list before it deletes).
+    return {QStringLiteral("delete from TestAlert where exists (select 1 from Lab l where l.InvNo = TestAlert.InvNo and l.dat < ?)"),
+            {today.addDays(-AlertDays)}};
+}
+
 void purgeOldAlerts(const QDate &today, db::Connection &c) {
-    c.execute(QStringLiteral("delete from TestAlert where InvNo in (select InvNo from Lab where dat < ?)"), {today.addDays(-AlertDays)});
+    const db::Statement purge = oldAlertsPurge(today);
+    c.execute(purge.sql, purge.params);
 }
 
 ChargeLine labChargeLine(const LabLine &l, const QString &prNo) {

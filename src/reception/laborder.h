@@ -118,6 +118,8 @@ private:
     int m_desk;
 };
 
+// The alerts of orders dated before the day AlertDays before today: the statement, and its run.
+db::Statement oldAlertsPurge(const QDate &today);
 void purgeOldAlerts(const QDate &today, db::Connection &connection = db::mainConnection());
 
 // Refusal text of an order that lost every line while a result is entered.

@@ -14,6 +14,7 @@
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/diagnosticstab.h"
 #include "support/savecontext.h"
+#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -73,7 +74,7 @@ void addTest(QWidget *w, const QString &code) {
     click(w, "cmdAddTest");
 }
 
-// The charges, special diagnostics, laboratory numbers and ledger the tabs show.
+// The charges, diagnostics and laboratory tests the tabs show.
 QStringList chargesShown(QWidget *w) {
     QStringList out;
     auto *list = child<frame::GridView>(w, "MsCharges");

@@ -16,6 +16,7 @@
 #include "reception/workaccount.h"
 #include "reception/labcatalogue.h"
 #include "support/faults.h"
+#include "support/plans.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -356,6 +357,55 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount"), 0);
         QCOMPARE(count("select count(*) from AccTransactions"), 0);
         QCOMPARE(count("select count(*) from TempLabAcc where Btch = 2"), 2);
+    }
+
+    // The purge of old alerts keeps every alert whose order is not dated before the day 30
+    // days before today: one of that day, of today, of an order without a date, and one whose
+    // order row is gone. A fresh order's alert beside it always stays.
+    void oldAlertsGoWithTheirOrdersDay_data() {
+        QTest::addColumn<QVariant>("orderDay");  // null: no date; an invalid QVariant: no order row
+        QTest::addColumn<bool>("purged");
+        QTest::newRow("31 days ago") << QVariant(Today.addDays(-31)) << true;
+        QTest::newRow("ten years ago") << QVariant(Today.addYears(-10)) << true;
+        QTest::newRow("30 days ago") << QVariant(Today.addDays(-30)) << false;
+        QTest::newRow("today") << QVariant(Today) << false;
+        QTest::newRow("an order without a date") << QVariant(QMetaType(QMetaType::QDate)) << false;
+        QTest::newRow("an order row that is gone") << QVariant() << false;
+    }
+    void oldAlertsGoWithTheirOrdersDay() {
+        QFETCH(QVariant, orderDay);
+        QFETCH(bool, purged);
+        if (orderDay.isValid()) conn().execute("insert into Lab (InvNo, PRNO, dat) values (7, ?, ?)", {Pr, orderDay});
+        conn().execute("insert into Lab (InvNo, PRNO, dat) values (8, ?, ?)", {Pr, Today.addDays(-2)});
+        for (const auto &[order, serial] : {std::pair{7, 1}, {7, 2}, {8, 1}})
+            conn().execute("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, 'A', ?, 'Albumin', 1)", {order, Pr, serial});
+        reception::purgeOldAlerts(Today, conn());
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = 7"), purged ? 0 : 2);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = 8"), 1);
+    }
+
+    // The purge runs at every test added anywhere: it goes from the few alerts to each one's
+    // order by its number, never through the orders dated before the cut (ten years of them).
+    void oldAlertsPurgeFindsOrdersByNumber() {
+        const bool pg = conn().backend() == db::Backend::Postgres;
+        conn().execute(pg
+                           ? QStringLiteral("insert into Lab (InvNo, PRNO, dat) select n, ?, ? from generate_series(1, 5000) as s(n)")
+                           : QStringLiteral("with recursive s(n) as (select 1 union all select n + 1 from s where n < 5000) "
+                                            "insert into Lab (InvNo, PRNO, dat) select n, ?, ? from s"),
+                       {Pr, Today.addYears(-1)});
+        for (int order : {4998, 4999, 5000})
+            conn().execute("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, 'A', 1, 'Albumin', 1)", {order, Pr});
+        if (pg)
+            for (const char *table : {"Lab", "TestAlert"}) conn().executeDirect(QStringLiteral("analyze %1").arg(QLatin1String(table)));
+        const QString plan = plans::queryPlan(conn(), reception::oldAlertsPurge(Today));
+        if (pg) {
+            QVERIFY2(plan.contains("Index Scan using lab_pkey on lab"), qPrintable(plan));
+            QVERIFY2(!plan.contains("Seq Scan on lab "), qPrintable(plan));
+        } else {
+            QVERIFY2(plan.contains("SCAN TestAlert"), qPrintable(plan));
+            QVERIFY2(plan.contains("SEARCH l USING INTEGER PRIMARY KEY"), qPrintable(plan));
+            QVERIFY2(!plan.contains("(dat<?)"), qPrintable(plan));
+        }
     }
 
     // The catalogue search: a code that is also another test's name start lists both; typed

@@ -1,7 +1,7 @@
 #pragma once
 // The admission desk: registers the patient, opens the admission in a free bed, steps through
-// the admitted patients. The screen owns its tabs ("Admission", "Charges", "&Special
-// Diagnosting", "Lab Tests", "Patient Account"); they see it through AdmissionScreen.
+// the admitted patients. The screen makes and owns its tabs (admission, charges, diagnostics,
+// laboratory, patient account); they see it through AdmissionScreen.
 #include <QDate>
 
 #include "frame/widgets/screen.h"
