@@ -33,10 +33,9 @@ public:
     // The order has lines: the receipt may be printed by a user who may save them.
     void showPrintable(bool hasLines);
 
+private:
     QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintLab = nullptr;
-
-private:
     AdmissionScreen &m_desk;
     AdmissionLabTab &m_lab;
 };
@@ -47,10 +46,9 @@ public:
     DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent);
     void PrintDiag_Click();
 
+private:
     QRadioButton *optPrintGroup = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintDiag = nullptr;
-
-private:
     AdmissionScreen &m_desk;
     DiagnosticsTab &m_diagnostics;
 };
