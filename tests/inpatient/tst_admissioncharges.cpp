@@ -82,6 +82,9 @@ private slots:
         QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->visit().receiptToken);
         QCOMPARE(value("select EID from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), QStringLiteral("1"));
         QCOMPARE(chargesList(w.get())->Rows(), 2);  // heading and the charge
+        // The entry row keeps what was charged, for the next charge of the same kind.
+        QFETCH(QStringList, rows);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), rows.first().section(u':', 0, 0));
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);
     }
 

@@ -70,6 +70,19 @@ public:
         saveNow();
     }
 
+    // The stay's charges read again; what is typed in the entry row stays there.
+    void reload(std::vector<reception::ChargeLine> stored) {
+        const QList<QLineEdit *> boxes{m_tab.code, m_tab.chargeName, m_tab.rate, m_tab.discount, m_tab.net};
+        QStringList typed;
+        for (QLineEdit *box : boxes) typed << box->text();
+        const bool rateOpen = !m_tab.rate->isReadOnly();
+        const int taken = m_taken;
+        load(std::move(stored));
+        for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(typed[i]);
+        m_tab.rate->setReadOnly(!rateOpen);
+        m_taken = taken;
+    }
+
     void itemPicked(const frame::PickedItem &item) override {
         m_taken = 0;
         if (!priceList().charge(item.code.toInt())) return;  // no such charge: Add says so
@@ -235,8 +248,8 @@ void ChargesTab::setChargeControls(bool enabled) {
 }
 
 void ChargesTab::reset() {
-    clearEntry();
     FillChargesList();
+    clearEntry();
 }
 
 void ChargesTab::clearEntry() {
@@ -257,7 +270,7 @@ void ChargesTab::Delete_Click() {
 }
 
 void ChargesTab::FillChargesList() {
-    frame::guard([this] { m_policy->load(AdmissionCharges().lines(m_desk.visit().prNo)); });
+    frame::guard([this] { m_policy->reload(AdmissionCharges().lines(m_desk.visit().prNo)); });
 }
 
 }  // namespace inpatient
