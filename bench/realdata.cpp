@@ -332,6 +332,8 @@ void dropIndexes(db::Connection &c, const QStringList &tables) {
     }
 }
 
+void step(db::Connection &c, const QString &what, const QString &sql, const QVariantList &params) { run(c, what, sql, params); }
+
 void say(const QString &text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);

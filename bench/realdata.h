@@ -69,5 +69,7 @@ QString padded(db::Backend backend, const QString &expression, int width);
 void dropIndexes(db::Connection &c, const QStringList &tables);
 // Lines on stderr while a load is built.
 void say(const QString &text);
+// One statement of a load in its own transaction, said with its time.
+void step(db::Connection &c, const QString &what, const QString &sql, const QVariantList &params = {});
 
 }  // namespace realdata

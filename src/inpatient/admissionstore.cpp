@@ -79,11 +79,16 @@ int AdmissionStore::admittedCount(AdmissionType type, const QDate &today) {
 }
 
 db::Statement AdmissionStore::admittedList(AdmissionType type, const QDate &today) {
-    return {QStringLiteral("select h.PRNO, p.PName, p.Gender, p.Address, "
-                           "case h.admitted when 1 then 'Admitted' when 2 then 'Discharged' end as Status, "
-                           "h.RgDate as AdmnDate, h.DischargeDate as DischDate, h.SNO "
-                           "from Patients p inner join PHistory h on p.PID = h.PID "
-                           "where (h.admitted = 1 and h.admType = ?) or (h.admType = ? and h.DischargeDate = ?) order by h.RgDate, h.SNO"),
+    // As the count: two index reads, those in a bed and those who left today (each visit once),
+    // rather than one "or". The day is given as an expression no index holds, so that neither
+    // half is read by walking every visit in date order to spare sorting a few hundred rows
+    // (which SQLite chose, its statistics saying a third of the visits lie in a bed).
+    const QString columns = QStringLiteral("select h.PRNO, p.PName, p.Gender, p.Address, "
+                                           "case h.admitted when 1 then 'Admitted' when 2 then 'Discharged' end as Status, "
+                                           "coalesce(h.RgDate, h.RgDate) as AdmnDate, h.DischargeDate as DischDate, h.SNO "
+                                           "from Patients p inner join PHistory h on p.PID = h.PID where ");
+    return {columns + QStringLiteral("h.admitted = 1 and h.admType = ? union all ") + columns +
+                QStringLiteral("h.admType = ? and h.DischargeDate = ? and (h.admitted <> 1 or h.admitted is null) order by AdmnDate, SNO"),
             {int(type), int(type), today}};
 }
 

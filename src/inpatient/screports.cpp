@@ -33,9 +33,19 @@ struct CaseQueryParts {
     QVariantList params;
 };
 
-// What a case still owes, over its ledger lines, rounded as money compares.
-QString balanceExpression(db::Backend backend) {
-    return db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, QStringLiteral("a.AmountIn"), QStringLiteral("a.AmtRec")));
+// What a case still owes, over its ledger lines (of the alias given), rounded as money compares.
+QString balanceExpression(db::Backend backend, const QString &lines = QStringLiteral("a")) {
+    return db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, lines + QStringLiteral(".AmountIn"), lines + QStringLiteral(".AmtRec")));
+}
+
+// What makes a case one of the list, asked of its own ledger lines: that it has some and,
+// for a position, that they leave it settled or owing (a sum over no lines is 0, not settled).
+QString caseQualifies(db::Backend backend, CasePosition position) {
+    const QString hasLines = QStringLiteral("exists (select 1 from PAccount x where x.PRNO = q.PRNo)");
+    if (position == CasePosition::All) return hasLines;
+    return hasLines + QStringLiteral(" and (select %1 from PAccount x where x.PRNO = q.PRNo) %2 0")
+                          .arg(balanceExpression(backend, QStringLiteral("x")),
+                               position == CasePosition::Received ? QStringLiteral("=") : QStringLiteral(">"));
 }
 
 // The conditions shared by the list, the printed list and the case sheet.
@@ -49,20 +59,17 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
                    db::likeCondition(QStringLiteral("h.PName")) + QStringLiteral(")");
         p.params << db::likeContains(search) << db::likePrefix(search);
     }
-    // Without a position the newest N cases with a ledger line are the list: they are picked
-    // from the newest end first, so that only their lines are summed, not every case's.
-    if (f.position == CasePosition::All) {
-        // Picked first (a cross join keeps SQLite from turning the order round), then joined.
-        // Without a search the visits alone decide, read from the visit table's own key.
-        const QString visits = search.isEmpty() || !withSearch ? QStringLiteral("PHistory") : QStringLiteral("QPatientRecord");
-        p.source = QStringLiteral("(select q.SNO from ") + visits + QStringLiteral(" q where ") +
-                   QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) +
-                   QStringLiteral(" and exists (select 1 from PAccount x where x.PRNO = q.PRNo) order by q.SNO desc limit ?) n "
-                                  "cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
-        p.where = QStringLiteral("h.SNO = n.SNO and ") + p.where;
-        const QVariantList own = p.params;
-        p.params << f.top << own;
-    }
+    // The newest N cases of the position are picked first, walking the cases newest first and
+    // asking each of its own lines, so that only their lines are summed, not every case's.
+    // Picked first (a cross join keeps SQLite from turning the order round), then joined.
+    // Without a search the visits alone decide, read from the visit table's own key.
+    const QString visits = search.isEmpty() || !withSearch ? QStringLiteral("PHistory") : QStringLiteral("QPatientRecord");
+    p.source = QStringLiteral("(select q.SNO from ") + visits + QStringLiteral(" q where ") +
+               QString(p.where).replace(QStringLiteral("h."), QStringLiteral("q.")) + QStringLiteral(" and ") + caseQualifies(backend, f.position) +
+               QStringLiteral(" order by q.SNO desc limit ?) n cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
+    p.where = QStringLiteral("h.SNO = n.SNO and ") + p.where;
+    const QVariantList own = p.params;
+    p.params << f.top << own;
     const QString balance = balanceExpression(backend);
     if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");
     if (f.position == CasePosition::Pending) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" > 0");

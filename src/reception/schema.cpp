@@ -97,6 +97,8 @@ void declarePatients(db::Schema &s) {
         // search by the external visit number.
         .index({"admitted", "admType"})
         .index({"admType", "DischargeDate"})
+        // The Sehat Card lists walk the cases of their kind newest first.
+        .index({"admType", "SNO"})
         .index({"VisitID"});
     declareVisitPatientText(s);
 }

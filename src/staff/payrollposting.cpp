@@ -84,6 +84,13 @@ void postPayroll(const PayrollPosting &posting, const frame::SaveContext &contex
     frame::AddTransactions(pairOf(posting, context), connection);
 }
 
+void postPayroll(const QList<PayrollPosting> &postings, const frame::SaveContext &context, db::Connection &connection) {
+    QList<frame::TransactionPair> pairs;
+    pairs.reserve(postings.size());
+    for (const PayrollPosting &p : postings) pairs << pairOf(p, context);
+    frame::AddTransactions(pairs, connection);
+}
+
 bool restatePayroll(const PayrollPosting &posting, bool addWhenMissing, const frame::SaveContext &context, db::Connection &connection) {
     if (posting.entry != E::SalaryAccrual && posting.entry != E::AdvanceRecovery)
         throw db::Error(db::ErrorKind::Statement, QStringLiteral("Only a month's accrual or recovery can be restated."));

@@ -53,6 +53,8 @@ PayrollPairShape payrollPairShape(PayrollEntry entry);
 
 // Appends the pair (both lines or neither).
 void postPayroll(const PayrollPosting &posting, const frame::SaveContext &context, db::Connection &connection);
+// Appends the pairs in their order, as one call each would, in a few statements (a salary run's).
+void postPayroll(const QList<PayrollPosting> &postings, const frame::SaveContext &context, db::Connection &connection);
 
 // Afterwards the employee has exactly one pair of this kind for the month, with this amount:
 // the lines found by location, titles, party and month are rewritten, lines written twice are

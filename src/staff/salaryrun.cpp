@@ -225,8 +225,10 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
 
     const int user = ctx.userId;
     int rows = 0;
-    // The month's rows are written together, a few statements for all employees.
+    // The month's rows are written together, a few statements for all employees; so are the
+    // pairs of the rows new to the month, in employee order.
     QList<QVariantList> created, refilled;
+    QList<PayrollPosting> newPairs;
     for (const RunEmployee &e : employees) {
         if (!e.structure) continue;
         const RunStructure &s = *e.structure;
@@ -255,8 +257,8 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
             restatePayroll({PayrollEntry::SalaryAccrual, e.eid, total, month}, true, ctx, c);
             restatePayroll({PayrollEntry::AdvanceRecovery, e.eid, recovered, month}, recovered.cents() > 0, ctx, c);
         } else {
-            PostSalaryAccrual(total, e.eid, month, ctx, c);
-            if (recovered.cents() > 0) PostAdvanceRecovery(recovered, e.eid, month, ctx, c);
+            newPairs << PayrollPosting{PayrollEntry::SalaryAccrual, e.eid, total, month, 0};
+            if (recovered.cents() > 0) newPairs << PayrollPosting{PayrollEntry::AdvanceRecovery, e.eid, recovered, month, 0};
         }
 
         // The ledger's recovery line of the month: one line, or none when nothing is recovered.
@@ -283,6 +285,7 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
             if (cut != s.dadv) c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {cut.toVariant(), eidValue(e.eid)});
         }
     }
+    postPayroll(newPairs, ctx, c);
     writeMonthRows(c, created, refilled);
     chainSalaryBalances(c);
     tx.commit();

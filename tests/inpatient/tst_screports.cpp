@@ -8,6 +8,7 @@
 #include "inpatient/screports.h"
 #include "platform/report/render.h"
 #include "sehatfixture.h"
+#include "support/plans.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
 
@@ -88,6 +89,58 @@ private slots:
         const db::Statement s = SehatCardReports::caseList({top, position, search});
         QCOMPARE(column(s, 0), cases);
         QCOMPARE(column(s, 10), positions);
+    }
+
+    // Many cases, newest first, in every position: each list keeps the newest cases of its
+    // position, however many of another position or kind stand between them.
+    void positionsOverManyCases_data() {
+        QTest::addColumn<CasePosition>("position");
+        QTest::addColumn<int>("top");
+        for (const auto &[name, position] : {std::pair{"all", CasePosition::All}, {"received", CasePosition::Received}, {"pending", CasePosition::Pending}})
+            for (int top : {1, 4, 50}) QTest::addRow("%s, top %d", name, top) << position << top;
+    }
+    void positionsOverManyCases() {
+        QFETCH(CasePosition, position);
+        QFETCH(int, top);
+        conn().execute(QStringLiteral("delete from PAccount"));
+        conn().execute(QStringLiteral("delete from PHistory"));
+        // Case i: settled when i % 3 == 0, owing when 1, overpaid when 2; no line at all when
+        // i % 7 == 6; every fourth a General admission. Pending lists only what is owed.
+        QStringList expected;
+        for (int i = 0; i < 40; ++i) {
+            const QString prNo = QStringLiteral("MC-%1").arg(i, 2, 10, QChar(u'0'));
+            const bool general = i % 4 == 3, noLines = i % 7 == 6;
+            const QString received = i % 3 == 0 ? QStringLiteral("1000") : i % 3 == 1 ? QStringLiteral("400") : QStringLiteral("1200");
+            add({prNo, QStringLiteral("Case %1").arg(i), Mar1.addDays(i % 9), 2, general ? 1 : 2, Mar10},
+                noLines ? QList<Line>{} : QList<Line>{{19, 124, QStringLiteral("ECG"), QStringLiteral("1000")}, {20, 107, QStringLiteral("Cash"), QStringLiteral("0"), received}});
+            const bool inPosition = position == CasePosition::All || (position == CasePosition::Received ? i % 3 == 0 : i % 3 == 1);
+            const bool listed = !general && !noLines && inPosition;
+            if (listed) expected.prepend(prNo);
+        }
+        QCOMPARE(column(SehatCardReports::caseList({top, position, {}}), 0), expected.mid(0, top));
+        QCOMPARE(column(SehatCardReports::caseList({top, position, QStringLiteral("MC")}), 0), expected.mid(0, top));
+    }
+
+    // A position's list walks the cases of the kind newest first and sums only the lines of
+    // those it keeps: no visit table read whole, on a desk's database without statistics.
+    void positionListsWalkTheNewestCases_data() {
+        QTest::addColumn<CasePosition>("position");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("pending") << CasePosition::Pending << "";
+        QTest::newRow("received") << CasePosition::Received << "";
+        QTest::newRow("pending, a name typed") << CasePosition::Pending << "Bil";
+        QTest::newRow("all, a name typed") << CasePosition::All << "Bil";
+    }
+    void positionListsWalkTheNewestCases() {
+        QFETCH(CasePosition, position);
+        QFETCH(QString, search);
+        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, position, search}));
+        if (conn().backend() == db::Backend::Postgres) {
+            QVERIFY2(plan.contains(QStringLiteral("Index Scan Backward using ix_phistory_admtype_sno")) && !plan.contains(QStringLiteral("Seq Scan on phistory")),
+                     qPrintable(plan));
+        } else {
+            QVERIFY2(plan.contains(QStringLiteral("ix_PHistory_admType_SNO")) && !plan.contains(QStringLiteral("SCAN h")), qPrintable(plan));
+        }
     }
 
     void caseListAmounts() {

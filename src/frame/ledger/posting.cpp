@@ -1,6 +1,7 @@
 #include "frame/ledger/posting.h"
 
 #include "frame/core/session.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -38,6 +39,17 @@ QVariantList values(const TransactionParams &p) {
             p.CSm.toVariant(),
             p.LbN,
             p.Inv};
+}
+
+// The columns of insertSql() with their types, for writing many lines in one statement.
+const QList<db::BulkColumn> &bulkColumns() {
+    using db::Type;
+    static const QList<db::BulkColumn> columns{
+        {"AccTID", Type::Integer}, {"TmpRNDT", Type::Text},    {"Acc_pID", Type::Integer}, {"RefID", Type::Integer}, {"PerID", Type::BigInt},
+        {"RNDT", Type::Text},      {"LOC", Type::Integer},     {"TrDate", Type::Date},     {"TrTime", Type::Time},   {"Description", Type::Text},
+        {"DR", Type::Money},       {"CR", Type::Money},        {"RSNO", Type::Integer},    {"UID", Type::Integer},   {"PRNo", Type::Text},
+        {"SnID", Type::Integer},   {"CSum", Type::Money},      {"LabNo", Type::Integer},   {"InvNo", Type::Integer}};
+    return columns;
 }
 
 const QString &insertSql() {
@@ -212,6 +224,21 @@ void AddOpeningBalance(const TransactionParams &line, db::Connection &connection
 }
 
 void AddTransactions(const TransactionPair &pair, db::Connection &connection) { writePair(pair, connection, insertLine); }
+
+void AddTransactions(const QList<TransactionPair> &pairs, db::Connection &connection) {
+    for (const TransactionPair &pair : pairs) checkBalanced(pair);
+    QList<QVariantList> rows;
+    rows.reserve(2 * pairs.size());
+    for (const TransactionPair &pair : pairs) {
+        QList<TransactionParams> lines = pair.creditFirst ? QList{pair.credit, pair.debit} : QList{pair.debit, pair.credit};
+        stampUndated(lines);
+        for (const TransactionParams &line : lines) rows << QVariantList{line.AccTD, line.TmpRND} + values(line);
+    }
+    if (rows.isEmpty()) return;
+    db::Transaction tx(connection);
+    db::insertRows(connection, QStringLiteral("AccTransactions"), bulkColumns(), rows);
+    tx.commit();
+}
 
 void UpdateTransactions(const TransactionPair &pair, db::Connection &connection) {
     refuseTokenPlaceholder(pair.debit);

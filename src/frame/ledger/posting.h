@@ -102,6 +102,10 @@ void AddOpeningBalance(const TransactionParams &line, db::Connection &connection
 // the token under any other title (the charge as saved before under another test or head) are
 // voided in the same transaction, as a removed charge is.
 void AddTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
+// Many pairs at once, as many calls of the one above would write them (the same lines in the
+// same order), in one transaction and a few statements: a batch job's postings. Every pair is
+// checked before anything is written.
+void AddTransactions(const QList<TransactionPair> &pairs, db::Connection &connection = db::mainConnection());
 void UpdateTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 void UpdatePatTransactions(const TransactionPair &pair, db::Connection &connection = db::mainConnection());
 

@@ -209,6 +209,43 @@ private slots:
         QCOMPARE(lineCount(), 0);
     }
 
+    // A batch writes what its pairs posted one by one write: every column, in the same order.
+    void aBatchWritesWhatSinglePostsWrite() {
+        QList<TransactionPair> pairs;
+        for (int i = 0; i < 7; ++i) {
+            TransactionParams p = chargeLine(QStringLiteral("LINETOKEN%1").arg(i, 6, 10, QChar(u'0')), i);
+            if (i % 3 == 2) p.TrD = {}, p.TrTm = {};  // takes the clock
+            TransactionPair pair = frame::makePair(p, frame::CashAccount, i % 2 ? frame::LabTestsAccount : frame::PatientAdvanceAccount,
+                                                   db::Money::fromCents(1000 * i + 37));
+            pair.creditFirst = i % 4 == 1;
+            pairs << pair;
+        }
+        const QString everything = QStringLiteral(
+            "select AccTID, RefID, DR, CR, Acc_pID, PerID, RNDT, LOC, TrDate, TrTime, Description, RSNO, UID, PRNo, SnID, TmpRNDT, CSum, "
+            "LabNo, InvNo from AccTransactions order by TrID");
+        for (const TransactionPair &pair : pairs) frame::AddTransactions(pair);
+        const QList<QVariantList> single = db::mainConnection().query(everything).rows();
+        db::mainConnection().execute("delete from AccTransactions");
+        frame::AddTransactions(pairs);
+        const QList<QVariantList> batch = db::mainConnection().query(everything).rows();
+        QCOMPARE(batch.size(), 14);
+        for (int r = 0; r < batch.size(); ++r)
+            for (int c = 0; c < batch[r].size(); ++c) QCOMPARE(batch[r][c].toString(), single[r][c].toString());
+        // The day totals the journal keeps count the batch's lines too.
+        QCOMPARE(db::mainConnection().scalar("select sum(Lines) from AccDayTotals").toInt(), 14);
+    }
+
+    // One unbalanced pair refuses the whole batch before anything is written.
+    void aBatchWithAnUnbalancedPairWritesNothing() {
+        QList<TransactionPair> pairs;
+        for (int i = 0; i < 3; ++i)
+            pairs << frame::makePair(chargeLine(QStringLiteral("LINETOKEN%1").arg(i), i), frame::CashAccount, frame::LabTestsAccount,
+                                     db::Money::fromUnits(100));
+        pairs[2].debit.CrM = db::Money::fromUnits(1);
+        QVERIFY_THROWS_EXCEPTION(frame::UnbalancedPosting, frame::AddTransactions(pairs));
+        QCOMPARE(lineCount(), 0);
+    }
+
     // A line posted on its own: the half a sale's token lacks, or an opening balance.
     void aLoneLineIsWrittenOnlyWhereItBalances_data() {
         QTest::addColumn<QString>("standing");   // the debit of the token's one line; empty: none

@@ -1,0 +1,333 @@
+// The later desks on a hospital's ten years (realdata with its later load: 100,000 admissions
+// with their stays and charges, 1,000,000 laboratory orders, 2,000 employees with ten years of
+// salary months and attendance), on the embedded database and on PostgreSQL when
+// WELKARA_TEST_PGHOST/PGPORT are set. Each case runs 15 times; the summary gives the median and
+// the worst against the case's target (the worst may reach twice it).
+//
+//   scripts/bench bench_later                              both backends, full size
+//   WELKARA_BENCH_SCALE=0.1 scripts/bench bench_later      a tenth, built in minutes
+//   scripts/bench bench_later --benchmark_filter=Salary    some cases only
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/core/session.h"
+#include "frame/core/rights.h"
+#include "frame/printing/reportrunner.h"
+#include "inpatient/admissionstore.h"
+#include "inpatient/screens/frmPatAdmission.h"
+#include "inpatient/screports.h"
+#include "platform/db/transaction.h"
+#include "platform/report/render.h"
+#include "realdata.h"
+#include "realdata_later.h"
+#include "reception/consultantstore.h"
+#include "reception/patientreports.h"
+#include "staff/attendancestore.h"
+#include "staff/salaryrun.h"
+#include "support/allmodules.h"
+#include "support/workstation.h"
+
+namespace {
+
+using realdata::LastDay;
+
+constexpr int Runs = 15;
+const QDate MonthFrom(2026, 11, 1), MonthTo(2026, 11, 30);
+const QDate ConsultantDay(2026, 11, 16);
+constexpr int Consultant = 5;
+
+db::Connection &conn() { return db::mainConnection(); }
+
+void drain(const db::Statement &s) {
+    db::Result r = conn().query(s);
+    while (r.next()) benchmark::DoNotOptimize(r.value(0));
+}
+
+// --- The admission desk ------------------------------------------------------------------------
+
+// The desk's screen on a workstation whose clock stands at the ten years' last day.
+struct AdmissionDesk {
+    testsupport::Workstation ws{QStringLiteral("ADMISSION-1"), QDateTime(LastDay, QTime(11, 0))};
+    AdmissionDesk() {
+        ws.actAs(1, {frame::Right::AdmissionView, frame::Right::AdmissionSave, frame::Right::AdmissionEdit, frame::Right::AdmissionReport,
+                     frame::Right::AdmissionAccountReports});
+    }
+};
+
+// Made at the first case that needs it, gone before the application.
+std::unique_ptr<AdmissionDesk> theDesk;
+
+AdmissionDesk &admissionDesk() {
+    if (!theDesk) theDesk = std::make_unique<AdmissionDesk>();
+    return *theDesk;
+}
+
+// An admission k of the ten years, spread over them.
+qint32 admissionVisit(qint64 k) {
+    const qint64 admissions = realdata::LaterSize::of(realdata::Size::fromEnvironment()).admissions;
+    return qint32(1 + realdata::AdmissionEvery * ((k * 7919) % admissions));
+}
+
+void admissionScreenOpens(benchmark::State &state) {
+    admissionDesk();
+    for (auto _ : state) {
+        auto w = std::make_unique<inpatient::frmPatAdmission>();
+        w->show();
+        QApplication::processEvents();
+    }
+}
+
+void admissionScreenLoadsAVisit(benchmark::State &state) {
+    admissionDesk();
+    auto w = std::make_unique<inpatient::frmPatAdmission>();
+    w->show();
+    qint64 k = 0;
+    for (auto _ : state) {
+        qint32 sno = admissionVisit(++k);
+        w->LoadRecord(sno);
+        QApplication::processEvents();
+    }
+}
+
+void admittedList(benchmark::State &state) {
+    inpatient::AdmissionStore store(conn());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.admittedCount(inpatient::AdmissionType::General, LastDay));
+        benchmark::DoNotOptimize(store.admittedCount(inpatient::AdmissionType::SehatCard, LastDay));
+        benchmark::DoNotOptimize(store.admittedRows(inpatient::AdmissionType::General, LastDay).size());
+    }
+}
+
+// --- Sehat Card ----------------------------------------------------------------------------------
+
+void caseList(inpatient::CasePosition position, const QString &search, benchmark::State &state) {
+    for (auto _ : state) drain(inpatient::SehatCardReports::caseList({50, position, search}));
+}
+
+void sehatPatientList(benchmark::State &state) {
+    for (auto _ : state)
+        drain(inpatient::SehatCardReports::patientList({true, inpatient::DateRange{MonthFrom, MonthTo}, std::nullopt}));
+}
+
+// --- The consultant and the patient reports ------------------------------------------------------
+
+void consultantDay(benchmark::State &state) {
+    for (auto _ : state) drain(reception::ConsultantStore::dayList(ConsultantDay, Consultant));
+}
+
+const reception::SummaryRequest SummaryMonth{reception::SummaryKind::All, std::nullopt, reception::DayRange{MonthFrom, MonthTo}};
+
+void consultantSummaryRead(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) benchmark::DoNotOptimize(reports.consultantSummary(SummaryMonth, {1, QStringLiteral("BENCH")}, frame::readGrouped));
+}
+
+void consultantSummaryRendered(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) {
+        const report::Data data = reports.consultantSummary(SummaryMonth, {1, QStringLiteral("BENCH")}, frame::readGrouped);
+        report::Layout layout = reports.consultantSummaryLayout(SummaryMonth, LastDay);
+        frame::SetReportHeader(layout);
+        benchmark::DoNotOptimize(report::render(layout, data));
+    }
+}
+
+const reception::PatientFilter PatientsOfTheMonth{{MonthFrom, MonthTo}, Consultant, {}};
+
+void patientListRead(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) benchmark::DoNotOptimize(frame::queryTable(reports.patientList(PatientsOfTheMonth)));
+}
+
+void patientListRendered(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) benchmark::DoNotOptimize(frame::RunReport(reports.patientReport(PatientsOfTheMonth, QStringLiteral("Dr Five"))).pageCount());
+}
+
+const reception::AdmittedFilter AdmittedOfTheMonth{std::nullopt, reception::DayRange{MonthFrom, MonthTo}};
+
+void admittedSummaryRead(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) benchmark::DoNotOptimize(reports.admittedSummary(AdmittedOfTheMonth, frame::readGrouped));
+}
+
+void admittedSummaryRendered(benchmark::State &state) {
+    reception::PatientReports reports;
+    for (auto _ : state) {
+        const report::Data data = reports.admittedSummary(AdmittedOfTheMonth, frame::readGrouped);
+        report::Layout layout = reception::PatientReports::admittedSummaryLayout(AdmittedOfTheMonth, {});
+        frame::SetReportHeader(layout);
+        benchmark::DoNotOptimize(report::render(layout, data));
+    }
+}
+
+// --- Staff -----------------------------------------------------------------------------------------
+
+// Takes the generated month out again, so that every run generates a month new to the database.
+void undoSalaryRun(const QString &month) {
+    db::Transaction tx(conn());
+    conn().execute("delete from MonthSalary where Mont = ?", {month});
+    conn().execute("delete from MonthCrt where Mont = ?", {month});
+    conn().execute("delete from AccTransactions where PRNo = ? and LOC in (13, 16)", {month});
+    conn().execute("delete from Advance where Mont = ? and Credit = 0", {month});
+    conn().execute("update PayRoll set Dadv = ? where EID >= ? and (EID - ?) % 3 = 0",
+                   {realdata::AdvanceDeduction, realdata::FirstEmployee, realdata::FirstEmployee});
+    tx.commit();
+}
+
+void salaryRun(benchmark::State &state) {
+    frame::SaveContext ctx;
+    ctx.userId = 1;
+    ctx.accountPeriod = 1;
+    ctx.day = LastDay.addDays(20);
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        undoSalaryRun(realdata::NextSalaryMonth);
+        state.ResumeTiming();
+        const frame::SaveOutcome<staff::SalaryRun> out = staff::GenerateSalary(realdata::NextSalaryMonth, ctx, conn());
+        if (const frame::Refusal *refused = out.refusal()) {
+            state.SkipWithError(qPrintable(refused->text));
+            break;
+        }
+        rows = out.saved()->rows;
+    }
+    state.counters["rows"] = rows;
+    undoSalaryRun(realdata::NextSalaryMonth);
+}
+
+reports::ReportRequest attendanceSheet() {
+    return staff::AttendanceStore::report(QStringLiteral("2026-27"), 0, QString(), QDate(2026, 11, 15), LastDay, false);
+}
+
+void attendanceRead(benchmark::State &state) {
+    const db::Statement s = attendanceSheet().statement;
+    for (auto _ : state) benchmark::DoNotOptimize(frame::queryTable(s));
+}
+
+void attendanceRendered(benchmark::State &state) {
+    int pages = 0;
+    for (auto _ : state) pages = frame::RunReport(attendanceSheet()).pageCount();
+    state.counters["pages"] = pages;
+}
+
+// --- The table of cases ------------------------------------------------------------------------
+
+struct Case {
+    const char *name;
+    double targetMs;   // 0: a render, held to ten times its read
+    const char *read;  // the read a render is held to
+    std::function<void(benchmark::State &)> run;
+};
+
+const std::vector<Case> &cases() {
+    using inpatient::CasePosition;
+    static const std::vector<Case> all = {
+        {"AdmissionScreenOpens", 100, nullptr, admissionScreenOpens},
+        {"AdmissionScreenLoadsAVisit", 100, nullptr, admissionScreenLoadsAVisit},
+        {"AdmittedListAndCounts", 100, nullptr, admittedList},
+        {"SehatCaseListNewest50", 100, nullptr, [](benchmark::State &s) { caseList(CasePosition::All, {}, s); }},
+        {"SehatCaseListPending50", 100, nullptr, [](benchmark::State &s) { caseList(CasePosition::Pending, {}, s); }},
+        {"SehatCaseListSearchAli", 50, nullptr, [](benchmark::State &s) { caseList(CasePosition::All, QStringLiteral("Ali"), s); }},
+        {"SehatCaseListSearchNobody", 50, nullptr, [](benchmark::State &s) { caseList(CasePosition::All, QStringLiteral("Zzyzx"), s); }},
+        {"SehatPatientsOfAMonth", 200, nullptr, sehatPatientList},
+        {"ConsultantDayList", 100, nullptr, consultantDay},
+        {"ConsultantSummaryRead", 200, nullptr, consultantSummaryRead},
+        {"ConsultantSummaryRendered", 0, "ConsultantSummaryRead", consultantSummaryRendered},
+        {"PatientListRead", 200, nullptr, patientListRead},
+        {"PatientListRendered", 0, "PatientListRead", patientListRendered},
+        {"AdmittedSummaryRead", 200, nullptr, admittedSummaryRead},
+        {"AdmittedSummaryRendered", 0, "AdmittedSummaryRead", admittedSummaryRendered},
+        {"SalaryRunOfAMonth", 1000, nullptr, salaryRun},
+        {"StaffAttendanceRead", 200, nullptr, attendanceRead},
+        {"StaffAttendanceRendered", 0, "StaffAttendanceRead", attendanceRendered},
+    };
+    return all;
+}
+
+double maxOf(const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// Each run's median and worst, wall and CPU, in milliseconds, by "backend/case".
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double median = 0, worst = 0, cpuMedian = 0;
+    };
+    std::map<std::string, Figures> figures;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
+            const double unit = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figures &f = figures[run.run_name.function_name];
+            if (run.aggregate_name == "median") {
+                f.median = run.GetAdjustedRealTime() * unit;
+                f.cpuMedian = run.GetAdjustedCPUTime() * unit;
+            } else if (run.aggregate_name == "max") {
+                f.worst = run.GetAdjustedRealTime() * unit;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void printSummary(const Reporter &reporter, const std::vector<std::string> &backends) {
+    std::printf("\n%-9s %-28s %10s %10s %10s %8s %s\n", "backend", "case", "median ms", "worst ms", "cpu ms", "target", "");
+    for (const std::string &b : backends)
+        for (const Case &c : cases()) {
+            const auto found = reporter.figures.find(b + "/" + c.name);
+            if (found == reporter.figures.end()) continue;
+            const Reporter::Figures &f = found->second;
+            double target = c.targetMs;
+            std::string targetText = std::to_string(int(target));
+            if (c.read) {
+                const auto read = reporter.figures.find(b + "/" + c.read);
+                target = read == reporter.figures.end() ? 0 : 10 * read->second.median;
+                targetText = "10x read";
+            }
+            const bool ok = f.median <= target && f.worst <= 2 * target;
+            std::printf("%-9s %-28s %10.1f %10.1f %10.1f %8s %s\n", b.c_str(), c.name, f.median, f.worst, f.cpuMedian, targetText.c_str(),
+                        ok ? "ok" : "MISS");
+        }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM") : QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    testsupport::registerAllModules();
+    Reporter reporter;
+    std::vector<std::string> ran;
+    for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
+        const std::string b = db::backendName(backend).toStdString();
+        QString why;
+        if (!realdata::open(backend, &why, {realdata::laterLoad()})) {
+            std::printf("%s skipped: %s\n", b.c_str(), qPrintable(why));
+            continue;
+        }
+        benchmark::ClearRegisteredBenchmarks();
+        for (const Case &c : cases())
+            benchmark::RegisterBenchmark((b + "/" + c.name).c_str(), c.run)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(Runs)
+                ->ComputeStatistics("max", maxOf)
+                ->ReportAggregatesOnly(true);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        theDesk.reset();
+        ran.push_back(b);
+    }
+    printSummary(reporter, ran);
+    benchmark::Shutdown();
+    return 0;
+}
