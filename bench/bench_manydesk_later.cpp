@@ -228,9 +228,12 @@ QList<LaterAction> LaterDesk::admissionTurn() {
     m_state->admissionStep = step + 1;
     if (step == 1)
         return {{QStringLiteral("stay charge save"), [this, &c, ctx, a]() -> std::optional<QString> {
-                     const inpatient::ChargeEntry e{a.prNo, 1 + pick(5), QStringLiteral("Dressing"), frame::MedicalServicesAccount,
-                                                    units(200 + 100 * pick(5)), {}, a.consultant, a.receiptToken};
-                     return refusalOf(reception::saveCharges(inpatient::AdmissionCharges::document(e), ctx, c));
+                     const reception::GeneralCharge charge{.code = 1 + pick(5), .account = frame::MedicalServicesAccount,
+                                                           .name = QStringLiteral("Dressing"), .rate = units(200 + 100 * pick(5))};
+                     reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::General,
+                                                                             a.prNo, a.receiptToken, a.consultant);
+                     d.lines << inpatient::stayChargeLine(charge, charge.rate, {});
+                     return refusalOf(reception::saveCharges(d, ctx, c));
                  }}};
     return {{QStringLiteral("discharge save"), [this, &c, ctx, a]() -> std::optional<QString> {
                  inpatient::DischargeEntry e;

@@ -2,37 +2,44 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "platform/db/dialect.h"
 
 namespace inpatient {
 
+reception::ChargeLine stayChargeLine(const reception::GeneralCharge &charge, db::Money rate, db::Money discount) {
+    reception::ChargeLine line;
+    line.account = charge.account;
+    line.details = charge.name.trimmed();
+    line.code = QString::number(charge.code);
+    line.price = rate;
+    line.discount = discount;
+    line.refNo = GeneralChargeRef;
+    return line;
+}
+
 AdmissionCharges::AdmissionCharges(db::Connection &connection) : m_connection(connection) {}
 
-reception::ChargeDocument AdmissionCharges::document(const ChargeEntry &e) {
-    reception::ChargeDocument d =
-        reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::General, e.prNo, e.receiptToken, e.consultant);
-    reception::ChargeLine line;
-    line.account = e.account;
-    line.details = e.name.trimmed();
-    line.code = QString::number(e.serial);
-    line.price = e.rate;
-    line.discount = e.discount;
-    line.refNo = GeneralChargeRef;
-    d.lines << line;
-    return d;
+std::vector<reception::ChargeLine> AdmissionCharges::lines(const QString &prNo) {
+    std::vector<reception::ChargeLine> out;
+    db::Result r = m_connection.query(QStringLiteral("select TmpRNDT, ActNo, Details, CODE, Amount, Disc, RefNO, SnID, Prints, dat from PAccount "
+                                                     "where PRNO = ? and LOC = ? and ActNo <> ? and ActNo <> ? order by SNO"),
+                                      {prNo, frame::Loc::Admission, frame::RoomChargesHead, frame::CashAccount});
+    while (r.next()) {
+        reception::ChargeLine line;
+        line.token = r.value(0).toString();
+        line.account = r.value(1).toInt();
+        line.details = r.value(2).toString();
+        line.code = r.value(3).toString();
+        line.price = db::Money::fromVariant(r.value(4));
+        line.discount = db::Money::fromVariant(r.value(5));
+        line.refNo = r.value(6).toInt();
+        line.session = r.value(7).toInt();
+        line.prints = r.value(8).toInt();
+        line.day = db::toDate(r.value(9));
+        line.stored = true;
+        out.push_back(std::move(line));
+    }
+    return out;
 }
-
-db::Statement AdmissionCharges::chargesList(const QString &prNo) const {
-    return {QStringLiteral("select dat, Details, Amount, Disc, AmountIn, SNO, ActNo, SnID, LOC from PAccount "
-                           "where PRNO = ? and LOC = ? and ActNo <> ? and ActNo <> ? order by SNO"),
-            {prNo, frame::Loc::Admission, frame::RoomChargesHead, frame::CashAccount}};
-}
-
-std::optional<ListedCharge> AdmissionCharges::listed(qint64 sno) {
-    db::Result r = m_connection.query(QStringLiteral("select SNO, ActNo, SnID, LOC from PAccount where SNO = ?"), {sno});
-    if (!r.next()) return std::nullopt;
-    return ListedCharge{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt()};
-}
-
-void AdmissionCharges::remove(qint64 sno) { m_connection.execute(QStringLiteral("delete from PAccount where SNO = ?"), {sno}); }
 
 }  // namespace inpatient

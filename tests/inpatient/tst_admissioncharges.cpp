@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -18,7 +18,7 @@ using testsupport::type;
 
 namespace {
 
-frame::FlexGrid *chargesList(QWidget *w) { return child<frame::FlexGrid>(w, "MsCharges"); }
+frame::GridView *chargesList(QWidget *w) { return child<frame::GridView>(w, "MsCharges"); }
 
 void search(QWidget *w, const QString &code) {
     type(w, "txtCode", code);
@@ -82,7 +82,28 @@ private slots:
         QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), w->visit().receiptToken);
         QCOMPARE(value("select EID from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), QStringLiteral("1"));
         QCOMPARE(chargesList(w.get())->Rows(), 2);  // heading and the charge
+        // The entry row keeps what was charged, for the next charge of the same kind.
+        QFETCH(QStringList, rows);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), rows.first().section(u':', 0, 0));
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6", {pr}), 0);
+    }
+
+    // Each Add writes its own charge only: a charge listed before keeps its row as it was
+    // written (by whoever wrote it), and no row is written twice.
+    void secondChargeLeavesTheFirst() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        search(w.get(), "11");
+        click(w.get(), "cmdAdd");
+        conn().execute("update PAccount set UID = 99, CompN = 'DESK-B' where PRNO = ? and LOC = 6 and CODE = '11'", {pr});
+        search(w.get(), "12");
+        click(w.get(), "cmdAdd");
+        QCOMPARE(charges(pr), (QStringList{"Dressing:119:200:0:200:0:1:11", "Injection:119:50:0:50:0:1:12"}));
+        QCOMPARE(value("select UID from PAccount where PRNO = ? and LOC = 6 and CODE = '11'", {pr}), QStringLiteral("99"));
+        QCOMPARE(value("select CompN from PAccount where PRNO = ? and LOC = 6 and CODE = '11'", {pr}), QStringLiteral("DESK-B"));
+        QCOMPARE(chargesList(w.get())->Rows(), 3);
+        QCOMPARE(count("select count(distinct TmpRNDT) from PAccount where PRNO = ? and LOC = 6 and RefNO = 107", {pr}), 2);
     }
 
     void rateLock_data() {
@@ -133,8 +154,8 @@ private slots:
             conn().execute("update AccSessions set Act = 0 where SecID = 2");
             conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
         }
-        frame::FlexGrid *list = chargesList(w.get());
-        list->setCurrentCell(0, 2);
+        frame::GridView *list = chargesList(w.get());
+        list->setRow(1);
         ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDeleteCharge");
         if (!message.isEmpty()) {

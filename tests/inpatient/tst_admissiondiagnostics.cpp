@@ -6,8 +6,7 @@
 #include <QLineEdit>
 
 #include "frame/widgets/flexgrid.h"
-#include "inpatient/screens/diagnosticstab.h"
-#include "reception/screens/chargegrid.h"
+#include "frame/widgets/gridview.h"
 #include "support/pickentry.h"
 #include "chargedesk.h"
 
@@ -20,23 +19,30 @@ using testsupport::type;
 
 namespace {
 
-inpatient::DiagnosticsTab *diagnosticsTab(QWidget *w) { return w->findChild<inpatient::DiagnosticsTab *>(); }
+frame::FlexGrid *priceList(QWidget *w) { return child<frame::FlexGrid>(w, "MsPriceList"); }
+frame::GridView *linesGrid(QWidget *w) { return child<frame::GridView>(w, "MsDiagnostics"); }
 
 // Chooses the price list's row of the item and presses "Add/Update".
 void addItem(QWidget *w, int item) {
-    frame::FlexGrid *list = diagnosticsTab(w)->MsPriceList;
+    frame::FlexGrid *list = priceList(w);
     for (int row = 1; row < list->Rows(); ++row)
         if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
     click(w, "cmdAddUpdate");
 }
 
-// "item:details:price:disc:net:saved" of the tab's lines.
+// The grid's columns.
+enum Column { Item = 2, Details, Price, Disc, Net, Token = 8 };
+
+// "item:details:price:disc:net:saved" of the tab's lines; a line is saved once the save gave it
+// its token.
 QStringList lines(QWidget *w) {
-    reception::ChargeGrid *grid = diagnosticsTab(w)->MsDiagnostics;
+    frame::GridView *grid = linesGrid(w);
+    const auto money = [&](int row, int col) { return db::Money::fromString(grid->TextMatrix(row, col)).toString(); };
     QStringList out;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        out << QStringList{grid->value(row, 3), grid->value(row, 4), grid->value(row, 5), grid->value(row, 6), grid->value(row, 7),
-                           grid->value(row, 11).toLongLong() > 0 ? "saved" : "new"}
+    for (int row = 1; row < grid->Rows(); ++row)
+        out << QStringList{grid->TextMatrix(row, Item), grid->TextMatrix(row, Details), money(row, Price),
+                           db::Money::fromString(grid->TextMatrix(row, Disc)).toString(0), money(row, Net),
+                           grid->TextMatrix(row, Token).isEmpty() ? "new" : "saved"}
                    .join(u':');
     return out;
 }
@@ -61,15 +67,15 @@ private slots:
     void emptyPriceListRefused() {
         auto w = desk().load(chargedesk::admitted());
         chargedesk::showTab(w.get(), "&Special Diagnosting");
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 4);  // heading and three items
+        QCOMPARE(priceList(w.get())->Rows(), 4);  // heading and three items
         type(w.get(), "txtSearch", "%");  // typed text is matched literally
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 1);
+        QCOMPARE(priceList(w.get())->Rows(), 1);
         click(w.get(), "cmdAddUpdate");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("There is no job to add."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Job"));
         QVERIFY(lines(w.get()).isEmpty());
         type(w.get(), "txtSearch", "mri");  // any case
-        QCOMPARE(diagnosticsTab(w.get())->MsPriceList->Rows(), 2);
+        QCOMPARE(priceList(w.get())->Rows(), 2);
     }
 
     // A loaded admission: No makes the saved line a new one, which the save then rewrites;
@@ -90,11 +96,7 @@ private slots:
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
         addItem(w.get(), 1);
-        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
-        grid->setFocus();
-        grid->setCurrentCell(0, 6);
-        QTest::keyClicks(grid, "100");
-        QTest::keyClick(grid, Qt::Key_Return);
+        chargedesk::typeIntoCell(linesGrid(w.get()), 1, Disc, "100");
         click(w.get(), "cmdSaveDiag");
         const QString oldToken = conn().scalar("select TmpRNDT from PAccount where PRNO = ? and LOC = 19", {pr}).toString();
 
@@ -144,7 +146,7 @@ private slots:
         QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
         auto again = desk().load(sno);  // as the next day's clerk finds it
         QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
-        diagnosticsTab(again.get())->MsDiagnostics->setCurrentCell(0, 4);
+        linesGrid(again.get())->setRow(1);
         ws->ui.answers << ui::Answer::Yes;
         click(again.get(), "cmdDeleteDiag");
         QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to delete the selected process entry?"));
@@ -161,9 +163,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("discount");
-        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0";
-        QTest::newRow("within the price") << false << "50" << "" << "50";
-        QTest::newRow("Sehat Card") << true << "50" << "" << "0";
+        QTest::addColumn<QString>("total");
+        QTest::newRow("above the price, no edit right") << false << "600" << "Extra Large Discount." << "0" << "500";
+        QTest::newRow("within the price") << false << "50" << "" << "50" << "450";
+        QTest::newRow("Sehat Card") << true << "50" << "" << "0" << "500";
     }
     void gridDiscounts() {
         QFETCH(bool, sehatCard);
@@ -174,17 +177,72 @@ private slots:
         const qint64 sno = chargedesk::admitted(sehatCard ? inpatient::AdmissionType::SehatCard : inpatient::AdmissionType::General);
         auto w = desk().load(sno, rights);
         addItem(w.get(), 3);
-        reception::ChargeGrid *grid = diagnosticsTab(w.get())->MsDiagnostics;
-        grid->setFocus();
-        grid->setCurrentCell(0, 6);
-        QTest::keyClicks(grid, typed);
-        QTest::keyClick(grid, Qt::Key_Return);
+        frame::GridView *grid = linesGrid(w.get());
+        chargedesk::typeIntoCell(grid, 1, Disc, typed);
         if (!message.isEmpty()) {
             QCOMPARE(ws->ui.lastMessage(), message);
             QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Large Discount"));
         }
-        QTEST(grid->value(0, 6), "discount");
+        QTEST(db::Money::fromString(grid->TextMatrix(1, Disc)).toString(0), "discount");
         QTEST(db::Money::fromVariant(conn().scalar("select Disc from TempExtraLabAcc where CompN = 'DESK-A' and Desk = 2")).toString(0), "discount");
+        QTEST(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), "total");
+    }
+
+    // A second save rewrites the rows the first one made, under their tokens: a discount typed
+    // in between changes the row and the total, and no row is added.
+    void secondSaveRewritesTheRows() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 1);
+        addItem(w.get(), 3);
+        click(w.get(), "cmdSaveDiag");
+        const QStringList tokens = chargedesk::ledgerText("select TmpRNDT from PAccount where PRNO = ? and LOC = 19 order by SNO", {pr});
+        QCOMPARE(tokens.size(), 2);
+        chargedesk::typeIntoCell(linesGrid(w.get()), 2, Disc, "50");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), QStringLiteral("3450"));
+        click(w.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+        QCOMPARE(ledger(pr), (QStringList{"1:CT Scan:3000:0:3000:0", "3:X-Ray Chest:500:50:450:0"}));
+        QCOMPARE(chargedesk::ledgerText("select TmpRNDT from PAccount where PRNO = ? and LOC = 19 order by SNO", {pr}), tokens);
+        QCOMPARE(lines(w.get()), (QStringList{"1:CT Scan:3000.00:0:3000.00:saved", "3:X-Ray Chest:500.00:50:450.00:saved"}));
+    }
+
+    // A saved line of a session closed since is not removed: refused at Delete when the session
+    // closed before, by the save when it closed after the line was taken out of the list.
+    void closedSessionLineStays_data() {
+        QTest::addColumn<bool>("closedBeforeDelete");
+        QTest::newRow("closed before the delete") << true;
+        QTest::newRow("closed before the save") << false;
+    }
+    void closedSessionLineStays() {
+        QFETCH(bool, closedBeforeDelete);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 2);
+        click(w.get(), "cmdSaveDiag");
+        const auto closeTheSession = [] {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+        };
+        if (closedBeforeDelete) closeTheSession();
+        linesGrid(w.get())->setRow(1);
+        const qsizetype asked = ws->ui.questions.size();
+        if (!closedBeforeDelete) ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteDiag");
+        if (closedBeforeDelete) {
+            QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Cannot delete record of previous session."));
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Delete"));
+            QCOMPARE(ws->ui.questions.size(), asked);
+            QCOMPARE(lines(w.get()).size(), 1);
+        } else {
+            QVERIFY(lines(w.get()).isEmpty());
+            closeTheSession();
+            click(w.get(), "cmdSaveDiag");
+            QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Cannot delete record of previous session."));
+        }
+        QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
     }
 };
 

@@ -13,10 +13,10 @@
 
 #include "frame/core/session.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "inpatient/admissionlab.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "reception/laborder.h"
-#include "reception/screens/chargegrid.h"
 #include "reception/specialdiagstore.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
@@ -58,7 +58,7 @@ inpatient::AdmissionLabTab *labTab(QWidget *w) { return w->findChild<inpatient::
 void addTest(QWidget *w, const QString &code, const QString &discount = QString()) {
     type(w, "txtTestCode", code);
     QTest::keyClick(child<QLineEdit>(w, "txtTestCode"), Qt::Key_Return);
-    frame::FlexGrid *list = labTab(w)->MsTestList;
+    frame::FlexGrid *list = child<frame::FlexGrid>(w, "MsTestList");
     if (list->isVisible()) {
         for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
@@ -68,9 +68,9 @@ void addTest(QWidget *w, const QString &code, const QString &discount = QString(
 }
 
 void chooseLine(QWidget *w, const QString &code) {
-    reception::ChargeGrid *grid = labTab(w)->MsLab;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        if (grid->value(row, 1) == code) grid->setCurrentCell(row, 4);
+    auto *grid = child<frame::GridView>(w, "MsLab");
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, 1) == code) grid->setRow(row);
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(alerts(pr), released);
         QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
         QVERIFY(!labTab(w.get())->isNewOrder());
-        QCOMPARE(labTab(w.get())->lstLabNo->count(), 1);
+        QCOMPARE(child<QListWidget>(w.get(), "lstLabNo")->count(), 1);
     }
 
     void removalRefused_data() {
@@ -167,7 +167,52 @@ private slots:
         QTEST(ws->ui.lastMessage(), "message");
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Delete"));
         QCOMPARE(ws->ui.questions.size(), asked);
-        QCOMPARE(labTab(w.get())->MsLab->rowCount(), 2);
+        QCOMPARE(child<frame::GridView>(w.get(), "MsLab")->Rows() - 1, 2);
+    }
+
+    // A discount typed on a line of the grid: within the price it changes the total and, once
+    // saved, the ledger row; above it is refused; a line of a session closed since takes none.
+    void gridDiscount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sessionClosed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("ledger");
+        QTest::newRow("within the price") << "30" << false << "" << "270"
+                                          << QStringList{"1:A:100:30:70:0", "2:C:200:0:200:0"};
+        QTest::newRow("above the price") << "150" << false << "Extra Large Discount." << "300"
+                                         << QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"};
+        QTest::newRow("session closed since") << "30" << true << "" << "300"
+                                              << QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"};
+    }
+    void gridDiscount() {
+        QFETCH(QString, typed);
+        QFETCH(bool, sessionClosed);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        click(w.get(), "cmdSaveLab");
+        const int order = labTab(w.get())->labNo();
+        if (sessionClosed) {
+            conn().execute("update AccSessions set Act = 0 where SecID = 2");
+            conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
+            w->LoadRecord(QVariantList{sno});  // the lines read again under the session open now
+        }
+        auto *grid = child<frame::GridView>(w.get(), "MsLab");
+        chargedesk::typeIntoCell(grid, 1, 4, typed);
+        QTEST(child<QLineEdit>(w.get(), "txtLabTotal")->text(), "total");
+        QFETCH(QString, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), message);
+            QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Extra Lanrge Disc"));
+        }
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
+        QTEST(ledgerRows(pr, order), "ledger");
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);  // no result line twice
     }
 
     // The removed test's result lines, ledger row and alert go; the kept test's entered result

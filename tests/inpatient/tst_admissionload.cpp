@@ -10,9 +10,9 @@
 
 #include "frame/data/tokens.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/diagnosticstab.h"
-#include "reception/screens/chargegrid.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
@@ -77,20 +77,20 @@ void addTest(QWidget *w, const QString &code) {
 // The charges, diagnostics and laboratory tests the tabs show.
 QStringList chargesShown(QWidget *w) {
     QStringList out;
-    frame::FlexGrid *list = child<frame::FlexGrid>(w, "MsCharges");
-    for (int row = 1; row < list->Rows(); ++row) out << list->TextMatrix(row, 2);
+    auto *list = child<frame::GridView>(w, "MsCharges");
+    for (int row = 1; row < list->Rows(); ++row) out << list->TextMatrix(row, 1);
     return out;
 }
 QStringList diagnosticsShown(QWidget *w) {
     QStringList out;
-    auto *grid = child<reception::ChargeGrid>(w, "MsDiagnostics");
-    for (int row = 0; row < grid->rowCount(); ++row) out << grid->value(row, 4);
+    auto *grid = child<frame::GridView>(w, "MsDiagnostics");
+    for (int row = 1; row < grid->Rows(); ++row) out << grid->TextMatrix(row, 3);
     return out;
 }
 QStringList testsShown(QWidget *w) {
     QStringList out;
-    auto *grid = child<reception::ChargeGrid>(w, "MsLab");
-    for (int row = 0; row < grid->rowCount(); ++row) out << grid->value(row, 1);
+    auto *grid = child<frame::GridView>(w, "MsLab");
+    for (int row = 1; row < grid->Rows(); ++row) out << grid->TextMatrix(row, 1);
     return out;
 }
 

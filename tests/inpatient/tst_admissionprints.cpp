@@ -11,11 +11,11 @@
 
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
+#include "frame/widgets/gridview.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/diagnosticstab.h"
 #include "platform/report/preview.h"
-#include "reception/screens/chargegrid.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
 #include "chargedesk.h"
@@ -43,7 +43,7 @@ void hideAll() {
 void addTest(QWidget *w, const QString &code) {
     type(w, "txtTestCode", code);
     QTest::keyClick(child<QLineEdit>(w, "txtTestCode"), Qt::Key_Return);
-    frame::FlexGrid *list = w->findChild<inpatient::AdmissionLabTab *>()->MsTestList;
+    frame::FlexGrid *list = child<frame::FlexGrid>(w, "MsTestList");
     if (list->isVisible()) {
         for (int row = 1; row < list->Rows() && list->TextMatrix(list->Row(), 2) != code; ++row) QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
@@ -52,16 +52,16 @@ void addTest(QWidget *w, const QString &code) {
 }
 
 // Selects the grid rows whose column holds one of the values (none: no row current at all).
-void selectRows(reception::ChargeGrid *grid, int column, const QStringList &values) {
+void selectRows(frame::GridView *grid, int column, const QStringList &values) {
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
-    for (int row = 0; row < grid->rowCount(); ++row)
-        if (values.contains(grid->value(row, column)))
-            grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows |
-                                                                               QItemSelectionModel::Current);
-    for (int row = 0; row < grid->rowCount(); ++row)
-        if (values.contains(grid->value(row, column))) {
-            grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (values.contains(grid->TextMatrix(row, column)))
+            grid->selectionModel()->select(grid->model()->index(row - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows |
+                                                                                   QItemSelectionModel::Current);
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (values.contains(grid->TextMatrix(row, column))) {
+            grid->selectionModel()->setCurrentIndex(grid->model()->index(row - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
             break;
         }
 }
@@ -231,11 +231,10 @@ private slots:
         addTest(w.get(), "C");
         click(w.get(), "cmdSaveLab");
         const QStringList roomBefore = printCounts(pr, 5);
-        auto *box = w->findChild<inpatient::AdmissionLabReceipt *>();
-        QVERIFY(box->cmdPrintLab->isEnabled());
+        QVERIFY(child<QPushButton>(w.get(), "cmdPrintLab")->isEnabled());
         if (!chosen.isEmpty()) {
             click(w.get(), "optPrintSelected");
-            selectRows(w->findChild<inpatient::AdmissionLabTab *>()->MsLab, 1, chosen);
+            selectRows(child<frame::GridView>(w.get(), "MsLab"), 1, chosen);
         }
         click(w.get(), "cmdPrintLab");
 
@@ -269,7 +268,7 @@ private slots:
         if (saved) {
             click(w.get(), "cmdSaveLab");
             click(w.get(), "optPrintSelected");
-            selectRows(w->findChild<inpatient::AdmissionLabTab *>()->MsLab, 1, {});
+            selectRows(child<frame::GridView>(w.get(), "MsLab"), 1, {});
         }
         click(w.get(), "cmdPrintLab");
         QTEST(ws->ui.lastMessage(), "message");
@@ -330,16 +329,16 @@ private slots:
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
         chargedesk::showTab(w.get(), "&Special Diagnosting");
-        auto *tab = w->findChild<inpatient::DiagnosticsTab *>();
         for (int item : {1, 2, 3}) {
-            frame::FlexGrid *list = tab->MsPriceList;
+            auto *list = child<frame::FlexGrid>(w.get(), "MsPriceList");
             for (int row = 1; row < list->Rows(); ++row)
                 if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
             click(w.get(), "cmdAddUpdate");
         }
         click(w.get(), "cmdSaveDiag");
-        for (int row = 0; row < tab->MsDiagnostics->rowCount(); ++row)
-            if (tab->MsDiagnostics->value(row, 4) == QStringLiteral("CT Scan")) tab->MsDiagnostics->setCurrentCell(row, 4);
+        auto *lines = child<frame::GridView>(w.get(), "MsDiagnostics");
+        for (int row = 1; row < lines->Rows(); ++row)
+            if (lines->TextMatrix(row, 3) == QStringLiteral("CT Scan")) lines->setRow(row);
         click(w.get(), group ? "optPrintGroup" : "optPrintSelectedDiag");
         click(w.get(), "cmdPrintDiag");
 
@@ -356,10 +355,9 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         auto w = desk().load(sno);
         chargedesk::showTab(w.get(), "&Special Diagnosting");
-        auto *tab = w->findChild<inpatient::DiagnosticsTab *>();
-        tab->MsPriceList->setRow(1);
+        child<frame::FlexGrid>(w.get(), "MsPriceList")->setRow(1);
         click(w.get(), "cmdAddUpdate");
-        tab->MsDiagnostics->setCurrentCell(0, 4);
+        child<frame::GridView>(w.get(), "MsDiagnostics")->setRow(1);
         click(w.get(), "optPrintSelectedDiag");
         click(w.get(), "cmdPrintDiag");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No test record to print."));

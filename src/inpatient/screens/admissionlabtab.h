@@ -1,12 +1,15 @@
 #pragma once
 // The admission screen's "Lab Tests" tab: tests looked up in the laboratory catalogue and added
 // to the current order's lines (each announced to the laboratory at once, pending until the
-// save), discounts in the grid, removal, a new order, the list of the stay's orders, and the
-// save that makes the order with its ledger rows.
-#include <QStringList>
+// save), discounts typed on the grid, removal, a new order, the list of the stay's orders, and
+// the save that makes the order with its ledger rows. A charge desk
+// (reception/screens/chargedesk.h): the lines are typed, the total is theirs, the document is
+// made of them; the work rows follow them for the laboratory receipt and the alerts.
+#include <QList>
 #include <QWidget>
+#include <memory>
 
-#include "inpatient/admissionlab.h"
+#include "reception/chargesave.h"
 
 class QComboBox;
 class QLabel;
@@ -17,19 +20,20 @@ class QRadioButton;
 
 namespace frame {
 class FlexGrid;
-}
-namespace reception {
-class ChargeGrid;
+class GridView;
 }
 
 namespace inpatient {
 
 class AdmissionScreen;
+class AdmissionLabReceipt;
+class LabPolicy;
 
 class AdmissionLabTab : public QWidget {
     Q_OBJECT
 public:
     explicit AdmissionLabTab(AdmissionScreen &desk, QWidget *parent = nullptr);
+    ~AdmissionLabTab() override;
 
     void reset();  // the screen's reset: the expected number, a new order, the entry emptied
     void setChargeControls(bool enabled);
@@ -38,6 +42,7 @@ public:
     void newOrder();
     // The pending alerts of the order in hand, given up before other lines are loaded.
     void abandonUnsaved();
+    // The lines again from the work rows (the stay's account was loaded, a receipt counted).
     void RefreshLabGrid();
     void ListLabNumbers();
     void showDonors(const QStringList &donors);  // the blood donors of the PR number
@@ -50,6 +55,9 @@ public:
     QString voucherToken() const { return m_voucherToken; }
     void keepVoucherToken(const QString &token);
     QString donorName() const;  // the donor the tests were taken from, empty for the patient
+    // The serials of the lines chosen on the grid (the current one when none is selected).
+    QList<int> chosenSerials() const;
+    int lineCount() const;
 
     void LookUp();          // Enter in "Code:" or the look-up button
     void PickList_Take();   // Enter or double-click in the pick list
@@ -61,37 +69,39 @@ public:
     void TestFor_Click();
     void LabList_DblClick();
 
-    QLineEdit *txtTestCode = nullptr, *txtTestName = nullptr, *txtPrice = nullptr, *txtTestDisc = nullptr, *txtTestNet = nullptr,
-              *txtLabNo = nullptr, *txtLabTotal = nullptr;
-    QPushButton *cmdLookUp = nullptr, *cmdAddTest = nullptr, *cmdClearTest = nullptr, *cmdDeleteTest = nullptr, *cmdNewOrder = nullptr,
-                *cmdSaveLab = nullptr;
-    QRadioButton *optPatient = nullptr, *optDonor = nullptr;
-    QLineEdit *Text14 = nullptr;   // "Account Head:", the laboratory's title
-    QComboBox *Combo11 = nullptr;  // the donor box of "Test For"
-    frame::FlexGrid *MsTestList = nullptr;
-    QListWidget *lstLabNo = nullptr;
-    reception::ChargeGrid *MsLab = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class LabPolicy;
+
     void build();
-    void showTest(int sno, const QString &code, const QString &name, const QString &price);
+    void showTest(const QString &code, const QString &name, const QString &price);
     void hidePickList();
     void focusAfterPick();
     void showNet();
     void showLabNumber(int number);
-    reception::LabLine lineAt(int row) const;
+
+    QLineEdit *testCode = nullptr, *testName = nullptr, *price = nullptr, *discount = nullptr, *net = nullptr, *labNumber = nullptr,
+              *total = nullptr;
+    QLineEdit *accountHead = nullptr;  // "Account Head:", the laboratory's title
+    QLineEdit *entryCode = nullptr;    // the desk's code box; tests are looked up in the catalogue list
+    QComboBox *donors = nullptr;       // the donor box of "Test For"
+    QPushButton *lookUpButton = nullptr, *addButton = nullptr, *clearButton = nullptr, *deleteButton = nullptr, *newOrderButton = nullptr,
+                *saveButton = nullptr;
+    QRadioButton *forPatient = nullptr, *forDonor = nullptr;
+    frame::FlexGrid *testList = nullptr;
+    QListWidget *labNumbers = nullptr;
+    frame::GridView *lines = nullptr;
+    AdmissionLabReceipt *receipt = nullptr;
 
     AdmissionScreen &m_desk;
-    AdmissionLab m_lab;
+    std::unique_ptr<LabPolicy> m_policy;
     int m_labNo = 0;            // the order in hand, always the number "Lab #" shows
     int m_lastLabNo = 0;
     bool m_isNewOrder = true;   // no Lab row yet: the save takes its number
     bool m_listSaved = true;    // no unsaved change: the receipt may print
     QString m_voucherToken;
-    QStringList m_removed;  // saved tests removed here since the order was loaded
     bool m_enabled = false;
 };
 

@@ -18,17 +18,12 @@
 #include "inpatient/screens/diagnosticstab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
-#include "reception/screens/chargegrid.h"
 #include "reception/screens/receiptprinting.h"
 
 namespace inpatient {
 
 namespace {
 
-// The work grids' columns the receipts read.
-constexpr int LabLineSerial = 8;      // MsLab's SNO
-constexpr int DiagnosticAccount = 1;  // MsDiagnostics' ACTNo
-constexpr int DiagnosticToken = 12;   // MsDiagnostics' TmpRNDT
 void refuseNoRecord() { ui::message(QStringLiteral("No test record to print."), QStringLiteral("No Record"), ui::Icon::Critical); }
 
 }  // namespace
@@ -82,13 +77,11 @@ AdmissionLabReceipt::AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab 
     row->addWidget(optPrintAll);
     row->addWidget(optPrintSelected);
     row->addWidget(cmdPrintLab);
-    // Several tests may be chosen for the receipt.
-    m_lab.MsLab->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_lab.MsLab->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(m_lab.MsLab, &reception::ChargeGrid::totalChanged, this, [this] {
-        cmdPrintLab->setEnabled(m_lab.MsLab->rowCount() > 0 && frame::hasRight(frame::Right::ReceptionSave));
-    });
     connect(cmdPrintLab, &QPushButton::clicked, this, &AdmissionLabReceipt::PrintLab_Click);
+}
+
+void AdmissionLabReceipt::showPrintable(bool hasLines) {
+    cmdPrintLab->setEnabled(hasLines && frame::hasRight(frame::Right::ReceptionSave));
 }
 
 void AdmissionLabReceipt::PrintLab_Click() {
@@ -99,9 +92,7 @@ void AdmissionLabReceipt::PrintLab_Click() {
         }
         LabChoice choice{m_desk.visit().prNo.trimmed(), m_lab.labNo(), {}};
         if (optPrintSelected->isChecked()) {
-            reception::ChargeGrid *grid = m_lab.MsLab;
-            for (const QModelIndex &index : grid->selectionModel()->selectedRows()) choice.serials << grid->value(index.row(), LabLineSerial).toInt();
-            if (choice.serials.isEmpty() && grid->currentRow() >= 0) choice.serials << grid->value(grid->currentRow(), LabLineSerial).toInt();
+            choice.serials = m_lab.chosenSerials();
             if (choice.serials.isEmpty()) choice.serials << -1;  // nothing chosen: nothing to print
         }
         PatientHead head = m_desk.patientHead();
@@ -136,15 +127,15 @@ DiagnosticsReceiptBox::DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsT
 
 void DiagnosticsReceiptBox::PrintDiag_Click() {
     frame::guard([this] {
-        reception::ChargeGrid *grid = m_diagnostics.MsDiagnostics;
-        const int row = grid->currentRow();
-        if (row < 0) {
+        const reception::ChargeLine *line = m_diagnostics.currentLine();
+        // A line not saved yet has no ledger row to print: its token is drawn by the save.
+        if (!line || (optPrintSelected->isChecked() && line->token.isEmpty())) {
             refuseNoRecord();
             return;
         }
         reception::DiagnosticChoice choice;
-        if (optPrintGroup->isChecked()) choice.account = grid->value(row, DiagnosticAccount).toInt();
-        else choice.tokens << grid->value(row, DiagnosticToken);
+        if (optPrintGroup->isChecked()) choice.account = line->account;
+        else choice.tokens << line->token;
         const PatientHead head = m_desk.patientHead();
         const QDate admitted = m_desk.admissionDate();
         AdmissionPrints prints(frame::session().computerName);
@@ -155,7 +146,7 @@ void DiagnosticsReceiptBox::PrintDiag_Click() {
         }
         reception::printChargeReceipt(*receipt, prints.options(reception::ChargeReceiptKind::SpecialDiagnostics));
         prints.countSpecialDiagnostics(head.prNo, choice);
-        m_diagnostics.RefreshDiagnosticsGrid();
+        m_diagnostics.refreshPrints();
     });
 }
 

@@ -30,11 +30,12 @@ class AdmissionLabReceipt : public QGroupBox {
 public:
     AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent);
     void PrintLab_Click();
-
-    QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
-    QPushButton *cmdPrintLab = nullptr;
+    // The order has lines: the receipt may be printed by a user who may save them.
+    void showPrintable(bool hasLines);
 
 private:
+    QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
+    QPushButton *cmdPrintLab = nullptr;
     AdmissionScreen &m_desk;
     AdmissionLabTab &m_lab;
 };
@@ -45,10 +46,9 @@ public:
     DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent);
     void PrintDiag_Click();
 
+private:
     QRadioButton *optPrintGroup = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintDiag = nullptr;
-
-private:
     AdmissionScreen &m_desk;
     DiagnosticsTab &m_diagnostics;
 };

@@ -8,17 +8,15 @@
 #include <QVBoxLayout>
 
 #include "frame/core/rights.h"
-#include "frame/ledger/locationcodes.h"
-#include "frame/ledger/opensession.h"
-#include "frame/ledger/savecontext.h"
 #include "frame/widgets/fieldconventions.h"
-#include "frame/widgets/fillcontrols.h"
-#include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/admissioncharges.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/generalchargespolicy.h"
 
 namespace inpatient {
 
@@ -31,105 +29,212 @@ const QString ChargesHeading = QStringLiteral(
     "Code             Charges Details                                                             Rate                   Disc             "
     "Net Amount       Add");
 
-// The pick list's columns after its counter: SNO, AccTID, ExpName, account_title, Amount, Edt.
-namespace picked {
-enum Column { Serial = 1, Account, Name, Title, Amount, Editable };
-}
-// The charges list's columns after its counter.
-namespace listed {
-enum Column { Dated = 1, Details, Amount, Disc, Net, Sno, Account, Session, Loc };
-}
-
-
 }  // namespace
+
+// A stay's general charges: every Add and every Delete is saved at once, and only the line
+// added is written, so the rows charged before keep who charged them. A line is never taken
+// back into the entry row; a line of a closed session is not removed.
+class StayChargesPolicy final : public reception::GeneralChargesPolicy {
+public:
+    explicit StayChargesPolicy(ChargesTab &tab)
+        : GeneralChargesPolicy(tab, parts(tab),
+                               {.code = tab.code, .name = tab.chargeName, .rate = tab.rate, .discount = tab.discount, .net = tab.net},
+                               [] { return hasRight(Right::AdmissionEdit); }),
+          m_tab(tab) {
+        picker().setAllowed([&tab] { return tab.m_enabled; });
+    }
+
+    // The line of the charge in the entry row added and saved; the entry row keeps what was typed.
+    void addCharge() {
+        const QString typed = m_tab.code->text().trimmed();
+        // A serial typed without Enter charges its own name, rate and title, not those left in
+        // the boxes by the charge looked up before.
+        if (!typed.isEmpty() && typed.toInt() != m_taken) {
+            const QString keptDiscount = m_tab.discount->text().trimmed();
+            itemPicked({.code = typed});
+            if (m_taken == typed.toInt()) m_tab.discount->setText(keptDiscount.isEmpty() ? QStringLiteral("0") : keptDiscount);
+        }
+        if (!completeLine(0)) return;
+        saveNow();
+        m_tab.clearButton->setFocus();
+    }
+    // Line `number` removed after the question, and the stay's rows saved without it.
+    void removeCharge(int number) {
+        if (number < 1 || !GeneralChargesPolicy::mayRemove(number)) return;
+        if (ui::questionDefaultNo(QStringLiteral("Do you want to deletd the selected Charges from the  Patient Account?"),
+                                  QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        m_removing = true;
+        desk().deleteLine(number, {});
+        m_removing = false;
+        saveNow();
+    }
+
+    // The stay's charges read again; what is typed in the entry row stays there.
+    void reload(std::vector<reception::ChargeLine> stored) {
+        const QList<QLineEdit *> boxes{m_tab.code, m_tab.chargeName, m_tab.rate, m_tab.discount, m_tab.net};
+        QStringList typed;
+        for (QLineEdit *box : boxes) typed << box->text();
+        const bool rateOpen = !m_tab.rate->isReadOnly();
+        const int taken = m_taken;
+        load(std::move(stored));
+        for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(typed[i]);
+        m_tab.rate->setReadOnly(!rateOpen);
+        m_taken = taken;
+    }
+
+    void itemPicked(const frame::PickedItem &item) override {
+        m_taken = 0;
+        if (!priceList().charge(item.code.toInt())) return;  // no such charge: Add says so
+        GeneralChargesPolicy::itemPicked(item);
+        m_taken = item.code.toInt();
+        if (!m_tab.rate->isReadOnly()) return;
+        (m_tab.discount->isEnabled() ? static_cast<QWidget *>(m_tab.discount) : m_tab.addButton)->setFocus();
+    }
+    void clearEntry() override {
+        GeneralChargesPolicy::clearEntry();
+        m_taken = 0;
+    }
+
+    reception::ChargeDocument documentHeader() const override {
+        const AdmissionVisit &visit = m_tab.m_desk.visit();
+        return reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::General, visit.prNo, visit.receiptToken,
+                                         m_tab.m_desk.consultant());
+    }
+    // Only what was added: a stored row is not written again.
+    reception::ChargeDocument typedDocument() const override {
+        reception::ChargeDocument document = GeneralChargesPolicy::typedDocument();
+        document.lines.removeIf([](const reception::ChargeLine &line) { return line.stored; });
+        return document;
+    }
+    std::optional<frame::ShownRefusal> check(const reception::ChargeDocument &document) override {
+        if (m_tab.m_desk.visit().prNo.trimmed().isEmpty()) return frame::ShownRefusal{};
+        return GeneralChargesPolicy::check(document);
+    }
+    void afterSave(const reception::SavedCharges &saved) override {
+        m_tab.m_desk.keepReceiptToken(saved.voucherToken);
+        m_tab.m_desk.ledgerChanged();  // the charges listed again with the ledger
+    }
+
+    bool acceptNew(const reception::GeneralCharge &) override {
+        return ui::question(QStringLiteral("Do you want to save the expense?"), QStringLiteral("Expense")) == ui::Answer::Yes;
+    }
+    reception::ChargeLine newLine(const reception::GeneralCharge &charge, db::Money rate, db::Money discount) const override {
+        return stayChargeLine(charge, rate, discount);
+    }
+
+    bool mayEdit(int) override { return false; }
+    bool mayRemove(int number) override { return m_removing && GeneralChargesPolicy::mayRemove(number); }
+
+private:
+    // A refused save leaves the ledger as it was: the list shows it again.
+    void saveNow() {
+        desk().Save();
+        if (!desk().isSaved()) m_tab.FillChargesList();
+    }
+
+    static reception::ChargeDeskParts parts(ChargesTab &tab) {
+        frame::DeskSettings settings;
+        settings.saveQuestion.clear();  // asked when the charge is added
+        settings.keys.clear();
+        return {.desk = reception::ChargeDesk::Admission,
+                .kind = reception::ChargeKind::General,
+                .columns = {{.caption = "Dat", .width = 1200, .text = [](const reception::ChargeLine &l) { return l.day.toString("dd/MM/yyyy"); }},
+                            frame::fieldColumn("Details", 4000, frame::AlignCentreLeft, frame::CellKind::Text, &reception::ChargeLine::details),
+                            reception::priceColumn("Amount", 1000), reception::discountColumn("Disc", 800),
+                            reception::netColumn("Net", 1000),
+                            frame::fieldColumn("ActNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &reception::ChargeLine::account),
+                            frame::fieldColumn("SnID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &reception::ChargeLine::session),
+                            frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &reception::ChargeLine::token)},
+                .picker = {.code = tab.code, .result = tab.pickList},
+                .controls = {.code = tab.code, .name = tab.chargeName, .grid = tab.charges},
+                .settings = settings,
+                .closedSession = {.removal = QStringLiteral("Records of previous session cannot be deleted."),
+                                  .removalTitle = QStringLiteral("Delete")}};
+    }
+
+    ChargesTab &m_tab;
+    int m_taken = 0;  // the serial whose name, rate and title the boxes hold
+    bool m_removing = false;
+};
 
 ChargesTab::ChargesTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("ChargesTab"));
     build();
+    m_policy = std::make_unique<StayChargesPolicy>(*this);
 }
+
+ChargesTab::~ChargesTab() = default;
 
 void ChargesTab::build() {
     frame::Form f(this);
-    Heading = f.label("LbChargesHeading", ChargesHeading, QStringLiteral("Entry row columns"));
-    txtCode = f.lineEdit("txtCode", frame::Caption::unlabelled(QStringLiteral("Code")));
-    txtName = f.lineEdit("txtName", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
-    txtRate = f.lineEdit("txtRate", frame::Caption::unlabelled(QStringLiteral("Rate")));
-    txtDisc = f.lineEdit("txtDisc", frame::Caption::unlabelled(QStringLiteral("Disc")));
-    txtNet = f.lineEdit("txtNet", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
-    txtAccount = f.lineEdit("txtAccount", frame::Caption::unlabelled(QStringLiteral("Account id")));
-    txtAccount->hide();
-    txtAccount->setText(QStringLiteral("0"));
-    txtNet->setReadOnly(true);
-    txtRate->setReadOnly(true);
-    for (QLineEdit *box : {txtRate, txtDisc, txtNet}) box->setAlignment(Qt::AlignRight);
-    cmdAdd = f.button("cmdAdd", QStringLiteral("Add"));
-    cmdAdd->setToolTip(QStringLiteral("Add New Patient"));
-    cmdClear = f.button("cmdClearCharge", QStringLiteral("Clear"));
-    cmdClear->setToolTip(QStringLiteral("Clear the above list"));
-    cmdDelete = f.button("cmdDeleteCharge", QStringLiteral("Delete"));
-    cmdDelete->setToolTip(QStringLiteral("Delete the selected Record in list below"));
-    MsExp = f.listGrid("MsExp", QStringLiteral("Charges found"));
-    MsExp->hide();
-    MsCharges = f.listGrid("MsCharges", QStringLiteral("Charges of the stay"));
+    heading = f.label("LbChargesHeading", ChargesHeading, QStringLiteral("Entry row columns"));
+    code = f.lineEdit("txtCode", frame::Caption::unlabelled(QStringLiteral("Code")));
+    chargeName = f.lineEdit("txtName", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
+    rate = f.lineEdit("txtRate", frame::Caption::unlabelled(QStringLiteral("Rate")));
+    discount = f.lineEdit("txtDisc", frame::Caption::unlabelled(QStringLiteral("Disc")));
+    net = f.lineEdit("txtNet", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
+    for (QLineEdit *box : {rate, discount, net}) box->setAlignment(Qt::AlignRight);
+    addButton = f.button("cmdAdd", QStringLiteral("Add"));
+    addButton->setToolTip(QStringLiteral("Add New Patient"));
+    clearButton = f.button("cmdClearCharge", QStringLiteral("Clear"));
+    clearButton->setToolTip(QStringLiteral("Clear the above list"));
+    deleteButton = f.button("cmdDeleteCharge", QStringLiteral("Delete"));
+    deleteButton->setToolTip(QStringLiteral("Delete the selected Record in list below"));
+    pickList = f.gridView("MsExp", frame::Caption::unlabelled(QStringLiteral("Charges found")));
+    pickList->hide();
+    charges = f.gridView("MsCharges", frame::Caption::unlabelled(QStringLiteral("Charges of the stay")));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Heading);
+    layout->addWidget(heading);
     auto *entry = new QHBoxLayout;
-    entry->addWidget(txtCode, 1);
-    entry->addWidget(txtName, 6);
-    entry->addWidget(txtRate, 2);
-    entry->addWidget(txtDisc, 2);
-    entry->addWidget(txtNet, 2);
-    entry->addWidget(cmdAdd);
-    entry->addWidget(cmdClear);
+    entry->addWidget(code, 1);
+    entry->addWidget(chargeName, 6);
+    entry->addWidget(rate, 2);
+    entry->addWidget(discount, 2);
+    entry->addWidget(net, 2);
+    entry->addWidget(addButton);
+    entry->addWidget(clearButton);
     layout->addLayout(entry);
-    layout->addWidget(MsExp, 1);
-    layout->addWidget(MsCharges, 2);
+    layout->addWidget(pickList, 1);
+    layout->addWidget(charges, 2);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(cmdDelete);
+    bottom->addWidget(deleteButton);
     layout->addLayout(bottom);
 
     // Before the conventions: this filter sees only the keys the digit filter lets through.
-    for (QWidget *w : std::initializer_list<QWidget *>{txtRate, txtDisc, MsExp, cmdAdd, cmdClear}) w->installEventFilter(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{rate, discount, addButton, clearButton}) w->installEventFilter(this);
     using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = txtCode, .filter = KeyFilter::TextSafe},
-                                        {.field = txtRate, .filter = KeyFilter::DigitsOnly},
-                                        {.field = txtDisc, .filter = KeyFilter::DigitsOnly}});
+    frame::applyFieldConventions(this, {{.field = code, .filter = KeyFilter::TextSafe},
+                                        {.field = rate, .filter = KeyFilter::DigitsOnly},
+                                        {.field = discount, .filter = KeyFilter::DigitsOnly}});
 
-    connect(txtCode, &QLineEdit::returnPressed, this, &ChargesTab::Code_KeyPress);
-    connect(txtRate, &QLineEdit::textChanged, this, &ChargesTab::showNet);
-    connect(txtDisc, &QLineEdit::textChanged, this, &ChargesTab::showNet);
-    connect(txtDisc, &QLineEdit::editingFinished, this, &ChargesTab::cutDiscountToRate);
-    connect(cmdAdd, &QPushButton::clicked, this, &ChargesTab::Add_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &ChargesTab::clearEntry);
-    connect(cmdDelete, &QPushButton::clicked, this, &ChargesTab::Delete_Click);
-    connect(MsExp, &QTableWidget::cellDoubleClicked, this, &ChargesTab::PickList_KeyPress);
+    connect(discount, &QLineEdit::editingFinished, this, &ChargesTab::cutDiscountToRate);
+    connect(addButton, &QPushButton::clicked, this, &ChargesTab::Add_Click);
+    connect(clearButton, &QPushButton::clicked, this, &ChargesTab::clearEntry);
+    connect(deleteButton, &QPushButton::clicked, this, &ChargesTab::Delete_Click);
 }
 
 bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && watched == txtDisc) cutDiscountToRate();
+    if (event->type() == QEvent::FocusOut && watched == discount) cutDiscountToRate();
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool enter = frame::isEnterKey(key);
-    if (watched == MsExp && key != Qt::Key_Up && key != Qt::Key_Down) {
-        PickList_KeyPress();
+    if (watched == rate && enter) {
+        (m_desk.isSehatCard() ? static_cast<QWidget *>(addButton) : discount)->setFocus();
         return true;
     }
-    if (watched == txtRate && enter) {
-        (m_desk.isSehatCard() ? static_cast<QWidget *>(cmdAdd) : txtDisc)->setFocus();
-        return true;
-    }
-    if (watched == txtDisc && enter) {
+    if (watched == discount && enter) {
         cutDiscountToRate();
-        cmdAdd->setFocus();
+        addButton->setFocus();
         return true;
     }
-    if (watched == txtDisc && key == Qt::Key_Left) {
-        txtCode->setFocus();
+    if (watched == discount && key == Qt::Key_Left) {
+        code->setFocus();
         return true;
     }
-    if ((watched == cmdAdd || watched == cmdClear) && (enter || key == Qt::Key_Space)) {
+    if ((watched == addButton || watched == clearButton) && (enter || key == Qt::Key_Space)) {
         static_cast<QPushButton *>(watched)->click();
         return true;
     }
@@ -138,155 +243,34 @@ bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
 
 void ChargesTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
-    for (QWidget *w : std::initializer_list<QWidget *>{txtCode, txtName, txtRate, cmdAdd, cmdClear, cmdDelete}) w->setEnabled(enabled);
-    txtDisc->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
+    for (QWidget *w : std::initializer_list<QWidget *>{code, chargeName, rate, addButton, clearButton, deleteButton}) w->setEnabled(enabled);
+    discount->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
 }
 
 void ChargesTab::reset() {
-    clearEntry();
     FillChargesList();
+    clearEntry();
 }
 
 void ChargesTab::clearEntry() {
-    txtAccount->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {txtCode, txtName, txtRate, txtDisc, txtNet}) box->clear();
-    m_chosenSerial = 0;
-    txtCode->setFocus();
+    m_policy->desk().clearEntryRow();
+    code->setFocus();
 }
-
-void ChargesTab::showNet() { txtNet->setText((amountIn(txtRate) - amountIn(txtDisc)).toString(0)); }
 
 void ChargesTab::cutDiscountToRate() {
-    if (amountIn(txtDisc) > amountIn(txtRate)) txtDisc->setText(amountIn(txtRate).toString(0));
-}
-
-void ChargesTab::takeCharge(const reception::GeneralCharge &charge) {
-    m_chosenSerial = charge.code;
-    txtCode->setText(QString::number(charge.code));
-    txtName->setText(charge.name);
-    txtRate->setText(charge.rate.toString(0));
-    txtDisc->setText(QStringLiteral("0"));
-    txtAccount->setText(QString::number(charge.account));
-    const bool open = charge.editable && hasRight(Right::AdmissionEdit);
-    txtRate->setReadOnly(!open);
-    if (open)
-        txtRate->setFocus();
-    else if (txtDisc->isEnabled())
-        txtDisc->setFocus();
-    else
-        cmdAdd->setFocus();
-}
-
-void ChargesTab::Code_KeyPress() {
-    frame::guard([this] {
-        const QString typed = txtCode->text().trimmed();
-        if (typed.isEmpty()) return;
-        const QList<reception::GeneralCharge> found = m_list.find(typed);
-        if (found.isEmpty()) return;
-        if (found.size() == 1) {
-            takeCharge(found.first());
-            return;
-        }
-        frame::FillGrid(m_list.pickList(typed), MsExp);
-        MsExp->setColWidth(0, 0);
-        MsExp->setColWidths(1, {500, 0, 3100, 1650, 840, 600});
-        for (int row = 1; row < MsExp->Rows(); ++row) {
-            if (QTableWidgetItem *serial = MsExp->item(row - 1, picked::Serial)) serial->setTextAlignment(Qt::AlignCenter);
-            if (QTableWidgetItem *amount = MsExp->item(row - 1, picked::Amount)) amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        MsExp->show();
-        MsExp->setFocus();
-        MsExp->setCurrentCell(0, picked::Name);
-    });
-}
-
-void ChargesTab::PickList_KeyPress() {
-    frame::guard([this] {
-        const int row = MsExp->Row();
-        if (row < 1 || row >= MsExp->Rows()) return;
-        reception::GeneralCharge c;
-        c.code = MsExp->TextMatrix(row, picked::Serial).toInt();
-        c.account = MsExp->TextMatrix(row, picked::Account).toInt();
-        c.name = MsExp->TextMatrix(row, picked::Name);
-        c.rate = db::Money::fromString(MsExp->TextMatrix(row, picked::Amount));
-        c.editable = MsExp->TextMatrix(row, picked::Editable).toInt() == 1;
-        MsExp->Clear();
-        MsExp->hide();
-        takeCharge(c);
-    });
+    if (amountIn(discount) > amountIn(rate)) discount->setText(amountIn(rate).toString(0));
 }
 
 void ChargesTab::Add_Click() {
-    frame::guard([this] {
-        const AdmissionVisit &visit = m_desk.visit();
-        const QString typed = txtCode->text().trimmed();
-        if (typed.isEmpty()) return;
-        const std::optional<reception::GeneralCharge> charge = m_list.charge(typed.toInt());
-        if (!charge) {
-            ui::message(QStringLiteral("Expenses with given code does not exist."), QStringLiteral("Exp"), ui::Icon::Critical);
-            txtCode->setFocus();
-            return;
-        }
-        // A serial typed without Enter takes its own name, rate and account, never those left
-        // in the boxes by the charge looked up before.
-        if (charge->code != m_chosenSerial) {
-            const QString discount = txtDisc->text();
-            takeCharge(*charge);
-            txtDisc->setText(discount.trimmed().isEmpty() ? QStringLiteral("0") : discount);
-        }
-        if (amountIn(txtRate) < amountIn(txtDisc)) {
-            ui::message(QStringLiteral("Discount should not be greater than total price."), QStringLiteral("Disc???"), ui::Icon::Critical);
-            txtDisc->setFocus();
-            return;
-        }
-        if (ui::question(QStringLiteral("Do you want to save the expense?"), QStringLiteral("Expense")) != ui::Answer::Yes) return;
-        ChargeEntry e;
-        e.prNo = visit.prNo;
-        e.serial = charge->code;
-        e.name = txtName->text();
-        e.account = txtAccount->text().toInt();
-        e.rate = amountIn(txtRate);
-        e.discount = amountIn(txtDisc);
-        e.consultant = m_desk.consultant();
-        e.receiptToken = visit.receiptToken;  // blank: the save draws it
-        const frame::SaveOutcome<reception::SavedCharges> outcome =
-            reception::saveCharges(AdmissionCharges::document(e), frame::SaveContext::fromSession(), db::mainConnection());
-        if (const frame::Refusal *refused = outcome.refusal()) {
-            ui::message(refused->text, refused->title, ui::Icon::Critical);
-            return;
-        }
-        if (outcome.saved()) m_desk.keepReceiptToken(outcome.saved()->voucherToken);
-        m_desk.ledgerChanged();
-        cmdClear->setFocus();
-    });
+    frame::guard([this] { m_policy->addCharge(); });
 }
 
 void ChargesTab::Delete_Click() {
-    frame::guard([this] {
-        const int row = MsCharges->Row();
-        if (row < 1 || row >= MsCharges->Rows()) return;
-        // The session open now, not the one read when the screen was last reset.
-        const int open = frame::openSession(frame::CashDesk::Admission);
-        if (MsCharges->TextMatrix(row, listed::Session).toInt() != open) {
-            ui::message(QStringLiteral("Records of previous session cannot be deleted."), QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        }
-        if (MsCharges->TextMatrix(row, listed::Loc).toInt() != frame::Loc::Admission) {
-            ui::message(QStringLiteral("Records of receiption cannot be deleted."), QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        }
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to deletd the selected Charges from the  Patient Account?"),
-                                  QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes)
-            return;
-        m_charges.remove(MsCharges->TextMatrix(row, listed::Sno).toLongLong());
-        m_desk.ledgerChanged();
-    });
+    frame::guard([this] { m_policy->removeCharge(m_policy->lines().numberAtRow(charges->Row() - 1)); });
 }
 
 void ChargesTab::FillChargesList() {
-    frame::FillGrid(m_charges.chargesList(m_desk.visit().prNo), MsCharges);
-    MsCharges->setColWidth(0, 0);
-    MsCharges->setColWidths(1, {1200, 4000, 1000, 800, 1000, 0, 0, 0, 0});
+    frame::guard([this] { m_policy->reload(AdmissionCharges().lines(m_desk.visit().prNo)); });
 }
 
 }  // namespace inpatient

@@ -2,36 +2,36 @@
 // The admission screen's "Charges" tab: a general charge found by serial or by the start of its
 // name, its rate (open only where the price list and the user's rights allow), a discount, and
 // Add, which writes it at once to the patient ledger; the stay's charges listed below, and a
-// charge of the open admission session deleted again.
+// charge of the open admission session deleted again, at once too. A charge desk
+// (reception/screens/chargedesk.h) with the general charges' policy: each Add and each Delete
+// is a save of the stay's charges.
 #include <QWidget>
-
-#include "inpatient/admissioncharges.h"
-#include "reception/generalcharges.h"
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace frame {
-class FlexGrid;
+class GridView;
 }
 
 namespace inpatient {
 
 class AdmissionScreen;
+class StayChargesPolicy;
 
 class ChargesTab : public QWidget {
     Q_OBJECT
 public:
     explicit ChargesTab(AdmissionScreen &desk, QWidget *parent = nullptr);
+    ~ChargesTab() override;
 
     void setChargeControls(bool enabled);
     void reset();           // the screen's reset: the entry emptied, the charges listed again
     void clearEntry();      // the clear button
-    void FillChargesList();  // the stay's charges
+    void FillChargesList();  // the stay's charges, from its ledger
 
-    void Code_KeyPress();  // Enter in "Code"
-    void PickList_KeyPress();
     void Add_Click();
     void Delete_Click();
 
@@ -39,21 +39,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Controls, by their names on the screen.
-    QLabel *Heading = nullptr;
-    QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtRate = nullptr, *txtDisc = nullptr, *txtNet = nullptr, *txtAccount = nullptr;
-    QPushButton *cmdAdd = nullptr, *cmdClear = nullptr, *cmdDelete = nullptr;
-    frame::FlexGrid *MsExp = nullptr, *MsCharges = nullptr;
+    friend class StayChargesPolicy;
 
     void build();
-    void takeCharge(const reception::GeneralCharge &charge);
-    void showNet();
     void cutDiscountToRate();
 
+    QLabel *heading = nullptr;
+    QLineEdit *code = nullptr, *chargeName = nullptr, *rate = nullptr, *discount = nullptr, *net = nullptr;
+    QPushButton *addButton = nullptr, *clearButton = nullptr, *deleteButton = nullptr;
+    frame::GridView *pickList = nullptr, *charges = nullptr;
+
     AdmissionScreen &m_desk;
-    AdmissionCharges m_charges;
-    reception::GeneralChargeList m_list{reception::ChargeDesk::Admission};
-    int m_chosenSerial = 0;  // the serial whose name, rate and account the boxes hold
+    std::unique_ptr<StayChargesPolicy> m_policy;
     bool m_enabled = false;
 };
 

@@ -1,55 +1,63 @@
 #pragma once
 // The admission screen's "&Special Diagnosting" tab: the section's price list narrowed by a part
 // of the name, items put into the stay's special-diagnostic lines (with the admission's duplicate
-// rules), discounts in the grid, removal, and the save that makes the ledger rows equal to the lines.
-#include <QStringList>
+// rules), discounts typed on the grid, removal, and the save that makes the ledger rows equal to
+// the lines. A charge desk (reception/screens/chargedesk.h): the lines are typed, the total is
+// theirs, the save draws the tokens; the work rows follow the lines for the receipt.
 #include <QWidget>
+#include <memory>
 
-#include "inpatient/admissiondiagnostics.h"
+#include "reception/chargesave.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace frame {
 class FlexGrid;
-}
-namespace reception {
-class ChargeGrid;
+class GridView;
 }
 
 namespace inpatient {
 
 class AdmissionScreen;
+class DiagnosticsPolicy;
 
 class DiagnosticsTab : public QWidget {
     Q_OBJECT
 public:
     explicit DiagnosticsTab(AdmissionScreen &desk, QWidget *parent = nullptr);
+    ~DiagnosticsTab() override;
 
     void setChargeControls(bool enabled);
     void FillDiagnosticsPriceList();
+    // The lines again from the work rows (the stay's account was just loaded).
     void RefreshDiagnosticsGrid();
     // The work lines were just loaded again from the ledger (or emptied): nothing removed here
     // yet, and the token of their rows drawn anew by the next save.
     void linesLoaded();
+    // The print counts again from the ledger (a receipt was printed).
+    void refreshPrints();
+    // The grid's current line; none when the grid has none.
+    const reception::ChargeLine *currentLine() const;
 
     void AddUpdate_Click();
     void Delete_Click();
     void Save_Click();
 
-    QLineEdit *txtSearch = nullptr, *txtDiagTotal = nullptr;
-    frame::FlexGrid *MsPriceList = nullptr;
-    reception::ChargeGrid *MsDiagnostics = nullptr;
-    QPushButton *cmdAddUpdate = nullptr, *cmdDeleteDiag = nullptr, *cmdSaveDiag = nullptr;
-
 private:
+    friend class DiagnosticsPolicy;
+
     void build();
-    void applyGridRights();
+    void showSaveButton();
+
+    QLineEdit *search = nullptr, *total = nullptr;
+    QLineEdit *entryCode = nullptr;  // the desk's code box; the lines are picked from the price list
+    frame::FlexGrid *priceList = nullptr;
+    frame::GridView *lines = nullptr;
+    QPushButton *addButton = nullptr, *deleteButton = nullptr, *saveButton = nullptr;
 
     AdmissionScreen &m_desk;
-    QString m_voucherToken;  // the rows' token (RNDT); drawn by the first save after a load
-    AdmissionDiagnostics m_diagnostics;
-    QStringList m_removed;  // saved lines removed or renewed since the load
+    std::unique_ptr<DiagnosticsPolicy> m_policy;
     bool m_enabled = false;
 };
 
