@@ -21,28 +21,10 @@ AdmissionDiagnostics::AdmissionDiagnostics(QString computerName, db::Connection 
     : m_computer(std::move(computerName)), m_connection(connection) {}
 
 std::vector<reception::ChargeLine> AdmissionDiagnostics::lines(const QString &prNo) {
-    std::vector<reception::ChargeLine> out;
-    db::Result r = m_connection.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
-                                                     "from TempExtraLabAcc where CompN = ? and Desk = ? and PRNO = ? order by SNO"),
-                                      {m_computer, AdmissionDesk, prNo});
-    while (r.next()) {
-        reception::ChargeLine line;
-        line.serial = r.value(0).toInt();
-        line.serial2 = line.serial;
-        line.stored = r.value(1).toLongLong() > 0;
-        line.account = r.value(2).toInt();
-        line.code = r.value(3).toString();
-        line.refNo = r.value(4).toInt();
-        line.party = r.value(4).toLongLong();
-        line.details = r.value(5).toString();
-        line.price = db::Money::fromVariant(r.value(6));
-        line.discount = db::Money::fromVariant(r.value(7));
-        line.token = r.value(8).toString();
-        line.session = r.value(9).toInt();
-        line.prints = r.value(10).toInt();
-        out.push_back(std::move(line));
-    }
-    return out;
+    // The work rows both desks share, read as the reception reads its own; a stay's lines post
+    // no journal, so the narration they carry goes unused.
+    const QList<reception::ChargeLine> read = reception::SpecialDiagStore(m_computer, m_connection, AdmissionDesk).chargeLines(prNo);
+    return {read.begin(), read.end()};
 }
 
 void AdmissionDiagnostics::keepWorkRows(const QString &prNo, const std::vector<reception::ChargeLine> &lines) {
