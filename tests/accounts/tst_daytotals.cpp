@@ -1,6 +1,6 @@
 // The journal's daily totals kept by the database's triggers, and the balances, trial
 // balance and ledgers read from them, against sums taken line by line from the journal.
-#include <QtTest>
+#include <QTest>
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 // The bank and expenses ledgers driven by control name: the master's refusals and numbers,
 // the vouchers' journal lines, the delete tests, and the printed statement.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 // The cash listing driven by control name: the cash book's range check, balances and lines
 // on screen and printed, and the credit listing's filters with their captions.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The finance clearance driven by control name: who each level lists for a day, the name
 // filter, and the two confirmations with their questions and rights.
-#include <QtTest>
+#include <QTest>
 
 #include <QDateEdit>
 #include <QLabel>

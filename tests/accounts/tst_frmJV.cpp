@@ -1,6 +1,6 @@
 // The general voucher driven by control name: Add's refusals, the Save refusals, a saved
 // voucher's journal lines, and no voucher twice.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

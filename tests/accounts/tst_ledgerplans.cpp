@@ -3,7 +3,7 @@
 // by the title, and an expense head's statement the index of the ledger's location, party and
 // date, rather than every line of the year through the date index; a title's year read page by
 // page starts each page where the last one stopped.
-#include <QtTest>
+#include <QTest>
 
 #include "accounts/journalsums.h"
 #include "accounts/partyledgerstore.h"

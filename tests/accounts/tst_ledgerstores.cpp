@@ -1,6 +1,6 @@
 // The bank and expense ledgers' model: the section titles, party numbers taken in the save,
 // the delete tests, and the listings and statements over their journal lines.
-#include <QtTest>
+#include <QTest>
 
 #include "accounts/partyledgerstore.h"
 #include "frame/printing/reportrunner.h"

@@ -1,7 +1,7 @@
 // The per-supplier totals the journal's triggers keep on the payable title, against sums taken
 // line by line; the supplier balance and ledger totals read from them; and the running balance
 // recomputed only from the first line written since the last look.
-#include <QtTest>
+#include <QTest>
 
 #include "accounts/payabletotals.h"
 #include "frame/core/modules.h"

@@ -1,7 +1,7 @@
 // The trial balance, the income statement and the balance sheet: what they print, read from
 // the rendered documents; the dialog's refusal; the menu entries that open them; and a
 // statement that stays one state of the journal while another desk refills its tables.
-#include <QtTest>
+#include <QTest>
 
 #include <QDateEdit>
 #include <QPushButton>

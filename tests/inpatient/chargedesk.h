@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <optional>
 

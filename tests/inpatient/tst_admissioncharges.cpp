@@ -1,7 +1,7 @@
 // The admission screen's "Charges" tab driven as a ward clerk does: the refusals of Add, the
 // ledger row a charge writes, a serial typed without Enter, the rate lock, and the delete with
 // its refusals and its question.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 

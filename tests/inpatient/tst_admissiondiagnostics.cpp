@@ -1,7 +1,7 @@
 // The admission screen's "&Special Diagnosting" tab driven as a ward clerk does: the empty price
 // list, the duplicate rule of a loaded admission and of one admitted on this screen, the save
 // and its reload, the last line removed and saved, and the grid's discount rules.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 

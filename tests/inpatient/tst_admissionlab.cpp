@@ -2,7 +2,7 @@
 // header, result lines, alerts and ledger rows (no journal), removals and what they keep, the
 // alerts following the order to the number it takes, two desks saving new orders at once, and
 // the reception's lines on the same workstation left alone.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLineEdit>

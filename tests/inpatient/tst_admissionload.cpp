@@ -1,7 +1,7 @@
 // What loading an admission does on the admission screen, and what it leaves alone: every way a
 // record comes on screen writes no row and draws no token, however many days its room charges
 // are behind; the save brings them to the day; and the tabs show the lines of the visit on screen.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QLineEdit>

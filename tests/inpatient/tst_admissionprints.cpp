@@ -2,7 +2,7 @@
 // shown, the statement, the grouped account summary with its medicines, the general receipt,
 // and the laboratory and special-diagnostic receipts with their print counts, Sehat Card
 // amounts and direct printing in copies.
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QLineEdit>

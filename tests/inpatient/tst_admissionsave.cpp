@@ -1,6 +1,6 @@
 // The admission's save and delete as two desks meet them: PR numbers and beds taken in the
 // save, nothing left behind by a refused save, and what a delete removes.
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <thread>

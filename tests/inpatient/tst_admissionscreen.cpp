@@ -1,7 +1,7 @@
 // The admission screen driven by its controls: new admissions of each kind and what they
 // write, every validation message, visit ids, a bed taken meanwhile, the admitted lists and
 // stepping, a settled account left alone, and the ways the screen is opened.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

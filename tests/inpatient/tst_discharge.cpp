@@ -1,7 +1,7 @@
 // The discharge as the desk does it on the "Admission" tab: the typed-back code, the discharge
 // with its one transaction (visit, bed, stay, clearance levels, room charges, settlement), the
 // dates it refuses, and what a later load of the discharged admission shows.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 // The blood donors of an admission through "Blood Donation" on the admission desk: serials
 // per PR number taken by the save, a loaded donor rewritten, blank defaults, the two required
 // boxes, delete, newest first, and the desk's donor lists refilled when the screen closes.
-#include <QtTest>
+#include <QTest>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The Sehat Card case desk as the desk uses it: finding a case, what "Received" allows, the case
 // terms typed and saved, the payment taken through the screen, the case's lists and their
 // totals, and the menu entry that opens it.
-#include <QtTest>
+#include <QTest>
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The admission screen's "Patient Account" tab as the desk uses it: the ledger and its balance,
 // the receipt panel and "Save Recovery" with what it writes and refuses, the settlement frame
 // fed from the balance, and the final settlement posted for each kind of balance.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QLineEdit>

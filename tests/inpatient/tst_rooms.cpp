@@ -1,6 +1,6 @@
 // The ward masters driven by their controls: a new room comes with one bed, every refusal of
 // Delete, the edit right behind a rewrite, and the three printed lists.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 // The Sehat Card case desk's model: the case terms, the one payment of a case with every row it
 // writes and what it refuses, two desks paying one case at once, which cases are found, and the
 // sale-line views the pharmacy lists read.
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <thread>

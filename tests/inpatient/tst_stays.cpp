@@ -1,6 +1,6 @@
 // Bed stays and their room charges: days counted at the day boundaries, the ledger rows rebuilt
 // from the stays under one token, a bed change, the discount of the open stay.
-#include <QtTest>
+#include <QTest>
 
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"

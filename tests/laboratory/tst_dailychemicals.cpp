@@ -2,7 +2,7 @@
 // pending use of each chemical (packs and loose units from the tests charged), the days each
 // chemical's stock lasts, one voucher per run however many desks run it, and nothing left of a
 // run that fails.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/loginsteps.h"
 #include "laboratory/dailychemicals.h"

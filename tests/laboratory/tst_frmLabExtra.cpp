@@ -2,7 +2,7 @@
 // on a whole PR number, save by rights, "." for blanks, literal text) and its test pictures
 // (byte-for-byte storage, serials per visit, the picture of the clicked row, delete, print),
 // the search panel, the menu's tabs and the read-only use of the consultant's page.
-#include <QtTest>
+#include <QTest>
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The result cards as the report desk prints them, read on the rendered document: which lines
 // reach each card, its header, the print counter, the letterhead and logos by the option and
 // the workstation's files, the donor label, the print date; one card read back from PDF.
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The small helpers of the database layer that need no database: the identifier check
 // that guards every name put into SQL, and the least-recently-used cache of statements.
-#include <QtTest>
+#include <QTest>
 
 #include "platform/db/error.h"
 #include "platform/db/identifier.h"

@@ -2,7 +2,7 @@
 // exactly when a text column (declared as every text column is) finds the one by the other, and
 // folded keys in db::foldedBefore order are the rows in the server's order of
 // dialect::foldedText, the order the stock saves lock rows in.
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

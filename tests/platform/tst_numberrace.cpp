@@ -4,7 +4,7 @@
 // (the numbering lock makes the second desk wait rather than collide).
 //
 // The test program starts itself twice more with "--desk" to be the two desks.
-#include <QtTest>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // db::Percent as typed and as stored: exact to four places, parsed without a binary float, and
 // a percentage of an amount rounded once, half away from zero.
-#include <QtTest>
+#include <QTest>
 
 #include "platform/db/money.h"
 

@@ -1,7 +1,7 @@
 // The purchase return's save: what may go back of a batch (paid and bonus packs together,
 // against its stock and against what was received), the rows and journal pair a return writes,
 // nothing left after a failure, and two desks returning the last packs of one batch.
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

@@ -1,6 +1,6 @@
 // The supplier accounts' model: the running balance of a supplier's payable lines, the
 // ledger's filters and totals, the voucher's journal lines, the voucher report's lines.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"

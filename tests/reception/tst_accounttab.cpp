@@ -1,7 +1,7 @@
 // The registration screen's " Patient Accounts" tab driven by its control names: the ledger
 // lines of the visit on screen with their exact sums, following every save, load and refresh,
 // shown by the right, and the statement printed from it.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The one charge desk under a tab of its own, as the charge tabs build on it: a discount typed on
 // the grid against the line's price and the total that follows the typed lines, a line of a
 // closed cash session held as charged, and saves that rewrite a visit's rows rather than add them.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The one charge save of both desks: ledger rows (and, at the reception, journal pairs) keyed by
 // the line token, removed lines voided, closed-session lines kept, another desk's changes
 // refused, whichever desk, kind and session; and two desks saving one visit's charges at once.
-#include <QtTest>
+#include <QTest>
 
 #include <QRegularExpression>
 #include <future>

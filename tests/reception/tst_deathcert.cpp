@@ -2,7 +2,7 @@
 // focus on the blank box, one row per PR number rewritten by a second save, the certificate
 // printed from the boxes even after a refusal, and the boxes filled from a stored row or from
 // what the calling screen hands over.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

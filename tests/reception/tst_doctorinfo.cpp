@@ -1,7 +1,7 @@
 // The doctor-block editor driven by its control names: opened by name with an employee number,
 // the lines saved as the slip prints them (blank lines as ".", a blank name keeping the stored
 // one), an unknown number refused.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

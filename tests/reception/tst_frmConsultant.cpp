@@ -2,7 +2,7 @@
 // setting, the locks by rights and the chosen visit, the notes composed from the codes and
 // lists with their exact line breaks, the save, the slip, and the laboratory screens opened
 // for the chosen visit only.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 // replaced on Yes, the serial of a new code taken at the save (two desks adding at once keep
 // both codes), the searches by the start of the code and by any part of the description
 // with typed wildcards taken literally, and the buttons by the master-records rights.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // next serial whatever the serial box shows, the blank refusals come in order, blanks cannot
 // be typed into a code, delete asks first and asks nothing on an empty list, and the buttons
 // follow the master-records rights.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // a byte, skipped rows counted, two workstations of one user apart, headings), and the
 // admitted-patient summary (out-patient visits and zero sums left out, codes 3 and 18 apart);
 // one grouped report printed to PDF and read back.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

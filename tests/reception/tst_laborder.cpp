@@ -1,6 +1,6 @@
 // The laboratory order a reception desk builds: result lines and serials, the order's charges,
 // alerts, an emptied order, two desks at once, and a failure inside the order building.
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <thread>

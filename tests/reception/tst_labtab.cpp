@@ -1,6 +1,6 @@
 // The registration screen's "Lab Test" tab driven as a receptionist does: the search and its
 // pick list, the add and delete refusals, the save with its order list, and the reload.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDir>

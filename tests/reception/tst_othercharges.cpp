@@ -2,7 +2,7 @@
 // search and the rate lock, the refusals of the entry row, a charge twice a day, editing and
 // deleting lines, one save per change, each line its own voucher, and the lines of a closed
 // session left as they are.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

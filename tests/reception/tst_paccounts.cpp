@@ -1,7 +1,7 @@
 // The patient-account screen driven by its controls: opening on the newest ledger line's PR
 // number, the grid following every keystroke and the patient only a complete PR number, the
 // totals summed exactly and rounded once, and the statement printed with its balance.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

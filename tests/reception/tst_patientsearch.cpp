@@ -1,7 +1,7 @@
 // The patient search driven as a receptionist drives it: opened from the registration screen's
 // two buttons (and as the admission desk opens it), boxes typed, rows listed for the purpose,
 // a row handed back to the screen that asked for it.
-#include <QtTest>
+#include <QTest>
 
 #include <QApplication>
 #include <QLineEdit>

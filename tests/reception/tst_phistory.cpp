@@ -2,7 +2,7 @@
 // each text, typed wildcards literal, at most 200 rows newest first), the certificate button
 // by state and right, a visit's notes, the laboratory record handed to the test-report screen,
 // the slip's reprint, and the death certificate opened with and without a stored row.
-#include <QtTest>
+#include <QTest>
 
 #include <QApplication>
 #include <QLabel>

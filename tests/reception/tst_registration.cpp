@@ -1,6 +1,6 @@
 // The registration and department screens driven by their control names: a visit registered
 // as a new user would, the rights and read-only rules, the discount refusal, departments.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 // list search, both duplicate questions, the ledger row and journal pair of each line, a save
 // that changes nothing, a deleted line's voided pair, and lines of another PR number on the
 // same workstation left alone.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QPushButton>

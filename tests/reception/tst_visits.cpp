@@ -1,6 +1,6 @@
 // Visits at the reception: numbers, the rows a save writes, one transaction per save, two desks
 // at once, the work lines, the consultant's fee, departments.
-#include <QtTest>
+#include <QTest>
 
 #include <QScopeGuard>
 

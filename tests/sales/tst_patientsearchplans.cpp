@@ -3,7 +3,7 @@
 // key newest first, the first page and one far down alike, with no sort and no read of every
 // patient first; a rare name (one patient in five hundred) and a number read through the name
 // index or the patient's key and the visits' patient index, never walking every visit.
-#include <QtTest>
+#include <QTest>
 #include <utility>
 
 #include "platform/db/connection.h"

@@ -3,7 +3,7 @@
 // holds a record's key.
 #include <QString>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <thread>
 

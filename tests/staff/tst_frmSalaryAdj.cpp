@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <thread>
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <thread>
 

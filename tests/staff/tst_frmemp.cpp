@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 #include "frame/core/modules.h"

@@ -6,7 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 #include "frame/core/session.h"

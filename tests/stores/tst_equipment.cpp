@@ -1,7 +1,7 @@
 // The equipment store: numbering of sections and items, refused deletes, the four vouchers'
 // quantities and limits, the save on a desk's own connection and context, and two desks saving
 // at once: one number per voucher, and moves of one item taking turns.
-#include <QtTest>
+#include <QTest>
 #include <future>
 #include <thread>
 

@@ -1,7 +1,7 @@
 // The stock issue and the issue return as their screens save them: lines in typed order, the
 // point rows an issue creates, the quantities after, the work rows, the refusals that write
 // nothing, a failure midway, and two desks issuing the last packs of one batch.
-#include <QtTest>
+#include <QTest>
 #include <future>
 #include <thread>
 

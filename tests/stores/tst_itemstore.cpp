@@ -1,7 +1,7 @@
 // The main-store item master as the main item card uses it: saving with its refusals and
 // without ever overwriting another item, deleting with its refusals, the code proposal, the
 // searches, the reporting tab's statement and the expiry alert days.
-#include <QtTest>
+#include <QTest>
 
 #include <future>
 #include <thread>

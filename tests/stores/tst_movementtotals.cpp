@@ -1,7 +1,7 @@
 // The stock movement totals kept by the database's triggers, against the same sums added up
 // line by line, after every kind of document, edit, delete, voucher moved to another point,
 // table cleared, refresh and upgrade; and the recounts that read them.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/modules.h"
 #include "platform/db/transaction.h"

@@ -1,6 +1,6 @@
 // Packs and loose units are whole numbers: a fractional count is refused where it is typed,
 // and an item's main-store packs always equal the sum of its batches'.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/modules.h"
 #include "frame/ledger/recalc.h"

@@ -1,7 +1,7 @@
 // What the issue points keep per item, as the issue-point item card uses it: the points a user
 // may work on, loading and saving one point's row with its refusals and pack rules, and the
 // batch prices written to the three tables.
-#include <QtTest>
+#include <QTest>
 
 #include "stores/pointstockstore.h"
 #include "support/stockfixtures.h"

@@ -1,6 +1,6 @@
 // The four stock rebuilds and the quantity refresh: what each counts, how loose units borrow
 // packs, what a missing row does, and that they run on the document's transaction.
-#include <QtTest>
+#include <QTest>
 
 #include "platform/db/transaction.h"
 #include "stores/quantityprocs.h"

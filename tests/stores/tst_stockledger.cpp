@@ -1,7 +1,7 @@
 // The item ledgers of the main store and of a point, and the present stock per store: what
 // opens the period, the order of a day's lines, the footer a point's lines add up to, and
 // whose rows a ledger is.
-#include <QtTest>
+#include <QTest>
 
 #include "stores/quantityprocs.h"
 #include "stores/stockledger.h"

@@ -9,7 +9,7 @@
 // saves take turns; the end state is checked all the same.
 //
 // The test program starts itself twice more with "--desk" to be the two desks.
-#include <QtTest>
+#include <QTest>
 
 #include <QProcess>
 #include <future>

@@ -1,6 +1,6 @@
 // Which right opens which store's stock report: each store or point against the four report
 // rights, "All Stock" needing all four, points past 3 closed to the issue lists.
-#include <QtTest>
+#include <QTest>
 
 #include "stores/stockreportrights.h"
 

@@ -1,6 +1,6 @@
 // The chart and price-list screens open from the menu, toolbar and launcher entries that
 // name them, behind the rights those entries test.
-#include <QtTest>
+#include <QTest>
 
 #include <QAction>
 

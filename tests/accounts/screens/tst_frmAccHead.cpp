@@ -1,6 +1,6 @@
 // The chart-of-accounts screen driven by its control names: titles saved, edited and
 // deleted under the user's rights, and titles attached to program sections.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLineEdit>

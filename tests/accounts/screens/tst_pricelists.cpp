@@ -1,6 +1,6 @@
 // The two price-list screens driven by their control names: numbering across a whole list,
 // the price rules, the in-use refusals, and the printed lists.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

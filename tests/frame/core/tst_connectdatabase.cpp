@@ -1,7 +1,7 @@
 // Opening the shared connection: the embedded database gets the tables it lacks as it opens;
 // a server's database is opened as it is (its tables come from the administrator's entry or
 // the database update, and a missing one still fails the statement that needs it).
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/connectdatabase.h"
 #include "platform/db/schema.h"

@@ -1,6 +1,6 @@
 // A voucher posted in one piece, and the statement built in the work table with its running
 // balance.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"

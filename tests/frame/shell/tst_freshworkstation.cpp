@@ -1,7 +1,7 @@
 // The first login on a new workstation, on its embedded database, before anyone has used
 // the administrator's entry: the login's checks meet real tables and refuse an unknown user
 // with the login's own message.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The Form builder and the date-range box: each control with its name, its caption tied to it
 // and the caption as accessible name; a value label read as what it shows; dates from the
 // clock service.
-#include <QtTest>
+#include <QTest>
 
 #include <QAccessible>
 

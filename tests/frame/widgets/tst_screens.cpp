@@ -1,6 +1,6 @@
 // Screens registered by name: the registry makes them, presents them and hands the caller's
 // arguments to LoadRecord; named command actions run with their arguments.
-#include <QtTest>
+#include <QTest>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

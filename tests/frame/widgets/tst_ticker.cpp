@@ -1,6 +1,6 @@
 // The Ticker keeps the clock service's time: with the clock fixed, only a step of the clock
 // fires it, tick by tick in time order; on the real clock it runs as a timer.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/widgets/ticker.h"
 #include "platform/ui/clock.h"

@@ -1,6 +1,6 @@
 // The voucher entry the ledger screens share: the amount boxes reset each other, Add waits
 // for a change, Remove renumbers and lowers the totals.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The phrase dictionary driven by its control names: one phrase per group, literal text,
 // the search, and deletion confined to the grid's group.
-#include <QtTest>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The collection point driven by its control names: finding an order, the sample buttons over
 // the order's day and the visit, samples saved and edited, and an ordered test taken off its
 // order (when it may be, what it leaves behind, and a result saved elsewhere meanwhile).
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

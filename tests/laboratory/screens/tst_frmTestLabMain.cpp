@@ -1,7 +1,7 @@
 // Result entry driven by its control names: the load, results saved line after line, the
 // announcements counted down on the timer, remarks per test, print flags, previous and next,
 // the running numbers of new lines, the 30-day clean-up, and phrase completion in both boxes.
-#include <QtTest>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The result report desk driven as the laboratory uses it: loading an order by number or PR
 // number under both filters, stepping through orders up to the newest read by the timer,
 // the restricted mode of the consultant's page, reordering tests and the search panel.
-#include <QtTest>
+#include <QTest>
 
 #include <QGroupBox>
 #include <QLabel>

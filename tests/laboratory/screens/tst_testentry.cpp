@@ -1,6 +1,6 @@
 // The test catalogue driven as the laboratory uses it: numbering of tests, headings and lines,
 // both saves and their refusals, the moves, deletion, groups, price lists and rights.
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the entry row with its checks, the work lines and their restore, the save, the printed card
 // and the hand-over to the stock-issue screen, which opens with the card's lines; and the entries
 // of the main window that open it.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 // workstation's short date form, the same-group list without its count, both status bars
 // emptied by a commit, a reset that goes on past a failing step), the batch check while typing
 // and at the commit, the save with its card and restore, a failed save, the printed card.
-#include <QtTest>
+#include <QTest>
 
 #include <QGroupBox>
 #include <QLabel>

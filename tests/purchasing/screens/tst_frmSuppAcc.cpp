@@ -1,7 +1,7 @@
 // The supplier accounts driven by control name: the entries that open it, the supplier
 // voucher's lines, refusals and default explanations, Save once per voucher, Reset under the
 // save right, and tab 2's running balance on the grid and on the printed ledger.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QDateEdit>

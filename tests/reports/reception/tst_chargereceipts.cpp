@@ -2,7 +2,7 @@
 // saved, the special-diagnostic receipt of the chosen lines or of one account with its print
 // counts, the other-charge receipt of every saved charge, direct printing in copies without a
 // dialog, and the laboratory receipt printed on the roll and read back.
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The patient statement of one PR number as a rendered document: the visit's details in either
 // date form, the heading blocks of the settings rows, the lines with their totals, the balance
 // in whole units, nothing for an unknown number, and one statement printed to PDF and read back.
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

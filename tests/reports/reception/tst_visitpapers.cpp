@@ -1,7 +1,7 @@
 // The papers of a visit as the registration desk prints them: the slip with and without the
 // doctor block, the receipt in both sizes over the lines as the desk shows them, and the
 // normal receipt printed to PDF and read back.
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 // The stock layouts as the item cards print them: each one's rows, captions and totals on the
 // rendered document, and the point stock report printed to PDF and read back.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"

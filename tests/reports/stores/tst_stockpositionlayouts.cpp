@@ -1,6 +1,6 @@
 // The equipment lists and the item ledgers as printed: their rows, captions and totals on the
 // rendered document, and an equipment listing printed to PDF and read back.
-#include <QtTest>
+#include <QTest>
 
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"

@@ -1,6 +1,6 @@
 // The equipment store and its vouchers, and the stock report, as a person uses them: opened
 // from their menu entries behind their rights, typed into, saved, viewed and printed.
-#include <QtTest>
+#include <QTest>
 
 #include <QAction>
 #include <QComboBox>

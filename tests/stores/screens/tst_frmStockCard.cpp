@@ -1,7 +1,7 @@
 // The main item card driven by its control names on both backends: the price arithmetic of
 // the keys, CHK's order and texts, a new item and the copy to the points, Delete, a code
 // another desk saved meanwhile, the rights, the expiry alert's days and the menu entries.
-#include <QtTest>
+#include <QTest>
 
 #include <QAction>
 #include <QCheckBox>

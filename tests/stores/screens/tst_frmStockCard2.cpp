@@ -1,7 +1,7 @@
 // The issue-point item card driven by its control names on both backends: the points by
 // rights, load and save on the chosen point, the units-per-pack rules, CHK, the list's report,
 // Refresh Quantity, the minimum-quantity grid, the batch prices and the menu entries.
-#include <QtTest>
+#include <QTest>
 
 #include <QAction>
 #include <QComboBox>
