@@ -37,6 +37,27 @@ function(welkara_test_code target)
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
+# welkara_program_moc(<target> <source>)
+# A test or benchmark is one source file: the classes moc reads are declared there and its
+# output is included at the end ("tst_x.moc"). moc runs on that file alone, without the include
+# path: following every Qt and project header it includes costs about a second of CPU per
+# program and changes nothing in what moc writes, and AUTOMOC would start a CMake step per
+# program besides.
+function(welkara_program_moc target source)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  file(STRINGS ${source} moc_includes REGEX "^#include \"[^\"/]+\\.moc\"")
+  foreach(line IN LISTS moc_includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" moc_file "${line}")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    add_custom_command(OUTPUT ${dir}/${moc_file}
+      COMMAND Qt6::moc -o ${dir}/${moc_file} ${source}
+      DEPENDS ${source} Qt6::moc
+      COMMENT "Generating ${moc_file}" VERBATIM)
+    target_sources(${target} PRIVATE ${dir}/${moc_file})
+    target_include_directories(${target} PRIVATE ${dir})
+  endforeach()
+endfunction()
+
 # welkara_test_links(<target> <source>)
 # A test or benchmark links what its includes ask for: the database fixtures on the model
 # libraries alone, unless it includes a screen, the shell or the screen fixtures, in which case
