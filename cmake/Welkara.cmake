@@ -1,8 +1,11 @@
 # Libraries of the program compile in unity batches: most of a file's compile time goes to the
-# Qt and project headers it includes, and a batch parses them once for several files. Turn it
-# off (-DWELKARA_UNITY_BUILD=OFF) to see that every file includes what it uses on its own.
+# Qt and project headers it includes, and a batch parses them once for several files. Batches of
+# 48 build most libraries in one and the layouts in three, so that the headers are parsed about
+# half as often as in batches of 12; names private to a file must then differ across its
+# library. Turn it off
+# (-DWELKARA_UNITY_BUILD=OFF) to see that every file includes what it uses on its own.
 option(WELKARA_UNITY_BUILD "Compile each library in batches of files" ON)
-set(WELKARA_UNITY_BATCH_SIZE 12 CACHE STRING "Files per unity batch")
+set(WELKARA_UNITY_BATCH_SIZE 48 CACHE STRING "Files per unity batch")
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 # Headers CMake writes from that table (the lists of schemas and screens), on the include path

@@ -11,7 +11,7 @@ namespace accounts {
 
 namespace {
 
-const QString LongDate = QStringLiteral("dd-MMM-yyyy");
+const QString CashBookDate = QStringLiteral("dd-MMM-yyyy");
 
 QList<NamedNumber> namedNumbers(db::Connection &connection, const QString &sql, const QVariantList &params = {}) {
     QList<NamedNumber> list;
@@ -30,7 +30,7 @@ QString openingCaption(db::Money opening) { return QStringLiteral("Opening Balan
 QString closingCaption(db::Money closing) { return QStringLiteral("Closing Balance : ") + closing.toString(0); }
 
 QString cashPeriodCaption(const QDate &from, const QDate &to) {
-    return QStringLiteral("From : ") + from.toString(LongDate) + QStringLiteral("  To:") + to.toString(LongDate);
+    return QStringLiteral("From : ") + from.toString(CashBookDate) + QStringLiteral("  To:") + to.toString(CashBookDate);
 }
 
 db::Statement cashBookPage(const QDate &from, const QDate &to, const QVariantList &lastRow, int rows, db::Backend backend) {
@@ -110,7 +110,7 @@ reports::ReportRequest creditListingReport(const CreditFilter &filter, const QDa
     return {reports::rptAccTransRep(), creditLines(filter),
             {{QStringLiteral("Label9"), creditPeriodCaption(filter)},
              {QStringLiteral("Label10"), creditFilterCaption(filter)},
-             {QStringLiteral("lblDate"), QStringLiteral("Date: ") + today.toString(LongDate)}}};
+             {QStringLiteral("lblDate"), QStringLiteral("Date: ") + today.toString(CashBookDate)}}};
 }
 
 }  // namespace accounts

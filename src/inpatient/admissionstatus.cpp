@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "inpatient/patientaccountstore.h"
+#include "inpatient/reportday.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "reception/doctorblock.h"
@@ -17,8 +18,6 @@ namespace inpatient {
 namespace {
 
 constexpr int SpecialDiagnosticsLocation = 7;
-
-QString dayText(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")); }
 
 struct Conditions {
     QString where;

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "inpatient/admission.h"
+#include "inpatient/reportday.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "reports/inpatient/rptScRep1.h"
@@ -20,8 +21,6 @@ constexpr int ChargesLocation = 19;
 constexpr int XRayAccount = 123;
 constexpr int ScanAccount = 124;      // ultrasound and ECG
 constexpr int TheatreAccount = 127;   // anaesthesia, implant, OTA
-
-QString dayText(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")); }
 
 // Whole units with thousands grouped, as the report's bound amounts print ("#,##0").
 QString unitsText(db::Money m) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(m.roundedToUnits().cents() / 100); }

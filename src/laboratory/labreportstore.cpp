@@ -4,6 +4,7 @@
 
 #include "frame/data/deskkey.h"
 #include "frame/data/generaltable.h"
+#include "laboratory/samplestore.h"
 #include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -31,16 +32,6 @@ QString readsAs(db::Backend b, int group) {
 QString shareText(db::Backend b, const QString &part, const QString &total) {
     return dialect::concat({QStringLiteral("'('"), dialect::moneyText(b, dialect::divide(QStringLiteral("100 * ") + part, total)),
                             QStringLiteral("'%)'")});
-}
-
-// The whole number a text starts with ("12 Bed" -> 12), 0 when it starts with none.
-int leadingNumber(const QString &text) {
-    int value = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit()) break;
-        value = value * 10 + c.digitValue();
-    }
-    return value;
 }
 
 // A room charge's bed: the number formed by the text's first digit and the character after it.

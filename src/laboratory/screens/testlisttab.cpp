@@ -20,7 +20,7 @@ namespace laboratory {
 
 namespace {
 // Columns of the tests grid.
-constexpr int TCode = 2, TPop = 4;
+constexpr int TestsCode = 2, TestsPop = 4;
 }  // namespace
 
 TestListTab::TestListTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
@@ -62,7 +62,7 @@ TestListTab::TestListTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent
     });
     connect(grdTests, &QTableWidget::cellClicked, this, [this] { showDetail(); });
     connect(grdTests, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        frame::guard([&] { m_screen.openTest(grdTests->TextMatrix(row + 1, TCode), grdTests->TextMatrix(row + 1, TPop)); });
+        frame::guard([&] { m_screen.openTest(grdTests->TextMatrix(row + 1, TestsCode), grdTests->TextMatrix(row + 1, TestsPop)); });
     });
     connect(cmdDelete, &QPushButton::clicked, this, &TestListTab::cmdDelete_Click);
 }
@@ -78,14 +78,14 @@ void TestListTab::RefreshTestList() {
 void TestListTab::showDetail() {
     const int row = grdTests->Row();
     if (row < 1) return;
-    frame::guard([&] { frame::FillGrid(CatalogueStore::sheet(grdTests->TextMatrix(row, TCode)), grdDetail); });
+    frame::guard([&] { frame::FillGrid(CatalogueStore::sheet(grdTests->TextMatrix(row, TestsCode)), grdDetail); });
 }
 
 void TestListTab::cmdDelete_Click() {
     frame::guard([&] {
         const int row = grdTests->Row();
         if (row < 1) return;
-        const QString code = grdTests->TextMatrix(row, TCode).trimmed();
+        const QString code = grdTests->TextMatrix(row, TestsCode).trimmed();
         const QString refused = QStringLiteral("Some records are attached to this test code. Cannot delete it.");
         if (m_store.inUse(code)) {
             ui::message(refused, QStringLiteral("Delete"), ui::Icon::Critical);

@@ -28,7 +28,7 @@ namespace {
 // Columns of the headings grid (column 0 is the hidden counter).
 constexpr int HCode = 1, HSno = 2, HHeading = 3, HPno = 4;
 // Columns of the lines grid.
-constexpr int LCode = 1, LHsno = 2, LDsno = 3, LDes = 4, LUnit = 5, LResult = 6, LRange = 7, LDpno = 8;
+constexpr int LineCode = 1, LineHsno = 2, LineDsno = 3, LineDes = 4, LineUnit = 5, LineResult = 6, LineRange = 7, LineDpno = 8;
 
 qint64 number(const frame::FlexGrid *grid, int row, int col) { return grid->TextMatrix(row, col).trimmed().toLongLong(); }
 
@@ -72,7 +72,7 @@ void TestSheetTab::build() {
 
     QGroupBox *lines = form.frame(QStringLiteral("Frame3"), QStringLiteral("Description"));
     grdLines = new SheetGrid(QStringLiteral("grdLines"), QStringLiteral("Description"), lines,
-                             {.keyColumn = LDsno, .closedColumns = {LCode, LHsno, LDsno}, .hiddenColumns = {LCode, LHsno}});
+                             {.keyColumn = LineDsno, .closedColumns = {LineCode, LineHsno, LineDsno}, .hiddenColumns = {LineCode, LineHsno}});
     frame::Form l = form.within(lines);
     cmdLUp = l.button(QStringLiteral("cmdLUp"), QStringLiteral("Line Up"));
     cmdLDown = l.button(QStringLiteral("cmdLDown"), QStringLiteral("Line Down"));
@@ -184,8 +184,8 @@ void TestSheetTab::LoadHeadings(const QString &code) {
 
 void TestSheetTab::LoadLines(const QString &code, qint64 heading) {
     grdLines->fill(CatalogueStore::lines(code, heading), m_canSave, m_canEdit);
-    grdLines->setColWidths(LDsno, {700, 2500, 1000, 1200, 2500, 700});
-    if (grdLines->storedRows() > 0) grdLines->setCurrentCell(0, LDes);
+    grdLines->setColWidths(LineDsno, {700, 2500, 1000, 1200, 2500, 700});
+    if (grdLines->storedRows() > 0) grdLines->setCurrentCell(0, LineDes);
 }
 
 void TestSheetTab::headingRowChange() {
@@ -200,7 +200,7 @@ void TestSheetTab::headingRowChange() {
 
 void TestSheetTab::readCurrentLine() {
     const int row = grdLines->Row();
-    m_line = row > 0 ? number(grdLines, row, LDsno) : 0;
+    m_line = row > 0 ? number(grdLines, row, LineDsno) : 0;
 }
 
 void TestSheetTab::writeHeadingRow(int row) {
@@ -218,17 +218,17 @@ void TestSheetTab::writeHeadingRow(int row) {
 
 void TestSheetTab::writeLineRow(int row) {
     if (m_code.isEmpty()) return;
-    LineRow l{.code = m_code, .hsno = number(grdLines, row, LHsno), .dsno = number(grdLines, row, LDsno),
-              .des = grdLines->TextMatrix(row, LDes), .unit = grdLines->TextMatrix(row, LUnit),
-              .result = grdLines->TextMatrix(row, LResult), .range = grdLines->TextMatrix(row, LRange),
-              .dpno = number(grdLines, row, LDpno)};
+    LineRow l{.code = m_code, .hsno = number(grdLines, row, LineHsno), .dsno = number(grdLines, row, LineDsno),
+              .des = grdLines->TextMatrix(row, LineDes), .unit = grdLines->TextMatrix(row, LineUnit),
+              .result = grdLines->TextMatrix(row, LineResult), .range = grdLines->TextMatrix(row, LineRange),
+              .dpno = number(grdLines, row, LineDpno)};
     if (l.hsno == 0) l.hsno = m_heading;
     if (l.hsno == 0) return;  // a line needs its heading
     l = m_store.writeLine(l, grdLines->Rows() - 1);
-    grdLines->setTextMatrix(row, LCode, l.code);
-    grdLines->setTextMatrix(row, LHsno, QString::number(l.hsno));
-    grdLines->setTextMatrix(row, LDsno, QString::number(l.dsno));
-    grdLines->setTextMatrix(row, LDpno, QString::number(l.dpno));
+    grdLines->setTextMatrix(row, LineCode, l.code);
+    grdLines->setTextMatrix(row, LineHsno, QString::number(l.hsno));
+    grdLines->setTextMatrix(row, LineDsno, QString::number(l.dsno));
+    grdLines->setTextMatrix(row, LineDpno, QString::number(l.dpno));
     m_line = l.dsno;
 }
 
@@ -292,10 +292,10 @@ void TestSheetTab::moveLine(int step) {
         if (row < 1 || row > rows || neighbour < 1 || neighbour > rows) {
             if (step > 0) return;
         } else {
-            m_store.swapLines(m_code, m_heading, number(grdLines, row, LDsno), number(grdLines, neighbour, LDsno));
+            m_store.swapLines(m_code, m_heading, number(grdLines, row, LineDsno), number(grdLines, neighbour, LineDsno));
         }
         LoadLines(m_code, m_heading);
-        if (neighbour >= 1 && neighbour <= rows) grdLines->setCurrentCell(neighbour - 1, LDes);
+        if (neighbour >= 1 && neighbour <= rows) grdLines->setCurrentCell(neighbour - 1, LineDes);
         readCurrentLine();
     });
 }
@@ -303,7 +303,7 @@ void TestSheetTab::moveLine(int step) {
 void TestSheetTab::openRangeEditor() {
     const int row = grdLines->Row();
     if (row < 1) return;
-    txtRangeEditor->setPlainText(grdLines->TextMatrix(row, LRange));
+    txtRangeEditor->setPlainText(grdLines->TextMatrix(row, LineRange));
     txtRangeEditor->show();
     txtRangeEditor->setFocus();
 }
@@ -312,8 +312,8 @@ void TestSheetTab::closeRangeEditor() {
     if (!txtRangeEditor->isVisible()) return;
     const int row = grdLines->Row();
     txtRangeEditor->hide();
-    if (row >= 1 && grdLines->TextMatrix(row, LRange) != txtRangeEditor->toPlainText())
-        grdLines->setCellText(row, LRange, txtRangeEditor->toPlainText());
+    if (row >= 1 && grdLines->TextMatrix(row, LineRange) != txtRangeEditor->toPlainText())
+        grdLines->setCellText(row, LineRange, txtRangeEditor->toPlainText());
 }
 
 bool TestSheetTab::eventFilter(QObject *watched, QEvent *event) {

@@ -17,7 +17,7 @@ namespace stores {
 
 namespace {
 
-const QString DateFormat = QStringLiteral("dd-MMM-yyyy");
+const QString EquipDateFormat = QStringLiteral("dd-MMM-yyyy");
 constexpr int LinesShown = 19;  // below the heads; more lines add rows
 
 QList<frame::LineColumn<EquipLine>> equipColumns() {
@@ -61,7 +61,7 @@ bool EquipVoucherPolicy::EquipLineExists(qint64 fid) const {
 }
 
 EquipVoucher EquipVoucherPolicy::typedDocument() const {
-    EquipVoucher v{.kind = m_move, .date = QLocale::c().toDate(m_screen.date->text().trimmed(), DateFormat), .section = section(), .lines = {}};
+    EquipVoucher v{.kind = m_move, .date = QLocale::c().toDate(m_screen.date->text().trimmed(), EquipDateFormat), .section = section(), .lines = {}};
     for (const EquipLine &l : m_lines.lines()) v.lines.append(l);
     return v;
 }
@@ -84,7 +84,7 @@ frame::DeskSaveStep EquipVoucherPolicy::save(const EquipVoucher &voucher) {
 void EquipVoucherPolicy::clearHeader() {
     // The number is taken at the save; until then the box shows none.
     m_screen.voucherNo->clear();
-    m_screen.date->setText(QLocale::c().toString(ui::Clock::today(), DateFormat));
+    m_screen.date->setText(QLocale::c().toString(ui::Clock::today(), EquipDateFormat));
     m_desk.fillPointList(EquipmentStore::sectionList());
     m_screen.resetViewAndReports();
 }
