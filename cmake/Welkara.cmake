@@ -30,6 +30,39 @@ function(welkara_library target)
   list(TRANSFORM ARG_PRIVATE_QT PREPEND Qt6::)
   target_link_libraries(${target} PUBLIC ${ARG_QT} ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_QT})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${WELKARA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${WELKARA_UNITY_BATCH_SIZE})
+  welkara_header_moc(${target} ${sources})
+endfunction()
+
+# moc, without AUTOMOC: a file that declares a class for moc (Q_OBJECT, Q_GADGET, Q_NAMESPACE)
+# is read by moc alone, without the include path. Following every Qt and project header it
+# includes costs about a second of CPU per file and changes nothing in what moc writes (it
+# knows the macros it looks for); AUTOMOC would follow them all, and add a CMake step and a
+# compile of the moc output per library or program besides.
+
+# welkara_header_moc(<target> <source>...)
+# Each header of a library that declares such a class gets its moc output, compiled in the
+# library's unity batches. A header's change configures again, so that one that gains a class
+# for moc gets its output.
+function(welkara_header_moc target)
+  foreach(header IN LISTS ARGN)
+    if(NOT header MATCHES "\\.h$")
+      continue()
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    file(STRINGS ${header} declares REGEX "^[ \t]*Q_(OBJECT|GADGET|NAMESPACE)")
+    if(NOT declares)
+      continue()
+    endif()
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR}/src ${header})
+    string(REGEX REPLACE "\\.h$" "" name ${path})
+    string(REPLACE "/" "_" name ${name})
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc/moc_${name}.cpp)
+    add_custom_command(OUTPUT ${output}
+      COMMAND Qt6::moc -f${path} -o ${output} ${header}
+      DEPENDS ${header} Qt6::moc
+      COMMENT "Generating moc_${name}.cpp" VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+  endforeach()
 endfunction()
 
 # Tests and their fixtures compile unoptimised: they run once per build, their time goes to
@@ -41,13 +74,9 @@ function(welkara_test_code target)
 endfunction()
 
 # welkara_program_moc(<target> <source>)
-# A test or benchmark is one source file: the classes moc reads are declared there and its
-# output is included at the end ("tst_x.moc"). moc runs on that file alone, without the include
-# path: following every Qt and project header it includes costs about a second of CPU per
-# program and changes nothing in what moc writes, and AUTOMOC would start a CMake step per
-# program besides.
+# A test declares its classes for moc in its one source file and includes moc's output at the
+# end ("tst_x.moc"); that output is made from the file alone, as for the libraries' headers.
 function(welkara_program_moc target source)
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   file(STRINGS ${source} moc_includes REGEX "^#include \"[^\"/]+\\.moc\"")
   foreach(line IN LISTS moc_includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" moc_file "${line}")
