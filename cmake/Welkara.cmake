@@ -2,8 +2,8 @@
 # Qt and project headers it includes, and a batch parses them once for several files. Batches of
 # 48 build most libraries in one and the layouts in three, so that the headers are parsed about
 # half as often as in batches of 12; names private to a file must then differ across its
-# library. Turn it off
-# (-DWELKARA_UNITY_BUILD=OFF) to see that every file includes what it uses on its own.
+# library. Turn it off (-DWELKARA_UNITY_BUILD=OFF) to see that every file includes what it uses
+# on its own.
 option(WELKARA_UNITY_BUILD "Compile each library in batches of files" ON)
 set(WELKARA_UNITY_BATCH_SIZE 48 CACHE STRING "Files per unity batch")
 
