@@ -23,6 +23,7 @@
 #include "reception/labcatalogue.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/labtab.h"
+#include "support/gridtyping.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -349,14 +350,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         ws->ui.clear();
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(1, 4));
-        QTest::keyClicks(grid, typed.left(1));
-        auto *editor = grid->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, typed.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!grid->findChild<QLineEdit *>());  // the cell took its text once the Enter was handled
+        QVERIFY(testsupport::typeIntoCell(grid, 2, 4, typed));
         QCOMPARE(ws->ui.lastMessage(), message);
         if (!message.isEmpty()) QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
         QCOMPARE(grid->TextMatrix(2, 5), net);

@@ -18,6 +18,7 @@
 #include "frame/widgets/gridview.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmPatient.h"
+#include "support/gridtyping.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -230,21 +231,11 @@ private slots:
         auto w = openPatient(AllReception);
         auto *grid = child<frame::GridView>(w.get(), "DGAcc");
         const reception::SavedVisit v = registerVisit(w.get(), "Ali");
-        const auto typeDiscount = [grid](const QString &typed) {
-            grid->setFocus();
-            grid->setCurrentIndex(grid->model()->index(0, 3));
-            QTest::keyClicks(grid, typed.left(1));
-            auto *editor = grid->findChild<QLineEdit *>();
-            QVERIFY(editor);
-            QTest::keyClicks(editor, typed.mid(1));
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!grid->findChild<QLineEdit *>());
-        };
-        typeDiscount("9999");
+        QVERIFY(testsupport::typeIntoCell(grid, 1, 3, "9999"));
         QCOMPARE(ws->ui.lastMessage(), QString("Extra Large Discount."));
         QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
         QCOMPARE(grid->TextMatrix(1, 3), QString("0.00"));
-        typeDiscount("2x0");  // letters are dropped
+        QVERIFY(testsupport::typeIntoCell(grid, 1, 3, "2x0"));  // letters are dropped
         QCOMPARE(grid->TextMatrix(1, 4), QString("30.00"));
         QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("830"));
         click(w.get(), "CmdSave");
