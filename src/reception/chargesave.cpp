@@ -27,6 +27,10 @@ int chargeLocation(ChargeDesk desk, ChargeKind kind) {
 
 int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
 
+QVariantMap workOwner(const QString &computerName, ChargeDesk desk) {
+    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
+}
+
 frame::CashDesk cashDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? frame::CashDesk::Reception : frame::CashDesk::Admission; }
 
 ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind) {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
@@ -28,6 +29,8 @@ enum class ChargeKind { General, Laboratory, Diagnostics };
 int chargeLocation(ChargeDesk desk, ChargeKind kind);
 // The Desk column of the work tables both desks share (1 reception, 2 admission).
 int workDesk(ChargeDesk desk);
+// The columns that say whose rows of such a table they are: a workstation's at a desk.
+QVariantMap workOwner(const QString &computerName, ChargeDesk desk);
 // The cash desk whose session a desk's charges are stamped with.
 frame::CashDesk cashDesk(ChargeDesk desk);
 

@@ -182,6 +182,7 @@ private slots:
         QTest::newRow("discount above the price") << "B" << "400" << "Discount should not be greater that total price." << "Discount??" << 1;
         QTest::newRow("duplicate, No") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
         QTest::newRow("duplicate, Yes") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 2;
+        QTest::newRow("duplicate in other case") << "a" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
     }
     void addRefusals() {
         QFETCH(QString, code);

@@ -107,6 +107,16 @@ void ChargePolicy::countPrinted(const QStringList &tokens) {
     m_desk->setSaved(saved);
 }
 
+QList<int> ChargePolicy::chosenSerials() const {
+    const frame::GridView *grid = m_parts.controls.grid;
+    QList<int> serials;
+    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+        if (const int number = m_lines.numberAtRow(index.row()); number > 0) serials << m_lines.line(number).serial;
+    if (serials.isEmpty() && grid->Row() > 0)
+        if (const int number = m_lines.numberAtRow(grid->Row() - 1); number > 0) serials << m_lines.line(number).serial;
+    return serials;
+}
+
 void ChargePolicy::setGridEditable(bool editable) {
     frame::GridView *grid = m_parts.controls.grid;
     grid->setEditTriggers(editable && m_lines.hasEditableColumns()

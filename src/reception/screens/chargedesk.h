@@ -105,6 +105,9 @@ public:
     // The lines with these tokens were printed once more: their counts follow, the saved state
     // stays as it was.
     void countPrinted(const QStringList &tokens);
+    // The serials of the lines chosen on the grid for a receipt: the selected lines, else the
+    // current one.
+    QList<int> chosenSerials() const;
     // Discounts typed on the grid, where its columns take them (the rights, a read-only visit).
     void setGridEditable(bool editable);
     frame::WorkLineMirror *workRows() const { return m_work.get(); }
