@@ -173,7 +173,7 @@ void DiagnosticsTab::setChargeControls(bool enabled) {
 
 void DiagnosticsTab::showSaveButton() {
     // An emptied list can be saved too: that is how the last line leaves the ledger.
-    if (m_policy) saveButton->setEnabled(m_enabled && (m_policy->lines().lineCount() > 0 || !m_policy->removedTokens().isEmpty()));
+    if (m_policy) saveButton->setEnabled(m_enabled && (m_policy->lines().lineCount() > 0 || !m_policy->removedTokens().isEmpty() || !m_policy->removedRows().isEmpty()));
 }
 
 void DiagnosticsTab::FillDiagnosticsPriceList() {

@@ -56,9 +56,7 @@ ChargePolicy::~ChargePolicy() = default;
 
 void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
     readOpenSession();
-    m_loadedTokens.clear();
-    for (const ChargeLine &line : stored)
-        if (line.stored) m_loadedTokens << line.token;
+    rememberStored(stored);
     m_picker.closeSearch();
     m_desk->clearEntryRow();
     m_lines.setLines(std::move(stored));
@@ -78,6 +76,23 @@ int ChargePolicy::readOpenSession() {
 }
 
 bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.stored && line.session != m_openSession; }
+
+void ChargePolicy::rememberStored(const std::vector<ChargeLine> &lines) {
+    m_loadedTokens.clear();
+    m_loadedRows.clear();
+    for (const ChargeLine &line : lines) {
+        if (!line.stored) continue;
+        if (!line.token.trimmed().isEmpty()) m_loadedTokens << line.token;
+        else if (line.ledgerRow > 0) m_loadedRows << line.ledgerRow;
+    }
+}
+
+QList<qint64> ChargePolicy::removedRows() const {
+    QList<qint64> removed = m_loadedRows;
+    for (const ChargeLine &line : m_lines.lines())
+        if (line.stored && line.token.trimmed().isEmpty()) removed.removeAll(line.ledgerRow);
+    return removed;
+}
 
 QStringList ChargePolicy::removedTokens() const {
     QStringList removed = m_loadedTokens;
@@ -128,6 +143,7 @@ ChargeDocument ChargePolicy::typedDocument() const {
     ChargeDocument document = documentHeader();
     for (int number = 1; number <= m_lines.lineCount(); ++number) document.lines << documentLine(m_lines.line(number), number);
     document.removedTokens = removedTokens();
+    document.removedRows = removedRows();
     return document;
 }
 
@@ -150,8 +166,7 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
             line.stored = true;
         }
         m_openSession = saved->session;
-        m_loadedTokens.clear();
-        for (const ChargeLine &line : lines) m_loadedTokens << line.token;
+        rememberStored(lines);
         m_lines.setLines(std::move(lines));
         afterSave(*saved);
     }

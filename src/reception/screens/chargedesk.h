@@ -94,8 +94,10 @@ public:
     // A stored line of a session other than the one last read (its discount takes no edit, it is
     // neither taken back nor removed).
     virtual bool ofClosedSession(const ChargeLine &line) const;
-    // The tokens of the stored lines removed since the load.
+    // The tokens of the stored lines removed since the load; the ledger rows of those of older
+    // data, which have no token.
     QStringList removedTokens() const;
+    QList<qint64> removedRows() const;
 
     // The work rows of `table` kept in step with the lines (frame::WorkLineMirror), for a tab
     // whose rows others read; values(n) gives line n's columns.
@@ -150,7 +152,10 @@ private:
     frame::ItemPicker m_picker;
     std::unique_ptr<frame::DocumentDesk> m_desk;
     std::unique_ptr<frame::WorkLineMirror> m_work;
+    void rememberStored(const std::vector<ChargeLine> &lines);
+
     QStringList m_loadedTokens;
+    QList<qint64> m_loadedRows;  // stored lines without a token, by their ledger rows
     int m_openSession = 0;
 };
 
