@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 0);
     }
 
+    // A line whose item was deleted from the price list since keeps the name its row was saved
+    // with, on the screen and through the next save of the stay's lines.
+    void anItemGoneFromThePriceListKeepsItsName() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        addItem(w.get(), 2);
+        click(w.get(), "cmdSaveDiag");
+        conn().execute("delete from SubAccounts where AccTID = 124 and SNO = 2");
+        w.reset();
+        auto again = desk().load(sno);
+        QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
+        chargedesk::typeIntoCell(linesGrid(again.get()), 1, Disc, "100");
+        click(again.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+        QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:100:7900:0"});
+    }
+
     // A discount above the price is refused whatever the rights that let the key through; a
     // Sehat Card admission takes no typing at all.
     void gridDiscounts_data() {
