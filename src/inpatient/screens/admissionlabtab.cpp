@@ -105,10 +105,6 @@ private:
 
     static reception::ChargeDeskParts parts(AdmissionLabTab &tab) {
         using reception::ChargeLine;
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Laboratory,
                 .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -125,7 +121,7 @@ private:
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = settings};
+                .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
     }
 
     AdmissionLabTab &m_tab;

@@ -133,9 +133,6 @@ private:
     }
 
     static reception::ChargeDeskParts parts(ChargesTab &tab) {
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();  // asked when the charge is added
-        settings.keys.clear();
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::General,
                 .columns = {{.caption = "Dat", .width = 1200, .text = [](const reception::ChargeLine &l) { return l.day.toString("dd/MM/yyyy"); }},
@@ -147,7 +144,7 @@ private:
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &reception::ChargeLine::token)},
                 .picker = {.code = tab.entry.code, .result = tab.pickList},
                 .controls = {.code = tab.entry.code, .name = tab.entry.name, .grid = tab.charges},
-                .settings = settings,
+                .settings = reception::chargeTabSettings(reception::SaveButton::FollowsSavedState),  // the question is asked at Add
                 .closedSession = {.removal = QStringLiteral("Records of previous session cannot be deleted."),
                                   .removalTitle = QStringLiteral("Delete")}};
     }

@@ -65,12 +65,9 @@ public:
         if (prNo().trimmed().isEmpty()) return frame::ShownRefusal{};
         return reception::DiagnosticsPolicy::check(document);
     }
-    QString duplicateQuestion() const override {
-        return m_tab.m_desk.visit().loaded ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")
-                                           : QStringLiteral("The Diaognastic process already exists. Do you want to add another one?");
-    }
+    bool visitLoaded() const override { return m_tab.m_desk.visit().loaded; }
     void secondLineDeclined(int number, const reception::ChargeLine &fresh) override {
-        if (m_tab.m_desk.visit().loaded) lines().replace(number, fresh);
+        if (visitLoaded()) lines().replace(number, fresh);
     }
     void chargesSaved(const reception::SavedCharges &saved) override {
         m_voucherToken = saved.voucherToken;
@@ -88,10 +85,6 @@ private:
 
     static reception::ChargeDeskParts parts(DiagnosticsTab &tab) {
         using reception::ChargeLine;
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Diagnostics,
                 .columns = {frame::fieldColumn("ACTNo", 690, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -107,7 +100,7 @@ private:
                             frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints)},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = settings};
+                .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
     }
 
     DiagnosticsTab &m_tab;

@@ -42,6 +42,14 @@ ChargeColumn editableDiscountColumn(const QString &caption, int width, const QSt
     });
 }
 
+frame::DeskSettings chargeTabSettings(SaveButton save) {
+    frame::DeskSettings settings;
+    settings.saveQuestion.clear();
+    settings.keys.clear();
+    settings.saveStaysEnabled = save == SaveButton::SetByTab;
+    return settings;
+}
+
 ChargePolicy::ChargePolicy(QWidget &screen, ChargeDeskParts parts)
     : m_screen(screen), m_parts(std::move(parts)), m_lines(m_parts.columns, {.code = &ChargeLine::code}),
       m_picker(&screen, m_parts.queries, m_parts.picker) {

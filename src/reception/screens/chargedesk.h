@@ -58,6 +58,12 @@ struct ClosedSessionTexts {
     QString removalTitle = QStringLiteral("Delete");
 };
 
+// How a charge tab's desk runs: no question before the save and no function keys (its buttons
+// say what to do). Save follows the saved state, or stays as the tab sets it (saving what is
+// saved then does nothing).
+enum class SaveButton { FollowsSavedState, SetByTab };
+frame::DeskSettings chargeTabSettings(SaveButton save);
+
 // What a charge desk is made of: the kind of its document and its controls.
 struct ChargeDeskParts {
     ChargeDesk desk = ChargeDesk::Reception;

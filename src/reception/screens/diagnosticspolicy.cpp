@@ -21,7 +21,10 @@ bool DiagnosticsPolicy::addItem(const DiagnosticItem &item) {
     int serial = 0;
     for (const ChargeLine &line : typed) serial = qMax(serial, line.serial);
     ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, serial + 1);
-    if (same != typed.end() && ui::questionDefaultNo(duplicateQuestion(), QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
+    // The two wordings of the same question stay as they were learnt.
+    const QString question = visitLoaded() ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")
+                                           : QStringLiteral("The Diaognastic process already exists. Do you want to add another one?");
+    if (same != typed.end() && ui::questionDefaultNo(question, QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
         secondLineDeclined(int(same - typed.begin()) + 1, fresh);
         return false;
     }

@@ -58,7 +58,7 @@ public:
     // Line `number` removed once the question "Do you want to delete the selected test entry?"
     // is answered Yes, unless mayRemove refuses it.
     bool removeTest(int number);
-    // Those lines (every line for none) printed once more.
+    // The lines of these serials (every line for none) printed once more.
     void testsPrinted(const QList<int> &serials);
 
     bool completeLine(int editedNumber) override;

@@ -58,10 +58,6 @@ public:
 
 private:
     static ChargeDeskParts parts(LabTab &tab) {
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;  // saving a saved order does nothing
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::Laboratory,
                 .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -80,7 +76,7 @@ private:
                 .picker = {.code = tab.code, .name = tab.testName, .result = tab.pickList},
                 .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
                              .afterLine = tab.clearEntryButton},  // Enter there empties the row and goes back to the code
-                .settings = settings};
+                .settings = chargeTabSettings(SaveButton::SetByTab)};
     }
 
     LabTab &m_tab;

@@ -107,9 +107,6 @@ public:
 private:
     static ChargeDeskParts parts(OtherChargesTab &tab) {
         const auto prNo = [&tab](const ChargeLine &) { return QVariant(tab.m_host.visit().prNo); };
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::General,
                 .columns = {frame::fieldColumn("ACTNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -126,7 +123,7 @@ private:
                 .picker = {.code = tab.entry.code, .result = tab.pickList},
                 .controls = {.code = tab.entry.code, .name = tab.entry.name, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
                              .print = tab.printButton},
-                .settings = settings,
+                .settings = chargeTabSettings(SaveButton::FollowsSavedState),
                 .closedSession = {.edit = QStringLiteral("Record of Previous session cannot be updated."),
                                   .editTitle = QStringLiteral("Previous Session")}};
     }
