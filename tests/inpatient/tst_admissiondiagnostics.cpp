@@ -30,6 +30,14 @@ void addItem(QWidget *w, int item) {
     click(w, "cmdAddUpdate");
 }
 
+// The admission loaded on this desk with the item added and saved.
+std::unique_ptr<inpatient::frmPatAdmission> savedWithItem(chargedesk::Desk desk, qint64 sno, int item) {
+    auto w = desk.load(sno);
+    addItem(w.get(), item);
+    click(w.get(), "cmdSaveDiag");
+    return w;
+}
+
 // The grid's columns.
 enum Column { Item = 2, Details, Price, Disc, Net, Token = 8 };
 
@@ -140,9 +148,7 @@ private slots:
     void lastLineRemovedAndSaved() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
-        auto w = desk().load(sno);
-        addItem(w.get(), 2);
-        click(w.get(), "cmdSaveDiag");
+        auto w = savedWithItem(desk(), sno, 2);
         QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
         auto again = desk().load(sno);  // as the next day's clerk finds it
         QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
@@ -161,11 +167,8 @@ private slots:
     void anItemGoneFromThePriceListKeepsItsName() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
-        auto w = desk().load(sno);
-        addItem(w.get(), 2);
-        click(w.get(), "cmdSaveDiag");
+        savedWithItem(desk(), sno, 2);  // and closed
         conn().execute("delete from SubAccounts where AccTID = 124 and SNO = 2");
-        w.reset();
         auto again = desk().load(sno);
         QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
         chargedesk::typeIntoCell(linesGrid(again.get()), 1, Disc, "100");

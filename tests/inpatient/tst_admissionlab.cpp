@@ -106,6 +106,14 @@ void saveAtOnce(DeskSave &a, DeskSave &b) {
     second.join();
 }
 
+// The tests added on the tab and saved as an order; gives its number.
+int savedOrder(inpatient::frmPatAdmission *w, const QStringList &codes) {
+    chargedesk::showTab(w, "Lab Tests");
+    for (const QString &code : codes) addTest(w, code);
+    click(w, "cmdSaveLab");
+    return labTab(w)->labNo();
+}
+
 void chooseLine(QWidget *w, const QString &code) {
     auto *grid = child<frame::GridView>(w, "MsLab");
     for (int row = 1; row < grid->Rows(); ++row)
@@ -233,11 +241,7 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
-        chargedesk::showTab(w.get(), "Lab Tests");
-        addTest(w.get(), "A");
-        addTest(w.get(), "C");
-        click(w.get(), "cmdSaveLab");
-        const int order = labTab(w.get())->labNo();
+        const int order = savedOrder(w.get(), {"A", "C"});
         if (sessionClosed) {
             conn().execute("update AccSessions set Act = 0 where SecID = 2");
             conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
@@ -262,13 +266,8 @@ private slots:
     void untitledRowIsListed() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
-        auto w = desk().load(sno);
-        chargedesk::showTab(w.get(), "Lab Tests");
-        addTest(w.get(), "A");
-        click(w.get(), "cmdSaveLab");
-        const int order = labTab(w.get())->labNo();
+        const int order = savedOrder(desk().load(sno).get(), {"A"});  // and closed
         conn().execute("update PAccount set ActNo = 9999 where PRNO = ? and LOC = 18", {pr});
-        w.reset();
         auto again = desk().load(sno);
         chargedesk::showTab(again.get(), "Lab Tests");
         QCOMPARE(child<frame::GridView>(again.get(), "MsLab")->Rows() - 1, 1);
