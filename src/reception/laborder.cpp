@@ -255,9 +255,8 @@ QList<int> LabOrders::orders(const QString &prNo) {
     return out;
 }
 
-void LabOrders::dropAlert(const QString &prNo, int order, const LabLine &line) {
-    m_connection.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
-                         {order, prNo, line.serial, line.code});
+void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &c) {
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"), {order, prNo, serial, code});
 }
 
 db::Statement oldAlertsPurge(const QDate &today) {
@@ -282,10 +281,6 @@ void announceTest(const NewLabLine &n, int serial, const QDate &today, db::Conne
 }
 
 QString labWorkTable() { return QStringLiteral("TempLabAcc"); }
-
-QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk) {
-    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
-}
 
 QVariantMap labWorkRow(const ChargeLine &l, const QString &prNo) {
     return {{QStringLiteral("PRNO"), prNo},          {QStringLiteral("ActNO"), l.account},

@@ -111,9 +111,6 @@ public:
     // The order's charge document: this desk's lines of the visit and what the tab knows.
     ChargeDocument document(const LabTabSave &tab);
 
-    // The unsaved alert of a line dropped before its order took it.
-    void dropAlert(const QString &prNo, int order, const LabLine &line);
-
 private:
     QString m_computer;
     db::Connection &m_connection;
@@ -131,10 +128,12 @@ int resultsEntered(const QString &prNo, int order, const QString &token, int ser
 // holds (or at once, where the desk says so), and the old alerts purged.
 void announceTest(const NewLabLine &line, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
 
-// The work rows of a desk's laboratory lines, which its receipt reads: their table, the columns
-// that say whose rows they are, and a line's row.
+// The pending (unsaved) alert of test line `serial` of an order, dropped with its line.
+void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &connection = db::mainConnection());
+
+// The work rows of a desk's laboratory lines, which its receipt reads (owned by workOwner): their
+// table and a line's row.
 QString labWorkTable();
-QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk);
 QVariantMap labWorkRow(const ChargeLine &line, const QString &prNo);
 
 // The stored tests of an order at a desk, from their ledger rows, in serial order: each with its

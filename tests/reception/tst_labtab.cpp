@@ -183,6 +183,7 @@ private slots:
         QTest::newRow("discount above the price") << "B" << "400" << "Discount should not be greater that total price." << "Discount??" << 1;
         QTest::newRow("duplicate, No") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
         QTest::newRow("duplicate, Yes") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 2;
+        QTest::newRow("duplicate in other case") << "a" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
     }
     void addRefusals() {
         QFETCH(QString, code);
@@ -399,6 +400,24 @@ private slots:
             click(w.get(), "WanButton3");
             QCOMPARE(count("select count(*) from PAccount where LOC = 3"), 0);
         }
+    }
+
+    // A test added to a stored order is announced at once; removed again before a save, its
+    // pending announcement goes with it.
+    void aRemovedTestTakesItsPendingAlert() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        click(w.get(), "WanButton3");
+        addTest(w.get(), "C");
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C' and Sav = 0", {prNo}), 1);
+        ws->ui.answers << ui::Answer::Yes;
+        frame::GridView *grid = testLines(w.get());
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        click(w.get(), "WB11");
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
     }
 };
 
