@@ -100,8 +100,10 @@ void declarePatients(db::Schema &s) {
         // visits only: one visit in thirty, read from this index and not from the table.
         .partialIndex({"PRNO", "admitted"}, QStringLiteral("admitted <> 0"))
         .index({"admType", "DischargeDate"})
-        // The Sehat Card lists walk the cases of their kind newest first.
-        .index({"admType", "SNO"})
+        // The Sehat Card lists walk the cases of their kind newest first; a typed search asks
+        // each case's PR number and patient number, carried here so the walk reads no visit row.
+        .coveringIndex({"admType", "SNO"}, {"PRNO", "PID"})
+        .retiredIndex({"admType", "SNO"})
         .index({"VisitID"});
     declareVisitPatientText(s);
 }
