@@ -121,9 +121,6 @@ public:
     // The ledger of admitted or discharged visits by location code and charge group (Loc, Grp),
     // each description once per code and visit state with Amt, DSC, TAmount; zero sums left out.
     report::Data admittedSummary(const AdmittedFilter &filter) const;
-    // The same for a caller that hands over the report runner's reader: the summary reads its
-    // one statement itself and needs none.
-    report::Data admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &) const { return admittedSummary(filter); }
     // The summary's lines: Details, Admitted, Loc, Amt, DSC, TAmount, Grp, ordered by Loc,
     // Details and Admitted.
     db::Statement admittedSummaryLines(const AdmittedFilter &filter) const;

@@ -75,13 +75,12 @@ QHash<qint64, db::Money> RecalcAdvanceBalances(const QList<qint64> &employees, d
                 moved << QVariantList{r.value(0), r.value(1), running->toVariant()};
         }
     }
-    if (!moved.isEmpty()) {
-        const db::Statement v =
-            db::rowsTable(connection.backend(), QStringLiteral("v"), {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"Bal", Type::Money}}, moved);
-        connection.execute(
-            QStringLiteral("with %1 update Advance set Bal = v.Bal from v where Advance.EID = v.EID and Advance.SNO = v.SNO").arg(v.sql),
-            v.params);
-    }
+    db::forEachRowsTable(connection, QStringLiteral("v"), {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"Bal", Type::Money}}, moved,
+                         [&](const db::Statement &v) {
+                             connection.execute(QStringLiteral("with %1 update Advance set Bal = v.Bal from v "
+                                                               "where Advance.EID = v.EID and Advance.SNO = v.SNO").arg(v.sql),
+                                                v.params);
+                         });
     tx.commit();
     return balances;
 }

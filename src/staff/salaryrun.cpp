@@ -76,10 +76,11 @@ void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const
         QStringList set;
         for (const db::BulkColumn &col : monthRowColumns())
             if (col.name != QLatin1String("EID") && col.name != QLatin1String("Mont")) set << col.name + QStringLiteral(" = v.") + col.name;
-        const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"), monthRowColumns(), refilled);
-        c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
-                      .arg(v.sql, set.join(QStringLiteral(", "))),
-                  v.params);
+        db::forEachRowsTable(c, QStringLiteral("v"), monthRowColumns(), refilled, [&](const db::Statement &v) {
+            c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
+                          .arg(v.sql, set.join(QStringLiteral(", "))),
+                      v.params);
+        });
     }
     if (!created.isEmpty()) {
         QList<db::BulkColumn> columns = monthRowColumns();
@@ -117,15 +118,14 @@ void chainSalaryBalances(db::Connection &c) {
             if (!right) moved << QVariantList{r.value(0), r.value(1), previous.toVariant(), paid.toVariant(), running.toVariant()};
         }
     }
-    if (moved.isEmpty()) return;
     using db::Type;
-    const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"),
-                                          {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money},
-                                           {"Bal", Type::Money}},
-                                          moved);
-    c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
-                             "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
-              v.params);
+    db::forEachRowsTable(c, QStringLiteral("v"),
+                         {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money}, {"Bal", Type::Money}},
+                         moved, [&](const db::Statement &v) {
+                             c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
+                                                      "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
+                                       v.params);
+                         });
 }
 
 // An employee's standing advance deduction, and what he owes after the run when his ledger
@@ -159,10 +159,10 @@ void cutStandingDeductions(db::Connection &c, const QList<StandingDeduction> &de
         const db::Money cut = left.cents() > 0 ? left : db::Money();
         if (cut != d.standing) cuts << QVariantList{eidValue(d.eid), cut.toVariant()};
     }
-    if (cuts.isEmpty()) return;
     using db::Type;
-    const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"), {{"EID", Type::Integer}, {"Dadv", Type::Money}}, cuts);
-    c.execute(QStringLiteral("with %1 update PayRoll set Dadv = v.Dadv from v where PayRoll.EID = v.EID").arg(v.sql), v.params);
+    db::forEachRowsTable(c, QStringLiteral("v"), {{"EID", Type::Integer}, {"Dadv", Type::Money}}, cuts, [&](const db::Statement &v) {
+        c.execute(QStringLiteral("with %1 update PayRoll set Dadv = v.Dadv from v where PayRoll.EID = v.EID").arg(v.sql), v.params);
+    });
 }
 
 }  // namespace
