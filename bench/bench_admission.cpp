@@ -141,18 +141,12 @@ void BM_AdmittedCounts(benchmark::State &state) {
     }
 }
 
-// Test t of the bench's catalogue, announced on order `order` of the PR number.
-reception::NewLabLine benchTest(const QString &prNo, int order, int t) {
-    reception::NewLabLine test;
-    test.prNo = prNo;
-    test.order = order;
-    test.account = 100;
-    test.code = QStringLiteral("T%1").arg(t);
-    test.name = QStringLiteral("Test %1").arg(t);
-    test.price = db::Money::fromUnits(100);
-    test.tsno = t;
-    test.announceNow = true;  // as the admission desk announces a test
-    return test;
+// Test t of the bench's catalogue.
+reception::CatalogueTest benchTest(int t) { return {t, QStringLiteral("T%1").arg(t), QStringLiteral("Test %1").arg(t), db::Money::fromUnits(100)}; }
+
+// Its announcement on order `order` of the PR number, at once as the admission desk announces a test.
+reception::AddedTest announced(const QString &prNo, int order, const reception::CatalogueTest &test) {
+    return {prNo, order, false, test.code, test.name, true};
 }
 
 // A new laboratory order of 10 tests (40 result lines) saved with its 10 ledger rows and its
@@ -169,9 +163,9 @@ void BM_SaveLabOrder(benchmark::State &state) {
         order.labNo = expected;
         order.order = reception::LabOrderHeader{.patientName = QStringLiteral("Bench"), .alertOrder = expected, .shortResultKeys = true};
         for (int t = 1; t <= OrderTests; ++t) {
-            const reception::NewLabLine test = benchTest(prNo, expected, t);
-            reception::announceTest(test, t, Today);
-            order.lines << reception::newTestLine(prNo, {t, test.code, test.name, test.price}, test.account, test.price, {}, t);
+            const reception::CatalogueTest test = benchTest(t);
+            reception::announceTest(announced(prNo, expected, test), t, Today);
+            order.lines << reception::newTestLine(prNo, test, 100, test.price, {}, t);
         }
         state.ResumeTiming();
         if (!reception::saveCharges(order, ctx, conn()).isSaved()) state.SkipWithError("order refused");
@@ -188,7 +182,7 @@ void BM_AddLabTest(benchmark::State &state) {
     int t = 0;
     for (auto _ : state) {
         const int test = 1 + t++ % OrderTests;
-        reception::announceTest(benchTest(prNo, expected, test), test, Today);
+        reception::announceTest(announced(prNo, expected, benchTest(test)), test, Today);
     }
 }
 

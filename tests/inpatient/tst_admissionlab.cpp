@@ -12,9 +12,11 @@
 #include <thread>
 
 #include "frame/core/session.h"
+#include "frame/data/workrows.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
 #include "inpatient/screens/admissionlabtab.h"
+#include "reception/labdocument.h"
 #include "reception/laborder.h"
 #include "reception/specialdiagstore.h"
 #include "support/testdb.h"
@@ -81,8 +83,7 @@ reception::ChargeDocument stayOrder(const QString &prNo, int order, bool isNew, 
     if (!isNew)
         for (const reception::ChargeLine &line : reception::orderLines(reception::ChargeDesk::Admission, prNo, order)) d.lines << line;
     const int serial = int(d.lines.size()) + 1;
-    reception::announceTest({prNo, order, !isNew, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno, true}, serial,
-                            chargedesk::Today);
+    reception::announceTest({prNo, order, !isNew, test->code, test->name, true}, serial, chargedesk::Today);
     d.lines << reception::newTestLine(prNo, *test, labcatalogue::LabAccount, test->price, {}, serial);
     return d;
 }
@@ -378,9 +379,10 @@ private slots:
     // admission's LoadAccount nor charged by its saves.
     void receptionLinesSurviveTheAdmissionDesk() {
         const QString visit = QStringLiteral("202403-00099");
-        const auto test = reception::catalogueTest("C");
-        reception::LabOrders("DESK-A").AddLabLine({visit, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno},
-                                                  1, chargedesk::Today);
+        reception::ChargeDocument receptionOrder = labdocument::receptionOrder(visit, "RECEPTIONTOKEN000001", "Bilal", 0);
+        const reception::ChargeLine &typed = labdocument::addTest(receptionOrder, "C", chargedesk::Today);
+        frame::WorkRows(reception::labWorkTable(), reception::workOwner("DESK-A", reception::ChargeDesk::Reception))
+            .insert(1, reception::labWorkRow(typed, visit));
         reception::SpecialDiagStore("DESK-A").addLine(visit, {124, "Radiology", 1, "CT Scan", db::Money::fromUnits(3000)}, 1);
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
@@ -397,14 +399,10 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {visit}), 0);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC in (18, 19)", {pr}), 2);
         // and the reception still saves its line.
-        reception::LabTabSave tab;
-        tab.prNo = visit;
-        tab.voucherToken = "RECEPTIONTOKEN000001";
-        tab.patientName = "Bilal";
-        QVERIFY(reception::saveCharges(reception::LabOrders("DESK-A").document(tab),
-                                       testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn())
+        QVERIFY(reception::saveCharges(receptionOrder, testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn())
                     .isSaved());
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {visit}), 1);
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ? and Btch = 1", {visit}), 1);
     }
 };
 

@@ -113,14 +113,7 @@ bool LaboratoryPolicy::completeLine(int) {
     const int serial = nextSerial();
     const ChargeDocument visit = visitDocument();
     lines().add(newTestLine(visit.prNo, *test, account(), price, discount, serial));
-    NewLabLine added;
-    added.prNo = visit.prNo;
-    added.order = m_order;
-    added.orderStored = !m_orderIsNew;
-    added.code = test->code;
-    added.name = test->name;
-    added.announceNow = announceAtOnce();
-    announceTest(added, serial, ui::Clock::today());
+    announceTest({visit.prNo, m_order, !m_orderIsNew, test->code, test->name, announceAtOnce()}, serial, ui::Clock::today());
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "frame/core/rights.h"
-#include "frame/core/session.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
@@ -168,7 +167,7 @@ void LabTab::build() {
 
 void LabTab::fillAccount() {
     account->clear();
-    if (const auto first = LabOrders(frame::session().computerName).laboratoryAccount())
+    if (const auto first = laboratoryAccount())
         account->addItem(QString::number(first->first) + QStringLiteral("     ") + first->second);
 }
 
@@ -210,7 +209,7 @@ void LabTab::linesPrinted(const QList<int> &serials) { m_policy->testsPrinted(se
 void LabTab::FillLabOrderList() {
     orders->clear();
     if (!m_visitLoaded) return;
-    for (int order : LabOrders(frame::session().computerName).orders(m_host.visit().prNo)) orders->addItem(QString::number(order));
+    for (int order : visitOrders(m_host.visit().prNo)) orders->addItem(QString::number(order));
 }
 
 void LabTab::Command8_Click() {
