@@ -16,6 +16,7 @@
 #include "frame/ledger/sessionstore.h"
 #include "platform/db/transaction.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -85,27 +86,15 @@ int main(int argc, char **argv) {
         seedJournal(otherLines);
         frame::SessionStore store;
         recountMs(store);  // the first run prepares the statements
-        constexpr int runs = 50;
-        double best = 1e300, total = 0;
-        for (int i = 0; i < runs; ++i) {
-            const double ms = recountMs(store);
-            best = std::min(best, ms);
-            total += ms;
-        }
+        const bench::RunTimes recount = bench::timeRuns(50, [&] { return recountMs(store); });
         const QString what = QStringLiteral("both desks' recount, %1 journal lines").arg(otherLines + SessionLines);
-        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), best, total / runs, "10");
+        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), recount.best, recount.mean, "10");
 
         const db::Money takings = store.total(frame::CashDesk::Reception, CountedSession);
         closeMs(store, takings);
-        constexpr int closings = 15;
-        double bestClose = 1e300, totalClose = 0;
-        for (int i = 0; i < closings; ++i) {
-            const double ms = closeMs(store, takings);
-            bestClose = std::min(bestClose, ms);
-            totalClose += ms;
-        }
-        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), "the reception session's closing", bestClose,
-                    totalClose / closings, "50");
+        const bench::RunTimes closing = bench::timeRuns(15, [&] { return closeMs(store, takings); });
+        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), "the reception session's closing", closing.best,
+                    closing.mean, "50");
         db::mainConnection().close();
     }
     benchmark::Shutdown();
