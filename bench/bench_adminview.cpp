@@ -17,6 +17,7 @@
 #include "frame/ledger/adminviewstore.h"
 #include "platform/db/transaction.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -89,15 +90,9 @@ int main(int argc, char **argv) {
         frame::AdminViewStore store;
         for (qint64 consultant : {qint64(0), qint64(7)}) {
             detailsMs(store, consultant);  // the first run prepares the statements
-            constexpr int runs = 20;
-            double best = 1e300, total = 0;
-            for (int i = 0; i < runs; ++i) {
-                const double ms = detailsMs(store, consultant);
-                best = std::min(best, ms);
-                total += ms;
-            }
+            const bench::RunTimes t = bench::timeRuns(20, [&] { return detailsMs(store, consultant); });
             const QString what = QStringLiteral("doctors' details, %1 visits/month, %2").arg(perMonth).arg(consultant ? "one consultant" : "all");
-            std::printf("%-9s %-48s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), best, total / runs, "100");
+            std::printf("%-9s %-48s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), t.best, t.mean, "100");
         }
         db::mainConnection().close();
     }

@@ -14,11 +14,11 @@
 #include <QElapsedTimer>
 
 #include "frame/core/session.h"
-#include "inpatient/admissionlab.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reception/laborder.h"
 #include "support/allmodules.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -141,49 +141,48 @@ void BM_AdmittedCounts(benchmark::State &state) {
     }
 }
 
+// Test t of the bench's catalogue.
+reception::CatalogueTest benchTest(int t) { return {t, QStringLiteral("T%1").arg(t), QStringLiteral("Test %1").arg(t), db::Money::fromUnits(100)}; }
+
+// Its announcement on order `order` of the PR number, at once as the admission desk announces a test.
+reception::AddedTest announced(const QString &prNo, int order, const reception::CatalogueTest &test) {
+    return {prNo, order, false, test.code, test.name, true};
+}
+
 // A new laboratory order of 10 tests (40 result lines) saved with its 10 ledger rows and its
-// alerts released, on one of the admitted patients; the lines are added outside the timing.
+// alerts released, on one of the admitted patients; the tests are added outside the timing.
 void BM_SaveLabOrder(benchmark::State &state) {
     ensureData();
     const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where admitted = 1 order by SNO desc limit 1")).toString();
-    inpatient::AdmissionLab lab(QStringLiteral("BENCH"));
     const frame::SaveContext ctx = testsupport::saveContext(1, QStringLiteral("BENCH"), QDateTime(Today, QTime(10, 0)));
     for (auto _ : state) {
         state.PauseTiming();
-        lab.orders().clear();
-        const int expected = lab.orders().expectedNumber();
-        for (int t = 1; t <= OrderTests; ++t)
-            lab.add({prNo, expected, 100, QStringLiteral("T%1").arg(t), QStringLiteral("Test %1").arg(t), db::Money::fromUnits(100), {}, t}, 1,
-                    Today);
-        inpatient::LabOrderSave order;
-        order.prNo = prNo;
-        order.order = expected;
-        order.consultant = 1;
-        order.labToken = QStringLiteral("BENCHLABTOKEN0000001");
-        order.displayName = QStringLiteral("Bench");
+        const int expected = reception::expectedOrderNumber(conn());
+        reception::ChargeDocument order = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo,
+                                                                    QStringLiteral("BENCHLABTOKEN0000001"), 1);
+        order.labNo = expected;
+        order.order = reception::LabOrderHeader{.patientName = QStringLiteral("Bench"), .alertOrder = expected, .shortResultKeys = true};
+        for (int t = 1; t <= OrderTests; ++t) {
+            const reception::CatalogueTest test = benchTest(t);
+            reception::announceTest(announced(prNo, expected, test), t, Today);
+            order.lines << reception::newTestLine(prNo, test, 100, test.price, {}, t);
+        }
         state.ResumeTiming();
-        if (!reception::saveCharges(lab.document(order), ctx, conn()).isSaved()) state.SkipWithError("order refused");
+        if (!reception::saveCharges(order, ctx, conn()).isSaved()) state.SkipWithError("order refused");
     }
 }
 
-// A test picked on the desk's laboratory tab: its work line written and the announcements of
-// orders older than thirty days purged (a keystroke's action, at most 50 ms), among the half
+// A test picked on the desk's laboratory tab: announced to the laboratory and the announcements
+// of orders older than thirty days purged (a keystroke's action, at most 50 ms), among the half
 // million earlier orders.
 void BM_AddLabTest(benchmark::State &state) {
     ensureData();
     const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where admitted = 1 order by SNO desc limit 1")).toString();
-    inpatient::AdmissionLab lab(QStringLiteral("BENCH"));
-    const int expected = lab.orders().expectedNumber();
+    const int expected = reception::expectedOrderNumber(conn());
     int t = 0;
     for (auto _ : state) {
-        if (t % OrderTests == 0) {
-            state.PauseTiming();
-            lab.orders().clear();
-            state.ResumeTiming();
-        }
         const int test = 1 + t++ % OrderTests;
-        lab.add({prNo, expected, 100, QStringLiteral("T%1").arg(test), QStringLiteral("Test %1").arg(test), db::Money::fromUnits(100), {}, test}, 1,
-                Today);
+        reception::announceTest(announced(prNo, expected, benchTest(test)), test, Today);
     }
 }
 

@@ -157,13 +157,13 @@ const reception::AdmittedFilter AdmittedOfTheMonth{std::nullopt, reception::DayR
 
 void admittedSummaryRead(benchmark::State &state) {
     reception::PatientReports reports;
-    for (auto _ : state) benchmark::DoNotOptimize(reports.admittedSummary(AdmittedOfTheMonth, frame::readGrouped));
+    for (auto _ : state) benchmark::DoNotOptimize(reports.admittedSummary(AdmittedOfTheMonth));
 }
 
 void admittedSummaryRendered(benchmark::State &state) {
     reception::PatientReports reports;
     for (auto _ : state) {
-        const report::Data data = reports.admittedSummary(AdmittedOfTheMonth, frame::readGrouped);
+        const report::Data data = reports.admittedSummary(AdmittedOfTheMonth);
         report::Layout layout = reception::PatientReports::admittedSummaryLayout(AdmittedOfTheMonth, {});
         frame::SetReportHeader(layout);
         benchmark::DoNotOptimize(report::render(layout, data));

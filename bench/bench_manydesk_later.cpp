@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/workrows.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/savecontext.h"
@@ -254,32 +255,33 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
     const int step = m_state->order ? m_state->labStep : 0;
     if (step == 0) {
         const auto visit = m_state->visits.at(pick(int(m_state->visits.size())));
-        const auto orders = std::make_shared<reception::LabOrders>(m_computer, c);
-        const auto expected = std::make_shared<int>(0);
+        const auto order = std::make_shared<reception::ChargeDocument>();
+        const reception::ChargeDesk desk = reception::ChargeDesk::Reception;
         QList<LaterAction> actions;
-        actions.append({QStringLiteral("lab order start"), [orders, expected] {
-                            orders->clear();
-                            *expected = orders->expectedNumber();
+        actions.append({QStringLiteral("lab order start"), [this, order, desk, visit, &c] {
+                            *order = reception::chargeDocument(desk, reception::ChargeKind::Laboratory, visit.first, {}, 0);
+                            order->labNo = reception::expectedOrderNumber(c);
+                            order->order = reception::LabOrderHeader{.patientName = visit.second};
+                            frame::WorkRows(reception::labWorkTable(), reception::workOwner(m_computer, desk), c).removeAll();
                             return std::optional<QString>();
                         }});
         for (int t = 0; t < OrderTests; ++t) {
             const int test = 1 + (pick(Tests) + t * 7) % Tests;
-            actions.append({QStringLiteral("lab test add"), [orders, expected, visit, test, ctx, &c] {
-                                const int session = frame::openSession(frame::CashDesk::Reception, c);
-                                orders->AddLabLine({visit.first, *expected, false, frame::MedicalServicesAccount, QStringLiteral("LT%1").arg(test),
-                                                    QStringLiteral("Test %1").arg(test), units(100 + 50 * (test % 6)), {}, test, false},
-                                                   session, ctx.day);
+            actions.append({QStringLiteral("lab test add"), [this, order, desk, visit, test, ctx, &c] {
+                                const reception::CatalogueTest listed{test, QStringLiteral("LT%1").arg(test), QStringLiteral("Test %1").arg(test),
+                                                                      units(100 + 50 * (test % 6))};
+                                const int serial = int(order->lines.size()) + 1;
+                                order->lines << reception::newTestLine(visit.first, listed, frame::MedicalServicesAccount, listed.price, {}, serial);
+                                frame::WorkRows(reception::labWorkTable(), reception::workOwner(m_computer, desk), c)
+                                    .insert(serial, reception::labWorkRow(order->lines.last(), visit.first));
+                                reception::announceTest({visit.first, order->labNo, false, listed.code, listed.name}, serial, ctx.day, c);
                                 return std::optional<QString>();
                             }});
         }
-        actions.append({QStringLiteral("lab order save"), [this, orders, expected, visit, ctx, &c]() -> std::optional<QString> {
-                            reception::LabTabSave tab;
-                            tab.prNo = visit.first;
-                            tab.order = *expected;
-                            tab.consultant = 1 + pick(Doctors);
-                            tab.patientName = visit.second;
-                            for (const reception::LabLine &l : orders->lines(visit.first)) tab.price += l.price;
-                            const auto saved = reception::saveCharges(orders->document(tab), ctx, c);
+        actions.append({QStringLiteral("lab order save"), [this, order, visit, ctx, &c]() -> std::optional<QString> {
+                            order->consultant = 1 + pick(Doctors);
+                            for (const reception::ChargeLine &line : order->lines) order->order->price += line.price;
+                            const auto saved = reception::saveCharges(*order, ctx, c);
                             if (const reception::SavedCharges *s = saved.saved()) {
                                 m_state->orderPrNo = visit.first;
                                 m_state->order = s->labNo;

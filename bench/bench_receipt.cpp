@@ -14,6 +14,7 @@
 #include "platform/db/transaction.h"
 #include "reports/frame/rptInvTherm1.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -59,15 +60,8 @@ int main(int argc, char **argv) {
         testdb::fresh(backend);
         const int no = seedInvoice();
         receiptMs(no);  // the first run loads fonts and prepares the statements
-        constexpr int runs = 50;
-        double best = 1e300, total = 0;
-        for (int i = 0; i < runs; ++i) {
-            const double ms = receiptMs(no);
-            best = std::min(best, ms);
-            total += ms;
-        }
-        std::printf("%-9s %-28s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), "20-line receipt rendered", best, total / runs,
-                    "20");
+        const bench::RunTimes t = bench::timeRuns(50, [&] { return receiptMs(no); });
+        std::printf("%-9s %-28s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), "20-line receipt rendered", t.best, t.mean, "20");
         db::mainConnection().close();
     }
     benchmark::Shutdown();

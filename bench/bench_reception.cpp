@@ -257,21 +257,22 @@ void ensureCatalogue() {
 void BM_LabOrderSave(benchmark::State &state) {
     ensureData();
     ensureCatalogue();
-    reception::LabOrders orders(QStringLiteral("BENCH"));
     qint64 i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString prNo = someVisit(++i);
-        orders.clear();
+        reception::ChargeDocument order = reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::Laboratory, prNo,
+                                                                    QStringLiteral("LABVOUCHER%1").arg(i), 1);
+        order.labNo = reception::expectedOrderNumber(conn());
+        order.order = reception::LabOrderHeader{.patientName = QStringLiteral("Bench")};
         for (int test = 0; test < 3; ++test) {
             const int sno = int(1 + (i * 3 + test) % 5000);
-            orders.AddLabLine({prNo, 0, false, 100, QStringLiteral("T%1").arg(sno), QStringLiteral("Test %1").arg(sno), db::Money::fromUnits(100),
-                               {}, sno},
-                              1, QDate(2024, 3, 5));
+            const reception::CatalogueTest listed{sno, QStringLiteral("T%1").arg(sno), QStringLiteral("Test %1").arg(sno), db::Money::fromUnits(100)};
+            order.lines << reception::newTestLine(prNo, listed, 100, listed.price, {}, test + 1);
+            reception::announceTest({prNo, order.labNo, false, listed.code, listed.name}, test + 1, QDate(2024, 3, 5), conn());
         }
-        reception::LabTabSave tab{prNo, 0, true, 1, QStringLiteral("LABVOUCHER%1").arg(i), {}, {}, QStringLiteral("Bench")};
         state.ResumeTiming();
-        const auto saved = reception::saveCharges(orders.document(tab), frame::SaveContext::fromSession(), conn());
+        const auto saved = reception::saveCharges(order, frame::SaveContext::fromSession(), conn());
         if (!saved.isSaved()) state.SkipWithError("not saved");
     }
 }

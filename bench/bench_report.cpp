@@ -13,6 +13,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/report.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -95,18 +96,6 @@ void BM_RenderToPdf(benchmark::State &state) {
 }
 BENCHMARK(BM_RenderToPdf)->Unit(benchmark::kMillisecond);
 
-template <typename F>
-double bestOf(int runs, F work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -119,10 +108,10 @@ int main(int argc, char **argv) {
 
     const report::Layout layout = groupedLayout();
     report::Table rows;
-    const double read = bestOf(3, [&] { rows = frame::queryTable(Sales); });
-    const double render = bestOf(3, [&] { report::writePdf(report::render(layout, rows), folder().filePath("bench.pdf")); });
+    const double read = bench::bestMs(3, [&] { rows = frame::queryTable(Sales); });
+    const double render = bench::bestMs(3, [&] { report::writePdf(report::render(layout, rows), folder().filePath("bench.pdf")); });
     const report::Document doc = report::render(layout, rows);
-    const double layoutOnly = bestOf(3, [&] { benchmark::DoNotOptimize(report::render(layout, rows).pageCount()); });
+    const double layoutOnly = bench::bestMs(3, [&] { benchmark::DoNotOptimize(report::render(layout, rows).pageCount()); });
     std::printf("read %d rows: %.1f ms; render to PDF: %.1f ms (layout %.1f ms, %d pages); ratio %.1f (target: at most 10)\n",
                 int(rows.rows.size()), read, render, layoutOnly, doc.pageCount(), render / read);
     return 0;

@@ -11,6 +11,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/schema.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -33,15 +34,9 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         if (!testdb::available(backend)) continue;
         schemaMs(backend);  // the first run builds the empty template and warms the caches
-        constexpr int runs = 10;
-        double best = 1e300, total = 0;
-        for (int i = 0; i < runs; ++i) {
-            const double ms = schemaMs(backend);
-            best = std::min(best, ms);
-            total += ms;
-        }
-        std::printf("%-9s %-32s %10.1f %10.1f %8s\n", qPrintable(db::backendName(backend)), "whole schema on an empty database", best,
-                    total / runs, backend == db::Backend::Sqlite ? "1000" : "-");
+        const bench::RunTimes t = bench::timeRuns(10, [&] { return schemaMs(backend); });
+        std::printf("%-9s %-32s %10.1f %10.1f %8s\n", qPrintable(db::backendName(backend)), "whole schema on an empty database", t.best, t.mean,
+                    backend == db::Backend::Sqlite ? "1000" : "-");
         db::mainConnection().close();
     }
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // The cash session recount the session screen runs every ten seconds: one desk's session of
 // 2,000 journal lines among the lines of many other sessions, on each backend. Target: at most
-// 10 ms. The journal's size is WELKARA_BENCH_SESSION_LINES (default 100,000 lines; the
+// 10 ms. Then the closing of that session (its row held, recounted, the next one opened), a
+// save: target 50 ms. The journal's size is WELKARA_BENCH_SESSION_LINES (default 100,000 lines; the
 // reception load of bench_reception holds 20,000,000).
 //
 //   build/bench/bench_sessions        SQLite (PostgreSQL too when WELKARA_TEST_PGHOST/PORT are set)
@@ -15,6 +16,7 @@
 #include "frame/ledger/sessionstore.h"
 #include "platform/db/transaction.h"
 #include "support/testdb.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -39,6 +41,30 @@ void seedJournal(int otherLines) {
     tx.commit();
 }
 
+// The counted session open at the reception, as the closing finds it.
+void reopenCountedSession() {
+    db::Connection &c = db::mainConnection();
+    db::Transaction tx(c);
+    const int desk = int(frame::CashDesk::Reception);
+    c.execute(QStringLiteral("delete from AccSessions where SecID = ?"), {desk});
+    c.execute(QStringLiteral("insert into AccSessions (SnID, SecID, SecName, StDate, StTime, UID, Act) values (?, ?, ?, ?, ?, 1, 1)"),
+              {CountedSession, desk, frame::deskName(frame::CashDesk::Reception), QDate(2024, 1, 1), QTime(8, 0)});
+    tx.commit();
+}
+
+double closeMs(frame::SessionStore &store, db::Money total) {
+    reopenCountedSession();
+    QElapsedTimer t;
+    t.start();
+    const frame::ClosingOutcome outcome = store.close({.desk = frame::CashDesk::Reception, .session = CountedSession, .shownTotal = total,
+                                                       .counted = total, .depositor = QStringLiteral("Desk"),
+                                                       .receiver = QStringLiteral("Accounts"), .userId = 1,
+                                                       .at = QDateTime(QDate(2024, 1, 2), QTime(20, 0))});
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (outcome.kind != frame::ClosingOutcome::Closed) std::fprintf(stderr, "the session did not close (%d)\n", int(outcome.kind));
+    return ms;
+}
+
 double recountMs(frame::SessionStore &store) {
     QElapsedTimer t;
     t.start();
@@ -60,15 +86,15 @@ int main(int argc, char **argv) {
         seedJournal(otherLines);
         frame::SessionStore store;
         recountMs(store);  // the first run prepares the statements
-        constexpr int runs = 50;
-        double best = 1e300, total = 0;
-        for (int i = 0; i < runs; ++i) {
-            const double ms = recountMs(store);
-            best = std::min(best, ms);
-            total += ms;
-        }
+        const bench::RunTimes recount = bench::timeRuns(50, [&] { return recountMs(store); });
         const QString what = QStringLiteral("both desks' recount, %1 journal lines").arg(otherLines + SessionLines);
-        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), best, total / runs, "10");
+        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), qPrintable(what), recount.best, recount.mean, "10");
+
+        const db::Money takings = store.total(frame::CashDesk::Reception, CountedSession);
+        closeMs(store, takings);
+        const bench::RunTimes closing = bench::timeRuns(15, [&] { return closeMs(store, takings); });
+        std::printf("%-9s %-40s %10.2f %10.2f %8s\n", qPrintable(db::backendName(backend)), "the reception session's closing", closing.best,
+                    closing.mean, "50");
         db::mainConnection().close();
     }
     benchmark::Shutdown();

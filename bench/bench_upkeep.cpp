@@ -24,6 +24,7 @@
 #include "support/testdb.h"
 #include "upkeep/databaseupdate.h"
 #include "upkeep/postingrepair.h"
+#include "timedruns.h"
 
 namespace {
 
@@ -59,18 +60,6 @@ void seed(qint64 invoices) {
     if (conn().backend() == db::Backend::Postgres) conn().executeDirect(QStringLiteral("ANALYZE"));
 }
 
-template <typename F>
-double bestMs(int runs, F &&work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 // A plain copy of the file, flushed to disk as the backup is.
 bool copyFile(const QString &from, const QString &to) {
     QFile::remove(to);
@@ -95,20 +84,20 @@ int main(int argc, char **argv) {
 
         const upkeep::RepairReport check = upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1});
         if (check.total() != 0) std::printf("the seeded data needed %d repairs\n", check.total());
-        const double repair = bestMs(3, [] { benchmark::DoNotOptimize(upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1}).total()); });
+        const double repair = bench::bestMs(3, [] { benchmark::DoNotOptimize(upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1}).total()); });
         std::printf("%-9s %-58s %10.1f %10s\n", qPrintable(db::backendName(backend)), qPrintable(QStringLiteral("repair, nothing to do (") + data + u')'),
                     repair, "2000*");
 
         upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true});
-        const double update = bestMs(5, [] { upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}); });
+        const double update = bench::bestMs(5, [] { upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}); });
         std::printf("%-9s %-58s %10.1f %10s\n", qPrintable(db::backendName(backend)), "login's update, nothing to change", update, "200");
 
         if (backend == db::Backend::Sqlite) {
             QTemporaryDir dir;
             const QString file = testdb::current().sqliteFile;
             conn().executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            const double copy = bestMs(3, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); });
-            const double backup = bestMs(3, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); });
+            const double copy = bench::bestMs(3, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); });
+            const double backup = bench::bestMs(3, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); });
             std::printf("%-9s %-58s %10.1f %10s\n", "sqlite", qPrintable(QStringLiteral("plain copy of a %1 MB file, flushed").arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
                         copy, "-");
             std::printf("%-9s %-58s %10.1f %10.1f\n", "sqlite", "backup (online backup, then renamed)", backup, 1.5 * copy);

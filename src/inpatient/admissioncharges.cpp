@@ -21,7 +21,7 @@ AdmissionCharges::AdmissionCharges(db::Connection &connection) : m_connection(co
 
 std::vector<reception::ChargeLine> AdmissionCharges::lines(const QString &prNo) {
     std::vector<reception::ChargeLine> out;
-    db::Result r = m_connection.query(QStringLiteral("select TmpRNDT, ActNo, Details, CODE, Amount, Disc, RefNO, SnID, Prints, dat from PAccount "
+    db::Result r = m_connection.query(QStringLiteral("select TmpRNDT, ActNo, Details, CODE, Amount, Disc, RefNO, SnID, Prints, dat, SNO from PAccount "
                                                      "where PRNO = ? and LOC = ? and ActNo <> ? and ActNo <> ? order by SNO"),
                                       {prNo, frame::Loc::Admission, frame::RoomChargesHead, frame::CashAccount});
     while (r.next()) {
@@ -36,6 +36,7 @@ std::vector<reception::ChargeLine> AdmissionCharges::lines(const QString &prNo) 
         line.session = r.value(7).toInt();
         line.prints = r.value(8).toInt();
         line.day = db::toDate(r.value(9));
+        line.ledgerRow = r.value(10).toLongLong();  // older rows have no token: a delete finds them by this
         line.stored = true;
         out.push_back(std::move(line));
     }

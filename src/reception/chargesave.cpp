@@ -27,6 +27,10 @@ int chargeLocation(ChargeDesk desk, ChargeKind kind) {
 
 int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
 
+QVariantMap workOwner(const QString &computerName, ChargeDesk desk) {
+    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
+}
+
 frame::CashDesk cashDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? frame::CashDesk::Reception : frame::CashDesk::Admission; }
 
 ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind) {
@@ -74,6 +78,7 @@ QSet<QString> storedTokens(const ChargeDocument &d, db::Connection &c) {
 bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
     const QSet<QString> stored = storedTokens(d, c);
     QSet<QString> known(d.removedTokens.begin(), d.removedTokens.end());
+    if (!d.removedRows.isEmpty()) known.insert(QString());  // the rows without a token removed here
     for (const ChargeLine &line : d.lines) {
         if (line.stored && !stored.contains(line.token)) return false;  // removed at another desk
         known.insert(line.token);
@@ -95,13 +100,21 @@ frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElse
 // A removed line of a closed session would change that session's cash: the save refuses it
 // whatever the desk let through.
 std::optional<frame::Refusal> closedSessionRemoved(const ChargeDocument &d, int session, db::Connection &c) {
-    for (const QString &token : d.removedTokens) {
-        const QVariant charged = c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"),
-                                          {d.prNo, d.loc, token});
-        if (charged.isValid() && !charged.isNull() && charged.toInt() != session)
+    const auto closed = [&](const QVariant &charged) { return charged.isValid() && !charged.isNull() && charged.toInt() != session; };
+    for (const QString &token : d.removedTokens)
+        if (closed(c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"), {d.prNo, d.loc, token})))
             return frame::Refusal{{}, PreviousSessionRemovalText, QStringLiteral("Delete")};
-    }
+    for (const qint64 row : d.removedRows)
+        if (closed(c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LOC = ? and SNO = ?"), {d.prNo, d.loc, row})))
+            return frame::Refusal{{}, PreviousSessionRemovalText, QStringLiteral("Delete")};
     return std::nullopt;
+}
+
+// A line without a token is found only by its ledger row; its journal pair, where it has one,
+// by nothing.
+std::optional<frame::Refusal> untokenedRemoved(const ChargeDocument &d) {
+    if (d.removedRows.isEmpty() || d.onAccount()) return std::nullopt;
+    return frame::Refusal{{}, UntokenedRemovalText, QStringLiteral("Delete")};
 }
 
 QString voucherOf(const ChargeDocument &d, const ChargeLine &line) { return d.lineIsVoucher() ? line.token : d.voucherToken; }
@@ -118,8 +131,14 @@ void drawTokens(ChargeDocument &d, db::Connection &c) {
     if (d.voucherToken.trimmed().isEmpty() && !d.lineIsVoucher()) d.voucherToken = draw();
     QSet<QString> taken;
     for (ChargeLine &line : d.lines) {
+        const bool untokened = line.token.trimmed().isEmpty();
         while (line.token.trimmed().isEmpty() || taken.contains(line.token)) line.token = drawLineToken();
         taken.insert(line.token);
+        // A stay's row of older data takes the token its line was just given, so that the save
+        // rewrites that row rather than adding one beside it.
+        if (untokened && line.stored && line.ledgerRow > 0 && d.onAccount())
+            c.execute(QStringLiteral("update PAccount set TmpRNDT = ? where PRNO = ? and LOC = ? and SNO = ?"),
+                      {line.token, d.prNo, d.loc, line.ledgerRow});
     }
 }
 
@@ -164,6 +183,8 @@ void postLine(const ChargeDocument &d, const ChargeLine &line, const frame::Save
 // closed session stays as charged.
 void writeChargeRows(const ChargeDocument &d, int session, const frame::SaveContext &ctx, db::Connection &c) {
     for (const QString &token : d.removedTokens) removeLine(d, token, c);
+    for (const qint64 row : d.removedRows)
+        c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and SNO = ?"), {d.prNo, d.loc, row});
     if (d.lines.isEmpty() && !d.onAccount()) frame::VoidReceptionCharges(d.prNo, d.loc, d.labNo, c);
     for (const ChargeLine &line : d.lines) {
         if (line.session != session) continue;
@@ -174,7 +195,7 @@ void writeChargeRows(const ChargeDocument &d, int session, const frame::SaveCont
 
 bool isEmpty(const ChargeDocument &d) {
     const bool storedOrder = d.order && !d.order->isNew;
-    return d.lines.isEmpty() && d.removedTokens.isEmpty() && !storedOrder;
+    return d.lines.isEmpty() && d.removedTokens.isEmpty() && d.removedRows.isEmpty() && !storedOrder;
 }
 
 // A stay's general charge is stamped with the admission session open now, or none: it moves no
@@ -198,6 +219,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     const bool newOrder = d.order && d.order->isNew;
     if (!newOrder && !storedAsLoaded(d, c)) return changedElsewhere();
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
+    if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
     drawTokens(d, c);
 
     bool orderEmptied = false;

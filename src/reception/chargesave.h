@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
@@ -28,6 +29,8 @@ enum class ChargeKind { General, Laboratory, Diagnostics };
 int chargeLocation(ChargeDesk desk, ChargeKind kind);
 // The Desk column of the work tables both desks share (1 reception, 2 admission).
 int workDesk(ChargeDesk desk);
+// The columns that say whose rows of such a table they are: a workstation's at a desk.
+QVariantMap workOwner(const QString &computerName, ChargeDesk desk);
 // The cash desk whose session a desk's charges are stamped with.
 frame::CashDesk cashDesk(ChargeDesk desk);
 
@@ -72,6 +75,7 @@ struct ChargeDocument {
     int labNo = 0;            // the laboratory order the rows belong to (the expected number of a new one); 0: none
     QList<ChargeLine> lines;  // every line of the document at this desk
     QStringList removedTokens;  // stored lines removed at this desk since the load
+    QList<qint64> removedRows;  // the same for stored lines of older data without a token: their ledger rows (PAccount.SNO)
     std::optional<LabOrderHeader> order;  // the order's header, when the save writes the order too
 
     // A reception's other charge is a voucher of its own, under its line token.
@@ -98,11 +102,17 @@ struct SavedCharges {
 inline const QString ChargesChangedElsewhereText =
     QStringLiteral("These charges were changed at another desk since they were loaded. Load the visit again and repeat the changes.");
 
+// Refusal when a removed line without a token has a journal pair, which nothing can tell apart.
+inline const QString UntokenedRemovalText = QStringLiteral("This charge was saved without its line token and cannot be deleted here.");
+
 // Refusal when a removed line was charged in a session closed since.
 inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete record of previous session.");
 
 // One transaction. Lines removed at this desk lose their ledger row (and pair); every line of the
 // open session gets its row (and pair) written; a line of a closed session stays as charged.
+// A line of older data without a token is found by its ledger row where it has no pair (a stay's
+// rows): removed, that row alone goes; kept, that row takes the token drawn for it and is
+// rewritten. With a pair (at the reception) its removal is refused.
 // Refused, writing nothing, when no cash session is open, when a removed line is of a closed
 // session, or when the stored rows are not the
 // ones this desk loaded: a row nobody here loaded (added at another desk) or a loaded row that

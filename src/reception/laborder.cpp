@@ -1,6 +1,5 @@
 #include "reception/laborder.h"
 
-#include <QHash>
 #include <algorithm>
 
 #include "frame/data/renumbercolumn.h"
@@ -9,44 +8,25 @@
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
-#include "reception/visitsave.h"
-#include "reception/workaccount.h"
 
 namespace reception {
 
 namespace {
 
-const QString LineColumns = QStringLiteral("ACTNo, Code, AccTitle, Price, Disc, Net, TSNO, SnID, SNO, Prints, TmpRNDT, Btch");
 const QString DeskLines = QStringLiteral("PRNO = ? and CompN = ? and Desk = ?");
 
-LabLine lineOf(const db::Result &r) {
-    LabLine l;
-    l.account = r.value(0).toInt();
-    l.code = r.value(1).toString();
-    l.name = r.value(2).toString();
-    l.price = db::Money::fromVariant(r.value(3));
-    l.discount = db::Money::fromVariant(r.value(4));
-    l.tsno = r.value(6).toInt();
-    l.session = r.value(7).toInt();
-    l.serial = r.value(8).toInt();
-    l.prints = r.value(9).toInt();
-    l.token = r.value(10).toString();
-    l.saved = r.value(11).toInt() == 1;
-    return l;
-}
-
-QList<LabLine> deskLines(db::Connection &c, const QString &computer, const QString &prNo, int desk) {
-    QList<LabLine> lines;
-    db::Result r = c.query(QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines +
-                               QStringLiteral(" order by SNO"),
-                           {prNo, computer, desk});
-    while (r.next()) lines.append(lineOf(r));
-    return lines;
-}
-
-QString narrationOf(const LabLine &line, const QString &prNo) {
-    return QStringLiteral("Cash Debit to ") + line.name + QStringLiteral(" for (PRNo: ") + prNo + u')';
+// A test line as the charge save takes it: its serial as RefNO and RSNO, its name as Details.
+ChargeLine testLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial) {
+    ChargeLine c;
+    c.account = account;
+    c.code = test.code;
+    c.details = test.name;
+    c.narration = QStringLiteral("Cash Debit to ") + test.name + QStringLiteral(" for (PRNo: ") + prNo + u')';
+    c.price = price;
+    c.discount = discount;
+    c.serial = c.refNo = serial;
+    c.tsno = test.sno;
+    return c;
 }
 
 // The header: a new order is inserted and takes the number the database gives; a stored one is
@@ -162,84 +142,15 @@ std::optional<CatalogueTest> catalogueTest(const QString &code, db::Connection &
     return CatalogueTest{r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), db::Money::fromVariant(r.value(3))};
 }
 
-LabOrders::LabOrders(QString computerName, db::Connection &connection, int desk)
-    : m_computer(std::move(computerName)), m_connection(connection), m_desk(desk) {}
-
-db::Statement LabOrders::FillLabGrid(const QString &prNo) const {
-    return {QStringLiteral("select ") + LineColumns + QStringLiteral(" from TempLabAcc where ") + DeskLines + QStringLiteral(" order by SNO"),
-            {prNo, m_computer, m_desk}};
-}
-
-QList<LabLine> LabOrders::lines(const QString &prNo) { return deskLines(m_connection, m_computer, prNo, m_desk); }
-
-bool LabOrders::hasTest(const QString &prNo, const QString &code) {
-    return m_connection.scalar(QStringLiteral("select count(*) from TempLabAcc where ") + DeskLines + QStringLiteral(" and Code = ?"),
-                               {prNo, m_computer, m_desk, code.trimmed()})
-               .toInt() > 0;
-}
-
-LabLine LabOrders::AddLabLine(const NewLabLine &n, int session, const QDate &today) {
-    db::Connection &c = m_connection;
-    db::Transaction tx(c);
-    LabLine line;
-    line.serial = int(db::nextNumber(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {n.prNo, m_computer, m_desk}));
-    line.account = n.account;
-    line.code = n.code.trimmed();
-    line.name = n.name.trimmed();
-    line.price = n.price;
-    line.discount = n.discount;
-    line.tsno = n.tsno;
-    line.session = session;
-    line.token = frame::MakeTmpRndt(c, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempLabAcc"));
-    c.execute(QStringLiteral("insert into TempLabAcc (SNO, PRNO, ActNO, Code, AccTitle, SecID, Price, Disc, Net, TSNO, SnID, Prints, TmpRNDT, "
-                             "Btch, CompN, Desk) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 2, ?, ?)"),
-              {line.serial, n.prNo, line.account, line.code, line.name, line.price.toVariant(), line.discount.toVariant(),
-               line.net().toVariant(), line.tsno, session, line.token, m_computer, m_desk});
-    NewLabLine announced = n;
-    announced.code = line.code;
-    announced.name = line.name;
-    announceTest(announced, line.serial, today, c);
-    tx.commit();
-    return line;
-}
-
-void LabOrders::deleteLine(const QString &prNo, const QString &token) {
-    m_connection.execute(QStringLiteral("delete from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                         {prNo, m_computer, m_desk, token});
-}
-
-bool LabOrders::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
-    const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempLabAcc where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                                               {prNo, m_computer, m_desk, token});
-    if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
-    m_connection.execute(QStringLiteral("update TempLabAcc set Disc = ?, Net = Price - ? where ") + DeskLines + QStringLiteral(" and TmpRNDT = ?"),
-                         {discount.toVariant(), discount.toVariant(), prNo, m_computer, m_desk, token});
-    return true;
-}
-
-std::optional<QPair<int, QString>> LabOrders::laboratoryAccount() {
-    db::Result r = m_connection.query(QStringLiteral("select t.AccTID, t.account_title from Account_Sections s inner join AccTitles t "
-                                                     "on t.AccTID = s.ActNo where s.SecID = ? order by s.ActNo"),
-                                      {frame::ChargeTitlesSection});
+std::optional<QPair<int, QString>> laboratoryAccount(db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select t.AccTID, t.account_title from Account_Sections s inner join AccTitles t "
+                                          "on t.AccTID = s.ActNo where s.SecID = ? order by s.ActNo"),
+                           {frame::ChargeTitlesSection});
     if (!r.next()) return std::nullopt;
     return QPair<int, QString>(r.value(0).toInt(), r.value(1).toString());
 }
 
-void LabOrders::clear() {
-    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, m_desk});
-}
-
-int LabOrders::expectedNumber() { return expectedOrderNumber(m_connection); }
-
 int expectedOrderNumber(db::Connection &c) { return int(db::nextNumber(c, QStringLiteral("Lab"), QStringLiteral("InvNo"))); }
-
-bool LabOrders::orderExists(int order) {
-    return m_connection.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {order}).toInt() > 0;
-}
-
-int LabOrders::resultsEntered(const QString &prNo, int order, const QString &token, int serial) {
-    return reception::resultsEntered(prNo, order, token, serial, m_connection);
-}
 
 int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &c) {
     return c
@@ -248,16 +159,15 @@ int resultsEntered(const QString &prNo, int order, const QString &token, int ser
         .toInt();
 }
 
-QList<int> LabOrders::orders(const QString &prNo) {
+QList<int> visitOrders(const QString &prNo, db::Connection &c) {
     QList<int> out;
-    db::Result r = m_connection.query(QStringLiteral("select InvNo from Lab where PRNO = ? order by InvNo"), {prNo});
+    db::Result r = c.query(QStringLiteral("select InvNo from Lab where PRNO = ? order by InvNo"), {prNo});
     while (r.next()) out.append(r.value(0).toInt());
     return out;
 }
 
-void LabOrders::dropAlert(const QString &prNo, int order, const LabLine &line) {
-    m_connection.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
-                         {order, prNo, line.serial, line.code});
+void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &c) {
+    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"), {order, prNo, serial, code});
 }
 
 db::Statement oldAlertsPurge(const QDate &today) {
@@ -273,7 +183,7 @@ void purgeOldAlerts(const QDate &today, db::Connection &c) {
     c.execute(purge.sql, purge.params);
 }
 
-void announceTest(const NewLabLine &n, int serial, const QDate &today, db::Connection &c) {
+void announceTest(const AddedTest &n, int serial, const QDate &today, db::Connection &c) {
     const bool stored = n.orderStored && c.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {n.order}).toInt() > 0;
     if (n.announceNow || stored)
         c.execute(QStringLiteral("insert into TestAlert (InvNo, PRNO, Code, SNO, TestName, Sav) values (?, ?, ?, ?, ?, 0)"),
@@ -282,10 +192,6 @@ void announceTest(const NewLabLine &n, int serial, const QDate &today, db::Conne
 }
 
 QString labWorkTable() { return QStringLiteral("TempLabAcc"); }
-
-QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk) {
-    return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
-}
 
 QVariantMap labWorkRow(const ChargeLine &l, const QString &prNo) {
     return {{QStringLiteral("PRNO"), prNo},          {QStringLiteral("ActNO"), l.account},
@@ -304,19 +210,13 @@ std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int ord
                                           "where a.PRNO = ? and a.LOC = ? and a.LabNO = ? order by a.RefNO, a.SNO"),
                            {prNo, chargeLocation(desk, ChargeKind::Laboratory), order});
     while (r.next()) {
-        LabLine l;
-        l.token = r.value(0).toString();
-        l.account = r.value(1).toInt();
-        l.name = r.value(2).toString();
-        l.code = r.value(3).toString();
-        l.price = db::Money::fromVariant(r.value(4));
-        l.discount = db::Money::fromVariant(r.value(5));
-        l.serial = r.value(6).toInt();
-        l.session = r.value(7).toInt();
-        l.prints = r.value(8).toInt();
-        l.tsno = r.value(9).toInt();
-        l.saved = true;
-        ChargeLine line = labChargeLine(l, prNo);
+        const CatalogueTest test{r.value(9).toInt(), r.value(3).toString(), r.value(2).toString(), {}};
+        ChargeLine line = testLine(prNo, test, r.value(1).toInt(), db::Money::fromVariant(r.value(4)), db::Money::fromVariant(r.value(5)),
+                                      r.value(6).toInt());
+        line.token = r.value(0).toString();
+        line.session = r.value(7).toInt();
+        line.prints = r.value(8).toInt();
+        line.stored = true;
         line.ledgerRow = r.value(10).toLongLong();
         lines.push_back(line);
     }
@@ -324,41 +224,7 @@ std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int ord
 }
 
 ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial) {
-    LabLine l;
-    l.serial = serial;
-    l.account = account;
-    l.code = test.code.trimmed();
-    l.name = test.name.trimmed();
-    l.price = price;
-    l.discount = discount;
-    l.tsno = test.sno;
-    return labChargeLine(l, prNo);
-}
-
-ChargeLine labChargeLine(const LabLine &l, const QString &prNo) {
-    ChargeLine c;
-    c.token = l.token;
-    c.account = l.account;
-    c.details = l.name;
-    c.code = l.code;
-    c.narration = narrationOf(l, prNo);
-    c.price = l.price;
-    c.discount = l.discount;
-    c.serial = l.serial;
-    c.refNo = l.serial;
-    c.session = l.session;
-    c.prints = l.prints;
-    c.tsno = l.tsno;
-    c.stored = l.saved;
-    return c;
-}
-
-ChargeDocument LabOrders::document(const LabTabSave &tab) {
-    ChargeDocument d = chargeDocument(deskOfWork(m_desk), ChargeKind::Laboratory, tab.prNo, tab.voucherToken, tab.consultant, tab.removedTokens);
-    for (const LabLine &line : lines(tab.prNo)) d.lines << labChargeLine(line, tab.prNo);
-    d.labNo = tab.order;
-    d.order = LabOrderHeader{tab.orderIsNew, tab.price, tab.discount, tab.patientName, tab.donor, tab.alertOrder, tab.shortResultKeys};
-    return d;
+    return testLine(prNo, {test.sno, test.code.trimmed(), test.name.trimmed(), test.price}, account, price, discount, serial);
 }
 
 int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {

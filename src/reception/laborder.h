@@ -1,12 +1,15 @@
 #pragma once
-// The laboratory order of a visit as the reception builds it: the desk's laboratory work lines
-// (TempLabAcc), the catalogue search, the alerts announcing tests added to a stored order, and
-// the save that turns the lines into the order (Lab, LabTest), ledger rows and journal pairs in
-// one transaction. The admission desk builds its orders with the same save.
+// The laboratory order of a visit as both desks build it: the catalogue search, the test lines,
+// the alerts announcing tests added to a stored order, and the order's own writes, a named step
+// of the charge save that turns the lines into the order (Lab, LabTest) beside their ledger rows
+// (and, at the reception, journal pairs) in one transaction.
 //
-//   reception::LabOrders orders(session().computerName);
-//   orders.AddLabLine({prNo, order, orderStored, account, code, name, price, discount, tsno}, session, today);
-//   const auto saved = reception::saveCharges(orders.document(tab), ctx, db::mainConnection());
+//   reception::ChargeDocument d = reception::chargeDocument(ChargeDesk::Reception, ChargeKind::Laboratory, prNo, voucher, consultant);
+//   d.labNo = reception::expectedOrderNumber();
+//   d.order = reception::LabOrderHeader{.patientName = name};
+//   d.lines << reception::newTestLine(prNo, *reception::catalogueTest(code), account, price, discount, 1);
+//   reception::announceTest({prNo, d.labNo, false, code, name}, 1, today);
+//   const auto saved = reception::saveCharges(d, ctx, db::mainConnection());
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -36,89 +39,22 @@ struct CatalogueTest {
 db::Statement testSearch(const QString &typed, db::Connection &connection = db::mainConnection());
 std::optional<CatalogueTest> catalogueTest(const QString &code, db::Connection &connection = db::mainConnection());
 
-// One laboratory work line of this desk.
-struct LabLine {
-    int serial = 0;
-    int account = 0;
-    QString code, name;
-    db::Money price, discount;
-    int tsno = 0;
-    int session = 0;
-    int prints = 0;
-    QString token;
-    bool saved = false;  // Btch 1: its result lines are in the order
-    db::Money net() const { return price - discount; }
-};
-
-struct NewLabLine {
+// A test added to an order at a desk, as its announcement to the laboratory needs it.
+struct AddedTest {
     QString prNo;
-    int order = 0;           // the order number in hand
+    int order = 0;             // the order number in hand
     bool orderStored = false;  // the order is one the database holds (loaded, chosen or saved)
-    int account = 0;
     QString code, name;
-    db::Money price, discount;
-    int tsno = 0;
     bool announceNow = false;  // the alert is written at once, under the number in hand
-};
-
-// What the laboratory tab knows of its order besides its lines: the visit, the order in hand,
-// the header values, the lines removed at this desk since the load.
-struct LabTabSave {
-    QString prNo;
-    int order = 0;
-    bool orderIsNew = true;
-    int consultant = 0;
-    QString voucherToken;    // LbRNDT2
-    db::Money price, discount;  // the entry boxes' values (BillT, Disc)
-    QString patientName;     // DispName
-    QStringList removedTokens;
-    bool donor = false;      // isDnr: the order is for a blood donor
-    int alertOrder = 0;      // the number the lines' alerts were written under, when not the order's
-    bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
 };
 
 // Alerts of orders dated before the day 30 days before today go when a test is added.
 inline constexpr int AlertDays = 30;
 
-class LabOrders {
-public:
-    // desk: whose work lines (1 reception, 2 admission): one workstation may run both.
-    explicit LabOrders(QString computerName, db::Connection &connection = db::mainConnection(), int desk = 1);
-
-    // ACTNo, Code, AccTitle, Price, Disc, Net, TSNO, SnID, SNO, Prints, TmpRNDT, Btch of the lines.
-    db::Statement FillLabGrid(const QString &prNo) const;
-    QList<LabLine> lines(const QString &prNo);
-    bool hasTest(const QString &prNo, const QString &code);
-    // Inserts the line (next serial, a new 15-character token, stamped with the session), writes
-    // its alert when the order is stored, and purges the old alerts. Gives the line.
-    LabLine AddLabLine(const NewLabLine &line, int session, const QDate &today);
-    void deleteLine(const QString &prNo, const QString &token);
-    // A discount typed on a line: refused (false) above the price; writes the net otherwise.
-    bool setDiscount(const QString &prNo, const QString &token, db::Money discount);
-    // The first title attached to the charge titles' section: its number and name.
-    std::optional<QPair<int, QString>> laboratoryAccount();
-    // Empties this desk's laboratory lines (a new order).
-    void clear();
-
-    // The number a new order is expected to take.
-    int expectedNumber();
-    bool orderExists(int order);
-    // Results the laboratory entered for the line (TrackR summed over its result lines).
-    int resultsEntered(const QString &prNo, int order, const QString &token, int serial);
-    // The visit's orders, ascending (FillLabOrderList).
-    QList<int> orders(const QString &prNo);
-
-    // The order's charge document: this desk's lines of the visit and what the tab knows.
-    ChargeDocument document(const LabTabSave &tab);
-
-    // The unsaved alert of a line dropped before its order took it.
-    void dropAlert(const QString &prNo, int order, const LabLine &line);
-
-private:
-    QString m_computer;
-    db::Connection &m_connection;
-    int m_desk;
-};
+// The first title attached to the charge titles' section: its number and name.
+std::optional<QPair<int, QString>> laboratoryAccount(db::Connection &connection = db::mainConnection());
+// The visit's orders, ascending (FillLabOrderList).
+QList<int> visitOrders(const QString &prNo, db::Connection &connection = db::mainConnection());
 
 // The alerts of orders dated before the day AlertDays before today: the statement, and its run.
 db::Statement oldAlertsPurge(const QDate &today);
@@ -129,25 +65,25 @@ int expectedOrderNumber(db::Connection &connection = db::mainConnection());
 int resultsEntered(const QString &prNo, int order, const QString &token, int serial, db::Connection &connection = db::mainConnection());
 // A test added as line `serial`: announced to the laboratory when its order is one the database
 // holds (or at once, where the desk says so), and the old alerts purged.
-void announceTest(const NewLabLine &line, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
+void announceTest(const AddedTest &test, int serial, const QDate &today, db::Connection &connection = db::mainConnection());
 
-// The work rows of a desk's laboratory lines, which its receipt reads: their table, the columns
-// that say whose rows they are, and a line's row.
+// The pending (unsaved) alert of test line `serial` of an order, dropped with its line.
+void dropPendingAlert(const QString &prNo, int order, int serial, const QString &code, db::Connection &connection = db::mainConnection());
+
+// The work rows of a desk's laboratory lines, which its receipt reads (owned by workOwner): their
+// table and a line's row.
 QString labWorkTable();
-QVariantMap labWorkOwner(const QString &computerName, ChargeDesk desk);
 QVariantMap labWorkRow(const ChargeLine &line, const QString &prNo);
 
 // The stored tests of an order at a desk, from their ledger rows, in serial order: each with its
 // catalogue number, the serial its result lines carry, the narration of its pair.
 std::vector<ChargeLine> orderLines(ChargeDesk desk, const QString &prNo, int order, db::Connection &connection = db::mainConnection());
-// A test added at a desk as line `serial`, charged to the account.
+// A test added at a desk as line `serial`, charged to the account: its serial as RefNO and RSNO,
+// its name as Details.
 ChargeLine newTestLine(const QString &prNo, const CatalogueTest &test, int account, db::Money price, db::Money discount, int serial);
 
 // Refusal text of an order that lost every line while a result is entered.
 inline const QString ResultEnteredText = QStringLiteral("The test result is already entered. Cannot be deleted.");
-
-// A test line as the charge save takes it: its serial as RefNO and RSNO, its name as Details.
-ChargeLine labChargeLine(const LabLine &line, const QString &prNo);
 
 // The laboratory order's writes, a named step of saveCharges on its transaction: the header,
 // result lines of removed tests, the work lines and the order's result lines and alerts

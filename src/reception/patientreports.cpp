@@ -277,26 +277,39 @@ report::Layout PatientReports::consultantSummaryLayout(const SummaryRequest &req
 
 // --- Admitted-patient summary ---------------------------------------------------------------
 
-report::Data PatientReports::admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &read) const {
+db::Statement PatientReports::admittedSummaryLines(const AdmittedFilter &filter) const {
     const db::Backend b = m_connection.backend();
     const QString group = QStringLiteral("case when PAccount.LOC in (3, 18) then 'LABORATORY' when PAccount.LOC = 4 then 'OPD' "
                                          "when PAccount.LOC = 5 then 'Bed Charges' when PAccount.LOC = 7 then 'Special Diagnostics' "
                                          "else 'Other Charges' end");
-    QString from = QStringLiteral(" from PAccount inner join PHistory on PAccount.PRNO = PHistory.PRNo where PHistory.Admitted <> 0");
+    // "Admitted <> 0" as the visits' partial index states it, so the join reads the few admitted
+    // visits from that index and not every visit of ten years.
+    QString sql = QStringLiteral("select PAccount.Details, PHistory.Admitted, PAccount.LOC as Loc, %1 as Amt, %2 as DSC, %3 as TAmount, %4 as Grp "
+                                 "from PAccount inner join PHistory on PAccount.PRNO = PHistory.PRNo where PHistory.Admitted <> 0")
+                      .arg(db::dialect::moneySum(b, QStringLiteral("PAccount.Amount")), db::dialect::moneySum(b, QStringLiteral("PAccount.Disc")),
+                           db::dialect::moneySum(b, QStringLiteral("PAccount.AmountIn")), group);
     QVariantList params;
-    addConsultantAndPeriod(filter.consultant, filter.period, QStringLiteral("PAccount.EID"), QStringLiteral("PAccount.dat"), from, params);
-    const QString amount = db::dialect::moneySum(b, QStringLiteral("PAccount.Amount"));
-    from += QStringLiteral(" group by PAccount.Details, PHistory.Admitted, PAccount.LOC having ") + amount + QStringLiteral(" > 0");
+    addConsultantAndPeriod(filter.consultant, filter.period, QStringLiteral("PAccount.EID"), QStringLiteral("PAccount.dat"), sql, params);
+    sql += QStringLiteral(" group by PAccount.Details, PHistory.Admitted, PAccount.LOC having ") +
+           db::dialect::moneySum(b, QStringLiteral("PAccount.Amount")) + QStringLiteral(" > 0 order by Loc, PAccount.Details, PHistory.Admitted");
+    return {sql, params};
+}
 
-    const db::Statement groups{QStringLiteral("select distinct PAccount.LOC as Loc, ") + group + QStringLiteral(" as Grp") + from +
-                                   QStringLiteral(" order by Loc"),
-                               params};
-    const db::Statement lines{QStringLiteral("select PAccount.Details, PHistory.Admitted, PAccount.LOC as Loc, ") + amount +
-                                  QStringLiteral(" as Amt, ") + db::dialect::moneySum(b, QStringLiteral("PAccount.Disc")) + QStringLiteral(" as DSC, ") +
-                                  db::dialect::moneySum(b, QStringLiteral("PAccount.AmountIn")) + QStringLiteral(" as TAmount, ") + group +
-                                  QStringLiteral(" as Grp") + from + QStringLiteral(" order by Loc, PAccount.Details, PHistory.Admitted"),
-                              params};
-    return read(groups, lines, {{QStringLiteral("Loc"), QStringLiteral("Loc")}, {QStringLiteral("Grp"), QStringLiteral("Grp")}});
+report::Data PatientReports::admittedSummary(const AdmittedFilter &filter) const {
+    db::Result r = m_connection.query(admittedSummaryLines(filter));
+    report::Table lines;
+    for (int i = 0; i < r.columnCount(); ++i) lines.columns << r.columnName(i);
+    lines.rows = r.rows();
+    // The groups are the charge groups the lines hold, each once in the lines' order of code:
+    // taken from the lines, so that the period's ledger is joined and summed once, not again
+    // for a statement of groups.
+    const int loc = lines.indexOf(QStringLiteral("Loc")), grp = lines.indexOf(QStringLiteral("Grp"));
+    report::Table groups({lines.columns.at(loc), lines.columns.at(grp)});
+    for (const QVariantList &line : std::as_const(lines.rows))
+        if (groups.rows.isEmpty() || groups.rows.last().at(0) != line.at(loc)) groups.append({line.at(loc), line.at(grp)});
+    report::Data data(std::move(groups));
+    data.nest(std::move(lines), {{QStringLiteral("Loc"), QStringLiteral("Loc")}, {QStringLiteral("Grp"), QStringLiteral("Grp")}});
+    return data;
 }
 
 QString PatientReports::admittedPeriodHeading(const AdmittedFilter &filter) {

@@ -120,7 +120,10 @@ public:
 
     // The ledger of admitted or discharged visits by location code and charge group (Loc, Grp),
     // each description once per code and visit state with Amt, DSC, TAmount; zero sums left out.
-    report::Data admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &read) const;
+    report::Data admittedSummary(const AdmittedFilter &filter) const;
+    // The summary's lines: Details, Admitted, Loc, Amt, DSC, TAmount, Grp, ordered by Loc,
+    // Details and Admitted.
+    db::Statement admittedSummaryLines(const AdmittedFilter &filter) const;
     static QString admittedPeriodHeading(const AdmittedFilter &filter);
     // rptAdmPatAcc1 headed by the period and "Consultant : " and the chosen entry's text.
     static report::Layout admittedSummaryLayout(const AdmittedFilter &filter, const QString &consultantText);

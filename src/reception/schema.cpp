@@ -96,9 +96,14 @@ void declarePatients(db::Schema &s) {
         // The admission desk's counts and lists of who lies in a bed or left today, and the
         // search by the external visit number.
         .index({"admitted", "admType"})
+        // The admitted-patient summary joins a period's ledger to the admitted and discharged
+        // visits only: one visit in thirty, read from this index and not from the table.
+        .partialIndex({"PRNO", "admitted"}, QStringLiteral("admitted <> 0"))
         .index({"admType", "DischargeDate"})
-        // The Sehat Card lists walk the cases of their kind newest first.
-        .index({"admType", "SNO"})
+        // The Sehat Card lists walk the cases of their kind newest first; a typed search asks
+        // each case's PR number and patient number, carried here so the walk reads no visit row.
+        .coveringIndex({"admType", "SNO"}, {"PRNO", "PID"})
+        .retiredIndex({"admType", "SNO"})
         .index({"VisitID"});
     declareVisitPatientText(s);
 }

@@ -166,6 +166,23 @@ std::vector<ChargeLine> diagnosticLines(ChargeDesk desk, const QString &prNo, db
     return lines;
 }
 
+QString diagnosticWorkTable() { return QStringLiteral("TempExtraLabAcc"); }
+
+QVariantMap diagnosticWorkRow(const ChargeLine &l, const QString &prNo) {
+    return {{QStringLiteral("PRNO"), prNo},
+            {QStringLiteral("SvSNO"), l.stored ? l.ledgerRow : qint64(-1)},
+            {QStringLiteral("ID"), l.refNo},
+            {QStringLiteral("TmpRNDT"), l.token},
+            {QStringLiteral("ACTNo"), l.account},
+            {QStringLiteral("AccTitle"), l.code},
+            {QStringLiteral("Details"), l.details},
+            {QStringLiteral("Price"), l.price.toVariant()},
+            {QStringLiteral("Disc"), l.discount.toVariant()},
+            {QStringLiteral("Net"), l.net().toVariant()},
+            {QStringLiteral("SnID"), l.session},
+            {QStringLiteral("Prints"), l.prints}};
+}
+
 void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {
     c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {computer, workDesk(desk)});
     copyDiagnosticLines(computer, desk, prNo, c);

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <vector>
 
 #include "frame/ledger/savecontext.h"
@@ -83,6 +84,11 @@ ChargeLine diagnosticLine(const QString &prNo, const DiagnosticItem &item, int s
 // The visit's stored special-diagnostic lines at a desk, from their ledger rows in ledger order,
 // numbered 1, 2, 3 ...: each with its item's present name and its title's name.
 std::vector<ChargeLine> diagnosticLines(ChargeDesk desk, const QString &prNo, db::Connection &connection = db::mainConnection());
+
+// The work rows of a desk's special-diagnostic lines (owned by workOwner): their table and a
+// line's row, a stored line under its ledger row's number (-1 for a line not saved yet).
+QString diagnosticWorkTable();
+QVariantMap diagnosticWorkRow(const ChargeLine &line, const QString &prNo);
 
 // The desk's special-diagnostic work lines again from the visit's ledger rows, on the caller's
 // transaction: what the load and every save of them leave.

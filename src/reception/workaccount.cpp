@@ -108,18 +108,14 @@ bool WorkAccount::setDiscount(const QString &prNo, int head, db::Money discount)
     return true;
 }
 
-db::Statement WorkAccount::consultationGrid(const QString &prNo) const {
-    return {QStringLiteral("select ACTNo, AccTitle, Price, Disc, Net, SnID from TempAcc where PRNO = ? and SecID = 4 and CompN = ? "
-                           "order by SNO"),
-            {prNo, m_computer}};
-}
-
 QList<ConsultationLine> WorkAccount::consultationLines(const QString &prNo) {
     QList<ConsultationLine> lines;
-    db::Result r = m_connection.query(consultationGrid(prNo));
+    db::Result r = m_connection.query(QStringLiteral("select ACTNo, AccTitle, Price, Disc, SnID from TempAcc "
+                                                     "where PRNO = ? and SecID = 4 and CompN = ? order by SNO"),
+                                      {prNo, m_computer});
     while (r.next())
         lines.append({r.value(0).toInt(), r.value(1).toString(), db::Money::fromVariant(r.value(2)),
-                      db::Money::fromVariant(r.value(3)), r.value(5).toInt()});
+                      db::Money::fromVariant(r.value(3)), r.value(4).toInt()});
     return lines;
 }
 

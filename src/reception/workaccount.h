@@ -4,7 +4,7 @@
 //
 //   reception::WorkAccount work(session().computerName);
 //   const reception::VisitTokens tokens = work.LoadAccount(2, prNo, labNo, visitSno);
-//   frame::FillGrid(work.consultationGrid(prNo), DGAcc);
+//   consultation->load(work.consultationLines(prNo));
 #include <QList>
 #include <QString>
 
@@ -45,8 +45,6 @@ public:
 
     QList<ConsultationLine> consultationLines(const QString &prNo);
     db::Money consultationTotal(const QString &prNo);
-    // Columns ACTNo, AccTitle, Price, Disc, Net, SnID of the consultation lines.
-    db::Statement consultationGrid(const QString &prNo) const;
 
 private:
     QString m_computer;

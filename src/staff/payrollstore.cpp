@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "frame/ledger/accountids.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
@@ -46,31 +47,46 @@ QString openSalaryMonth(db::Connection &connection) {
     return month.isValid() ? month.toString() : QString();
 }
 
-db::Money RecalcAdvanceBalance(qint64 employee, db::Connection &connection) {
+QHash<qint64, db::Money> RecalcAdvanceBalances(const QList<qint64> &employees, db::Connection &connection) {
+    QHash<qint64, db::Money> balances;
+    if (employees.isEmpty()) return balances;
+    for (qint64 employee : employees) balances.insert(employee, {});
+    QList<QVariantList> chosen;
+    for (auto it = balances.cbegin(); it != balances.cend(); ++it) chosen << QVariantList{QVariant::fromValue<qlonglong>(it.key())};
+    using db::Type;
+    const db::Statement e = db::rowsTable(connection.backend(), QStringLiteral("e"), {{"EID", Type::Integer}}, chosen);
     db::Transaction tx(connection);
-    struct Line {
-        qint64 sno;
-        db::Money credit, debit, stored;
-        bool storedSet;
-    };
-    QList<Line> lines;
+    // Only the lines whose balance is off are written: long ledgers cost one read.
+    QList<QVariantList> moved;
     {
-        db::Result r = connection.query(QStringLiteral("select SNO, Credit, Debit, Bal from Advance where EID = ? order by SNO"),
-                                        {QVariant::fromValue<qlonglong>(employee)});
-        while (r.next())
-            lines.append({r.value(0).toLongLong(), db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2)),
-                          db::Money::fromVariant(r.value(3)), !r.value(3).isNull()});
+        db::Result r = connection.query(QStringLiteral("with %1 select a.EID, a.SNO, a.Credit, a.Debit, a.Bal from Advance a "
+                                                       "inner join e on a.EID = e.EID order by a.EID, a.SNO")
+                                            .arg(e.sql),
+                                        e.params);
+        qint64 eid = -1;
+        db::Money *running = nullptr;
+        while (r.next()) {
+            if (const qint64 lineEid = r.value(0).toLongLong(); lineEid != eid) {
+                eid = lineEid;
+                running = &balances[eid];
+            }
+            *running += db::Money::fromVariant(r.value(2)) - db::Money::fromVariant(r.value(3));
+            if (r.value(4).isNull() || db::Money::fromVariant(r.value(4)) != *running)
+                moved << QVariantList{r.value(0), r.value(1), running->toVariant()};
+        }
     }
-    db::Money running;
-    for (const Line &line : lines) {
-        running += line.credit - line.debit;
-        // Only the lines whose balance is off are written: a long ledger costs one read.
-        if (!line.storedSet || line.stored != running)
-            connection.execute(QStringLiteral("update Advance set Bal = ? where EID = ? and SNO = ?"),
-                               {running.toVariant(), QVariant::fromValue<qlonglong>(employee), line.sno});
-    }
+    db::forEachRowsTable(connection, QStringLiteral("v"), {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"Bal", Type::Money}}, moved,
+                         [&](const db::Statement &v) {
+                             connection.execute(QStringLiteral("with %1 update Advance set Bal = v.Bal from v "
+                                                               "where Advance.EID = v.EID and Advance.SNO = v.SNO").arg(v.sql),
+                                                v.params);
+                         });
     tx.commit();
-    return running;
+    return balances;
+}
+
+db::Money RecalcAdvanceBalance(qint64 employee, db::Connection &connection) {
+    return RecalcAdvanceBalances({employee}, connection).value(employee);
 }
 
 db::Money lastAdvanceBalance(qint64 employee, db::Connection &connection) {

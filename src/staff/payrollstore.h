@@ -4,6 +4,8 @@
 //
 // A salary month is named "Mmm-yyyy" with the month's English short name ("Oct-2025"), whatever
 // the workstation's language, since every stored month and every journal line's PRNo carry it.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -35,6 +37,8 @@ QString openSalaryMonth(db::Connection &connection = db::mainConnection());
 // Rewrites every line's Bal of the employee's advance ledger as the running sum of Credit less
 // Debit in SNO order; gives the last balance (0 without lines).
 db::Money RecalcAdvanceBalance(qint64 employee, db::Connection &connection = db::mainConnection());
+// The same for several employees in one read and at most one write: each one's last balance.
+QHash<qint64, db::Money> RecalcAdvanceBalances(const QList<qint64> &employees, db::Connection &connection);
 // The Bal of the employee's last advance line by SNO, 0 when he has none.
 db::Money lastAdvanceBalance(qint64 employee, db::Connection &connection = db::mainConnection());
 

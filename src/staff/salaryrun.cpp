@@ -24,6 +24,7 @@ struct RunEmployee {
     qint64 eid = 0;
     QString name;
     std::optional<RunStructure> structure;
+    qint64 lastSerial = 0;  // of his salary months, 0 before the first
 };
 
 struct RunMonthRow {
@@ -75,10 +76,11 @@ void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const
         QStringList set;
         for (const db::BulkColumn &col : monthRowColumns())
             if (col.name != QLatin1String("EID") && col.name != QLatin1String("Mont")) set << col.name + QStringLiteral(" = v.") + col.name;
-        const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"), monthRowColumns(), refilled);
-        c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
-                      .arg(v.sql, set.join(QStringLiteral(", "))),
-                  v.params);
+        db::forEachRowsTable(c, QStringLiteral("v"), monthRowColumns(), refilled, [&](const db::Statement &v) {
+            c.execute(QStringLiteral("with %1 update MonthSalary set %2 from v where MonthSalary.EID = v.EID and MonthSalary.Mont = v.Mont")
+                          .arg(v.sql, set.join(QStringLiteral(", "))),
+                      v.params);
+        });
     }
     if (!created.isEmpty()) {
         QList<db::BulkColumn> columns = monthRowColumns();
@@ -116,15 +118,51 @@ void chainSalaryBalances(db::Connection &c) {
             if (!right) moved << QVariantList{r.value(0), r.value(1), previous.toVariant(), paid.toVariant(), running.toVariant()};
         }
     }
-    if (moved.isEmpty()) return;
     using db::Type;
-    const db::Statement v = db::rowsTable(c.backend(), QStringLiteral("v"),
-                                          {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money},
-                                           {"Bal", Type::Money}},
-                                          moved);
-    c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
-                             "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
-              v.params);
+    db::forEachRowsTable(c, QStringLiteral("v"),
+                         {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money}, {"Bal", Type::Money}},
+                         moved, [&](const db::Statement &v) {
+                             c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
+                                                      "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
+                                       v.params);
+                         });
+}
+
+// An employee's standing advance deduction, and what he owes after the run when his ledger
+// was not touched.
+struct StandingDeduction {
+    qint64 eid = 0;
+    db::Money standing;
+    bool ledgerChanged = false;
+    db::Money leftUntouched;
+};
+
+void writeRecoveryLines(db::Connection &c, const QList<QVariantList> &lines) {
+    if (lines.isEmpty()) return;
+    using db::Type;
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const QVariantList &line : lines) rows << line + QVariantList{0, 0};
+    db::insertRows(c, QStringLiteral("Advance"),
+                   {{"SNO", Type::Integer}, {"EID", Type::Integer}, {"Mont", Type::Text}, {"Dat", Type::Date}, {"Debit", Type::Money},
+                    {"UID", Type::Integer}, {"Credit", Type::Money}, {"Bal", Type::Money}},
+                   rows);
+}
+
+// The standing deduction never asks for more than is still owed: cut down where it would, in
+// one statement for every employee.
+void cutStandingDeductions(db::Connection &c, const QList<StandingDeduction> &deductions, const QHash<qint64, db::Money> &balances) {
+    QList<QVariantList> cuts;
+    for (const StandingDeduction &d : deductions) {
+        const db::Money left = d.ledgerChanged ? balances.value(d.eid) : d.leftUntouched;
+        if (d.standing < left) continue;
+        const db::Money cut = left.cents() > 0 ? left : db::Money();
+        if (cut != d.standing) cuts << QVariantList{eidValue(d.eid), cut.toVariant()};
+    }
+    using db::Type;
+    db::forEachRowsTable(c, QStringLiteral("v"), {{"EID", Type::Integer}, {"Dadv", Type::Money}}, cuts, [&](const db::Statement &v) {
+        c.execute(QStringLiteral("with %1 update PayRoll set Dadv = v.Dadv from v where PayRoll.EID = v.EID").arg(v.sql), v.params);
+    });
 }
 
 }  // namespace
@@ -179,10 +217,12 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     // Everything the run reads, in a few statements whatever the number of employees.
     QList<RunEmployee> employees;
     {
-        db::Result r = c.query(QStringLiteral("select s.EID, s.EmpName, p.EID, p.Pay, p.PrevC, p.Pother, p.Dadv, p.DOP, p.Dother "
+        // Each one's last salary serial through the months' index, not by grouping every month's row.
+        db::Result r = c.query(QStringLiteral("select s.EID, s.EmpName, p.EID, p.Pay, p.PrevC, p.Pother, p.Dadv, p.DOP, p.Dother, "
+                                              "(select max(m.SNO) from MonthSalary m where m.EID = s.EID) "
                                               "from Staff s left join PayRoll p on p.EID = s.EID where s.Act = 1 order by s.EID"));
         while (r.next()) {
-            RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt};
+            RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt, r.value(9).toLongLong()};
             if (!r.value(2).isNull())
                 e.structure = RunStructure{db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)),
                                         db::Money::fromVariant(r.value(5)), db::Money::fromVariant(r.value(6)),
@@ -191,17 +231,12 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         }
     }
     QHash<qint64, RunMonthRow> existing;
-    QHash<qint64, qint64> lastSalarySerial;
     QHash<qint64, RunAdvanceState> advances;
     if (!freshMonth) {
         db::Result r = c.query(QStringLiteral("select EID, SNO, Dys, Paid, Dadv from MonthSalary where Mont = ?"), {month});
         while (r.next())
             existing.insert(r.value(0).toLongLong(), {r.value(1).toLongLong(), r.value(2).isNull() ? 30 : r.value(2).toInt(),
                                                       db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))});
-    }
-    {
-        db::Result r = c.query(QStringLiteral("select EID, max(SNO) from MonthSalary group by EID"));
-        while (r.next()) lastSalarySerial.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
     }
     {
         const QString recovery = QStringLiteral("(Mont = ? and %1 <> 0)").arg(db::dialect::moneyRounded(c.backend(), QStringLiteral("Debit")));
@@ -229,12 +264,15 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     // pairs of the rows new to the month, in employee order.
     QList<QVariantList> created, refilled;
     QList<PayrollPosting> newPairs;
+    QList<QVariantList> newRecoveryLines;
+    QList<qint64> changedLedgers;
+    QList<StandingDeduction> deductions;
     for (const RunEmployee &e : employees) {
         if (!e.structure) continue;
         const RunStructure &s = *e.structure;
         const auto found = existing.constFind(e.eid);
         const bool rowExists = found != existing.constEnd();
-        const RunMonthRow row = rowExists ? *found : RunMonthRow{lastSalarySerial.value(e.eid) + 1, 30, {}, {}};
+        const RunMonthRow row = rowExists ? *found : RunMonthRow{e.lastSerial + 1, 30, {}, {}};
         RunAdvanceState advance = advances.value(e.eid);
 
         // The month's deduction: the standing one, or on a re-run the one this month took before
@@ -262,10 +300,11 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         }
 
         // The ledger's recovery line of the month: one line, or none when nothing is recovered.
+        // New lines are written together after the walk, the changed ledgers' balances then
+        // recalculated together.
         bool ledgerChanged = false;
         if (recovered.cents() > 0 && advance.recoveryLines.isEmpty()) {
-            c.execute(QStringLiteral("insert into Advance (SNO, EID, Mont, Dat, Credit, Debit, Bal, UID) values (?, ?, ?, ?, 0, ?, 0, ?)"),
-                      {advance.lastSno + 1, eidValue(e.eid), month, today, recovered.toVariant(), user});
+            newRecoveryLines << QVariantList{advance.lastSno + 1, eidValue(e.eid), month, today, recovered.toVariant(), user};
             ledgerChanged = true;
         } else if (!advance.recoveryLines.isEmpty()) {
             for (qsizetype k = 0; k < advance.recoveryLines.size(); ++k) {
@@ -278,13 +317,12 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
             }
             ledgerChanged = true;
         }
-        const db::Money left = ledgerChanged ? RecalcAdvanceBalance(e.eid, c) : advance.owedBefore - advance.recoveredBefore;
-        // The standing deduction never asks for more than is still owed.
-        if (s.dadv.cents() > 0 && s.dadv >= left) {
-            const db::Money cut = left.cents() > 0 ? left : db::Money();
-            if (cut != s.dadv) c.execute(QStringLiteral("update PayRoll set Dadv = ? where EID = ?"), {cut.toVariant(), eidValue(e.eid)});
-        }
+        if (ledgerChanged) changedLedgers << e.eid;
+        if (s.dadv.cents() > 0) deductions << StandingDeduction{e.eid, s.dadv, ledgerChanged, advance.owedBefore - advance.recoveredBefore};
     }
+    writeRecoveryLines(c, newRecoveryLines);
+    const QHash<qint64, db::Money> balances = RecalcAdvanceBalances(changedLedgers, c);
+    cutStandingDeductions(c, deductions, balances);
     postPayroll(newPairs, ctx, c);
     writeMonthRows(c, created, refilled);
     chainSalaryBalances(c);

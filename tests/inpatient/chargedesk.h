@@ -4,7 +4,6 @@
 // another desk and loaded on the screen as the patient search loads them. The admission desk's
 // cash session 1 is open (the schema seeds it).
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/db/money.h"
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
+#include "support/gridtyping.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -98,22 +98,8 @@ protected:
     }
 };
 
-// Types into a cell of a lines grid as a clerk does: the cell chosen, the first key opens its
-// editor (none on a locked line: the keys go nowhere), Enter writes it.
-inline void typeIntoCell(frame::GridView *grid, int row, int column, const QString &typed) {
-    for (QWidget *page = grid; page->parentWidget(); page = page->parentWidget())  // its tab in front
-        if (auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget())) pages->setCurrentWidget(page);
-    const QModelIndex cell = grid->model()->index(row - 1, column);
-    grid->setCurrentIndex(cell);
-    grid->setFocus();
-    QTest::keyClicks(grid, typed.left(1));
-    auto *editor = grid->findChild<QLineEdit *>();
-    if (!editor) return;
-    QTest::keyClicks(editor, typed.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text over once the Enter has been handled.
-    QTRY_VERIFY(!grid->indexWidget(cell));
-}
+// Types into a cell of a lines grid as a clerk does (none opens on a locked line).
+using testsupport::typeIntoCell;
 
 inline void showTab(inpatient::frmPatAdmission *w, const QString &caption) {
     QTabWidget &tabs = w->tabs();

@@ -169,6 +169,38 @@ private slots:
         QCOMPARE(charges(pr).size(), 0);
         QCOMPARE(list->Rows(), 1);
     }
+
+    // A charge of older data carries no line token: deleting it removes its own row, by the row's
+    // number, and nothing else of the stay: not another charge without a token, not the receipt
+    // or the room charge beside it.
+    void anOlderChargeWithoutTokenGoesAlone_data() {
+        QTest::addColumn<QString>("token");  // as SQL
+        QTest::newRow("no token") << "NULL";
+        QTest::newRow("an empty token") << "''";
+    }
+    void anOlderChargeWithoutTokenGoesAlone() {
+        QFETCH(QString, token);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        const QString older = QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, RefNO, CODE, Details, Amount, Disc, AmountIn, AmtRec, SnID, dat, "
+                                             "TmpRNDT) values (?, 6, ?, 107, ?, ?, ?, 0, ?, ?, 1, ?, %1)")
+                                  .arg(token);
+        for (const QVariantList &row : {QVariantList{119, "11", "Old dressing", 200, 200, 0}, QVariantList{119, "12", "Old injection", 50, 50, 0},
+                                        QVariantList{107, "0", "Received", 0, 0, 500}, QVariantList{134, "0", "Room charges", 1500, 1500, 0}})
+            conn().execute(older, QVariantList{pr} + row + QVariantList{chargedesk::Today});
+        const auto rows = [&pr] { return chargedesk::ledgerText("select SNO, Details from PAccount where PRNO = ? order by SNO", {pr}); };
+        QStringList kept = rows();
+        kept.removeIf([](const QString &row) { return row.endsWith(":Old dressing"); });
+        auto w = desk().load(sno);
+        frame::GridView *list = chargesList(w.get());
+        for (int row = 1; row < list->Rows(); ++row)
+            if (list->TextMatrix(row, 1) == "Old dressing") list->setRow(row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteCharge");
+        QCOMPARE(rows(), kept);
+        QCOMPARE(list->Rows() - 1, 1);
+        QCOMPARE(list->TextMatrix(1, 1), QStringLiteral("Old injection"));
+    }
 };
 
 QTEST_MAIN(TestAdmissionCharges)

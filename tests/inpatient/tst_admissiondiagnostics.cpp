@@ -30,6 +30,14 @@ void addItem(QWidget *w, int item) {
     click(w, "cmdAddUpdate");
 }
 
+// The admission loaded on this desk with the item added and saved.
+std::unique_ptr<inpatient::frmPatAdmission> savedWithItem(chargedesk::Desk desk, qint64 sno, int item) {
+    auto w = desk.load(sno);
+    addItem(w.get(), item);
+    click(w.get(), "cmdSaveDiag");
+    return w;
+}
+
 // The grid's columns.
 enum Column { Item = 2, Details, Price, Disc, Net, Token = 8 };
 
@@ -140,9 +148,7 @@ private slots:
     void lastLineRemovedAndSaved() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
-        auto w = desk().load(sno);
-        addItem(w.get(), 2);
-        click(w.get(), "cmdSaveDiag");
+        auto w = savedWithItem(desk(), sno, 2);
         QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:0:8000:0"});
         auto again = desk().load(sno);  // as the next day's clerk finds it
         QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
@@ -154,6 +160,21 @@ private slots:
         click(again.get(), "cmdSaveDiag");
         QVERIFY(ledger(pr).isEmpty());
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 0);
+    }
+
+    // A line whose item was deleted from the price list since keeps the name its row was saved
+    // with, on the screen and through the next save of the stay's lines.
+    void anItemGoneFromThePriceListKeepsItsName() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        savedWithItem(desk(), sno, 2);  // and closed
+        conn().execute("delete from SubAccounts where AccTID = 124 and SNO = 2");
+        auto again = desk().load(sno);
+        QCOMPARE(lines(again.get()), QStringList{"2:MRI Brain:8000.00:0:8000.00:saved"});
+        chargedesk::typeIntoCell(linesGrid(again.get()), 1, Disc, "100");
+        click(again.get(), "cmdSaveDiag");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Saved successfully"));
+        QCOMPARE(ledger(pr), QStringList{"2:MRI Brain:8000:100:7900:0"});
     }
 
     // A discount above the price is refused whatever the rights that let the key through; a

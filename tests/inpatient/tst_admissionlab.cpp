@@ -1,7 +1,7 @@
 // The admission screen's "Lab Tests" tab driven as a ward clerk does: orders saved with their
 // header, result lines, alerts and ledger rows (no journal), removals and what they keep, the
-// alerts following the order to the number it takes, two desks saving new orders at once, and
-// the reception's lines on the same workstation left alone.
+// alerts following the order to the number it takes, two desks saving at once (new orders of two
+// stays; one stay's stored order), and the reception's lines on the same workstation left alone.
 #include <QTest>
 
 #include <QComboBox>
@@ -12,10 +12,11 @@
 #include <thread>
 
 #include "frame/core/session.h"
+#include "frame/data/workrows.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
-#include "inpatient/admissionlab.h"
 #include "inpatient/screens/admissionlabtab.h"
+#include "reception/labdocument.h"
 #include "reception/laborder.h"
 #include "reception/specialdiagstore.h"
 #include "support/testdb.h"
@@ -67,6 +68,53 @@ void addTest(QWidget *w, const QString &code, const QString &discount = QString(
     click(w, "cmdAddTest");
 }
 
+frame::SaveContext savedAt(const QString &computer) {
+    return testsupport::saveContext(7, computer, QDateTime(chargedesk::Today, QTime(10, 0)));
+}
+
+// A stay's laboratory order as a desk saves it: the stored tests of `order` (none for a new one)
+// and the test `code` added after them, announced to the laboratory as the admission desk does.
+reception::ChargeDocument stayOrder(const QString &prNo, int order, bool isNew, const QString &code) {
+    const auto test = reception::catalogueTest(code);
+    reception::ChargeDocument d =
+        reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo, QString(), 1);
+    d.labNo = order;
+    d.order = reception::LabOrderHeader{.isNew = isNew, .patientName = prNo, .alertOrder = order, .shortResultKeys = true};
+    if (!isNew)
+        for (const reception::ChargeLine &line : reception::orderLines(reception::ChargeDesk::Admission, prNo, order)) d.lines << line;
+    const int serial = int(d.lines.size()) + 1;
+    reception::announceTest({prNo, order, !isNew, test->code, test->name, true}, serial, chargedesk::Today);
+    d.lines << reception::newTestLine(prNo, *test, labcatalogue::LabAccount, test->price, {}, serial);
+    return d;
+}
+
+// A desk's save of a document on a connection of its own.
+struct DeskSave {
+    QString computer;
+    reception::ChargeDocument document;
+    frame::SaveOutcome<reception::SavedCharges> outcome{};
+};
+
+void saveAtOnce(DeskSave &a, DeskSave &b) {
+    const auto save = [](DeskSave *d) {
+        db::Connection c(d->computer);
+        testdb::open(c);
+        d->outcome = reception::saveCharges(d->document, savedAt(d->computer), c);
+    };
+    std::thread first(save, &a);
+    std::thread second(save, &b);
+    first.join();
+    second.join();
+}
+
+// The tests added on the tab and saved as an order; gives its number.
+int savedOrder(inpatient::frmPatAdmission *w, const QStringList &codes) {
+    chargedesk::showTab(w, "Lab Tests");
+    for (const QString &code : codes) addTest(w, code);
+    click(w, "cmdSaveLab");
+    return labTab(w)->labNo();
+}
+
 void chooseLine(QWidget *w, const QString &code) {
     auto *grid = child<frame::GridView>(w, "MsLab");
     for (int row = 1; row < grid->Rows(); ++row)
@@ -116,8 +164,10 @@ private slots:
         chargedesk::showTab(w.get(), "Lab Tests");
         QCOMPARE(child<QLineEdit>(w.get(), "txtTestDisc")->isEnabled(), !sehatCard);
         for (const QString &code : codes) addTest(w.get(), code, discount);
-        // Announced at once, released only by the save.
+        // Announced at once, released only by the save; the tokens are drawn by the save, not here.
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Sav = 0", {pr}), codes.size());
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 2 and PRNO = ?", {pr}), codes.size());
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 2 and coalesce(TmpRNDT, '') <> ''"), 0);
         if (donor) click(w.get(), "optDonor");
         for (int i = 0; i < saves; ++i) click(w.get(), "cmdSaveLab");
 
@@ -131,6 +181,7 @@ private slots:
         QCOMPARE(count("select EID from Lab where InvNo = ?", {order}), 1);
         QTEST(resultLines(order), "results");
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and length(TmpRNDT) <> 10", {order}), 0);
+        QCOMPARE(count("select count(distinct TmpRNDT) from PAccount where PRNO = ? and LOC = 18 and length(TmpRNDT) = 15", {pr}), codes.size());
         QTEST(ledgerRows(pr, order), "ledger");
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 18 and RNDT <> ?", {pr, labTab(w.get())->voucherToken()}), 0);
         QStringList released;
@@ -191,11 +242,7 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
-        chargedesk::showTab(w.get(), "Lab Tests");
-        addTest(w.get(), "A");
-        addTest(w.get(), "C");
-        click(w.get(), "cmdSaveLab");
-        const int order = labTab(w.get())->labNo();
+        const int order = savedOrder(w.get(), {"A", "C"});
         if (sessionClosed) {
             conn().execute("update AccSessions set Act = 0 where SecID = 2");
             conn().execute("insert into AccSessions (SnID, SecID, Act) values (2, 2, 1)");
@@ -213,6 +260,22 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
         QTEST(ledgerRows(pr, order), "ledger");
         QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 3);  // no result line twice
+    }
+
+    // A stored test whose title was deleted since is listed with the order all the same, so a
+    // later save knows its row and goes through.
+    void untitledRowIsListed() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        const int order = savedOrder(desk().load(sno).get(), {"A"});  // and closed
+        conn().execute("update PAccount set ActNo = 9999 where PRNO = ? and LOC = 18", {pr});
+        auto again = desk().load(sno);
+        chargedesk::showTab(again.get(), "Lab Tests");
+        QCOMPARE(child<frame::GridView>(again.get(), "MsLab")->Rows() - 1, 1);
+        addTest(again.get(), "C");
+        click(again.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
+        QCOMPARE(ledgerRows(pr, order), (QStringList{"1:A:100:0:100:0", "2:C:200:0:200:0"}));
     }
 
     // The removed test's result lines, ledger row and alert go; the kept test's entered result
@@ -273,52 +336,53 @@ private slots:
     void twoDesksSaveNewOrdersAtOnce() {
         const QString prA = chargedesk::prOf(chargedesk::admitted(inpatient::AdmissionType::General, 1));
         const QString prB = chargedesk::prOf(chargedesk::admitted(inpatient::AdmissionType::General, 2));
-        struct Order {
-            QString computer, prNo, code;
-            int saved = 0;
-        };
-        Order a{"DESK-A", prA, "A"}, b{"DESK-B", prB, "B"};
-        const int expected = reception::LabOrders("DESK-A").expectedNumber();
-        for (Order *o : {&a, &b}) {
-            const auto test = reception::catalogueTest(o->code);
-            inpatient::AdmissionLab(o->computer).add({o->prNo, expected, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno},
-                                                     1, chargedesk::Today);
-        }
-        const auto saveAt = [expected](Order *o) {
-            db::Connection c(o->computer);
-            testdb::open(c);
-            inpatient::LabOrderSave s;
-            s.prNo = o->prNo;
-            s.order = expected;
-            s.isNew = true;
-            s.consultant = 1;
-            s.labToken = QStringLiteral("LABTOKEN-") + o->computer;
-            s.displayName = o->prNo;
-            const auto outcome = reception::saveCharges(inpatient::AdmissionLab(o->computer, c).document(s),
-                                                        testsupport::saveContext(7, o->computer, QDateTime(chargedesk::Today, QTime(10, 0))), c);
-            if (outcome.isSaved()) o->saved = outcome.saved()->labNo;
-        };
-        std::thread first(saveAt, &a);
-        std::thread second(saveAt, &b);
-        first.join();
-        second.join();
-        QVERIFY(a.saved > 0 && b.saved > 0);
-        QVERIFY(a.saved != b.saved);
-        QCOMPARE(resultLines(a.saved), QStringList{"1:A"});
-        QCOMPARE(resultLines(b.saved), (QStringList{"1:B", "1:B", "1:B"}));
-        QCOMPARE(ledgerRows(prA, a.saved), QStringList{"1:A:100:0:100:0"});
-        QCOMPARE(ledgerRows(prB, b.saved), QStringList{"1:B:300:0:300:0"});
-        QCOMPARE(alerts(prA), QStringList{QStringLiteral("%1:1:A:1").arg(a.saved)});
-        QCOMPARE(alerts(prB), QStringList{QStringLiteral("%1:1:B:1").arg(b.saved)});
+        const int expected = reception::expectedOrderNumber();
+        DeskSave a{"DESK-A", stayOrder(prA, expected, true, "A")}, b{"DESK-B", stayOrder(prB, expected, true, "B")};
+        saveAtOnce(a, b);
+        QVERIFY(a.outcome.isSaved() && b.outcome.isSaved());
+        const int orderA = a.outcome.saved()->labNo, orderB = b.outcome.saved()->labNo;
+        QVERIFY(orderA > 0 && orderB > 0);
+        QVERIFY(orderA != orderB);
+        QCOMPARE(resultLines(orderA), QStringList{"1:A"});
+        QCOMPARE(resultLines(orderB), (QStringList{"1:B", "1:B", "1:B"}));
+        QCOMPARE(ledgerRows(prA, orderA), QStringList{"1:A:100:0:100:0"});
+        QCOMPARE(ledgerRows(prB, orderB), QStringList{"1:B:300:0:300:0"});
+        QCOMPARE(alerts(prA), QStringList{QStringLiteral("%1:1:A:1").arg(orderA)});
+        QCOMPARE(alerts(prB), QStringList{QStringLiteral("%1:1:B:1").arg(orderB)});
+    }
+
+    // Two desks that loaded one stay's stored order each add a test and save at once: the first
+    // save takes its test into the order, the second finds a row it did not load and is refused
+    // with nothing of it written.
+    void twoDesksOnOneStaysOrder() {
+        const QString pr = chargedesk::prOf(chargedesk::admitted());
+        const auto first = reception::saveCharges(stayOrder(pr, reception::expectedOrderNumber(), true, "A"), savedAt("DESK-A"), conn());
+        QVERIFY(first.isSaved());
+        const int order = first.saved()->labNo;
+        DeskSave a{"DESK-A", stayOrder(pr, order, false, "B")}, b{"DESK-B", stayOrder(pr, order, false, "C")};
+        saveAtOnce(a, b);
+        QVERIFY(a.outcome.isSaved() != b.outcome.isSaved());
+        const DeskSave &winner = a.outcome.isSaved() ? a : b, &loser = a.outcome.isSaved() ? b : a;
+        QVERIFY(loser.outcome.isRefused());
+        QCOMPARE(loser.outcome.refusal()->text, reception::ChargesChangedElsewhereText);
+        const QString won = winner.document.lines.last().code, lost = loser.document.lines.last().code;
+        QCOMPARE(winner.outcome.saved()->labNo, order);
+        QCOMPARE(ledgerRows(pr, order), (QStringList{"1:A:100:0:100:0", won == "B" ? "2:B:300:0:300:0" : "2:C:200:0:200:0"}));
+        QCOMPARE(resultLines(order), won == "B" ? (QStringList{"1:A", "2:B", "2:B", "2:B"}) : (QStringList{"1:A", "2:C", "2:C"}));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and CODE = ?", {pr, lost}), 0);
+        QCOMPARE(count("select count(*) from LabTest where Code = ?", {lost}), 0);
+        QCOMPARE(count("select count(*) from Lab where PRNO = ?", {pr}), 1);
+        QCOMPARE(alerts(pr), (QStringList{QStringLiteral("%1:1:A:1").arg(order), QStringLiteral("%1:2:%2:1").arg(order).arg(won)}));
     }
 
     // The reception's lines of another visit on this workstation are neither emptied by the
     // admission's LoadAccount nor charged by its saves.
     void receptionLinesSurviveTheAdmissionDesk() {
         const QString visit = QStringLiteral("202403-00099");
-        const auto test = reception::catalogueTest("C");
-        reception::LabOrders("DESK-A").AddLabLine({visit, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, {}, test->sno},
-                                                  1, chargedesk::Today);
+        reception::ChargeDocument receptionOrder = labdocument::receptionOrder(visit, "RECEPTIONTOKEN000001", "Bilal", 0);
+        const reception::ChargeLine &typed = labdocument::addTest(receptionOrder, "C", chargedesk::Today);
+        frame::WorkRows(reception::labWorkTable(), reception::workOwner("DESK-A", reception::ChargeDesk::Reception))
+            .insert(1, reception::labWorkRow(typed, visit));
         reception::SpecialDiagStore("DESK-A").addLine(visit, {124, "Radiology", 1, "CT Scan", db::Money::fromUnits(3000)}, 1);
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
@@ -335,14 +399,10 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {visit}), 0);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC in (18, 19)", {pr}), 2);
         // and the reception still saves its line.
-        reception::LabTabSave tab;
-        tab.prNo = visit;
-        tab.voucherToken = "RECEPTIONTOKEN000001";
-        tab.patientName = "Bilal";
-        QVERIFY(reception::saveCharges(reception::LabOrders("DESK-A").document(tab),
-                                       testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn())
+        QVERIFY(reception::saveCharges(receptionOrder, testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0))), conn())
                     .isSaved());
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {visit}), 1);
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ? and Btch = 1", {visit}), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
 #include "inpatient/screports.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/report/render.h"
 #include "sehatfixture.h"
 #include "support/plans.h"
@@ -149,6 +150,35 @@ private slots:
         } else {
             QVERIFY2(plan.contains(QStringLiteral("ix_PHistory_admType_SNO")) && !plan.contains(QStringLiteral("SCAN h")), qPrintable(plan));
         }
+    }
+
+    // A typed text asks each case's PR number and patient number: the walk of the cases reads
+    // them from the cases' index and no visit row, however few cases match.
+    void aTypedSearchWalksTheCasesIndexAlone() {
+        // One visit in fifty a Sehat Card case, each with a ledger line, as over years of visits.
+        QList<QVariantList> visits, lines;
+        for (int k = 0; k < 20000; ++k) {
+            const QString prNo = QStringLiteral("W-%1").arg(k);
+            const bool sehat = k % 50 == 0;
+            visits << QVariantList{prNo, QStringLiteral("Jan-2024"), k, 1, Mar1, sehat ? 2 : 0, sehat ? 2 : 0};
+            lines << QVariantList{prNo, 19, 124, QStringLiteral("ECG"), 100};
+        }
+        db::insertRows(conn(), "PHistory",
+                       {{"PRNO", db::Type::Text}, {"Mont", db::Type::Text}, {"MSNO", db::Type::Integer}, {"PID", db::Type::Integer},
+                        {"RgDate", db::Type::Date}, {"admType", db::Type::Integer}, {"admitted", db::Type::Integer}},
+                       visits);
+        db::insertRows(conn(), "PAccount",
+                       {{"PRNO", db::Type::Text}, {"LOC", db::Type::Integer}, {"ActNo", db::Type::Integer}, {"Details", db::Type::Text},
+                        {"AmountIn", db::Type::Money}},
+                       lines);
+        const bool pg = conn().backend() == db::Backend::Postgres;
+        for (const char *table : {"PHistory", "PAccount"})
+            conn().executeDirect((pg ? QStringLiteral("VACUUM ANALYZE ") : QStringLiteral("ANALYZE ")) + QLatin1String(table));
+        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, CasePosition::All, QStringLiteral("Zzyzx")}));
+        QVERIFY2(plan.contains(pg ? QStringLiteral("Index Only Scan Backward using ix_phistory_admtype_sno_with_prno_pid")
+                                  : QStringLiteral("USING COVERING INDEX ix_PHistory_admType_SNO_with_PRNO_PID")),
+                 qPrintable(plan));
+        QCOMPARE(column(SehatCardReports::caseList({50, CasePosition::All, QStringLiteral("c-3")}), 0), QStringList{"SC-3"});
     }
 
     void caseListAmounts() {

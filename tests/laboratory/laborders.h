@@ -14,8 +14,7 @@
 #include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "reception/labcatalogue.h"
-#include "reception/laborder.h"
-#include "reception/workaccount.h"
+#include "reception/labdocument.h"
 #include "support/savecontext.h"
 
 namespace labfixture {
@@ -39,41 +38,22 @@ inline int visit(const QString &prNo, const QString &name, const QDate &day, int
     return pid;
 }
 
-// The reception desk's laboratory tab of the visit's order, as its save is handed it.
-inline reception::LabTabSave receptionTab(const QString &prNo, int order) {
-    reception::LabTabSave tab;
-    tab.prNo = prNo;
-    tab.order = order;
-    tab.consultant = 3;
-    tab.voucherToken = "LAB-VOUCHER-00000001";
-    tab.patientName = "Amina";
-    return tab;
-}
-
 // The reception's laboratory save of these tests as a new order of the visit on that day;
 // gives its number.
 inline int receptionOrder(const QString &prNo, const QStringList &codes, const QDate &day, const QString &desk = "DESK-A",
                           db::Connection &c = conn()) {
-    reception::LabOrders orders(desk, c);
-    orders.clear();
-    for (const QString &code : codes) {
-        const auto test = reception::catalogueTest(code, c);
-        orders.AddLabLine({prNo, 0, false, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
-    }
-    const auto saved = reception::saveCharges(orders.document(receptionTab(prNo, orders.expectedNumber())),
-                                              testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
+    reception::ChargeDocument order = labdocument::receptionOrder(prNo, "LAB-VOUCHER-00000001", "Amina", 3, c);
+    for (const QString &code : codes) labdocument::addTest(order, code, day, false, c);
+    const auto saved = reception::saveCharges(order, testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), c);
     return saved.saved() ? saved.saved()->labNo : 0;
 }
 
 // A test added at reception to an order already saved: announced to the laboratory.
 inline void addToOrder(const QString &prNo, int order, const QString &code, const QDate &day, const QString &desk = "DESK-A") {
-    reception::WorkAccount(desk, conn()).LoadAccount(2, prNo, order);
-    reception::LabOrders orders(desk, conn());
-    const auto test = reception::catalogueTest(code, conn());
-    orders.AddLabLine({prNo, order, true, labcatalogue::LabAccount, test->code, test->name, test->price, db::Money(), test->sno}, 1, day);
-    reception::LabTabSave tab = receptionTab(prNo, order);
-    tab.orderIsNew = false;
-    QVERIFY(reception::saveCharges(orders.document(tab), testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), conn()).isSaved());
+    reception::ChargeDocument document = labdocument::receptionOrder(prNo, "LAB-VOUCHER-00000001", "Amina");
+    labdocument::load(document, order);
+    labdocument::addTest(document, code, day);
+    QVERIFY(reception::saveCharges(document, testsupport::saveContext(7, desk, QDateTime(day, QTime(9, 0))), conn()).isSaved());
 }
 
 // An admission order: header, one result line per catalogue line of each test (default results,

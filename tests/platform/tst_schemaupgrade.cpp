@@ -208,6 +208,36 @@ private slots:
         db::insertRows(c, "Bulk", bulkColumns, {});
         QCOMPARE(c.scalar("select count(*) from Bulk").toInt(), 25001);
     }
+
+    // More values than the embedded engine takes bound in one statement (six a row): every row is
+    // updated, in parts, and nothing runs for no rows.
+    void aLongUpdateListRunsInParts() {
+        db::Schema s;
+        s.table("Bulk").column("No", db::Type::Integer).column("Name", db::Type::Text, 100).column("Amount", db::Type::Money)
+            .column("Dat", db::Type::Date).column("Big", db::Type::BigInt).column("Rate", db::Type::Real).primaryKey({"No"});
+        db::applySchema(db::mainConnection(), s);
+        db::Connection &c = db::mainConnection();
+        constexpr int Rows = 45000;
+        QList<QVariantList> rows, changes;
+        for (int i = 0; i < Rows; ++i) {
+            rows.append({i, QString(), 0, QDate(), 0, 0.0});
+            changes.append({i, QStringLiteral("n%1").arg(i), db::Money::fromCents(i).toVariant(), QDate(2024, 1, 1), i, 0.5});
+        }
+        db::insertRows(c, "Bulk", bulkColumns, rows);
+        int parts = 0;
+        db::forEachRowsTable(c, "v", bulkColumns, changes, [&](const db::Statement &v) {
+            ++parts;
+            c.execute("with " + v.sql + " update Bulk set Name = v.Name, Amount = v.Amount, Dat = v.Dat, Big = v.Big, Rate = v.Rate "
+                      "from v where Bulk.No = v.No", v.params);
+        });
+        QVERIFY(parts > 1);
+        QCOMPARE(c.scalar("select count(*) from Bulk where Name = 'n' || cast(No as varchar(10)) and Big = No and Dat = ?", {QDate(2024, 1, 1)}).toInt(),
+                 Rows);
+        QCOMPARE(db::Money::fromVariant(c.scalar("select Amount from Bulk where No = ?", {Rows - 1})).cents(), Rows - 1);
+        const int before = parts;
+        db::forEachRowsTable(c, "v", bulkColumns, {}, [&](const db::Statement &) { ++parts; });
+        QCOMPARE(parts, before);
+    }
 };
 
 QTEST_MAIN(TestSchemaUpgrade)

@@ -11,6 +11,7 @@
 #include "frame/widgets/gridview.h"
 #include "reception/otherchargestore.h"
 #include "reception/screens/chargedesk.h"
+#include "support/gridtyping.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "chargetabs.h"
@@ -94,15 +95,6 @@ class TestChargeDesk : public QObject {
     std::unique_ptr<GridChargesPolicy> policy;
     QString prNo;
 
-    void typeDiscount(int row, const QString &typed) {
-        grid->setCurrentIndex(policy->lines().index(row, Disc));
-        grid->setFocus();
-        QTest::keyClicks(grid, typed.left(1));
-        auto *editor = grid->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, typed.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
     void closeTheSession() {
         conn().execute("update AccSessions set Act = 0 where SecID = 1");
         conn().execute("insert into AccSessions (SNID, SecID, Act) values (2, 1, 1)");
@@ -151,8 +143,7 @@ private slots:
         policy->lines().add(policy->charge(13, "Dressing Large", 300));
         policy->lines().add(policy->charge(12, "Injection", 50));
         QCOMPARE(policy->total().toString(), QString("350.00"));
-        typeDiscount(0, typed);
-        // The editor hands its text over once the Enter has been handled.
+        QVERIFY(testsupport::typeIntoCell(grid, 1, Disc, typed));
         if (message.isEmpty()) QTRY_COMPARE(policy->lines().line(1).discount.toString(), discount);
         else QTRY_COMPARE(ws->ui.lastMessage(), message);
         QCOMPARE(policy->lines().line(1).discount.toString(), discount);

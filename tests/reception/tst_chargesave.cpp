@@ -241,6 +241,43 @@ private slots:
         QCOMPARE(testsupport::postings("LabNo = 5", {}, {"DR", "CR"}), QStringList({"0.00|0.00", "0.00|0.00"}));
     }
 
+    // Rows of older data carry no token. A stay's row is found by its number: a removed one goes
+    // alone, a kept one is rewritten in place, not added again. At the reception, where each row
+    // has a journal pair that nothing tells apart, the removal is refused with nothing written.
+    void rowsWithoutToken_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::newRow("a stay's rows") << ChargeDesk::Admission;
+        QTest::newRow("a visit's rows") << ChargeDesk::Reception;
+    }
+    void rowsWithoutToken() {
+        QFETCH(ChargeDesk, desk);
+        const int loc = reception::chargeLocation(desk, ChargeKind::Diagnostics);
+        for (const char *details : {"Old A", "Old B"})
+            conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, Disc, AmountIn, AmtRec, SnID) values (?, ?, ?, ?, 100, 0, 100, 0, 1)",
+                           {Pr, loc, Head, QString::fromLatin1(details)});
+        const qint64 removedRow = conn().scalar("select SNO from PAccount where Details = 'Old A'").toLongLong();
+        const qint64 keptRow = conn().scalar("select SNO from PAccount where Details = 'Old B'").toLongLong();
+        const QStringList rows = ledger(), pairs = journal();
+        reception::ChargeLine kept = line("", 1, "100", "20");
+        kept.stored = true;
+        kept.ledgerRow = keptRow;
+        reception::ChargeDocument d = documentOf(desk, ChargeKind::Diagnostics, {kept});
+        d.removedRows = {removedRow};
+
+        const auto outcome = reception::saveCharges(d, ctx(), conn());
+        if (desk == ChargeDesk::Reception) {
+            QVERIFY(outcome.refusal());
+            QCOMPARE(outcome.refusal()->text, reception::UntokenedRemovalText);
+            QCOMPARE(ledger(), rows);
+            QCOMPARE(journal(), pairs);
+            return;
+        }
+        QVERIFY(outcome.isSaved());
+        QCOMPARE(chargedRows(), QStringList{QStringLiteral("%1:Test:100:20:80:0:1").arg(loc)});
+        QCOMPARE(conn().scalar("select SNO from PAccount where PRNO = ?", {Pr}).toLongLong(), keptRow);
+        QCOMPARE(conn().scalar("select TmpRNDT from PAccount where PRNO = ?", {Pr}).toString(), outcome.saved()->lineTokens.value(0));
+    }
+
     // Every desk and kind, every change, in the open session and after it closed: the whole
     // posting. A and B were charged in session 1; C is added, A's discount edited, B removed.
     void goldenPostings_data() {

@@ -2,19 +2,21 @@
 // alerts, an emptied order, two desks at once, and a failure inside the order building.
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
+#include "frame/data/workrows.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/transaction.h"
 #include "reception/chargesave.h"
 #include "reception/laborder.h"
-#include "reception/workaccount.h"
 #include "reception/labcatalogue.h"
+#include "reception/labdocument.h"
 #include "support/faults.h"
 #include "support/plans.h"
 #include "support/postings.h"
@@ -35,54 +37,52 @@ frame::SaveContext ctx(const QString &desk = "DESK-A") { return testsupport::sav
 
 int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 
-// A desk editing one order of a visit as the tab does: its lines, the order in hand, the
-// stored lines it removed.
+// A desk editing one order of a visit as the tab does: the order's document (its lines, the
+// order in hand, the stored lines it removed) and its work rows for the receipt, written at each
+// add and load. A removed line's row goes and leaves its gap: the save renumbers the rest.
 struct Desk {
     QString name = QStringLiteral("DESK-A");
     QString prNo = Pr;
-    int order = 0;
-    bool isNew = true;
-    QStringList removed;
     db::Connection *connection = &conn();
+    std::optional<reception::ChargeDocument> document{};
+    int order = 0;
 
-    reception::LabOrders orders() const { return reception::LabOrders(name, *connection); }
+    reception::ChargeDocument &doc() {
+        if (!document) document = labdocument::receptionOrder(prNo, Voucher, "Amina", 3, *connection);
+        return *document;
+    }
+    frame::WorkRows workRows() const {
+        return frame::WorkRows(reception::labWorkTable(), reception::workOwner(name, reception::ChargeDesk::Reception), *connection);
+    }
+    void rewriteWorkRows() {
+        frame::WorkRows rows = workRows();
+        rows.removeAll();
+        int number = 0;
+        for (const reception::ChargeLine &line : doc().lines) rows.insert(++number, reception::labWorkRow(line, prNo));
+    }
     void add(const QString &code) {
-        const auto test = reception::catalogueTest(code, *connection);
-        QVERIFY(test);
-        orders().AddLabLine({prNo, order, !isNew, labcatalogue::LabAccount, test->code, test->name, test->price, Money(), test->sno}, 1, Today);
+        const reception::ChargeLine &line = labdocument::addTest(doc(), code, Today, false, *connection);
+        workRows().insert(int(doc().lines.size()), reception::labWorkRow(line, prNo));
     }
     void remove(const QString &code) {
-        for (const reception::LabLine &l : orders().lines(prNo))
-            if (l.code == code) {
-                if (l.saved) removed << l.token;
-                orders().deleteLine(prNo, l.token);
-                return;
-            }
-        QFAIL("no such line");
+        const auto at = std::find_if(doc().lines.begin(), doc().lines.end(), [&](const reception::ChargeLine &l) { return l.code == code; });
+        QVERIFY(at != doc().lines.end());
+        workRows().removeLine(int(at - doc().lines.begin()) + 1);
+        QVERIFY(labdocument::removeTest(doc(), code, *connection));
     }
     frame::SaveOutcome<reception::SavedCharges> save() {
-        reception::LabTabSave tab;
-        tab.prNo = prNo;
-        tab.order = isNew ? orders().expectedNumber() : order;
-        tab.orderIsNew = isNew;
-        tab.consultant = 3;
-        tab.voucherToken = Voucher;
-        tab.patientName = "Amina";
-        tab.removedTokens = removed;
-        const auto outcome = reception::saveCharges(orders().document(tab), ctx(name), *connection);
+        const auto outcome = reception::saveCharges(doc(), ctx(name), *connection);
         if (const reception::SavedCharges *saved = outcome.saved()) {
             order = saved->labNo;
-            isNew = saved->labNo == 0;
-            removed.clear();
+            labdocument::reload(doc(), order, *connection);
         }
         return outcome;
     }
     // The order loaded again, as the visit's load or the order list does.
     void load(int which) {
-        reception::WorkAccount(name, *connection).LoadAccount(2, prNo, which);
+        labdocument::load(doc(), which, *connection);
         order = which;
-        isNew = false;
-        removed.clear();
+        rewriteWorkRows();
     }
 };
 
@@ -247,7 +247,12 @@ private slots:
         first.add("B");
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'B' and SNO = 2 and Sav = 0 and TestName = 'Blood count'", {first.order}), 1);
         first.add("C");
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C' and SNO = 3 and Sav = 0", {first.order}), 1);
         first.remove("C");
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'C'", {first.order}), 0);
+        // A pending alert whose line the desk no longer holds (its desk closed before it dropped
+        // it): the order's next save takes it away.
+        reception::announceTest({Pr, first.order, true, "ALB", "Alkaline"}, 3, Today);
 
         // Another desk saves another order of another visit meanwhile.
         Desk other{QStringLiteral("DESK-B"), QStringLiteral("202403-00013")};
@@ -323,29 +328,34 @@ private slots:
         QCOMPARE(ledgerLines(a.order), firstRemoves ? QStringList({"B:1", "ALB:2"}) : QStringList({"A:1", "B:2", "C:3", "ALB:4"}));
     }
 
-    // A failure while the result lines are written leaves nothing of the save.
-    // A desk adding tests on its own connection, inside its own transaction, draws each line's
-    // token there: the second line never takes the token of the first, not yet committed.
+    // Desks saving on their own connection, inside its transaction, draw each line's token
+    // there: the second desk's line never takes the token of the first's, not yet committed.
     void lineTokensAreDrawnOnTheDesksConnection() {
         db::Connection other(QStringLiteral("other-desk"));
         testdb::open(other);
         QStringList draws = {"X00000000000001", "X00000000000001", "Y00000000000002"};
-        frame::setTokenDraw([&draws](int) { return draws.isEmpty() ? QStringLiteral("Z00000000000003") : draws.takeFirst(); });
-        QStringList tokens;
+        int resultKeys = 0;
+        frame::setTokenDraw([&](int length) {
+            if (length != 15) return QStringLiteral("R%1").arg(++resultKeys, length - 1, 10, QChar(u'0'));
+            return draws.isEmpty() ? QStringLiteral("Z00000000000003") : draws.takeFirst();
+        });
         {
             db::Transaction tx(other);
-            Desk desk;
-            desk.name = "DESK-B";
-            desk.connection = &other;
-            desk.add("A");
-            desk.add("B");
-            for (const reception::LabLine &l : desk.orders().lines(Pr)) tokens << l.token;
+            Desk first{QStringLiteral("DESK-B"), Pr, &other}, second{QStringLiteral("DESK-C"), QStringLiteral("202403-00013"), &other};
+            first.add("A");
+            QVERIFY(first.save().isSaved());
+            second.add("B");
+            QVERIFY(second.save().isSaved());
             tx.commit();
         }
         frame::setTokenDraw({});
+        QStringList tokens;
+        db::Result r = conn().query("select TmpRNDT from PAccount order by SNO");
+        while (r.next()) tokens << r.value(0).toString();
         QCOMPARE(tokens, (QStringList{"X00000000000001", "Y00000000000002"}));
     }
 
+    // A failure while the result lines are written leaves nothing of the save.
     void aFailureInsideTheOrderLeavesNothing() {
         Desk desk;
         desk.add("A");

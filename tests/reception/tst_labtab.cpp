@@ -23,6 +23,7 @@
 #include "reception/labcatalogue.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/labtab.h"
+#include "support/gridtyping.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -182,6 +183,7 @@ private slots:
         QTest::newRow("discount above the price") << "B" << "400" << "Discount should not be greater that total price." << "Discount??" << 1;
         QTest::newRow("duplicate, No") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
         QTest::newRow("duplicate, Yes") << "A" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 2;
+        QTest::newRow("duplicate in other case") << "a" << "0" << "This test is already entered. Do you want to add another test?" << "Duplicate" << 1;
     }
     void addRefusals() {
         QFETCH(QString, code);
@@ -349,14 +351,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "B");
         ws->ui.clear();
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(1, 4));
-        QTest::keyClicks(grid, typed.left(1));
-        auto *editor = grid->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, typed.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!grid->findChild<QLineEdit *>());  // the cell took its text once the Enter was handled
+        QVERIFY(testsupport::typeIntoCell(grid, 2, 4, typed));
         QCOMPARE(ws->ui.lastMessage(), message);
         if (!message.isEmpty()) QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
         QCOMPARE(grid->TextMatrix(2, 5), net);
@@ -405,6 +400,24 @@ private slots:
             click(w.get(), "WanButton3");
             QCOMPARE(count("select count(*) from PAccount where LOC = 3"), 0);
         }
+    }
+
+    // A test added to a stored order is announced at once; removed again before a save, its
+    // pending announcement goes with it.
+    void aRemovedTestTakesItsPendingAlert() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        click(w.get(), "WanButton3");
+        addTest(w.get(), "C");
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C' and Sav = 0", {prNo}), 1);
+        ws->ui.answers << ui::Answer::Yes;
+        frame::GridView *grid = testLines(w.get());
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        click(w.get(), "WB11");
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
     }
 };
 

@@ -15,9 +15,10 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
-#include "reception/screens/chargegrid.h"
+#include "frame/widgets/gridview.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmPatient.h"
+#include "support/gridtyping.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(conn().scalar("select sum(DR) from AccTransactions where PRNo = ?", {prNo}).toDouble(), 850.0);
         QCOMPARE(count("select count(*) from PAccount where PRNO = '202403-00001'"), 0);
         QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
-        QCOMPARE(child<reception::ChargeGrid>(w.get(), "DGAcc")->rowCount(), 2);
+        QCOMPARE(child<frame::GridView>(w.get(), "DGAcc")->Rows(), 3);
     }
 
     void aMissingNameStopsTheSave() {
@@ -224,22 +225,37 @@ private slots:
         QCOMPARE(count("select min(SNO) * 100 + max(SNO) from TempLabAcc where CompN = 'DESK-A' and Desk = 1"), 115);
     }
 
+    // A discount typed on a consultation line: above the price it is refused and the kept one
+    // returns; letters are dropped; an accepted one moves net, total and the saved charge.
     void anExcessDiscountIsRefused() {
         auto w = openPatient(AllReception);
-        auto *grid = child<reception::ChargeGrid>(w.get(), "DGAcc");
-        registerVisit(w.get(), "Ali");
-        QVERIFY(grid->editingAllowed());
-        grid->setFocus();
-        grid->setCurrentCell(0, 3);
-        QTest::keyClicks(grid, "9999");
-        QTest::keyClick(grid, Qt::Key_Return);
+        auto *grid = child<frame::GridView>(w.get(), "DGAcc");
+        const reception::SavedVisit v = registerVisit(w.get(), "Ali");
+        QVERIFY(testsupport::typeIntoCell(grid, 1, 3, "9999"));
         QCOMPARE(ws->ui.lastMessage(), QString("Extra Large Discount."));
-        QCOMPARE(grid->value(0, 3), QString("0.00"));
-        grid->setCurrentCell(0, 3);
-        QTest::keyClicks(grid, "x20");  // letters are dropped
-        QTest::keyClick(grid, Qt::Key_Return);
-        QCOMPARE(grid->value(0, 4), QString("30.00"));
+        QCOMPARE(ws->ui.messages.last().title, QString("Extra L Disc"));
+        QCOMPARE(grid->TextMatrix(1, 3), QString("0.00"));
+        QVERIFY(testsupport::typeIntoCell(grid, 1, 3, "2x0"));  // letters are dropped
+        QCOMPARE(grid->TextMatrix(1, 4), QString("30.00"));
         QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("830"));
+        click(w.get(), "CmdSave");
+        QCOMPARE(conn().scalar("select sum(AmountIn) from PAccount where PRNO = ? and LOC = 4", {v.prNo}).toDouble(), 830.0);
+    }
+
+    // A discount still being typed when Save is pressed by its key is saved with the visit.
+    void aDiscountBeingTypedIsSaved() {
+        auto w = openPatient(AllReception);
+        auto *grid = child<frame::GridView>(w.get(), "DGAcc");
+        const reception::SavedVisit v = registerVisit(w.get(), "Ali");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 3));
+        QTest::keyClicks(grid, "1");
+        auto *editor = grid->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "5");
+        child<QPushButton>(w.get(), "CmdSave")->animateClick();
+        QTRY_COMPARE(conn().scalar("select sum(Disc) from PAccount where PRNO = ? and LOC = 4", {v.prNo}).toDouble(), 15.0);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("835"));
     }
 
     void printsTheVisitOnScreen() {

@@ -9,6 +9,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "support/gridtyping.h"
 #include "support/postings.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -36,18 +37,6 @@ QStringList gridColumn(reception::frmPatient *w, int column) {
     QStringList cells;
     for (int row = 1; row < grid->Rows(); ++row) cells << grid->TextMatrix(row, column);
     return cells;
-}
-
-// Types into the grid's cell as a receptionist does: the first key opens the cell, Enter ends it.
-void typeInto(frame::GridView *grid, int row, int column, const QString &typed) {
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, column));
-    QTest::keyClicks(grid, typed.left(1));
-    auto *editor = grid->findChild<QLineEdit *>();
-    QVERIFY(editor);
-    QTest::keyClicks(editor, typed.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!grid->findChild<QLineEdit *>());  // the cell took its text once the Enter was handled
 }
 
 // The visit's ledger rows of code 7 as "SNO2|RefNO|CODE|AmountIn|RNDT".
@@ -221,10 +210,10 @@ private slots:
         auto w = desk().open();
         desk().registerVisit(w.get());
         addItem(w.get(), 3);
-        typeInto(lines(w.get()), 0, 6, "600");
+        QVERIFY(testsupport::typeIntoCell(lines(w.get()), 1, 6, "600"));
         QCOMPARE(ws->ui.lastMessage(), QString("Extra Large Discount."));
         QCOMPARE(ws->ui.messages.last().title, QString("Extra Large Discount"));
-        typeInto(lines(w.get()), 0, 6, "50");
+        QVERIFY(testsupport::typeIntoCell(lines(w.get()), 1, 6, "50"));
         QCOMPARE(child<QLineEdit>(w.get(), "Text25")->text(), QString("450"));
     }
 };

@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("screens reuse a used subsystem's widgets") << "src/sales/screens/frmInv.cpp"
             << QByteArray("#include \"stores/screens/pointentryscreen.h\"\n") << "";
         QTest::newRow("screens reach a subsystem off the graph") << "src/staff/screens/frmStaff.cpp"
-            << QByteArray("#include \"reception/screens/chargegrid.h\"\n") << "1: staff/screens may not include reception/screens/chargegrid.h";
+            << QByteArray("#include \"reception/screens/consultationgrid.h\"\n") << "1: staff/screens may not include reception/screens/consultationgrid.h";
         QTest::newRow("platform reaches up") << "src/platform/db/connection.cpp"
             << QByteArray("#include \"frame/core/session.h\"\n") << "1: platform/db may not include frame/core/session.h";
         QTest::newRow("printing reaches a subsystem's layout") << "src/frame/printing/reportrunner.cpp"

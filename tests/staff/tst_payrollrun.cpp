@@ -135,6 +135,39 @@ private slots:
                               QStringLiteral("Jan-2026|140|0|100|%1|%1|Advance Credited for Cash").arg(eid)}));
     }
 
+    // Every employee's ledger, deduction and month in one run, as each would be alone: the
+    // recovery lines written, only the changed ledgers' balances rewritten (an untouched one
+    // keeps a stale balance), each deduction cut to what is left, each month numbered after
+    // the employee's own last.
+    void severalEmployeesInOneRun() {
+        payrolltest::addMonth(1, "Aug-2025", 2025, 8, 1);
+        payrolltest::addMonth(2, "Sep-2025", 2025, 9, 1);
+        const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300), b = payrolltest::addPaidEmployee("Bilal", 4000, 500),
+                     c = payrolltest::addPaidEmployee("Chand", 3000), e = payrolltest::addPaidEmployee("Ehsan", 1000, 100);
+        payrolltest::addPaidEmployee("Dua", 2000, 250);
+        payrolltest::addAdvance(a, 1, 1000);
+        payrolltest::addAdvance(a, 2, 200);
+        payrolltest::addAdvance(b, 1, 400);
+        payrolltest::addAdvance(c, 1, 700);
+        payrolltest::addAdvance(e, 4, 150);
+        payrolltest::addSalary(e, 1, "Aug-2025", 1, 1000, 1000, 0, 0, 1000);
+        payrolltest::addSalary(e, 2, "Sep-2025", 2, 1000, 1000, 0, 1000, 2000);
+        const frame::SaveOutcome<staff::SalaryRun> out = run("Oct-2025");
+        QVERIFY(!out.refusal());
+        QCOMPARE(out.saved()->rows, 5);
+        QCOMPARE(unitRows("select s.EmpName, a.SNO, a.Mont, a.Credit, a.Debit, a.Bal from Advance a join Staff s on s.EID = a.EID "
+                          "order by s.EmpName, a.SNO"),
+                 QStringList({"Amina|1|Jan-2025|1000|0|1000", "Amina|2|Jan-2025|200|0|1200", "Amina|3|Oct-2025|0|300|900",
+                              "Bilal|1|Jan-2025|400|0|400", "Bilal|2|Oct-2025|0|400|0", "Chand|1|Jan-2025|700|0|0",
+                              "Ehsan|4|Jan-2025|150|0|150", "Ehsan|5|Oct-2025|0|100|50"}));
+        QCOMPARE(unitRows("select s.EmpName, p.Dadv from PayRoll p join Staff s on s.EID = p.EID order by s.EmpName"),
+                 QStringList({"Amina|300", "Bilal|0", "Chand|0", "Dua|0", "Ehsan|50"}));
+        QCOMPARE(unitRows("select s.EmpName, m.SNO, m.Dadv, m.Total, m.PrevT, m.Bal from MonthSalary m join Staff s on s.EID = m.EID "
+                          "where m.Mont = 'Oct-2025' order by s.EmpName"),
+                 QStringList({"Amina|1|300|4700|0|4700", "Bilal|1|400|3600|0|3600", "Chand|1|0|3000|0|3000", "Dua|1|0|2000|0|2000",
+                              "Ehsan|3|100|900|2000|2900"}));
+    }
+
     void aDeductionWithNothingOwed() {
         const qint64 eid = payrolltest::addPaidEmployee("Amina", 5000, 300);
         QVERIFY(!run("Oct-2025").refusal());

@@ -103,6 +103,15 @@ void GridView::setRow(int row) {
     setCurrentIndex(model()->index(row - 1, column));
 }
 
+void GridView::commitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // The open editor is the viewport's child that has the focus there.
+    QWidget *editor = viewport()->focusWidget();
+    if (!editor || editor->parentWidget() != viewport()) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
     QTableView::currentChanged(current, previous);
     if (current.row() != previous.row() || !previous.isValid()) Q_EMIT rowChanged(current.isValid() ? current.row() + 1 : 0);

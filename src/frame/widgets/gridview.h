@@ -47,6 +47,10 @@ public:
     int Row() const;
     void setRow(int row);
 
+    // Takes the text of the cell being typed into, as leaving the cell does (a save or a print
+    // about to read the lines).
+    void commitEdit();
+
 Q_SIGNALS:
     // The current data row changed (1 is the first).
     void rowChanged(int row);

@@ -13,7 +13,6 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
-#include "frame/ledger/opensession.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -21,14 +20,11 @@
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/admissionaccount.h"
-#include "inpatient/admissionlab.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissionscreen.h"
-#include "inpatient/screens/typedamount.h"
-#include "platform/ui/clock.h"
+#include "reception/screens/laboratorypolicy.h"
 #include "platform/ui/ui.h"
-#include "inpatient/screens/listedchargepolicy.h"
 
 namespace inpatient {
 
@@ -40,101 +36,67 @@ namespace {
 // The pick list's columns after its counter: SNO, Code, Name, Price.
 constexpr int ListCode = 2, ListName = 3, ListPrice = 4;
 
-reception::LabLine labLineOf(const reception::ChargeLine &line) {
-    reception::LabLine l;
-    l.serial = line.serial;
-    l.account = line.account;
-    l.code = line.code;
-    l.name = line.details;
-    l.price = line.price;
-    l.discount = line.discount;
-    l.tsno = line.tsno;
-    l.session = line.session;
-    l.prints = line.prints;
-    l.token = line.token;
-    l.saved = line.stored;
-    return l;
-}
-
 }  // namespace
 
-// The stay's laboratory order: tests added from the catalogue (each announced to the laboratory
-// at once, so its work row and alert are written as it is added), a discount typed on a line
-// of the open session, a test with an entered result or of a closed session not removed, and the
-// save of the order whatever changed (its header takes the entry row's amounts and the donor).
-class LabPolicy final : public ListedChargePolicy {
+// The stay's laboratory order on the reception's laboratory policy: the tests found in the tab's
+// own pick list, each announced to the laboratory at once; the title of "Account Head:"; the
+// order's header naming the patient or the donor, its alerts written under the number shown; a
+// discount typed on a line of the open session only while the charge controls are on; the order
+// saved whenever asked (its header takes the entry row's amounts and the donor as they are).
+class StayLabPolicy final : public reception::LaboratoryPolicy {
 public:
-    explicit LabPolicy(AdmissionLabTab &tab) : ListedChargePolicy(tab, parts(tab)), m_tab(tab), m_lab(frame::session().computerName) {
+    explicit StayLabPolicy(AdmissionLabTab &tab)
+        : LaboratoryPolicy(tab, parts(tab),
+                           {.code = tab.testCode, .name = tab.testName, .price = tab.price, .discount = tab.discount, .net = tab.net,
+                            .orderNumber = tab.labNumber, .afterPick = tab.addButton, .afterPickElse = tab.clearButton}),
+          m_tab(tab) {
+        picker().setAllowed([] { return false; });
         lines().setLocked([this](const reception::ChargeLine &line) { return ofClosedSession(line) || !discountsTyped(); });
-        QObject::connect(&lines(), &frame::LinesModel::lineReplaced, &tab, [this](int number) {
-            const reception::ChargeLine &line = lines().line(number);
-            m_lab.orders().setDiscount(prNo(), line.token, line.discount);
-            m_tab.m_listSaved = false;
+        QObject::connect(&lines(), &frame::LinesModel::lineReplaced, &tab, [this] {
+            if (!m_counting) m_tab.m_listSaved = false;
         });
     }
 
-    AdmissionLab &lab() { return m_lab; }
-
-    void loadWorkRows() {
-        std::vector<reception::ChargeLine> loaded;
-        for (const reception::LabLine &line : m_lab.orders().lines(prNo())) loaded.push_back(reception::labChargeLine(line, prNo()));
-        load(std::move(loaded));
+    // A count is no change of the list: a receipt may print again.
+    void testsCounted(const QList<int> &serials) {
+        m_counting = true;
+        testsPrinted(serials);
+        m_counting = false;
     }
 
-    void addTest(const LabTestEntry &entry) {
-        const reception::LabLine added = m_lab.add(entry, frame::openSession(frame::CashDesk::Admission), ui::Clock::today());
-        lines().add(reception::labChargeLine(added, prNo()));
-    }
-
-    void removeTest(int number) {
-        if (number < 1 || !mayRemove(number)) return;
-        const reception::LabLine line = labLineOf(lines().line(number));
-        if (m_lab.removal(prNo(), m_tab.m_labNo, line) == LabRemoval::ResultEntered) {
-            ui::message(reception::ResultEnteredText, QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        }
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"),
-                                  ui::Icon::Question) != ui::Answer::Yes)
-            return;
-        m_lab.remove(prNo(), m_tab.m_labNo, line);
-        desk().deleteLine(number, {});
-    }
-
-    reception::ChargeDocument documentHeader() const override {
-        reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo(),
-                                                                m_tab.m_voucherToken, m_tab.m_desk.consultant());
-        d.labNo = m_tab.m_labNo;
-        reception::LabOrderHeader order;
-        order.isNew = m_tab.m_isNewOrder || m_tab.m_labNo == 0;
-        order.price = amountIn(m_tab.price);
-        order.discount = amountIn(m_tab.discount);
-        order.donor = m_tab.forDonor->isChecked();
-        const QString donorName = m_tab.donors->currentText().trimmed();
-        order.patientName = order.donor && !donorName.isEmpty() ? donorName : m_tab.m_desk.patientName();
-        order.alertOrder = m_tab.m_labNo;
-        order.shortResultKeys = true;
-        d.order = order;
-        return d;
-    }
-    // The order is saved whenever asked: its header takes the entry row and the donor as they are.
+    // The entry row stays as typed while lines are loaded and saved: only "Clear" empties it.
+    void clearEntry() override {}
     std::optional<frame::ShownRefusal> check(const reception::ChargeDocument &) override {
         if (prNo().trimmed().isEmpty()) return frame::ShownRefusal{};
         return std::nullopt;
     }
-    void afterSave(const reception::SavedCharges &saved) override {
-        m_tab.keepVoucherToken(saved.voucherToken);
-        loadWorkRows();  // renumbered and taken by the order, as the save left them
-        if (saved.labNo == 0) return;  // the order lost its last test
-        m_tab.showLabNumber(saved.labNo);
-        m_tab.ListLabNumbers();
-        ui::message(QStringLiteral("Record Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
-        m_tab.m_isNewOrder = false;
-        m_tab.m_desk.ledgerChanged();
-        m_tab.m_listSaved = true;
-    }
     void linesChanged() override {
         m_tab.total->setText(total().toString(0));
         m_tab.receipt->showPrintable(lines().lineCount() > 0);
+    }
+
+protected:
+    reception::ChargeDocument visitDocument() const override {
+        reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo(),
+                                                                m_tab.m_voucherToken, m_tab.m_desk.consultant());
+        reception::LabOrderHeader order;
+        order.donor = m_tab.forDonor->isChecked();
+        const QString donorName = m_tab.donors->currentText().trimmed();
+        order.patientName = order.donor && !donorName.isEmpty() ? donorName : m_tab.m_desk.patientName();
+        order.alertOrder = orderNumber();
+        order.shortResultKeys = true;
+        d.order = order;
+        return d;
+    }
+    int account() const override { return m_tab.accountHead->text().left(5).trimmed().toInt(); }
+    bool announceAtOnce() const override { return true; }
+    void orderSaved(const reception::SavedCharges &saved) override {
+        m_tab.keepVoucherToken(saved.voucherToken);
+        if (saved.labNo == 0) return;  // the order lost its last test
+        m_tab.ListLabNumbers();
+        ui::message(QStringLiteral("Record Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
+        m_tab.m_desk.ledgerChanged();
+        m_tab.m_listSaved = true;
     }
 
 private:
@@ -159,17 +121,17 @@ private:
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = listedSettings()};
+                .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
     }
 
     AdmissionLabTab &m_tab;
-    AdmissionLab m_lab;
+    bool m_counting = false;
 };
 
 AdmissionLabTab::AdmissionLabTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("AdmissionLabTab"));
     build();
-    m_policy = std::make_unique<LabPolicy>(*this);
+    m_policy = std::make_unique<StayLabPolicy>(*this);
 }
 
 AdmissionLabTab::~AdmissionLabTab() = default;
@@ -183,9 +145,7 @@ void AdmissionLabTab::build() {
     price = f.lineEdit("txtPrice", "Price:");
     discount = f.lineEdit("txtTestDisc", "Disc:");
     net = f.lineEdit("txtTestNet", "Net:");
-    net->setReadOnly(true);
     labNumber = f.lineEdit("txtLabNo", "Lab #");
-    labNumber->setReadOnly(true);
     addButton = f.button("cmdAddTest", QStringLiteral("Add"));
     clearButton = f.button("cmdClearTest", QStringLiteral("Clear"));
     clearButton->setToolTip(QStringLiteral("Clear the above list"));
@@ -266,11 +226,6 @@ void AdmissionLabTab::build() {
     connect(forDonor, &QRadioButton::clicked, this, &AdmissionLabTab::TestFor_Click);
     connect(labNumbers, &QListWidget::itemDoubleClicked, this, [this] { LabList_DblClick(); });
     connect(testList, &QTableWidget::cellDoubleClicked, this, [this] { PickList_Take(); });
-    connect(discount, &QLineEdit::textChanged, this, [this] { showNet(); });
-    connect(net, &QLineEdit::textChanged, this, [this] {
-        if (net->text() != (amountIn(price) - amountIn(discount)).toString(0)) showNet();
-    });
-    connect(price, &QLineEdit::textEdited, this, [this] { showNet(); });
 }
 
 bool AdmissionLabTab::eventFilter(QObject *watched, QEvent *event) {
@@ -301,18 +256,14 @@ bool AdmissionLabTab::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void AdmissionLabTab::showLabNumber(int number) {
-    m_labNo = number;
-    labNumber->setText(QString::number(number));
-}
+int AdmissionLabTab::labNo() const { return m_policy->orderNumber(); }
+bool AdmissionLabTab::isNewOrder() const { return m_policy->orderIsNew(); }
 
 void AdmissionLabTab::reset() {
-    showLabNumber(m_policy->lab().orders().expectedNumber());
-    m_isNewOrder = true;
+    m_policy->startOrder(reception::ChargePolicy::WorkRowsCopied::Yes);  // the reset alone leaves the work rows
     m_listSaved = true;
     m_lastLabNo = 0;
     m_voucherToken.clear();
-    m_policy->load({});
     Clear_Click();
     hidePickList();
     labNumbers->clear();
@@ -320,18 +271,14 @@ void AdmissionLabTab::reset() {
 }
 
 void AdmissionLabTab::orderLoaded(int labNo) {
-    showLabNumber(labNo);
-    m_isNewOrder = false;
+    m_policy->loadOrder(labNo, reception::ChargePolicy::WorkRowsCopied::No);
     // The PR number's laboratory token when it has one; none: the first save draws it.
     m_voucherToken = AdmissionAccount(frame::session().computerName).laboratoryToken(m_desk.visit().prNo);
 }
 
-void AdmissionLabTab::newOrder() {
-    showLabNumber(m_policy->lab().orders().expectedNumber());
-    m_isNewOrder = true;
-}
+void AdmissionLabTab::newOrder() { m_policy->startOrder(); }
 
-void AdmissionLabTab::abandonUnsaved() { m_policy->lab().abandonUnsaved(m_labNo); }
+void AdmissionLabTab::abandonUnsaved() { m_policy->abandonUnsaved(); }
 
 void AdmissionLabTab::keepVoucherToken(const QString &token) {
     if (!token.isEmpty()) m_voucherToken = token;
@@ -344,15 +291,9 @@ void AdmissionLabTab::showDonors(const QStringList &names) {
 
 QString AdmissionLabTab::donorName() const { return forDonor->isChecked() ? donors->currentText() : QString(); }
 
-QList<int> AdmissionLabTab::chosenSerials() const {
-    const reception::ChargeLines &typed = m_policy->lines();
-    QList<int> serials;
-    for (const QModelIndex &index : lines->selectionModel()->selectedRows())
-        if (const int number = typed.numberAtRow(index.row()); number > 0) serials << typed.line(number).serial;
-    if (serials.isEmpty())
-        if (const int number = typed.numberAtRow(lines->Row() - 1); number > 0) serials << typed.line(number).serial;
-    return serials;
-}
+QList<int> AdmissionLabTab::chosenSerials() const { return m_policy->chosenSerials(); }
+
+void AdmissionLabTab::linesPrinted(const QList<int> &serials) { m_policy->testsCounted(serials); }
 
 int AdmissionLabTab::lineCount() const { return m_policy->lines().lineCount(); }
 
@@ -366,8 +307,6 @@ void AdmissionLabTab::setChargeControls(bool enabled) {
     saveButton->setEnabled(enabled && hasRight(Right::ReceptionSave));
 }
 
-void AdmissionLabTab::showNet() { net->setText((amountIn(price) - amountIn(discount)).toString(0)); }
-
 void AdmissionLabTab::hidePickList() {
     testList->Clear();
     testList->hide();
@@ -375,14 +314,14 @@ void AdmissionLabTab::hidePickList() {
 
 void AdmissionLabTab::focusAfterPick() { (addButton->isEnabled() ? addButton : clearButton)->setFocus(); }
 
-void AdmissionLabTab::showTest(const QString &code, const QString &name, const QString &typedPrice) {
-    testCode->setText(code);
-    testName->setText(name);
-    const db::Money p = db::Money::fromString(typedPrice.trimmed().isEmpty() ? QStringLiteral("0") : typedPrice);
-    price->setText(p.toString(0));
-    price->setReadOnly(p > db::Money());  // a test without a price is priced here
-    discount->setText(QStringLiteral("0"));
-    showNet();
+// The test of pick-list row `row` into the entry row, the pick list put away.
+void AdmissionLabTab::takeTest(int row) {
+    frame::PickedItem test;
+    test.code = testList->TextMatrix(row, ListCode);
+    test.name = testList->TextMatrix(row, ListName);
+    test.values.insert(QStringLiteral("price"), testList->TextMatrix(row, ListPrice));
+    hidePickList();
+    m_policy->itemPicked(test);
 }
 
 void AdmissionLabTab::LookUp() {
@@ -397,9 +336,7 @@ void AdmissionLabTab::LookUp() {
             return;
         }
         if (found == 1) {
-            showTest(testList->TextMatrix(1, ListCode), testList->TextMatrix(1, ListName), testList->TextMatrix(1, ListPrice));
-            hidePickList();
-            focusAfterPick();
+            takeTest(1);
             return;
         }
         testList->setColWidth(0, 0);
@@ -414,9 +351,7 @@ void AdmissionLabTab::PickList_Take() {
     frame::guard([this] {
         const int row = testList->Row();
         if (row < 1 || row >= testList->Rows()) return;
-        showTest(testList->TextMatrix(row, ListCode), testList->TextMatrix(row, ListName), testList->TextMatrix(row, ListPrice));
-        hidePickList();
-        focusAfterPick();
+        takeTest(row);
     });
 }
 
@@ -429,43 +364,7 @@ void AdmissionLabTab::Clear_Click() {
 
 void AdmissionLabTab::Add_Click() {
     frame::guardField(testCode, [this] {
-        const QString prNo = m_desk.visit().prNo;
-        const QString code = testCode->text().trimmed();
-        if (code.isEmpty()) return;
-        const std::optional<reception::CatalogueTest> test = reception::catalogueTest(code);
-        if (!test) {
-            ui::message(QStringLiteral("The Test with Code : ") + code + QStringLiteral("' does not exist. Please enter correct code."),
-                        QStringLiteral("Invalid test"), ui::Icon::Critical);
-            testCode->setFocus();
-            return;
-        }
-        // No order in hand (none loaded yet): the lines start a new one under the expected number.
-        if (labNumber->text().trimmed().isEmpty() || m_labNo == 0) {
-            showLabNumber(m_policy->lab().orders().expectedNumber());
-            m_isNewOrder = true;
-        }
-        if (amountIn(price) < amountIn(discount)) {
-            ui::message(QStringLiteral("Discount should not be greater that total price."), QStringLiteral("Discount??"), ui::Icon::Critical);
-            discount->setFocus();
-            return;
-        }
-        const std::vector<reception::ChargeLine> &typed = m_policy->lines().lines();
-        const bool twice = std::any_of(typed.begin(), typed.end(), [&](const reception::ChargeLine &l) {
-            return l.code.compare(code, Qt::CaseInsensitive) == 0;
-        });
-        if (twice && ui::questionDefaultNo(QStringLiteral("This test is already entered. Do you want to add another test?"),
-                                           QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes)
-            return;
-        LabTestEntry e;
-        e.prNo = prNo;
-        e.order = m_labNo;
-        e.account = accountHead->text().left(5).trimmed().toInt();
-        e.code = code;
-        e.name = testName->text().trimmed();
-        e.price = amountIn(price).roundedToUnits();
-        e.discount = amountIn(discount);
-        e.tsno = test->sno;
-        m_policy->addTest(e);
+        if (!m_policy->completeLine(0)) return;
         m_listSaved = false;
         clearButton->setFocus();
     });
@@ -473,9 +372,7 @@ void AdmissionLabTab::Add_Click() {
 
 void AdmissionLabTab::Delete_Click() {
     frame::guard([this] {
-        const int before = m_policy->lines().lineCount();
-        m_policy->removeTest(m_policy->lines().numberAtRow(lines->Row() - 1));
-        if (m_policy->lines().lineCount() == before) return;
+        if (!m_policy->removeTest(m_policy->lines().numberAtRow(lines->Row() - 1))) return;
         m_listSaved = false;
         saveButton->setEnabled(m_enabled && hasRight(Right::ReceptionSave));
     });
@@ -483,13 +380,10 @@ void AdmissionLabTab::Delete_Click() {
 
 void AdmissionLabTab::NewOrder_Click() {
     frame::guard([this] {
-        m_policy->lab().abandonUnsaved(m_labNo);
-        showLabNumber(m_policy->lab().orders().expectedNumber());
+        m_policy->abandonUnsaved();
+        m_policy->startOrder();
         Clear_Click();
-        m_policy->lab().orders().clear();
-        m_policy->load({});
         m_listSaved = false;
-        m_isNewOrder = true;
     });
 }
 
@@ -499,9 +393,8 @@ void AdmissionLabTab::TestFor_Click() { donors->setEnabled(forDonor->isChecked()
 
 void AdmissionLabTab::RefreshLabGrid() {
     frame::guard([this] {
-        m_policy->loadWorkRows();
         const AdmissionAccount::TestFor testFor = lineCount() == 0 ? AdmissionAccount::TestFor{}
-                                                                   : AdmissionAccount(frame::session().computerName).testFor(m_desk.visit().prNo, m_labNo);
+                                                                   : AdmissionAccount(frame::session().computerName).testFor(m_desk.visit().prNo, labNo());
         (testFor.donor ? forDonor : forPatient)->setChecked(true);
         if (testFor.donor) {
             if (donors->findText(testFor.donorName) < 0) donors->addItem(testFor.donorName);

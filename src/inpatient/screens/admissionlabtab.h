@@ -2,9 +2,10 @@
 // The admission screen's "Lab Tests" tab: tests looked up in the laboratory catalogue and added
 // to the current order's lines (each announced to the laboratory at once, pending until the
 // save), discounts typed on the grid, removal, a new order, the list of the stay's orders, and
-// the save that makes the order with its ledger rows. A charge desk
-// (reception/screens/chargedesk.h): the lines are typed, the total is theirs, the document is
-// made of them; the work rows follow them for the laboratory receipt and the alerts.
+// the save that makes the order with its ledger rows. The reception's laboratory policy
+// (reception/screens/laboratorypolicy.h) with the stay's header: the lines are typed, read from
+// the order's ledger rows, the total is theirs, the save draws their tokens; the work rows follow
+// them for the laboratory receipt.
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -27,7 +28,7 @@ namespace inpatient {
 
 class AdmissionScreen;
 class AdmissionLabReceipt;
-class LabPolicy;
+class StayLabPolicy;
 
 class AdmissionLabTab : public QWidget {
     Q_OBJECT
@@ -37,19 +38,22 @@ public:
 
     void reset();  // the screen's reset: the expected number, a new order, the entry emptied
     void setChargeControls(bool enabled);
-    // The work lines were just loaded again: with this saved order's tests, or for a new order.
+    // The stored order labNo (0: none) with its tests, from the ledger.
     void orderLoaded(int labNo);
+    // A new order under the expected number, without tests.
     void newOrder();
     // The pending alerts of the order in hand, given up before other lines are loaded.
     void abandonUnsaved();
-    // The lines again from the work rows (the stay's account was loaded, a receipt counted).
+    // "Test For" as the order in hand says (the stay's account was loaded).
     void RefreshLabGrid();
+    // Those lines (every line for none) printed once more.
+    void linesPrinted(const QList<int> &serials);
     void ListLabNumbers();
     void showDonors(const QStringList &donors);  // the blood donors of the PR number
 
-    int labNo() const { return m_labNo; }
+    int labNo() const;  // the order in hand, always the number "Lab #" shows
     int lastLabNo() const { return m_lastLabNo; }  // the PR number's newest order, 0: none
-    bool isNewOrder() const { return m_isNewOrder; }
+    bool isNewOrder() const;  // no Lab row yet: the save takes its number
     bool listSaved() const { return m_listSaved; }
     // The token of the PR number's laboratory rows; empty until a save draws it.
     QString voucherToken() const { return m_voucherToken; }
@@ -73,14 +77,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class LabPolicy;
+    friend class StayLabPolicy;
 
     void build();
-    void showTest(const QString &code, const QString &name, const QString &price);
+    void takeTest(int row);
     void hidePickList();
     void focusAfterPick();
-    void showNet();
-    void showLabNumber(int number);
 
     QLineEdit *testCode = nullptr, *testName = nullptr, *price = nullptr, *discount = nullptr, *net = nullptr, *labNumber = nullptr,
               *total = nullptr;
@@ -96,10 +98,8 @@ private:
     AdmissionLabReceipt *receipt = nullptr;
 
     AdmissionScreen &m_desk;
-    std::unique_ptr<LabPolicy> m_policy;
-    int m_labNo = 0;            // the order in hand, always the number "Lab #" shows
+    std::unique_ptr<StayLabPolicy> m_policy;
     int m_lastLabNo = 0;
-    bool m_isNewOrder = true;   // no Lab row yet: the save takes its number
     bool m_listSaved = true;    // no unsaved change: the receipt may print
     QString m_voucherToken;
     bool m_enabled = false;

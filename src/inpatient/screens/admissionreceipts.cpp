@@ -105,7 +105,7 @@ void AdmissionLabReceipt::PrintLab_Click() {
         }
         reception::printChargeReceipt(*receipt, prints.options(reception::ChargeReceiptKind::Laboratory));
         prints.countLaboratory(choice);
-        m_lab.RefreshLabGrid();
+        m_lab.linesPrinted(choice.serials);
     });
 }
 
@@ -146,7 +146,7 @@ void DiagnosticsReceiptBox::PrintDiag_Click() {
         }
         reception::printChargeReceipt(*receipt, prints.options(reception::ChargeReceiptKind::SpecialDiagnostics));
         prints.countSpecialDiagnostics(head.prNo, choice);
-        m_diagnostics.refreshPrints();
+        m_diagnostics.linesPrinted(choice);
     });
 }
 

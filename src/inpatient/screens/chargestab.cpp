@@ -37,22 +37,20 @@ const QString ChargesHeading = QStringLiteral(
 class StayChargesPolicy final : public reception::GeneralChargesPolicy {
 public:
     explicit StayChargesPolicy(ChargesTab &tab)
-        : GeneralChargesPolicy(tab, parts(tab),
-                               {.code = tab.code, .name = tab.chargeName, .rate = tab.rate, .discount = tab.discount, .net = tab.net},
-                               [] { return hasRight(Right::AdmissionEdit); }),
+        : GeneralChargesPolicy(tab, parts(tab), tab.entry, [] { return hasRight(Right::AdmissionEdit); }),
           m_tab(tab) {
         picker().setAllowed([&tab] { return tab.m_enabled; });
     }
 
     // The line of the charge in the entry row added and saved; the entry row keeps what was typed.
     void addCharge() {
-        const QString typed = m_tab.code->text().trimmed();
+        const QString typed = m_tab.entry.code->text().trimmed();
         // A serial typed without Enter charges its own name, rate and title, not those left in
         // the boxes by the charge looked up before.
         if (!typed.isEmpty() && typed.toInt() != m_taken) {
-            const QString keptDiscount = m_tab.discount->text().trimmed();
+            const QString keptDiscount = m_tab.entry.discount->text().trimmed();
             itemPicked({.code = typed});
-            if (m_taken == typed.toInt()) m_tab.discount->setText(keptDiscount.isEmpty() ? QStringLiteral("0") : keptDiscount);
+            if (m_taken == typed.toInt()) m_tab.entry.discount->setText(keptDiscount.isEmpty() ? QStringLiteral("0") : keptDiscount);
         }
         if (!completeLine(0)) return;
         saveNow();
@@ -72,14 +70,15 @@ public:
 
     // The stay's charges read again; what is typed in the entry row stays there.
     void reload(std::vector<reception::ChargeLine> stored) {
-        const QList<QLineEdit *> boxes{m_tab.code, m_tab.chargeName, m_tab.rate, m_tab.discount, m_tab.net};
+        const reception::GeneralEntry &e = m_tab.entry;
+        const QList<QLineEdit *> boxes{e.code, e.name, e.rate, e.discount, e.net};
         QStringList typed;
         for (QLineEdit *box : boxes) typed << box->text();
-        const bool rateOpen = !m_tab.rate->isReadOnly();
+        const bool rateOpen = !e.rate->isReadOnly();
         const int taken = m_taken;
         load(std::move(stored));
         for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(typed[i]);
-        m_tab.rate->setReadOnly(!rateOpen);
+        e.rate->setReadOnly(!rateOpen);
         m_taken = taken;
     }
 
@@ -88,8 +87,8 @@ public:
         if (!priceList().charge(item.code.toInt())) return;  // no such charge: Add says so
         GeneralChargesPolicy::itemPicked(item);
         m_taken = item.code.toInt();
-        if (!m_tab.rate->isReadOnly()) return;
-        (m_tab.discount->isEnabled() ? static_cast<QWidget *>(m_tab.discount) : m_tab.addButton)->setFocus();
+        if (!m_tab.entry.rate->isReadOnly()) return;
+        (m_tab.entry.discount->isEnabled() ? static_cast<QWidget *>(m_tab.entry.discount) : m_tab.addButton)->setFocus();
     }
     void clearEntry() override {
         GeneralChargesPolicy::clearEntry();
@@ -134,9 +133,6 @@ private:
     }
 
     static reception::ChargeDeskParts parts(ChargesTab &tab) {
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();  // asked when the charge is added
-        settings.keys.clear();
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::General,
                 .columns = {{.caption = "Dat", .width = 1200, .text = [](const reception::ChargeLine &l) { return l.day.toString("dd/MM/yyyy"); }},
@@ -146,9 +142,9 @@ private:
                             frame::fieldColumn("ActNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &reception::ChargeLine::account),
                             frame::fieldColumn("SnID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &reception::ChargeLine::session),
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &reception::ChargeLine::token)},
-                .picker = {.code = tab.code, .result = tab.pickList},
-                .controls = {.code = tab.code, .name = tab.chargeName, .grid = tab.charges},
-                .settings = settings,
+                .picker = {.code = tab.entry.code, .result = tab.pickList},
+                .controls = {.code = tab.entry.code, .name = tab.entry.name, .grid = tab.charges},
+                .settings = reception::chargeTabSettings(reception::SaveButton::FollowsSavedState),  // the question is asked at Add
                 .closedSession = {.removal = QStringLiteral("Records of previous session cannot be deleted."),
                                   .removalTitle = QStringLiteral("Delete")}};
     }
@@ -169,12 +165,8 @@ ChargesTab::~ChargesTab() = default;
 void ChargesTab::build() {
     frame::Form f(this);
     heading = f.label("LbChargesHeading", ChargesHeading, QStringLiteral("Entry row columns"));
-    code = f.lineEdit("txtCode", frame::Caption::unlabelled(QStringLiteral("Code")));
-    chargeName = f.lineEdit("txtName", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
-    rate = f.lineEdit("txtRate", frame::Caption::unlabelled(QStringLiteral("Rate")));
-    discount = f.lineEdit("txtDisc", frame::Caption::unlabelled(QStringLiteral("Disc")));
-    net = f.lineEdit("txtNet", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
-    for (QLineEdit *box : {rate, discount, net}) box->setAlignment(Qt::AlignRight);
+    auto *entryRow = new QHBoxLayout;
+    entry = reception::generalEntry(f, *entryRow, {.code = "txtCode", .name = "txtName", .rate = "txtRate", .discount = "txtDisc", .net = "txtNet"});
     addButton = f.button("cmdAdd", QStringLiteral("Add"));
     addButton->setToolTip(QStringLiteral("Add New Patient"));
     clearButton = f.button("cmdClearCharge", QStringLiteral("Clear"));
@@ -187,15 +179,9 @@ void ChargesTab::build() {
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    auto *entry = new QHBoxLayout;
-    entry->addWidget(code, 1);
-    entry->addWidget(chargeName, 6);
-    entry->addWidget(rate, 2);
-    entry->addWidget(discount, 2);
-    entry->addWidget(net, 2);
-    entry->addWidget(addButton);
-    entry->addWidget(clearButton);
-    layout->addLayout(entry);
+    entryRow->addWidget(addButton);
+    entryRow->addWidget(clearButton);
+    layout->addLayout(entryRow);
     layout->addWidget(pickList, 1);
     layout->addWidget(charges, 2);
     auto *bottom = new QHBoxLayout;
@@ -204,34 +190,31 @@ void ChargesTab::build() {
     layout->addLayout(bottom);
 
     // Before the conventions: this filter sees only the keys the digit filter lets through.
-    for (QWidget *w : std::initializer_list<QWidget *>{rate, discount, addButton, clearButton}) w->installEventFilter(this);
-    using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = code, .filter = KeyFilter::TextSafe},
-                                        {.field = rate, .filter = KeyFilter::DigitsOnly},
-                                        {.field = discount, .filter = KeyFilter::DigitsOnly}});
+    for (QWidget *w : std::initializer_list<QWidget *>{entry.rate, entry.discount, addButton, clearButton}) w->installEventFilter(this);
+    frame::applyFieldConventions(this, reception::generalEntryRules(entry));
 
-    connect(discount, &QLineEdit::editingFinished, this, &ChargesTab::cutDiscountToRate);
+    connect(entry.discount, &QLineEdit::editingFinished, this, &ChargesTab::cutDiscountToRate);
     connect(addButton, &QPushButton::clicked, this, &ChargesTab::Add_Click);
     connect(clearButton, &QPushButton::clicked, this, &ChargesTab::clearEntry);
     connect(deleteButton, &QPushButton::clicked, this, &ChargesTab::Delete_Click);
 }
 
 bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && watched == discount) cutDiscountToRate();
+    if (event->type() == QEvent::FocusOut && watched == entry.discount) cutDiscountToRate();
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool enter = frame::isEnterKey(key);
-    if (watched == rate && enter) {
-        (m_desk.isSehatCard() ? static_cast<QWidget *>(addButton) : discount)->setFocus();
+    if (watched == entry.rate && enter) {
+        (m_desk.isSehatCard() ? static_cast<QWidget *>(addButton) : entry.discount)->setFocus();
         return true;
     }
-    if (watched == discount && enter) {
+    if (watched == entry.discount && enter) {
         cutDiscountToRate();
         addButton->setFocus();
         return true;
     }
-    if (watched == discount && key == Qt::Key_Left) {
-        code->setFocus();
+    if (watched == entry.discount && key == Qt::Key_Left) {
+        entry.code->setFocus();
         return true;
     }
     if ((watched == addButton || watched == clearButton) && (enter || key == Qt::Key_Space)) {
@@ -243,8 +226,9 @@ bool ChargesTab::eventFilter(QObject *watched, QEvent *event) {
 
 void ChargesTab::setChargeControls(bool enabled) {
     m_enabled = enabled;
-    for (QWidget *w : std::initializer_list<QWidget *>{code, chargeName, rate, addButton, clearButton, deleteButton}) w->setEnabled(enabled);
-    discount->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
+    for (QWidget *w : std::initializer_list<QWidget *>{entry.code, entry.name, entry.rate, addButton, clearButton, deleteButton})
+        w->setEnabled(enabled);
+    entry.discount->setEnabled(enabled && !m_desk.isSehatCard() && hasRight(Right::AdmissionDiscount));
 }
 
 void ChargesTab::reset() {
@@ -254,11 +238,11 @@ void ChargesTab::reset() {
 
 void ChargesTab::clearEntry() {
     m_policy->desk().clearEntryRow();
-    code->setFocus();
+    entry.code->setFocus();
 }
 
 void ChargesTab::cutDiscountToRate() {
-    if (amountIn(discount) > amountIn(rate)) discount->setText(amountIn(rate).toString(0));
+    if (amountIn(entry.discount) > amountIn(entry.rate)) entry.discount->setText(amountIn(entry.rate).toString(0));
 }
 
 void ChargesTab::Add_Click() {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "reception/screens/generalchargespolicy.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,7 +47,7 @@ private:
     void cutDiscountToRate();
 
     QLabel *heading = nullptr;
-    QLineEdit *code = nullptr, *chargeName = nullptr, *rate = nullptr, *discount = nullptr, *net = nullptr;
+    reception::GeneralEntry entry;
     QPushButton *addButton = nullptr, *clearButton = nullptr, *deleteButton = nullptr;
     frame::GridView *pickList = nullptr, *charges = nullptr;
 

@@ -14,11 +14,10 @@
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/guard.h"
 #include "inpatient/admissionaccount.h"
-#include "inpatient/admissiondiagnostics.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissionscreen.h"
+#include "reception/screens/diagnosticspolicy.h"
 #include "platform/ui/ui.h"
-#include "inpatient/screens/listedchargepolicy.h"
 
 namespace inpatient {
 
@@ -36,57 +35,20 @@ reception::SpecialDiagStore priceStore() { return reception::SpecialDiagStore(fr
 
 }  // namespace
 
-// The stay's special diagnostics: lines added from the price list (the same item twice asked
-// about as the admission's two cases ask), a discount typed on the grid (any session's line; a
-// Sehat Card stay takes none), and a line of a closed session not removed.
-class DiagnosticsPolicy final : public ListedChargePolicy {
+// The stay's special diagnostics on the reception's diagnostics policy: a second line of an
+// item declined on a loaded stay makes the first one a new line (its row replaced at the save), a
+// discount typed on the grid (any session's line; a Sehat Card stay takes none), the work rows
+// kept for the receipt's counts, Save left as the tab sets it.
+class StayDiagnosticsPolicy final : public reception::DiagnosticsPolicy {
 public:
-    explicit DiagnosticsPolicy(DiagnosticsTab &tab)
-        : ListedChargePolicy(tab, parts(tab)), m_tab(tab), m_store(frame::session().computerName) {
+    explicit StayDiagnosticsPolicy(DiagnosticsTab &tab) : reception::DiagnosticsPolicy(tab, parts(tab)), m_tab(tab) {
+        picker().setAllowed([] { return false; });  // lines come from the price list only
         lines().setLocked([this](const reception::ChargeLine &) { return !discountsTyped(); });
+        keepWorkRows(reception::diagnosticWorkTable(), reception::workOwner(frame::session().computerName, reception::ChargeDesk::Admission),
+                     [this](int number) { return reception::diagnosticWorkRow(lines().line(number), prNo()); });
     }
 
-    const QString &voucherToken() const { return m_voucherToken; }
     void forgetVoucherToken() { m_voucherToken.clear(); }
-
-    void loadWorkRows() { load(m_store.lines(prNo())); }
-
-    void addItem(const reception::DiagnosticItem &item) {
-        const std::vector<reception::ChargeLine> &typed = lines().lines();
-        const auto same = std::find_if(typed.begin(), typed.end(), [&](const reception::ChargeLine &line) {
-            return line.account == item.account && line.refNo == item.item;
-        });
-        const bool twice = same != typed.end();
-        if (m_tab.m_desk.visit().loaded) {
-            if (twice && ui::questionDefaultNo(QStringLiteral("The Diognostic process already exist. Do you want to add another one?"),
-                                               QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
-                // The first such line becomes a new line of the item: its ledger row is replaced
-                // at the save.
-                lines().replace(int(same - typed.begin()) + 1, diagnosticLine(item));
-                return;
-            }
-        } else if (twice && ui::questionDefaultNo(QStringLiteral("The Diaognastic process already exists. Do you want to add another one?"),
-                                                  QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
-            return;
-        }
-        lines().add(diagnosticLine(item));
-    }
-    void removeLine(int number) {
-        if (number < 1 || !mayRemove(number)) return;
-        if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"),
-                                  ui::Icon::Question) != ui::Answer::Yes)
-            return;
-        desk().deleteLine(number, {});
-    }
-    void refreshPrints() {
-        const QHash<QString, int> printed = m_store.prints(prNo());
-        std::vector<reception::ChargeLine> now = lines().lines();
-        for (reception::ChargeLine &line : now)
-            if (line.stored && printed.contains(line.token)) line.prints = printed.value(line.token);
-        const bool saved = desk().isSaved();  // a count is no change of the lines
-        lines().setLines(std::move(now));
-        desk().setSaved(saved);
-    }
 
     reception::ChargeDocument documentHeader() const override {
         return reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Diagnostics, prNo(), m_voucherToken,
@@ -101,17 +63,19 @@ public:
     }
     std::optional<frame::ShownRefusal> check(const reception::ChargeDocument &document) override {
         if (prNo().trimmed().isEmpty()) return frame::ShownRefusal{};
-        return ListedChargePolicy::check(document);
+        return reception::DiagnosticsPolicy::check(document);
     }
-    void afterSave(const reception::SavedCharges &saved) override {
+    bool visitLoaded() const override { return m_tab.m_desk.visit().loaded; }
+    void secondLineDeclined(int number, const reception::ChargeLine &fresh) override {
+        if (visitLoaded()) lines().replace(number, fresh);
+    }
+    void chargesSaved(const reception::SavedCharges &saved) override {
         m_voucherToken = saved.voucherToken;
-        loadWorkRows();  // as the save read them back from the ledger
         ui::message(QStringLiteral("Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
         m_tab.m_desk.ledgerChanged();
     }
     void linesChanged() override {
         m_tab.total->setText(total().toString(0));
-        m_store.keepWorkRows(prNo(), lines().lines());
         m_tab.showSaveButton();
     }
 
@@ -121,7 +85,6 @@ private:
 
     static reception::ChargeDeskParts parts(DiagnosticsTab &tab) {
         using reception::ChargeLine;
-        const auto store = [](const QString &typed) { return priceStore().priceList(typed); };
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Diagnostics,
                 .columns = {frame::fieldColumn("ACTNo", 690, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -135,21 +98,19 @@ private:
                             frame::fieldColumn("SnID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::session),
                             frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token),
                             frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints)},
-                .queries = {.items = store, .search = store},
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
-                .settings = listedSettings()};
+                .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
     }
 
     DiagnosticsTab &m_tab;
-    AdmissionDiagnostics m_store;
     QString m_voucherToken;  // the rows' token (RNDT); drawn by the first save after a load
 };
 
 DiagnosticsTab::DiagnosticsTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("DiagnosticsTab"));
     build();
-    m_policy = std::make_unique<DiagnosticsPolicy>(*this);
+    m_policy = std::make_unique<StayDiagnosticsPolicy>(*this);
 }
 
 DiagnosticsTab::~DiagnosticsTab() = default;
@@ -205,7 +166,7 @@ void DiagnosticsTab::setChargeControls(bool enabled) {
 
 void DiagnosticsTab::showSaveButton() {
     // An emptied list can be saved too: that is how the last line leaves the ledger.
-    if (m_policy) saveButton->setEnabled(m_enabled && (m_policy->lines().lineCount() > 0 || !m_policy->removedTokens().isEmpty()));
+    if (m_policy) saveButton->setEnabled(m_enabled && (m_policy->lines().lineCount() > 0 || !m_policy->removedTokens().isEmpty() || !m_policy->removedRows().isEmpty()));
 }
 
 void DiagnosticsTab::FillDiagnosticsPriceList() {
@@ -214,14 +175,18 @@ void DiagnosticsTab::FillDiagnosticsPriceList() {
     priceList->setColWidths(1, {600, 1770, 480, 5010, 825});
 }
 
-void DiagnosticsTab::RefreshDiagnosticsGrid() {
-    frame::guard([this] { m_policy->loadWorkRows(); });
+void DiagnosticsTab::linesLoaded() {
+    m_policy->forgetVoucherToken();
+    m_policy->loadStored();
 }
 
-void DiagnosticsTab::linesLoaded() { m_policy->forgetVoucherToken(); }
+void DiagnosticsTab::linesEmptied() {
+    m_policy->forgetVoucherToken();
+    m_policy->load({});
+}
 
-void DiagnosticsTab::refreshPrints() {
-    frame::guard([this] { m_policy->refreshPrints(); });
+void DiagnosticsTab::linesPrinted(const reception::DiagnosticChoice &choice) {
+    m_policy->countPrinted(choice.tokens.isEmpty() ? m_policy->storedOfAccount(choice.account) : choice.tokens);
 }
 
 const reception::ChargeLine *DiagnosticsTab::currentLine() const {
@@ -241,13 +206,16 @@ void DiagnosticsTab::AddUpdate_Click() {
         item.title = priceList->TextMatrix(row, priced::Title);
         item.item = priceList->TextMatrix(row, priced::Item).toInt();
         item.name = priceList->TextMatrix(row, priced::Name);
-        item.price = db::Money::fromString(priceList->TextMatrix(row, priced::Amount));
+        item.price = db::Money::fromString(priceList->TextMatrix(row, priced::Amount)).roundedToUnits();  // charged in whole units
         m_policy->addItem(item);
     });
 }
 
 void DiagnosticsTab::Delete_Click() {
-    frame::guard([this] { m_policy->removeLine(m_policy->lines().numberAtRow(lines->Row() - 1)); });
+    frame::guard([this] {
+        m_policy->desk().deleteLine(m_policy->lines().numberAtRow(lines->Row() - 1), QStringLiteral("Do you want to delete the selected process entry?"),
+                                    QStringLiteral("Delete"));
+    });
 }
 
 void DiagnosticsTab::Save_Click() { m_policy->desk().Save(); }

@@ -2,12 +2,14 @@
 // The admission screen's "&Special Diagnosting" tab: the section's price list narrowed by a part
 // of the name, items put into the stay's special-diagnostic lines (with the admission's duplicate
 // rules), discounts typed on the grid, removal, and the save that makes the ledger rows equal to
-// the lines. A charge desk (reception/screens/chargedesk.h): the lines are typed, the total is
-// theirs, the save draws the tokens; the work rows follow the lines for the receipt.
+// the lines. The reception's diagnostics policy (reception/screens/diagnosticspolicy.h) with the
+// stay's header: the lines are typed, the total is theirs, the save draws the tokens; the work
+// rows follow the lines for the receipt's counts.
 #include <QWidget>
 #include <memory>
 
 #include "reception/chargesave.h"
+#include "reception/chargereceipts.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,7 +22,7 @@ class GridView;
 namespace inpatient {
 
 class AdmissionScreen;
-class DiagnosticsPolicy;
+class StayDiagnosticsPolicy;
 
 class DiagnosticsTab : public QWidget {
     Q_OBJECT
@@ -30,13 +32,12 @@ public:
 
     void setChargeControls(bool enabled);
     void FillDiagnosticsPriceList();
-    // The lines again from the work rows (the stay's account was just loaded).
-    void RefreshDiagnosticsGrid();
-    // The work lines were just loaded again from the ledger (or emptied): nothing removed here
+    // The stay's lines read again from the ledger, or none (a new admission): nothing removed here
     // yet, and the token of their rows drawn anew by the next save.
     void linesLoaded();
-    // The print counts again from the ledger (a receipt was printed).
-    void refreshPrints();
+    void linesEmptied();
+    // The lines a receipt printed (the account's for a group, else those of the tokens) counted once more.
+    void linesPrinted(const reception::DiagnosticChoice &choice);
     // The grid's current line; none when the grid has none.
     const reception::ChargeLine *currentLine() const;
 
@@ -45,7 +46,7 @@ public:
     void Save_Click();
 
 private:
-    friend class DiagnosticsPolicy;
+    friend class StayDiagnosticsPolicy;
 
     void build();
     void showSaveButton();
@@ -57,7 +58,7 @@ private:
     QPushButton *addButton = nullptr, *deleteButton = nullptr, *saveButton = nullptr;
 
     AdmissionScreen &m_desk;
-    std::unique_ptr<DiagnosticsPolicy> m_policy;
+    std::unique_ptr<StayDiagnosticsPolicy> m_policy;
     bool m_enabled = false;
 };
 

@@ -25,7 +25,6 @@
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"
 #include "inpatient/admissionaccount.h"
-#include "inpatient/admissionlab.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
@@ -305,24 +304,21 @@ void frmPatAdmission::RefreshLedger() {
 
 void frmPatAdmission::LoadAccount(int mode, int labNo) {
     frame::guard([&] {
-        const QString computer = frame::session().computerName;
         m_labTab->abandonUnsaved();
-        AdmissionAccount account(computer);
-        account.LoadAccount(mode, m_visit.prNo, labNo);
         if (mode != 0) {
             m_labTab->orderLoaded(labNo);
             m_diagnosticsTab->linesLoaded();
-            m_visit.bedLocation = account.bedLocation(m_visit.patientId);
+            m_visit.bedLocation = AdmissionAccount(frame::session().computerName).bedLocation(m_visit.patientId);
         } else {
-            if (labNo == 0) m_labTab->newOrder();
-            m_diagnosticsTab->linesLoaded();
+            m_labTab->newOrder();
+            m_diagnosticsTab->linesEmptied();
         }
         m_labTab->RefreshLabGrid();
-        m_diagnosticsTab->RefreshDiagnosticsGrid();
         RefreshLedger();
         m_accountTab->untickClearance();
     });
 }
+
 void frmPatAdmission::setAdmissionDate(const QDate &date) {
     if (date.isValid()) DT1->setDate(date);
 }

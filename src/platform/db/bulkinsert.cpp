@@ -13,6 +13,8 @@ namespace {
 
 // Rows to one PostgreSQL statement: each array stays a modest text.
 constexpr int RowsPerStatement = 20000;
+// Values bound to one statement of the embedded engine: its limit is 32,766.
+constexpr int ValuesPerSqliteStatement = 30000;
 
 // Values as a bound value reaches the server (db::toBound): text without trailing blanks, a
 // date or time that is not one (an empty date box) as NULL.
@@ -128,6 +130,15 @@ Statement rowsTable(Backend backend, const QString &name, const QList<BulkColumn
     for (const QVariantList &row : rows)
         for (int c = 0; c < columns.size(); ++c) s.params << row.value(c);
     return s;
+}
+
+void forEachRowsTable(Connection &connection, const QString &name, const QList<BulkColumn> &columns, const QList<QVariantList> &rows,
+                      const std::function<void(const Statement &part)> &run) {
+    if (rows.isEmpty()) return;
+    const qsizetype perPart = connection.backend() == Backend::Postgres
+                                  ? RowsPerStatement
+                                  : qMax<qsizetype>(1, ValuesPerSqliteStatement / qMax<qsizetype>(1, columns.size()));
+    for (qsizetype first = 0; first < rows.size(); first += perPart) run(rowsTable(connection.backend(), name, columns, rows.mid(first, perPart)));
 }
 
 void insertRows(Connection &connection, const QString &table, const QList<BulkColumn> &columns, const QList<QVariantList> &rows) {

@@ -7,6 +7,7 @@
 //   db::insertRows(c, "General", {{"SNO", db::Type::Integer}, {"Details", db::Type::Text}},
 //                  {{1, "Opening"}, {2, "Cheque 1021"}});
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QVariant>
 
@@ -31,5 +32,17 @@ void insertRows(Connection &connection, const QString &table, const QList<BulkCo
 //   const db::Statement v = db::rowsTable(c.backend(), "v", {{"Code", db::Type::Text}, {"Retail", db::Type::Money}}, rows);
 //   c.execute("with " + v.sql + " update Stock set Retail = v.Retail from v where Stock.Code = v.Code", v.params);
 Statement rowsTable(Backend backend, const QString &name, const QList<BulkColumn> &columns, const QList<QVariantList> &rows);
+
+// The same for a list of any length, as parts: the embedded engine binds each value on its own
+// and takes no more than 32,766 in one statement, so `run` is called once for each part that
+// stays below that (20,000 rows to a part on PostgreSQL, as for an insert), on the caller's
+// transaction. For statements whose parts
+// can run one after another (an update, an upsert). Nothing runs without rows.
+//
+//   db::forEachRowsTable(c, "v", {{"EID", db::Type::Integer}, {"Bal", db::Type::Money}}, moved, [&](const db::Statement &v) {
+//       c.execute("with " + v.sql + " update MonthSalary set Bal = v.Bal from v where MonthSalary.EID = v.EID", v.params);
+//   });
+void forEachRowsTable(Connection &connection, const QString &name, const QList<BulkColumn> &columns, const QList<QVariantList> &rows,
+                      const std::function<void(const Statement &part)> &run);
 
 }  // namespace db

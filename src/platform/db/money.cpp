@@ -2,12 +2,44 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace db {
 
 static std::int64_t roundHalfAway(double value) { return std::int64_t(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5)); }
 
+// A number as the servers write one ("-1234.5", "12.345"): a sign, ASCII digits and at most one
+// dot, read in place. Reading a month's salary rows reads about a million of them, and the
+// general reading below copies the text several times for each. Anything else (blanks, commas,
+// an exponent, more than 15 whole digits, no digit place at all) is left to that reading, which
+// gives these the same value.
+static std::optional<Money> plainNumber(QStringView text) {
+    if (text.isEmpty()) return std::nullopt;
+    const bool negative = text.front() == u'-';
+    qsizetype i = negative || text.front() == u'+' ? 1 : 0;
+    std::int64_t whole = 0;
+    for (int digits = 0; i < text.size() && text[i] != u'.'; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9' || ++digits > 15) return std::nullopt;
+        whole = whole * 10 + (c - u'0');
+    }
+    std::int64_t cents = whole * 100;
+    if (i < text.size()) ++i;
+    for (int digits = 0; i < text.size(); ++i, ++digits) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        if (digits == 0) cents += (c - u'0') * 10;
+        else if (digits == 1) cents += c - u'0';
+        else if (digits == 2 && c >= u'5') cents += 1;
+    }
+    return Money::fromCents(negative ? -cents : cents);
+}
+
 Money Money::fromString(const QString &input, bool *ok) {
+    if (const std::optional<Money> plain = plainNumber(input)) {
+        if (ok) *ok = true;
+        return *plain;
+    }
     QString text = input.trimmed();
     text.remove(u',');
     if (ok) *ok = false;

@@ -8,6 +8,7 @@
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/data/rowset.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -19,8 +20,8 @@
 namespace reception {
 
 namespace {
-// The grid's columns after its row number: SNO, Dat, Details, Amount, Disc, Net, Received.
-constexpr int NetColumn = 6, ReceivedColumn = 7;
+// The statement's columns: SNO, Dat, Details, Amount, Disc, Net, Received.
+constexpr int NetColumn = 5, ReceivedColumn = 6;
 }  // namespace
 
 AccountTab::AccountTab(QLineEdit *prNumberBox, QWidget *parent) : QWidget(parent), m_prNumberBox(prNumberBox) {
@@ -66,14 +67,16 @@ void AccountTab::setEntryEnabled(bool on) { ledgerLines->setEnabled(on); }
 
 void AccountTab::ShowAccountDetail(const QString &prNo) {
     applyRights();
-    frame::FillGrid(PatientAccount::lines(prNo), ledgerLines);
+    const frame::RowSet lines = frame::readRowSet(PatientAccount::lines(prNo));
+    frame::FillGrid(lines, ledgerLines);
     ledgerLines->setColWidths(0, {600, 0, 1200, 3250, 1000, 700, 1000, 1000});
-    for (int col = 4; col <= ReceivedColumn; ++col) ledgerLines->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-    // Summed over the rows shown, each amount exact to the cent: no second read on every load.
+    // The grid's first column is its row number.
+    for (int col = 4; col <= ReceivedColumn + 1; ++col) ledgerLines->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    // Summed over the rows as read, each amount exact to the cent: no second read on every load.
     db::Money net, received;
-    for (int row = 1; row < ledgerLines->Rows(); ++row) {
-        net += db::Money::fromString(ledgerLines->TextMatrix(row, NetColumn));
-        received += db::Money::fromString(ledgerLines->TextMatrix(row, ReceivedColumn));
+    for (const QVariantList &row : lines.rows) {
+        net += db::Money::fromVariant(row.value(NetColumn));
+        received += db::Money::fromVariant(row.value(ReceivedColumn));
     }
     netTotal->setText(net.toString());
     receivedTotal->setText(received.toString());

@@ -42,6 +42,14 @@ ChargeColumn editableDiscountColumn(const QString &caption, int width, const QSt
     });
 }
 
+frame::DeskSettings chargeTabSettings(SaveButton save) {
+    frame::DeskSettings settings;
+    settings.saveQuestion.clear();
+    settings.keys.clear();
+    settings.saveStaysEnabled = save == SaveButton::SetByTab;
+    return settings;
+}
+
 ChargePolicy::ChargePolicy(QWidget &screen, ChargeDeskParts parts)
     : m_screen(screen), m_parts(std::move(parts)), m_lines(m_parts.columns, {.code = &ChargeLine::code}),
       m_picker(&screen, m_parts.queries, m_parts.picker) {
@@ -56,9 +64,7 @@ ChargePolicy::~ChargePolicy() = default;
 
 void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
     readOpenSession();
-    m_loadedTokens.clear();
-    for (const ChargeLine &line : stored)
-        if (line.stored) m_loadedTokens << line.token;
+    rememberStored(stored);
     m_picker.closeSearch();
     m_desk->clearEntryRow();
     m_lines.setLines(std::move(stored));
@@ -78,6 +84,23 @@ int ChargePolicy::readOpenSession() {
 }
 
 bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.stored && line.session != m_openSession; }
+
+void ChargePolicy::rememberStored(const std::vector<ChargeLine> &lines) {
+    m_loadedTokens.clear();
+    m_loadedRows.clear();
+    for (const ChargeLine &line : lines) {
+        if (!line.stored) continue;
+        if (!line.token.trimmed().isEmpty()) m_loadedTokens << line.token;
+        else if (line.ledgerRow > 0) m_loadedRows << line.ledgerRow;
+    }
+}
+
+QList<qint64> ChargePolicy::removedRows() const {
+    QList<qint64> removed = m_loadedRows;
+    for (const ChargeLine &line : m_lines.lines())
+        if (line.stored && line.token.trimmed().isEmpty()) removed.removeAll(line.ledgerRow);
+    return removed;
+}
 
 QStringList ChargePolicy::removedTokens() const {
     QStringList removed = m_loadedTokens;
@@ -107,6 +130,16 @@ void ChargePolicy::countPrinted(const QStringList &tokens) {
     m_desk->setSaved(saved);
 }
 
+QList<int> ChargePolicy::chosenSerials() const {
+    const frame::GridView *grid = m_parts.controls.grid;
+    QList<int> serials;
+    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+        if (const int number = m_lines.numberAtRow(index.row()); number > 0) serials << m_lines.line(number).serial;
+    if (serials.isEmpty() && grid->Row() > 0)
+        if (const int number = m_lines.numberAtRow(grid->Row() - 1); number > 0) serials << m_lines.line(number).serial;
+    return serials;
+}
+
 void ChargePolicy::setGridEditable(bool editable) {
     frame::GridView *grid = m_parts.controls.grid;
     grid->setEditTriggers(editable && m_lines.hasEditableColumns()
@@ -118,6 +151,7 @@ ChargeDocument ChargePolicy::typedDocument() const {
     ChargeDocument document = documentHeader();
     for (int number = 1; number <= m_lines.lineCount(); ++number) document.lines << documentLine(m_lines.line(number), number);
     document.removedTokens = removedTokens();
+    document.removedRows = removedRows();
     return document;
 }
 
@@ -140,8 +174,7 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
             line.stored = true;
         }
         m_openSession = saved->session;
-        m_loadedTokens.clear();
-        for (const ChargeLine &line : lines) m_loadedTokens << line.token;
+        rememberStored(lines);
         m_lines.setLines(std::move(lines));
         afterSave(*saved);
     }

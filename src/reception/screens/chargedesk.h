@@ -58,6 +58,12 @@ struct ClosedSessionTexts {
     QString removalTitle = QStringLiteral("Delete");
 };
 
+// How a charge tab's desk runs: no question before the save and no function keys (its buttons
+// say what to do). Save follows the saved state, or stays as the tab sets it (saving what is
+// saved then does nothing).
+enum class SaveButton { FollowsSavedState, SetByTab };
+frame::DeskSettings chargeTabSettings(SaveButton save);
+
 // What a charge desk is made of: the kind of its document and its controls.
 struct ChargeDeskParts {
     ChargeDesk desk = ChargeDesk::Reception;
@@ -94,8 +100,10 @@ public:
     // A stored line of a session other than the one last read (its discount takes no edit, it is
     // neither taken back nor removed).
     virtual bool ofClosedSession(const ChargeLine &line) const;
-    // The tokens of the stored lines removed since the load.
+    // The tokens of the stored lines removed since the load; the ledger rows of those of older
+    // data, which have no token.
     QStringList removedTokens() const;
+    QList<qint64> removedRows() const;
 
     // The work rows of `table` kept in step with the lines (frame::WorkLineMirror), for a tab
     // whose rows others read; values(n) gives line n's columns.
@@ -105,6 +113,9 @@ public:
     // The lines with these tokens were printed once more: their counts follow, the saved state
     // stays as it was.
     void countPrinted(const QStringList &tokens);
+    // The serials of the lines chosen on the grid for a receipt: the selected lines, else the
+    // current one.
+    QList<int> chosenSerials() const;
     // Discounts typed on the grid, where its columns take them (the rights, a read-only visit).
     void setGridEditable(bool editable);
     frame::WorkLineMirror *workRows() const { return m_work.get(); }
@@ -147,7 +158,10 @@ private:
     frame::ItemPicker m_picker;
     std::unique_ptr<frame::DocumentDesk> m_desk;
     std::unique_ptr<frame::WorkLineMirror> m_work;
+    void rememberStored(const std::vector<ChargeLine> &lines);
+
     QStringList m_loadedTokens;
+    QList<qint64> m_loadedRows;  // stored lines without a token, by their ledger rows
     int m_openSession = 0;
 };
 

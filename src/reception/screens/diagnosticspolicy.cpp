@@ -12,16 +12,23 @@ DiagnosticsPolicy::DiagnosticsPolicy(QWidget &screen, ChargeDeskParts parts)
           return std::move(parts);
       }()) {}
 
-void DiagnosticsPolicy::loadStored() { load(diagnosticLines(chargeDesk(), documentHeader().prNo)); }
+void DiagnosticsPolicy::loadStored(WorkRowsCopied copied) { load(diagnosticLines(chargeDesk(), documentHeader().prNo), copied); }
 
 bool DiagnosticsPolicy::addItem(const DiagnosticItem &item) {
     const std::vector<ChargeLine> &typed = lines().lines();
-    const bool twice = std::any_of(typed.begin(), typed.end(),
+    const auto same = std::find_if(typed.begin(), typed.end(),
                                    [&](const ChargeLine &line) { return line.account == item.account && line.refNo == item.item; });
-    if (twice && ui::questionDefaultNo(duplicateQuestion(), QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) return false;
     int serial = 0;
     for (const ChargeLine &line : typed) serial = qMax(serial, line.serial);
-    lines().add(diagnosticLine(documentHeader().prNo, item, serial + 1));
+    ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, serial + 1);
+    // The two wordings of the same question stay as they were learnt.
+    const QString question = visitLoaded() ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")
+                                           : QStringLiteral("The Diaognastic process already exists. Do you want to add another one?");
+    if (same != typed.end() && ui::questionDefaultNo(question, QStringLiteral("Duplicate"), ui::Icon::Question) != ui::Answer::Yes) {
+        secondLineDeclined(int(same - typed.begin()) + 1, fresh);
+        return false;
+    }
+    lines().add(std::move(fresh));
     return true;
 }
 

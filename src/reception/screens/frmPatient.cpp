@@ -23,7 +23,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
-#include "reception/screens/chargegrid.h"
+#include "reception/screens/consultationgrid.h"
 #include "reception/screens/otherchargestab.h"
 #include "reception/screens/specialdiagtab.h"
 #include "reception/screens/labtab.h"
@@ -116,7 +116,7 @@ void frmPatient::ClearAll() {
 
 void frmPatient::readReceptionSession() {
     frame::session().settings.receptionSession = frame::openSession(frame::CashDesk::Reception);
-    DGAcc->setOpenSession(frame::session().settings.receptionSession);
+    Consultation->setOpenSession(frame::session().settings.receptionSession);
 }
 
 void frmPatient::applyRightsAfterClear() {
@@ -135,16 +135,16 @@ void frmPatient::applyRightsAfterLoad() {
     CmdSave->setEnabled(save);
     CmdDelete->setEnabled(!m_readOnly && hasRight(Right::ReceptionDelete));
     // The grid holds the lines as just read, the session of each among them.
-    const int firstSession = DGAcc->rowCount() == 0 ? 1 : DGAcc->value(0, DGAcc->roles().session).toInt();
+    const int firstSession = Consultation->lineCount() == 0 ? 1 : Consultation->firstSession();
     const bool boxes = save && firstSession == frame::session().settings.receptionSession;
     Combo4->setEnabled(boxes);
     Combo5->setEnabled(boxes);
-    DGAcc->setEditingAllowed(!m_readOnly && hasRight(Right::ReceptionDiscount));
+    Consultation->setEditingAllowed(!m_readOnly && hasRight(Right::ReceptionDiscount));
 }
 
 void frmPatient::EnableChargeEntry(bool on) {
     // Consultation editing follows the discount right as well; the other tabs' controls join with their tabs.
-    DGAcc->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
+    Consultation->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
     LabTest->setEntryEnabled(on, m_readOnly);
     Diagnostics->setEntryEnabled(on, m_readOnly);
@@ -173,7 +173,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
         showTokens();
     }
     LabTest->orderLoaded(labNo, mode != 0);
-    BindChargeGrid();
+    BindConsultationLines();
     Diagnostics->linesLoaded();
     ShowAccountDetail();
 }
@@ -187,7 +187,7 @@ void frmPatient::chargesSaved(ChargeKind kind, const SavedCharges &saved) {
     showTokens();
 }
 
-void frmPatient::BindChargeGrid() { DGAcc->load(m_work.consultationGrid(m_prNo)); }
+void frmPatient::BindConsultationLines() { Consultation->load(m_work.consultationLines(m_prNo)); }
 
 void frmPatient::ShowAccountDetail() { Accounts->ShowAccountDetail(m_prNo); }
 
@@ -250,7 +250,7 @@ void frmPatient::Combo5_Click() {
     frame::guard([this] {
         // The fee comes from the consultant's row: the entry's text would cut a long fee short.
         if (Combo5->count() > 0) m_work.applyConsultantFee(m_prNo, m_departments.consultantFee(frame::ComboCode(Combo5->currentText())));
-        BindChargeGrid();
+        BindConsultationLines();
     });
 }
 
@@ -413,7 +413,7 @@ bool frmPatient::ValidateVisit() {
 
 void frmPatient::CmdSave_Click() {
     frame::guard([this] {
-        DGAcc->commitPending();
+        Consultation->commitPending();
         if (!ValidateVisit()) return;
         const frame::SaveContext context = frame::SaveContext::fromSession();
         frame::SaveOutcome<SavedVisit> result;
@@ -422,7 +422,7 @@ void frmPatient::CmdSave_Click() {
                              ui::Icon::Question) != ui::Answer::Yes)
                 return;
             // The save reads the lines on screen itself and moves them to the number it takes.
-            const ShownLines shown{m_work.computer(), m_prNo, DGAcc->rowCount(), DGAcc->total()};
+            const ShownLines shown{m_work.computer(), m_prNo, Consultation->lineCount(), Consultation->total()};
             result = saveNewVisit({typedPatient(), typedVisit(), {}, shown}, context, db::mainConnection());
             if (result.saved()) m_tokens = {};
             m_registeredHere = result.saved() != nullptr;
@@ -448,7 +448,7 @@ void frmPatient::CmdSave_Click() {
         m_work.LoadAccount(2, m_prNo, m_labOrder);
         LabTest->linesReloaded();
         Diagnostics->linesLoaded();
-        BindChargeGrid();
+        BindConsultationLines();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();
         EnableChargeEntry(true);
@@ -465,7 +465,7 @@ void frmPatient::CmdPrint_Click() {
 
 void frmPatient::WanButton1_Click() {
     frame::guard([this] {
-        DGAcc->commitPending();  // a discount still being typed is on the receipt
+        Consultation->commitPending();  // a discount still being typed is on the receipt
         const ReceiptSize size = Option1->isChecked() ? ReceiptSize::Normal : ReceiptSize::Small;
         if (const auto receipt = m_prints.consultationReceipt(visitOnScreen(), size, frame::session().settings.printHeadingPrescription))
             frame::ShowReport(*receipt);
@@ -486,7 +486,7 @@ void frmPatient::CmdDelete_Click() {
         m_work.clear();
         m_isNew = true;
         m_saved = {};
-        BindChargeGrid();
+        BindConsultationLines();
         ShowAccountDetail();  // the deleted visit's lines are gone from the ledger too
     });
 }

@@ -26,7 +26,7 @@ namespace reception {
 
 class AccountTab;
 class LabTab;
-class ChargeGrid;
+class ConsultationGrid;
 class OtherChargesTab;
 class SpecialDiagTab;
 struct VisitOnScreen;
@@ -55,7 +55,7 @@ public:
     void ClearAll();
     bool ValidateVisit();
     void EnableChargeEntry(bool on);
-    void BindChargeGrid();
+    void BindConsultationLines();
     // The " Patient Accounts" tab of the current PR number; the charge tabs run it after their saves.
     void ShowAccountDetail();
 
@@ -124,7 +124,7 @@ private:
     QDateEdit *DT1 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
     QTabWidget *SST = nullptr;
-    ChargeGrid *DGAcc = nullptr;
+    ConsultationGrid *Consultation = nullptr;  // DGAcc, the consultation lines
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
     LabTab *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11

@@ -18,7 +18,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/ticker.h"
 #include "reception/screens/accounttab.h"
-#include "reception/screens/chargegrid.h"
+#include "reception/screens/consultationgrid.h"
 #include "reception/screens/fieldrows.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/otherchargestab.h"
@@ -93,11 +93,7 @@ void frmPatient::buildControls() {
     SST = f.tabs("SST", "Tabs");
     QWidget *opd = frame::Form::tab(SST, "OPD");
     frame::Form o = f.within(opd);
-    DGAcc = new ChargeGrid(QStringLiteral("DGAcc"), opd);
-    DGAcc->setColumns({{QStringLiteral("ACTNo")}, {QStringLiteral("AccTitle"), 5100}, {QStringLiteral("Price"), 1140, true},
-                       {QStringLiteral("Disc"), 1035, true}, {QStringLiteral("Net"), 1290, true}, {QStringLiteral("SnID")}},
-                      {.price = 2, .discount = 3, .net = 4, .session = 5});
-    DGAcc->setRefusal(QStringLiteral("Extra Large Discount."), QStringLiteral("Extra L Disc"));
+    Consultation = new ConsultationGrid(opd);
     Text19 = o.lineEdit("Text19", "TOTAL:");
     Text19->setReadOnly(true);
     QGroupBox *receipt = o.frame("Frame4", "Receip Printing");
@@ -109,7 +105,7 @@ void frmPatient::buildControls() {
     receiptRow->addWidget(Option2);
     receiptRow->addWidget(WanButton1);
     auto *opdLayout = new QVBoxLayout(opd);
-    opdLayout->addWidget(DGAcc, 1);
+    opdLayout->addWidget(Consultation->view(), 1);
     auto *totalRow = new QHBoxLayout;
     totalRow->addWidget(receipt);
     totalRow->addStretch();
@@ -236,10 +232,9 @@ void frmPatient::connectHandlers() {
         if (SST->currentWidget() == OtherCharges->parentWidget()) OtherCharges->tabChosen();
         if (SST->currentWidget() == LabTest->parentWidget()) LabTest->tabChosen();
     });
-    connect(DGAcc, &ChargeGrid::totalChanged, this, [this](db::Money total) { Text19->setText(total.toString(0)); });
-    DGAcc->storeDiscount = [this](int row, db::Money discount) {
-        m_work.setDiscount(m_prNo, DGAcc->value(row, 0).toInt(), discount);
-    };
+    connect(Consultation, &ConsultationGrid::totalChanged, this, [this](db::Money total) { Text19->setText(total.toString(0)); });
+    connect(Consultation, &ConsultationGrid::discountTyped, this,
+            [this](int head, db::Money discount) { m_work.setDiscount(m_prNo, head, discount); });
 
 }
 

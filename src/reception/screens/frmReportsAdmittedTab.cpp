@@ -64,7 +64,7 @@ AdmittedFilter AdmittedSummaryTab::admittedFilter() const {
 void AdmittedSummaryTab::WanButton6_Click() {
     frame::guard([this] {
         const AdmittedFilter filter = admittedFilter();
-        const report::Data data = m_reports.admittedSummary(filter, frame::readGrouped);
+        const report::Data data = m_reports.admittedSummary(filter);
         report::Layout layout = PatientReports::admittedSummaryLayout(filter, frame::entryName(Combo6->currentText()));
         frame::SetReportHeader(layout);
         reports::fillLogo(layout.section(report::sections::ReportHeader));

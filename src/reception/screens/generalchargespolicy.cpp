@@ -1,7 +1,9 @@
 #include "reception/screens/generalchargespolicy.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "frame/widgets/form.h"
 #include "platform/ui/ui.h"
 
 namespace reception {
@@ -14,6 +16,23 @@ db::Money typedAmount(const QLineEdit *box) {
 }
 
 }  // namespace
+
+GeneralEntry generalEntry(frame::Form &f, QHBoxLayout &row, const GeneralEntryNames &names) {
+    const auto box = [&f](const char *name, const char *caption) { return f.lineEdit(name, frame::Caption::unlabelled(QString::fromLatin1(caption))); };
+    GeneralEntry entry{.code = box(names.code, "Code"), .name = box(names.name, "Charges Details"), .rate = box(names.rate, "Rate"),
+                       .discount = box(names.discount, "Disc"), .net = box(names.net, "Net Amount")};
+    for (QLineEdit *amount : {entry.rate, entry.discount, entry.net}) amount->setAlignment(Qt::AlignRight);
+    row.addWidget(entry.code, 1);
+    row.addWidget(entry.name, 6);
+    for (QLineEdit *amount : {entry.rate, entry.discount, entry.net}) row.addWidget(amount, 2);
+    return entry;
+}
+
+QList<frame::FieldRule> generalEntryRules(const GeneralEntry &entry) {
+    return {{.field = entry.code, .filter = frame::KeyFilter::TextSafe},
+            {.field = entry.rate, .filter = frame::KeyFilter::DigitsOnly},
+            {.field = entry.discount, .filter = frame::KeyFilter::DigitsOnly}};
+}
 
 GeneralChargesPolicy::GeneralChargesPolicy(QWidget &screen, ChargeDeskParts parts, const GeneralEntry &entry, std::function<bool()> rateOpen)
     : ChargePolicy(screen, [&] {

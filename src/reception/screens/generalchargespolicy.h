@@ -4,14 +4,21 @@
 // rate open only where the list marks it editable and the user may edit, a discount no greater
 // than the rate, and the net shown as the two are typed. A line taken back keeps its token and
 // session; only what differs between the desks is left to a policy derived from this one.
+#include <QList>
 #include <functional>
 #include <optional>
 
+#include "frame/widgets/fieldconventions.h"
 #include "reception/generalcharges.h"
 #include "reception/screens/chargedesk.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+
+namespace frame {
+class Form;
+}
 
 namespace reception {
 
@@ -19,6 +26,18 @@ namespace reception {
 struct GeneralEntry {
     QLineEdit *code = nullptr, *name = nullptr, *rate = nullptr, *discount = nullptr, *net = nullptr;
 };
+
+// The object names a tab gives the boxes of its entry row.
+struct GeneralEntryNames {
+    const char *code, *name, *rate, *discount, *net;
+};
+
+// The entry row on a tab's form: the five boxes unlabelled, as the row's heading names them
+// ("Code", "Charges Details", "Rate", "Disc", "Net Amount"), the amounts right-aligned, laid out
+// in `row` at their widths.
+GeneralEntry generalEntry(frame::Form &form, QHBoxLayout &row, const GeneralEntryNames &names);
+// Its key filters: the code typed as safe text, the rate and the discount as digits.
+QList<frame::FieldRule> generalEntryRules(const GeneralEntry &entry);
 
 class GeneralChargesPolicy : public ChargePolicy {
 public:

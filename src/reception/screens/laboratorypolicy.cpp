@@ -1,6 +1,10 @@
 #include "reception/screens/laboratorypolicy.h"
 
 #include <QLineEdit>
+#include <algorithm>
+
+#include "frame/core/session.h"
+#include "frame/widgets/worklinemirror.h"
 
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -21,6 +25,8 @@ LaboratoryPolicy::LaboratoryPolicy(QWidget &screen, ChargeDeskParts parts, const
           return std::move(parts);
       }()),
       m_entry(entry), m_texts(std::move(texts)) {
+    keepWorkRows(labWorkTable(), workOwner(frame::session().computerName, chargeDesk()),
+                 [this](int number) { return labWorkRow(lines().line(number), visitDocument().prNo); });
     m_entry.net->setReadOnly(true);
     m_entry.orderNumber->setReadOnly(true);
     QObject::connect(m_entry.discount, &QLineEdit::textChanged, &screen, [this] { showNet(); });
@@ -51,6 +57,32 @@ void LaboratoryPolicy::reloadOrder(WorkRowsCopied copied) {
     load(m_orderIsNew ? std::vector<ChargeLine>{} : orderLines(chargeDesk(), visit.prNo, m_order), copied);
 }
 
+void LaboratoryPolicy::abandonUnsaved() {
+    const QString prNo = visitDocument().prNo;
+    for (const ChargeLine &line : lines().lines())
+        if (!line.stored) dropPendingAlert(prNo, m_order, line.serial, line.code);
+}
+
+bool LaboratoryPolicy::removeTest(int number) {
+    if (number < 1 || number > lines().lineCount()) return false;
+    const ChargeLine line = lines().line(number);
+    if (!desk().deleteLine(number, QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"))) return false;
+    if (!line.stored) dropPendingAlert(visitDocument().prNo, m_order, line.serial, line.code);
+    return true;
+}
+
+void LaboratoryPolicy::testsPrinted(const QList<int> &serials) {
+    QStringList tokens;
+    for (const ChargeLine &line : lines().lines())
+        if (serials.isEmpty() || serials.contains(line.serial)) tokens << line.token;
+    countPrinted(tokens);
+}
+
+bool LaboratoryPolicy::hasTest(const QString &code) const {
+    const std::vector<ChargeLine> &typed = lines().lines();
+    return std::any_of(typed.begin(), typed.end(), [&](const ChargeLine &line) { return line.code.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0; });
+}
+
 int LaboratoryPolicy::nextSerial() const {
     int serial = 0;
     for (const ChargeLine &line : lines().lines()) serial = qMax(serial, line.serial);
@@ -66,28 +98,22 @@ bool LaboratoryPolicy::completeLine(int) {
         m_entry.code->setFocus();
         return false;
     }
-    if (m_entry.orderNumber->text().trimmed().isEmpty()) showOrderNumber(expectedOrderNumber());
+    // No order in hand: the tests start a new one under the number expected now.
+    if (m_entry.orderNumber->text().trimmed().isEmpty() || m_order == 0) showOrderNumber(expectedOrderNumber());
     const db::Money price = unitsIn(m_entry.price), discount = unitsIn(m_entry.discount);
     if (price < discount) {
         ui::message(m_texts.discount, m_texts.discountTitle, ui::Icon::Critical);
         m_entry.discount->setFocus();
         return false;
     }
-    if (lines().contains(code, {}) && ui::questionDefaultNo(m_texts.duplicate, m_texts.duplicateTitle) != ui::Answer::Yes) return false;
+    if (hasTest(code) && ui::questionDefaultNo(m_texts.duplicate, m_texts.duplicateTitle) != ui::Answer::Yes) return false;
     // The line as typed: the code and name in the boxes, the catalogue's number for its result lines.
     test->code = code;
     test->name = m_entry.name->text();
     const int serial = nextSerial();
     const ChargeDocument visit = visitDocument();
     lines().add(newTestLine(visit.prNo, *test, account(), price, discount, serial));
-    NewLabLine added;
-    added.prNo = visit.prNo;
-    added.order = m_order;
-    added.orderStored = !m_orderIsNew;
-    added.code = test->code;
-    added.name = test->name;
-    added.announceNow = announceAtOnce();
-    announceTest(added, serial, ui::Clock::today());
+    announceTest({visit.prNo, m_order, !m_orderIsNew, test->code, test->name, announceAtOnce()}, serial, ui::Clock::today());
     return true;
 }
 

@@ -3,9 +3,10 @@
 // catalogue by its code or the start of its name, its price locked where the catalogue gives
 // one, a discount no greater than the price, the same test twice asked about, and the tests of
 // one order, whose number is expected until its first save. A test whose result the laboratory
-// entered stays on its order. What differs between the desks (the visit, the title charged, what
-// the order's header says, when a test added is announced, the texts) comes from a class derived
-// from this one and from LabTexts.
+// entered stays on its order, and a test removed before its save takes its pending alert with it.
+// The laboratory work rows, which the desk's receipt reads, follow the lines. What differs
+// between the desks (the visit, the title charged, what the order's header says, when a test
+// added is announced, the texts) comes from a class derived from this one and from LabTexts.
 //
 //   class ReceptionLabPolicy final : public LaboratoryPolicy {
 //       ChargeDocument visitDocument() const override;   // chargeDocument(...), the order's DispName
@@ -52,6 +53,13 @@ public:
     void loadOrder(int order, WorkRowsCopied copied);
     // The order's lines as stored, what was typed since dropped.
     void reloadOrder(WorkRowsCopied copied);
+    // The pending alerts of the tests not saved yet go: their lines are about to be dropped.
+    void abandonUnsaved();
+    // Line `number` removed once the question "Do you want to delete the selected test entry?"
+    // is answered Yes, unless mayRemove refuses it.
+    bool removeTest(int number);
+    // The lines of these serials (every line for none) printed once more.
+    void testsPrinted(const QList<int> &serials);
 
     bool completeLine(int editedNumber) override;
     void loadLine(int) override {}
@@ -82,6 +90,8 @@ private:
     void showOrderNumber(int order);
     void showNet();
     int nextSerial() const;
+    // A line of the test already (its code in any case, as the database compares codes).
+    bool hasTest(const QString &code) const;
 
     TestEntry m_entry;
     LabTexts m_texts;

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "frame/core/rights.h"
-#include "frame/core/session.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
@@ -32,17 +31,14 @@ ChargeColumn hidden(const QString &caption, frame::CellKind kind, T ChargeLine::
 }  // namespace
 
 // The visit's laboratory order at the reception: the title chosen in the account box, the
-// order's name as the registration shows it, its work rows kept for the receipt.
+// order's name as the registration shows it.
 class ReceptionLabPolicy final : public LaboratoryPolicy {
 public:
     explicit ReceptionLabPolicy(LabTab &tab)
         : LaboratoryPolicy(tab, parts(tab),
                            {.code = tab.code, .name = tab.testName, .price = tab.price, .discount = tab.discount, .net = tab.net,
                             .orderNumber = tab.orderNumberBox, .afterPick = tab.addButton, .afterPickElse = tab.clearEntryButton}),
-          m_tab(tab) {
-        keepWorkRows(labWorkTable(), labWorkOwner(frame::session().computerName, ChargeDesk::Reception),
-                     [this](int number) { return labWorkRow(lines().line(number), m_tab.m_host.visit().prNo); });
-    }
+          m_tab(tab) {}
 
     ChargeDocument visitDocument() const override {
         const VisitOnScreen visit = m_tab.m_host.visit();
@@ -61,10 +57,6 @@ public:
 
 private:
     static ChargeDeskParts parts(LabTab &tab) {
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;  // saving a saved order does nothing
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::Laboratory,
                 .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -83,7 +75,7 @@ private:
                 .picker = {.code = tab.code, .name = tab.testName, .result = tab.pickList},
                 .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
                              .afterLine = tab.clearEntryButton},  // Enter there empties the row and goes back to the code
-                .settings = settings};
+                .settings = chargeTabSettings(SaveButton::SetByTab)};
     }
 
     LabTab &m_tab;
@@ -175,7 +167,7 @@ void LabTab::build() {
 
 void LabTab::fillAccount() {
     account->clear();
-    if (const auto first = LabOrders(frame::session().computerName).laboratoryAccount())
+    if (const auto first = laboratoryAccount())
         account->addItem(QString::number(first->first) + QStringLiteral("     ") + first->second);
 }
 
@@ -210,27 +202,14 @@ void LabTab::tabChosen() {
     if (code->isEnabled()) code->setFocus();
 }
 
-QList<int> LabTab::chosenSerials() const {
-    const ChargeLines &typed = m_policy->lines();
-    QList<int> serials;
-    for (const QModelIndex &index : lines->selectionModel()->selectedRows())
-        if (const int number = typed.numberAtRow(index.row())) serials << typed.line(number).serial;
-    if (serials.isEmpty() && lines->Row() > 0)
-        if (const int number = typed.numberAtRow(lines->Row() - 1)) serials << typed.line(number).serial;
-    return serials;
-}
+QList<int> LabTab::chosenSerials() const { return m_policy->chosenSerials(); }
 
-void LabTab::linesPrinted(const QList<int> &serials) {
-    QStringList tokens;
-    for (const ChargeLine &line : m_policy->lines().lines())
-        if (serials.isEmpty() || serials.contains(line.serial)) tokens << line.token;
-    m_policy->countPrinted(tokens);
-}
+void LabTab::linesPrinted(const QList<int> &serials) { m_policy->testsPrinted(serials); }
 
 void LabTab::FillLabOrderList() {
     orders->clear();
     if (!m_visitLoaded) return;
-    for (int order : LabOrders(frame::session().computerName).orders(m_host.visit().prNo)) orders->addItem(QString::number(order));
+    for (int order : visitOrders(m_host.visit().prNo)) orders->addItem(QString::number(order));
 }
 
 void LabTab::Command8_Click() {
@@ -261,8 +240,7 @@ void LabTab::List1_DblClick() {
 void LabTab::WB11_Click() {
     frame::guard([this] {
         if (lines->Row() < 1) return;
-        m_policy->desk().deleteLine(m_policy->lines().numberAtRow(lines->Row() - 1), QStringLiteral("Do you want to delete the selected test entry?"),
-                                    QStringLiteral("Delete"));
+        m_policy->removeTest(m_policy->lines().numberAtRow(lines->Row() - 1));
     });
 }
 

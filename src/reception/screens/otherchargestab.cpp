@@ -46,9 +46,7 @@ enum Column { Account, Serial, Dated, PrNo, Code, Title, Amount, Disc, Net, Sess
 class OtherChargesPolicy final : public GeneralChargesPolicy {
 public:
     explicit OtherChargesPolicy(OtherChargesTab &tab)
-        : GeneralChargesPolicy(tab, parts(tab),
-                               {.code = tab.code, .name = tab.chargeName, .rate = tab.rate, .discount = tab.discount, .net = tab.net},
-                               [] { return hasRight(Right::ReceptionEdit); }),
+        : GeneralChargesPolicy(tab, parts(tab), tab.entry, [] { return hasRight(Right::ReceptionEdit); }),
           m_tab(tab) {
         picker().setAllowed(nullptr);  // the code box is enabled only where charges may be added
     }
@@ -109,9 +107,6 @@ public:
 private:
     static ChargeDeskParts parts(OtherChargesTab &tab) {
         const auto prNo = [&tab](const ChargeLine &) { return QVariant(tab.m_host.visit().prNo); };
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::General,
                 .columns = {frame::fieldColumn("ACTNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
@@ -125,10 +120,10 @@ private:
                             frame::fieldColumn("SNID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::session),
                             frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints),
                             frame::fieldColumn("OPRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
-                .picker = {.code = tab.code, .result = tab.pickList},
-                .controls = {.code = tab.code, .name = tab.chargeName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
+                .picker = {.code = tab.entry.code, .result = tab.pickList},
+                .controls = {.code = tab.entry.code, .name = tab.entry.name, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
                              .print = tab.printButton},
-                .settings = settings,
+                .settings = chargeTabSettings(SaveButton::FollowsSavedState),
                 .closedSession = {.edit = QStringLiteral("Record of Previous session cannot be updated."),
                                   .editTitle = QStringLiteral("Previous Session")}};
     }
@@ -149,11 +144,8 @@ OtherChargesTab::~OtherChargesTab() = default;
 void OtherChargesTab::build() {
     frame::Form f(this);
     heading = f.label("Label36", OtherChargesHeading, QStringLiteral("Entry row columns"));
-    code = f.lineEdit("Text32", frame::Caption::unlabelled(QStringLiteral("Code")));
-    chargeName = f.lineEdit("Text28", frame::Caption::unlabelled(QStringLiteral("Charges Details")));
-    rate = f.lineEdit("Text29", frame::Caption::unlabelled(QStringLiteral("Rate")));
-    discount = f.lineEdit("Text30", frame::Caption::unlabelled(QStringLiteral("Disc")));
-    net = f.lineEdit("Text31", frame::Caption::unlabelled(QStringLiteral("Net Amount")));
+    auto *entryRow = new QHBoxLayout;
+    entry = generalEntry(f, *entryRow, {.code = "Text32", .name = "Text28", .rate = "Text29", .discount = "Text30", .net = "Text31"});
     addButton = f.button("WB4", QString());
     addButton->setAccessibleName(QStringLiteral("Add"));
     addButton->setText(QStringLiteral("+"));
@@ -181,15 +173,9 @@ void OtherChargesTab::build() {
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    auto *entry = new QHBoxLayout;
-    entry->addWidget(code, 1);
-    entry->addWidget(chargeName, 6);
-    entry->addWidget(rate, 2);
-    entry->addWidget(discount, 2);
-    entry->addWidget(net, 2);
-    entry->addWidget(addButton);
-    entry->addWidget(clearEntryButton);
-    layout->addLayout(entry);
+    entryRow->addWidget(addButton);
+    entryRow->addWidget(clearEntryButton);
+    layout->addLayout(entryRow);
     layout->addWidget(pickList, 1);
     layout->addWidget(lines, 2);
     auto *bottom = new QHBoxLayout;
@@ -203,12 +189,8 @@ void OtherChargesTab::build() {
     layout->addLayout(bottom);
 
     // Before the conventions: this filter sees only the keys the digit filter lets through.
-    for (QWidget *w : {static_cast<QWidget *>(rate), static_cast<QWidget *>(discount)}) w->installEventFilter(this);
-    using frame::KeyFilter;
-    frame::applyFieldConventions(this, {{.field = code, .filter = KeyFilter::TextSafe},
-                                        {.field = chargeName, .filter = KeyFilter::TextSafe},
-                                        {.field = rate, .filter = KeyFilter::DigitsOnly},
-                                        {.field = discount, .filter = KeyFilter::DigitsOnly}});
+    for (QWidget *w : {static_cast<QWidget *>(entry.rate), static_cast<QWidget *>(entry.discount)}) w->installEventFilter(this);
+    frame::applyFieldConventions(this, generalEntryRules(entry) << frame::FieldRule{.field = entry.name, .filter = frame::KeyFilter::TextSafe});
 
     connect(clearEntryButton, &QPushButton::clicked, this, &OtherChargesTab::WB5_Click);
     connect(takeBackButton, &QPushButton::clicked, this, &OtherChargesTab::WB12_Click);
@@ -218,15 +200,15 @@ void OtherChargesTab::build() {
 bool OtherChargesTab::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (frame::isEnterKey(key) && (watched == rate || watched == discount)) {
+    if (frame::isEnterKey(key) && (watched == entry.rate || watched == entry.discount)) {
         auto *box = static_cast<QLineEdit *>(watched);
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-        if (watched == rate) discount->setFocus();
+        if (watched == entry.rate) entry.discount->setFocus();
         else if (addButton->isEnabled()) addButton->setFocus();
         return true;
     }
-    if (key == Qt::Key_Left && (watched == rate || watched == discount)) {
-        (watched == discount ? rate : code)->setFocus();
+    if (key == Qt::Key_Left && (watched == entry.rate || watched == entry.discount)) {
+        (watched == entry.discount ? entry.rate : entry.code)->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -240,7 +222,7 @@ void OtherChargesTab::reset() {
 void OtherChargesTab::setEntryEnabled(bool on, bool readOnly) {
     m_entryEnabled = on && !readOnly;
     const bool save = m_entryEnabled && hasRight(Right::ReceptionSave);
-    for (QWidget *w : {static_cast<QWidget *>(addButton), static_cast<QWidget *>(clearEntryButton), static_cast<QWidget *>(code)})
+    for (QWidget *w : {static_cast<QWidget *>(addButton), static_cast<QWidget *>(clearEntryButton), static_cast<QWidget *>(entry.code)})
         w->setEnabled(save);
     showSaveButton();
     deleteButton->setEnabled(m_entryEnabled && hasRight(Right::ReceptionDelete));
@@ -253,7 +235,7 @@ void OtherChargesTab::showSaveButton() {
 }
 
 void OtherChargesTab::tabChosen() {
-    if (code->isEnabled()) code->setFocus();
+    if (entry.code->isEnabled()) entry.code->setFocus();
 }
 
 void OtherChargesTab::LoadOtherCharges() {
@@ -269,7 +251,7 @@ void OtherChargesTab::WB4_Click() { addButton->click(); }
 
 void OtherChargesTab::WB5_Click() {
     m_policy->desk().clearEntryRow();
-    code->setFocus();
+    entry.code->setFocus();
 }
 
 void OtherChargesTab::WB12_Click() {

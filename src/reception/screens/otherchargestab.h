@@ -12,6 +12,7 @@
 
 #include "reception/otherchargestore.h"
 #include "reception/screens/chargetabhost.h"
+#include "reception/screens/generalchargespolicy.h"
 
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,8 @@ private:
     int currentLine() const;
 
     QLabel *heading = nullptr;
-    QLineEdit *code = nullptr, *chargeName = nullptr, *rate = nullptr, *discount = nullptr, *net = nullptr, *total = nullptr;
+    GeneralEntry entry;
+    QLineEdit *total = nullptr;
     frame::GridView *pickList = nullptr, *lines = nullptr;
     QPushButton *addButton = nullptr, *clearEntryButton = nullptr, *takeBackButton = nullptr, *deleteButton = nullptr,
                 *saveButton = nullptr, *printButton = nullptr;

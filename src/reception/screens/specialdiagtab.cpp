@@ -45,11 +45,7 @@ public:
         if (m_tab.m_host.visit().sno == 0) return frame::ShownRefusal{};
         return DiagnosticsPolicy::check(document);
     }
-    QString duplicateQuestion() const override {
-        // The two wordings of the same question stay as they were learnt.
-        return m_tab.m_host.visit().loaded ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")
-                                           : QStringLiteral("The Diaognastic process already exists. Do you want to add another one?");
-    }
+    bool visitLoaded() const override { return m_tab.m_host.visit().loaded; }
     void chargesSaved(const SavedCharges &saved) override {
         if (m_tab.m_host.chargesSaved) m_tab.m_host.chargesSaved(ChargeKind::Diagnostics, saved);
         ui::message(QStringLiteral("Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
@@ -60,10 +56,6 @@ public:
 private:
     static ChargeDeskParts parts(SpecialDiagTab &tab) {
         const auto prNo = [&tab](const ChargeLine &) { return QVariant(tab.m_host.visit().prNo); };
-        frame::DeskSettings settings;
-        settings.saveQuestion.clear();
-        settings.keys.clear();
-        settings.saveStaysEnabled = true;  // saving what is saved does nothing
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::Diagnostics,
                 .columns = {hiddenText("PRNO", prNo),
@@ -86,7 +78,7 @@ private:
                             .search = [&tab](const QString &typed) { return tab.m_store.priceList(typed); }},
                 .picker = {.code = tab.search},
                 .controls = {.code = tab.search, .grid = tab.lines, .save = tab.saveButton},
-                .settings = settings,
+                .settings = chargeTabSettings(SaveButton::SetByTab),
                 .closedSession = {}};
     }
 

@@ -4,8 +4,8 @@
 // statement, a line statement and the columns that relate them to `read`. The model cannot
 // reach the report runner, so its caller passes the runner's reader, frame::readGrouped.
 //
-//   report::Data PatientReports::admittedSummary(const AdmittedFilter &filter, const reports::ReadGrouped &read) const;
-//   const report::Data data = reports.admittedSummary(filter, frame::readGrouped);
+//   report::Data PatientReports::consultantSummary(const SummaryRequest &r, const SummaryOwner &o, const reports::ReadGrouped &read) const;
+//   const report::Data data = reports.consultantSummary(request, owner, frame::readGrouped);
 #include <functional>
 
 #include "platform/db/statement.h"
