@@ -6,6 +6,7 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 
@@ -80,23 +81,30 @@ void RenumberLabLines(const ChargeDocument &d, const frame::SaveContext &ctx, db
     frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {d.prNo, ctx.desk, workDesk(d.desk)});
 }
 
-// One result line per catalogue line of each new test, RnSNO running over the save.
+// One result line per catalogue line of each new test, RnSNO running over the save; their keys
+// drawn together and the lines written in one go, however many the tests have.
 void insertResultLines(const ChargeDocument &d, int order, db::Connection &c) {
-    int running = 0;
+    QList<QVariantList> rows;
     for (const ChargeLine &line : d.lines) {
         if (line.stored) continue;
-        QList<QVariantList> rows;
-        {
-            db::Result r = c.query(QStringLiteral("select HSNO, DSNO, RESULT from QTestMain where SNO = ? order by HSNO, DSNO"), {line.tsno});
-            while (r.next()) rows.append({r.value(0), r.value(1), r.value(2)});
-        }
-        for (const QVariantList &row : rows)
-            c.execute(QStringLiteral("insert into LabTest (RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT) "
-                                     "values (?, ?, ?, ?, ?, ?, ?, ?, '...', ?, 'Y', ?)"),
-                      {++running, line.serial, order, line.tsno, line.code, row[0], row[1], row[2], line.prints,
-                       d.order->shortResultKeys ? frame::RandomToken(10)
-                                           : frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"))});
+        db::Result r = c.query(QStringLiteral("select HSNO, DSNO, RESULT from QTestMain where SNO = ? order by HSNO, DSNO"), {line.tsno});
+        while (r.next())
+            rows.append({int(rows.size()) + 1, line.serial, order, line.tsno, line.code, r.value(0), r.value(1), r.value(2),
+                         QStringLiteral("..."), line.prints, QStringLiteral("Y"), QVariant()});
     }
+    if (rows.isEmpty()) return;
+    QStringList keys;
+    if (d.order->shortResultKeys)
+        for (qsizetype i = 0; i < rows.size(); ++i) keys << frame::RandomToken(10);
+    else
+        keys = frame::MakeRndts(c, int(rows.size()), 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+    for (qsizetype i = 0; i < rows.size(); ++i) rows[i][11] = keys.at(i);
+    using db::Type;
+    db::insertRows(c, QStringLiteral("LabTest"),
+                   {{"RnSNO", Type::Integer}, {"SNO", Type::Integer}, {"InvNo", Type::Integer}, {"TSNO", Type::Integer}, {"Code", Type::Text},
+                    {"HSNO", Type::Integer}, {"DSNO", Type::Integer}, {"Result", Type::Text}, {"Remarks", Type::Text},
+                    {"Prints", Type::Integer}, {"PRT", Type::Text}, {"TmpRNDT", Type::Text}},
+                   rows);
 }
 
 // Alerts written under the number expected when the tests were added follow the order to the

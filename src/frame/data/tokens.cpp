@@ -1,6 +1,7 @@
 #include "frame/data/tokens.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <stdexcept>
@@ -47,6 +48,54 @@ static QString uniqueToken(db::Connection &connection, int length, const QString
     }
     throw db::Error(db::ErrorKind::Statement,
                     QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
+}
+
+// The column's values among the tokens, as stored.
+static QStringList storedAmong(db::Connection &connection, const QString &table, const QString &column, const QStringList &tokens) {
+    constexpr qsizetype PerStatement = 500;
+    QStringList stored;
+    for (qsizetype first = 0; first < tokens.size(); first += PerStatement) {
+        const QStringList part = tokens.mid(first, PerStatement);
+        QVariantList params;
+        for (const QString &token : part) params << token;
+        const QString marks = QStringList(part.size(), QStringLiteral("?")).join(u',');
+        db::Result r = connection.query(QStringLiteral("select %1 from %2 where %1 in (%3)").arg(column, table, marks), params);
+        while (r.next()) stored << r.value(0).toString();
+    }
+    return stored;
+}
+
+QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable) {
+    QStringList tables{db::checkedIdentifier(firstTable)};
+    if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
+    QStringList tokens(qMax(count, 0));
+    QList<int> open;
+    for (int i = 0; i < tokens.size(); ++i) open << i;
+    int draws = 0;
+    while (!open.isEmpty()) {
+        if (draws + open.size() > MaxDraws + count)
+            throw db::Error(db::ErrorKind::Statement,
+                            QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
+        QStringList drawn;
+        for (int i : open) {
+            tokens[i] = RandomToken(length);
+            drawn << tokens[i];
+            ++draws;
+        }
+        QSet<QString> used;
+        for (const QString &table : tables)
+            for (const QString &token : storedAmong(connection, table, QStringLiteral("RNDT"), drawn)) used.insert(token.toUpper());
+        // A token taken by a table or by an earlier one of the batch is drawn again.
+        QList<int> again;
+        QSet<QString> seen;
+        for (int i = 0; i < tokens.size(); ++i) {
+            const QString key = tokens[i].toUpper();
+            if ((open.contains(i) && used.contains(key)) || seen.contains(key)) again << i;
+            else seen.insert(key);
+        }
+        open = again;
+    }
+    return tokens;
 }
 
 QString MakeRndt(int length, const QString &firstTable, const QString &secondTable) {

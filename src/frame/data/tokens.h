@@ -12,6 +12,7 @@
 // TmpRNDT); a blank second table checks the first alone. Table names come from code and must be
 // plain identifiers. A failing check raises db::Error rather than passing an unchecked token.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/db/connection.h"
@@ -24,6 +25,10 @@ QString MakeRndt(int length, const QString &firstTable, const QString &secondTab
 // The same checked on a given connection: a save running on its own connection (another desk,
 // another thread) draws its token inside its own transaction.
 QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
+// `count` voucher tokens at once, distinct from each other and from the RNDT of both tables
+// (letter case aside), checked with one statement a table for each round of draws instead of
+// one a token: for a save that stamps many rows.
+QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 // A replacement after a clash: the same draw and check once more.

@@ -84,6 +84,28 @@ private slots:
         QCOMPARE(lineToken ? frame::RetryTmpRndt(5, "Journal", " ") : frame::RetryRndt(5, "Journal", ""), "BBBBB");
     }
 
+    // A batch redraws a token either table holds and one an earlier token of the batch took,
+    // letter case aside, until every token is free; no tokens for none.
+    void aBatchRedrawsTakenAndRepeatedTokens() {
+        insert("Journal", "RNDT", "AAAAA");
+        insert("Ledger", "RNDT", "ddddd");
+        insert("Journal", "TmpRNDT", "EEEEE");  // another column: no clash
+        QStringList draws{"AAAAA", "BBBBB", "bbbbb", "DDDDD", "EEEEE", "FFFFF"};
+        int drawn = 0;
+        frame::setTokenDraw([&](int) { return draws.at(drawn++); });
+        QCOMPARE(frame::MakeRndts(db::mainConnection(), 3, 5, "Journal", "Ledger"), (QStringList{"FFFFF", "BBBBB", "EEEEE"}));
+        QCOMPARE(drawn, 6);
+        QCOMPARE(frame::MakeRndts(db::mainConnection(), 0, 5, "Journal"), QStringList());
+        QCOMPARE(drawn, 6);
+        QVERIFY_THROWS_EXCEPTION(db::Error, frame::MakeRndts(db::mainConnection(), 2, 5, "Journal; drop table Ledger"));
+        // Many at once: all distinct and of the shape asked for.
+        frame::setTokenDraw({});
+        const QStringList many = frame::MakeRndts(db::mainConnection(), 1200, 20, "Journal", "Ledger");
+        QCOMPARE(many.size(), 1200);
+        QCOMPARE(QSet<QString>(many.begin(), many.end()).size(), 1200);
+        QVERIFY(many.first().size() == 20 && many.last().size() == 20);
+    }
+
     void storedTokensCompareWithoutLetterCase() {
         insert("Journal", "RNDT", "abcde");
         QStringList draws{"ABCDE", "FGHIJ"};
