@@ -36,13 +36,6 @@ db::Statement SpecialDiagStore::priceList(const QString &text) const {
     return {sql, params};
 }
 
-int SpecialDiagStore::sameItemLines(const QString &prNo, int account, int item) {
-    return m_connection
-        .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and ID = ?"),
-                {m_computer, m_desk, prNo, account, item})
-        .toInt();
-}
-
 QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &item, int session) {
     db::Transaction tx(m_connection);
     QString token = frame::MakeTmpRndt(m_connection, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
@@ -56,44 +49,6 @@ QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &ite
                           token, m_computer, m_desk, session});
     tx.commit();
     return token;
-}
-
-db::Statement SpecialDiagStore::grid(const QString &prNo) const {
-    return {QStringLiteral("select PRNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, CompN, SnID, SNO, SvSNO, TmpRNDT, Prints "
-                           "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-            {m_computer, m_desk, prNo}};
-}
-
-db::Money SpecialDiagStore::total(const QString &prNo) {
-    db::Result r = m_connection.query(QStringLiteral("select Net from TempExtraLabAcc where ") + LinesOfDesk,
-                                      {m_computer, m_desk, prNo});
-    db::Money sum;
-    while (r.next()) sum += db::Money::fromVariant(r.value(0));
-    return sum;
-}
-
-bool SpecialDiagStore::setDiscount(const QString &prNo, const QString &token, db::Money discount) {
-    const QVariant price = m_connection.scalar(QStringLiteral("select Price from TempExtraLabAcc where ") + LinesOfDesk +
-                                                   QStringLiteral(" and TmpRNDT = ?"),
-                                               {m_computer, m_desk, prNo, token});
-    if (discount < db::Money() || discount > db::Money::fromVariant(price)) return false;
-    m_connection.execute(QStringLiteral("update TempExtraLabAcc set Disc = ?, Net = Price - ? where ") + LinesOfDesk +
-                             QStringLiteral(" and TmpRNDT = ?"),
-                         {discount.toVariant(), discount.toVariant(), m_computer, m_desk, prNo, token});
-    return true;
-}
-
-bool SpecialDiagStore::hasLine(const QString &prNo, int account, const QString &token) {
-    return m_connection
-               .scalar(QStringLiteral("select count(*) from TempExtraLabAcc where ") + LinesOfDesk +
-                           QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
-                       {m_computer, m_desk, prNo, account, token})
-               .toInt() > 0;
-}
-
-void SpecialDiagStore::deleteLine(const QString &prNo, int account, const QString &token) {
-    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" and ACTNo = ? and TmpRNDT = ?"),
-                         {m_computer, m_desk, prNo, account, token});
 }
 
 QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {

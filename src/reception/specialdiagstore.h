@@ -1,8 +1,9 @@
 #pragma once
-// The special-diagnostic lines of the visit on a reception workstation (TempExtraLabAcc, desk 1):
-// the section-7 price list they are picked from, adding, discounts, deleting, and the save that
-// turns them into ledger rows of code 7 with a journal pair each under the visit's token
-// (saveCharges).
+// The special diagnostics of a visit: the section-7 price list they are picked from, their lines
+// read from the ledger or kept as a desk's work lines (TempExtraLabAcc), and a document of the
+// work lines for saveCharges, which turns them into ledger rows of code 7 (at the reception with
+// a journal pair each under the visit's token). The screens' tabs build their documents from
+// their typed lines; tests and benches add work lines and save them here.
 //
 //   reception::SpecialDiagStore lines(session().computerName);
 //   frame::FillGrid(lines.priceList(Text14->text()), MsExLab);
@@ -50,18 +51,8 @@ public:
     // Columns ACTNo, account_title, SNO, ExpName, Amount of the section's items whose name holds
     // the text (every item for a blank text), by account and item.
     db::Statement priceList(const QString &text) const;
-    // Lines of the PR number with this account and item (the duplicate question).
-    int sameItemLines(const QString &prNo, int account, int item);
     // A new unsaved line after the last one; gives its token.
     QString addLine(const QString &prNo, const DiagnosticItem &item, int session);
-    // PRNO, ACTNo, AccTitle, ID, Details, Price, Disc, Net, CompN, SnID, SNO, SvSNO, TmpRNDT, Prints.
-    db::Statement grid(const QString &prNo) const;
-    db::Money total(const QString &prNo);
-    // A discount above the price is refused (false).
-    bool setDiscount(const QString &prNo, const QString &token, db::Money discount);
-    // False when no line of the PR number has this account and token.
-    bool hasLine(const QString &prNo, int account, const QString &token);
-    void deleteLine(const QString &prNo, int account, const QString &token);
 
     // The visit's charge document of this desk's lines (the item as each line's party); its save
     // reloads the lines from the ledger.

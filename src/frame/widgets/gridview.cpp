@@ -43,12 +43,8 @@ void GridView::setModel(QAbstractItemModel *model) {
     if (model) connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyWidths);
     // Lines with an editable column are typed into where they are shown.
     const auto *lines = qobject_cast<const LinesModel *>(model);
-    if (lines && lines->hasEditableColumns()) {
-        setItemDelegate(new LineCellDelegate(*lines, this));
-        setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    } else {
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
+    if (lines && lines->hasEditableColumns()) setItemDelegate(new LineCellDelegate(*lines, this));
+    setCellsEditable(true);
     applyWidths();
 }
 
@@ -101,6 +97,13 @@ void GridView::setRow(int row) {
     int column = qMax(currentIndex().column(), 0);
     while (column < Cols() - 1 && isColumnHidden(column)) ++column;
     setCurrentIndex(model()->index(row - 1, column));
+}
+
+void GridView::setCellsEditable(bool editable) {
+    const auto *lines = qobject_cast<const LinesModel *>(model());
+    setEditTriggers(editable && lines && lines->hasEditableColumns()
+                        ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
 }
 
 void GridView::commitEdit() {

@@ -47,6 +47,10 @@ public:
     int Row() const;
     void setRow(int row);
 
+    // Whether the lines' editable cells take typing (a right, a read-only document): never
+    // without a lines model that has an editable column.
+    void setCellsEditable(bool editable);
+
     // Takes the text of the cell being typed into, as leaving the cell does (a save or a print
     // about to read the lines).
     void commitEdit();

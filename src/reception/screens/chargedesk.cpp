@@ -17,6 +17,12 @@ ChargeColumn moneyColumn(const QString &caption, int width, Qt::Alignment alignm
 
 }  // namespace
 
+db::Money chargeTotal(const ChargeLines &lines) {
+    db::Money sum;
+    for (const ChargeLine &line : lines.lines()) sum += line.net();
+    return sum;
+}
+
 ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment) {
     return moneyColumn(caption, width, alignment, [](const ChargeLine &line) { return line.price; });
 }
@@ -72,11 +78,7 @@ void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
     m_desk->setSaved(true);
 }
 
-db::Money ChargePolicy::total() const {
-    db::Money sum;
-    for (const ChargeLine &line : m_lines.lines()) sum += line.net();
-    return sum;
-}
+db::Money ChargePolicy::total() const { return chargeTotal(m_lines); }
 
 int ChargePolicy::readOpenSession() {
     m_openSession = frame::openSession(cashDesk(m_parts.desk));
@@ -140,12 +142,7 @@ QList<int> ChargePolicy::chosenSerials() const {
     return serials;
 }
 
-void ChargePolicy::setGridEditable(bool editable) {
-    frame::GridView *grid = m_parts.controls.grid;
-    grid->setEditTriggers(editable && m_lines.hasEditableColumns()
-                              ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                              : QAbstractItemView::NoEditTriggers);
-}
+void ChargePolicy::setGridEditable(bool editable) { m_parts.controls.grid->setCellsEditable(editable); }
 
 ChargeDocument ChargePolicy::typedDocument() const {
     ChargeDocument document = documentHeader();

@@ -40,6 +40,9 @@ namespace reception {
 using ChargeLines = frame::EntryLines<ChargeLine>;
 using ChargeColumn = ChargeLines::Column;
 
+// The net of the lines.
+db::Money chargeTotal(const ChargeLines &lines);
+
 // The money columns of a charge line.
 ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);
 ChargeColumn netColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);

@@ -44,17 +44,9 @@ void ConsultationGrid::load(const QList<ConsultationLine> &lines) {
 
 int ConsultationGrid::firstSession() const { return m_lines.lineCount() == 0 ? 0 : m_lines.line(1).session; }
 
-db::Money ConsultationGrid::total() const {
-    db::Money sum;
-    for (const ChargeLine &line : m_lines.lines()) sum += line.net();
-    return sum;
-}
+db::Money ConsultationGrid::total() const { return chargeTotal(m_lines); }
 
-void ConsultationGrid::setEditingAllowed(bool allowed) {
-    m_editing = allowed;
-    m_view->setEditTriggers(allowed ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
-}
+void ConsultationGrid::setEditingAllowed(bool allowed) { m_view->setCellsEditable(allowed); }
 
 void ConsultationGrid::commitPending() { m_view->commitEdit(); }
 

@@ -37,7 +37,6 @@ public:
     // The session open at this desk: lines of any other one take no discount.
     void setOpenSession(int session) { m_openSession = session; }
     void setEditingAllowed(bool allowed);
-    bool editingAllowed() const { return m_editing; }
     // Takes the discount still being typed, as leaving the grid does.
     void commitPending();
 
@@ -49,7 +48,6 @@ private:
     ChargeLines m_lines;
     frame::GridView *m_view = nullptr;
     int m_openSession = 0;
-    bool m_editing = false;
 };
 
 }  // namespace reception
