@@ -7,10 +7,11 @@
 //   purchasing::SupplierAccountStore store;
 //   frame::FillCombo(store.suppliersNamed(searchText), supplierPick, true, false);
 //   store.postVoucher(entry->lines(), frame::SaveContext::fromSession());   // every line or none
-//   store.RecalcRunningBalance(sid);
+//   store.updateRunningBalance(sid);   // tab 2's look; the print rewrites all: RecalcRunningBalance
 //   frame::FillGrid(store.ledger({from, to, sid, {}, frame::EntryType::Debits}), MSR);
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "frame/ledger/journallisting.h"
 #include "frame/ledger/partyledgerstore.h"
@@ -48,16 +49,29 @@ public:
     // on from the stored CSum of the line before it (frame/ledger/payabletotals.h); lines
     // already right are left alone. Gives the last line's CSum.
     db::Money RecalcRunningBalance(qint64 supplier) const;
-    void updateRunningBalance(qint64 supplier) const override { RecalcRunningBalance(supplier); }
+    // Tab 2's look: the same, but over at most this many lines, so that a change to a supplier's
+    // early line does not hold the look up for every later line he has. The supplier stays
+    // marked from the first line left, and the next look carries on there.
+    static constexpr qint64 LinesRewrittenPerLook = 1000;
+    void updateRunningBalance(qint64 supplier) const override;
 
     // Tab 2: the supplier's payable lines of the period and type, newest first, with CSum, and
     // their totals (the supplier's day totals when one supplier's every line is asked for).
+    // CSum of a line no look has rewritten yet is the running balance it will be given.
     db::Statement ledger(const frame::StatementQuery &query) const { return statementList(query); }
     DebitCredit ledgerTotals(const frame::StatementQuery &query) const { return statementTotals(query); }
     DebitCredit statementTotals(const frame::StatementQuery &query) const override;
     // PartyDetail of the supplier's whole payable ledger: the running balance rewritten first,
     // "Supplier : " and the pick's entry, and the final balance RecalcSupplierBalance stores.
     reports::ReportRequest ledgerReport(qint64 supplier, const QString &entry, const QDate &today) const;
+
+protected:
+    db::Statement statementRows(const frame::StatementQuery &query, bool newestFirst,
+                                const std::optional<QVariantList> &pageAfter = std::nullopt) const override;
+
+private:
+    // Within the caller's transaction; no limit: to the supplier's last line.
+    void rewriteRunningBalance(qint64 supplier, std::optional<qint64> lineLimit) const;
 };
 
 }  // namespace purchasing

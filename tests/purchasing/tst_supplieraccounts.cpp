@@ -4,6 +4,7 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
 #include "frame/ledger/savecontext.h"
@@ -41,6 +42,63 @@ QList<qint64> listedIds(const db::Statement &statement) {
 }
 
 const QDate day(2024, 3, 10);
+
+constexpr qint64 PerLook = SupplierAccountStore::LinesRewrittenPerLook;
+
+// Supplier 7's long history: two and a half looks' worth of payable lines, one a day from
+// 2018, every third a debit and no two amounts alike, among supplier 8's lines and his own on
+// another title. Every stored running balance starts at 0.
+void longHistory() {
+    QList<QVariantList> rows;
+    for (int i = 0; i < PerLook * 5 / 2; ++i) {
+        const QDate date = QDate(2018, 1, 1).addDays(i);
+        const QVariant amount = db::Money::fromCents(100 + (i * 7919) % 500000).toVariant(), none = db::Money().toVariant();
+        rows << QVariantList{frame::PayableAccount, 7, frame::Loc::Purchase, date, "line", i % 3 == 0 ? amount : none, i % 3 == 0 ? none : amount};
+        if (i % 4 == 0) rows << QVariantList{frame::PayableAccount, 8, frame::Loc::Purchase, date, "other", none, money("5").toVariant()};
+        if (i % 5 == 0) rows << QVariantList{frame::PurchasesAccount, 7, frame::Loc::Purchase, date, "title", money("3").toVariant(), none};
+    }
+    db::insertRows(conn(), "AccTransactions",
+                   {{"AccTID", db::Type::Integer}, {"PerID", db::Type::BigInt}, {"LOC", db::Type::Integer}, {"TrDate", db::Type::Date},
+                    {"Description", db::Type::Text}, {"DR", db::Type::Money}, {"CR", db::Type::Money}},
+                   rows);
+}
+
+QList<qint64> payableIds(int supplier) {
+    QList<qint64> ids;
+    db::Result r = conn().query("select TrID from AccTransactions where AccTID = ? and PerID = ? order by TrID", {frame::PayableAccount, supplier});
+    while (r.next()) ids << r.value(0).toLongLong();
+    return ids;
+}
+
+// The running balance each of the supplier's payable lines should carry, by TrID.
+QMap<qint64, db::Money> rightBalances(int supplier) {
+    QMap<qint64, db::Money> right;
+    db::Money running;
+    db::Result r = conn().query("select TrID, DR, CR from AccTransactions where AccTID = ? and PerID = ? order by TrID", {frame::PayableAccount, supplier});
+    while (r.next()) right.insert(r.value(0).toLongLong(), running += db::Money::fromVariant(r.value(2)) - db::Money::fromVariant(r.value(1)));
+    return right;
+}
+
+QVariant runningMark(int supplier) { return conn().scalar("select TrID from PayableRunFrom where PerID = ?", {supplier}); }
+
+// TrID and CSum of each listed line, in the order listed.
+QList<QPair<qint64, db::Money>> listedBalances(const db::Statement &statement) {
+    QList<QPair<qint64, db::Money>> listed;
+    db::Result r = conn().query(statement);
+    while (r.next()) listed.append({r.value(QStringLiteral("TrID")).toLongLong(), db::Money::fromVariant(r.value(QStringLiteral("CSum")))});
+    return listed;
+}
+
+// The ledger read a page at a time, as the grid scrolls, newest first.
+QList<QPair<qint64, db::Money>> pagedBalances(const SupplierAccountStore &store, const frame::StatementQuery &query, int rows) {
+    QList<QPair<qint64, db::Money>> listed;
+    for (QVariantList lastRow;;) {
+        const QList<QPair<qint64, db::Money>> page = listedBalances(store.statementPage(query, lastRow, rows));
+        listed += page;
+        if (page.size() < rows) return listed;
+        lastRow = {page.last().first};
+    }
+}
 
 }  // namespace
 
@@ -85,6 +143,115 @@ private slots:
     }
 
     void aSupplierWithoutLinesHasNoBalance() { QCOMPARE(SupplierAccountStore().RecalcRunningBalance(3), db::Money()); }
+
+    // A look after one of a supplier's early lines changed rewrites no more than its share of
+    // his later lines, and leaves him marked from the first it left: the next looks carry on
+    // there (a line posted in between changes nothing of that), until every line is right.
+    void aLookRewritesItsShareAndTheNextCarriesOn_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("changed");   // the first of the supplier's lines whose balance moves
+        QTest::newRow("the first line's amount") << "amount" << 0;
+        QTest::newRow("the first line deleted") << "delete" << 0;
+        QTest::newRow("the first line moved to another supplier") << "supplier" << 0;
+        QTest::newRow("a line a fifth of the way in") << "fifth" << int(PerLook / 2);
+        QTest::newRow("a line posted between the looks") << "posted" << 0;
+    }
+    void aLookRewritesItsShareAndTheNextCarriesOn() {
+        QFETCH(QString, write);
+        QFETCH(int, changed);
+        longHistory();
+        SupplierAccountStore store;
+        store.RecalcRunningBalance(7);
+        const QList<qint64> ids = payableIds(7);
+        if (write == "amount") conn().execute("update AccTransactions set DR = DR + 12.34 where TrID = ?", {ids.first()});
+        if (write == "delete") conn().execute("delete from AccTransactions where TrID = ?", {ids.first()});
+        if (write == "supplier") conn().execute("update AccTransactions set PerID = 9 where TrID = ?", {ids.first()});
+        if (write == "fifth") conn().execute("update AccTransactions set CR = CR + 0.01 where TrID = ?", {ids.at(changed)});
+        if (write == "posted") conn().execute("update AccTransactions set DR = DR + 1 where TrID = ?", {ids.first()});
+
+        int looks = 0;
+        for (bool due = true; due && looks < 10;) {
+            store.updateRunningBalance(7);
+            ++looks;
+            if (write == "posted" && looks == 1) line(frame::PayableAccount, 7, day, "0", "250");
+            const QList<qint64> now = payableIds(7);
+            const QMap<qint64, db::Money> right = rightBalances(7);
+            // The lines before the change and this many looks' share after it hold their balance.
+            const qsizetype done = qMin(now.size(), qsizetype(changed + looks * PerLook));
+            for (qsizetype i = 0; i < now.size(); ++i) {
+                const db::Money stored = db::Money::fromVariant(conn().scalar("select CSum from AccTransactions where TrID = ?", {now.at(i)}));
+                if (i < done) QCOMPARE(stored, right.value(now.at(i)));
+                else QVERIFY2(stored != right.value(now.at(i)), qPrintable(QStringLiteral("line %1 rewritten by look %2").arg(i).arg(looks)));
+            }
+            due = done < now.size();
+            QCOMPARE(runningMark(7), due ? QVariant(now.at(done)) : QVariant());
+            if (!due) QCOMPARE(store.RecalcRunningBalance(7), right.last());
+        }
+        const qsizetype lines = payableIds(7).size();
+        QCOMPARE(looks, int((lines - changed + PerLook - 1) / PerLook));
+    }
+
+    // Every way the ledger is read shows each line's running balance, whether a look has
+    // rewritten it yet or not: a page at a time as the grid scrolls (of any size, far back or of
+    // one type) and read whole, newest or oldest first. The lines listed are the period's and type's.
+    void everyListShowsTheRunningBalanceWithLooksDue_data() {
+        QTest::addColumn<int>("looks");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("rows");
+        const QDate first(2018, 1, 1), last(2030, 1, 1);
+        for (int looks : {0, 1}) {
+            const QByteArray when = looks ? "after a look: " : "before any look: ";
+            QTest::newRow(when + "the whole history, pages of 300") << looks << first << last << int(EntryType::All) << 300;
+            QTest::newRow(when + "the whole history, pages of 7") << looks << first << last << int(EntryType::All) << 7;
+            QTest::newRow(when + "a period far back") << looks << QDate(2019, 3, 1) << QDate(2019, 6, 30) << int(EntryType::All) << 31;
+            QTest::newRow(when + "debits") << looks << first << last << int(EntryType::Debits) << 50;
+            QTest::newRow(when + "credits of a year") << looks << QDate(2020, 1, 1) << QDate(2020, 12, 31) << int(EntryType::Credits) << 31;
+        }
+    }
+    void everyListShowsTheRunningBalanceWithLooksDue() {
+        QFETCH(int, looks);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, type);
+        QFETCH(int, rows);
+        longHistory();
+        SupplierAccountStore store;
+        store.RecalcRunningBalance(7);
+        conn().execute("update AccTransactions set DR = DR + 12.34 where TrID = ?", {payableIds(7).first()});
+        if (looks) store.updateRunningBalance(7);
+        QVERIFY(!runningMark(7).isNull());
+
+        const QMap<qint64, db::Money> right = rightBalances(7);
+        QList<QPair<qint64, db::Money>> expected;
+        db::Result r = conn().query("select TrID, TrDate, DR, CR from AccTransactions where AccTID = ? and PerID = 7 order by TrID desc", {frame::PayableAccount});
+        while (r.next()) {
+            const QDate date = r.value(1).toDate();
+            const bool debit = db::Money::fromVariant(r.value(2)) > db::Money(), credit = db::Money::fromVariant(r.value(3)) > db::Money();
+            if (date < from || date > to || (type == int(EntryType::Debits) && !debit) || (type == int(EntryType::Credits) && !credit)) continue;
+            expected.append({r.value(0).toLongLong(), right.value(r.value(0).toLongLong())});
+        }
+        QVERIFY(expected.size() > 2 * rows);
+        const frame::StatementQuery query{from, to, 7, {}, EntryType(type)};
+        QCOMPARE(pagedBalances(store, query, rows), expected);
+        QCOMPARE(listedBalances(store.ledger(query)), expected);
+        const frame::StatementLines whole = store.statementLines(query);
+        QList<QPair<qint64, db::Money>> oldestFirst;
+        for (const QVariantList &line : whole.lines.rows) oldestFirst.prepend({line.at(0).toLongLong(), db::Money::fromVariant(line.at(5))});
+        QCOMPARE(oldestFirst, expected);
+    }
+
+    // The ledger's print reads every stored balance: it rewrites whatever the looks left.
+    void thePrintRewritesWhatTheLooksLeft() {
+        longHistory();
+        SupplierAccountStore store;
+        store.updateRunningBalance(7);
+        QVERIFY(!runningMark(7).isNull());
+        store.ledgerReport(7, QStringLiteral("    7      Supplier"), day);
+        QCOMPARE(runningMark(7), QVariant());
+        QCOMPARE(runningBalances(7), rightBalances(7).values());
+    }
 
     void theLedgerFiltersByTypePeriodAndSupplier_data() {
         QTest::addColumn<int>("supplier");

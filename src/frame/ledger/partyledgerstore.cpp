@@ -25,6 +25,11 @@ LineFilter PartyLedgerStore::statementFilter(const StatementQuery &query) const 
 }
 
 db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool newestFirst, const std::optional<QVariantList> &pageAfter) const {
+    return statementRowsWith({m_rules.statementColumns, {}}, query, newestFirst, pageAfter);
+}
+
+db::Statement PartyLedgerStore::statementRowsWith(const db::Statement &columns, const StatementQuery &query, bool newestFirst,
+                                                  const std::optional<QVariantList> &pageAfter) const {
     LineFilter filter = statementFilter(query);
     if (pageAfter && !pageAfter->isEmpty()) {
         filter.condition += QStringLiteral(" and TrID < ?");
@@ -42,9 +47,9 @@ db::Statement PartyLedgerStore::statementRows(const StatementQuery &query, bool 
     // The journal itself, not QTransactionDetails: the view's join to the titles would make
     // every line fetch its table row, where the ledger's index carries all the statement shows.
     return {QStringLiteral("select %1, %2 as %3 from AccTransactions a%4 where %5 >= ? and %5 <= ? and ")
-                    .arg(m_rules.statementColumns, user, m_rules.userColumn, page ? QString() : QStringLiteral(" left join Users u on u.UID = a.UID"), date) +
+                    .arg(columns.sql, user, m_rules.userColumn, page ? QString() : QStringLiteral(" left join Users u on u.UID = a.UID"), date) +
                 filter.condition + (newestFirst ? QStringLiteral(" order by TrID desc") : QStringLiteral(" order by TrID")),
-            QVariantList{query.from, query.to} + filter.params};
+            columns.params + QVariantList{query.from, query.to} + filter.params};
 }
 
 db::Statement PartyLedgerStore::statementList(const StatementQuery &query) const { return statementRows(query, true); }

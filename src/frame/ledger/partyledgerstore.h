@@ -57,8 +57,13 @@ protected:
 
     LineFilter statementFilter(const StatementQuery &query) const;
     // The statement's lines in TrID order, newest or oldest first: all of them, or (`pageAfter`
-    // given) a page's lines older than the row it holds (empty: from the newest).
-    db::Statement statementRows(const StatementQuery &query, bool newestFirst, const std::optional<QVariantList> &pageAfter = std::nullopt) const;
+    // given) a page's lines older than the row it holds (empty: from the newest). A ledger that
+    // works a column out as its lines are read gives its own.
+    virtual db::Statement statementRows(const StatementQuery &query, bool newestFirst,
+                                        const std::optional<QVariantList> &pageAfter = std::nullopt) const;
+    // The same with these columns (and their bound values) in place of the rules' own.
+    db::Statement statementRowsWith(const db::Statement &columns, const StatementQuery &query, bool newestFirst,
+                                    const std::optional<QVariantList> &pageAfter) const;
 
     const PartyLedgerRules m_rules;
     db::Connection &m_connection;

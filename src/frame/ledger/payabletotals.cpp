@@ -33,4 +33,10 @@ std::optional<qint64> takeRunningBalanceStart(qint64 supplier, db::Connection &c
     return from.toLongLong();
 }
 
+void markRunningBalanceFrom(qint64 supplier, qint64 line, db::Connection &connection) {
+    connection.execute(QStringLiteral("insert into PayableRunFrom (PerID, TrID) values (?, ?) on conflict (PerID) do update set TrID = "
+                                      "case when excluded.TrID < PayableRunFrom.TrID then excluded.TrID else PayableRunFrom.TrID end"),
+                       {supplier, line});
+}
+
 }  // namespace frame

@@ -42,5 +42,8 @@ PayableSums payableSums(qint64 supplier, const QDate &from, const QDate &to, db:
 // stays locked until that commits, so a desk posting for him meanwhile marks its line afresh
 // once it may. None when every running balance of his is right.
 std::optional<qint64> takeRunningBalanceStart(qint64 supplier, db::Connection &connection = db::mainConnection());
+// Puts the supplier back on the list from the line on (or from an earlier line already marked),
+// for a recomputation that stopped short of his last line.
+void markRunningBalanceFrom(qint64 supplier, qint64 line, db::Connection &connection = db::mainConnection());
 
 }  // namespace frame
