@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "frame/core/modules.h"
 #include "frame/core/session.h"
@@ -64,6 +66,7 @@ template <typename Before, typename After>
 void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, After after) {
     purchasing::SupplierAccountStore store;
     double recalcMs = 0, firstPageMs = 0, totalsMs = 0, wholeMs = 0, pending = 0;
+    std::vector<double> looks;
     for (auto _ : state) {
         before();
         const auto start = std::chrono::steady_clock::now();
@@ -77,7 +80,8 @@ void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, Aft
         part.restart();
         store.ledgerTotals(wholeLedger);
         totalsMs += part.nsecsElapsed() / 1e6;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        looks.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(looks.back());
         part.restart();
         const Listed whole = listed(store.ledger(wholeLedger));
         wholeMs += part.nsecsElapsed() / 1e6;
@@ -100,6 +104,9 @@ void ledgerTab(benchmark::State &state, qint64 expectedLines, Before before, Aft
     state.counters["totals_ms"] = totalsMs / runs;
     state.counters["whole_list_ms"] = wholeMs / runs;
     state.counters["pending_lines"] = pending / runs;
+    std::sort(looks.begin(), looks.end());
+    state.counters["median_ms"] = looks[looks.size() / 2] * 1000;
+    state.counters["worst_ms"] = looks.back() * 1000;
 }
 
 // The usual look: a purchase was posted since the last one, so one line has no running
@@ -183,7 +190,7 @@ int main(int argc, char **argv) {
             benchmark::RegisterBenchmark((b + "/SupplierLedgerAfterNewLine").c_str(), BM_SupplierLedgerAfterNewLine)
                 ->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/SupplierLedgerAfterFirstLineChanged").c_str(), BM_SupplierLedgerAfterFirstLineChanged)
-                ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+                ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/SupplierPrintRewriteAfterFirstLineChanged").c_str(), BM_SupplierPrintRewriteAfterFirstLineChanged)
                 ->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/SupplierBalanceInSave").c_str(), BM_SupplierBalanceInSave)

@@ -50,9 +50,10 @@ public:
     // already right are left alone. Gives the last line's CSum.
     db::Money RecalcRunningBalance(qint64 supplier) const;
     // Tab 2's look: the same, but over at most this many lines, so that a change to a supplier's
-    // early line does not hold the look up for every later line he has. The supplier stays
-    // marked from the first line left, and the next look carries on there.
-    static constexpr qint64 LinesRewrittenPerLook = 1000;
+    // early line does not hold the look up for every later line he has (each sits on a journal
+    // page of its own: about 50 µs a line on the embedded database at ten years). The supplier
+    // stays marked from the first line left, and the next look carries on there.
+    static constexpr qint64 LinesRewrittenPerLook = 500;
     void updateRunningBalance(qint64 supplier) const override;
 
     // Tab 2: the supplier's payable lines of the period and type, newest first, with CSum, and
