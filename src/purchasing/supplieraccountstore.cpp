@@ -103,7 +103,9 @@ db::Money SupplierAccountStore::RecalcRunningBalance(qint64 supplier) const {
 
 void SupplierAccountStore::updateRunningBalance(qint64 supplier) const {
     db::Transaction tx(m_connection);
-    rewriteRunningBalance(supplier, LinesRewrittenPerLook);
+    // With no supplier picked, the list of every supplier's lines shows the blank supplier's
+    // balances as stored: his are all rewritten first.
+    rewriteRunningBalance(supplier, supplier == 0 ? std::nullopt : std::optional<qint64>(LinesRewrittenPerLook));
     tx.commit();
 }
 

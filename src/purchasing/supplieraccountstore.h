@@ -52,7 +52,9 @@ public:
     // Tab 2's look: the same, but over at most this many lines, so that a change to a supplier's
     // early line does not hold the look up for every later line he has (each sits on a journal
     // page of its own: about 50 µs a line on the embedded database at ten years). The supplier
-    // stays marked from the first line left, and the next look carries on there.
+    // stays marked from the first line left, and the next look carries on there. The blank
+    // supplier (0, no supplier picked) has all his lines rewritten, as every supplier's lines
+    // are then listed as stored.
     static constexpr qint64 LinesRewrittenPerLook = 500;
     void updateRunningBalance(qint64 supplier) const override;
 

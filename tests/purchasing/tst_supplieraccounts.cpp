@@ -45,17 +45,17 @@ const QDate day(2024, 3, 10);
 
 constexpr qint64 PerLook = SupplierAccountStore::LinesRewrittenPerLook;
 
-// Supplier 7's long history: two and a half looks' worth of payable lines, one a day from
-// 2018, every third a debit and no two amounts alike, among supplier 8's lines and his own on
-// another title. Every stored running balance starts at 0.
-void longHistory() {
+// A supplier's long history (7's unless said): two and a half looks' worth of payable lines,
+// one a day from 2018, every third a debit and no two amounts alike, among supplier 8's lines
+// and his own on another title. Every stored running balance starts at 0.
+void longHistory(int supplier = 7) {
     QList<QVariantList> rows;
     for (int i = 0; i < PerLook * 5 / 2; ++i) {
         const QDate date = QDate(2018, 1, 1).addDays(i);
         const QVariant amount = db::Money::fromCents(100 + (i * 7919) % 500000).toVariant(), none = db::Money().toVariant();
-        rows << QVariantList{frame::PayableAccount, 7, frame::Loc::Purchase, date, "line", i % 3 == 0 ? amount : none, i % 3 == 0 ? none : amount};
+        rows << QVariantList{frame::PayableAccount, supplier, frame::Loc::Purchase, date, "line", i % 3 == 0 ? amount : none, i % 3 == 0 ? none : amount};
         if (i % 4 == 0) rows << QVariantList{frame::PayableAccount, 8, frame::Loc::Purchase, date, "other", none, money("5").toVariant()};
-        if (i % 5 == 0) rows << QVariantList{frame::PurchasesAccount, 7, frame::Loc::Purchase, date, "title", money("3").toVariant(), none};
+        if (i % 5 == 0) rows << QVariantList{frame::PurchasesAccount, supplier, frame::Loc::Purchase, date, "title", money("3").toVariant(), none};
     }
     db::insertRows(conn(), "AccTransactions",
                    {{"AccTID", db::Type::Integer}, {"PerID", db::Type::BigInt}, {"LOC", db::Type::Integer}, {"TrDate", db::Type::Date},
@@ -240,6 +240,22 @@ private slots:
         QList<QPair<qint64, db::Money>> oldestFirst;
         for (const QVariantList &line : whole.lines.rows) oldestFirst.prepend({line.at(0).toLongLong(), db::Money::fromVariant(line.at(5))});
         QCOMPARE(oldestFirst, expected);
+    }
+
+    // With no supplier picked, every supplier's lines are listed as stored: the look rewrites
+    // all of the blank supplier's, however many.
+    void aLookWithNoSupplierRewritesAllTheBlankSuppliers() {
+        longHistory(0);
+        SupplierAccountStore store;
+        store.updateRunningBalance(0);
+        QCOMPARE(runningMark(0), QVariant());
+        const QMap<qint64, db::Money> right = rightBalances(0);
+        QCOMPARE(runningBalances(0), right.values());
+        QList<QPair<qint64, db::Money>> listed;
+        for (const auto &line : pagedBalances(store, {QDate(2018, 1, 1), QDate(2030, 1, 1), 0, {}, EntryType::All}, 300))
+            if (right.contains(line.first)) listed.prepend(line);
+        QCOMPARE(listed.size(), right.size());
+        for (const auto &line : listed) QCOMPARE(line.second, right.value(line.first));
     }
 
     // The ledger's print reads every stored balance: it rewrites whatever the looks left.
