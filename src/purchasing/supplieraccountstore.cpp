@@ -46,7 +46,7 @@ db::Statement runningBalances(db::Backend backend, const QString &columns, const
 // page may hold, so a page costs its own lines however far back it lies.
 db::Statement pageRunningBalance(db::Backend backend, qint64 supplier, const frame::StatementQuery &query, const QVariantList &pageAfter) {
     const bool sqlite = backend == db::Backend::Sqlite;
-    QString top = QStringLiteral("(select t.TrID from AccTransactions t where t.AccTID = ? and t.PerID = ? and %1t.TrDate <= ?%2 order by t.TrID desc limit 1)")
+    const QString top = QStringLiteral("(select t.TrID from AccTransactions t where t.AccTID = ? and t.PerID = ? and %1t.TrDate <= ?%2 order by t.TrID desc limit 1)")
                       .arg(sqlite ? QStringLiteral("+") : QString(), pageAfter.isEmpty() ? QString() : QStringLiteral(" and t.TrID < ?"));
     QVariantList topParams{frame::PayableAccount, supplier, query.to};
     if (!pageAfter.isEmpty()) topParams << pageAfter.first();
@@ -139,8 +139,8 @@ db::Statement SupplierAccountStore::statementRows(const frame::StatementQuery &q
     if (query.party == 0) return PartyLedgerStore::statementRows(query, newestFirst, pageAfter);
     const db::Backend b = m_connection.backend();
     if (pageAfter) return statementRowsWith(pageRunningBalance(b, query.party, query, *pageAfter), query, newestFirst, pageAfter);
-    // Read whole, the balances are worked out for every line in one pass over the supplier's
-    // index, and the lines of the period and type taken from it.
+    // Read whole, the balances are worked out in one pass over all the supplier's lines (those
+    // before the period carry into it), and the period's lines of the type taken from them.
     const db::Statement running =
         runningBalances(b, QStringLiteral("TrID, TrDate, Description, DR, CR, UID"), {QStringLiteral("0"), {}}, query.party, {});
     const QString type = query.type == frame::EntryType::Debits    ? QStringLiteral(" and w.DR > 0")
