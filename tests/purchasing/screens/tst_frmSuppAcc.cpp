@@ -26,6 +26,7 @@
 #include "platform/report/preview.h"
 #include "frame/widgets/voucherentry.h"
 #include "purchasing/screens/frmSuppAcc.h"
+#include "purchasing/supplieraccountstore.h"
 #include "support/allmodules.h"
 #include "support/postings.h"
 #include "support/screen.h"
@@ -264,6 +265,50 @@ private slots:
         QCOMPARE(grid->TextMatrix(lines, 3), QStringLiteral("bill 1"));
         QCOMPARE(money(grid->TextMatrix(lines, 6)).toString(), QStringLiteral("2.00"));
         QCOMPARE(money(grid->TextMatrix(1, 6)).toString(), money(QString::number(2 * lines)).toString());
+    }
+
+    // After the supplier's first line changed, "Show List" rewrites only a share of his running
+    // balances, yet every line the grid shows, scrolled to the end, carries its new balance,
+    // and the printed ledger rewrites and prints the rest.
+    void aFirstLineChangedShowsEveryNewBalance() {
+        const int lines = int(purchasing::SupplierAccountStore::LinesRewrittenPerLook) + frame::ScrollFill::NextPage;
+        auto screen = open();
+        const QDate day = child<QDateEdit>(screen.get(), "DT2")->date();
+        {
+            db::Transaction tx(conn());
+            for (int k = 1; k <= lines; ++k)
+                conn().execute("insert into AccTransactions (AccTID, PerID, LOC, TrDate, Description, DR, CR, UID) values (?, ?, 8, ?, ?, ?, ?, 3)",
+                               {frame::PayableAccount, Supplier, day, QStringLiteral("bill %1").arg(k), k % 4 ? 0 : 1, k % 4 ? 2 : 0});
+            tx.commit();
+        }
+        child<QTabWidget>(screen.get(), "SST")->setCurrentIndex(2);
+        screen->show();
+        type(screen.get(), "Text3", "Medi");
+        click(screen.get(), "Command12");
+        conn().execute("update AccTransactions set CR = 102 where Description = 'bill 1'");
+        click(screen.get(), "Command12");
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSR");
+        for (int scrolls = 0; scrolls < 20 && grid->Rows() - 1 < lines; ++scrolls) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(grid->Rows() - 1, lines);
+        QStringList shown, right;
+        db::Money running;
+        for (int k = 1; k <= lines; ++k) {
+            running += k == 1 ? money("102") : k % 4 ? money("2") : money("-1");
+            right.prepend(QStringLiteral("bill %1 %2").arg(k).arg(running.toString()));
+        }
+        for (int row = 1; row <= lines; ++row) shown << grid->TextMatrix(row, 3) + u' ' + money(grid->TextMatrix(row, 6)).toString();
+        QCOMPARE(shown, right);
+
+        click(screen.get(), "Command13");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("PartyDetail"));
+        QVERIFY(preview);
+        QStringList printed = preview->document().texts("Text3");
+        QCOMPARE(printed.size(), lines);
+        QCOMPARE(money(printed.last().remove(u',')).toString(), running.toString());
+        QCOMPARE(conn().scalar("select count(*) from PayableRunFrom").toInt(), 0);
     }
 
     void theLedgerTabShowsTheExactRunningBalance() {
