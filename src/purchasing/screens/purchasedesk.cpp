@@ -26,6 +26,7 @@
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "purchasing/supplieraccountstore.h"
 #include "stores/itemprices.h"
 
 namespace purchasing {
@@ -299,10 +300,10 @@ void CardDesk::Command6_Click() {
     const QString code = m_ui.supplierCode->text().trimmed();
     if (code.isEmpty()) return;
     frame::guard([&] {
-        const int sid = supplierCode(code);
-        const db::Money balance = frame::RecalcSupplierBalance(sid);
-        frame::ShowReport(supplierLedgerReport(sid, QStringLiteral("Supplier : ") + code + QStringLiteral(" / ") + m_ui.supplierName->text(),
-                                               balance, ui::Clock::today()));
+        // The print's running balances are rewritten first, as the supplier accounts' print does:
+        // a look at his ledger may have left some of them to later looks.
+        frame::ShowReport(SupplierAccountStore().ledgerReport(supplierCode(code), code + QStringLiteral(" / ") + m_ui.supplierName->text(),
+                                                              ui::Clock::today()));
     });
 }
 

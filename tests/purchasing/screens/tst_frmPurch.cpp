@@ -288,6 +288,8 @@ private Q_SLOTS:
         QCOMPARE(preview->document().texts("Label11"), QStringList{"Supplier : 7 / Ferozsons"});
         QCOMPARE(preview->document().texts("Label7"), QStringList{"Final Balance Rs : 250"});
         QCOMPARE(preview->document().texts("Text2"), QStringList{"Opening"});
+        // The running balance is the line's own, not the value stored before any look.
+        QCOMPARE(preview->document().texts("Text3"), QStringList{"250.00"});
         click(w.get(), "Command7");
         QCOMPARE(SupplierAccountsStandIn::opened, 1);
         preview->close();
