@@ -1,5 +1,7 @@
 #include "sales/salestore.h"
 
+#include <cmath>
+
 #include "frame/data/tokens.h"
 #include "platform/db/atleast.h"
 #include "platform/db/dialect.h"
@@ -85,8 +87,18 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     return {sql, params};
 }
 
+int SaleStore::commonName(qint64 patients) {
+    return qMax(1, int(std::lround(CommonName * std::sqrt(double(qMax<qint64>(patients, 1)) / 1e6))));
+}
+
 bool SaleStore::nameIsCommon(const QVariantList &range) const {
-    return db::atLeast(c, {QStringLiteral("select 1 from Patients where ") + db::prefixRangeCondition(QStringLiteral("PName")), range}, CommonName);
+    // A desk of a smaller hospital walks at fewer patients: at a tenth of the patients a name
+    // held by one patient in twenty gathered some 15,000 visits to show a hundred, where the
+    // walk reads two thousand. The patients are counted by their highest number, the end of
+    // the key's index.
+    const qint64 patients = c.scalar(QStringLiteral("select max(PID) from Patients")).toLongLong();
+    return db::atLeast(c, {QStringLiteral("select 1 from Patients where ") + db::prefixRangeCondition(QStringLiteral("PName")), range},
+                       commonName(patients));
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {
