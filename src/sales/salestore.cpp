@@ -45,6 +45,7 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     // gathers its patients' few visits and sorts them. A number is one patient (and the rare
     // names starting with digits): gathered too.
     const bool walk = !isNumber && (text.isEmpty() || nameIsCommon(range));
+    if (!walk && !isNumber && rows > 0 && c.backend() == db::Backend::Postgres) return rareNamePage(range, lastRow, rows);
     // SQLite keeps the written order of a cross join: the visits outside, each one's patient
     // fetched by its key.
     const bool crossJoin = walk && c.backend() == db::Backend::Sqlite;
@@ -89,6 +90,29 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
 
 int SaleStore::commonName(qint64 patients) {
     return qMax(1, int(std::lround(CommonName * std::sqrt(double(qMax<qint64>(patients, 1)) / 1e6))));
+}
+
+db::Statement SaleStore::rareNamePage(const QVariantList &range, const QVariantList &lastRow, int rows) const {
+    // The server's estimate of a name's patients can be far above the truth, and it then walks
+    // the visits newest first (some 15,000 of them for a screenful of a name one patient in two
+    // hundred holds): the name's patients come first, each one's visit numbers from the index of
+    // the texts kept beside the visits, which carries them, and only the page's visit rows are
+    // read. Every step is a lateral read the planner may not turn into a join.
+    QVariantList params;
+    QString before;
+    if (!lastRow.isEmpty()) {
+        before = QStringLiteral(" and k.SNO < ?");
+        params << lastRow.value(PatientSearchVisit);
+    }
+    params << range << rows;
+    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, "
+                           "h.SNO from (select t.SNO, n.* from Patients n cross join lateral (select k.SNO from VisitPatientText k where k.PID = n.PID%1 offset 0) t "
+                           "where current_schema() is not null and %2 order by t.SNO desc limit ?) p "
+                           "cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
+                           "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
+                           "left join lateral (select f.EmpName from Staff f where f.EID = h.EID offset 0) s on true order by h.SNO desc")
+                .arg(before, db::prefixRangeCondition(QStringLiteral("n.PName"))),
+            params};
 }
 
 bool SaleStore::nameIsCommon(const QVariantList &range) const {

@@ -3,7 +3,8 @@
 // key newest first, the first page and one far down alike, with no sort and no read of every
 // patient first; so does a name that is common among the patients held though fewer than that
 // ("Zara", one in eight); a rare name (one patient in five hundred) and a number read through
-// the name index or the patient's key and the visits' patient index, never walking every visit.
+// the name index or the patient's key and the visits' patient index (for a rare name's page on
+// PostgreSQL, the index of the texts kept beside the visits), never walking every visit.
 #include <QTest>
 #include <utility>
 
@@ -75,7 +76,10 @@ private slots:
                                                       << walkSqlite + QStringList{"SEARCH h USING INTEGER PRIMARY KEY (rowid<?)"};
         QTest::newRow("a name common among fewer patients") << "Zara" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
         QTest::newRow("empty box") << "" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
-        const QStringList gatherPg{"ix_patients_pname_pid", "ix_phistory_pid", "!phistory_pkey", "!Seq Scan on p"};
+        // On PostgreSQL the page's visit numbers come from the kept texts' index, which carries
+        // them, and only the page's visits are read by their key.
+        const QStringList gatherPg{"ix_patients_pname_pid", "Index Only Scan using ix_visitpatienttext_pid_with_sno",
+                                   "Index Scan using phistory_pkey", "!Backward", "!Seq Scan on p", "!Seq Scan on v"};
         const QStringList gatherSqlite{"ix_Patients_PName_PID", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
         QTest::newRow("rare name, first page") << "bilal" << 0 << gatherPg << gatherSqlite;
         QTest::newRow("rare name, a page halfway") << "bilal" << 44 << gatherPg << gatherSqlite;
