@@ -151,8 +151,8 @@ public:
     db::Money dayProfit(const QDate &day) const;
 
 private:
-    // Whether at least CommonName patients' names lie in the range (of db::prefixRange),
-    // counted through the name index up to that many.
+    // Whether at least commonName(patients held) patients' names lie in the range (of
+    // db::prefixRange), counted through the name index up to that many.
     bool nameIsCommon(const QVariantList &range) const;
     // PostgreSQL: a page of the visits of a name start few patients hold (range: db::prefixRange).
     db::Statement rareNamePage(const QVariantList &range, const QVariantList &lastRow, int rows) const;
