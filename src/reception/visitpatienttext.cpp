@@ -123,7 +123,9 @@ void declareVisitPatientText(db::Schema &s) {
         .column("PContactNo", db::Type::Text, 50)
         .column("Address", db::Type::Text, 200)
         .primaryKey({"SNO"})
-        .index({"PID"});
+        // A rare name's or text's patients give their visit numbers from this index alone.
+        .coveringIndex({"PID"}, {"SNO"})
+        .retiredIndex({"PID"});
     s.triggers(QStringLiteral("PHistory"), [](Backend backend) { return backend == Backend::Postgres ? postgresTriggers() : sqliteTriggers(); });
 }
 

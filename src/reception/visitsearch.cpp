@@ -25,14 +25,17 @@ bool isCommon(db::Connection &c, const QString &patients, const QVariantList &pa
 // from the texts kept beside them: held by one visit in 125 of the newest (as CommonMatch is of
 // a million patients), the walk meets its page of 200 within some 25,000 visits. Counting the
 // patients instead reads a patient's row for each of thousands of matches the trigram index
-// offers for a common text; this reads about a hundred pages in key order whatever the text.
+// offers for a common text; this reads about a hundred and fifty pages whatever the text.
 constexpr int RecentVisits = 10000;
 constexpr int CommonAmongRecent = RecentVisits / 125;
 
 bool commonAmongRecentVisits(db::Connection &c, const QString &column, const QString &text) {
-    const QString sql = QStringLiteral("select count(*) from (select %1 from %2 order by SNO desc limit ?) r where %3")
-                            .arg(column, VisitPatientTextTable, db::likeContainsCondition(c.backend(), QStringLiteral("r.") + column));
-    return c.scalar(sql, {RecentVisits, db::likeContains(text)}).toInt() >= CommonAmongRecent;
+    // The newest visits as the last numbers given (a range the server reads page by page, each
+    // page once), where taking them newest first row by row visited a page for every row.
+    const qint64 newest = c.scalar(QStringLiteral("select max(SNO) from %1").arg(VisitPatientTextTable)).toLongLong();
+    const QString sql = QStringLiteral("select count(*) from %1 r where r.SNO > ? and %2")
+                            .arg(VisitPatientTextTable, db::likeContainsCondition(c.backend(), QStringLiteral("r.") + column));
+    return c.scalar(sql, {newest - RecentVisits, db::likeContains(text)}).toInt() >= CommonAmongRecent;
 }
 
 QString stateCondition(VisitState state) {
@@ -92,9 +95,17 @@ db::Statement visitSearch(const VisitSearch &s) {
         onPatient << condition;
         patientParams << values;
     };
+    // The same conditions over the patient as `n`, for a gathering that picks its page's visit
+    // numbers before it reads a visit (below).
+    db::Statement patientAlone;
+    const auto addOnPatientAlone = [&](const QString &condition, const QVariantList &values) {
+        patientAlone.sql += (patientAlone.sql.isEmpty() ? QString() : QStringLiteral(" and ")) + condition;
+        patientAlone.params << values;
+    };
     // A common name start is tested on the names kept beside the visits as they are walked
     // (below, once the text parts have said how the visits are read).
     if (namePrefix && !walkVisits) {
+        addOnPatientAlone(db::prefixRangeCondition(QStringLiteral("n.PName")), db::prefixRange(name));
         if (sqlite)
             // The name's patients come from the name index alone (it holds their numbers).
             add(QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName"))),
@@ -128,6 +139,7 @@ db::Statement visitSearch(const VisitSearch &s) {
         } else if (const PatientTextMatch m = patientTextMatch(column, text); !m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
             p.common = false;
             add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
+            addOnPatientAlone(QStringLiteral("n.PID in (%1)").arg(m.condition), m.params);
         }
         parts << p;
     };
@@ -135,10 +147,14 @@ db::Statement visitSearch(const VisitSearch &s) {
     part(QStringLiteral("PContactNo"), s.contact);
     part(QStringLiteral("Address"), s.address);
     const bool walkKept = !gather && (walkVisits || std::ranges::any_of(parts, &TextPart::common));
-    if (walkVisits) add(db::prefixRangeCondition(walkKept ? QStringLiteral("t.PName") : QStringLiteral("p.PName")), db::prefixRange(name));
+    if (walkVisits) {
+        add(db::prefixRangeCondition(walkKept ? QStringLiteral("t.PName") : QStringLiteral("p.PName")), db::prefixRange(name));
+        addOnPatientAlone(db::prefixRangeCondition(QStringLiteral("n.PName")), db::prefixRange(name));
+    }
     for (const TextPart &p : parts) {
         if (walkKept) add(db::likeContainsCondition(c.backend(), QStringLiteral("t.") + p.column), {db::likeContains(p.text)});
         else addOnPatient(db::likeContainsCondition(c.backend(), patient + p.column), {db::likeContains(p.text)});
+        addOnPatientAlone(db::likeContainsCondition(c.backend(), QStringLiteral("n.") + p.column), {db::likeContains(p.text)});
     }
     if (!onPatient.isEmpty()) {
         if (sqlite)
@@ -148,6 +164,8 @@ db::Statement visitSearch(const VisitSearch &s) {
             add(onPatient.join(QStringLiteral(" and ")), patientParams);
     }
     const QString prNo = s.prNo.trimmed();
+    // Whether only the patient decides which visits are listed (no condition on the visit row).
+    const bool byPatientAlone = prNo.isEmpty() && s.pid <= 0 && s.visitId <= 0 && s.state == VisitState::Any && !s.notRegisteredOn.isValid();
     if (!prNo.isEmpty() && s.prNoMatch == Match::Start) add(db::prefixRangeCondition(QStringLiteral("h.PRNO")), db::prefixRange(prNo));
     if (!prNo.isEmpty() && s.prNoMatch == Match::Anywhere) {
         // The visits whose month or serial can hold the text, through their indexes; the like decides.
@@ -172,6 +190,29 @@ db::Statement visitSearch(const VisitSearch &s) {
     // more than the work (many times more on a busy server). A function the server runs in no
     // worker keeps such a search in one process.
     const bool oneProcess = !sqlite && (walkKept || gather);
+    // A gathering of a page of rare patients' visits takes their numbers from an index that
+    // holds each patient's visit numbers, sorts those, and reads the rows of the page alone:
+    // reading every gathered visit's row to sort them touched three pages for each shown row,
+    // the slowest part of a search on pages the server or the file cache no longer held.
+    // SQLite's index of the visits' patients holds the visit numbers (its keys); PostgreSQL's
+    // index of the kept texts carries them, and there each step is a lateral read for the
+    // reason above, the page's patients carried out with their visit numbers.
+    if (!walkKept && byPatientAlone && s.limit > 0 && !patientAlone.sql.isEmpty() && (gather || sqlite)) {
+        QVariantList pageParams = patientAlone.params;
+        pageParams << s.limit;
+        const QString sql =
+            sqlite ? QStringLiteral("select %1 from PHistory h inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID "
+                                    "where h.SNO in (select v.SNO from PHistory v where v.PID in (select n.PID from Patients n where %2) "
+                                    "order by v.SNO desc limit ?) order by h.SNO desc")
+                         .arg(columnsOf(s.columns), patientAlone.sql)
+                   : QStringLiteral("select %1 from (select t.SNO, n.* from Patients n cross join lateral "
+                                    "(select k.SNO from %2 k where k.PID = n.PID offset 0) t where current_schema() is not null and %3 "
+                                    "order by t.SNO desc limit ?) p cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
+                                    "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
+                                    "order by h.SNO desc")
+                         .arg(columnsOf(s.columns), VisitPatientTextTable, patientAlone.sql);
+        return {sql, pageParams};
+    }
     QString sql = QStringLiteral("select %1 from %2 left join Departments d on d.DepID = h.DepID where %3")
                       .arg(columnsOf(s.columns), visits, oneProcess ? QStringLiteral("current_schema() is not null") : QStringLiteral("1 = 1")) +
                   where + (walkKept ? QStringLiteral(" order by t.SNO desc") : QStringLiteral(" order by h.SNO desc"));

@@ -1,5 +1,7 @@
 #include "sales/salestore.h"
 
+#include <cmath>
+
 #include "frame/data/tokens.h"
 #include "platform/db/atleast.h"
 #include "platform/db/dialect.h"
@@ -43,6 +45,7 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     // gathers its patients' few visits and sorts them. A number is one patient (and the rare
     // names starting with digits): gathered too.
     const bool walk = !isNumber && (text.isEmpty() || nameIsCommon(range));
+    if (!walk && !isNumber && rows > 0 && c.backend() == db::Backend::Postgres) return rareNamePage(range, lastRow, rows);
     // SQLite keeps the written order of a cross join: the visits outside, each one's patient
     // fetched by its key.
     const bool crossJoin = walk && c.backend() == db::Backend::Sqlite;
@@ -85,8 +88,41 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     return {sql, params};
 }
 
+int SaleStore::commonName(qint64 patients) {
+    return qMax(1, int(std::lround(CommonName * std::sqrt(double(qMax<qint64>(patients, 1)) / 1e6))));
+}
+
+db::Statement SaleStore::rareNamePage(const QVariantList &range, const QVariantList &lastRow, int rows) const {
+    // The server's estimate of a name's patients can be far above the truth, and it then walks
+    // the visits newest first (some 15,000 of them for a screenful of a name one patient in two
+    // hundred holds): the name's patients come first, each one's visit numbers from the index of
+    // the texts kept beside the visits, which carries them, and only the page's visit rows are
+    // read. Every step is a lateral read the planner may not turn into a join.
+    QVariantList params;
+    QString before;
+    if (!lastRow.isEmpty()) {
+        before = QStringLiteral(" and k.SNO < ?");
+        params << lastRow.value(PatientSearchVisit);
+    }
+    params << range << rows;
+    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, "
+                           "h.SNO from (select t.SNO, n.* from Patients n cross join lateral (select k.SNO from VisitPatientText k where k.PID = n.PID%1 offset 0) t "
+                           "where current_schema() is not null and %2 order by t.SNO desc limit ?) p "
+                           "cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
+                           "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
+                           "left join lateral (select f.EmpName from Staff f where f.EID = h.EID offset 0) s on true order by h.SNO desc")
+                .arg(before, db::prefixRangeCondition(QStringLiteral("n.PName"))),
+            params};
+}
+
 bool SaleStore::nameIsCommon(const QVariantList &range) const {
-    return db::atLeast(c, {QStringLiteral("select 1 from Patients where ") + db::prefixRangeCondition(QStringLiteral("PName")), range}, CommonName);
+    // A desk of a smaller hospital walks at fewer patients: at a tenth of the patients a name
+    // held by one patient in twenty gathered some 15,000 visits to show a hundred, where the
+    // walk reads two thousand. The patients are counted by their highest number, the end of
+    // the key's index.
+    const qint64 patients = c.scalar(QStringLiteral("select max(PID) from Patients")).toLongLong();
+    return db::atLeast(c, {QStringLiteral("select 1 from Patients where ") + db::prefixRangeCondition(QStringLiteral("PName")), range},
+                       commonName(patients));
 }
 
 std::optional<SaleStore::Patient> SaleStore::patient(qint64 pid) const {

@@ -37,10 +37,13 @@ public:
     // The column of a row of the patient search that places it in the list.
     enum PatientSearchColumn { PatientSearchVisit = 8 };
     // Patients sharing a name start from which a page walks the visits newest first rather than
-    // gathering every visit of those patients and sorting them. The gathering reads about one
-    // index entry a patient; the walk, about rows x every patient / the name's patients visits:
-    // for a screenful at a million patients the two meet near ten thousand.
+    // gathering every visit of those patients and sorting them, at a million patients. The
+    // gathering reads about one index entry a patient; the walk, about rows x every patient /
+    // the name's patients visits: for a screenful at a million patients the two meet near ten
+    // thousand, and where they meet goes with the square root of the patients held.
     static constexpr int CommonName = 10000;
+    // That count for `patients` registered (at least one).
+    static int commonName(qint64 patients);
     // The patient's name and address; none when there is no such patient.
     struct Patient {
         qint64 pid = 0;
@@ -148,9 +151,11 @@ public:
     db::Money dayProfit(const QDate &day) const;
 
 private:
-    // Whether at least CommonName patients' names lie in the range (of db::prefixRange),
-    // counted through the name index up to that many.
+    // Whether at least commonName(patients held) patients' names lie in the range (of
+    // db::prefixRange), counted through the name index up to that many.
     bool nameIsCommon(const QVariantList &range) const;
+    // PostgreSQL: a page of the visits of a name start few patients hold (range: db::prefixRange).
+    db::Statement rareNamePage(const QVariantList &range, const QVariantList &lastRow, int rows) const;
 
     db::Connection &c;
 };

@@ -262,6 +262,52 @@ private slots:
         }
     }
 
+    // A name start or a part of a text that few patients hold, though their visits are more
+    // than the 200 shown and lie among many newer ones: the newest 200, as the plain statement
+    // gives them (visits with and without a department, patients' visits out of their order).
+    void aRareTextsNewestVisitsOfMany_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("visits");
+        QTest::newRow("name start") << "zubair" << "" << "" << 200;
+        QTest::newRow("part of contact") << "" << "7788" << "" << 200;
+        QTest::newRow("name and contact") << "Zubair 1" << "7788" << "" << 50;  // Zubair 10, 12, .., 18
+        QTest::newRow("contact and address") << "" << "7788" << "BAHRIA" << 100;
+        QTest::newRow("part held past ASCII case") << "" << "" << "ünal" << -1;
+    }
+    void aRareTextsNewestVisitsOfMany() {
+        QFETCH(QString, name);
+        QFETCH(QString, contact);
+        QFETCH(QString, address);
+        QFETCH(int, visits);
+        db::Transaction tx(conn());
+        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) "
+                       "insert into Patients (PName, Gender, PContactNo, Address) select 'Zubair ' || i, 'Male', "
+                       "case when i % 2 = 0 then '0300-7788-' || i else '0300-5566-' || i end, "
+                       "case when i % 6 = 0 then 'Bahria Town' when i % 6 = 1 then 'ÜNAL Town' else 'Mall Road' end from n");
+        conn().execute("with recursive r(i) as (select 1 union all select i + 1 from r where i < 10) "
+                       "insert into PHistory (PRNO, PID, DepID) select 'Z' || r.i || '-' || p.PID, p.PID, case when p.PID % 3 = 0 then null else 1 end "
+                       "from r cross join Patients p where p.PName like 'Zubair %' or p.PName = 'Amina' order by r.i, p.PID desc");
+        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10200) "
+                       "insert into PHistory (PRNO, PID, DepID) select 'F' || i, (select PID from Patients where PName = 'Tariq'), 1 from n");
+        tx.commit();
+        reception::VisitSearch s;
+        s.name = name;
+        s.contact = contact;
+        s.address = address;
+        QStringList conditions;
+        QVariantList params;
+        if (!name.isEmpty()) conditions << "p.PName like ? escape '\\'", params << db::likePrefix(name);
+        if (!contact.isEmpty()) conditions << "p.PContactNo like ? escape '\\'", params << db::likeContains(contact);
+        if (!address.isEmpty()) conditions << "p.Address like ? escape '\\'", params << db::likeContains(address);
+        const QStringList expected =
+            testsupport::textRows({Columns + "where " + conditions.join(" and ") + " order by h.SNO desc limit 200", params});
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
+        if (visits >= 0) QCOMPARE(expected.size(), visits);
+        QVERIFY(!expected.isEmpty());
+    }
+
     // The plans that keep these searches quick at ten years of patients: each read starts from
     // an index, a common name start walks the visits newest first (no sort of every visit).
     // Asked with the values written in (neither server prepares "explain"); on PostgreSQL
@@ -283,21 +329,21 @@ private slots:
         // judges a join of every visit cheaper (as it does at ten years, expecting thousands of
         // patients for any part of a text).
         QTest::newRow("rare part of contact, loops dear")
-            << "contact" << "4455" << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Merge Join", "!Gather"}
+            << "contact" << "4455" << QStringList{"Index Only Scan using ix_visitpatienttext_pid_with_sno", "Nested Loop", "!Hash Join", "!Merge Join", "!Gather"}
             << QStringList{"PatientsText", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
         // A rare name start likewise: its patients by the name index, then their visits, never a
         // walk of every visit newest first nor a join of all of them.
         QTest::newRow("rare name, loops dear") << "name" << "Ali 8123"
-                                               << QStringList{"ix_phistory_pid", "Nested Loop", "!Hash Join", "!Hash Semi Join", "!Merge", "!Backward", "!Gather"}
+                                               << QStringList{"Index Only Scan using ix_visitpatienttext_pid_with_sno", "Nested Loop", "!Hash Join", "!Hash Semi Join", "!Merge", "!Backward", "!Gather"}
                                                << QStringList{"ix_PHistory_PID", "!SCAN h"} << QStringLiteral("enable_nestloop = off");
         QTest::newRow("sale desk") << "sale" << "Ali 81" << QStringList{"ix_patients_pname_pid", "ix_phistory_pid", "!Seq Scan"}
                                    << QStringList{"ix_Patients_PName", "INTEGER PRIMARY KEY", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("common name") << "name" << "ali" << QStringList{"Index Scan Backward using visitpatienttext_pkey", "!Sort", "!Gather"}
                                      << QStringList{"SCAN t", "!TEMP B-TREE"} << QString();
-        QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"ix_phistory_pid", "!hashed SubPlan", "!Seq Scan"}
-                                   << QStringList{"ix_PHistory_PID", "!SCAN h"} << QString();
+        QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"Index Only Scan using ix_visitpatienttext_pid_with_sno", "!hashed SubPlan", "!Seq Scan"}
+                                   << QStringList{"COVERING INDEX ix_PHistory_PID", "SEARCH h USING INTEGER PRIMARY KEY", "!SCAN h"} << QString();
         QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
-                                         << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
+                                         << QStringList{"PatientsText", "COVERING INDEX ix_PHistory_PID", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
                                          << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of name") << "name part" << "mran" << QStringList{"cx_patients_pname", "!Seq Scan"}

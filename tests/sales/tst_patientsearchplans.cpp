@@ -1,8 +1,10 @@
 // The plans of the sale desk's patient search. A common name start (more patients than
 // SaleStore::CommonName; here half of them start with "Ali") and the empty box walk the visits'
 // key newest first, the first page and one far down alike, with no sort and no read of every
-// patient first; a rare name (one patient in five hundred) and a number read through the name
-// index or the patient's key and the visits' patient index, never walking every visit.
+// patient first; so does a name that is common among the patients held though fewer than that
+// ("Zara", one in eight); a rare name (one patient in five hundred) and a number read through
+// the name index or the patient's key and the visits' patient index (for a rare name's page on
+// PostgreSQL, the index of the texts kept beside the visits), never walking every visit.
 #include <QTest>
 #include <utility>
 
@@ -25,7 +27,8 @@ void loadPatients(db::Connection &c) {
     };
     const auto [withPatients, patients] = numbers(Patients);
     c.execute(withPatients + QStringLiteral("insert into Patients (PID, PName, Gender, Address) select n.i + 1, "
-                                            "case when n.i % 500 = 1 then 'Bilal' when n.i % 2 = 0 then 'Ali' else 'Name' || (n.i % 20) end "
+                                            "case when n.i % 500 = 1 then 'Bilal' when n.i % 2 = 0 then 'Ali' when n.i % 8 = 3 then 'Zara' "
+                                            "else 'Name' || (n.i % 20) end "
                                             "|| ' ' || (n.i % 50), 'Male', 'Mall Road' from ") +
               patients);
     // Two visits each, in turns over the patients as the days go.
@@ -57,6 +60,8 @@ private slots:
         db::mainConnection().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
         loadPatients(db::mainConnection());
         QVERIFY(db::mainConnection().scalar("select count(*) from Patients where PName like 'Ali %'").toInt() >= sales::SaleStore::CommonName);
+        const int zaras = db::mainConnection().scalar("select count(*) from Patients where PName like 'Zara %'").toInt();
+        QVERIFY(zaras >= sales::SaleStore::commonName(Patients) && zaras < sales::SaleStore::CommonName);
     }
 
     void plans_data() {
@@ -69,8 +74,12 @@ private slots:
         QTest::newRow("common name, first page") << "Ali" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
         QTest::newRow("common name, a page far down") << "Ali" << 2000 << walkPg + QStringList{"Index Cond: (sno <"}
                                                       << walkSqlite + QStringList{"SEARCH h USING INTEGER PRIMARY KEY (rowid<?)"};
+        QTest::newRow("a name common among fewer patients") << "Zara" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
         QTest::newRow("empty box") << "" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
-        const QStringList gatherPg{"ix_patients_pname_pid", "ix_phistory_pid", "!phistory_pkey", "!Seq Scan on p"};
+        // On PostgreSQL the page's visit numbers come from the kept texts' index, which carries
+        // them, and only the page's visits are read by their key.
+        const QStringList gatherPg{"ix_patients_pname_pid", "Index Only Scan using ix_visitpatienttext_pid_with_sno",
+                                   "Index Scan using phistory_pkey", "!Backward", "!Seq Scan on p", "!Seq Scan on v"};
         const QStringList gatherSqlite{"ix_Patients_PName_PID", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
         QTest::newRow("rare name, first page") << "bilal" << 0 << gatherPg << gatherSqlite;
         QTest::newRow("rare name, a page halfway") << "bilal" << 44 << gatherPg << gatherSqlite;
