@@ -6,6 +6,11 @@ namespace laboratory {
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
+// The rows of QTestInvGroup for a reader that names a few days of orders (a month's reports),
+// to read from in its place.
+QString orderedTestsOfFewDays(db::Backend backend);
+// The rows of TestPVt (each ordered test with the patient's sex counted) out of `orderedTests`.
+QString testsDoneFrom(const QString &orderedTests);
 // The result lines as result entry reads them (QLabTestWOR).
 void declareResultViews(db::Schema &schema);
 // QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).
