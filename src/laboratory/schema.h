@@ -6,9 +6,9 @@ namespace laboratory {
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
-// The rows of QTestInvGroup for a reader that names a few days of orders (a month's reports),
-// to read from in its place.
-QString orderedTestsOfFewDays(db::Backend backend);
+// The rows of QTestInvGroup to read from under an alias of the reader's: the view, or for a
+// reader that names a period (a month's reports) the same rows read as suits a few days.
+QString orderedTestsOf(db::Backend backend, bool periodNamed);
 // The rows of TestPVt (each ordered test with the patient's sex counted) out of `orderedTests`.
 QString testsDoneFrom(const QString &orderedTests);
 // The result lines as result entry reads them (QLabTestWOR).

@@ -99,8 +99,8 @@ QString resultLineView() {
 
 }  // namespace
 
-QString orderedTestsOfFewDays(db::Backend backend) {
-    if (backend == db::Backend::Postgres) return u'(' + orderedTestsOrderByOrder() + QStringLiteral(") g");
+QString orderedTestsOf(db::Backend backend, bool periodNamed) {
+    if (periodNamed && backend == db::Backend::Postgres) return u'(' + orderedTestsOrderByOrder() + u')';
     return QStringLiteral("QTestInvGroup");
 }
 

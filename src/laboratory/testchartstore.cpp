@@ -61,7 +61,7 @@ db::Statement TestChartStore::where(const TestCriteria &c, bool withTests) {
 }
 
 QString TestChartStore::orderedTests(const TestCriteria &c) const {
-    return c.period ? orderedTestsOfFewDays(m_connection.backend()) : QStringLiteral("QTestInvGroup");
+    return orderedTestsOf(m_connection.backend(), c.period.has_value()) + QStringLiteral(" g");
 }
 
 QString TestChartStore::testsDone(const TestCriteria &c) const {

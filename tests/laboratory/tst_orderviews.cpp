@@ -186,8 +186,8 @@ private slots:
         QFETCH(QStringList, rows);
         seedMoreOrders();
         const QStringList columns{"InvNo", "SNO", "Code", "NAME", "RType", "OrdSNO", "Prints", "PName", "Gender", "Age", "EmpName", "EID", "PRNo", "Admitted", "dat"};
-        for (const QString &source : {QStringLiteral("QTestInvGroup"), laboratory::orderedTestsOfFewDays(conn().backend())})
-            QCOMPARE(rowsOf(QStringLiteral("select * from %1 where %2 order by InvNo, SNO").arg(source, condition), columns, params), rows);
+        for (const QString &source : {QStringLiteral("QTestInvGroup"), laboratory::orderedTestsOf(conn().backend(), true)})
+            QCOMPARE(rowsOf(QStringLiteral("select * from %1 g where %2 order by InvNo, SNO").arg(source, condition), columns, params), rows);
     }
 
     // A month's test register reads the month's orders and their lines: it groups only those
