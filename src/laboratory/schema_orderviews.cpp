@@ -60,7 +60,7 @@ QString groupedOrderedTests() {
 // times the rows there are, reads every result line ever written into a hash to find them. The
 // catalogue is joined inside, where the server reads it into a hash once; joined outside it
 // builds a hash of each order's lines and reads the whole catalogue against it, order by order.
-// Only for a reader that names a few days: over the whole history the grouped read is cheaper.
+// Read so for a reader that names a period; over the whole history the grouped read is cheaper.
 QString orderedTestsOrderByOrder() {
     return orderedTestSelect(QStringLiteral("Lab m cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints, "
                                             "t.NAME, t.POP, t.SNO as OrdSNO, t.HID "
