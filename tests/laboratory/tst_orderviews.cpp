@@ -199,6 +199,9 @@ private slots:
         const QString plan = plans::queryPlan(conn(), read);
         if (conn().backend() == db::Backend::Postgres) {
             QVERIFY2(!plan.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(plan));
+            // and so when the server keeps one plan for every month
+            const QString kept = plans::genericPlan(read);
+            QVERIFY2(!kept.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(kept));
         } else {
             const qsizetype grouped = plan.indexOf(QStringLiteral("TEMP B-TREE FOR GROUP BY"));
             const qsizetype visits = plan.indexOf(QRegularExpression(QStringLiteral("^(SEARCH|SCAN) v "), QRegularExpression::MultilineOption));
