@@ -119,7 +119,7 @@ laboratory::TestCriteria theMonth() {
     return criteria;
 }
 
-double g_readMs = 0, g_renderMs = 0;
+double g_readMs = 0, g_renderMs = 0, g_chartMs = 0;
 int g_rows = 0;
 
 void BM_RegisterRead(benchmark::State &state) {
@@ -150,7 +150,8 @@ void BM_TestsChart(benchmark::State &state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(frame::queryTable(chart).rowCount());
-        state.SetIterationTime(msSince(start) / 1000.0);
+        g_chartMs = msSince(start);
+        state.SetIterationTime(g_chartMs / 1000.0);
     }
 }
 
@@ -180,6 +181,9 @@ int main(int argc, char **argv) {
             char line[240];
             std::snprintf(line, sizeof line, "%-9s rptTestDetails %d rows: read %.0f ms, rendered %.0f ms, ratio %.1f (at most 10) %s\n",
                           b.c_str(), g_rows, g_readMs, g_renderMs, g_renderMs / g_readMs, g_renderMs <= 10 * g_readMs ? "ok" : "SLOW");
+            lines.push_back(line);
+            std::snprintf(line, sizeof line, "%-9s tests chart of the month: read %.0f ms (target 200) %s\n", b.c_str(), g_chartMs,
+                          g_chartMs <= 200 ? "ok" : "SLOW");
             lines.push_back(line);
             bench::closeDatabase(backend, databaseName());
         } catch (const db::Error &e) {

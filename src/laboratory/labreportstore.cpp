@@ -5,6 +5,7 @@
 #include "frame/data/deskkey.h"
 #include "frame/data/generaltable.h"
 #include "laboratory/samplestore.h"
+#include "laboratory/schema.h"
 #include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -91,9 +92,9 @@ int LabReportStore::fillPositiveNegative(const ResultFilter &filter, const QStri
     const db::Backend b = m_connection.backend();
     const db::Statement conditions = resultConditions(filter, QStringLiteral("g."));
     const QString sql = QStringLiteral("select g.Code, g.NAME, %1, %2 "
-                                       "from LabTest l join QTestInvGroup g on g.InvNo = l.InvNo and g.SNO = l.SNO and g.Code = l.Code "
+                                       "from LabTest l join %4 g on g.InvNo = l.InvNo and g.SNO = l.SNO and g.Code = l.Code "
                                        "where g.POP in ('C', 'D')%3")
-                            .arg(readsAs(b, 2), readsAs(b, 3), conditions.sql);
+                            .arg(readsAs(b, 2), readsAs(b, 3), conditions.sql, orderedTestsOf(b, filter.period.has_value()));
     const QVariantList params = QVariantList{QStringLiteral("Positive"), QStringLiteral("Negative")} + conditions.params;
     db::Transaction tx(m_connection);
     frame::GeneralTable general(computerName, m_connection);

@@ -6,6 +6,12 @@ namespace laboratory {
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
+// The rows of QTestInvGroup to read from under an alias of the reader's: the view, or for a
+// reader that names a period (a month's reports) the same rows read order by order where the
+// server would otherwise read every result line to find the period's.
+QString orderedTestsOf(db::Backend backend, bool periodNamed);
+// The rows of TestPVt (each ordered test with the patient's sex counted) out of `orderedTests`.
+QString testsDoneFrom(const QString &orderedTests);
 // The result lines as result entry reads them (QLabTestWOR).
 void declareResultViews(db::Schema &schema);
 // QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).

@@ -18,31 +18,55 @@ constexpr auto kOrderColumns =
     "m.EID, s.EmpName, d.DepName, v.admitted as Admitted, m.isDnr, m.DispName";
 
 // The short name of a test's result layout, as the desks list it beside the test.
-constexpr auto kLayoutName =
-    "case t.POP when 'A' then 'Single' when 'B' then 'Multi' when 'C' then 'Short' when 'D' then 'Long' "
-    "else '' end";
+QString layoutName(const QString &pop) {
+    return QStringLiteral("case %1 when 'A' then 'Single' when 'B' then 'Multi' when 'C' then 'Short' when 'D' then 'Long' "
+                          "else '' end")
+        .arg(pop);
+}
 
 // One row per ordered test, as the result cards list them.
 constexpr auto kOrderedTests =
     "(select InvNo, SNO, Code, max(Prints) as Prints from LabTest group by InvNo, SNO, Code) o ";
 
 // One row per ordered test of an order: its result lines share the order and the test's serial
-// within it; a line printed once counts the test as printed. The lines are grouped together
-// with their order and what they are joined to, every column a key but the count of prints, so
-// that both servers put a condition on the order (a month's dates, a consultant, an order
-// number) inside the grouping and read only the orders it names, not every test ever done. The
-// order is joined inner: the embedded server moves no condition past an outer join, and lines
-// without their order belong to no order a desk or report can name.
-QString orderedTestView() {
-    return QStringLiteral("select o.InvNo, o.SNO, o.Code, t.NAME, t.POP, %1 as RType, max(o.Prints) as Prints, t.SNO as OrdSNO, "
-                          "t.HID, r.HeadName, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
+// within it; a line printed once counts the test as printed. `from` gives the order as m, the
+// ordered test's SNO, Code and Prints under the alias `test`, and its catalogue row's NAME,
+// POP, HID and listing order (`listingOrder`) under the alias `catalogue`.
+QString orderedTestSelect(const QString &from, const QString &test, const QString &catalogue, const QString &listingOrder) {
+    return QStringLiteral("select m.InvNo, %1.SNO, %1.Code, %2.NAME, %2.POP, %3 as RType, %1.Prints, %4 as OrdSNO, "
+                          "%2.HID, r.HeadName, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
                           "s.EmpName, v.admitted as Admitted "
-                          "from Lab m join LabTest o on o.InvNo = m.InvNo "
-                          "left join TMain t on t.CODE = o.Code "
-                          "left join TestRepHeading r on r.HID = t.HID " VISIT_AND_PATIENT CONSULTANT
-                          "group by o.InvNo, o.SNO, o.Code, t.NAME, t.POP, t.SNO, t.HID, r.HeadName, m.dat, m.EID, m.PRNO, v.PID, "
-                          "p.PName, p.Gender, v.Age, s.EmpName, v.admitted")
-        .arg(QLatin1String(kLayoutName));
+                          "from %5 "
+                          "left join TestRepHeading r on r.HID = %2.HID " VISIT_AND_PATIENT CONSULTANT)
+        .arg(test, catalogue, layoutName(catalogue + QStringLiteral(".POP")), listingOrder, from);
+}
+
+// The lines are grouped with their order's number, day, consultant and visit only, so that both
+// servers put a reader's condition on the order (a month's dates, a consultant, an order number,
+// a visit) inside the grouping and read only the orders it names; the catalogue, visit, patient
+// and consultant are joined once per ordered test after it, not carried through the grouping.
+// The order is joined inner: the embedded server moves no condition past an outer join, and
+// lines without their order belong to no order a desk or report can name.
+QString groupedOrderedTests() {
+    return orderedTestSelect(QStringLiteral("(select m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code, max(o.Prints) as Prints "
+                                            "from Lab m join LabTest o on o.InvNo = m.InvNo "
+                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m "
+                                            "left join TMain t on t.CODE = m.Code"),
+                             QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("t.SNO"));
+}
+
+// Each order's lines read by its number, with their catalogue rows. The server otherwise judges
+// a month's orders out of ten years by the lines an order has on average and, expecting several
+// times the rows there are, reads every result line ever written into a hash to find them. The
+// catalogue is joined inside, where the server reads it into a hash once; joined outside it
+// builds a hash of each order's lines and reads the whole catalogue against it, order by order.
+// Read so for a reader that names a period; over the whole history the grouped read is cheaper.
+QString orderedTestsOrderByOrder() {
+    return orderedTestSelect(QStringLiteral("Lab m cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints, "
+                                            "t.NAME, t.POP, t.SNO as OrdSNO, t.HID "
+                                            "from LabTest o left join TMain t on t.CODE = o.Code where o.InvNo = m.InvNo "
+                                            "group by o.SNO, o.Code, t.NAME, t.POP, t.SNO, t.HID) o"),
+                             QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("o.OrdSNO"));
 }
 
 // The ordered tests a result card can be printed for: those whose test has a card layout.
@@ -53,7 +77,7 @@ QString printableTestView() {
                           "join TMain t on t.CODE = o.Code "
                           "left join TestRepHeading r on r.HID = t.HID "
                           "where t.POP in ('A', 'B', 'C', 'D')")
-        .arg(QLatin1String(kLayoutName), QLatin1String(kOrderedTests));
+        .arg(layoutName(QStringLiteral("t.POP")), QLatin1String(kOrderedTests));
 }
 
 // One row per result line of an ordered test, with the catalogue's sheet (heading, line, unit,
@@ -75,11 +99,16 @@ QString resultLineView() {
 
 }  // namespace
 
+QString orderedTestsOf(db::Backend backend, bool periodNamed) {
+    if (periodNamed && backend == db::Backend::Postgres) return u'(' + orderedTestsOrderByOrder() + u')';
+    return QStringLiteral("QTestInvGroup");
+}
+
 // The laboratory orders as the desks read them: one row per order, per ordered test, per
 // printable ordered test and per result line.
 void declareOrderViews(db::Schema &schema) {
     schema.view("QLabMain", QStringLiteral("select %1 %2").arg(QLatin1String(kOrderColumns), QLatin1String(kOrderJoins)));
-    schema.view("QTestInvGroup", orderedTestView());
+    schema.view("QTestInvGroup", groupedOrderedTests());
     schema.view("QLabtestDone", printableTestView());
     schema.view("QLabTest", resultLineView());
 }

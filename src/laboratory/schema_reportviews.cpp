@@ -14,15 +14,6 @@ QString monthText(db::Backend backend, const QString &dateColumn) {
     return dialect::substring(dialect::asText(backend, dateColumn), 1, 7);
 }
 
-// Both read the ordered tests (one row per test of an order) with their order and patient.
-QString testsDone(db::Backend) {
-    return QStringLiteral("select Code, NAME, "
-                          "case when Gender = 'Male' then 1 else 0 end as M1, "
-                          "case when Gender = 'Female' then 1 else 0 end as F1, "
-                          "EID, dat, Admitted, InvNo, PRNo "
-                          "from QTestInvGroup where NAME is not null and dat is not null");
-}
-
 QString testsPerMonth(db::Backend backend) {
     const QString month = monthText(backend, QStringLiteral("dat"));
     return QStringLiteral("select %1 as MNT, NAME as TName, count(*) as NMBR from QTestInvGroup "
@@ -56,10 +47,20 @@ QString consultantRevenue(db::Backend backend) {
 
 }  // namespace
 
+// The ordered tests (one row per test of an order) with their order, a man or a woman counted.
+QString testsDoneFrom(const QString &orderedTests) {
+    return QStringLiteral("select Code, NAME, "
+                          "case when Gender = 'Male' then 1 else 0 end as M1, "
+                          "case when Gender = 'Female' then 1 else 0 end as F1, "
+                          "EID, dat, Admitted, InvNo, PRNo "
+                          "from %1 where NAME is not null and dat is not null")
+        .arg(orderedTests);
+}
+
 // The laboratory's summary and chart reports read these: the tests done with the patient's
 // sex, and the monthly counts and sums of tests, special diagnostics, visits and consultation.
 void declareReportViews(db::Schema &schema) {
-    schema.view("TestPVt", testsDone);
+    schema.view("TestPVt", testsDoneFrom(QStringLiteral("QTestInvGroup")));
     schema.view("ChrtTest", testsPerMonth);
     schema.view("ChrtSplD", specialDiagnosticsPerMonth);
     schema.view("ChrtPatient", patientsPerMonth);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "frame/data/generaltable.h"
+#include "laboratory/schema.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reports/laboratory/rptSaleMod.h"
@@ -59,9 +60,18 @@ db::Statement TestChartStore::where(const TestCriteria &c, bool withTests) {
     return w;
 }
 
+QString TestChartStore::orderedTests(const TestCriteria &c) const {
+    return orderedTestsOf(m_connection.backend(), c.period.has_value()) + QStringLiteral(" g");
+}
+
+QString TestChartStore::testsDone(const TestCriteria &c) const {
+    return c.period ? u'(' + testsDoneFrom(orderedTests(c)) + QStringLiteral(") d") : QStringLiteral("TestPVt");
+}
+
 db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
     const db::Statement w = where(c, true);
-    return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from TestPVt where 1 = 1%1 group by NAME order by NAME").arg(w.sql),
+    return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from %2 where 1 = 1%1 group by NAME order by NAME")
+                .arg(w.sql, testsDone(c)),
             w.params};
 }
 
@@ -69,8 +79,8 @@ reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, con
     const db::Statement w = where(c, true);
     return {reports::rptTestDetails(),
             {QStringLiteral("select ROW_NUMBER() OVER (ORDER BY InvNo, SNO) as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
-                            "from QTestInvGroup where 1 = 1%1 order by InvNo, SNO")
-                 .arg(w.sql),
+                            "from %2 where 1 = 1%1 order by InvNo, SNO")
+                 .arg(w.sql, orderedTests(c)),
              w.params},
             headingCaptions(captions)};
 }
@@ -82,8 +92,8 @@ reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, cons
     return withChart({reports::rptTestSummary(),
                       {QStringLiteral("select Code, NAME, %1 as Male, %2 as Female, %3 as STTL, %4 as MPer, %5 as FPer, "
                                       "ROW_NUMBER() OVER (ORDER BY NAME, Code) as SrNo "
-                                      "from TestPVt where 1 = 1%6 group by Code, NAME order by NAME, Code")
-                           .arg(men, women, total, wholeShare(b, men, total), wholeShare(b, women, total), w.sql),
+                                      "from %7 where 1 = 1%6 group by Code, NAME order by NAME, Code")
+                           .arg(men, women, total, wholeShare(b, men, total), wholeShare(b, women, total), w.sql, testsDone(c)),
                        w.params},
                       headingCaptions(captions)},
                      chart);
@@ -92,9 +102,9 @@ reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, cons
 reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
     const db::Statement w = where(c, true);
     return withChart({reports::rptSaleMod(),
-                      {QStringLiteral("select Code, NAME, sum(M1) as Male, sum(F1) as Female from TestPVt where 1 = 1%1 "
+                      {QStringLiteral("select Code, NAME, sum(M1) as Male, sum(F1) as Female from %2 where 1 = 1%1 "
                                       "group by Code, NAME order by NAME, Code")
-                           .arg(w.sql),
+                           .arg(w.sql, testsDone(c)),
                        w.params},
                       headingCaptions(captions)},
                      chart);
@@ -102,9 +112,9 @@ reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c
 
 int TestChartStore::fillPatientTests(const TestCriteria &c, int userId) const {
     const db::Statement w = where(c, false);
-    db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, NAME from QTestInvGroup where PRNo is not null%1 "
+    db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, NAME from %2 where PRNo is not null%1 "
                                                      "order by PRNo, dat, InvNo, SNO")
-                                          .arg(w.sql),
+                                          .arg(w.sql, orderedTests(c)),
                                       w.params);
     QList<QVariantList> rows;
     QString tests;

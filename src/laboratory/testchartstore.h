@@ -76,6 +76,10 @@ public:
 private:
     // The criteria as " and ..." conditions with their values; the tests left out unless withTests.
     static db::Statement where(const TestCriteria &criteria, bool withTests);
+    // What the criteria read from: the ordered tests (QTestInvGroup) and the tests done
+    // (TestPVt), or the same rows read order by order when a period names a few days.
+    QString orderedTests(const TestCriteria &criteria) const;
+    QString testsDone(const TestCriteria &criteria) const;
 
     db::Connection &m_connection;
 };

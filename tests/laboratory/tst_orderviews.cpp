@@ -2,9 +2,14 @@
 // order whose visit row is gone still listed), one per ordered test, one per printable ordered
 // test and one per result line.
 #include <QDate>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "laboratory/schema.h"
+#include "laboratory/testchartstore.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
+#include "support/plans.h"
 #include "support/testdb.h"
 
 namespace {
@@ -66,6 +71,46 @@ void seed() {
     conn().execute(line, {2, 1, 20, "SUG", 1, 1, "95", "...", 0});
 }
 
+// Beside the seed: an order of February for the same visit, one of March by another
+// consultant whose test has left the catalogue (two lines, one printed twice), and lines of an
+// order that is gone.
+void seedMoreOrders() {
+    conn().execute("insert into Staff (EID, EmpName) values (8, 'Dr Omar')");
+    const QString lab = QStringLiteral("insert into Lab (InvNo, PRNO, dat, EID) values (?, ?, ?, ?)");
+    conn().execute(lab, {3, "P2603-00011", QDate(2026, 2, 27), 7});
+    conn().execute(lab, {4, "P2603-00011", QDate(2026, 3, 31), 8});
+    const QString line = QStringLiteral("insert into LabTest (InvNo, SNO, TSNO, Code, HSNO, DSNO, Result, Prints) values (?, ?, 1, ?, 1, ?, 'x', ?)");
+    conn().execute(line, {3, 1, "SUG", 1, 0});
+    conn().execute(line, {4, 1, "GONE", 1, 0});
+    conn().execute(line, {4, 1, "GONE", 2, 2});
+    conn().execute(line, {4, 2, "SUG", 1, 0});
+    conn().execute(line, {9, 1, "SUG", 1, 0});
+}
+
+// Earlier orders of five lines each over the year before a month of one-line orders, as a
+// laboratory's history stands before the month its reports read.
+void seedHistory(int earlier, int ofTheMonth) {
+    QList<QVariantList> orders, lines;
+    for (int n = 1; n <= earlier + ofTheMonth; ++n) {
+        const bool inMonth = n > earlier;
+        orders.append({100 + n, QStringLiteral("P2603-00011"), inMonth ? OrderDay.addDays(-n % 10) : OrderDay.addDays(-40 - n % 300), 7});
+        for (int d = 1; d <= (inMonth ? 1 : 5); ++d) lines.append({100 + n, 1, 20, QStringLiteral("SUG"), 1, d, QStringLiteral("90")});
+    }
+    db::insertRows(conn(), QStringLiteral("Lab"), {{"InvNo", db::Type::Integer}, {"PRNO", db::Type::Text}, {"dat", db::Type::Date}, {"EID", db::Type::Integer}},
+                   orders);
+    db::insertRows(conn(), QStringLiteral("LabTest"),
+                   {{"InvNo", db::Type::Integer}, {"SNO", db::Type::Integer}, {"TSNO", db::Type::Integer}, {"Code", db::Type::Text},
+                    {"HSNO", db::Type::Integer}, {"DSNO", db::Type::Integer}, {"Result", db::Type::Text}},
+                   lines);
+    conn().executeDirect(QStringLiteral("ANALYZE"));
+}
+
+laboratory::TestCriteria march() {
+    laboratory::TestCriteria c;
+    c.period = laboratory::DateRange{QDate(2026, 3, 1), QDate(2026, 3, 31)};
+    return c;
+}
+
 }  // namespace
 
 class TestOrderViews : public QObject {
@@ -103,6 +148,66 @@ private slots:
                               "1|2|SUG|Blood sugar|C|Short|0|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",
                               "1|3|NOTE|Counselling|-||0|Saima Bano|Female|Dr Nadia|7|P2603-00011|1",
                               "2|1|SUG|Blood sugar|C|Short|0|-|-|Dr Nadia|7|P2603-00099|-"}));
+    }
+
+    // A month's reports read the ordered tests order by order where that is the server's better
+    // read; under every condition a reader puts they are the view's rows.
+    void aFewDaysReadGivesTheViewsRows_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QStringList>("rows");
+        const QVariantList month{QDate(2026, 3, 1), QDate(2026, 3, 31)};
+        const QString inMonth = QStringLiteral("dat >= ? and dat <= ?");
+        QTest::newRow("a month") << inMonth << month
+                                 << QStringList{"1|1|CBC|Blood count|Single|10|1|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                "1|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                "1|3|NOTE|Counselling||30|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                "2|1|SUG|Blood sugar|Short|20|0|-|-|-|Dr Nadia|7|P2603-00099|-|2026-03-14",
+                                                "4|1|GONE|-||-|2|Saima Bano|Female|34|Dr Omar|8|P2603-00011|1|2026-03-31",
+                                                "4|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Omar|8|P2603-00011|1|2026-03-31"};
+        QTest::newRow("a consultant's tests of a day") << "dat >= ? and dat <= ? and EID = ?" << QVariantList{OrderDay, OrderDay.addDays(20), 7}
+                                                       << QStringList{"1|1|CBC|Blood count|Single|10|1|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                                      "1|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                                      "1|3|NOTE|Counselling||30|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                                      "2|1|SUG|Blood sugar|Short|20|0|-|-|-|Dr Nadia|7|P2603-00099|-|2026-03-14"};
+        QTest::newRow("one test over two months, admitted") << "dat >= ? and dat <= ? and Code in (?) and Admitted = ?"
+                                                            << QVariantList{QDate(2026, 2, 1), QDate(2026, 3, 31), "SUG", 1}
+                                                            << QStringList{"1|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-03-14",
+                                                                           "3|1|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Nadia|7|P2603-00011|1|2026-02-27",
+                                                                           "4|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Omar|8|P2603-00011|1|2026-03-31"};
+        QTest::newRow("an order by number in its month") << "dat >= ? and dat <= ? and InvNo = ?" << QVariantList{month[0], month[1], 4}
+                                                         << QStringList{"4|1|GONE|-||-|2|Saima Bano|Female|34|Dr Omar|8|P2603-00011|1|2026-03-31",
+                                                                        "4|2|SUG|Blood sugar|Short|20|0|Saima Bano|Female|34|Dr Omar|8|P2603-00011|1|2026-03-31"};
+        QTest::newRow("a day without orders") << inMonth << QVariantList{QDate(2026, 3, 15), QDate(2026, 3, 30)} << QStringList{};
+    }
+    void aFewDaysReadGivesTheViewsRows() {
+        QFETCH(QString, condition);
+        QFETCH(QVariantList, params);
+        QFETCH(QStringList, rows);
+        seedMoreOrders();
+        const QStringList columns{"InvNo", "SNO", "Code", "NAME", "RType", "OrdSNO", "Prints", "PName", "Gender", "Age", "EmpName", "EID", "PRNo", "Admitted", "dat"};
+        for (const QString &source : {QStringLiteral("QTestInvGroup"), laboratory::orderedTestsOf(conn().backend(), true)})
+            QCOMPARE(rowsOf(QStringLiteral("select * from %1 g where %2 order by InvNo, SNO").arg(source, condition), columns, params), rows);
+    }
+
+    // A month's test register reads the month's orders and their lines: it groups only those
+    // lines, before the visit and patient are joined, and reads no line of the earlier orders.
+    void aMonthsRegisterReadsOnlyItsOrdersLines() {
+        seedHistory(3000, 150);
+        const db::Statement read = laboratory::TestChartStore().detailedReport(march(), {}).statement;
+        QCOMPARE(conn().query(read).rows().size(), 150 + 4);
+        const QString plan = plans::queryPlan(conn(), read);
+        if (conn().backend() == db::Backend::Postgres) {
+            QVERIFY2(!plan.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(plan));
+            // and so when the server keeps one plan for every month
+            const QString kept = plans::genericPlan(read);
+            QVERIFY2(!kept.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(kept));
+        } else {
+            const qsizetype grouped = plan.indexOf(QStringLiteral("TEMP B-TREE FOR GROUP BY"));
+            const qsizetype visits = plan.indexOf(QRegularExpression(QStringLiteral("^(SEARCH|SCAN) v "), QRegularExpression::MultilineOption));
+            QVERIFY2(grouped >= 0 && grouped < visits, qPrintable(plan));
+            QVERIFY2(plan.contains(QStringLiteral("USING INDEX ix_Lab_dat")), qPrintable(plan));
+        }
     }
 
     // Only the tests with a card layout can be printed.
