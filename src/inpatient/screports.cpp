@@ -56,14 +56,15 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
     // Picked first (a cross join keeps SQLite from turning the order round), then joined.
     // The walk reads the visit rows alone: a typed name start is looked up once in the
     // patients' name index, not in each case's patient row (a name nobody has walked every
-    // case's patient).
+    // case's patient). The PR numbers the program makes are ASCII, asked as SQLite's like asks
+    // them on both servers.
     QString picked = QStringLiteral("q.admType = ?");
     QVariantList pickedParams{int(AdmissionType::SehatCard)};
     if (withSearch && !search.isEmpty()) {
-        picked += QStringLiteral(" and (") + db::likeCondition(QStringLiteral("q.PRNO")) +
-                  QStringLiteral(" or q.PID in (select n.PID from Patients n where ") + db::prefixRangeCondition(QStringLiteral("n.PName")) +
+        picked += QStringLiteral(" and (") + db::likeAsciiCondition(backend, QStringLiteral("q.PRNO")) +
+                  QStringLiteral(" or q.PID in (select n.PID from Patients n where ") + db::foldedPrefixCondition(backend, QStringLiteral("n.PName")) +
                   QStringLiteral("))");
-        pickedParams << db::likeContains(search) << db::prefixRange(search);
+        pickedParams << db::likeContains(search) << db::foldedPrefix(backend, search);
     }
     p.source = QStringLiteral("(select q.SNO from PHistory q where ") + picked + QStringLiteral(" and ") + caseQualifies(backend, f.position) +
                QStringLiteral(" order by q.SNO desc limit ?) n cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");

@@ -296,10 +296,17 @@ db::Statement PatientReports::admittedSummaryLines(const AdmittedFilter &filter)
 }
 
 report::Data PatientReports::admittedSummary(const AdmittedFilter &filter) const {
-    db::Result r = m_connection.query(admittedSummaryLines(filter));
     report::Table lines;
-    for (int i = 0; i < r.columnCount(); ++i) lines.columns << r.columnName(i);
-    lines.rows = r.rows();
+    {
+        // The month's ledger meets the admitted visits in one hash: a worker's share of it is
+        // smaller than what starting the workers costs a busy server.
+        db::Transaction read(m_connection);
+        db::planWithoutWorkers(m_connection);
+        db::Result r = m_connection.query(admittedSummaryLines(filter));
+        for (int i = 0; i < r.columnCount(); ++i) lines.columns << r.columnName(i);
+        lines.rows = r.rows();
+        read.commit();
+    }
     // The groups are the charge groups the lines hold, each once in the lines' order of code:
     // taken from the lines, so that the period's ledger is joined and summed once, not again
     // for a statement of groups.

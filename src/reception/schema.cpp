@@ -30,6 +30,9 @@ void declarePatients(db::Schema &s) {
         // their visits, from the index alone.
         .index({"PName", "PID"})
         .retiredIndex({"PName"})
+        // The same from an index PostgreSQL compares without folding each entry: a common name
+        // start is many thousands of patients.
+        .foldedPrefixIndex("PName", {"PID"})
         .index({"RDate"})
         .containsSearchIndex("PContactNo")
         .containsSearchIndex("Address")

@@ -140,9 +140,10 @@ private slots:
         QFETCH(CasePosition, position);
         QFETCH(QString, search);
         const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, position, search}));
-        // A typed name start is looked up in the patients' name index, once, not in each case's patient row.
+        // A typed name start is looked up in the patients' name index, once, not in each case's
+        // patient row; on PostgreSQL in the one whose entries are compared without folding.
         if (!search.isEmpty())
-            QVERIFY2(plan.contains(conn().backend() == db::Backend::Postgres ? QStringLiteral("ix_patients_pname_pid") : QStringLiteral("ix_Patients_PName_PID")),
+            QVERIFY2(plan.contains(conn().backend() == db::Backend::Postgres ? QStringLiteral("fx_patients_pname") : QStringLiteral("ix_Patients_PName_PID")),
                      qPrintable(plan));
         if (conn().backend() == db::Backend::Postgres) {
             QVERIFY2(plan.contains(QStringLiteral("Index Scan Backward using ix_phistory_admtype_sno")) && !plan.contains(QStringLiteral("Seq Scan on phistory")),

@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(held.genericRuns + held.customRuns, qint64(Runs));
         QVERIFY2(held.customRuns <= 5, qPrintable(QString::number(held.customRuns)));
     }
+
+    // A report's read told to plan without workers gets a plan without them for the rest of its
+    // transaction, where the server would otherwise split the scan; the desk's later statements
+    // are planned as before.
+    void aReadPlannedWithoutWorkersKeepsToItsTransaction() {
+        if (!onServer()) QSKIP("the embedded database has no parallel workers");
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Sample (Name) select 'Name ' || n from generate_series(1, 5000) n");
+        c.executeDirect(QStringLiteral("ANALYZE Sample"));
+        // Workers made free, so that the server takes them for any scan it can split.
+        for (const char *setting : {"parallel_setup_cost = 0", "parallel_tuple_cost = 0", "min_parallel_table_scan_size = 0"})
+            c.executeDirect(QStringLiteral("SET ") + QLatin1String(setting));
+        const QString count = QStringLiteral("explain select count(*) from Sample where Name <> 'x'");
+        auto plan = [&] {
+            QString text;
+            db::Result r = c.queryUnprepared(count);
+            while (r.next()) text += r.value(0).toString() + u'\n';
+            return text;
+        };
+        QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
+        {
+            db::Transaction read(c);
+            db::planWithoutWorkers(c);
+            QVERIFY2(!plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
+            read.commit();
+        }
+        QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
+        for (const char *setting : {"parallel_setup_cost", "parallel_tuple_cost", "min_parallel_table_scan_size"})
+            c.executeDirect(QStringLiteral("RESET ") + QLatin1String(setting));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlanning)

@@ -46,4 +46,21 @@ QVariantList prefixRange(const QString &text) {
     return {text, end};
 }
 
+QString foldedPrefixCondition(Backend backend, const QString &column) {
+    if (backend != Backend::Postgres) return prefixRangeCondition(column);
+    // Every text starting with the lowered text T lies in [T, T followed by the last code point).
+    const QString folded = dialect::foldedText(backend, column);
+    return QStringLiteral("(%1 >= lower(?) and %1 < lower(?) || chr(1114111))").arg(folded);
+}
+
+QVariantList foldedPrefix(Backend backend, const QString &text) {
+    if (backend != Backend::Postgres) return prefixRange(text);
+    return {text, text};
+}
+
+QString likeAsciiCondition(Backend backend, const QString &column) {
+    if (backend != Backend::Postgres) return likeCondition(column);
+    return QStringLiteral("lower(%1::text collate \"C\") like lower(? collate \"C\") escape '\\'").arg(column);
+}
+
 }  // namespace db

@@ -39,4 +39,18 @@ QString prefixRangeCondition(const QString &column);
 // The two bounds of the range: the text and the first text after every text starting with it.
 QVariantList prefixRange(const QString &text);
 
+// The column starts with the text, without regard to letter case, for a column with a
+// foldedPrefixIndex: on PostgreSQL a range of the lower-cased text ordered byte by byte, which
+// that index holds and compares without folding each entry again (a range of the
+// case-insensitive column lowers both sides of every comparison); on SQLite prefixRangeCondition.
+// Its values are foldedPrefix(backend, text).
+QString foldedPrefixCondition(Backend backend, const QString &column);
+QVariantList foldedPrefix(Backend backend, const QString &text);
+
+// The column holds the pattern (made by likeContains) anywhere, its ASCII letters compared
+// without case and other characters as written, as SQLite's like compares. For keys the program
+// writes in ASCII (PR numbers): on PostgreSQL it spares the lowering of every row under the
+// database's locale, which costs more than the match.
+QString likeAsciiCondition(Backend backend, const QString &column);
+
 }  // namespace db

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
 namespace db {
@@ -77,6 +78,14 @@ TableBuilder &TableBuilder::prefixSearchIndex(const QString &column) {
 TableBuilder &TableBuilder::containsSearchIndex(const QString &column) {
     IndexDef index{{column}, false, QStringLiteral("cx_") + m_def.name + u'_' + column};
     index.containsSearch = true;
+    m_def.indexes.append(index);
+    return *this;
+}
+
+TableBuilder &TableBuilder::foldedPrefixIndex(const QString &column, const QStringList &carried) {
+    IndexDef index{{column}, false, QStringLiteral("fx_") + m_def.name + u'_' + column};
+    index.foldedPrefix = true;
+    index.carried = carried;
     m_def.indexes.append(index);
     return *this;
 }
@@ -224,6 +233,7 @@ static QString indexName(const TableDef &t, const IndexDef &i) {
 }
 
 static QString indexedColumns(Backend backend, const IndexDef &i) {
+    if (i.foldedPrefix && backend == Backend::Postgres) return dialect::foldedText(backend, i.columns.value(0));
     if (i.containsSearch) return QStringLiteral("lower(%1::text) gin_trgm_ops").arg(i.columns.value(0));
     if (i.prefixSearch && backend == Backend::Postgres)
         return QStringLiteral("lower(%1::text) text_pattern_ops").arg(i.columns.value(0));
@@ -233,6 +243,7 @@ static QString indexedColumns(Backend backend, const IndexDef &i) {
 
 static QString carriedColumns(Backend backend, const IndexDef &i) {
     if (i.carried.isEmpty() || backend != Backend::Postgres) return {};
+    if (i.foldedPrefix) return QStringLiteral(" INCLUDE (%1)").arg((i.carried + i.columns).join(QStringLiteral(", ")));
     return QStringLiteral(" INCLUDE (%1)").arg(i.carried.join(QStringLiteral(", ")));
 }
 
@@ -253,7 +264,12 @@ static bool haveTrigrams(Connection &connection) {
 
 // SQLite's like uses a case-insensitive column's own index; a second one would only slow writes.
 static bool servedByPlainIndex(Backend backend, const TableDef &t, const IndexDef &i) {
-    if (!i.prefixSearch || backend != Backend::Sqlite) return false;
+    if (backend != Backend::Sqlite) return false;
+    if (i.foldedPrefix)
+        return std::ranges::any_of(t.indexes, [&](const IndexDef &other) {
+            return !other.foldedPrefix && other.columns.value(0).compare(i.columns.first(), Qt::CaseInsensitive) == 0;
+        });
+    if (!i.prefixSearch) return false;
     for (const IndexDef &other : t.indexes)
         if (!other.prefixSearch && other.columns.size() == 1 && other.columns.first().compare(i.columns.first(), Qt::CaseInsensitive) == 0)
             return true;

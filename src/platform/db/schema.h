@@ -61,6 +61,7 @@ struct IndexDef {
     QString name;  // derived from table and columns when empty
     bool prefixSearch = false;  // serves db::likePrefixCondition on its one column
     bool containsSearch = false;  // serves db::likeContainsCondition on its one column (PostgreSQL only)
+    bool foldedPrefix = false;    // serves db::foldedPrefixCondition on its one column
     QString where;                // a partial index: only the rows this condition holds for
     QStringList carried;          // a covering index: columns held in its entries, not searched on
 };
@@ -149,6 +150,12 @@ public:
     // lower-cased text (when the server lets the database have the trigram extension; without it
     // the search still works, reading the table). SQLite has no such index and reads the table.
     TableBuilder &containsSearchIndex(const QString &column);
+    // A search for the start of the column's text that hands over `carried` from the index
+    // alone (db::foldedPrefixCondition): on PostgreSQL over the lower-cased text ordered byte by
+    // byte, carrying the column too, since the server reads an indexed expression's column from
+    // the index only when the entry holds it. On SQLite an index leading with the column (its
+    // own case-insensitive order) serves it, and none is added when the table has one.
+    TableBuilder &foldedPrefixIndex(const QString &column, const QStringList &carried);
 
 private:
     TableDef &m_def;

@@ -20,4 +20,8 @@ void holdTablesForWriting(Connection &connection, const QStringList &tables) {
     if (!lock.isEmpty()) connection.executeDirect(lock);  // a LOCK cannot be prepared
 }
 
+void planWithoutWorkers(Connection &connection) {
+    if (connection.backend() == Backend::Postgres) connection.executeDirect(QStringLiteral("SET LOCAL max_parallel_workers_per_gather = 0"));
+}
+
 }  // namespace db

@@ -15,6 +15,11 @@ namespace db {
 // transaction already excludes every other writer.
 void holdTablesForWriting(Connection &connection, const QStringList &tables);
 
+// Inside a transaction: PostgreSQL plans the rest of it without parallel workers. For a report's
+// read of a month's rows, which a desk runs while the other desks work: on a shared server the
+// workers' start and their fight for cores cost more than they save (nothing on SQLite).
+void planWithoutWorkers(Connection &connection);
+
 class Transaction {
 public:
     explicit Transaction(Connection &connection = mainConnection());
