@@ -2,6 +2,7 @@
 // a part of a contact number or address (the text index narrows, like decides: "%", "_", quotes
 // and letter case as like treats them, also after patients are added, changed and removed), and
 // a common name start, which SQLite answers by walking the visits newest first.
+#include <QScopeGuard>
 #include <QTest>
 
 #include "platform/db/connection.h"
@@ -44,8 +45,13 @@ void addVisits(qint64 pid, int count) {
 class TestVisitSearch : public QObject {
     Q_OBJECT
 
+    // The plan cases only read their eight thousand patients: made once for all of them.
+    bool m_plansFixtureMade = false;
+
 private slots:
     void init() {
+        if (QTest::currentTestFunction() == QLatin1String("plans") && m_plansFixtureMade) return;
+        m_plansFixtureMade = false;
         testdb::fresh();
         db::Transaction tx(conn());
         conn().execute("insert into Departments (DepID, DepName) values (1, 'Medicine')");
@@ -359,13 +365,16 @@ private slots:
         QFETCH(QString, setting);
         db::Connection &c = conn();
         const bool pg = c.backend() == db::Backend::Postgres;
-        c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
-                  "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
-        c.execute("insert into PHistory (PRNO, PID, DepID, MSNO) select 'A' || PID, PID, 1, PID from Patients");
-        c.execute("update Patients set Address = 'Bahria Town, house ' || PID, PContactNo = '0399-' || PID where PName like 'Ali %'");
-        // On PostgreSQL a vacuum as well, as the server's own upkeep does: it moves the rows just
-        // added from the trigram indexes' pending lists into the indexes proper.
-        c.executeDirect(pg ? "vacuum analyze" : "analyze");
+        if (!m_plansFixtureMade) {
+            c.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 8200) "
+                      "insert into Patients (PName, Gender) select 'Ali ' || i, 'Male' from n");
+            c.execute("insert into PHistory (PRNO, PID, DepID, MSNO) select 'A' || PID, PID, 1, PID from Patients");
+            c.execute("update Patients set Address = 'Bahria Town, house ' || PID, PContactNo = '0399-' || PID where PName like 'Ali %'");
+            // On PostgreSQL a vacuum as well, as the server's own upkeep does: it moves the rows just
+            // added from the trigram indexes' pending lists into the indexes proper.
+            c.executeDirect(pg ? "vacuum analyze" : "analyze");
+            m_plansFixtureMade = true;
+        }
         reception::VisitSearch v;
         v.nameMatch = search == "name part" ? reception::Match::Anywhere : reception::Match::Start;
         v.prNoMatch = reception::Match::Anywhere;
@@ -380,13 +389,16 @@ private slots:
         QStringList settings{"enable_seqscan = off", "parallel_setup_cost = 0", "parallel_tuple_cost = 0", "min_parallel_table_scan_size = 0",
                              "min_parallel_index_scan_size = 0"};
         if (!setting.isEmpty()) settings << setting;
+        // Put back however the case ends: the next case plans on the same connection.
+        const auto resetSettings = qScopeGuard([&] {
+            if (pg)
+                for (const QString &line : settings) c.executeDirect("reset " + line.section(u' ', 0, 0));
+        });
         if (pg)
             for (const QString &line : settings) c.executeDirect("set " + line);
         db::Result plan = c.queryUnprepared((pg ? "explain " : "explain query plan ") + sql);
         QString text;
         while (plan.next()) text += plan.value(plan.columnCount() - 1).toString() + u'\n';
-        if (pg)
-            for (const QString &line : settings) c.executeDirect("reset " + line.section(u' ', 0, 0));
         for (const QString &expected : pg ? postgres : sqlite) {
             const bool absent = expected.startsWith(u'!');
             QVERIFY2(text.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + text));
