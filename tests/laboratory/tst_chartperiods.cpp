@@ -154,14 +154,27 @@ void seedTenYears() {
     conn().executeDirect(QStringLiteral("ANALYZE"));
 }
 
-// A read of the whole table (or of a whole index of it) in the plan: on PostgreSQL a sequential
-// scan, on SQLite a SCAN of the table under its name or its alias in the store's and the
-// views' statements.
-QString wholeRead(const QString &plan) {
+// What in a plan reads the whole history: on PostgreSQL a sequential scan, or a chart's read of
+// a date index from its first entry on; on SQLite a SCAN of the table (under its name or its
+// alias in the store's and the views' statements), a skip scan over an index's first column
+// (ANY), or a chart's search of a date index with no upper bound. A list walks the dates from
+// one month to the next, each step a search from a day on that stops at its first row, so
+// there it is a grouping of the rows that reads them all.
+QString wholeRead(const QString &plan, bool walk) {
+    const bool pg = conn().backend() == db::Backend::Postgres;
     static const QRegularExpression postgres(QStringLiteral("Seq Scan on (labtest|paccount|phistory|lab)\\b"));
-    static const QRegularExpression sqlite(QStringLiteral("\\bSCAN (LabTest|PAccount|PHistory|Lab|o|a|l)\\b"));
-    const QRegularExpressionMatch m = (conn().backend() == db::Backend::Postgres ? postgres : sqlite).match(plan);
-    return m.hasMatch() ? m.captured(0) : QString();
+    static const QRegularExpression postgresOpenRange(QStringLiteral("(dat|rgdate) IS NOT NULL"));
+    static const QRegularExpression postgresGrouping(QStringLiteral("Aggregate|Unique"));
+    static const QRegularExpression sqlite(QStringLiteral("\\bSCAN (LabTest|PAccount|PHistory|Lab|o|a|l)\\b|ANY\\("));
+    static const QRegularExpression sqliteOpenRange(QStringLiteral("\\((dat|RgDate)>\\?\\)"));
+    static const QRegularExpression sqliteGrouping(QStringLiteral("FOR (GROUP BY|DISTINCT)"));
+    const QRegularExpression &whole = pg ? postgres : sqlite;
+    const QRegularExpression &more = walk ? (pg ? postgresGrouping : sqliteGrouping) : (pg ? postgresOpenRange : sqliteOpenRange);
+    for (const QRegularExpression *e : {&whole, &more}) {
+        const QRegularExpressionMatch m = e->match(plan);
+        if (m.hasMatch()) return m.captured(0);
+    }
+    return {};
 }
 
 }  // namespace
@@ -230,11 +243,12 @@ private slots:
             reads << read;
         }
         for (const db::Statement &read : reads) {
+            const bool walk = &read == &reads.first();
             const QString plan = plans::queryPlan(conn(), read);
-            QVERIFY2(wholeRead(plan).isEmpty(), qPrintable(read.sql + u'\n' + plan));
+            QVERIFY2(wholeRead(plan, walk).isEmpty(), qPrintable(read.sql + u'\n' + plan));
             if (conn().backend() == db::Backend::Postgres && !read.params.isEmpty()) {
                 const QString kept = plans::genericPlan(read);
-                QVERIFY2(wholeRead(kept).isEmpty(), qPrintable(read.sql + u'\n' + kept));
+                QVERIFY2(wholeRead(kept, walk).isEmpty(), qPrintable(read.sql + u'\n' + kept));
             }
         }
     }
