@@ -201,19 +201,18 @@ db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) cons
             monthRange(month)};
 }
 
-db::Statement TestChartStore::patientGrid(int year) const {
-    return {QStringLiteral("select %1 as MNT, count(*) as Patients from PHistory where RgDate >= ? and RgDate < ? group by %1 order by MNT")
-                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate"))),
+db::Statement TestChartStore::patientGrid(int year) const { return visitsPerMonth(year, QStringLiteral("MNT, Patients")); }
+
+db::Statement TestChartStore::patientChart(int year) const { return visitsPerMonth(year, QStringLiteral("\"MNT\", \"PatCnt\"")); }
+
+db::Statement TestChartStore::visitsPerMonth(int year, const QString &names) const {
+    const QStringList as = names.split(QStringLiteral(", "));
+    return {QStringLiteral("select %1 as %2, count(*) as %3 from PHistory where RgDate >= ? and RgDate < ? group by %1 order by 1")
+                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate")), as[0], as[1]),
             yearRange(year)};
 }
 
-db::Statement TestChartStore::patientChart(int year) const {
-    return {QStringLiteral("select %1 as \"MNT\", count(*) as \"PatCnt\" from PHistory where RgDate >= ? and RgDate < ? group by %1 order by 1")
-                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate"))),
-            yearRange(year)};
-}
-
-// Every month only when there is none to choose: the list is then blank and so is the view.
+// A blank month, when the list has none to offer, reads every month as the view gives them.
 db::Statement TestChartStore::consultantGrid(const QString &month) const {
     if (month.trimmed().isEmpty()) return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult order by MNT, EmpName"), {}};
     const db::Backend b = m_connection.backend();
