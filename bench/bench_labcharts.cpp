@@ -1,7 +1,8 @@
 // The laboratory's test register for a month: rptTestDetails over 50,000 ordered tests (every
 // one of the month, all consultants and patients), rendered against the read of its rows (at
 // most 10 times), on the embedded database and, when WELKARA_TEST_PGHOST/PGPORT are set, on
-// PostgreSQL. Also the month's tests chart read (men and women per test). Ten years of earlier
+// PostgreSQL. Also the month's tests chart read (men and women per test), and the "Test Chart"
+// tab's month list (a screen's first load, target 100 ms) and its chart of the month. Ten years of earlier
 // orders stand before the month, 5,000,000 result lines in all (WELKARA_BENCH_LABLINES), so
 // that the month is read out of a laboratory's whole history (target 200 ms).
 //
@@ -119,7 +120,7 @@ laboratory::TestCriteria theMonth() {
     return criteria;
 }
 
-double g_readMs = 0, g_renderMs = 0, g_chartMs = 0;
+double g_readMs = 0, g_renderMs = 0, g_chartMs = 0, g_monthsMs = 0, g_monthChartMs = 0;
 int g_rows = 0;
 
 void BM_RegisterRead(benchmark::State &state) {
@@ -155,6 +156,26 @@ void BM_TestsChart(benchmark::State &state) {
     }
 }
 
+// A read timed into `ms`, its rows checked against `expected` (any when negative).
+void timeRead(benchmark::State &state, const db::Statement &read, int expected, double &ms) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int rows = frame::queryTable(read).rowCount();
+        ms = msSince(start);
+        if (expected >= 0 && rows != expected) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 rows, not %2").arg(rows).arg(expected));
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+// Every month of the history with an order, and the month itself.
+void BM_TestMonths(benchmark::State &state) {
+    timeRead(state, laboratory::TestChartStore().testMonths(), historyTests() > 0 ? 121 : 1, g_monthsMs);
+}
+
+void BM_MonthsTestChart(benchmark::State &state) {
+    timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, g_monthChartMs);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -177,6 +198,8 @@ int main(int argc, char **argv) {
             benchmark::RegisterBenchmark((b + "/RegisterRead").c_str(), BM_RegisterRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/RegisterRender").c_str(), BM_RegisterRender)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/TestsChart").c_str(), BM_TestsChart)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/TestMonths").c_str(), BM_TestMonths)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((b + "/MonthsTestChart").c_str(), BM_MonthsTestChart)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RunSpecifiedBenchmarks(&reporter);
             char line[240];
             std::snprintf(line, sizeof line, "%-9s rptTestDetails %d rows: read %.0f ms, rendered %.0f ms, ratio %.1f (at most 10) %s\n",
@@ -184,6 +207,9 @@ int main(int argc, char **argv) {
             lines.push_back(line);
             std::snprintf(line, sizeof line, "%-9s tests chart of the month: read %.0f ms (target 200) %s\n", b.c_str(), g_chartMs,
                           g_chartMs <= 200 ? "ok" : "SLOW");
+            lines.push_back(line);
+            std::snprintf(line, sizeof line, "%-9s test chart tab: month list %.0f ms (target 100) %s, the month's chart %.0f ms (target 200) %s\n",
+                          b.c_str(), g_monthsMs, g_monthsMs <= 100 ? "ok" : "SLOW", g_monthChartMs, g_monthChartMs <= 200 ? "ok" : "SLOW");
             lines.push_back(line);
             bench::closeDatabase(backend, databaseName());
         } catch (const db::Error &e) {

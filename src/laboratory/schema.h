@@ -17,5 +17,12 @@ void declareResultViews(db::Schema &schema);
 // QTestChem (pending chemical use of the charged tests) and QDaysFChem2 (days of stock).
 void declareChemicalViews(db::Schema &schema);
 void declareReportViews(db::Schema &schema);
+// A date as its month, "2024-03", as the month lists and charts show it: the text sorts as time
+// runs.
+QString monthText(db::Backend backend, const QString &dateColumn);
+// The ledger lines the charts count: special diagnostics charged to out-patients (7) and
+// admitted patients (19), and what the patients paid for consultation (4).
+inline constexpr auto SpecialDiagnosticsLines = "LOC in (7, 19)";
+inline constexpr auto ConsultationLines = "LOC = 4";
 
 }  // namespace laboratory

@@ -8,12 +8,6 @@ namespace {
 
 namespace dialect = db::dialect;
 
-// A date as its month, "2024-03": the month lists and charts are ordered by this text, so it
-// must sort as time runs.
-QString monthText(db::Backend backend, const QString &dateColumn) {
-    return dialect::substring(dialect::asText(backend, dateColumn), 1, 7);
-}
-
 QString testsPerMonth(db::Backend backend) {
     const QString month = monthText(backend, QStringLiteral("dat"));
     return QStringLiteral("select %1 as MNT, NAME as TName, count(*) as NMBR from QTestInvGroup "
@@ -21,12 +15,11 @@ QString testsPerMonth(db::Backend backend) {
         .arg(month);
 }
 
-// Special diagnostics charged to out-patients (7) and admitted patients (19), counted per kind.
 QString specialDiagnosticsPerMonth(db::Backend backend) {
     const QString month = monthText(backend, QStringLiteral("dat"));
     return QStringLiteral("select %1 as MNT, Details, count(*) as NMBR from PAccount "
-                          "where LOC in (7, 19) and dat is not null group by %1, Details")
-        .arg(month);
+                          "where %2 and dat is not null group by %1, Details")
+        .arg(month, QLatin1String(SpecialDiagnosticsLines));
 }
 
 QString patientsPerMonth(db::Backend backend) {
@@ -36,16 +29,20 @@ QString patientsPerMonth(db::Backend backend) {
         .arg(dialect::yearOf(backend, QStringLiteral("RgDate")), month);
 }
 
-// What the patients paid for consultation (4) per month and consultant, net of discount.
+// What the patients paid for consultation per month and consultant, net of discount.
 QString consultantRevenue(db::Backend backend) {
     const QString month = monthText(backend, QStringLiteral("a.dat"));
     return QStringLiteral("select %1 as MNT, s.EmpName, %2 as Amt from PAccount a "
                           "join Staff s on s.EID = a.EID "
-                          "where a.LOC = 4 and a.dat is not null group by %1, s.EmpName")
-        .arg(month, dialect::moneySum(backend, QStringLiteral("a.AmountIn")));
+                          "where a.%3 and a.dat is not null group by %1, s.EmpName")
+        .arg(month, dialect::moneySum(backend, QStringLiteral("a.AmountIn")), QLatin1String(ConsultationLines));
 }
 
 }  // namespace
+
+QString monthText(db::Backend backend, const QString &dateColumn) {
+    return dialect::substring(dialect::asText(backend, dateColumn), 1, 7);
+}
 
 // The ordered tests (one row per test of an order) with their order, a man or a woman counted.
 QString testsDoneFrom(const QString &orderedTests) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "frame/data/generaltable.h"
+#include "laboratory/chartperiods.h"
 #include "laboratory/schema.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
@@ -148,37 +149,88 @@ reports::ReportRequest TestChartStore::patientTestsReport(int userId, const Test
             headingCaptions(captions)};
 }
 
-db::Statement TestChartStore::testMonths() const { return {QStringLiteral("select distinct MNT from ChrtTest order by MNT"), {}}; }
-db::Statement TestChartStore::specialDiagnosticsMonths() const { return {QStringLiteral("select distinct MNT from ChrtSplD order by MNT"), {}}; }
-db::Statement TestChartStore::patientYears() const { return {QStringLiteral("select distinct Yr from ChrtPatient order by Yr"), {}}; }
-db::Statement TestChartStore::consultantMonths() const { return {QStringLiteral("select distinct MNT from ChrtConsult order by MNT"), {}}; }
+// The lists and charts read the rows of the chart views (ChrtTest, ChrtSplD, ChrtPatient,
+// ChrtConsult) by their dates: the views group ten years by a month's text on every read.
+namespace {
+
+// The ordered tests with a catalogue name, as ChrtTest counts them.
+const DatedRows OrderedTests{QStringLiteral("Lab l"), QStringLiteral("l.dat"),
+                             QStringLiteral(" and exists (select 1 from LabTest o join TMain t on t.CODE = o.Code "
+                                            "where o.InvNo = l.InvNo and t.NAME is not null)")};
+
+DatedRows specialDiagnostics() { return {QStringLiteral("PAccount"), QStringLiteral("dat"), QStringLiteral(" and ") + QLatin1String(SpecialDiagnosticsLines)}; }
+
+// Consultation charged under a consultant still on the staff list.
+DatedRows consultation() {
+    return {QStringLiteral("PAccount a"), QStringLiteral("a.dat"),
+            QStringLiteral(" and a.%1 and exists (select 1 from Staff s where s.EID = a.EID)").arg(QLatin1String(ConsultationLines))};
+}
+
+const DatedRows Visits{QStringLiteral("PHistory"), QStringLiteral("RgDate"), {}};
+
+// A month's consultation per consultant, with `columns` read from it.
+QString monthsConsultation(const QString &columns, const QString &groups) {
+    return QStringLiteral("select %1 from PAccount a join Staff s on s.EID = a.EID where a.%2 and a.dat >= ? and a.dat < ? "
+                          "group by %3 order by s.EmpName")
+        .arg(columns, QLatin1String(ConsultationLines), groups);
+}
+
+}  // namespace
+
+db::Statement TestChartStore::testMonths() const { return {periodsWithRows(m_connection.backend(), OrderedTests, Span::Month), {}}; }
+
+db::Statement TestChartStore::specialDiagnosticsMonths() const {
+    return {periodsWithRows(m_connection.backend(), specialDiagnostics(), Span::Month), {}};
+}
+
+db::Statement TestChartStore::patientYears() const { return {periodsWithRows(m_connection.backend(), Visits, Span::Year), {}}; }
+
+db::Statement TestChartStore::consultantMonths() const { return {periodsWithRows(m_connection.backend(), consultation(), Span::Month), {}}; }
 
 db::Statement TestChartStore::testChart(const QString &month) const {
-    return {QStringLiteral("select TName as \"TName\", NMBR as \"NMBR\" from ChrtTest where MNT = ? order by TName"), {month}};
+    return {QStringLiteral("select NAME as \"TName\", count(*) as \"NMBR\" from %1 g where dat >= ? and dat < ? and NAME is not null "
+                           "group by NAME order by NAME")
+                .arg(orderedTestsOf(m_connection.backend(), true)),
+            monthRange(month)};
 }
 
 db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) const {
-    return {QStringLiteral("select Details as \"Details\", NMBR as \"NMBR\" from ChrtSplD where MNT = ? order by Details"), {month}};
+    return {QStringLiteral("select Details as \"Details\", count(*) as \"NMBR\" from PAccount where %1 and dat >= ? and dat < ? "
+                           "group by Details order by Details")
+                .arg(QLatin1String(SpecialDiagnosticsLines)),
+            monthRange(month)};
 }
 
-db::Statement TestChartStore::patientGrid(int year) const {
-    return {QStringLiteral("select MNT, PatCnt as Patients from ChrtPatient where Yr = ? order by MNT"), {year}};
+db::Statement TestChartStore::patientGrid(int year) const { return visitsPerMonth(year, QStringLiteral("MNT, Patients")); }
+
+db::Statement TestChartStore::patientChart(int year) const { return visitsPerMonth(year, QStringLiteral("\"MNT\", \"PatCnt\"")); }
+
+db::Statement TestChartStore::visitsPerMonth(int year, const QString &names) const {
+    const QStringList as = names.split(QStringLiteral(", "));
+    return {QStringLiteral("select %1 as %2, count(*) as %3 from PHistory where RgDate >= ? and RgDate < ? group by %1 order by 1")
+                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate")), as[0], as[1]),
+            yearRange(year)};
 }
 
-db::Statement TestChartStore::patientChart(int year) const {
-    return {QStringLiteral("select MNT as \"MNT\", PatCnt as \"PatCnt\" from ChrtPatient where Yr = ? order by MNT"), {year}};
-}
-
+// A blank month, when the list has none to offer, reads every month as the view gives them.
 db::Statement TestChartStore::consultantGrid(const QString &month) const {
     if (month.trimmed().isEmpty()) return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult order by MNT, EmpName"), {}};
-    return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult where MNT = ? order by EmpName"), {month}};
+    const db::Backend b = m_connection.backend();
+    const QString mnt = monthText(b, QStringLiteral("a.dat"));
+    return {monthsConsultation(QStringLiteral("%1 as MNT, s.EmpName as Doctor, %2 as Amount").arg(mnt, dialect::moneySum(b, QStringLiteral("a.AmountIn"))),
+                               mnt + QStringLiteral(", s.EmpName")),
+            monthRange(month)};
 }
 
 db::Statement TestChartStore::consultantChart(const QString &month) const {
-    const QString sum = dialect::moneySum(m_connection.backend(), QStringLiteral("Amt"));
+    const db::Backend b = m_connection.backend();
     if (month.trimmed().isEmpty())
-        return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult group by EmpName order by EmpName").arg(sum), {}};
-    return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult where MNT = ? group by EmpName order by EmpName").arg(sum), {month}};
+        return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult group by EmpName order by EmpName")
+                    .arg(dialect::moneySum(b, QStringLiteral("Amt"))),
+                {}};
+    return {monthsConsultation(QStringLiteral("s.EmpName as \"EmpName\", %1 as \"Amt\"").arg(dialect::moneySum(b, QStringLiteral("a.AmountIn"))),
+                               QStringLiteral("s.EmpName")),
+            monthRange(month)};
 }
 
 }  // namespace laboratory

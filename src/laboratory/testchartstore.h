@@ -59,12 +59,14 @@ public:
     int fillPatientTests(const TestCriteria &criteria, int userId) const;
     static reports::ReportRequest patientTestsReport(int userId, const TestCaptions &captions);
 
-    // The month and year lists, in time order.
+    // The month and year lists, in time order, as the chart views would list them; walked
+    // through the date indexes, one step a month or year.
     db::Statement testMonths() const;
     db::Statement specialDiagnosticsMonths() const;
     db::Statement patientYears() const;
     db::Statement consultantMonths() const;
-    // Chart data: labels, then one column of figures.
+    // Chart data: labels, then one column of figures; the month's or year's rows of the chart
+    // view, read by their dates.
     db::Statement testChart(const QString &month) const;
     db::Statement specialDiagnosticsChart(const QString &month) const;
     db::Statement patientGrid(int year) const;   // MNT, Patients
@@ -76,6 +78,8 @@ public:
 private:
     // The criteria as " and ..." conditions with their values; the tests left out unless withTests.
     static db::Statement where(const TestCriteria &criteria, bool withTests);
+    // The year's visits per month under the two column names given ("MNT, Patients").
+    db::Statement visitsPerMonth(int year, const QString &names) const;
     // What the criteria read from: the ordered tests (QTestInvGroup) and the tests done
     // (TestPVt), or the same rows read order by order when a period names a few days.
     QString orderedTests(const TestCriteria &criteria) const;
