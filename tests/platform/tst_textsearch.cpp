@@ -29,13 +29,19 @@ class TestTextSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    // One table for every case, its rows put back before each: a fresh database a case costs
+    // more on the server than all the cases' reads.
+    void initTestCase() {
         testdb::fresh(testdb::Empty);
         db::Schema s;
         s.table("Names").column("PID", db::Type::Integer).column("PName", db::Type::Text, 50).column("PRNo", db::Type::Text, 20)
             .index({"PName", "PID"})
             .foldedPrefixIndex("PName", {"PID"});
         db::applySchema(conn(), s);
+    }
+
+    void init() {
+        conn().execute(QStringLiteral("delete from Names"));
         QList<QVariantList> rows;
         for (int i = 0; i < Names.size(); ++i) rows << QVariantList{i + 1, Names.at(i), QStringLiteral("SC-%1").arg(i + 1)};
         db::insertRows(conn(), "Names", {{"PID", db::Type::Integer}, {"PName", db::Type::Text}, {"PRNo", db::Type::Text}}, rows);
