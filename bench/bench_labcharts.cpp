@@ -25,6 +25,7 @@
 #include "platform/db/transaction.h"
 #include "benchdb.h"
 #include "support/allmodules.h"
+#include "support/laborderrows.h"
 #include "support/testdb.h"
 
 namespace {
@@ -104,11 +105,8 @@ void generate(db::Connection &c) {
                    {{"PRNO", Type::Text}, {"PID", Type::Integer}, {"EID", Type::Integer}, {"DepID", Type::Integer}, {"Age", Type::Text},
                     {"admitted", Type::Integer}, {"RgDate", Type::Date}},
                    visits);
-    db::insertRows(c, QStringLiteral("Lab"), {{"InvNo", Type::Integer}, {"PRNO", Type::Text}, {"dat", Type::Date}, {"EID", Type::Integer}}, orders);
-    db::insertRows(c, QStringLiteral("LabTest"),
-                   {{"InvNo", Type::Integer}, {"SNO", Type::Integer}, {"TSNO", Type::Integer}, {"Code", Type::Text}, {"HSNO", Type::Integer},
-                    {"DSNO", Type::Integer}, {"Result", Type::Text}},
-                   lines);
+    labrows::insertOrders(c, orders);
+    labrows::insertResultLines(c, lines);
     generateHistory(c);
     tx.commit();
     c.executeDirect(QStringLiteral("ANALYZE"));

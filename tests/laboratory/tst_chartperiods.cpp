@@ -9,6 +9,7 @@
 #include "laboratory/testchartstore.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
+#include "support/laborderrows.h"
 #include "support/plans.h"
 #include "support/testdb.h"
 
@@ -139,12 +140,8 @@ void seedTenYears() {
         for (int loc : {4, 3, 3, n % 5 == 0 ? 19 : 6}) ledgerLines.append({QStringLiteral("P0001"), loc, 7, QStringLiteral("Fee"), day, 100.0});
         visits.append({QStringLiteral("P%1").arg(n), 1, 7, day});
     }
-    db::insertRows(conn(), QStringLiteral("Lab"), {{"InvNo", db::Type::Integer}, {"PRNO", db::Type::Text}, {"dat", db::Type::Date}, {"EID", db::Type::Integer}},
-                   orders);
-    db::insertRows(conn(), QStringLiteral("LabTest"),
-                   {{"InvNo", db::Type::Integer}, {"SNO", db::Type::Integer}, {"TSNO", db::Type::Integer}, {"Code", db::Type::Text},
-                    {"HSNO", db::Type::Integer}, {"DSNO", db::Type::Integer}, {"Result", db::Type::Text}},
-                   lines);
+    labrows::insertOrders(conn(), orders);
+    labrows::insertResultLines(conn(), lines);
     db::insertRows(conn(), QStringLiteral("PAccount"),
                    {{"PRNO", db::Type::Text}, {"LOC", db::Type::Integer}, {"EID", db::Type::Integer}, {"Details", db::Type::Text},
                     {"dat", db::Type::Date}, {"AmountIn", db::Type::Money}},

@@ -9,6 +9,7 @@
 #include "laboratory/testchartstore.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
+#include "support/laborderrows.h"
 #include "support/plans.h"
 #include "support/testdb.h"
 
@@ -96,12 +97,8 @@ void seedHistory(int earlier, int ofTheMonth) {
         orders.append({100 + n, QStringLiteral("P2603-00011"), inMonth ? OrderDay.addDays(-n % 10) : OrderDay.addDays(-40 - n % 300), 7});
         for (int d = 1; d <= (inMonth ? 1 : 5); ++d) lines.append({100 + n, 1, 20, QStringLiteral("SUG"), 1, d, QStringLiteral("90")});
     }
-    db::insertRows(conn(), QStringLiteral("Lab"), {{"InvNo", db::Type::Integer}, {"PRNO", db::Type::Text}, {"dat", db::Type::Date}, {"EID", db::Type::Integer}},
-                   orders);
-    db::insertRows(conn(), QStringLiteral("LabTest"),
-                   {{"InvNo", db::Type::Integer}, {"SNO", db::Type::Integer}, {"TSNO", db::Type::Integer}, {"Code", db::Type::Text},
-                    {"HSNO", db::Type::Integer}, {"DSNO", db::Type::Integer}, {"Result", db::Type::Text}},
-                   lines);
+    labrows::insertOrders(conn(), orders);
+    labrows::insertResultLines(conn(), lines);
     conn().executeDirect(QStringLiteral("ANALYZE"));
 }
 
