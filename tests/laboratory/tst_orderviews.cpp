@@ -7,7 +7,6 @@
 
 #include "laboratory/schema.h"
 #include "laboratory/testchartstore.h"
-#include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
 #include "support/laborderrows.h"
 #include "support/plans.h"
