@@ -57,7 +57,7 @@ db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main) {
         return main.settings();
     }
     const db::ConnectionSettings settings = m_server.settings(m_name);
-    main.open(settings);
+    if (!sessionKept(main, settings)) main.open(settings);
     bool asMade = false;
     {
         const QSqlDatabase db = main.database();
@@ -74,6 +74,23 @@ db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main) {
     if (asMade) return settings;
     makeNew(main);
     return main.settings();
+}
+
+// The last case's session on this database, put back as a new one has it: a new server
+// process costs more here than most cases. What the session wrote is counted on the server
+// before the tables are looked at.
+bool SharedDatabase::sessionKept(db::Connection &main, const db::ConnectionSettings &settings) {
+    const db::ConnectionSettings &was = main.settings();
+    if (!main.isOpen() || was.backend != settings.backend || was.host != settings.host || was.port != settings.port ||
+        was.user != settings.user || was.database != settings.database)
+        return false;
+    try {
+        main.resetSession();
+        run(main.database(), QStringLiteral("select pg_stat_force_next_flush()"));
+        return true;
+    } catch (const db::Error &) {
+        return false;
+    }
 }
 
 void SharedDatabase::makeNew(db::Connection &main) {

@@ -50,6 +50,7 @@ private:
         bool operator==(const PlannerFigures &) const = default;
     };
 
+    bool sessionKept(db::Connection &main, const db::ConnectionSettings &settings);
     void makeNew(db::Connection &main);
     void recordAsMade(const QSqlDatabase &db);
     void readWrites(const QSqlDatabase &db);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <memory>
@@ -49,7 +50,83 @@ static QString uniqueName(const char *prefix) {
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid()).arg(++counter);
 }
 
-// A template of the whole schema, built once per test program and backend, copied for each test case.
+static QStringList &createdDatabases() {
+    static QStringList names;
+    return names;
+}
+
+// One connection to the server's own database serves the program's making, dropping and
+// ending of databases: on this machine a server process costs more to start than most cases.
+static void dropCreatedDatabases();
+
+static db::Connection &serverAdmin() {
+    static db::Connection admin(QStringLiteral("testdb-admin"));
+    static const bool closedAtEnd = (qAddPostRoutine(dropCreatedDatabases), true);
+    Q_UNUSED(closedAtEnd);
+    if (!admin.isOpen()) admin.open(serverSettings(QStringLiteral("postgres")));
+    return admin;
+}
+
+static void dropCreatedDatabases() {
+    if (!createdDatabases().isEmpty()) {
+        db::mainConnection().close();
+        try {
+            for (const QString &name : createdDatabases()) serverAdmin().executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+        } catch (...) {
+        }
+    }
+    serverAdmin().close();
+}
+
+// Databases this program made on the server, dropped when it ends.
+static void rememberCreated(const QString &name) {
+    serverAdmin();
+    if (!createdDatabases().contains(name)) createdDatabases() << name;
+}
+
+static void runOnServer(const QString &sql) {
+    try {
+        serverAdmin().executeDirect(sql);
+    } catch (const db::Error &) {
+        // A case may have ended every session on the server, this one too: once more on a new one.
+        serverAdmin().close();
+        serverAdmin().executeDirect(sql);
+    }
+}
+
+static void buildServerTemplate(const QString &name, Contents contents) {
+    runOnServer(QStringLiteral("CREATE DATABASE %1").arg(name));
+    db::Connection c(QStringLiteral("testdb-template"));
+    c.open(serverSettings(name));
+    c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
+}
+
+// scripts/test names its run (WELKARA_TEST_PGRUN) on a server it made for that run alone, so
+// every program of the run has the same schema: they share one template per kind, built by
+// the first program to need it while the others wait, in place of one per program.
+static QString sharedServerTemplate(const QString &run, Contents contents) {
+    static const QRegularExpression plainName(QStringLiteral("^[a-z0-9_]{1,40}$"));
+    if (!plainName.match(run).hasMatch()) qFatal("WELKARA_TEST_PGRUN must be lower-case letters, digits and underscores.");
+    const QString name = QStringLiteral("%1_%2").arg(QLatin1String(contents == WholeSchema ? "wk_runtpl" : "wk_runtple"), run);
+    db::Connection &admin = serverAdmin();
+    const int lockKey = contents == WholeSchema ? 770101 : 770102;
+    admin.scalar(QStringLiteral("select pg_advisory_lock(?)"), {lockKey});
+    if (admin.scalar(QStringLiteral("select count(*) from pg_database where datname = ?"), {name}).toInt() == 0) {
+        // Built under a name of its own and renamed when whole: a program that fails halfway
+        // leaves no template the others would copy.
+        const QString building = uniqueName("wk_tplb");
+        rememberCreated(building);
+        buildServerTemplate(building, contents);
+        admin.executeDirect(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+        createdDatabases().removeAll(building);
+    }
+    admin.scalar(QStringLiteral("select pg_advisory_unlock(?)"), {lockKey});
+    return name;
+}
+
+// A template of the whole schema, built once per test program and backend (on the server of
+// scripts/test, once per run), copied for each test case.
 static QString templateName(db::Backend backend, Contents contents) {
     static QString built[2][2];
     QString &name = built[backend == db::Backend::Postgres][contents];
@@ -64,58 +141,28 @@ static QString templateName(db::Backend backend, Contents contents) {
         if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
         c.executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         c.executeDirect(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    } else if (const QString run = qEnvironmentVariable("WELKARA_TEST_PGRUN"); !run.isEmpty()) {
+        name = sharedServerTemplate(run, contents);
     } else {
         name = uniqueName(contents == WholeSchema ? "wk_tpl" : "wk_tple");
-        {
-            db::Connection admin(QStringLiteral("testdb-admin"));
-            admin.open(serverSettings(QStringLiteral("postgres")));
-            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
-        }
-        db::Connection c(QStringLiteral("testdb-template"));
-        c.open(serverSettings(name));
-        c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
-        if (contents == WholeSchema) frame::createOrUpgradeDatabase(c);
+        rememberCreated(name);
+        buildServerTemplate(name, contents);
     }
     return name;
 }
 
-static QStringList &createdDatabases() {
-    static QStringList names;
-    return names;
-}
-
-static void dropCreatedDatabases() {
-    if (createdDatabases().isEmpty()) return;
-    db::mainConnection().close();
-    try {
-        db::Connection admin(QStringLiteral("testdb-cleanup"));
-        admin.open(serverSettings(QStringLiteral("postgres")));
-        for (const QString &name : createdDatabases()) admin.executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    } catch (...) {
-    }
-}
-
 db::ConnectionSettings fresh(Contents contents) { return fresh(backend(), contents); }
-
-static void runOnServer(const QString &sql) {
-    db::Connection admin(QStringLiteral("testdb-admin"));
-    admin.open(serverSettings(QStringLiteral("postgres")));
-    admin.executeDirect(sql);
-}
 
 // The program's cases share one database on the server per kind of contents.
 static SharedDatabase &sharedDatabase(const QString &tpl, Contents contents) {
     static std::unique_ptr<SharedDatabase> shared[2];
     std::unique_ptr<SharedDatabase> &it = shared[contents];
     if (!it) {
-        static const bool cleanupRegistered = (qAddPostRoutine(dropCreatedDatabases), true);
-        Q_UNUSED(cleanupRegistered);
-        if (!createdDatabases().contains(tpl)) createdDatabases() << tpl;
         it = std::make_unique<SharedDatabase>(SharedDatabase::Server{
             [] { return uniqueName("wk_case"); },
             [tpl](const QString &name) {
                 runOnServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, tpl));
-                createdDatabases() << name;
+                rememberCreated(name);
             },
             [](const QString &name) {
                 runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
@@ -129,9 +176,9 @@ static SharedDatabase &sharedDatabase(const QString &tpl, Contents contents) {
 db::ConnectionSettings fresh(db::Backend backend, Contents contents) {
     // Tests seed and sign in users by the hundred; the full cost of a hash is tested on its own.
     frame::testing::useLeastPasswordCost();
-    db::mainConnection().close();
     const QString tpl = templateName(backend, contents);
     if (backend == db::Backend::Sqlite) {
+        db::mainConnection().close();
         g_current = {};
         g_current.sqliteFile = tempDir().filePath(uniqueName("case") + QStringLiteral(".sqlite"));
         QFile::copy(tpl, g_current.sqliteFile);
@@ -151,9 +198,7 @@ void killMainConnection() {
     db::Connection &main = db::mainConnection();
     if (g_current.backend == db::Backend::Postgres) {
         const qint64 pid = main.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
-        db::Connection admin(QStringLiteral("testdb-killer"));
-        admin.open(serverSettings(QStringLiteral("postgres")));
-        admin.scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+        serverAdmin().scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
     } else {
         main.database().close();
     }

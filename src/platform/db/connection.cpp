@@ -106,6 +106,16 @@ void Connection::close() {
     if (QSqlDatabase::contains(m_name)) database().close();
 }
 
+void Connection::resetSession() {
+    if (m_settings.backend != Backend::Postgres) throw Error(ErrorKind::Statement, QStringLiteral("Only a server session can be reset."));
+    if (m_depth > 0) throw Error(ErrorKind::Statement, QStringLiteral("A session cannot be reset inside a transaction."));
+    m_statements.takeAll();
+    m_retired.clear();
+    m_rollbackOnly = false;
+    executeDirect(QStringLiteral("DISCARD ALL"));
+    applySessionSettings();
+}
+
 void Connection::clearStatementCache() {
     for (Kept &statement : m_statements.takeAll()) retire(std::move(statement.query));
 }

@@ -85,6 +85,10 @@ public:
     // Closes when still open, then opens again with the settings of the last open.
     void reopen();
     void close();
+    // PostgreSQL: puts the open session back as open() leaves it, without starting a new server
+    // process: its prepared statements, temporary tables, settings and advisory locks go. Throws
+    // as a statement does when the session is gone or inside a transaction.
+    void resetSession();
     bool isOpen() const;
     bool hasSettings() const { return m_hasSettings; }
 
