@@ -110,6 +110,43 @@ private Q_SLOTS:
         m_desk.reset();
     }
 
+    // On the server the main connection's session outlives its case; what the case left in it
+    // must not reach the next one.
+    void aCaseChangesItsSession() {
+        if (c().backend() != db::Backend::Postgres) QSKIP("a file database's connection is opened anew for every case");
+        c().executeDirect("set statement_timeout = 1234");
+        c().executeDirect("set lock_timeout = 4321");
+        c().executeDirect("set jit = on");
+        QVERIFY(c().scalar("select pg_advisory_lock(?)", {4242}).isValid());
+        c().query("select SNo from Info where SNo = ?", {1}).rows();
+        QVERIFY(c().cachedStatementCount() > 0);
+        newPatient("Beside a changed session");
+    }
+    void theNextCaseHasTheSessionAsNew() {
+        if (c().backend() != db::Backend::Postgres) QSKIP("a file database's connection is opened anew for every case");
+        QCOMPARE(c().cachedStatementCount(), 0);
+        db::Connection fresh("AsNew");
+        testdb::open(fresh);
+        for (const char *setting : {"statement_timeout", "lock_timeout", "jit", "client_min_messages"})
+            QCOMPARE(c().scalar("select current_setting(?)", {setting}), fresh.scalar("select current_setting(?)", {setting}));
+        QCOMPARE(fresh.scalar("select pg_try_advisory_lock(?)", {4242}).toBool(), true);
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
+    void aCaseLeavesATransactionOpen() {
+        c().begin();
+        newPatient("Never committed");
+        c().execute("update Info set Valu = ? where SNo = 1", {"Never committed"});
+    }
+    void theNextCaseStartsOutsideIt() {
+        QVERIFY(!c().inTransaction());
+        QCOMPARE(infoRows(), m_infoAsMade);
+        newPatient("Committed");
+        db::Connection other("Other");
+        testdb::open(other);
+        QCOMPARE(other.scalar("select count(*) from Patients").toLongLong(), 1);
+    }
+
     void anEmptyDatabaseAfterAFullOne() {
         testdb::fresh(testdb::Empty);
         QVERIFY(!runs("select count(*) from Info"));
