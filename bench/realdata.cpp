@@ -358,7 +358,7 @@ void warmServer(db::Connection &c) {
     db::Result r = c.query(QStringLiteral(
         "select pg_prewarm(c.oid) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
         "where n.nspname = current_schema() and c.relname in ('patients', 'phistory', 'patients_pkey', 'phistory_pkey', "
-        "'ix_phistory_pid', 'ix_patients_pname_pid', 'cx_patients_pname', 'cx_patients_pcontactno', 'cx_patients_address', "
+        "'ix_phistory_pid_with_sno_admitted_rgdate', 'ix_patients_pname_pid', 'cx_patients_pname', 'cx_patients_pcontactno', 'cx_patients_address', "
         "'ix_visitpatienttext_pid_with_sno')"));
     while (r.next()) {
     }

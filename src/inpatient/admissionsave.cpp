@@ -5,6 +5,7 @@
 #include "inpatient/staystore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "platform/db/writestogether.h"
 #include "reception/visitnumbers.h"
 
 namespace inpatient {
@@ -75,10 +76,12 @@ ChargeStamp stampOf(const AdmissionSave &s, const frame::SaveContext &ctx) {
     return {s.details.visit.date, s.details.visit.consultant, ctx.desk, ctx.userId};
 }
 
+// At once: other desks' new admissions and visits of the month wait from the number to this
+// save's commit.
 void renumber(db::Connection &c, qint64 sno, const QString &standIn, const reception::VisitNumber &number) {
-    c.execute(QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, sno});
-    c.execute(QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn});
-    c.execute(QStringLiteral("update Admissions set PRNO = ? where PRNO = ?"), {number.prNo, standIn});
+    db::executeTogether(c, {{QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, sno}},
+                            {QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn}},
+                            {QStringLiteral("update Admissions set PRNO = ? where PRNO = ?"), {number.prNo, standIn}}});
 }
 
 SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::SaveContext &ctx) {
@@ -90,7 +93,9 @@ SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::S
     const reception::VisitNumber standIn = reception::standInVisitNumber(token);
     saved.sno = insertVisit(c, standIn, s.details.visit);
     writeAdmissionDetails(c, saved.sno, saved.pid, s.details);
-    saved.packageToken = PostTreatmentCharge(c, standIn.prNo, s, ctx);
+    // Nothing is held yet under the stand-in number: without a package there is nothing to post
+    // or to take back.
+    if (s.details.treatment.amount != db::Money()) saved.packageToken = PostTreatmentCharge(c, standIn.prNo, s, ctx);
     StayStore stays(c);
     stays.StartStay(standIn.prNo, saved.pid, s.bed, s.details.visit.date);
     saved.roomChargeToken = stays.chargeToDate(standIn.prNo, ctx.day, stampOf(s, ctx));

@@ -91,7 +91,11 @@ void declarePatients(db::Schema &s) {
         .column("Leval2", Type::Integer)
         .uniqueIndex({"PRNO"})
         .uniqueIndex({"Mont", "MSNO"})
-        .index({"PID"})
+        // A patient's visits, carrying what the patient search asks of a visit besides its
+        // patient (its state and day): the search picks its page's visit numbers from here and
+        // reads only those visits' rows.
+        .coveringIndex({"PID"}, {"SNO", "admitted", "RgDate"})
+        .retiredIndex({"PID"})
         .index({"RgDate"})
         .index({"EID"})
         // A typed serial ("00012") finds its visit of every month.

@@ -8,8 +8,10 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "platform/db/writestogether.h"
 #include "reception/chargeposting.h"
 #include "reception/visitnumbers.h"
 #include "reception/workaccount.h"
@@ -122,31 +124,46 @@ void writeConsultation(db::Connection &c, const SavedVisit &visit, const VisitDe
 }
 
 // A new visit has no ledger yet: each line is one ledger row of the open session, and its
-// journal serial is its place among them.
+// journal serial is its place among them. Its voucher token was drawn for it, so no journal line
+// carries it yet: the pairs are appended (rewriting them would find nothing), all rows of each
+// table in one statement.
 void writeNewConsultation(db::Connection &c, const SavedVisit &visit, const VisitDetails &details, const QList<ConsultationLine> &lines,
                           int openSession, const frame::SaveContext &ctx) {
-    for (const ConsultationLine &line : lines)
-        c.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO, CODE, EID, Amount, Disc, AmountIn, AmtRec, "
-                                 "CompN, UID, SnID) values (?, ?, ?, ?, ?, ?, ?, 'OPD', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {frame::Loc::OpdConsultation, visit.sno, details.date, line.title, line.head, visit.token, visit.prNo, details.consultant,
-                   line.price.toVariant(), line.discount.toVariant(), line.net().toVariant(), line.net().toVariant(), ctx.desk, ctx.userId,
-                   openSession});
-    int serial = 0;
+    using db::Type;
+    static const QList<db::BulkColumn> ledgerColumns{
+        {"LOC", Type::Integer},    {"RefNO", Type::Integer}, {"dat", Type::Date},       {"Details", Type::Text}, {"ActNo", Type::Integer},
+        {"RNDT", Type::Text},      {"PRNO", Type::Text},     {"CODE", Type::Text},      {"EID", Type::Integer},  {"Amount", Type::Money},
+        {"Disc", Type::Money},     {"AmountIn", Type::Money}, {"AmtRec", Type::Money},  {"CompN", Type::Text},   {"UID", Type::Integer},
+        {"SnID", Type::Integer}};
+    QList<QVariantList> ledger;
+    QList<frame::TransactionPair> journal;
     for (const ConsultationLine &line : lines) {
-        const frame::TransactionParams shared = chargeLineParams(ctx, frame::Loc::OpdConsultation, visit.prNo, visit.token,
-                                                                 consultationNarration(line, visit.prNo), ++serial, openSession, QStringLiteral("..."));
-        frame::UpdatePatTransactions(frame::makePair(shared, frame::CashAccount, line.head, line.net()), c);
+        ledger << QVariantList{frame::Loc::OpdConsultation, visit.sno, details.date, line.title, line.head, visit.token, visit.prNo,
+                               QStringLiteral("OPD"), details.consultant, line.price.toVariant(), line.discount.toVariant(),
+                               line.net().toVariant(), line.net().toVariant(), ctx.desk, ctx.userId, openSession};
+        const frame::TransactionParams shared =
+            chargeLineParams(ctx, frame::Loc::OpdConsultation, visit.prNo, visit.token, consultationNarration(line, visit.prNo),
+                             int(journal.size()) + 1, openSession, QStringLiteral("..."));
+        journal << frame::makePair(shared, frame::CashAccount, line.head, line.net());
     }
+    if (ledger.isEmpty()) return;
+    db::insertRows(c, QStringLiteral("PAccount"), ledgerColumns, ledger);
+    frame::AddTransactions(journal, c);
 }
 
 // A new visit's rows written under its stand-in number take the number it keeps: the visit,
 // its ledger lines, and its journal lines (PR number, party number and narration).
+// They go to the server at once: other desks' new visits of the month wait from the number
+// to this save's commit.
 void renumberNewVisit(db::Connection &c, const SavedVisit &visit, const VisitNumber &standIn, const VisitNumber &number, bool hasLines) {
-    c.execute(QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, visit.sno});
-    if (!hasLines) return;
-    c.execute(QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn.prNo});
-    c.execute(QStringLiteral("update AccTransactions set PRNo = ?, PerID = ?, Description = replace(Description, ?, ?) where RNDT = ? and PRNo = ?"),
-              {number.prNo, partyNumber(number.prNo), standIn.prNo, number.prNo, visit.token, standIn.prNo});
+    QList<db::Statement> writes{
+        {QStringLiteral("update PHistory set Mont = ?, MSNO = ?, PRNO = ? where SNO = ?"), {number.mont, number.msno, number.prNo, visit.sno}}};
+    if (hasLines)
+        writes << db::Statement{QStringLiteral("update PAccount set PRNO = ? where PRNO = ?"), {number.prNo, standIn.prNo}}
+               << db::Statement{QStringLiteral("update AccTransactions set PRNo = ?, PerID = ?, Description = replace(Description, ?, ?) "
+                                               "where RNDT = ? and PRNo = ?"),
+                                {number.prNo, partyNumber(number.prNo), standIn.prNo, number.prNo, visit.token, standIn.prNo}};
+    db::executeTogether(c, writes);
 }
 
 Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }

@@ -38,13 +38,22 @@ bool commonAmongRecentVisits(db::Connection &c, const QString &column, const QSt
     return c.scalar(sql, {newest - RecentVisits, db::likeContains(text)}).toInt() >= CommonAmongRecent;
 }
 
-QString stateCondition(VisitState state) {
-    switch (state) {
-    case VisitState::Any: return {};
-    case VisitState::NotAdmitted: return QStringLiteral("h.admitted <> 1");
-    case VisitState::AdmittedOrDischarged: return QStringLiteral("h.admitted <> 0");
-    default: return QStringLiteral("h.admitted = ?");
+// What the visit row itself must hold (its state; not the day it must not be of), on the visit
+// read as `alias`: only columns the visits' patient index carries.
+db::Statement visitStateAndDay(const VisitSearch &s, const QString &alias) {
+    db::Statement conditions;
+    const auto add = [&](const QString &condition, const QVariantList &values) {
+        conditions.sql += QStringLiteral(" and ") + alias + u'.' + condition;
+        conditions.params << values;
+    };
+    switch (s.state) {
+    case VisitState::Any: break;
+    case VisitState::NotAdmitted: add(QStringLiteral("admitted <> 1"), {}); break;
+    case VisitState::AdmittedOrDischarged: add(QStringLiteral("admitted <> 0"), {}); break;
+    default: add(QStringLiteral("admitted = ?"), {int(s.state)});
     }
+    if (s.notRegisteredOn.isValid()) add(QStringLiteral("RgDate <> ?"), {s.notRegisteredOn});
+    return conditions;
 }
 
 QString columnsOf(SearchColumns columns) {
@@ -164,8 +173,8 @@ db::Statement visitSearch(const VisitSearch &s) {
             add(onPatient.join(QStringLiteral(" and ")), patientParams);
     }
     const QString prNo = s.prNo.trimmed();
-    // Whether only the patient decides which visits are listed (no condition on the visit row).
-    const bool byPatientAlone = prNo.isEmpty() && s.pid <= 0 && s.visitId <= 0 && s.state == VisitState::Any && !s.notRegisteredOn.isValid();
+    // Whether the patient decides which visits are listed, with at most the visit's state and day.
+    const bool byPatientStateAndDay = prNo.isEmpty() && s.pid <= 0 && s.visitId <= 0;
     if (!prNo.isEmpty() && s.prNoMatch == Match::Start) add(db::prefixRangeCondition(QStringLiteral("h.PRNO")), db::prefixRange(prNo));
     if (!prNo.isEmpty() && s.prNoMatch == Match::Anywhere) {
         // The visits whose month or serial can hold the text, through their indexes; the like decides.
@@ -175,8 +184,11 @@ db::Statement visitSearch(const VisitSearch &s) {
     }
     if (s.pid > 0) add(QStringLiteral("h.PID = ?"), {s.pid});
     if (s.visitId > 0) add(QStringLiteral("h.VisitID = ?"), {s.visitId});
-    if (const QString state = stateCondition(s.state); !state.isEmpty()) add(state, state.contains(u'?') ? QVariantList{int(s.state)} : QVariantList{});
-    if (s.notRegisteredOn.isValid()) add(QStringLiteral("h.RgDate <> ?"), {s.notRegisteredOn});
+    const db::Statement stateAndDay = visitStateAndDay(s, QStringLiteral("h"));
+    if (!stateAndDay.sql.isEmpty()) {
+        where += stateAndDay.sql;
+        params << stateAndDay.params;
+    }
     // A rare name or text on the server: its patients first, from the name or text index, then
     // each one's visits by the patient's index. Written as a lateral read that the planner may
     // not turn into a join: it cannot tell a rare part of a text from a common one and, expecting
@@ -194,23 +206,32 @@ db::Statement visitSearch(const VisitSearch &s) {
     // holds each patient's visit numbers, sorts those, and reads the rows of the page alone:
     // reading every gathered visit's row to sort them touched three pages for each shown row,
     // the slowest part of a search on pages the server or the file cache no longer held.
-    // SQLite's index of the visits' patients holds the visit numbers (its keys); PostgreSQL's
-    // index of the kept texts carries them, and there each step is a lateral read for the
-    // reason above, the page's patients carried out with their visit numbers.
-    if (!walkKept && byPatientAlone && s.limit > 0 && !patientAlone.sql.isEmpty() && (gather || sqlite)) {
-        QVariantList pageParams = patientAlone.params;
-        pageParams << s.limit;
+    // The visits' patient index holds each visit's number, state and day (SQLite: its keys;
+    // PostgreSQL: carried), so a state or a day asked for is decided there too. On PostgreSQL
+    // a search with neither reads the kept texts' index, which carries the visit number as
+    // well; each step there is a lateral read for the reason above, the page's patients carried
+    // out with their visit numbers.
+    // Without a limit (a grid that reads page by page adds its own) the numbers come out in the
+    // order shown, so that the reader's limit ends the reading of rows: SQLite walks its list of
+    // visit numbers in order, PostgreSQL keeps the sorted numbers' order through the joins.
+    if (!walkKept && byPatientStateAndDay && !patientAlone.sql.isEmpty() && (gather || sqlite)) {
+        const db::Statement visitAlone = visitStateAndDay(s, sqlite ? QStringLiteral("v") : QStringLiteral("k"));
+        const QString limit = s.limit > 0 ? QStringLiteral(" limit ?") : QString();
+        QVariantList pageParams = visitAlone.params + patientAlone.params;
+        if (s.limit > 0) pageParams << s.limit;
         const QString sql =
             sqlite ? QStringLiteral("select %1 from PHistory h inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID "
-                                    "where h.SNO in (select v.SNO from PHistory v where v.PID in (select n.PID from Patients n where %2) "
-                                    "order by v.SNO desc limit ?) order by h.SNO desc")
-                         .arg(columnsOf(s.columns), patientAlone.sql)
-                   : QStringLiteral("select %1 from (select t.SNO, n.* from Patients n cross join lateral "
-                                    "(select k.SNO from %2 k where k.PID = n.PID offset 0) t where current_schema() is not null and %3 "
-                                    "order by t.SNO desc limit ?) p cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
-                                    "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
+                                    "where h.SNO in (select v.SNO from PHistory v where 1 = 1%2 and v.PID in (select n.PID from Patients n where %3)%4) "
                                     "order by h.SNO desc")
-                         .arg(columnsOf(s.columns), VisitPatientTextTable, patientAlone.sql);
+                         .arg(columnsOf(s.columns), visitAlone.sql, patientAlone.sql,
+                              limit.isEmpty() ? QString() : QStringLiteral(" order by v.SNO desc") + limit)
+                   : QStringLiteral("select %1 from (select t.SNO, n.* from Patients n cross join lateral "
+                                    "(select k.SNO from %2 k where k.PID = n.PID%3 offset 0) t where current_schema() is not null and %4 "
+                                    "order by t.SNO desc%5) p cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
+                                    "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
+                                    "order by p.SNO desc")
+                         .arg(columnsOf(s.columns), visitAlone.sql.isEmpty() ? VisitPatientTextTable : QStringLiteral("PHistory"), visitAlone.sql,
+                              patientAlone.sql, limit);
         return {sql, pageParams};
     }
     QString sql = QStringLiteral("select %1 from %2 left join Departments d on d.DepID = h.DepID where %3")

@@ -11,6 +11,7 @@
 #include "platform/db/numbering.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
+#include "platform/db/writestogether.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
 
@@ -75,6 +76,55 @@ private slots:
         }
         QCOMPARE(c.scalar("select count(*) from Sample").toInt(), 0);
         QVERIFY(!c.inTransaction());
+    }
+
+    // Writes sent together each take their own values in order, whatever they write, and fail
+    // together: the rows a transaction holds afterwards.
+    void writesSentTogether_data() {
+        QTest::addColumn<QList<db::Statement>>("writes");
+        QTest::addColumn<QStringList>("samples");   // Name|cents of every Sample row, by name
+        QTest::addColumn<QStringList>("numbered");  // No|Who of every Numbered row, by number
+        QTest::addColumn<bool>("fails");
+        const QList<db::Statement> three{{"update Sample set Amount = ?, Dat = ? where Name = ?", {"12.50", QDate(2026, 3, 1), "Amina"}},
+                                         {"insert into Numbered (No, Who) values (?, ?)", {7, "desk B"}},
+                                         {"delete from Sample where Name = ?", {"Bilal"}}};
+        QTest::newRow("three writes on two tables") << three << QStringList{"Amina|1250"} << QStringList{"1|desk A", "7|desk B"} << false;
+        QTest::newRow("one write") << QList<db::Statement>{three.first()} << QStringList{"Amina|1250", "Bilal|300"} << QStringList{"1|desk A"} << false;
+        QTest::newRow("nothing") << QList<db::Statement>{} << QStringList{"Amina|100", "Bilal|300"} << QStringList{"1|desk A"} << false;
+        QTest::newRow("a number taken: none of them")
+            << QList<db::Statement>{three.first(), {"insert into Numbered (No, Who) values (?, ?)", {1, "desk B"}}, three.last()}
+            << QStringList{"Amina|100", "Bilal|300"} << QStringList{"1|desk A"} << true;
+    }
+    void writesSentTogether() {
+        QFETCH(QList<db::Statement>, writes);
+        QFETCH(QStringList, samples);
+        QFETCH(QStringList, numbered);
+        QFETCH(bool, fails);
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Sample (Name, Amount) values ('Amina', 1), ('Bilal', 3)");
+        c.execute("insert into Numbered (No, Who) values (1, 'desk A')");
+        try {
+            db::Transaction tx(c);
+            db::executeTogether(c, writes);
+            tx.commit();
+            QVERIFY(!fails);
+        } catch (const db::Error &e) {
+            QVERIFY2(fails, qPrintable(e.message()));
+            QVERIFY(e.isUniqueViolation());
+        }
+        const auto rows = [&](const QString &sql, const std::function<QString(const db::Result &)> &row) {
+            QStringList out;
+            db::Result r = c.query(sql);
+            while (r.next()) out << row(r);
+            return out;
+        };
+        QCOMPARE(rows("select Name, Amount from Sample order by Name",
+                      [](const db::Result &r) { return r.value(0).toString() + u'|' + QString::number(db::Money::fromVariant(r.value(1)).cents()); }),
+                 samples);
+        QCOMPARE(rows("select No, Who from Numbered order by No", [](const db::Result &r) { return r.value(0).toString() + u'|' + r.value(1).toString(); }),
+                 numbered);
+        if (!fails && writes.size() == 3)
+            QCOMPARE(c.scalar("select Dat from Sample where Name = 'Amina'").toDate(), QDate(2026, 3, 1));
     }
 
     void lostConnectionIsReopenedQuietly() {

@@ -36,6 +36,13 @@ db::Statement plainPart(const QString &column, const QString &text) {
     return {Columns + QStringLiteral("where p.%1 like ? escape '\\' order by h.SNO desc limit 200").arg(column), {db::likeContains(text)}};
 }
 
+// A page of a statement as the patient search's grid reads it.
+db::Statement page(db::Statement s, int offset, int rows) {
+    s.sql += QStringLiteral(" limit ? offset ?");
+    s.params << rows << offset;
+    return s;
+}
+
 void addVisits(qint64 pid, int count) {
     for (int k = 0; k < count; ++k) conn().execute("insert into PHistory (PRNO, PID, DepID) values (?, ?, 1)", {QStringLiteral("P%1-%2").arg(pid).arg(k), pid});
 }
@@ -314,6 +321,80 @@ private slots:
         QVERIFY(!expected.isEmpty());
     }
 
+    // The patient search for each of its purposes, where few patients hold the typed part
+    // though their visits fill more than a page: each page as the plain statement of the
+    // purpose's visits gives it (visits of every state, of the day and of no day, without a
+    // department, a patient's visits out of their order, many newer visits of others).
+    void theFindersPagesOfARarePart_data() {
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("rows");  // the plain statement's rows on the page
+        const int newEntry = int(reception::FinderPurpose::NewEntry), editing = int(reception::FinderPurpose::Editing),
+                  admission = int(reception::FinderPurpose::Admission);
+        QTest::newRow("editing, first page") << editing << "ran Durr" << "" << "" << 0 << 61;
+        QTest::newRow("editing, second page") << editing << "ran Durr" << "" << "" << 61 << 3;
+        QTest::newRow("new entry, first page") << newEntry << "RAN DURR" << "" << "" << 0 << 61;
+        QTest::newRow("new entry, second page") << newEntry << "ran Durr" << "" << "" << 61 << 40;
+        QTest::newRow("admission, second page") << admission << "ran Durr" << "" << "" << 61 << 61;
+        QTest::newRow("name and address") << editing << "Durrani 1" << "" << "bahria" << 0 << 3;
+        QTest::newRow("contact alone: the newest 50") << newEntry << "" << "7788" << "" << 0 << 50;
+        QTest::newRow("no visit of the purpose") << editing << "Durrani 6" << "" << "" << 0 << 0;
+    }
+    void theFindersPagesOfARarePart() {
+        QFETCH(int, purpose);
+        QFETCH(QString, name);
+        QFETCH(QString, contact);
+        QFETCH(QString, address);
+        QFETCH(int, offset);
+        QFETCH(int, rows);
+        const QDate today(2026, 6, 2);
+        db::Transaction tx(conn());
+        for (int i = 1; i <= 40; ++i)
+            conn().execute("insert into Patients (PName, Gender, PContactNo, Address) values (?, 'Male', ?, ?)",
+                           {QStringLiteral("Imran Durrani %1").arg(i), i % 2 ? QStringLiteral("0300-7788-%1").arg(i) : QStringLiteral("0311-%1").arg(i),
+                            i % 4 ? QStringLiteral("Mall Road") : QStringLiteral("Bahria Town")});
+        // Five visits each, a round of the newest patient first; the sixth patient only ever admitted.
+        for (int k = 0; k < 5; ++k)
+            for (int i = 40; i >= 1; --i) {
+                const int state = i == 6 ? 1 : (i + k) % 3;
+                const QVariant day = (i + k) % 7 == 0 ? QVariant(today) : (i + k) % 11 == 0 ? QVariant() : QVariant(today.addDays(-i - 40 * k));
+                conn().execute("insert into PHistory (PRNO, PID, DepID, admitted, RgDate) "
+                               "select ?, PID, ?, ?, ? from Patients where PName = ?",
+                               {QStringLiteral("D%1-%2").arg(i).arg(k), i % 5 ? QVariant(1) : QVariant(), state, day,
+                                QStringLiteral("Imran Durrani %1").arg(i)});
+            }
+        // Many newer visits of another patient, as at a desk that has worked for years since.
+        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10200) "
+                       "insert into PHistory (PRNO, PID, DepID) select 'F' || i, (select PID from Patients where PName = 'Tariq'), 1 from n");
+        tx.commit();
+        reception::FinderBoxes typed;
+        typed.name = name;
+        typed.contact = contact;
+        typed.address = address;
+        const auto finder = reception::FinderPurpose(purpose);
+        const QString mode = finder == reception::FinderPurpose::Editing ? QStringLiteral("h.admitted = 0")
+                             : finder == reception::FinderPurpose::NewEntry ? QStringLiteral("h.admitted <> 1 and h.RgDate <> ?")
+                                                                           : QStringLiteral("h.admitted <> 0");
+        QString where = QStringLiteral("where ") + mode;
+        QVariantList params;
+        if (finder == reception::FinderPurpose::NewEntry) params << today;
+        for (const auto &[column, text] : {std::pair{"PName", name}, {"PContactNo", contact}, {"Address", address}})
+            if (!text.isEmpty()) where += QStringLiteral(" and p.%1 like ? escape '\\'").arg(column), params << db::likeContains(text);
+        const db::Statement plain{
+            QStringLiteral("select h.SNO, h.MSNO, h.PRNO, p.PID, p.PName, p.Gender, p.Address, p.PContactNo, d.DepName, h.RgDate, h.RTime, "
+                           "case h.admitted when 0 then 'OPD' when 1 then 'Admitted' else 'Discharged' end from PHistory h "
+                           "inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID ") +
+                where + QStringLiteral(" order by h.SNO desc"),
+            params};
+        // Without a name only the newest are listed, however many the grid asks for.
+        const QStringList expected = testsupport::textRows(page(plain, offset, name.isEmpty() ? reception::FinderNewestRows : 61));
+        QCOMPARE(testsupport::textRows(page(reception::finderSearch(finder, typed, today), offset, 61)), expected);
+        QCOMPARE(expected.size(), rows);
+    }
+
     // The plans that keep these searches quick at ten years of patients: each read starts from
     // an index, a common name start walks the visits newest first (no sort of every visit).
     // Asked with the values written in (neither server prepares "explain"); on PostgreSQL
@@ -354,6 +435,16 @@ private slots:
                                          << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of name") << "name part" << "mran" << QStringList{"cx_patients_pname", "!Seq Scan"}
                                       << QStringList{"PatientsName", "!SCAN p", "!SCAN h"} << QString();
+        // The patient search's part of a name for its purpose's visits: the page's visit numbers
+        // from the visits' patient index, which carries their state, and only the page's visit
+        // rows read, in the order shown (no sort of every matching visit's row).
+        QTest::newRow("finder, rare part of name")
+            << "finder" << "li 812"
+            << QStringList{"Index Only Scan using ix_phistory_pid_with_sno_admitted_rgdate", "Index Scan using phistory_pkey", "!Sort Key: h.sno",
+                           "!Hash Join", "!Seq Scan"}
+            << QStringList{"PatientsName", "COVERING INDEX ix_PHistory_PID_with_SNO_admitted_RgDate", "SEARCH h USING INTEGER PRIMARY KEY",
+                           "!TEMP B-TREE", "!SCAN p", "!SCAN h"}
+            << QString();
         QTest::newRow("serial") << "serial" << "00012" << QStringList{"ix_phistory_msno", "!Seq Scan"}
                                 << QStringList{"ix_PHistory_MSNO", "!SCAN p", "!SCAN h"} << QString();
     }
@@ -379,7 +470,11 @@ private slots:
         v.nameMatch = search == "name part" ? reception::Match::Anywhere : reception::Match::Start;
         v.prNoMatch = reception::Match::Anywhere;
         (search.startsWith("name") ? v.name : search == "contact" ? v.contact : search == "serial" ? v.prNo : v.address) = typed;
-        const db::Statement s = search == "sale" ? sales::SaleStore().patientSearch(typed) : reception::visitSearch(v);
+        reception::FinderBoxes boxes;
+        boxes.name = typed;
+        const db::Statement s = search == "sale"     ? sales::SaleStore().patientSearch(typed)
+                                : search == "finder" ? page(reception::finderSearch(reception::FinderPurpose::Editing, boxes, QDate(2026, 6, 2)), 0, 61)
+                                                     : reception::visitSearch(v);
         QString sql = s.sql;
         for (const QVariant &value : s.params) {
             QString literal = value.toString();

@@ -3,7 +3,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/db/error.h"
@@ -39,12 +38,14 @@ static QString uniqueToken(db::Connection &connection, int length, const QString
                            const QString &secondTable) {
     QStringList tables{db::checkedIdentifier(firstTable)};
     if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
+    // Both tables asked in one statement: a save draws its tokens inside its transaction, where
+    // each round trip to a busy server lengthens the time it holds its locks.
+    QStringList counts;
+    for (const QString &table : tables) counts << QStringLiteral("(select count(*) from %1 where %2 = ?)").arg(table, column);
+    const QString sql = QStringLiteral("select ") + counts.join(QStringLiteral(" + "));
     for (int draw = 0; draw < MaxDraws; ++draw) {
         const QString token = RandomToken(length);
-        const bool used = std::any_of(tables.begin(), tables.end(), [&](const QString &table) {
-            return connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, column), {token}).toInt() > 0;
-        });
-        if (!used) return token;
+        if (connection.scalar(sql, QVariantList(tables.size(), token)).toInt() == 0) return token;
     }
     throw db::Error(db::ErrorKind::Statement,
                     QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
