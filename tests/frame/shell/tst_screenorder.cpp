@@ -78,6 +78,25 @@ class TestScreenOrder : public QObject {
         frame::runCommand(*c);
     }
 
+    // The rows that only open one entry's screen share one signed-in workstation (a new one
+    // each, with its database, cost more than all they check): each row starts from it with
+    // every screen closed, the launcher alone in front, as after signing in.
+    static bool sharesTheWorkstation() { return QTest::currentTestFunction() == QLatin1String("everyEntryOpensInFront"); }
+
+    void closeEveryScreen() {
+        for (QMdiSubWindow *sub : main()->mdiArea()->subWindowList()) {
+            const QString name = sub->widget() ? sub->widget()->objectName() : QString();
+            if (name != QLatin1String("frmMain") && name != QLatin1String("frmLogin2")) sub->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_ws->ui.clear();
+        // A statement's preview, hidden, leaves no window active: the user is back at the frame.
+        main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main()));
+        checkInSight(QStringLiteral("frmMain"));
+        checkLoginOutOfSight();
+    }
+
     void closeScreen(const QString &name) {
         QMdiSubWindow *sub = windowOf(screen(name));
         QVERIFY2(sub, qPrintable(name));
@@ -90,6 +109,12 @@ private slots:
     void initTestCase() { testsupport::registerAllModules(); }
 
     void init() {
+        if (m_ws && sharesTheWorkstation()) {
+            closeEveryScreen();
+            return;
+        }
+        m_ws.reset();
+        frame::clearDailyJobs();
         testdb::fresh();
         m_ws.emplace();
         m_ws->setDatabaseUpdate([](db::Connection &) {});
@@ -105,6 +130,12 @@ private slots:
 
     void cleanup() {
         for (const char *statement : {"rpt_incomestmt", "rpt_balancesheet"}) report::hidePreview(QLatin1String(statement));
+        if (sharesTheWorkstation() && !QTest::currentTestFailed()) return;
+        m_ws.reset();
+        frame::clearDailyJobs();
+    }
+
+    void cleanupTestCase() {
         m_ws.reset();
         frame::clearDailyJobs();
     }
