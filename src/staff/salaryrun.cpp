@@ -94,12 +94,42 @@ void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const
     }
 }
 
-// What RecalcSalaryBalance does for one employee, for every active employee at once: each
-// month carries the balance before it (PrevT), its Paid (0 when never set) and
-// Bal = PrevT + Total - Paid, in month order. Worked out and compared on the server in one
-// statement, in exact units: only the months that moved are written, and none of the ten years
-// of months travels to the desk to be checked.
-void chainSalaryBalances(db::Connection &c) {
+// The chain checked in the program, one read of every month: the embedded database hands the
+// rows over in-process, where its window sums would cost more than this loop.
+void chainSalaryBalancesHere(db::Connection &c) {
+    QList<QVariantList> moved;
+    {
+        db::Result r = c.query(QStringLiteral("select ms.EID, ms.SNO, ms.Total, ms.Paid, ms.PrevT, ms.Bal from MonthSalary ms "
+                                              "where ms.EID in (select EID from Staff where Act = 1) order by ms.EID, ms.SNO"));
+        qint64 eid = -1;
+        db::Money running;
+        while (r.next()) {
+            const qint64 rowEid = r.value(0).toLongLong();
+            if (rowEid != eid) {
+                eid = rowEid;
+                running = {};
+            }
+            const db::Money previous = running;
+            const db::Money paid = db::Money::fromVariant(r.value(3));
+            running = previous + db::Money::fromVariant(r.value(2)) - paid;
+            const bool right = !r.value(3).isNull() && !r.value(4).isNull() && !r.value(5).isNull() &&
+                               db::Money::fromVariant(r.value(4)) == previous && db::Money::fromVariant(r.value(5)) == running;
+            if (!right) moved << QVariantList{r.value(0), r.value(1), previous.toVariant(), paid.toVariant(), running.toVariant()};
+        }
+    }
+    using db::Type;
+    db::forEachRowsTable(c, QStringLiteral("v"),
+                         {{"EID", Type::Integer}, {"SNO", Type::Integer}, {"PrevT", Type::Money}, {"Paid", Type::Money}, {"Bal", Type::Money}},
+                         moved, [&](const db::Statement &v) {
+                             c.execute(QStringLiteral("with %1 update MonthSalary set PrevT = v.PrevT, Paid = v.Paid, Bal = v.Bal from v "
+                                                      "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
+                                       v.params);
+                         });
+}
+
+// The chain worked out and compared on the server in one statement, in exact units: none of the
+// ten years of months travels over the connection to be checked.
+void chainSalaryBalancesOnServer(db::Connection &c) {
     const db::Backend b = c.backend();
     auto units = [b](const QString &amount) { return db::dialect::moneyUnits(b, amount); };
     const QString net = units(QStringLiteral("Total")) + QStringLiteral(" - ") + units(QStringLiteral("Paid"));
@@ -111,6 +141,16 @@ void chainSalaryBalances(db::Connection &c) {
                              "where MonthSalary.EID = m.EID and MonthSalary.SNO = m.SNO")
                   .arg(net, units(QStringLiteral("PrevT")), units(QStringLiteral("Bal")), db::dialect::moneyFromUnits(b, QStringLiteral("m.Before")),
                        db::dialect::moneyFromUnits(b, QStringLiteral("m.Run"))));
+}
+
+// What RecalcSalaryBalance does for one employee, for every active employee at once: each
+// month carries the balance before it (PrevT), its Paid (0 when never set) and
+// Bal = PrevT + Total - Paid, in month order. Only the months that moved are written.
+void chainSalaryBalances(db::Connection &c) {
+    if (c.backend() == db::Backend::Postgres)
+        chainSalaryBalancesOnServer(c);
+    else
+        chainSalaryBalancesHere(c);
 }
 
 // An employee's standing advance deduction, and what he owes after the run when his ledger
