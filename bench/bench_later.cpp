@@ -25,6 +25,7 @@
 #include "inpatient/admissionstore.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screports.h"
+#include "laboratory/testchartstore.h"
 #include "platform/db/transaction.h"
 #include "platform/report/render.h"
 #include "realdata.h"
@@ -170,6 +171,25 @@ void admittedSummaryRendered(benchmark::State &state) {
     }
 }
 
+// --- The laboratory's chart tabs -----------------------------------------------------------------
+
+// A month as the tabs' month lists offer it.
+const QString ChartMonth = QStringLiteral("2026-03");
+
+// The consultant tab on choosing a month: its grid, then its chart.
+void consultantRevenue(benchmark::State &state) {
+    const laboratory::TestChartStore store(conn());
+    for (auto _ : state) {
+        drain(store.consultantGrid(ChartMonth));
+        drain(store.consultantChart(ChartMonth));
+    }
+}
+
+void specialDiagnosticsChart(benchmark::State &state) {
+    const laboratory::TestChartStore store(conn());
+    for (auto _ : state) drain(store.specialDiagnosticsChart(ChartMonth));
+}
+
 // --- Staff -----------------------------------------------------------------------------------------
 
 // Takes the generated month out again, so that every run generates a month new to the database.
@@ -247,6 +267,8 @@ const std::vector<Case> &cases() {
         {"PatientListRendered", 0, "PatientListRead", patientListRendered},
         {"AdmittedSummaryRead", 200, nullptr, admittedSummaryRead},
         {"AdmittedSummaryRendered", 0, "AdmittedSummaryRead", admittedSummaryRendered},
+        {"ConsultantRevenueOfAMonth", 200, nullptr, consultantRevenue},
+        {"SpecialDiagnosticsOfAMonth", 200, nullptr, specialDiagnosticsChart},
         {"SalaryRunOfAMonth", 1000, nullptr, salaryRun},
         {"StaffAttendanceRead", 200, nullptr, attendanceRead},
         {"StaffAttendanceRendered", 0, "StaffAttendanceRead", attendanceRendered},

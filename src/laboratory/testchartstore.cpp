@@ -168,11 +168,14 @@ DatedRows consultation() {
 
 const DatedRows Visits{QStringLiteral("PHistory"), QStringLiteral("RgDate"), {}};
 
-// A month's consultation per consultant, with `columns` read from it.
-QString monthsConsultation(const QString &columns, const QString &groups) {
-    return QStringLiteral("select %1 from PAccount a join Staff s on s.EID = a.EID where a.%2 and a.dat >= ? and a.dat < ? "
-                          "group by %3 order by s.EmpName")
-        .arg(columns, QLatin1String(ConsultationLines), groups);
+// A month's consultation per consultant on the staff list, with `columns` read from it (the
+// sums as `c.Amount`, the last day as `c.Last`). The lines are summed per consultant's number
+// first, so the names are joined to a few dozen sums, not to each of the month's lines; the
+// names are then grouped, as the view groups them.
+QString monthsConsultation(db::Backend b, const QString &columns) {
+    return QStringLiteral("select %1 from (select EID, max(dat) as Last, %2 as Amount from PAccount where %3 and dat >= ? and dat < ? "
+                          "group by EID) c join Staff s on s.EID = c.EID group by s.EmpName order by s.EmpName")
+        .arg(columns, dialect::moneySum(b, QStringLiteral("AmountIn")), QLatin1String(ConsultationLines));
 }
 
 }  // namespace
@@ -216,9 +219,8 @@ db::Statement TestChartStore::visitsPerMonth(int year, const QString &names) con
 db::Statement TestChartStore::consultantGrid(const QString &month) const {
     if (month.trimmed().isEmpty()) return {QStringLiteral("select MNT, EmpName as Doctor, Amt as Amount from ChrtConsult order by MNT, EmpName"), {}};
     const db::Backend b = m_connection.backend();
-    const QString mnt = monthText(b, QStringLiteral("a.dat"));
-    return {monthsConsultation(QStringLiteral("%1 as MNT, s.EmpName as Doctor, %2 as Amount").arg(mnt, dialect::moneySum(b, QStringLiteral("a.AmountIn"))),
-                               mnt + QStringLiteral(", s.EmpName")),
+    return {monthsConsultation(b, QStringLiteral("%1 as MNT, s.EmpName as Doctor, %2 as Amount")
+                                      .arg(monthText(b, QStringLiteral("max(c.Last)")), dialect::moneySum(b, QStringLiteral("c.Amount")))),
             monthRange(month)};
 }
 
@@ -228,8 +230,7 @@ db::Statement TestChartStore::consultantChart(const QString &month) const {
         return {QStringLiteral("select EmpName as \"EmpName\", %1 as \"Amt\" from ChrtConsult group by EmpName order by EmpName")
                     .arg(dialect::moneySum(b, QStringLiteral("Amt"))),
                 {}};
-    return {monthsConsultation(QStringLiteral("s.EmpName as \"EmpName\", %1 as \"Amt\"").arg(dialect::moneySum(b, QStringLiteral("a.AmountIn"))),
-                               QStringLiteral("s.EmpName")),
+    return {monthsConsultation(b, QStringLiteral("s.EmpName as \"EmpName\", %1 as \"Amt\"").arg(dialect::moneySum(b, QStringLiteral("c.Amount")))),
             monthRange(month)};
 }
 

@@ -144,7 +144,11 @@ void declareLedger(db::Schema &s) {
         .index({"RNDT"})
         .index({"TmpRNDT"})
         .index({"LabNO"})
-        .index({"dat"})
+        // A period's lines in date order. The kind and what the laboratory's month charts sum or
+        // count ride along, so a chart of one kind reads the month's index entries alone, and a
+        // charge still writes no more index entries than before.
+        .coveringIndex({"dat", "LOC"}, {"EID", "AmountIn", "Details"})
+        .retiredIndex({"dat"})
         .index({"SnID"})
         .index({"CODE", "LOC", "ChmT"});
 }

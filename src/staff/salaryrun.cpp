@@ -94,10 +94,9 @@ void writeMonthRows(db::Connection &c, const QList<QVariantList> &created, const
     }
 }
 
-// What RecalcSalaryBalance does for one employee, for every active employee at once: each
-// month carries the balance before it (PrevT), its Paid (0 when never set) and
-// Bal = PrevT + Total - Paid, in month order. One read; only the months that moved are written.
-void chainSalaryBalances(db::Connection &c) {
+// The chain checked in the program, one read of every month: the embedded database hands the
+// rows over in-process, where its window sums would cost more than this loop.
+void chainSalaryBalancesHere(db::Connection &c) {
     QList<QVariantList> moved;
     {
         db::Result r = c.query(QStringLiteral("select ms.EID, ms.SNO, ms.Total, ms.Paid, ms.PrevT, ms.Bal from MonthSalary ms "
@@ -126,6 +125,32 @@ void chainSalaryBalances(db::Connection &c) {
                                                       "where MonthSalary.EID = v.EID and MonthSalary.SNO = v.SNO").arg(v.sql),
                                        v.params);
                          });
+}
+
+// The chain worked out and compared on the server in one statement, in exact units: none of the
+// ten years of months travels over the connection to be checked.
+void chainSalaryBalancesOnServer(db::Connection &c) {
+    const db::Backend b = c.backend();
+    auto units = [b](const QString &amount) { return db::dialect::moneyUnits(b, amount); };
+    const QString net = units(QStringLiteral("Total")) + QStringLiteral(" - ") + units(QStringLiteral("Paid"));
+    c.execute(QStringLiteral("with w as (select EID, SNO, Paid, PrevT, Bal, %1 as Net, sum(%1) over (partition by EID order by SNO rows unbounded preceding) as Run "
+                             "from MonthSalary where EID in (select EID from Staff where Act = 1)), "
+                             "m as (select EID, SNO, Paid, Run - Net as Before, Run from w "
+                             "where Paid is null or PrevT is null or Bal is null or %2 <> Run - Net or %3 <> Run) "
+                             "update MonthSalary set PrevT = %4, Paid = coalesce(m.Paid, 0), Bal = %5 from m "
+                             "where MonthSalary.EID = m.EID and MonthSalary.SNO = m.SNO")
+                  .arg(net, units(QStringLiteral("PrevT")), units(QStringLiteral("Bal")), db::dialect::moneyFromUnits(b, QStringLiteral("m.Before")),
+                       db::dialect::moneyFromUnits(b, QStringLiteral("m.Run"))));
+}
+
+// What RecalcSalaryBalance does for one employee, for every active employee at once: each
+// month carries the balance before it (PrevT), its Paid (0 when never set) and
+// Bal = PrevT + Total - Paid, in month order. Only the months that moved are written.
+void chainSalaryBalances(db::Connection &c) {
+    if (c.backend() == db::Backend::Postgres)
+        chainSalaryBalancesOnServer(c);
+    else
+        chainSalaryBalancesHere(c);
 }
 
 // An employee's standing advance deduction, and what he owes after the run when his ledger

@@ -185,6 +185,9 @@ void declareTables(db::Schema &schema) {
         .column("Clos", Type::Integer).defaultValue(0)
         .uniqueIndex({"EID", "Mont"})
         .uniqueIndex({"EID", "SNO"})
+        // Each salary run checks every active employee's chain of balances in month order: ten
+        // years of months read from this index alone, not from the rows.
+        .coveringIndex({"EID", "SNO"}, {"Total", "Paid", "PrevT", "Bal"})
         .index({"MCNo"})
         .index({"Mont"});
 

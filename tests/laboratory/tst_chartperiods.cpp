@@ -53,9 +53,10 @@ void visit(int n, const QVariant &day) {
 
 // Years 2021 to 2025 with empty months and years between: year ends on both sides, a test
 // the catalogue no longer names, an order without lines, consultation under someone who left
-// the staff list, other ledger lines, a visit without a date.
+// the staff list or under no one, two consultants of one name, other ledger lines, a visit
+// without a date.
 void seedHistory() {
-    conn().execute("insert into Staff (EID, EmpName) values (7, 'Dr Nadia'), (8, 'Dr Omar')");
+    conn().execute("insert into Staff (EID, EmpName) values (7, 'Dr Nadia'), (8, 'Dr Omar'), (9, 'Dr Omar')");
     conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP) values (1, 'SUG', 'Blood sugar', 1, 'C'), (2, 'CBC', 'Blood count', 1, 'A')");
     order(1, QDate(2022, 12, 31), {"SUG"});
     order(2, QDate(2023, 1, 1), {"CBC"});
@@ -74,6 +75,9 @@ void seedHistory() {
     ledger(4, 7, "Doctor Fee", QDate(2022, 12, 31), 450.5);
     ledger(4, 7, "Doctor Fee", QDate(2023, 1, 1), 500);
     ledger(4, 8, "Doctor Fee", QDate(2023, 1, 20), 700.25);
+    ledger(4, 9, "Doctor Fee", QDate(2023, 1, 5), 0.10);
+    conn().execute("insert into PAccount (PRNO, LOC, Details, dat, Amount, AmountIn) values ('P0001', 4, 'Doctor Fee', ?, 300, 300)",
+                   {QDate(2023, 1, 10)});
     ledger(4, 7, "Doctor Fee", QDate(2023, 1, 31), 99.75);
     ledger(4, 99, "Doctor Fee", QDate(2023, 4, 2), 800);
     ledger(4, 8, "Doctor Fee", QDate(2025, 2, 1), 650);
@@ -211,6 +215,9 @@ private slots:
         QStringList first = rowsOf(chartReads(chart, periods.first()).first().first);
         for (QString &row : first) row.replace(QStringLiteral("450.50"), QStringLiteral("450.5"));
         QCOMPARE(first, firstPeriodsRows);
+        if (chart == Chart::Consultants)
+            QCOMPARE(rowsOf(chartReads(chart, QStringLiteral("2023-01")).first().first),
+                     (QStringList{"2023-01|Dr Nadia|599.75", "2023-01|Dr Omar|700.35"}));
         // a month or year with no row
         for (const auto &[read, view] : chartReads(chart, chart == Chart::Patients ? QStringLiteral("2022") : QStringLiteral("2023-02")))
             QCOMPARE(rowsOf(read), QStringList{});
@@ -246,6 +253,32 @@ private slots:
             if (conn().backend() == db::Backend::Postgres && !read.params.isEmpty()) {
                 const QString kept = plans::genericPlan(read);
                 QVERIFY2(wholeRead(kept, walk).isEmpty(), qPrintable(read.sql + u'\n' + kept));
+            }
+        }
+    }
+
+    void aMonthsChartTakesItsKindFromTheDateIndex_data() {
+        QTest::addColumn<Chart>("chart");
+        QTest::newRow("special diagnostics") << Chart::SpecialDiagnostics;
+        QTest::newRow("consultants") << Chart::Consultants;
+    }
+    // A month's chart of one kind of ledger line passes over the month's other lines in the date
+    // index, which carries what the chart sums or counts: SQLite reads no table row, PostgreSQL
+    // no table row of another kind.
+    void aMonthsChartTakesItsKindFromTheDateIndex() {
+        QFETCH(Chart, chart);
+        seedTenYears();
+        const bool pg = conn().backend() == db::Backend::Postgres;
+        static const QRegularExpression lineByLine(QStringLiteral("Filter: .*\\bloc\\b"));
+        for (const auto &[read, view] : chartReads(chart, QStringLiteral("2020-03"))) {
+            QVERIFY(!rowsOf(read).isEmpty());
+            QStringList chosen{plans::queryPlan(conn(), read)};
+            if (pg) chosen << plans::genericPlan(read);
+            for (const QString &plan : chosen) {
+                const QString why = read.sql + u'\n' + plan;
+                QVERIFY2(plan.contains(pg ? QStringLiteral("ix_paccount_dat_loc_with") : QStringLiteral("COVERING INDEX ix_PAccount_dat_LOC_with")),
+                         qPrintable(why));
+                QVERIFY2(!lineByLine.match(plan).hasMatch(), qPrintable(why));
             }
         }
     }

@@ -40,6 +40,19 @@ QString runAndClose() {
     return month;
 }
 
+// An employee's months by serial as "SNO|Total|Paid|PrevT|Bal", amounts with their cents and
+// a blank for Null.
+QStringList chainRows(qint64 eid) {
+    QStringList out;
+    db::Result r = conn().query("select SNO, Total, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO", {eid});
+    while (r.next()) {
+        QStringList cells{r.value(0).toString()};
+        for (int i = 1; i < 5; ++i) cells << (r.value(i).isNull() ? QString() : db::Money::fromVariant(r.value(i)).toString(2));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 QStringList salaryRows(qint64 eid) {
     return unitRows("select Mont, Dys, GPay, Pay, Dadv, Total, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO", {eid});
 }
@@ -301,6 +314,54 @@ private slots:
         QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {a}), QStringList({"300"}));
         testsupport::stopFailingInserts("AccTransactions");
         QCOMPARE(run("Oct-2025").saved()->rows, 2);
+    }
+    void storedBalancesAreChained_data() {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QStringList>("stored");   // SNO|Total|Paid|PrevT|Bal in the order written, a blank for Null
+        QTest::addColumn<QStringList>("chained");  // the same by serial after the run
+        QTest::newRow("brought in with blank balances")
+            << true << QStringList{"1|1000|||", "2|1200|300||", "3||||"}
+            << QStringList{"1|1000.00|0.00|0.00|1000.00", "2|1200.00|300.00|1000.00|1900.00", "3||0.00|1900.00|1900.00"};
+        QTest::newRow("right all along, owing and overpaid")
+            << true << QStringList{"1|500|800|0|-300", "2|500|0|-300|200", "3|700|0|200|900"}
+            << QStringList{"1|500.00|800.00|0.00|-300.00", "2|500.00|0.00|-300.00|200.00", "3|700.00|0.00|200.00|900.00"};
+        QTest::newRow("a month paid since, the later months carried on")
+            << true << QStringList{"1|1000|0|0|1000", "2|1000|400|1000|2000", "3|1000|0|2000|3000"}
+            << QStringList{"1|1000.00|0.00|0.00|1000.00", "2|1000.00|400.00|1000.00|1600.00", "3|1000.00|0.00|1600.00|2600.00"};
+        QTest::newRow("a payment never set, balances right") << true << QStringList{"1|1000||0|1000"}
+                                                             << QStringList{"1|1000.00|0.00|0.00|1000.00"};
+        QTest::newRow("cents") << true << QStringList{"1|1000.25|0.10|0|1000", "2|0.35|0|1000|1000.50"}
+                               << QStringList{"1|1000.25|0.10|0.00|1000.15", "2|0.35|0.00|1000.15|1000.50"};
+        QTest::newRow("months written out of their order") << true << QStringList{"2|300|0|0|300", "1|100|0|0|100"}
+                                                           << QStringList{"1|100.00|0.00|0.00|100.00", "2|300.00|0.00|100.00|400.00"};
+        QTest::newRow("left the staff: kept as they are") << false << QStringList{"1|1000|||", "2|500|0|7|7"}
+                                                          << QStringList{"1|1000.00|||", "2|500.00|0.00|7.00|7.00"};
+    }
+    // Every active employee's months are chained again in month order however they were left,
+    // also one without a salary structure; an employee who left keeps his as they are.
+    void storedBalancesAreChained() {
+        QFETCH(bool, active);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, chained);
+        const qint64 eid = stafftest::addEmployee("Amina", active ? 1 : 0);
+        // active beside her, his own chain right: his balances run on their own
+        const qint64 other = stafftest::addEmployee("Bilal");
+        const QStringList othersMonths{"1|50.00|0.00|0.00|50.00", "2|50.00|0.00|50.00|100.00"};
+        auto write = [](qint64 employee, const QStringList &rows) {
+            for (const QString &row : rows) {
+                const QStringList c = row.split(u'|');
+                QVariantList values{c[0].toInt(), employee, QStringLiteral("M") + c[0]};
+                for (int i = 1; i < 5; ++i) values << (c[i].isEmpty() ? QVariant() : QVariant(c[i]));
+                conn().execute("insert into MonthSalary (SNO, EID, Mont, Total, Paid, PrevT, Bal) values (?, ?, ?, ?, ?, ?, ?)", values);
+            }
+        };
+        write(eid, stored);
+        write(other, othersMonths);
+        const frame::SaveOutcome<staff::SalaryRun> out = run("Oct-2025");
+        QVERIFY(!out.refusal());
+        QCOMPARE(out.saved()->rows, 0);
+        QCOMPARE(chainRows(eid), chained);
+        QCOMPARE(chainRows(other), othersMonths);
     }
 };
 

@@ -95,12 +95,17 @@ QString moneySum(Backend backend, const QString &column, const QString &lessColu
 }
 
 QString moneyRunningSum(Backend backend, const QString &column, const QString &lessColumn, const QString &orderBy) {
-    auto amount = [backend](const QString &c) {
-        return backend == Backend::Sqlite ? QStringLiteral("CAST(round(coalesce(%1, 0) * 100) AS INTEGER)").arg(c)
-                                          : QStringLiteral("coalesce(%1, 0)").arg(c);
-    };
-    const QString sum = QStringLiteral("sum(%1 - %2) over (order by %3)").arg(amount(column), amount(lessColumn), orderBy);
-    return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(sum) : sum;
+    return moneyFromUnits(backend, QStringLiteral("sum(%1 - %2) over (order by %3)")
+                                       .arg(moneyUnits(backend, column), moneyUnits(backend, lessColumn), orderBy));
+}
+
+QString moneyUnits(Backend backend, const QString &expression) {
+    return backend == Backend::Sqlite ? QStringLiteral("CAST(round(coalesce(%1, 0) * 100) AS INTEGER)").arg(expression)
+                                      : QStringLiteral("coalesce(%1, 0)").arg(expression);
+}
+
+QString moneyFromUnits(Backend backend, const QString &units) {
+    return backend == Backend::Sqlite ? QStringLiteral("(%1 / 100.0)").arg(units) : units;
 }
 
 QString dayMonthYear(Backend backend, const QString &expr) {

@@ -69,6 +69,11 @@ QString moneySum(Backend backend, const QString &column, const QString &lessColu
 // The running total of a money column less another (Null counted as 0) over the selected rows
 // in the given order, as a window sum: exact to the cent on both servers, like moneySum.
 QString moneyRunningSum(Backend backend, const QString &column, const QString &lessColumn, const QString &orderBy);
+// A money expression (Null counted as 0) in exact units for sums and comparisons row by row:
+// whole cents on SQLite, whose NUMERIC amounts are binary fractions; the numeric itself on
+// PostgreSQL. moneyFromUnits turns such units back into an amount to store or read.
+QString moneyUnits(Backend backend, const QString &expression);
+QString moneyFromUnits(Backend backend, const QString &units);
 // A money expression rounded to the cent, for comparing or filtering in SQL
 // ("balance <> 0", "sum(DR) = ?"): round(x, 2) on SQLite; PostgreSQL's numeric is exact.
 QString moneyRounded(Backend backend, const QString &expression);
