@@ -18,6 +18,16 @@ report::Table queryTable(const db::Statement &statement) {
     return readTable(r);
 }
 
+report::Table readReport(const reports::ReportRequest &request) {
+    report::Table table = queryTable(request.statement);
+    if (!request.numberedColumn.isEmpty()) {
+        const int column = table.indexOf(request.numberedColumn);
+        if (column < 0) throw report::Error(QStringLiteral("%1: the statement gives no column %2 to number").arg(request.layout.name(), request.numberedColumn));
+        for (int i = 0; i < table.rows.size(); ++i) table.rows[i][column] = i + 1;
+    }
+    return table;
+}
+
 void SetReportHeader(report::Layout &layout) { reports::fillLetterhead(layout.section(report::sections::ReportHeader)); }
 
 void SetPageHeader(report::Layout &layout) {
@@ -46,7 +56,7 @@ report::Document RunReport(const reports::ReportRequest &request) {
     // The file first: a layout without a report header prints without a logo.
     if (request.logo && QFileInfo::exists(reports::logoFile()))
         if (report::Section *header = layout.findSection(report::sections::ReportHeader)) reports::fillLogo(*header);
-    report::Table table = queryTable(request.statement);
+    report::Table table = readReport(request);
     // From here on a failure leaves the layout's window hidden, not showing an older run.
     report::hidePreview(layout.name());
     BindDetail(layout, table.columns);

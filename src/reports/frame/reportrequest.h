@@ -23,6 +23,10 @@ struct ReportRequest {
     QMap<QString, QString> captions;  // control name -> its caption for this run
     bool heading = true;              // the hospital's name, address and phone in the report header
     bool logo = true;                 // the logo file in the report header's Image1
+    // A serial column (S.No) the runner numbers 1, 2, 3 ... in the order the rows are read, over
+    // whatever the statement put in it: a window over a month's rows costs the embedded server
+    // more than the rest of its read.
+    QString numberedColumn = {};
 };
 
 }  // namespace reports

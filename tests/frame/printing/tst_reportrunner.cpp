@@ -94,6 +94,19 @@ private slots:
         }
     }
 
+    // The serial column is numbered in the order the rows are read, whatever the statement put
+    // in it; a column the statement does not give is a layout fault.
+    void numbersTheSerialColumn() {
+        db::mainConnection().execute("insert into RunnerRows (A, B, C, D) values ('c', 'x', '', ''), ('b', 'y', '', '')");
+        reports::ReportRequest r = request(slip({"Text1", "Text2"}), {QStringLiteral("select 0 as SrNo, A from RunnerRows order by A desc"), {}}, false, false);
+        r.numberedColumn = QStringLiteral("srno");
+        const Document doc = frame::RunReport(r);
+        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(doc.texts("Text2"), (QStringList{"c", "b", "a"}));
+        r.numberedColumn = QStringLiteral("SNo");
+        QVERIFY_THROWS_EXCEPTION(Error, frame::RunReport(r));
+    }
+
     void moreTextBoxesThanColumnsRaises() {
         const Layout r = slip({"Text1", "Text2", "Text3", "Text4", "Text5"});
         QVERIFY_THROWS_EXCEPTION(Error, frame::ShowReport(request(r, FourColumns, true, true)));
