@@ -29,6 +29,22 @@ QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
     return {{QStringLiteral("lblCaption1"), captions.line1}, {QStringLiteral("lblCaption2"), captions.line2}};
 }
 
+// The rows with their first column numbered 1, 2, 3 ... in the order read. A window numbering a
+// month's rows costs the embedded server a quarter of the read; PostgreSQL plans the read
+// without parallel workers, whose start on a busy server costs more than its few hash joins
+// share out.
+report::Table numberedRows(db::Connection &connection, const db::Statement &statement) {
+    report::Table rows;
+    db::Transaction read(connection);
+    db::planWithoutWorkers(connection);
+    db::Result r = connection.query(statement);
+    for (int i = 0; i < r.columnCount(); ++i) rows.columns << r.columnName(i);
+    rows.rows = r.rows();
+    read.commit();
+    for (qsizetype i = 0; i < rows.rows.size(); ++i) rows.rows[i][0] = int(i + 1);
+    return rows;
+}
+
 reports::ReportRequest withChart(reports::ReportRequest request, const QImage &chart) {
     request.layout.control(QStringLiteral("Image2")).image = chart;
     return request;
@@ -81,7 +97,7 @@ db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
             from.params + w.params};
 }
 
-// The tests in order and test serial, S.No numbered in that order by the runner.
+// The tests in order and test serial, S.No numbered in that order as they are read.
 reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, const TestCaptions &captions) const {
     const db::Statement w = where(c, true), from = orderedTests(c);
     reports::ReportRequest request{reports::rptTestDetails(),
@@ -90,7 +106,7 @@ reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, con
                                         .arg(w.sql, from.sql),
                                     from.params + w.params},
                                    headingCaptions(captions)};
-    request.numberedColumn = QStringLiteral("SrNo");
+    request.read = [&connection = m_connection, statement = request.statement] { return numberedRows(connection, statement); };
     return request;
 }
 

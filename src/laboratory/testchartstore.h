@@ -48,7 +48,7 @@ public:
     // Name, Male, Female per test, by name.
     db::Statement testsChart(const TestCriteria &criteria) const;
     // rptTestDetails: SrNo, Dat, PName, Age, Gender, EmpName, InvNo, NAME per ordered test, in
-    // order and test serial; SrNo numbered by the report runner.
+    // order and test serial; SrNo numbered as the rows are read (the request's own read).
     reports::ReportRequest detailedReport(const TestCriteria &criteria, const TestCaptions &captions) const;
     // rptTestSummary: Code, NAME, Male, Female, STTL, MPer, FPer, SrNo, with the chart's picture.
     reports::ReportRequest summaryReport(const TestCriteria &criteria, const TestCaptions &captions, const QImage &chart) const;

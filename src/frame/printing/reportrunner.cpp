@@ -18,15 +18,7 @@ report::Table queryTable(const db::Statement &statement) {
     return readTable(r);
 }
 
-report::Table readReport(const reports::ReportRequest &request) {
-    report::Table table = queryTable(request.statement);
-    if (!request.numberedColumn.isEmpty()) {
-        const int column = table.indexOf(request.numberedColumn);
-        if (column < 0) throw report::Error(QStringLiteral("%1: the statement gives no column %2 to number").arg(request.layout.name(), request.numberedColumn));
-        for (int i = 0; i < table.rows.size(); ++i) table.rows[i][column] = i + 1;
-    }
-    return table;
-}
+report::Table readReport(const reports::ReportRequest &request) { return request.read ? request.read() : queryTable(request.statement); }
 
 void SetReportHeader(report::Layout &layout) { reports::fillLetterhead(layout.section(report::sections::ReportHeader)); }
 

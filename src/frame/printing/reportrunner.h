@@ -39,7 +39,7 @@ struct ChildStatement {
 // All rows of a statement on the main connection.
 report::Table queryTable(const db::Statement &statement);
 report::Table readTable(db::Result &result);
-// The request's rows as its report prints them: its statement's, the serial column numbered.
+// The rows a request's report prints: its owner's read, or else its statement's rows.
 report::Table readReport(const reports::ReportRequest &request);
 
 // Letterhead captions of Section4 (no logo).

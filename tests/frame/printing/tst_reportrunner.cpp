@@ -94,17 +94,21 @@ private slots:
         }
     }
 
-    // The serial column is numbered in the order the rows are read, whatever the statement put
-    // in it; a column the statement does not give is a layout fault.
-    void numbersTheSerialColumn() {
-        db::mainConnection().execute("insert into RunnerRows (A, B, C, D) values ('c', 'x', '', ''), ('b', 'y', '', '')");
-        reports::ReportRequest r = request(slip({"Text1", "Text2"}), {QStringLiteral("select 0 as SrNo, A from RunnerRows order by A desc"), {}}, false, false);
-        r.numberedColumn = QStringLiteral("srno");
+    // A request its owner reads prints the rows that read gives, bound as a statement's are.
+    void theOwnersReadGivesTheRows() {
+        reports::ReportRequest r = request(slip({"Text1", "Text2"}), FourColumns, false, false);
+        int reads = 0;
+        r.read = [&] {
+            ++reads;
+            Table rows({"N", "A"});
+            rows.append({1, "z"});
+            rows.append({2, "y"});
+            return rows;
+        };
         const Document doc = frame::RunReport(r);
-        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(doc.texts("Text2"), (QStringList{"c", "b", "a"}));
-        r.numberedColumn = QStringLiteral("SNo");
-        QVERIFY_THROWS_EXCEPTION(Error, frame::RunReport(r));
+        QCOMPARE(reads, 1);
+        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2"}));
+        QCOMPARE(doc.texts("Text2"), (QStringList{"z", "y"}));
     }
 
     void moreTextBoxesThanColumnsRaises() {
