@@ -47,12 +47,11 @@ QString orderedTestSelect(const QString &from, const QString &test, const QStrin
 // and consultant are joined once per ordered test after it, not carried through the grouping.
 // The order is joined inner: the embedded server moves no condition past an outer join, and
 // lines without their order belong to no order a desk or report can name. `lines` gives the
-// orders as m and their lines as o.
-QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo")) {
-    return orderedTestSelect(QStringLiteral("(select m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code, max(o.Prints) as Prints from %1 "
-                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m "
-                                            "left join TMain t on t.CODE = m.Code")
-                                 .arg(lines),
+// orders as m and their lines as o, `keys` what they are grouped by, in that order.
+QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo"),
+                            const QString &keys = QStringLiteral("m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code")) {
+    return orderedTestSelect(QStringLiteral("(select %2, max(o.Prints) as Prints from %1 group by %2) m left join TMain t on t.CODE = m.Code")
+                                 .arg(lines, keys),
                              QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("t.SNO"));
 }
 
@@ -68,13 +67,16 @@ QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join La
 // period's orders out of ten years by the lines an order has on average and, expecting several
 // times the rows there are, reads every result line ever written into a hash; a plain lateral
 // read it turns back into that join, so the read is kept apart (offset 0). The lines are
-// grouped once after it, not order by order.
-QString daysOrderLines(db::Backend backend) {
+// grouped once after it, not order by order, under the line's order number and the day first:
+// grouped under the order's own number, which fixes its other columns, the server would rather
+// walk every order ever taken in number order than sort the period's.
+QString daysOrderedTests(db::Backend backend) {
     if (backend == db::Backend::Postgres)
-        return QStringLiteral("Lab m cross join lateral (select o.SNO, o.Code, o.Prints from LabTest o where o.InvNo = m.InvNo offset 0) o "
-                              "where m.dat >= ? and m.dat <= ?");
-    return QStringLiteral("Lab m not indexed join LabTest o on o.InvNo = m.InvNo "
-                          "where m.InvNo in (select InvNo from Lab where dat >= ? and dat <= ?)");
+        return groupedOrderedTests(QStringLiteral("Lab m cross join lateral (select o.InvNo, o.SNO, o.Code, o.Prints from LabTest o "
+                                                  "where o.InvNo = m.InvNo offset 0) o where m.dat >= ? and m.dat <= ?"),
+                                   QStringLiteral("m.dat, o.InvNo, m.EID, m.PRNO, o.SNO, o.Code"));
+    return groupedOrderedTests(QStringLiteral("Lab m not indexed join LabTest o on o.InvNo = m.InvNo "
+                                              "where m.InvNo in (select InvNo from Lab where dat >= ? and dat <= ?)"));
 }
 
 // The ordered tests a result card can be printed for: those whose test has a card layout.
@@ -108,7 +110,7 @@ QString resultLineView() {
 }  // namespace
 
 db::Statement orderedTestsOn(db::Backend backend, const QDate &from, const QDate &to) {
-    return {u'(' + groupedOrderedTests(daysOrderLines(backend)) + u')', {from, to}};
+    return {u'(' + daysOrderedTests(backend) + u')', {from, to}};
 }
 
 // The laboratory orders as the desks read them: one row per order, per ordered test, per
