@@ -125,7 +125,7 @@ void BM_RegisterRead(benchmark::State &state) {
     const reports::ReportRequest request = laboratory::TestChartStore().detailedReport(theMonth(), {});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const report::Table rows = frame::queryTable(request.statement);
+        const report::Table rows = frame::readReport(request);
         g_rows = rows.rowCount();
         if (g_rows != results()) throw db::Error(db::ErrorKind::Statement, QStringLiteral("not every test of the month"));
         g_readMs = msSince(start);

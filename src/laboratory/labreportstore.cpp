@@ -91,11 +91,12 @@ QList<ListEntry> LabReportStore::items() const {
 int LabReportStore::fillPositiveNegative(const ResultFilter &filter, const QString &computerName) const {
     const db::Backend b = m_connection.backend();
     const db::Statement conditions = resultConditions(filter, QStringLiteral("g."));
+    const db::Statement tests = filter.period ? orderedTestsOn(b, filter.period->from, filter.period->to) : db::Statement{QStringLiteral("QTestInvGroup"), {}};
     const QString sql = QStringLiteral("select g.Code, g.NAME, %1, %2 "
                                        "from LabTest l join %4 g on g.InvNo = l.InvNo and g.SNO = l.SNO and g.Code = l.Code "
                                        "where g.POP in ('C', 'D')%3")
-                            .arg(readsAs(b, 2), readsAs(b, 3), conditions.sql, orderedTestsOf(b, filter.period.has_value()));
-    const QVariantList params = QVariantList{QStringLiteral("Positive"), QStringLiteral("Negative")} + conditions.params;
+                            .arg(readsAs(b, 2), readsAs(b, 3), conditions.sql, tests.sql);
+    const QVariantList params = QVariantList{QStringLiteral("Positive"), QStringLiteral("Negative")} + tests.params + conditions.params;
     db::Transaction tx(m_connection);
     frame::GeneralTable general(computerName, m_connection);
     general.clear();

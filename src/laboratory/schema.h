@@ -1,15 +1,18 @@
 #pragma once
+#include <QDate>
+
 #include "platform/db/schema.h"
+#include "platform/db/statement.h"
 
 namespace laboratory {
 
 void declareTables(db::Schema &schema);
 void declareCatalogueViews(db::Schema &schema);
 void declareOrderViews(db::Schema &schema);
-// The rows of QTestInvGroup to read from under an alias of the reader's: the view, or for a
-// reader that names a period (a month's reports) the same rows read order by order where the
-// server would otherwise read every result line to find the period's.
-QString orderedTestsOf(db::Backend backend, bool periodNamed);
+// The rows of QTestInvGroup ordered on the days from..to (both included), to read from under an
+// alias of the reader's, its two values first: for a month's reports, which would otherwise
+// group every order's lines or read every result line to find the period's.
+db::Statement orderedTestsOn(db::Backend backend, const QDate &from, const QDate &to);
 // The rows of TestPVt (each ordered test with the patient's sex counted) out of `orderedTests`.
 QString testsDoneFrom(const QString &orderedTests);
 // The result lines as result entry reads them (QLabTestWOR).

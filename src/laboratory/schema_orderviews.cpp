@@ -46,27 +46,37 @@ QString orderedTestSelect(const QString &from, const QString &test, const QStrin
 // a visit) inside the grouping and read only the orders it names; the catalogue, visit, patient
 // and consultant are joined once per ordered test after it, not carried through the grouping.
 // The order is joined inner: the embedded server moves no condition past an outer join, and
-// lines without their order belong to no order a desk or report can name.
-QString groupedOrderedTests() {
-    return orderedTestSelect(QStringLiteral("(select m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code, max(o.Prints) as Prints "
-                                            "from Lab m join LabTest o on o.InvNo = m.InvNo "
-                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m "
-                                            "left join TMain t on t.CODE = m.Code"),
+// lines without their order belong to no order a desk or report can name. `lines` gives the
+// orders as m and their lines as o, `keys` what they are grouped by, in that order.
+QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo"),
+                            const QString &keys = QStringLiteral("m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code")) {
+    return orderedTestSelect(QStringLiteral("(select %2, max(o.Prints) as Prints from %1 group by %2) m left join TMain t on t.CODE = m.Code")
+                                 .arg(lines, keys),
                              QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("t.SNO"));
 }
 
-// Each order's lines read by its number, with their catalogue rows. The server otherwise judges
-// a month's orders out of ten years by the lines an order has on average and, expecting several
-// times the rows there are, reads every result line ever written into a hash to find them. The
-// catalogue is joined inside, where the server reads it into a hash once; joined outside it
-// builds a hash of each order's lines and reads the whole catalogue against it, order by order.
-// Read so for a reader that names a period; over the whole history the grouped read is cheaper.
-QString orderedTestsOrderByOrder() {
-    return orderedTestSelect(QStringLiteral("Lab m cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints, "
-                                            "t.NAME, t.POP, t.SNO as OrdSNO, t.HID "
-                                            "from LabTest o left join TMain t on t.CODE = o.Code where o.InvNo = m.InvNo "
-                                            "group by o.SNO, o.Code, t.NAME, t.POP, t.SNO, t.HID) o"),
-                             QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("o.OrdSNO"));
+// The orders of the days from..to (two values) and their lines.
+//
+// The embedded server takes the days' order numbers from the date index alone and reads the
+// orders and their lines in number order: an order's lines then lie beside the last order's,
+// where walking the orders in date order jumps across the table for each. The orders are read
+// by number only (not indexed): a reader's own condition on the dates would otherwise draw it
+// back to the date index.
+//
+// PostgreSQL reads each order's lines by its number. Left to join the lines, it judges a
+// period's orders out of ten years by the lines an order has on average and, expecting several
+// times the rows there are, reads every result line ever written into a hash; a plain lateral
+// read it turns back into that join, so the read is kept apart (offset 0). The lines are
+// grouped once after it, not order by order, under the line's order number and the day first:
+// grouped under the order's own number, which fixes its other columns, the server would rather
+// walk every order ever taken in number order than sort the period's.
+QString daysOrderedTests(db::Backend backend) {
+    if (backend == db::Backend::Postgres)
+        return groupedOrderedTests(QStringLiteral("Lab m cross join lateral (select o.InvNo, o.SNO, o.Code, o.Prints from LabTest o "
+                                                  "where o.InvNo = m.InvNo offset 0) o where m.dat >= ? and m.dat <= ?"),
+                                   QStringLiteral("m.dat, o.InvNo, m.EID, m.PRNO, o.SNO, o.Code"));
+    return groupedOrderedTests(QStringLiteral("Lab m not indexed join LabTest o on o.InvNo = m.InvNo "
+                                              "where m.InvNo in (select InvNo from Lab where dat >= ? and dat <= ?)"));
 }
 
 // The ordered tests a result card can be printed for: those whose test has a card layout.
@@ -99,9 +109,8 @@ QString resultLineView() {
 
 }  // namespace
 
-QString orderedTestsOf(db::Backend backend, bool periodNamed) {
-    if (periodNamed && backend == db::Backend::Postgres) return u'(' + orderedTestsOrderByOrder() + u')';
-    return QStringLiteral("QTestInvGroup");
+db::Statement orderedTestsOn(db::Backend backend, const QDate &from, const QDate &to) {
+    return {u'(' + daysOrderedTests(backend) + u')', {from, to}};
 }
 
 // The laboratory orders as the desks read them: one row per order, per ordered test, per

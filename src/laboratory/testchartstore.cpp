@@ -29,6 +29,22 @@ QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
     return {{QStringLiteral("lblCaption1"), captions.line1}, {QStringLiteral("lblCaption2"), captions.line2}};
 }
 
+// The rows with their first column numbered 1, 2, 3 ... in the order read. A window numbering a
+// month's rows costs the embedded server a quarter of the read; PostgreSQL plans the read
+// without parallel workers, whose start on a busy server costs more than its few hash joins
+// share out.
+report::Table numberedRows(db::Connection &connection, const db::Statement &statement) {
+    report::Table rows;
+    db::Transaction read(connection);
+    db::planWithoutWorkers(connection);
+    db::Result r = connection.query(statement);
+    for (int i = 0; i < r.columnCount(); ++i) rows.columns << r.columnName(i);
+    rows.rows = r.rows();
+    read.commit();
+    for (qsizetype i = 0; i < rows.rows.size(); ++i) rows.rows[i][0] = int(i + 1);
+    return rows;
+}
+
 reports::ReportRequest withChart(reports::ReportRequest request, const QImage &chart) {
     request.layout.control(QStringLiteral("Image2")).image = chart;
     return request;
@@ -61,62 +77,70 @@ db::Statement TestChartStore::where(const TestCriteria &c, bool withTests) {
     return w;
 }
 
-QString TestChartStore::orderedTests(const TestCriteria &c) const {
-    return orderedTestsOf(m_connection.backend(), c.period.has_value()) + QStringLiteral(" g");
+db::Statement TestChartStore::orderedTests(const TestCriteria &c) const {
+    if (!c.period) return {QStringLiteral("QTestInvGroup g"), {}};
+    db::Statement source = orderedTestsOn(m_connection.backend(), c.period->from, c.period->to);
+    source.sql += QStringLiteral(" g");
+    return source;
 }
 
-QString TestChartStore::testsDone(const TestCriteria &c) const {
-    return c.period ? u'(' + testsDoneFrom(orderedTests(c)) + QStringLiteral(") d") : QStringLiteral("TestPVt");
+db::Statement TestChartStore::testsDone(const TestCriteria &c) const {
+    if (!c.period) return {QStringLiteral("TestPVt"), {}};
+    const db::Statement tests = orderedTests(c);
+    return {u'(' + testsDoneFrom(tests.sql) + QStringLiteral(") d"), tests.params};
 }
 
 db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
-    const db::Statement w = where(c, true);
+    const db::Statement w = where(c, true), from = testsDone(c);
     return {QStringLiteral("select NAME as \"Name\", sum(M1) as \"Male\", sum(F1) as \"Female\" from %2 where 1 = 1%1 group by NAME order by NAME")
-                .arg(w.sql, testsDone(c)),
-            w.params};
+                .arg(w.sql, from.sql),
+            from.params + w.params};
 }
 
+// The tests in order and test serial, S.No numbered in that order as they are read.
 reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, const TestCaptions &captions) const {
-    const db::Statement w = where(c, true);
-    return {reports::rptTestDetails(),
-            {QStringLiteral("select ROW_NUMBER() OVER (ORDER BY InvNo, SNO) as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
-                            "from %2 where 1 = 1%1 order by InvNo, SNO")
-                 .arg(w.sql, orderedTests(c)),
-             w.params},
-            headingCaptions(captions)};
+    const db::Statement w = where(c, true), from = orderedTests(c);
+    reports::ReportRequest request{reports::rptTestDetails(),
+                                   {QStringLiteral("select 0 as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
+                                                   "from %2 where 1 = 1%1 order by InvNo, SNO, Code")
+                                        .arg(w.sql, from.sql),
+                                    from.params + w.params},
+                                   headingCaptions(captions)};
+    request.read = [&connection = m_connection, statement = request.statement] { return numberedRows(connection, statement); };
+    return request;
 }
 
 reports::ReportRequest TestChartStore::summaryReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
     const db::Backend b = m_connection.backend();
-    const db::Statement w = where(c, true);
+    const db::Statement w = where(c, true), from = testsDone(c);
     const QString men = QStringLiteral("sum(M1)"), women = QStringLiteral("sum(F1)"), total = QStringLiteral("(sum(M1) + sum(F1))");
     return withChart({reports::rptTestSummary(),
                       {QStringLiteral("select Code, NAME, %1 as Male, %2 as Female, %3 as STTL, %4 as MPer, %5 as FPer, "
                                       "ROW_NUMBER() OVER (ORDER BY NAME, Code) as SrNo "
                                       "from %7 where 1 = 1%6 group by Code, NAME order by NAME, Code")
-                           .arg(men, women, total, wholeShare(b, men, total), wholeShare(b, women, total), w.sql, testsDone(c)),
-                       w.params},
+                           .arg(men, women, total, wholeShare(b, men, total), wholeShare(b, women, total), w.sql, from.sql),
+                       from.params + w.params},
                       headingCaptions(captions)},
                      chart);
 }
 
 reports::ReportRequest TestChartStore::selectedTestsReport(const TestCriteria &c, const TestCaptions &captions, const QImage &chart) const {
-    const db::Statement w = where(c, true);
+    const db::Statement w = where(c, true), from = testsDone(c);
     return withChart({reports::rptSaleMod(),
                       {QStringLiteral("select Code, NAME, sum(M1) as Male, sum(F1) as Female from %2 where 1 = 1%1 "
                                       "group by Code, NAME order by NAME, Code")
-                           .arg(w.sql, testsDone(c)),
-                       w.params},
+                           .arg(w.sql, from.sql),
+                       from.params + w.params},
                       headingCaptions(captions)},
                      chart);
 }
 
 int TestChartStore::fillPatientTests(const TestCriteria &c, int userId) const {
-    const db::Statement w = where(c, false);
+    const db::Statement w = where(c, false), from = orderedTests(c);
     db::Result r = m_connection.query(QStringLiteral("select PRNo, PID, PName, NAME from %2 where PRNo is not null%1 "
                                                      "order by PRNo, dat, InvNo, SNO")
-                                          .arg(w.sql, orderedTests(c)),
-                                      w.params);
+                                          .arg(w.sql, from.sql),
+                                      from.params + w.params);
     QList<QVariantList> rows;
     QString tests;
     auto flush = [&] {
@@ -191,10 +215,12 @@ db::Statement TestChartStore::patientYears() const { return {periodsWithRows(m_c
 db::Statement TestChartStore::consultantMonths() const { return {periodsWithRows(m_connection.backend(), consultation(), Span::Month), {}}; }
 
 db::Statement TestChartStore::testChart(const QString &month) const {
+    const QVariantList days = monthRange(month);
+    const db::Statement from = orderedTestsOn(m_connection.backend(), days.value(0).toDate(), days.value(1).toDate().addDays(-1));
     return {QStringLiteral("select NAME as \"TName\", count(*) as \"NMBR\" from %1 g where dat >= ? and dat < ? and NAME is not null "
                            "group by NAME order by NAME")
-                .arg(orderedTestsOf(m_connection.backend(), true)),
-            monthRange(month)};
+                .arg(from.sql),
+            from.params + days};
 }
 
 db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) const {

@@ -47,7 +47,8 @@ public:
 
     // Name, Male, Female per test, by name.
     db::Statement testsChart(const TestCriteria &criteria) const;
-    // rptTestDetails: SrNo, Dat, PName, Age, Gender, EmpName, InvNo, NAME per ordered test.
+    // rptTestDetails: SrNo, Dat, PName, Age, Gender, EmpName, InvNo, NAME per ordered test, in
+    // order and test serial; SrNo numbered as the rows are read (the request's own read).
     reports::ReportRequest detailedReport(const TestCriteria &criteria, const TestCaptions &captions) const;
     // rptTestSummary: Code, NAME, Male, Female, STTL, MPer, FPer, SrNo, with the chart's picture.
     reports::ReportRequest summaryReport(const TestCriteria &criteria, const TestCaptions &captions, const QImage &chart) const;
@@ -80,10 +81,10 @@ private:
     static db::Statement where(const TestCriteria &criteria, bool withTests);
     // The year's visits per month under the two column names given ("MNT, Patients").
     db::Statement visitsPerMonth(int year, const QString &names) const;
-    // What the criteria read from: the ordered tests (QTestInvGroup) and the tests done
-    // (TestPVt), or the same rows read order by order when a period names a few days.
-    QString orderedTests(const TestCriteria &criteria) const;
-    QString testsDone(const TestCriteria &criteria) const;
+    // What the criteria read from, with its values: the ordered tests (QTestInvGroup, as g) and
+    // the tests done (TestPVt), or the same rows of the period's orders alone.
+    db::Statement orderedTests(const TestCriteria &criteria) const;
+    db::Statement testsDone(const TestCriteria &criteria) const;
 
     db::Connection &m_connection;
 };

@@ -226,6 +226,7 @@ private slots:
         click(s.get(), "cmdDetailed");
         const report::Document &doc = previewOf(QStringLiteral("rptTestDetails"));
         QCOMPARE(doc.texts("Text7"), (QStringList{"9", "11"}));
+        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2"}));  // S.No of the tests printed
         QCOMPARE(doc.texts("Function1"), QStringList{"2"});
         const QString pdf = ws->folder() + QStringLiteral("details.pdf");
         report::writePdf(doc, pdf);

@@ -182,8 +182,11 @@ private slots:
         QFETCH(QStringList, rows);
         seedMoreOrders();
         const QStringList columns{"InvNo", "SNO", "Code", "NAME", "RType", "OrdSNO", "Prints", "PName", "Gender", "Age", "EmpName", "EID", "PRNo", "Admitted", "dat"};
-        for (const QString &source : {QStringLiteral("QTestInvGroup"), laboratory::orderedTestsOf(conn().backend(), true)})
-            QCOMPARE(rowsOf(QStringLiteral("select * from %1 g where %2 order by InvNo, SNO").arg(source, condition), columns, params), rows);
+        const QString read = QStringLiteral("select * from %1 g where %2 order by InvNo, SNO");
+        QCOMPARE(rowsOf(read.arg(QStringLiteral("QTestInvGroup"), condition), columns, params), rows);
+        // the period's own read, over the days the condition names first
+        const db::Statement days = laboratory::orderedTestsOn(conn().backend(), params.value(0).toDate(), params.value(1).toDate());
+        QCOMPARE(rowsOf(read.arg(days.sql, condition), columns, days.params + params), rows);
     }
 
     // A month's test register reads the month's orders and their lines: it groups only those
@@ -198,11 +201,17 @@ private slots:
             // and so when the server keeps one plan for every month
             const QString kept = plans::genericPlan(read);
             QVERIFY2(!kept.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(kept));
+            // the lines grouped once, not order by order
+            const QString run = plans::customPlan(read);
+            static const QRegularExpression aggregate(QStringLiteral("Aggregate .*loops=(\\d+)"));
+            for (auto m = aggregate.globalMatch(run); m.hasNext();) QVERIFY2(m.next().captured(1) == QLatin1String("1"), qPrintable(run));
         } else {
             const qsizetype grouped = plan.indexOf(QStringLiteral("TEMP B-TREE FOR GROUP BY"));
             const qsizetype visits = plan.indexOf(QRegularExpression(QStringLiteral("^(SEARCH|SCAN) v "), QRegularExpression::MultilineOption));
             QVERIFY2(grouped >= 0 && grouped < visits, qPrintable(plan));
-            QVERIFY2(plan.contains(QStringLiteral("USING INDEX ix_Lab_dat")), qPrintable(plan));
+            // the month's order numbers from the date index alone, the orders then read by number
+            QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ix_Lab_dat")), qPrintable(plan));
+            QVERIFY2(plan.contains(QStringLiteral("SEARCH m USING INTEGER PRIMARY KEY")), qPrintable(plan));
         }
     }
 

@@ -18,6 +18,8 @@ report::Table queryTable(const db::Statement &statement) {
     return readTable(r);
 }
 
+report::Table readReport(const reports::ReportRequest &request) { return request.read ? request.read() : queryTable(request.statement); }
+
 void SetReportHeader(report::Layout &layout) { reports::fillLetterhead(layout.section(report::sections::ReportHeader)); }
 
 void SetPageHeader(report::Layout &layout) {
@@ -46,7 +48,7 @@ report::Document RunReport(const reports::ReportRequest &request) {
     // The file first: a layout without a report header prints without a logo.
     if (request.logo && QFileInfo::exists(reports::logoFile()))
         if (report::Section *header = layout.findSection(report::sections::ReportHeader)) reports::fillLogo(*header);
-    report::Table table = queryTable(request.statement);
+    report::Table table = readReport(request);
     // From here on a failure leaves the layout's window hidden, not showing an older run.
     report::hidePreview(layout.name());
     BindDetail(layout, table.columns);

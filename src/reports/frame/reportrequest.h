@@ -11,8 +11,10 @@
 //   frame::ShowReport(reports.supplierBalances(ui::Clock::today()));
 #include <QMap>
 #include <QString>
+#include <functional>
 
 #include "platform/db/statement.h"
+#include "platform/report/data.h"
 #include "platform/report/layout.h"
 
 namespace reports {
@@ -23,6 +25,10 @@ struct ReportRequest {
     QMap<QString, QString> captions;  // control name -> its caption for this run
     bool heading = true;              // the hospital's name, address and phone in the report header
     bool logo = true;                 // the logo file in the report header's Image1
+    // When set, the owner's own read of the rows, in place of the runner running the statement
+    // (which stays what that read runs): for a read that numbers its rows as they come or plans
+    // in a transaction of its own.
+    std::function<report::Table()> read = {};
 };
 
 }  // namespace reports

@@ -94,6 +94,23 @@ private slots:
         }
     }
 
+    // A request its owner reads prints the rows that read gives, bound as a statement's are.
+    void theOwnersReadGivesTheRows() {
+        reports::ReportRequest r = request(slip({"Text1", "Text2"}), FourColumns, false, false);
+        int reads = 0;
+        r.read = [&] {
+            ++reads;
+            Table rows({"N", "A"});
+            rows.append({1, "z"});
+            rows.append({2, "y"});
+            return rows;
+        };
+        const Document doc = frame::RunReport(r);
+        QCOMPARE(reads, 1);
+        QCOMPARE(doc.texts("Text1"), (QStringList{"1", "2"}));
+        QCOMPARE(doc.texts("Text2"), (QStringList{"z", "y"}));
+    }
+
     void moreTextBoxesThanColumnsRaises() {
         const Layout r = slip({"Text1", "Text2", "Text3", "Text4", "Text5"});
         QVERIFY_THROWS_EXCEPTION(Error, frame::ShowReport(request(r, FourColumns, true, true)));
