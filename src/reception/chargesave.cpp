@@ -6,6 +6,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reception/chargeposting.h"
@@ -119,27 +120,50 @@ std::optional<frame::Refusal> untokenedRemoved(const ChargeDocument &d) {
 
 QString voucherOf(const ChargeDocument &d, const ChargeLine &line) { return d.lineIsVoucher() ? line.token : d.voucherToken; }
 
-// The voucher token and the tokens of new lines, drawn in the save's transaction.
-void drawTokens(ChargeDocument &d, db::Connection &c) {
-    const auto draw = [&c] { return frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")); };
+// The lines whose tokens a save drew: the fresh ones, which no ledger row or journal line carries
+// yet, and a stay's rows of older data, which take theirs on their ledger row.
+struct DrawnTokens {
+    QSet<int> fresh;
+    QList<int> adopted;
+};
+
+// The voucher token and the tokens of new lines, drawn in the save's transaction, the lines'
+// all at once.
+DrawnTokens drawTokens(ChargeDocument &d, db::Connection &c) {
+    const QString journal = QStringLiteral("AccTransactions"), ledger = QStringLiteral("PAccount");
+    if (d.voucherToken.trimmed().isEmpty() && !d.lineIsVoucher()) d.voucherToken = frame::MakeRndt(c, 20, journal, ledger);
     // A test's or a diagnostic's line token is shorter than a voucher's: 15 characters, unique
     // against the journal's and the ledger's line tokens.
-    const auto drawLineToken = [&] {
-        return d.lineIsVoucher() || d.kind == ChargeKind::General ? draw()
-                                                                  : frame::MakeTmpRndt(c, 15, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+    const bool voucherLength = d.lineIsVoucher() || d.kind == ChargeKind::General;
+    const auto draw = [&](int count) {
+        return voucherLength ? frame::MakeRndts(c, count, 20, journal, ledger) : frame::MakeTmpRndts(c, count, 15, journal, ledger);
     };
-    if (d.voucherToken.trimmed().isEmpty() && !d.lineIsVoucher()) d.voucherToken = draw();
-    QSet<QString> taken;
-    for (ChargeLine &line : d.lines) {
-        const bool untokened = line.token.trimmed().isEmpty();
-        while (line.token.trimmed().isEmpty() || taken.contains(line.token)) line.token = drawLineToken();
-        taken.insert(line.token);
-        // A stay's row of older data takes the token its line was just given, so that the save
-        // rewrites that row rather than adding one beside it.
-        if (untokened && line.stored && line.ledgerRow > 0 && d.onAccount())
-            c.execute(QStringLiteral("update PAccount set TmpRNDT = ? where PRNO = ? and LOC = ? and SNO = ?"),
-                      {line.token, d.prNo, d.loc, line.ledgerRow});
+    DrawnTokens out;
+    QSet<QString> kept;
+    QList<int> redrawn;
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ChargeLine &line = d.lines[i];
+        if (line.token.trimmed().isEmpty() || kept.contains(line.token)) redrawn << i;
+        else kept.insert(line.token);
+        if (line.token.trimmed().isEmpty() && line.stored && line.ledgerRow > 0 && d.onAccount()) out.adopted << i;
     }
+    const QStringList drawn = draw(int(redrawn.size()));
+    for (qsizetype k = 0; k < redrawn.size(); ++k) {
+        QString token = drawn.at(k);
+        while (kept.contains(token)) token = draw(1).constFirst();  // a kept line's token not yet stored
+        d.lines[redrawn.at(k)].token = token;
+        kept.insert(token);
+        if (!out.adopted.contains(redrawn.at(k))) out.fresh.insert(redrawn.at(k));
+    }
+    return out;
+}
+
+// A stay's row of older data takes the token its line was just given, so that the save
+// rewrites that row rather than adding one beside it.
+void adoptUntokenedRows(const ChargeDocument &d, const QList<int> &adopted, db::Connection &c) {
+    for (int i : adopted)
+        c.execute(QStringLiteral("update PAccount set TmpRNDT = ? where PRNO = ? and LOC = ? and SNO = ?"),
+                  {d.lines[i].token, d.prNo, d.loc, d.lines[i].ledgerRow});
 }
 
 void removeLine(const ChargeDocument &d, const QString &token, db::Connection &c) {
@@ -169,28 +193,63 @@ void writeLedgerRow(const ChargeDocument &d, const ChargeLine &line, const frame
               params);
 }
 
-void postLine(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx, db::Connection &c) {
+frame::TransactionPair linePair(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx) {
     frame::TransactionParams shared =
         chargeLineParams(ctx, d.loc, d.prNo, voucherOf(d, line), line.narration, line.serial, line.session, line.token);
     if (line.party) shared.PrD = *line.party;
     shared.LbN = d.labNo;
     frame::TransactionPair pair = frame::makePair(shared, frame::CashAccount, line.account, line.net());
     if (!line.creditNarration.isEmpty()) pair.credit.Dsc = line.creditNarration;
-    frame::UpdateTransactions(pair, c);
+    return pair;
+}
+
+// Lines whose tokens were just drawn: nothing carries them yet, so their ledger rows and pairs
+// are appended as the rewrite would append them, each table's rows in one statement.
+void appendFreshLines(const ChargeDocument &d, const QList<ChargeLine> &lines, const frame::SaveContext &ctx, db::Connection &c) {
+    if (lines.isEmpty()) return;
+    using db::Type;
+    static const QList<db::BulkColumn> columns{
+        {"PRNO", Type::Text},    {"LOC", Type::Integer},   {"ActNo", Type::Integer}, {"Details", Type::Text},  {"RNDT", Type::Text},
+        {"TmpRNDT", Type::Text}, {"ChmT", Type::Integer},  {"SNO2", Type::Integer},  {"dat", Type::Date},      {"LabNO", Type::Integer},
+        {"Amount", Type::Money}, {"Disc", Type::Money},    {"AmountIn", Type::Money}, {"AmtRec", Type::Money}, {"CODE", Type::Text},
+        {"CompN", Type::Text},   {"UID", Type::Integer},   {"RefNO", Type::Integer}, {"EID", Type::Integer},   {"SnID", Type::Integer},
+        {"Prints", Type::Integer}};
+    QList<QVariantList> rows;
+    QList<frame::TransactionPair> pairs;
+    for (const ChargeLine &line : lines) {
+        rows << QVariantList{d.prNo, d.loc, line.account, line.details, voucherOf(d, line), line.token, 0,
+                             line.serial2 ? QVariant(*line.serial2) : QVariant(), ctx.day, d.labNo, line.price.toVariant(),
+                             line.discount.toVariant(), line.net().toVariant(), (d.onAccount() ? db::Money() : line.net()).toVariant(),
+                             line.code.isEmpty() ? QVariant() : QVariant(line.code), ctx.desk, ctx.userId, line.refNo, d.consultant,
+                             line.session, line.prints};
+        if (!d.onAccount()) pairs << linePair(d, line, ctx);
+    }
+    db::insertRows(c, QStringLiteral("PAccount"), columns, rows);
+    if (!pairs.isEmpty()) frame::AddTransactions(pairs, c);
 }
 
 // The rows of the document: removed lines go, lines of the open session are written, a line of a
-// closed session stays as charged.
-void writeChargeRows(const ChargeDocument &d, int session, const frame::SaveContext &ctx, db::Connection &c) {
+// closed session stays as charged. Runs of fresh lines are appended together, in line order with
+// the rewritten ones.
+void writeChargeRows(const ChargeDocument &d, const QSet<int> &fresh, int session, const frame::SaveContext &ctx, db::Connection &c) {
     for (const QString &token : d.removedTokens) removeLine(d, token, c);
     for (const qint64 row : d.removedRows)
         c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and SNO = ?"), {d.prNo, d.loc, row});
     if (d.lines.isEmpty() && !d.onAccount()) frame::VoidReceptionCharges(d.prNo, d.loc, d.labNo, c);
-    for (const ChargeLine &line : d.lines) {
+    QList<ChargeLine> appended;
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ChargeLine &line = d.lines[i];
         if (line.session != session) continue;
+        if (fresh.contains(i)) {
+            appended << line;
+            continue;
+        }
+        appendFreshLines(d, appended, ctx, c);
+        appended.clear();
         writeLedgerRow(d, line, ctx, c);
-        if (!d.onAccount()) postLine(d, line, ctx, c);
+        if (!d.onAccount()) frame::UpdateTransactions(linePair(d, line, ctx), c);
     }
+    appendFreshLines(d, appended, ctx, c);
 }
 
 bool isEmpty(const ChargeDocument &d) {
@@ -213,14 +272,16 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     db::Transaction tx(c);
     const int session = ctx.openSession(c);
     if (session == 0 && needsSession(d)) return frame::Refusal{{}, NoSessionText, QStringLiteral("Session")};
-    lockVisit(d, c);
     for (ChargeLine &line : d.lines)
         if (!line.stored && line.session == 0) line.session = session;
+    // Drawing reads only: the visit's row is locked after it, for the reads and writes alone.
+    const DrawnTokens drawn = drawTokens(d, c);
+    lockVisit(d, c);
     const bool newOrder = d.order && d.order->isNew;
-    if (!newOrder && !storedAsLoaded(d, c)) return changedElsewhere();
+    if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
-    drawTokens(d, c);
+    adoptUntokenedRows(d, drawn.adopted, c);
 
     bool orderEmptied = false;
     if (d.order) {
@@ -232,7 +293,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
             if (d.labNo == 0) return changedElsewhere();
         }
     }
-    writeChargeRows(d, session, ctx, c);
+    writeChargeRows(d, drawn.fresh, session, ctx, c);
     if (orderEmptied) removeLabOrder(d, c);
     if (d.kind == ChargeKind::Diagnostics) reloadDiagnosticLines(ctx.desk, d.desk, d.prNo, c);
 

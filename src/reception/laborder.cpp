@@ -1,12 +1,13 @@
 #include "reception/laborder.h"
 
+#include <QHash>
 #include <algorithm>
 
-#include "frame/data/renumbercolumn.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/bulkinsert.h"
+#include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 
@@ -77,19 +78,39 @@ void RenumberOrderLines(int order, const QList<ChargeLine> &before, db::Connecti
     }
 }
 
-void RenumberLabLines(const ChargeDocument &d, const frame::SaveContext &ctx, db::Connection &c) {
-    frame::RenumberColumn(c, QStringLiteral("TempLabAcc"), QStringLiteral("SNO"), DeskLines, {d.prNo, ctx.desk, workDesk(d.desk)});
+// The desk's work lines are numbered 1, 2, 3, ... in their present order and marked saved under
+// the order, in one statement.
+void closeWorkLines(const ChargeDocument &d, int order, const frame::SaveContext &ctx, db::Connection &c) {
+    const QString row = db::dialect::rowIdentity(c.backend());
+    c.execute(QStringLiteral("update TempLabAcc set SNO = n.rn, Btch = 1, InvNo = ? "
+                             "from (select %1 as rid, row_number() over (order by SNO) as rn from TempLabAcc where %2) n "
+                             "where TempLabAcc.%1 = n.rid")
+                  .arg(row, DeskLines),
+              {order, d.prNo, ctx.desk, workDesk(d.desk)});
 }
 
 // One result line per catalogue line of each new test, RnSNO running over the save; their keys
 // drawn together and the lines written in one go, however many the tests have.
 void insertResultLines(const ChargeDocument &d, int order, db::Connection &c) {
+    QList<int> tests;
+    for (const ChargeLine &line : d.lines)
+        if (!line.stored && !tests.contains(line.tsno)) tests << line.tsno;
+    if (tests.isEmpty()) return;
+    // Every new test's catalogue lines in one read, dealt out to the tests in line order.
+    QHash<int, QList<QVariantList>> catalogue;
+    {
+        QVariantList params;
+        for (int test : tests) params << test;
+        db::Result r = c.query(QStringLiteral("select SNO, HSNO, DSNO, RESULT from QTestMain where SNO in (%1) order by SNO, HSNO, DSNO")
+                                   .arg(db::placeholders(params.size())),
+                               params);
+        while (r.next()) catalogue[r.value(0).toInt()].append({r.value(1), r.value(2), r.value(3)});
+    }
     QList<QVariantList> rows;
     for (const ChargeLine &line : d.lines) {
         if (line.stored) continue;
-        db::Result r = c.query(QStringLiteral("select HSNO, DSNO, RESULT from QTestMain where SNO = ? order by HSNO, DSNO"), {line.tsno});
-        while (r.next())
-            rows.append({int(rows.size()) + 1, line.serial, order, line.tsno, line.code, r.value(0), r.value(1), r.value(2),
+        for (const QVariantList &result : catalogue.value(line.tsno))
+            rows.append({int(rows.size()) + 1, line.serial, order, line.tsno, line.code, result.at(0), result.at(1), result.at(2),
                          QStringLiteral("..."), line.prints, QStringLiteral("Y"), QVariant()});
     }
     if (rows.isEmpty()) return;
@@ -112,9 +133,15 @@ void insertResultLines(const ChargeDocument &d, int order, db::Connection &c) {
 void followOrderNumber(const ChargeDocument &d, int order, db::Connection &c) {
     const int alertOrder = d.order->alertOrder;
     if (alertOrder == 0 || alertOrder == order) return;
-    for (const ChargeLine &line : d.lines)
-        c.execute(QStringLiteral("update TestAlert set InvNo = ? where InvNo = ? and PRNO = ? and SNO = ? and Code = ? and Sav = 0"),
-                  {order, alertOrder, d.prNo, line.serial, line.code});
+    if (d.lines.isEmpty()) return;
+    QStringList lines;
+    QVariantList params{order, alertOrder, d.prNo};
+    for (const ChargeLine &line : d.lines) {
+        lines << QStringLiteral("(SNO = ? and Code = ?)");
+        params << line.serial << line.code;
+    }
+    c.execute(QStringLiteral("update TestAlert set InvNo = ? where InvNo = ? and PRNO = ? and Sav = 0 and (%1)").arg(lines.join(QStringLiteral(" or "))),
+              params);
 }
 
 // The order's alerts: unsaved ones of tests no longer among the lines go, the rest are confirmed.
@@ -241,12 +268,11 @@ int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connecti
     removeResultLines(d, order, c);
     followOrderNumber(d, order, c);
     confirmAlerts(d.prNo, order, d.lines, c);
-    RenumberLabLines(d, ctx, c);
+    closeWorkLines(d, order, ctx, c);
     RenumberOrderLines(order, d.lines, c);
     int serial = 0;
     for (ChargeLine &line : d.lines) line.serial = line.refNo = ++serial;
     insertResultLines(d, order, c);
-    c.execute(QStringLiteral("update TempLabAcc set Btch = 1, InvNo = ? where ") + DeskLines, {order, d.prNo, ctx.desk, workDesk(d.desk)});
     return order;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
@@ -17,6 +18,7 @@
 #include "reception/laborder.h"
 #include "reception/labcatalogue.h"
 #include "reception/labdocument.h"
+#include "reception/visitnumbers.h"
 #include "support/faults.h"
 #include "support/plans.h"
 #include "support/postings.h"
@@ -115,6 +117,21 @@ QStringList journalLines(int order) {
                        {order});
 }
 
+// The rows a statement returns, a row its cells joined by "|": dates as ISO text, Null as nothing.
+QStringList rowsOf(const QString &sql, const QVariantList &params) {
+    QStringList rows;
+    db::Result r = conn().query(sql, params);
+    while (r.next()) {
+        QStringList cells;
+        for (int i = 0; i < r.columnCount(); ++i) {
+            const QVariant v = r.value(i);
+            cells << (v.isNull() ? QString() : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
 }  // namespace
 
 class TestLabOrder : public QObject {
@@ -202,6 +219,73 @@ private slots:
         QCOMPARE(testsupport::postings("LabNo = ? and Description = ?", {desk.order, frame::VoidedChargeNarration}, {"DR", "CR"}),
                  QStringList({"0.00|0.00", "0.00|0.00"}));
         QCOMPARE(ledgerLines(desk.order), QStringList{"B:1"});
+    }
+
+    // A new order of three tests as the save writes it, every row and token pinned: the ledger,
+    // the journal, the result lines and the desk's work lines.
+    void aNewOrdersRowsAsWritten() {
+        QStringList lineTokens{"L00000000000001", "L00000000000002", "L00000000000003"};
+        int resultKeys = 0;
+        frame::setTokenDraw([&](int length) {
+            if (length == 15 && !lineTokens.isEmpty()) return lineTokens.takeFirst();
+            return QStringLiteral("K%1").arg(++resultKeys, length - 1, 10, QChar(u'0'));
+        });
+        Desk desk;
+        for (const QString &code : {"A", "B", "C"}) desk.add(code);
+        const auto saved = desk.save();
+        frame::setTokenDraw({});
+        QVERIFY(saved.isSaved());
+        const QString o = QString::number(desk.order), day = ctx().day.toString(Qt::ISODate);
+
+        QCOMPARE(rowsOf("select PRNO, LOC, ActNo, Details, RNDT, TmpRNDT, ChmT, SNO2, dat, LabNO, cast(Amount * 100 as integer), "
+                        "cast(Disc * 100 as integer), cast(AmountIn * 100 as integer), cast(AmtRec * 100 as integer), CODE, CompN, UID, RefNO, "
+                        "EID, SnID, Prints from PAccount order by SNO",
+                        {}),
+                 QStringList({Pr + "|3|100|Sugar|" + Voucher + "|L00000000000001|0||" + day + "|" + o + "|10000|0|10000|10000|A|DESK-A|7|1|3|1|0",
+                              Pr + "|3|100|Blood count|" + Voucher + "|L00000000000002|0||" + day + "|" + o +
+                                  "|30000|0|30000|30000|B|DESK-A|7|2|3|1|0",
+                              Pr + "|3|100|Urine|" + Voucher + "|L00000000000003|0||" + day + "|" + o + "|20000|0|20000|20000|C|DESK-A|7|3|3|1|0"}));
+
+        const QString party = QString::number(reception::partyNumber(Pr));
+        QStringList journal;
+        const QList<std::tuple<QString, QString, QString>> tests{{"1", "Sugar", "100.00"}, {"2", "Blood count", "300.00"}, {"3", "Urine", "200.00"}};
+        for (const auto &[serial, name, amount] : tests) {
+            const QString line = "|" + party + "|" + Voucher + "|L0000000000000" + serial + "|3|" + day + "|Cash Debit to " + name + " for (PRNo: " + Pr +
+                                 ")|";
+            journal << "107|100" + line + amount + "|0.00|" + serial + "|7|" + Pr + "|1|" + o + "|0"
+                    << "100|107" + line + "0.00|" + amount + "|" + serial + "|7|" + Pr + "|1|" + o + "|0";
+        }
+        QCOMPARE(testsupport::postings({}, {}, {"AccTID", "RefID", "PerID", "RNDT", "TmpRNDT", "LOC", "TrDate", "Description", "DR", "CR", "RSNO", "UID",
+                                                "PRNo", "SnID", "LabNo", "InvNo"}),
+                 journal);
+
+        QCOMPARE(rowsOf("select RnSNO, SNO, InvNo, TSNO, Code, HSNO, DSNO, Result, Remarks, Prints, PRT, TmpRNDT from LabTest order by RnSNO", {}),
+                 QStringList({"1|1|" + o + "|1|A|1|1|nil|...|0|Y|K0000000000000000001", "2|2|" + o + "|2|B|1|1|b11|...|0|Y|K0000000000000000002",
+                              "3|2|" + o + "|2|B|1|2|b12|...|0|Y|K0000000000000000003", "4|2|" + o + "|2|B|2|1|b21|...|0|Y|K0000000000000000004",
+                              "5|3|" + o + "|3|C|1|1|c1|...|0|Y|K0000000000000000005", "6|3|" + o + "|3|C|1|2|c2|...|0|Y|K0000000000000000006"}));
+        QCOMPARE(rowsOf("select SNO, Code, AccTitle, TSNO, TmpRNDT, Btch, InvNo, cast(Net * 100 as integer) from TempLabAcc where CompN = ? order by SNO",
+                        {desk.name}),
+                 QStringList({"1|A|Sugar|1||1|" + o + "|10000", "2|B|Blood count|2||1|" + o + "|30000", "3|C|Urine|3||1|" + o + "|20000"}));
+    }
+
+    // A new order's save takes as many statements for three tests as for one: every table's
+    // rows of the tests go in one statement, the tokens are drawn in one.
+    void aNewOrdersStatementsDoNotGrowWithItsTests() {
+        const auto statementsToSave = [](Desk &desk, const QStringList &codes) {
+            for (const QString &code : codes) desk.add(code);
+            const qint64 before = desk.connection->statementsRun();
+            const bool saved = desk.save().isSaved();
+            const qint64 statements = desk.connection->statementsRun() - before;
+            return saved ? statements : -1;
+        };
+        Desk one, three{QStringLiteral("DESK-B"), QStringLiteral("202403-00013")};
+        const qint64 forOne = statementsToSave(one, {"A"});
+        const qint64 forThree = statementsToSave(three, {"A", "B", "C"});
+        qInfo("saving a new order: %lld statements for one test, %lld for three", forOne, forThree);
+        QVERIFY(forOne > 0);
+        QCOMPARE(forThree, forOne);
+        QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {three.order}), 3);
+        QCOMPARE(count("select count(*) from AccTransactions where LabNo = ?", {three.order}), 6);
     }
 
     // An order left without tests: refused while a result is entered; otherwise its charges

@@ -51,22 +51,27 @@ static QString uniqueToken(db::Connection &connection, int length, const QString
                     QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
 }
 
-// The column's values among the tokens, as stored.
-static QStringList storedAmong(db::Connection &connection, const QString &table, const QString &column, const QStringList &tokens) {
+// The column's values among the tokens, as the tables store them: both tables in one statement.
+static QStringList storedAmong(db::Connection &connection, const QStringList &tables, const QString &column, const QStringList &tokens) {
     constexpr qsizetype PerStatement = 500;
     QStringList stored;
     for (qsizetype first = 0; first < tokens.size(); first += PerStatement) {
         const QStringList part = tokens.mid(first, PerStatement);
-        QVariantList params;
-        for (const QString &token : part) params << token;
         const QString marks = QStringList(part.size(), QStringLiteral("?")).join(u',');
-        db::Result r = connection.query(QStringLiteral("select %1 from %2 where %1 in (%3)").arg(column, table, marks), params);
+        QStringList selects;
+        QVariantList params;
+        for (const QString &table : tables) {
+            selects << QStringLiteral("select %1 from %2 where %1 in (%3)").arg(column, table, marks);
+            for (const QString &token : part) params << token;
+        }
+        db::Result r = connection.query(selects.join(QStringLiteral(" union all ")), params);
         while (r.next()) stored << r.value(0).toString();
     }
     return stored;
 }
 
-QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable) {
+static QStringList uniqueTokens(db::Connection &connection, int count, int length, const QString &column, const QString &firstTable,
+                                const QString &secondTable) {
     QStringList tables{db::checkedIdentifier(firstTable)};
     if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
     QStringList tokens(qMax(count, 0));
@@ -84,8 +89,7 @@ QStringList MakeRndts(db::Connection &connection, int count, int length, const Q
             ++draws;
         }
         QSet<QString> used;
-        for (const QString &table : tables)
-            for (const QString &token : storedAmong(connection, table, QStringLiteral("RNDT"), drawn)) used.insert(token.toUpper());
+        for (const QString &token : storedAmong(connection, tables, column, drawn)) used.insert(token.toUpper());
         // A token taken by a table or by an earlier one of the batch is drawn again.
         QList<int> again;
         QSet<QString> seen;
@@ -97,6 +101,14 @@ QStringList MakeRndts(db::Connection &connection, int count, int length, const Q
         open = again;
     }
     return tokens;
+}
+
+QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable) {
+    return uniqueTokens(connection, count, length, QStringLiteral("RNDT"), firstTable, secondTable);
+}
+
+QStringList MakeTmpRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable) {
+    return uniqueTokens(connection, count, length, QStringLiteral("TmpRNDT"), firstTable, secondTable);
 }
 
 QString MakeRndt(int length, const QString &firstTable, const QString &secondTable) {

@@ -26,9 +26,11 @@ QString MakeRndt(int length, const QString &firstTable, const QString &secondTab
 // another thread) draws its token inside its own transaction.
 QString MakeRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 // `count` voucher tokens at once, distinct from each other and from the RNDT of both tables
-// (letter case aside), checked with one statement a table for each round of draws instead of
+// (letter case aside), checked with one statement for each round of draws instead of
 // one a token: for a save that stamps many rows.
 QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable = {});
+// The same for line tokens (TmpRNDT): a save's new lines take theirs in one check.
+QStringList MakeTmpRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(int length, const QString &firstTable, const QString &secondTable = {});
 QString MakeTmpRndt(db::Connection &connection, int length, const QString &firstTable, const QString &secondTable = {});
 // A replacement after a clash: the same draw and check once more.

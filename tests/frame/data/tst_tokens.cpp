@@ -85,25 +85,44 @@ private slots:
     }
 
     // A batch redraws a token either table holds and one an earlier token of the batch took,
-    // letter case aside, until every token is free; no tokens for none.
+    // letter case aside, until every token is free; no tokens for none. Voucher tokens are
+    // checked against RNDT, line tokens against TmpRNDT.
+    void aBatchRedrawsTakenAndRepeatedTokens_data() {
+        QTest::addColumn<bool>("lineTokens");
+        QTest::newRow("voucher tokens") << false;
+        QTest::newRow("line tokens") << true;
+    }
     void aBatchRedrawsTakenAndRepeatedTokens() {
-        insert("Journal", "RNDT", "AAAAA");
-        insert("Ledger", "RNDT", "ddddd");
-        insert("Journal", "TmpRNDT", "EEEEE");  // another column: no clash
+        QFETCH(bool, lineTokens);
+        const QString column = lineTokens ? "TmpRNDT" : "RNDT", other = lineTokens ? "RNDT" : "TmpRNDT";
+        const auto batch = [&](int count, int length, const QString &first, const QString &second = {}) {
+            return lineTokens ? frame::MakeTmpRndts(db::mainConnection(), count, length, first, second)
+                              : frame::MakeRndts(db::mainConnection(), count, length, first, second);
+        };
+        insert("Journal", column, "AAAAA");
+        insert("Ledger", column, "ddddd");
+        insert("Journal", other, "EEEEE");  // another column: no clash
         QStringList draws{"AAAAA", "BBBBB", "bbbbb", "DDDDD", "EEEEE", "FFFFF"};
         int drawn = 0;
         frame::setTokenDraw([&](int) { return draws.at(drawn++); });
-        QCOMPARE(frame::MakeRndts(db::mainConnection(), 3, 5, "Journal", "Ledger"), (QStringList{"FFFFF", "BBBBB", "EEEEE"}));
+        QCOMPARE(batch(3, 5, "Journal", "Ledger"), (QStringList{"FFFFF", "BBBBB", "EEEEE"}));
         QCOMPARE(drawn, 6);
-        QCOMPARE(frame::MakeRndts(db::mainConnection(), 0, 5, "Journal"), QStringList());
+        QCOMPARE(batch(0, 5, "Journal"), QStringList());
         QCOMPARE(drawn, 6);
-        QVERIFY_THROWS_EXCEPTION(db::Error, frame::MakeRndts(db::mainConnection(), 2, 5, "Journal; drop table Ledger"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, batch(2, 5, "Journal; drop table Ledger"));
         // Many at once: all distinct and of the shape asked for.
         frame::setTokenDraw({});
-        const QStringList many = frame::MakeRndts(db::mainConnection(), 1200, 20, "Journal", "Ledger");
+        const QStringList many = batch(1200, 20, "Journal", "Ledger");
         QCOMPARE(many.size(), 1200);
         QCOMPARE(QSet<QString>(many.begin(), many.end()).size(), 1200);
         QVERIFY(many.first().size() == 20 && many.last().size() == 20);
+    }
+
+    // Both tables are asked in one statement for each round of draws.
+    void aBatchChecksBothTablesAtOnce() {
+        const qint64 before = db::mainConnection().statementsRun();
+        QCOMPARE(frame::MakeTmpRndts(db::mainConnection(), 4, 15, "Journal", "Ledger").size(), 4);
+        QCOMPARE(db::mainConnection().statementsRun() - before, 1);
     }
 
     void storedTokensCompareWithoutLetterCase() {
