@@ -81,8 +81,10 @@ db::ConnectionSettings SharedDatabase::openAsMade(db::Connection &main) {
 // before the tables are looked at.
 bool SharedDatabase::sessionKept(db::Connection &main, const db::ConnectionSettings &settings) {
     const db::ConnectionSettings &was = main.settings();
+    // Kept only as the run opens it: a case may have opened it with its own waits or timeouts.
     if (!main.isOpen() || was.backend != settings.backend || was.host != settings.host || was.port != settings.port ||
-        was.user != settings.user || was.database != settings.database)
+        was.user != settings.user || was.password != settings.password || was.database != settings.database ||
+        was.commandTimeoutSeconds != settings.commandTimeoutSeconds || was.lockWaitSeconds != settings.lockWaitSeconds)
         return false;
     try {
         main.resetSession();

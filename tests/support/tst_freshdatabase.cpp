@@ -133,6 +133,25 @@ private Q_SLOTS:
         QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
     }
 
+    void aCaseOpensItsConnectionWithItsOwnWaits() {
+        db::ConnectionSettings hasty = testdb::current();
+        hasty.lockWaitSeconds = 1;
+        hasty.commandTimeoutSeconds = 2;
+        c().open(hasty);
+        newPatient("Opened in haste");
+    }
+    void theNextCaseWaitsAsTheRunOpensIt() {
+        QCOMPARE(c().settings().lockWaitSeconds, testdb::current().lockWaitSeconds);
+        QCOMPARE(c().settings().commandTimeoutSeconds, testdb::current().commandTimeoutSeconds);
+        if (c().backend() == db::Backend::Postgres) {
+            db::Connection fresh("AsRun");
+            testdb::open(fresh);
+            for (const char *setting : {"statement_timeout", "lock_timeout"})
+                QCOMPARE(c().scalar("select current_setting(?)", {setting}), fresh.scalar("select current_setting(?)", {setting}));
+        }
+        QCOMPARE(c().scalar("select count(*) from Patients").toLongLong(), 0);
+    }
+
     void aCaseLeavesATransactionOpen() {
         c().begin();
         newPatient("Never committed");
