@@ -47,6 +47,13 @@ void addVisits(qint64 pid, int count) {
     for (int k = 0; k < count; ++k) conn().execute("insert into PHistory (PRNO, PID, DepID) values (?, ?, 1)", {QStringLiteral("P%1-%2").arg(pid).arg(k), pid});
 }
 
+// Many newer visits of another patient, as at a desk that has worked for years since: more
+// than the newest visits a search checks before it calls a text common.
+void addNewerVisitsOfAnother() {
+    conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10200) "
+                   "insert into PHistory (PRNO, PID, DepID) select 'F' || i, (select PID from Patients where PName = 'Tariq'), 1 from n");
+}
+
 }  // namespace
 
 class TestVisitSearch : public QObject {
@@ -302,8 +309,7 @@ private slots:
         conn().execute("with recursive r(i) as (select 1 union all select i + 1 from r where i < 10) "
                        "insert into PHistory (PRNO, PID, DepID) select 'Z' || r.i || '-' || p.PID, p.PID, case when p.PID % 3 = 0 then null else 1 end "
                        "from r cross join Patients p where p.PName like 'Zubair %' or p.PName = 'Amina' order by r.i, p.PID desc");
-        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10200) "
-                       "insert into PHistory (PRNO, PID, DepID) select 'F' || i, (select PID from Patients where PName = 'Tariq'), 1 from n");
+        addNewerVisitsOfAnother();
         tx.commit();
         reception::VisitSearch s;
         s.name = name;
@@ -366,9 +372,7 @@ private slots:
                                {QStringLiteral("D%1-%2").arg(i).arg(k), i % 5 ? QVariant(1) : QVariant(), state, day,
                                 QStringLiteral("Imran Durrani %1").arg(i)});
             }
-        // Many newer visits of another patient, as at a desk that has worked for years since.
-        conn().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10200) "
-                       "insert into PHistory (PRNO, PID, DepID) select 'F' || i, (select PID from Patients where PName = 'Tariq'), 1 from n");
+        addNewerVisitsOfAnother();
         tx.commit();
         reception::FinderBoxes typed;
         typed.name = name;
