@@ -34,23 +34,6 @@ QString RandomToken(int length) {
     return token;
 }
 
-static QString uniqueToken(db::Connection &connection, int length, const QString &column, const QString &firstTable,
-                           const QString &secondTable) {
-    QStringList tables{db::checkedIdentifier(firstTable)};
-    if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
-    // Both tables asked in one statement: a save draws its tokens inside its transaction, where
-    // each round trip to a busy server lengthens the time it holds its locks.
-    QStringList counts;
-    for (const QString &table : tables) counts << QStringLiteral("(select count(*) from %1 where %2 = ?)").arg(table, column);
-    const QString sql = QStringLiteral("select ") + counts.join(QStringLiteral(" + "));
-    for (int draw = 0; draw < MaxDraws; ++draw) {
-        const QString token = RandomToken(length);
-        if (connection.scalar(sql, QVariantList(tables.size(), token)).toInt() == 0) return token;
-    }
-    throw db::Error(db::ErrorKind::Statement,
-                    QStringLiteral("No unused %1-character token could be drawn for %2.").arg(length).arg(firstTable));
-}
-
 // The column's values among the tokens, as the tables store them: both tables in one statement.
 static QStringList storedAmong(db::Connection &connection, const QStringList &tables, const QString &column, const QStringList &tokens) {
     constexpr qsizetype PerStatement = 500;
@@ -74,6 +57,8 @@ static QStringList uniqueTokens(db::Connection &connection, int count, int lengt
                                 const QString &secondTable) {
     QStringList tables{db::checkedIdentifier(firstTable)};
     if (!secondTable.trimmed().isEmpty()) tables << db::checkedIdentifier(secondTable.trimmed());
+    // Both tables asked in one statement each round: a save draws its tokens inside its
+    // transaction, where each round trip to a busy server lengthens the time it holds its locks.
     QStringList tokens(qMax(count, 0));
     QList<int> open;
     for (int i = 0; i < tokens.size(); ++i) open << i;
@@ -101,6 +86,12 @@ static QStringList uniqueTokens(db::Connection &connection, int count, int lengt
         open = again;
     }
     return tokens;
+}
+
+// One token: a batch of one, so that one token and many are checked alike.
+static QString uniqueToken(db::Connection &connection, int length, const QString &column, const QString &firstTable,
+                           const QString &secondTable) {
+    return uniqueTokens(connection, 1, length, column, firstTable, secondTable).constFirst();
 }
 
 QStringList MakeRndts(db::Connection &connection, int count, int length, const QString &firstTable, const QString &secondTable) {
