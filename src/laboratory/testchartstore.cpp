@@ -7,6 +7,7 @@
 #include "laboratory/schema.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "platform/report/tableread.h"
 #include "reports/laboratory/rptSaleMod.h"
 #include "reports/laboratory/rptTestDetails.h"
 #include "reports/laboratory/rptTestDetails2.h"
@@ -29,18 +30,10 @@ QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
     return {{QStringLiteral("lblCaption1"), captions.line1}, {QStringLiteral("lblCaption2"), captions.line2}};
 }
 
-// The rows with their first column numbered 1, 2, 3 ... in the order read. A window numbering a
-// month's rows costs the embedded server a quarter of the read; PostgreSQL plans the read
-// without parallel workers, whose start on a busy server costs more than its few hash joins
-// share out.
+// The rows with their first column numbered 1, 2, 3 ... in the order read: a window numbering a
+// month's rows costs the embedded server a quarter of the read.
 report::Table numberedRows(db::Connection &connection, const db::Statement &statement) {
-    report::Table rows;
-    db::Transaction read(connection);
-    db::planWithoutWorkers(connection);
-    db::Result r = connection.query(statement);
-    for (int i = 0; i < r.columnCount(); ++i) rows.columns << r.columnName(i);
-    rows.rows = r.rows();
-    read.commit();
+    report::Table rows = report::readWithoutWorkers(connection, statement);
     for (qsizetype i = 0; i < rows.rows.size(); ++i) rows.rows[i][0] = int(i + 1);
     return rows;
 }
@@ -217,10 +210,9 @@ db::Statement TestChartStore::consultantMonths() const { return {periodsWithRows
 db::Statement TestChartStore::testChart(const QString &month) const {
     const QVariantList days = monthRange(month);
     const db::Statement from = orderedTestsOn(m_connection.backend(), days.value(0).toDate(), days.value(1).toDate().addDays(-1));
-    return {QStringLiteral("select NAME as \"TName\", count(*) as \"NMBR\" from %1 g where dat >= ? and dat < ? and NAME is not null "
-                           "group by NAME order by NAME")
+    return {QStringLiteral("select NAME as \"TName\", count(*) as \"NMBR\" from %1 g where NAME is not null group by NAME order by NAME")
                 .arg(from.sql),
-            from.params + days};
+            from.params};
 }
 
 db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) const {
@@ -230,14 +222,15 @@ db::Statement TestChartStore::specialDiagnosticsChart(const QString &month) cons
             monthRange(month)};
 }
 
-db::Statement TestChartStore::patientGrid(int year) const { return visitsPerMonth(year, QStringLiteral("MNT, Patients")); }
+db::Statement TestChartStore::patientGrid(int year) const { return visitsPerMonth(year, QStringLiteral("MNT"), QStringLiteral("Patients")); }
 
-db::Statement TestChartStore::patientChart(int year) const { return visitsPerMonth(year, QStringLiteral("\"MNT\", \"PatCnt\"")); }
+db::Statement TestChartStore::patientChart(int year) const {
+    return visitsPerMonth(year, QStringLiteral("\"MNT\""), QStringLiteral("\"PatCnt\""));
+}
 
-db::Statement TestChartStore::visitsPerMonth(int year, const QString &names) const {
-    const QStringList as = names.split(QStringLiteral(", "));
+db::Statement TestChartStore::visitsPerMonth(int year, const QString &monthAs, const QString &countAs) const {
     return {QStringLiteral("select %1 as %2, count(*) as %3 from PHistory where RgDate >= ? and RgDate < ? group by %1 order by 1")
-                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate")), as[0], as[1]),
+                .arg(monthText(m_connection.backend(), QStringLiteral("RgDate")), monthAs, countAs),
             yearRange(year)};
 }
 

@@ -79,8 +79,8 @@ public:
 private:
     // The criteria as " and ..." conditions with their values; the tests left out unless withTests.
     static db::Statement where(const TestCriteria &criteria, bool withTests);
-    // The year's visits per month under the two column names given ("MNT, Patients").
-    db::Statement visitsPerMonth(int year, const QString &names) const;
+    // The year's visits per month, the month and the count under the names given.
+    db::Statement visitsPerMonth(int year, const QString &monthAs, const QString &countAs) const;
     // What the criteria read from, with its values: the ordered tests (QTestInvGroup, as g) and
     // the tests done (TestPVt), or the same rows of the period's orders alone.
     db::Statement orderedTests(const TestCriteria &criteria) const;

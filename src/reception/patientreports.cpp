@@ -8,6 +8,7 @@
 #include "platform/db/like.h"
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
+#include "platform/report/tableread.h"
 #include "reports/reception/rptAdmPatAcc1.h"
 #include "reports/reception/rptConsulAcc.h"
 #include "reports/reception/rptEmployees.h"
@@ -296,17 +297,9 @@ db::Statement PatientReports::admittedSummaryLines(const AdmittedFilter &filter)
 }
 
 report::Data PatientReports::admittedSummary(const AdmittedFilter &filter) const {
-    report::Table lines;
-    {
-        // The month's ledger meets the admitted visits in one hash: a worker's share of it is
-        // smaller than what starting the workers costs a busy server.
-        db::Transaction read(m_connection);
-        db::planWithoutWorkers(m_connection);
-        db::Result r = m_connection.query(admittedSummaryLines(filter));
-        for (int i = 0; i < r.columnCount(); ++i) lines.columns << r.columnName(i);
-        lines.rows = r.rows();
-        read.commit();
-    }
+    // The month's ledger meets the admitted visits in one hash: a worker's share of it is
+    // smaller than what starting the workers costs a busy server.
+    report::Table lines = report::readWithoutWorkers(m_connection, admittedSummaryLines(filter));
     // The groups are the charge groups the lines hold, each once in the lines' order of code:
     // taken from the lines, so that the period's ledger is joined and summed once, not again
     // for a statement of groups.

@@ -2,16 +2,12 @@
 
 #include <QFileInfo>
 
+#include "platform/report/tableread.h"
 #include "reports/frame/letterhead.h"
 
 namespace frame {
 
-report::Table readTable(db::Result &result) {
-    report::Table t;
-    for (int i = 0; i < result.columnCount(); ++i) t.columns << result.columnName(i);
-    t.rows = result.rows();
-    return t;
-}
+report::Table readTable(db::Result &result) { return report::readTable(result); }
 
 report::Table queryTable(const db::Statement &statement) {
     db::Result r = db::mainConnection().query(statement);

@@ -1,0 +1,23 @@
+#include "platform/report/tableread.h"
+
+#include "platform/db/transaction.h"
+
+namespace report {
+
+Table readTable(db::Result &result) {
+    Table t;
+    for (int i = 0; i < result.columnCount(); ++i) t.columns << result.columnName(i);
+    t.rows = result.rows();
+    return t;
+}
+
+Table readWithoutWorkers(db::Connection &connection, const db::Statement &statement) {
+    db::Transaction read(connection);
+    db::planWithoutWorkers(connection);
+    db::Result r = connection.query(statement);
+    Table rows = readTable(r);
+    read.commit();
+    return rows;
+}
+
+}  // namespace report
