@@ -171,6 +171,35 @@ void removeLine(const ChargeDocument &d, const QString &token, db::Connection &c
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"), {d.prNo, d.loc, token});
 }
 
+// What a save writes into a line's ledger row besides its visit, kind, tokens and day, with each
+// column's type: the same for a row rewritten and a row appended.
+const QList<db::BulkColumn> &ledgerColumns() {
+    using db::Type;
+    static const QList<db::BulkColumn> columns{{"ActNo", Type::Integer}, {"Details", Type::Text},  {"LabNO", Type::Integer},
+                                               {"Amount", Type::Money},  {"Disc", Type::Money},    {"AmountIn", Type::Money},
+                                               {"AmtRec", Type::Money},  {"CODE", Type::Text},     {"CompN", Type::Text},
+                                               {"UID", Type::Integer},   {"RefNO", Type::Integer}, {"EID", Type::Integer},
+                                               {"SnID", Type::Integer},  {"Prints", Type::Integer}};
+    return columns;
+}
+
+QVariantList ledgerValues(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx) {
+    return {line.account,
+            line.details,
+            d.labNo,
+            line.price.toVariant(),
+            line.discount.toVariant(),
+            line.net().toVariant(),
+            (d.onAccount() ? db::Money() : line.net()).toVariant(),
+            line.code.isEmpty() ? QVariant() : QVariant(line.code),
+            ctx.desk,
+            ctx.userId,
+            line.refNo,
+            d.consultant,
+            line.session,
+            line.prints};
+}
+
 void writeLedgerRow(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx, db::Connection &c) {
     const QVariant present = c.scalar(QStringLiteral("select count(*) from PAccount where PRNO = ? and LOC = ? and TmpRNDT = ?"),
                                       {d.prNo, d.loc, line.token});
@@ -181,16 +210,15 @@ void writeLedgerRow(const ChargeDocument &d, const ChargeLine &line, const frame
     // A charge on account and an other charge keep the day they were made; a paid test or
     // diagnostic is dated by its last receipt.
     const bool redated = !d.onAccount() && !d.lineIsVoucher();
-    const QString dated = redated ? QStringLiteral("dat = ?, ") : QString();
-    QVariantList params{line.account, line.details, d.labNo};
-    if (redated) params << ctx.day;
-    params << line.price.toVariant() << line.discount.toVariant() << line.net().toVariant()
-           << (d.onAccount() ? db::Money() : line.net()).toVariant() << (line.code.isEmpty() ? QVariant() : QVariant(line.code)) << ctx.desk
-           << ctx.userId << line.refNo << d.consultant << line.session << line.prints << d.prNo << d.loc << line.token;
-    c.execute(QStringLiteral("update PAccount set ActNo = ?, Details = ?, LabNO = ?, ") + dated +
-                  QStringLiteral("Amount = ?, Disc = ?, AmountIn = ?, AmtRec = ?, CODE = ?, CompN = ?, UID = ?, RefNO = ?, EID = ?, "
-                                 "SnID = ?, Prints = ? where PRNO = ? and LOC = ? and TmpRNDT = ?"),
-              params);
+    QStringList sets;
+    for (const db::BulkColumn &column : ledgerColumns()) sets << column.name + QStringLiteral(" = ?");
+    QVariantList params = ledgerValues(d, line, ctx);
+    if (redated) {
+        sets << QStringLiteral("dat = ?");
+        params << ctx.day;
+    }
+    params << d.prNo << d.loc << line.token;
+    c.execute(QStringLiteral("update PAccount set %1 where PRNO = ? and LOC = ? and TmpRNDT = ?").arg(sets.join(QStringLiteral(", "))), params);
 }
 
 frame::TransactionPair linePair(const ChargeDocument &d, const ChargeLine &line, const frame::SaveContext &ctx) {
@@ -208,20 +236,15 @@ frame::TransactionPair linePair(const ChargeDocument &d, const ChargeLine &line,
 void appendFreshLines(const ChargeDocument &d, const QList<ChargeLine> &lines, const frame::SaveContext &ctx, db::Connection &c) {
     if (lines.isEmpty()) return;
     using db::Type;
-    static const QList<db::BulkColumn> columns{
-        {"PRNO", Type::Text},    {"LOC", Type::Integer},   {"ActNo", Type::Integer}, {"Details", Type::Text},  {"RNDT", Type::Text},
-        {"TmpRNDT", Type::Text}, {"ChmT", Type::Integer},  {"SNO2", Type::Integer},  {"dat", Type::Date},      {"LabNO", Type::Integer},
-        {"Amount", Type::Money}, {"Disc", Type::Money},    {"AmountIn", Type::Money}, {"AmtRec", Type::Money}, {"CODE", Type::Text},
-        {"CompN", Type::Text},   {"UID", Type::Integer},   {"RefNO", Type::Integer}, {"EID", Type::Integer},   {"SnID", Type::Integer},
-        {"Prints", Type::Integer}};
+    static const QList<db::BulkColumn> columns = QList<db::BulkColumn>{{"PRNO", Type::Text},    {"LOC", Type::Integer}, {"RNDT", Type::Text},
+                                                                       {"TmpRNDT", Type::Text}, {"ChmT", Type::Integer}, {"SNO2", Type::Integer},
+                                                                       {"dat", Type::Date}} +
+                                                 ledgerColumns();
     QList<QVariantList> rows;
     QList<frame::TransactionPair> pairs;
     for (const ChargeLine &line : lines) {
-        rows << QVariantList{d.prNo, d.loc, line.account, line.details, voucherOf(d, line), line.token, 0,
-                             line.serial2 ? QVariant(*line.serial2) : QVariant(), ctx.day, d.labNo, line.price.toVariant(),
-                             line.discount.toVariant(), line.net().toVariant(), (d.onAccount() ? db::Money() : line.net()).toVariant(),
-                             line.code.isEmpty() ? QVariant() : QVariant(line.code), ctx.desk, ctx.userId, line.refNo, d.consultant,
-                             line.session, line.prints};
+        rows << QVariantList{d.prNo, d.loc, voucherOf(d, line), line.token, 0, line.serial2 ? QVariant(*line.serial2) : QVariant(), ctx.day} +
+                    ledgerValues(d, line, ctx);
         if (!d.onAccount()) pairs << linePair(d, line, ctx);
     }
     db::insertRows(c, QStringLiteral("PAccount"), columns, rows);
