@@ -25,6 +25,7 @@ struct RunEmployee {
     QString name;
     std::optional<RunStructure> structure;
     qint64 lastSerial = 0;  // of his salary months, 0 before the first
+    db::Money lastBalance;  // what his last month left owing, 0 before the first
 };
 
 struct RunMonthRow {
@@ -32,6 +33,7 @@ struct RunMonthRow {
     int days = 30;
     db::Money paid;
     db::Money dadv;
+    db::Money before;  // PrevT, the balance carried into the month
 };
 
 // The month's recovery lines of one employee's advance ledger, and what he owes without them.
@@ -66,7 +68,8 @@ const QList<db::BulkColumn> &monthRowColumns() {
     static const QList<db::BulkColumn> columns{
         {"name", Type::Text},    {"MonthNo", Type::Integer}, {"SchSession", Type::Text}, {"MCNo", Type::Integer}, {"dat", Type::Date},
         {"GPay", Type::Money},   {"Pay", Type::Money},       {"PrevC", Type::Money},     {"Pother", Type::Money},  {"Dadv", Type::Money},
-        {"DOP", Type::Money},    {"Dother", Type::Money},    {"Total", Type::Money},     {"Bal", Type::Money},     {"EID", Type::Integer},
+        {"DOP", Type::Money},    {"Dother", Type::Money},    {"Total", Type::Money},     {"PrevT", Type::Money},   {"Bal", Type::Money},
+        {"EID", Type::Integer},
         {"Mont", Type::Text}};
     return columns;
 }
@@ -128,15 +131,17 @@ void chainSalaryBalancesHere(db::Connection &c) {
 }
 
 // The chain worked out and compared on the server in one statement, in exact units: none of the
-// ten years of months travels over the connection to be checked.
+// ten years of months travels over the connection to be checked. The sums run straight down the
+// months' index; whether a month's employee is active is asked only of the months found off.
 void chainSalaryBalancesOnServer(db::Connection &c) {
     const db::Backend b = c.backend();
     auto units = [b](const QString &amount) { return db::dialect::moneyUnits(b, amount); };
     const QString net = units(QStringLiteral("Total")) + QStringLiteral(" - ") + units(QStringLiteral("Paid"));
     c.execute(QStringLiteral("with w as (select EID, SNO, Paid, PrevT, Bal, %1 as Net, sum(%1) over (partition by EID order by SNO rows unbounded preceding) as Run "
-                             "from MonthSalary where EID in (select EID from Staff where Act = 1)), "
+                             "from MonthSalary), "
                              "m as (select EID, SNO, Paid, Run - Net as Before, Run from w "
-                             "where Paid is null or PrevT is null or Bal is null or %2 <> Run - Net or %3 <> Run) "
+                             "where (Paid is null or PrevT is null or Bal is null or %2 <> Run - Net or %3 <> Run) "
+                             "and EID in (select EID from Staff where Act = 1)) "
                              "update MonthSalary set PrevT = %4, Paid = coalesce(m.Paid, 0), Bal = %5 from m "
                              "where MonthSalary.EID = m.EID and MonthSalary.SNO = m.SNO")
                   .arg(net, units(QStringLiteral("PrevT")), units(QStringLiteral("Bal")), db::dialect::moneyFromUnits(b, QStringLiteral("m.Before")),
@@ -242,12 +247,15 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     // Everything the run reads, in a few statements whatever the number of employees.
     QList<RunEmployee> employees;
     {
-        // Each one's last salary serial through the months' index, not by grouping every month's row.
+        // Each one's last salary serial and balance through the months' index, not by grouping
+        // every month's row.
         db::Result r = c.query(QStringLiteral("select s.EID, s.EmpName, p.EID, p.Pay, p.PrevC, p.Pother, p.Dadv, p.DOP, p.Dother, "
-                                              "(select max(m.SNO) from MonthSalary m where m.EID = s.EID) "
+                                              "(select max(m.SNO) from MonthSalary m where m.EID = s.EID), "
+                                              "(select m.Bal from MonthSalary m where m.EID = s.EID order by m.SNO desc limit 1) "
                                               "from Staff s left join PayRoll p on p.EID = s.EID where s.Act = 1 order by s.EID"));
         while (r.next()) {
-            RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt, r.value(9).toLongLong()};
+            RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt, r.value(9).toLongLong(),
+                          db::Money::fromVariant(r.value(10))};
             if (!r.value(2).isNull())
                 e.structure = RunStructure{db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)),
                                         db::Money::fromVariant(r.value(5)), db::Money::fromVariant(r.value(6)),
@@ -258,29 +266,33 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     QHash<qint64, RunMonthRow> existing;
     QHash<qint64, RunAdvanceState> advances;
     if (!freshMonth) {
-        db::Result r = c.query(QStringLiteral("select EID, SNO, Dys, Paid, Dadv from MonthSalary where Mont = ?"), {month});
+        db::Result r = c.query(QStringLiteral("select EID, SNO, Dys, Paid, Dadv, PrevT from MonthSalary where Mont = ?"), {month});
         while (r.next())
             existing.insert(r.value(0).toLongLong(), {r.value(1).toLongLong(), r.value(2).isNull() ? 30 : r.value(2).toInt(),
-                                                      db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4))});
+                                                      db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)),
+                                                      db::Money::fromVariant(r.value(5))});
     }
     {
-        const QString recovery = QStringLiteral("(Mont = ? and %1 <> 0)").arg(db::dialect::moneyRounded(c.backend(), QStringLiteral("Debit")));
+        // What each one owes over all his lines, then the month's recovery lines taken out again:
+        // the month's text is compared once a line, not once for each sum.
         const db::Backend b = c.backend();
-        const QString sql =
-            QStringLiteral("select EID, max(SNO), "
-                           "%1, %2 from Advance group by EID")
-                .arg(db::dialect::moneySum(b, QStringLiteral("case when %1 then 0 else Credit end").arg(recovery),
-                                           QStringLiteral("case when %1 then 0 else Debit end").arg(recovery)),
-                     db::dialect::moneySum(b, QStringLiteral("case when %1 then Debit else 0 end").arg(recovery)));
-        db::Result r = c.query(sql, {month, month, month});
+        db::Result r = c.query(QStringLiteral("select EID, max(SNO), %1 from Advance group by EID")
+                                   .arg(db::dialect::moneySum(b, QStringLiteral("Credit"), QStringLiteral("Debit"))));
         while (r.next()) {
             RunAdvanceState &a = advances[r.value(0).toLongLong()];
             a.lastSno = r.value(1).toLongLong();
             a.owedBefore = db::Money::fromVariant(r.value(2));
-            a.recoveredBefore = db::Money::fromVariant(r.value(3));
         }
-        db::Result lines = c.query(QStringLiteral("select EID, SNO from Advance where %1 order by EID, SNO").arg(recovery), {month});
-        while (lines.next()) advances[lines.value(0).toLongLong()].recoveryLines.append(lines.value(1).toLongLong());
+        db::Result lines = c.query(QStringLiteral("select EID, SNO, Credit, Debit from Advance where Mont = ? and %1 <> 0 order by EID, SNO")
+                                       .arg(db::dialect::moneyRounded(b, QStringLiteral("Debit"))),
+                                   {month});
+        while (lines.next()) {
+            RunAdvanceState &a = advances[lines.value(0).toLongLong()];
+            const db::Money debit = db::Money::fromVariant(lines.value(3));
+            a.recoveryLines.append(lines.value(1).toLongLong());
+            a.owedBefore -= db::Money::fromVariant(lines.value(2)) - debit;
+            a.recoveredBefore += debit;
+        }
     }
 
     const int user = ctx.userId;
@@ -297,7 +309,8 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         const RunStructure &s = *e.structure;
         const auto found = existing.constFind(e.eid);
         const bool rowExists = found != existing.constEnd();
-        const RunMonthRow row = rowExists ? *found : RunMonthRow{e.lastSerial + 1, 30, {}, {}};
+        // A new month carries on from the last one, so that a chain already right is written once.
+        const RunMonthRow row = rowExists ? *found : RunMonthRow{e.lastSerial + 1, 30, {}, {}, e.lastBalance};
         RunAdvanceState advance = advances.value(e.eid);
 
         // The month's deduction: the standing one, or on a re-run the one this month took before
@@ -311,7 +324,8 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         const db::Money total = pay + s.prevC + s.pother - recovered - s.dop - s.dother;
         const QVariantList values{e.name, parsed->month, QString::number(parsed->year), monthSerial, today, s.pay.toVariant(),
                                   pay.toVariant(), s.prevC.toVariant(), s.pother.toVariant(), recovered.toVariant(), s.dop.toVariant(),
-                                  s.dother.toVariant(), total.toVariant(), (total - row.paid).toVariant(), eidValue(e.eid), month};
+                                  s.dother.toVariant(), total.toVariant(), row.before.toVariant(),
+                                  (row.before + total - row.paid).toVariant(), eidValue(e.eid), month};
         (rowExists ? refilled : created) << (rowExists ? values : values + QVariantList{row.sno});
         ++rows;
 

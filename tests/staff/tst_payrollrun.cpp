@@ -14,6 +14,7 @@
 #include "support/blockeddesk.h"
 #include "support/faults.h"
 #include "support/postings.h"
+#include "support/rowupdates.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 #include "payrollseed.h"
@@ -315,6 +316,47 @@ private slots:
         testsupport::stopFailingInserts("AccTransactions");
         QCOMPARE(run("Oct-2025").saved()->rows, 2);
     }
+    // A new month carries on from the employee's last balance, so that where his months were
+    // chained right before the run the chain's check rewrites none of them, the new one included;
+    // a month left wrong is still mended, and the new month after it with it.
+    void aNewMonthIsWrittenOnce_data() {
+        QTest::addColumn<QStringList>("stored");   // SNO|Total|Paid|PrevT|Bal
+        QTest::addColumn<QStringList>("chained");  // after the run, the new month (Total 1000) last
+        QTest::addColumn<int>("updated");          // month rows the run rewrote
+        QTest::newRow("his first month") << QStringList{} << QStringList{"1|1000.00|0.00|0.00|1000.00"} << 0;
+        QTest::newRow("months right before, some paid")
+            << QStringList{"1|1000|200|0|800", "2|1000|1500|800|300"}
+            << QStringList{"1|1000.00|200.00|0.00|800.00", "2|1000.00|1500.00|800.00|300.00", "3|1000.00|0.00|300.00|1300.00"} << 0;
+        QTest::newRow("an overpaid month before, with cents")
+            << QStringList{"1|500.25|900|0|-399.75"}
+            << QStringList{"1|500.25|900.00|0.00|-399.75", "2|1000.00|0.00|-399.75|600.25"} << 0;
+        QTest::newRow("the last month left wrong")
+            << QStringList{"1|1000|0|0|1000", "2|1000|0|1000|1500"}
+            << QStringList{"1|1000.00|0.00|0.00|1000.00", "2|1000.00|0.00|1000.00|2000.00", "3|1000.00|0.00|2000.00|3000.00"} << 2;
+        QTest::newRow("the last month's balance blank")
+            << QStringList{"1|1000|0|0|"} << QStringList{"1|1000.00|0.00|0.00|1000.00", "2|1000.00|0.00|1000.00|2000.00"} << 2;
+    }
+    void aNewMonthIsWrittenOnce() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, chained);
+        QFETCH(int, updated);
+        const qint64 eid = payrolltest::addPaidEmployee("Amina", 1000);
+        for (const QString &row : stored) {
+            const QStringList c = row.split(u'|');
+            QVariantList values{c[0].toInt(), eid, QStringLiteral("M") + c[0]};
+            for (int i = 1; i < 5; ++i) values << (c[i].isEmpty() ? QVariant() : QVariant(c[i]));
+            conn().execute("insert into MonthSalary (SNO, EID, Mont, Total, Paid, PrevT, Bal) values (?, ?, ?, ?, ?, ?, ?)", values);
+        }
+        testsupport::countUpdatesOf("MonthSalary");
+        const frame::SaveOutcome<staff::SalaryRun> out = run("Oct-2025");
+        const int counted = testsupport::updatesCounted();
+        testsupport::stopCountingUpdates("MonthSalary");
+        QVERIFY(!out.refusal());
+        QCOMPARE(out.saved()->rows, 1);
+        QCOMPARE(chainRows(eid), chained);
+        QCOMPARE(counted, updated);
+    }
+
     void storedBalancesAreChained_data() {
         QTest::addColumn<bool>("active");
         QTest::addColumn<QStringList>("stored");   // SNO|Total|Paid|PrevT|Bal in the order written, a blank for Null
