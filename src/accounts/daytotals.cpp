@@ -52,10 +52,25 @@ QString recordPending(const QString &row, const QString &sign) {
 // the setting back with the pending rows and the armed step it held.
 const QString armedSetting = QStringLiteral("'welkara.day_totals_armed'");
 
+// The lines a statement wrote or removed (its transition table "lines"), recorded as one pending
+// difference per title and day: a run that posts thousands of lines on one day records a few
+// rows, not one row and one call per line. The first row arms the step when it is not armed yet.
+QString recordPendingLines(const QString &sign) {
+    return QStringLiteral("INSERT INTO AccDayTotalsPending (AccTID, Dy, DrCents, CrCents, Lines, Arms) "
+                          "SELECT AccTID, Dy, %1sum(DrCents), %1sum(CrCents), %1count(*), "
+                          "CASE WHEN armed = 1 AND row_number() OVER () = 1 THEN 1 ELSE 0 END "
+                          "FROM (SELECT AccTID, %2 AS Dy, %3 AS DrCents, %4 AS CrCents FROM lines) l GROUP BY AccTID, Dy")
+        .arg(sign, dayKeySql(Backend::Postgres, QStringLiteral("TrDate")), centsSql(QStringLiteral("DR")), centsSql(QStringLiteral("CR")));
+}
+
+// Names the PostgreSQL journal's triggers had when they recorded inserted and deleted lines one
+// by one; a database made by such a build has them dropped when the statement triggers come.
+const QStringList lineByLineTriggers{QStringLiteral("AccDayTotals_ins"), QStringLiteral("AccDayTotals_del")};
+
 // All of PostgreSQL's in one set, so that a database whose triggers wrote the totals line by
 // line gets this build's functions with the deferred step.
 db::TriggerSet postgresTriggers() {
-    return {{QStringLiteral("AccDayTotals_ins"), QStringLiteral("AccDayTotals_upd"), QStringLiteral("AccDayTotals_del"),
+    db::TriggerSet set{{QStringLiteral("AccDayTotals_inserted"), QStringLiteral("AccDayTotals_upd"), QStringLiteral("AccDayTotals_deleted"),
              QStringLiteral("AccDayTotals_truncate"), QStringLiteral("AccDayTotals_apply")},
             {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ "
                             "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
@@ -74,11 +89,21 @@ db::TriggerSet postgresTriggers() {
                  .arg(armedSetting),
              QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_clear() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                             "DELETE FROM AccDayTotals; DELETE FROM AccDayTotalsPending; RETURN NULL; END $$"),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_ins AFTER INSERT ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
+             // A statement's inserted or deleted lines at once; an update stays line by line,
+             // as PostgreSQL keeps no transition table for a trigger on named columns.
+             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep_lines() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                            "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
+                            "IF TG_OP = 'INSERT' THEN %2; ELSE %3; END IF; "
+                            "IF FOUND AND armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
+                            "RETURN NULL; END $$")
+                 .arg(armedSetting, recordPendingLines(QString()), recordPendingLines(QStringLiteral("-"))),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_inserted AFTER INSERT ON AccTransactions REFERENCING NEW TABLE AS lines "
+                            "FOR EACH STATEMENT EXECUTE FUNCTION AccDayTotals_keep_lines()"),
              QStringLiteral("CREATE TRIGGER AccDayTotals_upd AFTER UPDATE OF AccTID, TrDate, DR, CR ON AccTransactions FOR EACH ROW "
                             "WHEN (%1) EXECUTE FUNCTION AccDayTotals_keep()")
                  .arg(changedLine),
-             QStringLiteral("CREATE TRIGGER AccDayTotals_del AFTER DELETE ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()"),
+             QStringLiteral("CREATE TRIGGER AccDayTotals_deleted AFTER DELETE ON AccTransactions REFERENCING OLD TABLE AS lines "
+                            "FOR EACH STATEMENT EXECUTE FUNCTION AccDayTotals_keep_lines()"),
              QStringLiteral("CREATE TRIGGER AccDayTotals_truncate AFTER TRUNCATE ON AccTransactions FOR EACH STATEMENT "
                             "EXECUTE FUNCTION AccDayTotals_clear()"),
              // The deferred step sits on the pending table, which the set's drops do not name.
@@ -86,6 +111,9 @@ db::TriggerSet postgresTriggers() {
              QStringLiteral("CREATE CONSTRAINT TRIGGER AccDayTotals_apply AFTER INSERT ON AccDayTotalsPending DEFERRABLE INITIALLY DEFERRED "
                             "FOR EACH ROW WHEN (NEW.Arms = 1) EXECUTE FUNCTION AccDayTotals_apply()")},
             {}};
+    for (const QString &name : lineByLineTriggers)
+        set.create.prepend(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(name));
+    return set;
 }
 
 QStringList rebuildStatements(Backend backend) {

@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("then the journal cleared") << "clear";
         QTest::newRow("then the journal truncated") << "truncate";
         QTest::newRow("then rebuilt by the upkeep") << "rebuild";
+        QTest::newRow("then every line copied by one statement") << "copy";
     }
     void totalsFollowEveryWrite() {
         QFETCH(QString, ending);
@@ -164,6 +165,7 @@ private slots:
         if (ending == "delete some") conn().execute("delete from AccTransactions where TrDate >= ? and TrDate <= ?", {QDate(2024, 1, 15), QDate(2024, 2, 14)});
         if (ending == "clear") conn().execute("delete from AccTransactions");
         if (ending == "truncate") conn().executeDirect("TRUNCATE AccTransactions");
+        if (ending == "copy") conn().execute("insert into AccTransactions (AccTID, TrDate, DR, CR) select AccTID, TrDate, DR, CR from AccTransactions");
         if (ending == "rebuild") {
             conn().execute("update AccDayTotals set DrCents = DrCents + 1");
             accounts::rebuildDayTotals();
@@ -176,14 +178,18 @@ private slots:
     // An older database whose journal has lines before the totals exist: the update that
     // creates the triggers fills the totals in from the journal.
     void triggersCreatedOnceAndCatchUp() {
+        const bool sqlite = conn().backend() == db::Backend::Sqlite;
+        // PostgreSQL's take a statement's inserted or deleted lines at once.
+        const QString inserted = sqlite ? QStringLiteral("AccDayTotals_ins") : QStringLiteral("AccDayTotals_inserted");
+        const QString deleted = sqlite ? QStringLiteral("AccDayTotals_del") : QStringLiteral("AccDayTotals_deleted");
         postSpreadOverMonths();
-        for (const char *name : {"AccDayTotals_ins", "AccDayTotals_upd", "AccDayTotals_del", "AccDayTotals_truncate"})
-            conn().executeDirect(conn().backend() == db::Backend::Sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name))
-                                                                         : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(QLatin1String(name)));
+        for (const QString &name : {inserted, QStringLiteral("AccDayTotals_upd"), deleted, QStringLiteral("AccDayTotals_truncate")})
+            conn().executeDirect(sqlite ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name)
+                                        : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON AccTransactions").arg(name));
         conn().execute("delete from AccDayTotals");
         post(QDate(2024, 6, 1), frame::CashAccount, frame::BankAccount, 777);
         const db::SchemaReport upgraded = frame::createOrUpgradeDatabase(conn());
-        QVERIFY(upgraded.createdTriggers.contains(QStringLiteral("AccDayTotals_ins")));
+        QVERIFY(upgraded.createdTriggers.contains(inserted));
         QCOMPARE(totalsByDay(), journalByDay());
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).createdTriggers, QStringList());
         post(QDate(2024, 6, 2), frame::CashAccount, frame::BankAccount, 5);
@@ -193,10 +199,20 @@ private slots:
             // step): the line triggers are made again with it.
             conn().executeDirect("DROP TRIGGER AccDayTotals_apply ON AccDayTotalsPending");
             const QStringList created = frame::createOrUpgradeDatabase(conn()).createdTriggers;
-            QVERIFY(created.contains(QStringLiteral("AccDayTotals_ins")) && created.contains(QStringLiteral("AccDayTotals_apply")));
+            QVERIFY(created.contains(inserted) && created.contains(QStringLiteral("AccDayTotals_apply")));
             post(QDate(2024, 6, 3), frame::CashAccount, frame::BankAccount, 9);
             QCOMPARE(totalsByDay(), journalByDay());
             QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
+            // A database of a build whose triggers recorded inserted and deleted lines one by one:
+            // those go when the statement triggers come, or every line would count twice.
+            for (const QString &name : {inserted, deleted}) conn().executeDirect(QStringLiteral("DROP TRIGGER %1 ON AccTransactions").arg(name));
+            conn().executeDirect("CREATE TRIGGER AccDayTotals_ins AFTER INSERT ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()");
+            conn().executeDirect("CREATE TRIGGER AccDayTotals_del AFTER DELETE ON AccTransactions FOR EACH ROW EXECUTE FUNCTION AccDayTotals_keep()");
+            QVERIFY(frame::createOrUpgradeDatabase(conn()).createdTriggers.contains(inserted));
+            QCOMPARE(conn().scalar("select count(*) from pg_trigger where tgname in ('accdaytotals_ins', 'accdaytotals_del')").toInt(), 0);
+            post(QDate(2024, 6, 4), frame::CashAccount, frame::BankAccount, 11);
+            conn().execute("delete from AccTransactions where TrDate = ?", {QDate(2024, 6, 1)});
+            QCOMPARE(totalsByDay(), journalByDay());
         }
     }
 
@@ -284,6 +300,34 @@ private slots:
             tx.commit();
         }
         QCOMPARE(accounts::closingBalance(frame::CashAccount, day, other).cents(), cashBefore.cents() + 12345 + 100);
+        QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
+        QCOMPARE(totalsByDay(), journalByDay());
+    }
+
+    // One statement's lines wait as one difference per title and day, not one per line, and
+    // reach the totals whole; so do the lines one statement deletes.
+    void aStatementsLinesWaitByTitleAndDay() {
+        if (testdb::backend() == db::Backend::Sqlite) QSKIP("SQLite's triggers write the totals at once");
+        postSpreadOverMonths();
+        const int lines = conn().scalar("select count(*) from AccTransactions").toInt();
+        const QString groups = QStringLiteral("select count(*) from (select distinct AccTID, TrDate from AccTransactions) g");
+        const int titleDays = conn().scalar(groups).toInt();
+        QVERIFY(titleDays < lines);
+        {
+            db::Transaction tx(conn());
+            conn().execute("insert into AccTransactions (AccTID, TrDate, DR, CR) select AccTID, TrDate, DR, CR from AccTransactions");
+            QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), titleDays);
+            QCOMPARE(conn().scalar("select sum(Lines) from AccDayTotalsPending").toInt(), lines);
+            QCOMPARE(conn().scalar("select sum(Arms) from AccDayTotalsPending").toInt(), 1);
+            tx.commit();
+        }
+        QCOMPARE(totalsByDay(), journalByDay());
+        {
+            db::Transaction tx(conn());
+            conn().execute("delete from AccTransactions where TrID > ?", {lines});
+            QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), titleDays);
+            tx.commit();
+        }
         QCOMPARE(conn().scalar("select count(*) from AccDayTotalsPending").toInt(), 0);
         QCOMPARE(totalsByDay(), journalByDay());
     }
