@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/core/session.h"
+#include "frame/data/workrows.h"
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
 #include "inpatient/admissionstore.h"
@@ -31,6 +32,7 @@
 #include "realdata.h"
 #include "realdata_later.h"
 #include "reception/consultantstore.h"
+#include "reception/labdocument.h"
 #include "reception/patientreports.h"
 #include "staff/attendancestore.h"
 #include "staff/salaryrun.h"
@@ -190,6 +192,66 @@ void specialDiagnosticsChart(benchmark::State &state) {
     for (auto _ : state) drain(store.specialDiagnosticsChart(ChartMonth));
 }
 
+// --- The laboratory order at the reception ----------------------------------------------------------
+
+// The desk's work rows of the order in hand, one per line, as the tab keeps them.
+frame::WorkRows labWorkRows(const frame::SaveContext &ctx) {
+    return frame::WorkRows(reception::labWorkTable(), reception::workOwner(ctx.desk, reception::ChargeDesk::Reception), conn());
+}
+
+void mirrorLabLines(const reception::ChargeDocument &order, const frame::SaveContext &ctx) {
+    frame::WorkRows rows = labWorkRows(ctx);
+    rows.removeAll();
+    int number = 0;
+    for (const reception::ChargeLine &line : order.lines) rows.insert(++number, reception::labWorkRow(line, order.prNo));
+}
+
+// An edit of a stored order of three tests on the newest visit: the second test taken out and
+// another added, so the serials move and the stored lines are written again. Each run first
+// saves its order (not timed) and takes all of it back afterwards: the kept orders stay as they
+// are.
+void labOrderEdit(benchmark::State &state) {
+    const QString prNo = conn().scalar("select PRNO from PHistory where admType = 0 order by SNO desc limit 1").toString();
+    frame::SaveContext ctx;
+    ctx.userId = 1;
+    ctx.desk = QStringLiteral("RECEPTION-1");
+    ctx.day = LastDay;
+    ctx.time = QTime(11, 0);
+    ctx.accountPeriod = 1;
+    qint64 statements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            db::Transaction never(conn());
+            reception::ChargeDocument order = labdocument::receptionOrder(prNo, {}, QStringLiteral("Bench patient"), Consultant);
+            for (const char *code : {"T0001", "T0002", "T0003"}) labdocument::addTest(order, QString::fromLatin1(code), LastDay);
+            mirrorLabLines(order, ctx);
+            const frame::SaveOutcome<reception::SavedCharges> stored = reception::saveCharges(order, ctx, conn());
+            if (!stored.saved()) {
+                state.SkipWithError("the order to edit was not saved");
+                break;
+            }
+            labdocument::load(order, stored.saved()->labNo);
+            mirrorLabLines(order, ctx);
+            labdocument::removeTest(order, QStringLiteral("T0002"));
+            labWorkRows(ctx).removeLine(2);
+            labdocument::addTest(order, QStringLiteral("T0004"), LastDay);
+            labWorkRows(ctx).insert(int(order.lines.size()), reception::labWorkRow(order.lines.last(), prNo));
+            const qint64 before = conn().statementsRun();
+            state.ResumeTiming();
+            const frame::SaveOutcome<reception::SavedCharges> edited = reception::saveCharges(order, ctx, conn());
+            state.PauseTiming();
+            statements = conn().statementsRun() - before;
+            if (!edited.saved()) {
+                state.SkipWithError(edited.refusal() ? qPrintable(edited.refusal()->text) : "the edit was not saved");
+                break;
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(statements);
+}
+
 // --- Staff -----------------------------------------------------------------------------------------
 
 // Takes the generated month out again, so that every run generates a month new to the database.
@@ -269,6 +331,7 @@ const std::vector<Case> &cases() {
         {"AdmittedSummaryRendered", 0, "AdmittedSummaryRead", admittedSummaryRendered},
         {"ConsultantRevenueOfAMonth", 200, nullptr, consultantRevenue},
         {"SpecialDiagnosticsOfAMonth", 200, nullptr, specialDiagnosticsChart},
+        {"LabOrderEditOfAStoredOrder", 50, nullptr, labOrderEdit},
         {"SalaryRunOfAMonth", 1000, nullptr, salaryRun},
         {"StaffAttendanceRead", 200, nullptr, attendanceRead},
         {"StaffAttendanceRendered", 0, "StaffAttendanceRead", attendanceRendered},
