@@ -17,12 +17,25 @@ QString phrase(const QString &text) {
     return u'"' + quoted + u'"';
 }
 
+// Whether the index's match of the text is like's. The index folds letter case as Unicode does,
+// like only within ASCII: a text beyond ASCII may match names like would not, and so may the
+// two ASCII letters the index also folds from beyond ASCII (the Kelvin sign to k, the long s
+// to s). Any other ASCII text matches exactly where like does.
+bool matchedAsLike(const QString &text) {
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f) return false;
+        const char letter = char(c.toLower().unicode());
+        if (letter == 'k' || letter == 's') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PatientTextMatch patientTextMatch(const QString &column, const QString &text) {
     if (text.size() < TrigramLength) return {};
     const QString table = column.compare(QLatin1String("PName"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PatientsName") : QStringLiteral("PatientsText");
-    return {QStringLiteral("select rowid from %1 where %1 match ?").arg(table), {column + QStringLiteral(" : ") + phrase(text)}};
+    return {QStringLiteral("select rowid from %1 where %1 match ?").arg(table), {column + QStringLiteral(" : ") + phrase(text)}, matchedAsLike(text)};
 }
 
 namespace {

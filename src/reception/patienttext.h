@@ -7,8 +7,9 @@
 //   const PatientTextMatch m = patientTextMatch("Address", typed);
 //   sql += " and h.PID in (" + m.condition + ")";   // when m.condition is not empty
 //
-// The match may hold more patients than like would (letter case beyond ASCII); the caller
-// keeps its like on the column, which the index only narrows.
+// The match may hold more patients than like would (letter case beyond ASCII): unless it is
+// exact, the caller keeps its like on the column, which the index only narrows. An exact match
+// gives like's patients from the index alone, without reading a patient's row.
 #include <QString>
 #include <QVariantList>
 
@@ -21,6 +22,7 @@ namespace reception {
 struct PatientTextMatch {
     QString condition;  // a statement giving patient numbers; empty when no index serves the text
     QVariantList params;
+    bool exact = false;  // the patients like would find, no more
 };
 
 // column is "PName", "PContactNo" or "Address"; text as typed (trimmed), taken literally.

@@ -111,6 +111,10 @@ db::Statement visitSearch(const VisitSearch &s) {
         patientAlone.sql += (patientAlone.sql.isEmpty() ? QString() : QStringLiteral(" and ")) + condition;
         patientAlone.params << values;
     };
+    // SQLite: statements of patient numbers a text index gives exactly, for that gathering too;
+    // their patients' rows are not read to decide the part (a row for each patient, on a page
+    // of its own, was some two fifths of a rare part's pages).
+    QList<db::Statement> patientsFromIndex;
     // A common name start is tested on the names kept beside the visits as they are walked
     // (below, once the text parts have said how the visits are read).
     if (namePrefix && !walkVisits) {
@@ -136,6 +140,7 @@ db::Statement visitSearch(const VisitSearch &s) {
     struct TextPart {
         QString column, text;
         bool common = true;
+        bool fromIndex = false;  // its patients are the text index's match: no like decides them
     };
     QList<TextPart> parts;
     const auto part = [&](const QString &column, const QString &typed) {
@@ -147,8 +152,10 @@ db::Statement visitSearch(const VisitSearch &s) {
             gather = gather || !p.common;
         } else if (const PatientTextMatch m = patientTextMatch(column, text); !m.condition.isEmpty() && !isCommon(c, m.condition, m.params)) {
             p.common = false;
+            p.fromIndex = m.exact;
             add(QStringLiteral("h.PID in (%1)").arg(m.condition), m.params);
-            addOnPatientAlone(QStringLiteral("n.PID in (%1)").arg(m.condition), m.params);
+            if (m.exact) patientsFromIndex << db::Statement{m.condition, m.params};
+            else addOnPatientAlone(QStringLiteral("n.PID in (%1)").arg(m.condition), m.params);
         }
         parts << p;
     };
@@ -161,6 +168,7 @@ db::Statement visitSearch(const VisitSearch &s) {
         addOnPatientAlone(db::prefixRangeCondition(QStringLiteral("n.PName")), db::prefixRange(name));
     }
     for (const TextPart &p : parts) {
+        if (p.fromIndex) continue;
         if (walkKept) add(db::likeContainsCondition(c.backend(), QStringLiteral("t.") + p.column), {db::likeContains(p.text)});
         else addOnPatient(db::likeContainsCondition(c.backend(), patient + p.column), {db::likeContains(p.text)});
         addOnPatientAlone(db::likeContainsCondition(c.backend(), QStringLiteral("n.") + p.column), {db::likeContains(p.text)});
@@ -214,16 +222,26 @@ db::Statement visitSearch(const VisitSearch &s) {
     // Without a limit (a grid that reads page by page adds its own) the numbers come out in the
     // order shown, so that the reader's limit ends the reading of rows: SQLite walks its list of
     // visit numbers in order, PostgreSQL keeps the sorted numbers' order through the joins.
-    if (!walkKept && byPatientStateAndDay && !patientAlone.sql.isEmpty() && (gather || sqlite)) {
+    if (!walkKept && byPatientStateAndDay && (!patientAlone.sql.isEmpty() || !patientsFromIndex.isEmpty()) && (gather || sqlite)) {
         const db::Statement visitAlone = visitStateAndDay(s, sqlite ? QStringLiteral("v") : QStringLiteral("k"));
         const QString limit = s.limit > 0 ? QStringLiteral(" limit ?") : QString();
-        QVariantList pageParams = visitAlone.params + patientAlone.params;
+        // SQLite: the visits' patients, as the patients' rows and as the text indexes decide them.
+        db::Statement visitPatients;
+        if (!patientAlone.sql.isEmpty()) {
+            visitPatients.sql = QStringLiteral(" and v.PID in (select n.PID from Patients n where %1)").arg(patientAlone.sql);
+            visitPatients.params = patientAlone.params;
+        }
+        for (const db::Statement &patients : patientsFromIndex) {
+            visitPatients.sql += QStringLiteral(" and v.PID in (%1)").arg(patients.sql);
+            visitPatients.params << patients.params;
+        }
+        QVariantList pageParams = visitAlone.params + (sqlite ? visitPatients.params : patientAlone.params);
         if (s.limit > 0) pageParams << s.limit;
         const QString sql =
             sqlite ? QStringLiteral("select %1 from PHistory h inner join Patients p on p.PID = h.PID left join Departments d on d.DepID = h.DepID "
-                                    "where h.SNO in (select v.SNO from PHistory v where 1 = 1%2 and v.PID in (select n.PID from Patients n where %3)%4) "
+                                    "where h.SNO in (select v.SNO from PHistory v where 1 = 1%2%3%4) "
                                     "order by h.SNO desc")
-                         .arg(columnsOf(s.columns), visitAlone.sql, patientAlone.sql,
+                         .arg(columnsOf(s.columns), visitAlone.sql, visitPatients.sql,
                               limit.isEmpty() ? QString() : QStringLiteral(" order by v.SNO desc") + limit)
                    : QStringLiteral("select %1 from (select t.SNO, n.* from Patients n cross join lateral "
                                     "(select k.SNO from %2 k where k.PID = n.PID%3 offset 0) t where current_schema() is not null and %4 "

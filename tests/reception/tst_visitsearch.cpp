@@ -130,6 +130,44 @@ private slots:
         if (visits >= 0) QCOMPARE(expected.size(), visits);
     }
 
+    // The text index folds letter case as Unicode does, like only within ASCII, and two ASCII
+    // letters come from beyond it as well (the Kelvin sign to k, the long s to s): a part
+    // finds what like finds, in a search by the part alone and in one with the patient's
+    // number, also where the index would find more.
+    void aPartTheIndexFoldsFromBeyondASCII_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("visits");  // SQLite's like; PostgreSQL folds as the index does
+        QTest::newRow("k: not the Kelvin sign") << "karim" << 2;
+        QTest::newRow("s: not the long s") << "yusuf" << 2;
+        QTest::newRow("capital K") << "KARIM YU" << 2;
+        QTest::newRow("neither k nor s") << "arim yu" << 4;
+        QTest::newRow("neither, other case") << "ARIM YU" << 4;
+        QTest::newRow("the Kelvin sign typed") << QString::fromUtf8("Karim") << 2;
+        QTest::newRow("the long s typed") << QString::fromUtf8("uſuf") << 2;
+    }
+    void aPartTheIndexFoldsFromBeyondASCII() {
+        QFETCH(QString, typed);
+        QFETCH(int, visits);
+        db::Transaction tx(conn());
+        qint64 folded = 0;
+        for (const QString &name : {QString::fromUtf8("Karim Yuſuf"), QStringLiteral("Karim Yusuf")}) {
+            folded = conn().insertReturningKey("insert into Patients (PName, Gender) values (?, 'Male')", {name}, "PID");
+            addVisits(folded, 2);
+        }
+        folded -= 1;  // the first: the name of the Kelvin sign and the long s
+        tx.commit();
+        reception::VisitSearch s;
+        s.nameMatch = reception::Match::Anywhere;
+        s.name = typed;
+        const QStringList expected = testsupport::textRows(plainPart(QStringLiteral("PName"), typed));
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), expected);
+        if (conn().backend() == db::Backend::Sqlite) QCOMPARE(expected.size(), visits);
+        s.pid = folded;
+        const db::Statement plainOfPatient{
+            Columns + QStringLiteral("where p.PName like ? escape '\\' and h.PID = ? order by h.SNO desc limit 200"), {db::likeContains(typed), folded}};
+        QCOMPARE(testsupport::textRows(reception::visitSearch(s)), testsupport::textRows(plainOfPatient));
+    }
+
     // A part of a PR number, looked up through the months and serials that can hold it, finds
     // what like finds: visits of many months, a serial of six digits, typed hyphens, texts no
     // PR number can hold.
@@ -434,20 +472,21 @@ private slots:
         QTest::newRow("rare name") << "name" << "Ali 8123" << QStringList{"Index Only Scan using ix_visitpatienttext_pid_with_sno", "!hashed SubPlan", "!Seq Scan"}
                                    << QStringList{"COVERING INDEX ix_PHistory_PID", "SEARCH h USING INTEGER PRIMARY KEY", "!SCAN h"} << QString();
         QTest::newRow("part of contact") << "contact" << "4455" << QStringList{"cx_patients_pcontactno", "!Seq Scan"}
-                                         << QStringList{"PatientsText", "COVERING INDEX ix_PHistory_PID", "!SCAN p", "!SCAN h"} << QString();
+                                         << QStringList{"PatientsText", "COVERING INDEX ix_PHistory_PID", "!SEARCH n", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of address") << "address" << "Canal" << QStringList{"cx_patients_address", "!Seq Scan"}
                                          << QStringList{"PatientsText", "!SCAN p", "!SCAN h"} << QString();
         QTest::newRow("part of name") << "name part" << "mran" << QStringList{"cx_patients_pname", "!Seq Scan"}
                                       << QStringList{"PatientsName", "!SCAN p", "!SCAN h"} << QString();
         // The patient search's part of a name for its purpose's visits: the page's visit numbers
         // from the visits' patient index, which carries their state, and only the page's visit
-        // rows read, in the order shown (no sort of every matching visit's row).
+        // rows read, in the order shown (no sort of every matching visit's row). On SQLite the
+        // name index decides the part alone: no patient's row is read but the page's.
         QTest::newRow("finder, rare part of name")
             << "finder" << "li 812"
             << QStringList{"Index Only Scan using ix_phistory_pid_with_sno_admitted_rgdate", "Index Scan using phistory_pkey", "!Sort Key: h.sno",
                            "!Hash Join", "!Seq Scan"}
             << QStringList{"PatientsName", "COVERING INDEX ix_PHistory_PID_with_SNO_admitted_RgDate", "SEARCH h USING INTEGER PRIMARY KEY",
-                           "!TEMP B-TREE", "!SCAN p", "!SCAN h"}
+                           "!TEMP B-TREE", "!SEARCH n", "!SCAN p", "!SCAN h"}
             << QString();
         QTest::newRow("serial") << "serial" << "00012" << QStringList{"ix_phistory_msno", "!Seq Scan"}
                                 << QStringList{"ix_PHistory_MSNO", "!SCAN p", "!SCAN h"} << QString();
