@@ -11,7 +11,8 @@
 //   scripts/bench bench_realistic                       both backends, the load kept in build/bench-data
 //   WELKARA_BENCH_SCALE=0.1 scripts/bench bench_realistic   a tenth of every count
 //
-// Each benchmark reports its median over the repetitions and its worst run (worst_ms).
+// Each benchmark reports its median over the repetitions, its worst run (worst_ms) and its first
+// run on the newly opened connection (first_ms).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -42,6 +43,10 @@ void timed(benchmark::State &state, Run run) {
         ms.push_back(elapsed.count());
     }
     if (ms.empty()) return;
+    // The backends alternate from one benchmark to the next, so each opens its connection anew:
+    // the first run is a desk's first search after it connects, whose pages a new session (or
+    // a new map of the file) touches for the first time, and is often the worst.
+    state.counters["first_ms"] = ms.front();
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
