@@ -139,19 +139,20 @@ db::Statement SupplierAccountStore::statementRows(const frame::StatementQuery &q
     if (query.party == 0) return PartyLedgerStore::statementRows(query, newestFirst, pageAfter);
     const db::Backend b = m_connection.backend();
     if (pageAfter) return statementRowsWith(pageRunningBalance(b, query.party, query, *pageAfter), query, newestFirst, pageAfter);
-    // Read whole, the balances are worked out in one pass from the period's first line (by TrID)
-    // on, carrying on from the sum of every line before it; the period's lines of the type are
-    // taken from them. The sum before reads the party index alone, so a year far into a long
-    // history reads the table pages of about its own lines only, not all of his.
-    const QString first = QStringLiteral("(select f.TrID from AccTransactions f where f.AccTID = ? and f.PerID = ? and %1f.TrDate >= ? and %1f.TrDate <= ? "
-                                         "order by f.TrID limit 1)")
+    // Read whole, the balances are worked out in one pass over the lines from the period's first
+    // line to its last (by TrID), carrying on from the sum of every line before it; the period's
+    // lines of the type are taken from them. The sum before reads the party index alone, so a
+    // year far into a long history reads the table pages of about its own lines only.
+    const QString bound = QStringLiteral("(select f.TrID from AccTransactions f where f.AccTID = ? and f.PerID = ? and %1f.TrDate >= ? and %1f.TrDate <= ? "
+                                         "order by f.TrID%2 limit 1)")
                               .arg(b == db::Backend::Sqlite ? QStringLiteral("+") : QString());
-    const QVariantList firstParams{frame::PayableAccount, query.party, query.from, query.to};
+    const QString first = bound.arg(QString()), last = bound.arg(QStringLiteral(" desc"));
+    const QVariantList boundParams{frame::PayableAccount, query.party, query.from, query.to};
     const db::Statement before{QStringLiteral("(select coalesce(sum(%1), 0) from AccTransactions s where s.AccTID = ? and s.PerID = ? and s.TrID < %2)")
                                    .arg(centsOf(QStringLiteral("s.")), first),
-                               QVariantList{frame::PayableAccount, query.party} + firstParams};
+                               QVariantList{frame::PayableAccount, query.party} + boundParams};
     const db::Statement running = runningBalances(b, QStringLiteral("TrID, TrDate, Description, DR, CR, UID"), before, query.party,
-                                                  {QStringLiteral("TrID >= ") + first, firstParams});
+                                                  {QStringLiteral("TrID >= %1 and TrID <= %2").arg(first, last), boundParams + boundParams});
     const QString type = query.type == frame::EntryType::Debits    ? QStringLiteral(" and w.DR > 0")
                          : query.type == frame::EntryType::Credits ? QStringLiteral(" and w.CR > 0")
                                                                    : QString();

@@ -9,6 +9,7 @@
 #include "purchasing/supplieraccountstore.h"
 #include "frame/ledger/savecontext.h"
 #include "support/atdesk.h"
+#include "support/plans.h"
 #include "support/postings.h"
 #include "support/testdb.h"
 
@@ -278,6 +279,31 @@ private slots:
         QList<QPair<qint64, db::Money>> oldestFirst;
         for (const QVariantList &l : whole.lines.rows) oldestFirst.prepend({l.at(0).toLongLong(), db::Money::fromVariant(l.at(5))});
         QCOMPARE(oldestFirst, expected);
+    }
+
+    // A year read whole, far into a supplier's history, reads the table rows of its own lines
+    // only: his earlier lines are summed from the party index.
+    void aYearReadWholeReadsOnlyItsLinesRows() {
+        longHistory();
+        const frame::StatementQuery year{QDate(2019, 1, 1), QDate(2019, 12, 31), 7, {}, EntryType::All};
+        const db::Statement read = SupplierAccountStore().ledger(year);
+        QCOMPARE(listedIds(read).size(), 365);
+        if (conn().backend() == db::Backend::Sqlite) {
+            const QString plan = plans::queryPlan(conn(), read);
+            static const QRegularExpression tableSearch(QStringLiteral("SEARCH AccTransactions USING INDEX [^\\n]*"));
+            int searches = 0;
+            for (auto m = tableSearch.globalMatch(plan); m.hasNext(); ++searches)
+                QVERIFY2(m.next().captured().contains(QStringLiteral("TrID>? AND TrID<?")), qPrintable(plan));
+            QVERIFY2(searches == 1, qPrintable(plan));
+        } else {
+            const QString plan = plans::customPlan(read);
+            QVERIFY2(!plan.contains(QStringLiteral("Seq Scan on acctransactions")), qPrintable(plan));
+            static const QRegularExpression tableRows(QStringLiteral("(?<!Only) Scan using \\S+ on acctransactions[^\\n]*actual rows=(\\d+)"));
+            int scans = 0;
+            for (auto m = tableRows.globalMatch(plan); m.hasNext(); ++scans)
+                QVERIFY2(m.next().captured(1).toInt() <= 400, qPrintable(plan));
+            QVERIFY2(scans >= 1, qPrintable(plan));
+        }
     }
 
     // With no supplier picked, every supplier's lines are listed as stored: the look rewrites
