@@ -140,17 +140,24 @@ db::Statement SupplierAccountStore::statementRows(const frame::StatementQuery &q
     const db::Backend b = m_connection.backend();
     if (pageAfter) return statementRowsWith(pageRunningBalance(b, query.party, query, *pageAfter), query, newestFirst, pageAfter);
     // Read whole, the balances are worked out in one pass over the lines from the period's first
-    // line to its last (by TrID), carrying on from the sum of every line before it; the period's
-    // lines of the type are taken from them. The sum before reads the party index alone, so a
-    // year far into a long history reads the table pages of about its own lines only.
+    // line to its last (by TrID), carrying on from the balance before the first; the period's
+    // lines of the type are taken from them. That balance is the stored CSum of the line before
+    // when the looks have rewritten it, else the sum of every line before, from the party index
+    // (whose entries the server still checks against table pages a rewrite touched): either
+    // way a year far into a long history reads the table pages of about its own lines only.
     const QString bound = QStringLiteral("(select f.TrID from AccTransactions f where f.AccTID = ? and f.PerID = ? and %1f.TrDate >= ? and %1f.TrDate <= ? "
                                          "order by f.TrID%2 limit 1)")
                               .arg(b == db::Backend::Sqlite ? QStringLiteral("+") : QString());
     const QString first = bound.arg(QString()), last = bound.arg(QStringLiteral(" desc"));
     const QVariantList boundParams{frame::PayableAccount, query.party, query.from, query.to};
-    const db::Statement before{QStringLiteral("(select coalesce(sum(%1), 0) from AccTransactions s where s.AccTID = ? and s.PerID = ? and s.TrID < %2)")
-                                   .arg(centsOf(QStringLiteral("s.")), first),
-                               QVariantList{frame::PayableAccount, query.party} + boundParams};
+    const QString sumBefore = QStringLiteral("(select coalesce(sum(%1), 0) from AccTransactions s where s.AccTID = ? and s.PerID = ? and s.TrID < %2)")
+                                  .arg(centsOf(QStringLiteral("s.")), first);
+    const db::Statement before{
+        QStringLiteral("coalesce((select case when p.TrID < coalesce((select r.TrID from PayableRunFrom r where r.PerID = ?), p.TrID + 1) "
+                       "then CAST(round(p.CSum * 100) AS BIGINT) else %1 end "
+                       "from AccTransactions p where p.AccTID = ? and p.PerID = ? and p.TrID < %2 order by p.TrID desc limit 1), 0)")
+            .arg(sumBefore, first),
+        QVariantList{query.party, frame::PayableAccount, query.party} + boundParams + QVariantList{frame::PayableAccount, query.party} + boundParams};
     const db::Statement running = runningBalances(b, QStringLiteral("TrID, TrDate, Description, DR, CR, UID"), before, query.party,
                                                   {QStringLiteral("TrID >= %1 and TrID <= %2").arg(first, last), boundParams + boundParams});
     const QString type = query.type == frame::EntryType::Debits    ? QStringLiteral(" and w.DR > 0")

@@ -247,31 +247,41 @@ private slots:
     // after its first line, and one dated in it but posted late, still carry every earlier
     // posting in their running balance, whether the period is read whole or a page at a time.
     void aPeriodPostedOutOfDateOrder_data() {
+        QTest::addColumn<bool>("rewritten");
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<qint64>>("ids");
         QTest::addColumn<QStringList>("balances");
-        QTest::newRow("every line") << int(EntryType::All) << QList<qint64>{9, 6, 3} << QStringList{"118.15", "110.15", "150.25"};
-        QTest::newRow("debits") << int(EntryType::Debits) << QList<qint64>{6} << QStringList{"110.15"};
-        QTest::newRow("credits") << int(EntryType::Credits) << QList<qint64>{9, 3} << QStringList{"118.15", "150.25"};
+        for (bool rewritten : {false, true}) {
+            const QByteArray when = rewritten ? "every balance stored: " : "no look yet: ";
+            QTest::newRow(when + "every line") << rewritten << int(EntryType::All) << QList<qint64>{10, 7, 4} << QStringList{"138.15", "130.15", "170.25"};
+            QTest::newRow(when + "debits") << rewritten << int(EntryType::Debits) << QList<qint64>{7} << QStringList{"130.15"};
+            QTest::newRow(when + "credits") << rewritten << int(EntryType::Credits) << QList<qint64>{10, 4} << QStringList{"138.15", "170.25"};
+        }
     }
     void aPeriodPostedOutOfDateOrder() {
+        QFETCH(bool, rewritten);
         QFETCH(int, type);
         QFETCH(QList<qint64>, ids);
         QFETCH(QStringList, balances);
         const QDate march(2024, 3, 1);
-        line(frame::PayableAccount, 7, march.addDays(-55), "0", "100");     // 1: before the period
-        line(frame::PayableAccount, 8, march.addDays(3), "0", "5");          // 2: another supplier
-        line(frame::PayableAccount, 7, march.addDays(19), "0", "50.25");    // 3: in it
-        line(frame::PurchasesAccount, 7, march.addDays(4), "3", "0");       // 4: another title
-        line(frame::PayableAccount, 7, march.addDays(-19), "30", "0");      // 5: before it, posted late
-        line(frame::PayableAccount, 7, march.addDays(4), "10.10", "0");     // 6: in it, posted late
-        line(frame::PayableAccount, 7, march.addDays(32), "0", "7");        // 7: after it
-        line(frame::PayableAccount, 7, QDate(), "0", "0.5");                // 8: undated, in no period
-        line(frame::PayableAccount, 7, march.addDays(30), "0", "0.5");      // 9: its last day
-        QCOMPARE(payableIds(7), (QList<qint64>{1, 3, 5, 6, 7, 8, 9}));
+        line(frame::PayableAccount, 7, march.addDays(-70), "0", "20");      // 1: before the period
+        line(frame::PayableAccount, 7, march.addDays(-55), "0", "100");     // 2: before it
+        line(frame::PayableAccount, 8, march.addDays(3), "0", "5");          // 3: another supplier
+        line(frame::PayableAccount, 7, march.addDays(19), "0", "50.25");    // 4: in it
+        line(frame::PurchasesAccount, 7, march.addDays(4), "3", "0");       // 5: another title
+        line(frame::PayableAccount, 7, march.addDays(-19), "30", "0");      // 6: before it, posted late
+        line(frame::PayableAccount, 7, march.addDays(4), "10.10", "0");     // 7: in it, posted late
+        line(frame::PayableAccount, 7, march.addDays(32), "0", "7");        // 8: after it
+        line(frame::PayableAccount, 7, QDate(), "0", "0.5");                // 9: undated, in no period
+        line(frame::PayableAccount, 7, march.addDays(30), "0", "0.5");      // 10: its last day
+        QCOMPARE(payableIds(7), (QList<qint64>{1, 2, 4, 6, 7, 8, 9, 10}));
         QList<QPair<qint64, db::Money>> expected;
         for (int i = 0; i < ids.size(); ++i) expected.append({ids[i], money(balances[i])});
         SupplierAccountStore store;
+        if (rewritten) {
+            store.RecalcRunningBalance(7);
+            QCOMPARE(runningMark(7), QVariant());
+        }
         const frame::StatementQuery query{march, QDate(2024, 3, 31), 7, {}, EntryType(type)};
         QCOMPARE(listedBalances(store.ledger(query)), expected);
         QCOMPARE(pagedBalances(store, query, 2), expected);
