@@ -10,6 +10,11 @@
 //   scripts/bench bench_labcharts                             both
 //   WELKARA_BENCH_RESULTS=5000 bench_labcharts                a smaller month
 //   WELKARA_BENCH_LABLINES=500000 bench_labcharts             a tenth of the history
+//   WELKARA_BENCH_KEEP=build/bench-data scripts/bench bench_labcharts
+//                                                             the databases kept (the SQLite file in
+//                                                             that folder) and read again by the next
+//                                                             run of the same size, brought up to the
+//                                                             build's schema
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -46,7 +51,13 @@ qint64 historyTests() {
     return std::max<qint64>(0, (asked > 0 ? asked : 5000000) - results()) / HistoryLinesPerTest;
 }
 
-QString databaseName() { return QStringLiteral("wk_bench_labcharts_%1").arg(QCoreApplication::applicationPid()); }
+// Where a kept database's SQLite file lies; empty when the run builds its own and drops it.
+QString keptIn() { return qEnvironmentVariable("WELKARA_BENCH_KEEP"); }
+
+QString databaseName() {
+    if (keptIn().isEmpty()) return QStringLiteral("wk_bench_labcharts_%1").arg(QCoreApplication::applicationPid());
+    return QStringLiteral("wk_bench_labcharts_%1_%2").arg(results()).arg(historyTests());
+}
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -174,6 +185,27 @@ void BM_MonthsTestChart(benchmark::State &state) {
     timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, g_monthChartMs);
 }
 
+// Opens the kept database of this size, true when it holds the whole load (the last order
+// written); the schema is brought up to this build's either way.
+bool openKept(db::Backend backend) {
+    db::Connection &c = db::mainConnection();
+    c.close();
+    if (backend == db::Backend::Sqlite) {
+        db::ConnectionSettings s;
+        s.sqliteFile = keptIn() + u'/' + databaseName() + QStringLiteral(".sqlite");
+        c.open(s);
+    } else {
+        db::Connection admin(QStringLiteral("bench-admin"));
+        admin.open(bench::postgres(QStringLiteral("postgres")));
+        if (admin.scalar(QStringLiteral("select count(*) from pg_database where datname = ?"), {databaseName()}).toInt() == 0)
+            admin.executeDirect(QStringLiteral("CREATE DATABASE %1").arg(databaseName()));
+        admin.close();
+        c.open(bench::postgres(databaseName()));
+    }
+    frame::createOrUpgradeDatabase(c);
+    return c.scalar(QStringLiteral("select count(*) from Lab where InvNo = ?"), {results() + historyTests()}).toInt() == 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -187,11 +219,16 @@ int main(int argc, char **argv) {
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
         try {
-            if (!bench::openDatabase(backend, dir, databaseName())) continue;
-            const auto start = std::chrono::steady_clock::now();
-            generate(db::mainConnection());
-            std::printf("%s: %d tests of a month and %lld earlier of %d lines generated in %.1f s\n", b.c_str(), results(), historyTests(),
-                        HistoryLinesPerTest, msSince(start) / 1000.0);
+            const bool keep = !keptIn().isEmpty();
+            if (keep ? backend == db::Backend::Postgres && !bench::havePostgres() : !bench::openDatabase(backend, dir, databaseName())) continue;
+            if (keep && openKept(backend)) {
+                std::printf("%s: the kept %s read\n", b.c_str(), qPrintable(databaseName()));
+            } else {
+                const auto start = std::chrono::steady_clock::now();
+                generate(db::mainConnection());
+                std::printf("%s: %d tests of a month and %lld earlier of %d lines generated in %.1f s\n", b.c_str(), results(), historyTests(),
+                            HistoryLinesPerTest, msSince(start) / 1000.0);
+            }
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark((b + "/RegisterRead").c_str(), BM_RegisterRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((b + "/RegisterRender").c_str(), BM_RegisterRender)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -209,7 +246,10 @@ int main(int argc, char **argv) {
             std::snprintf(line, sizeof line, "%-9s test chart tab: month list %.0f ms (target 100) %s, the month's chart %.0f ms (target 200) %s\n",
                           b.c_str(), g_monthsMs, g_monthsMs <= 100 ? "ok" : "SLOW", g_monthChartMs, g_monthChartMs <= 200 ? "ok" : "SLOW");
             lines.push_back(line);
-            bench::closeDatabase(backend, databaseName());
+            if (keep)
+                db::mainConnection().close();
+            else
+                bench::closeDatabase(backend, databaseName());
         } catch (const db::Error &e) {
             std::printf("%s failed: %s\n%s\n", b.c_str(), qPrintable(e.message()), qPrintable(e.sql()));
         }
