@@ -281,7 +281,11 @@ void declareLaboratoryOrders(db::Schema &s) {
         .column("PRT", Type::Text, 1)
         .column("TmpRNDT", Type::Text, width::Token)
         .column("TrackR", Type::Integer)
-        .index({"InvNo", "SNO"})
+        // A period's reports group an order's lines into its tests from the index alone: one
+        // index read per order, not one table read per line. The one price is that printing a
+        // card (which counts its lines' prints) rewrites the index entries too.
+        .coveringIndex({"InvNo", "SNO"}, {"Code", "Prints"})
+        .retiredIndex({"InvNo", "SNO"})
         .index({"Code"})
         .index({"TmpRNDT"});
 

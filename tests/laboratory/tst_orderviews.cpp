@@ -205,10 +205,15 @@ private slots:
             const QString run = plans::customPlan(read);
             static const QRegularExpression aggregate(QStringLiteral("Aggregate .*loops=(\\d+)"));
             for (auto m = aggregate.globalMatch(run); m.hasNext();) QVERIFY2(m.next().captured(1) == QLatin1String("1"), qPrintable(run));
+            // each order's lines from the index alone
+            QVERIFY2(run.contains(QStringLiteral("Index Only Scan using ix_labtest_invno_sno_with_code_prints on labtest")), qPrintable(run));
         } else {
-            const qsizetype grouped = plan.indexOf(QStringLiteral("TEMP B-TREE FOR GROUP BY"));
+            // the lines read and grouped before the visits are joined, from the index alone and in
+            // their tests' order, so that grouping them needs no sort
+            const qsizetype lines = plan.indexOf(QStringLiteral("SEARCH o USING COVERING INDEX ix_LabTest_InvNo_SNO_with_Code_Prints (InvNo=?)"));
             const qsizetype visits = plan.indexOf(QRegularExpression(QStringLiteral("^(SEARCH|SCAN) v "), QRegularExpression::MultilineOption));
-            QVERIFY2(grouped >= 0 && grouped < visits, qPrintable(plan));
+            QVERIFY2(plan.startsWith(QStringLiteral("CO-ROUTINE m")) && lines >= 0 && lines < visits, qPrintable(plan));
+            QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE FOR GROUP BY")), qPrintable(plan));
             // the month's order numbers from the date index alone, the orders then read by number
             QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ix_Lab_dat")), qPrintable(plan));
             QVERIFY2(plan.contains(QStringLiteral("SEARCH m USING INTEGER PRIMARY KEY")), qPrintable(plan));
