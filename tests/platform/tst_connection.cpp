@@ -1,6 +1,7 @@
 // The connection layer on both backends: bound values, transactions, lost connections,
 // case-insensitive text, numbers taken by two desks at once, and the statements a connection
 // keeps prepared.
+#include <QDate>
 #include <QTest>
 
 #include <QRegularExpression>
@@ -241,6 +242,39 @@ private slots:
         QCOMPARE(preparedOnServer(c), limit);
         QCOMPARE(preparedOnServer(c, QStringLiteral("from Sample where Name = $1")), 1);
         QCOMPARE(preparedOnServer(c, QStringLiteral("select 0 + $1")), 0);
+    }
+
+    // A report's rows read at once are the rows, names and values a row-by-row read gives, and
+    // stay whole while the connection reads other statements between them.
+    void aWholeReadGivesTheRowsAsRead() {
+        db::Connection &c = db::mainConnection();
+        const QString insert = QStringLiteral("insert into Sample (Name, Amount, Dat) values (?, ?, ?)");
+        c.execute(insert, {QStringLiteral("O'Brien"), db::Money::fromCents(12345).toVariant(), QDate(2024, 2, 29)});
+        c.execute(insert, {QVariant(), db::Money::fromCents(-5).toVariant(), QVariant()});
+        QList<QVariantList> many;
+        for (int i = 0; i < 300; ++i) many.append({QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), db::Money::fromCents(i).toVariant(), QDate(2024, 3, 1)});
+        for (const QVariantList &row : many) c.execute(insert, row);
+        const db::Statement read{QStringLiteral("select Name, Amount, Dat from Sample where ID > ? order by ID"), {0}};
+        db::Result rowByRow = c.query(read);
+        const QList<QVariantList> expected = rowByRow.rows();
+        QCOMPARE(expected.size(), 302);
+        db::Result whole = c.queryWhole(read);
+        QCOMPARE(whole.columnCount(), 3);
+        QCOMPARE(whole.columnName(1).toLower(), QStringLiteral("amount"));
+        QList<QVariantList> rows;
+        while (whole.next()) {
+            rows.append({whole.value(0), whole.value(1), whole.value(2)});
+            // other reads between its rows, one of them the same read row by row
+            if (rows.size() == 1) {
+                QCOMPARE(c.scalar(QStringLiteral("select count(*) from Sample")).toInt(), 302);
+                QCOMPARE(c.query(read).rows(), expected);
+            }
+        }
+        QCOMPARE(rows, expected);
+        QCOMPARE(rows.value(0).value(0).toString(), QStringLiteral("O'Brien"));
+        QCOMPARE(db::Money::fromVariant(rows.value(1).value(1)).cents(), -5);
+        QVERIFY(rows.value(1).value(0).isNull() && rows.value(1).value(2).isNull());
+        QCOMPARE(rows.value(0).value(2).toDate(), QDate(2024, 2, 29));
     }
 
     void typedSqlRunsUnprepared() {

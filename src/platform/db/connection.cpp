@@ -270,8 +270,11 @@ std::shared_ptr<QSqlQuery> Connection::prepareAfresh(const QString &sql, bool ke
     return query;
 }
 
-std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params) {
+std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params, Fetch fetch) {
     std::shared_ptr<QSqlQuery> query = prepared(sql);
+    // Set on every run, since a kept statement serves both reads. SQLite reads row by row either
+    // way: asked for all rows, its driver would copy each value into a cache of its own.
+    query->setForwardOnly(fetch == Fetch::RowByRow || m_settings.backend != Backend::Postgres);
     for (int i = 0; i < params.size(); ++i) query->bindValue(i, toBound(m_settings.backend, params.at(i)));
     ++m_statementsRun;
     if (!query->exec()) {
@@ -297,6 +300,8 @@ std::shared_ptr<QSqlQuery> Connection::runUnprepared(const QString &sql) {
 Result Connection::queryUnprepared(const QString &sql) { return Result(runUnprepared(sql)); }
 
 Result Connection::query(const QString &sql, const QVariantList &params) { return Result(run(sql, params)); }
+
+Result Connection::queryWhole(const Statement &statement) { return Result(run(statement.sql, statement.params, Fetch::Whole)); }
 
 int Connection::execute(const QString &sql, const QVariantList &params) {
     std::shared_ptr<QSqlQuery> query = run(sql, params);

@@ -99,6 +99,10 @@ public:
 
     Result query(const QString &sql, const QVariantList &params = {});
     Result query(const Statement &statement) { return query(statement.sql, statement.params); }
+    // All the rows of a statement at once, for a report's many rows: PostgreSQL sends them in
+    // one answer, where the row-by-row read takes (and frees) an answer of its own for each row.
+    // Its rows stay whole while the connection reads other statements between them.
+    Result queryWhole(const Statement &statement);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
     // First field of the first row; an invalid QVariant when there is no row.
@@ -131,7 +135,8 @@ private:
     };
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     std::shared_ptr<QSqlQuery> prepareAfresh(const QString &sql, bool keep);
-    std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params);
+    enum class Fetch { RowByRow, Whole };
+    std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params, Fetch fetch = Fetch::RowByRow);
     std::shared_ptr<QSqlQuery> runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql);
     void applySessionSettings();

@@ -14,7 +14,7 @@ Table readTable(db::Result &result) {
 Table readWithoutWorkers(db::Connection &connection, const db::Statement &statement) {
     db::Transaction read(connection);
     db::planWithoutWorkers(connection);
-    db::Result r = connection.query(statement);
+    db::Result r = connection.queryWhole(statement);
     Table rows = readTable(r);
     read.commit();
     return rows;
