@@ -120,7 +120,9 @@ void generate(db::Connection &c) {
     labrows::insertResultLines(c, lines);
     generateHistory(c);
     tx.commit();
-    c.executeDirect(QStringLiteral("ANALYZE"));
+    // Ten years stand vacuumed on the server, as its background vacuum leaves them: their pages
+    // known to be visible to every reader, so a read of an index alone needs no table page.
+    c.executeDirect(c.backend() == db::Backend::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
 laboratory::TestCriteria theMonth() {
