@@ -25,6 +25,7 @@
 #include "purchasing/returncheck.h"
 #include "purchasing/purchasesave.h"
 #include "benchdb.h"
+#include "purchaseline.h"
 #include "stockdata.h"
 #include "support/allmodules.h"
 #include "support/testdb.h"
@@ -44,19 +45,8 @@ QString nextCode() {
 
 purchasing::PurchaseCard card(int number) {
     purchasing::PurchaseCard c{QString::number(Supplier), QStringLiteral("BENCH"), purchasing::PaymentMode::Credit, {}};
-    for (int i = 0; i < CardLines; ++i) {
-        purchasing::PurchaseLine l;
-        l.code = nextCode();
-        l.name = QStringLiteral("Item");
-        l.batch = i % 2 ? QStringLiteral("B1") : QStringLiteral("N%1").arg(number);  // a known batch, a new one
-        l.expiry = QDate(2030, 1 + i % 12, 1);
-        l.retail = db::Money::fromString(QStringLiteral("12.50"));
-        l.tradePrice = db::Money::fromString(QStringLiteral("10.50"));
-        l.discount = purchasing::Percent::fromText(QStringLiteral("2.5"));
-        l.qty = 10 + i % 5;
-        l.bonus = i % 3;
-        c.lines << l;
-    }
+    for (int i = 0; i < CardLines; ++i)  // a known batch, a new one
+        c.lines << benchdata::purchaseLine(nextCode(), QStringLiteral("Item"), i % 2 ? QStringLiteral("B1") : QStringLiteral("N%1").arg(number), i);
     return c;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/db/transaction.h"
 #include "purchasing/supplieraccountstore.h"
 #include "benchdb.h"
+#include "purchaseline.h"
 #include "frame/ledger/recalc.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/scrollfill.h"
@@ -252,19 +253,8 @@ void addCardItems() {
 
 purchasing::PurchaseCard supplierCard() {
     purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("BENCH"), purchasing::PaymentMode::Credit, {}};
-    for (int i = 1; i <= CardLines; ++i) {
-        purchasing::PurchaseLine l;
-        l.code = QStringLiteral("SA%1").arg(i);
-        l.name = QStringLiteral("Item %1").arg(i);
-        l.batch = QStringLiteral("B1");
-        l.expiry = QDate(2030, 1 + i % 12, 1);
-        l.retail = db::Money::fromString(QStringLiteral("12.50"));
-        l.tradePrice = db::Money::fromString(QStringLiteral("10.50"));
-        l.discount = purchasing::Percent::fromText(QStringLiteral("2.5"));
-        l.qty = 10 + i % 5;
-        l.bonus = i % 3;
-        card.lines << l;
-    }
+    for (int i = 1; i <= CardLines; ++i)
+        card.lines << benchdata::purchaseLine(QStringLiteral("SA%1").arg(i), QStringLiteral("Item %1").arg(i), QStringLiteral("B1"), i);
     return card;
 }
 
