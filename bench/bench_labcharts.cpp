@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include "frame/core/session.h"
+#include "frame/data/rowset.h"
 #include "frame/printing/reportrunner.h"
 #include "laboratory/testchartstore.h"
 #include "platform/db/bulkinsert.h"
@@ -161,17 +162,18 @@ void BM_TestsChart(benchmark::State &state) {
     const db::Statement chart = laboratory::TestChartStore().testsChart(theMonth());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(frame::queryTable(chart).rowCount());
+        benchmark::DoNotOptimize(frame::readRowSetWithoutWorkers(chart).rows.size());  // as the screen draws it
         g_chartMs = msSince(start);
         state.SetIterationTime(g_chartMs / 1000.0);
     }
 }
 
-// A read timed into `ms`, its rows checked against `expected` (any when negative).
-void timeRead(benchmark::State &state, const db::Statement &read, int expected, double &ms) {
+// A read timed into `ms`, its rows checked against `expected` (any when negative); a chart's
+// rows are read as the screen draws them.
+void timeRead(benchmark::State &state, const db::Statement &read, int expected, double &ms, bool chart = false) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int rows = frame::queryTable(read).rowCount();
+        const int rows = chart ? int(frame::readRowSetWithoutWorkers(read).rows.size()) : frame::queryTable(read).rowCount();
         ms = msSince(start);
         if (expected >= 0 && rows != expected) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 rows, not %2").arg(rows).arg(expected));
         state.SetIterationTime(ms / 1000.0);
@@ -184,7 +186,7 @@ void BM_TestMonths(benchmark::State &state) {
 }
 
 void BM_MonthsTestChart(benchmark::State &state) {
-    timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, g_monthChartMs);
+    timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, g_monthChartMs, true);
 }
 
 // Opens the kept database of this size, true when it holds the whole load (the last order

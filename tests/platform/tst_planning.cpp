@@ -148,6 +148,10 @@ private slots:
             read.commit();
         }
         QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
+        // The read helper plans its read alone without them, and commits what it opened.
+        QVERIFY2(!db::readWithoutWorkers(c, plan).contains(QStringLiteral("Gather")), qPrintable(plan()));
+        QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
+        QVERIFY(!c.inTransaction());
         for (const char *setting : {"parallel_setup_cost", "parallel_tuple_cost", "min_parallel_table_scan_size"})
             c.executeDirect(QStringLiteral("RESET ") + QLatin1String(setting));
     }

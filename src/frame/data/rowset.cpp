@@ -3,6 +3,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include "platform/db/transaction.h"
+
 namespace frame {
 
 RowSet readRowSet(const db::Statement &statement, db::Connection &connection) {
@@ -15,6 +17,10 @@ RowSet readRowSet(const db::Statement &statement, db::Connection &connection) {
     }
     set.rows = r.rows();
     return set;
+}
+
+RowSet readRowSetWithoutWorkers(const db::Statement &statement, db::Connection &connection) {
+    return db::readWithoutWorkers(connection, [&] { return readRowSet(statement, connection); });
 }
 
 }  // namespace frame

@@ -34,11 +34,12 @@ void fillPeriods(QComboBox *combo, const db::Statement &statement) {
     frame::FillCombo(statement, combo, false, false);
 }
 
-// Redraws a chart from a statement; a failure leaves the chart as it was.
+// Redraws a chart from a statement (a period's sums, read without parallel workers); a failure
+// leaves the chart as it was.
 void draw(TestChart *chart, const db::Statement &statement, const QColor &firstColour) {
     const frame::WaitCursor wait;
     frame::guard([&] {
-        chart->setRows(frame::readRowSet(statement));
+        chart->setRows(frame::readRowSetWithoutWorkers(statement));
         chart->setSeriesColour(0, firstColour);
     });
 }

@@ -33,4 +33,15 @@ private:
     bool m_done = false;
 };
 
+// A read in a transaction of its own that PostgreSQL plans without parallel workers (see
+// planWithoutWorkers); gives what read() gives.
+template <typename Read>
+auto readWithoutWorkers(Connection &connection, Read read) {
+    Transaction t(connection);
+    planWithoutWorkers(connection);
+    auto rows = read();
+    t.commit();
+    return rows;
+}
+
 }  // namespace db

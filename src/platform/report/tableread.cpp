@@ -12,12 +12,10 @@ Table readTable(db::Result &result) {
 }
 
 Table readWithoutWorkers(db::Connection &connection, const db::Statement &statement) {
-    db::Transaction read(connection);
-    db::planWithoutWorkers(connection);
-    db::Result r = connection.queryWhole(statement);
-    Table rows = readTable(r);
-    read.commit();
-    return rows;
+    return db::readWithoutWorkers(connection, [&] {
+        db::Result r = connection.queryWhole(statement);
+        return readTable(r);
+    });
 }
 
 }  // namespace report
