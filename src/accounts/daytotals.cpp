@@ -51,6 +51,10 @@ QString recordPending(const QString &row, const QString &sign) {
 // A transaction-local setting tells whether the step is armed; a rolled-back savepoint takes
 // the setting back with the pending rows and the armed step it held.
 const QString armedSetting = QStringLiteral("'welkara.day_totals_armed'");
+// A trigger function's start: armed is 1 when the step is not armed yet, so that this call arms it
+// (%1 the setting).
+const QString armedBefore =
+    QStringLiteral("DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN ");
 
 // The lines a statement wrote or removed (its transition table "lines"), recorded as one pending
 // difference per title and day: a run that posts thousands of lines on one day records a few
@@ -72,11 +76,10 @@ const QStringList lineByLineTriggers{QStringLiteral("AccDayTotals_ins"), QString
 db::TriggerSet postgresTriggers() {
     db::TriggerSet set{{QStringLiteral("AccDayTotals_inserted"), QStringLiteral("AccDayTotals_upd"), QStringLiteral("AccDayTotals_deleted"),
              QStringLiteral("AccDayTotals_truncate"), QStringLiteral("AccDayTotals_apply")},
-            {QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                            "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
-                            "IF armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
+            {(QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$ ") + armedBefore +
+              QStringLiteral("IF armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
                             "IF TG_OP <> 'INSERT' THEN %2; armed := 0; END IF; IF TG_OP <> 'DELETE' THEN %3; END IF; "
-                            "RETURN NULL; END $$")
+                            "RETURN NULL; END $$"))
                  .arg(armedSetting, recordPending(QStringLiteral("OLD"), QStringLiteral("-")), recordPending(QStringLiteral("NEW"), QString())),
              QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_apply() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                             "PERFORM set_config(%1, '', true); "
@@ -91,11 +94,10 @@ db::TriggerSet postgresTriggers() {
                             "DELETE FROM AccDayTotals; DELETE FROM AccDayTotalsPending; RETURN NULL; END $$"),
              // A statement's inserted or deleted lines at once; an update stays line by line,
              // as PostgreSQL keeps no transition table for a trigger on named columns.
-             QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep_lines() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                            "DECLARE armed smallint := CASE WHEN coalesce(current_setting(%1, true), '') = '1' THEN 0 ELSE 1 END; BEGIN "
-                            "IF TG_OP = 'INSERT' THEN %2; ELSE %3; END IF; "
-                            "IF FOUND AND armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
-                            "RETURN NULL; END $$")
+             (QStringLiteral("CREATE OR REPLACE FUNCTION AccDayTotals_keep_lines() RETURNS trigger LANGUAGE plpgsql AS $$ ") + armedBefore +
+              QStringLiteral("IF TG_OP = 'INSERT' THEN %2; ELSE %3; END IF; "
+                             "IF FOUND AND armed = 1 THEN PERFORM set_config(%1, '1', true); END IF; "
+                             "RETURN NULL; END $$"))
                  .arg(armedSetting, recordPendingLines(QString()), recordPendingLines(QStringLiteral("-"))),
              QStringLiteral("CREATE TRIGGER AccDayTotals_inserted AFTER INSERT ON AccTransactions REFERENCING NEW TABLE AS lines "
                             "FOR EACH STATEMENT EXECUTE FUNCTION AccDayTotals_keep_lines()"),

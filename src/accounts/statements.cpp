@@ -8,6 +8,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "platform/report/render.h"
+#include "platform/report/tableread.h"
 #include "reports/accounts/rpt_balancesheet.h"
 #include "reports/accounts/rpt_incomestmt.h"
 #include "reports/accounts/rpt_trialbalance.h"
@@ -21,10 +22,7 @@ const QString LongDate = QStringLiteral("dd-MMM-yyyy");
 
 report::Table readTable(db::Connection &connection, const db::Statement &statement) {
     db::Result r = connection.query(statement);
-    report::Table t;
-    for (int i = 0; i < r.columnCount(); ++i) t.columns << r.columnName(i);
-    t.rows = r.rows();
-    return t;
+    return report::readTable(r);
 }
 
 // The amounts of the named columns read exactly, as the statement's money reads them.

@@ -7,12 +7,10 @@
 
 namespace frame {
 
-report::Table readTable(db::Result &result) { return report::readTable(result); }
-
 // A report's rows come whole: its many rows in one answer from the server, not one answer each.
 report::Table queryTable(const db::Statement &statement) {
     db::Result r = db::mainConnection().queryWhole(statement);
-    return readTable(r);
+    return report::readTable(r);
 }
 
 report::Table readReport(const reports::ReportRequest &request) { return request.read ? request.read() : queryTable(request.statement); }

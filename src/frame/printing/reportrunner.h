@@ -38,7 +38,6 @@ struct ChildStatement {
 
 // All rows of a statement on the main connection.
 report::Table queryTable(const db::Statement &statement);
-report::Table readTable(db::Result &result);
 // The rows a request's report prints: its owner's read, or else its statement's rows.
 report::Table readReport(const reports::ReportRequest &request);
 
