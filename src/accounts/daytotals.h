@@ -5,7 +5,8 @@
 // every insert, update and delete (and empty it with a truncate), so every way of writing the
 // journal keeps it right: the posting procedures, direct inserts, the data clearing, typed SQL.
 // On PostgreSQL the differences reach the rows when the transaction commits, all at once and
-// in the order of title and day.
+// in the order of title and day; an insert or delete records its statement's lines as one
+// difference per title and day, an update line by line.
 // Balances, the trial balance and the statements add up its days (accounts/journalsums.h): a
 // title's ten years are a few thousand rows, however busy the title, and no journal line is read.
 #include <QDate>
