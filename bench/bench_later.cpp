@@ -1,8 +1,8 @@
 // The later desks on a hospital's ten years (realdata with its later load: 100,000 admissions
-// with their stays and charges, 1,000,000 laboratory orders, 2,000 employees with ten years of
-// salary months and attendance), on the embedded database and on PostgreSQL when
-// WELKARA_TEST_PGHOST/PGPORT are set. Each case runs 15 times; the summary gives the median and
-// the worst against the case's target (the worst may reach twice it).
+// with their stays and charges, 1,000,000 laboratory orders of 5,000,000 result lines, 2,000
+// employees with ten years of salary months and attendance), on the embedded database and on
+// PostgreSQL when WELKARA_TEST_PGHOST/PGPORT are set. Each case runs 15 times; the summary
+// gives the median and the worst against the case's target (the worst may reach twice it).
 //
 //   scripts/bench bench_later                              both backends, full size
 //   WELKARA_BENCH_SCALE=0.1 scripts/bench bench_later      a tenth, built in minutes
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/core/session.h"
+#include "frame/data/rowset.h"
 #include "frame/data/workrows.h"
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
@@ -192,6 +193,38 @@ void specialDiagnosticsChart(benchmark::State &state) {
     for (auto _ : state) drain(store.specialDiagnosticsChart(ChartMonth));
 }
 
+// The laboratory's month as its report screen asks for it: the test register (rptTestDetails)
+// read and rendered, the tests chart (men and women per test) and the Test Chart tab's chart of
+// the month, each read as the screen reads it. A month of these ten years: about 8,300 orders,
+// 16,700 ordered tests and 41,700 result lines, against 1,000,000 patients and 3,000,000 visits.
+laboratory::TestCriteria chartedMonth() {
+    laboratory::TestCriteria criteria;
+    const QDate first = QDate::fromString(ChartMonth + QStringLiteral("-01"), Qt::ISODate);
+    criteria.period = laboratory::DateRange{first, first.addMonths(1).addDays(-1)};
+    return criteria;
+}
+
+void labRegisterRead(benchmark::State &state) {
+    const reports::ReportRequest request = laboratory::TestChartStore(conn()).detailedReport(chartedMonth(), {});
+    int rows = 0;
+    for (auto _ : state) rows = frame::readReport(request).rowCount();
+    state.counters["rows"] = rows;
+}
+
+void labRegisterRendered(benchmark::State &state) {
+    reports::ReportRequest request = laboratory::TestChartStore(conn()).detailedReport(chartedMonth(), {});
+    request.logo = false;
+    int pages = 0;
+    for (auto _ : state) pages = frame::RunReport(request).pageCount();
+    state.counters["pages"] = pages;
+}
+
+void readChart(benchmark::State &state, const db::Statement &chart) {
+    int rows = 0;
+    for (auto _ : state) rows = int(frame::readRowSetWithoutWorkers(chart).rows.size());
+    state.counters["rows"] = rows;
+}
+
 // --- The laboratory order at the reception ----------------------------------------------------------
 
 // The desk's work rows of the order in hand, one per line, as the tab keeps them.
@@ -331,6 +364,10 @@ const std::vector<Case> &cases() {
         {"AdmittedSummaryRendered", 0, "AdmittedSummaryRead", admittedSummaryRendered},
         {"ConsultantRevenueOfAMonth", 200, nullptr, consultantRevenue},
         {"SpecialDiagnosticsOfAMonth", 200, nullptr, specialDiagnosticsChart},
+        {"LabRegisterOfAMonthRead", 200, nullptr, labRegisterRead},
+        {"LabRegisterOfAMonthRendered", 0, "LabRegisterOfAMonthRead", labRegisterRendered},
+        {"TestsChartOfAMonth", 200, nullptr, [](benchmark::State &s) { readChart(s, laboratory::TestChartStore(conn()).testsChart(chartedMonth())); }},
+        {"TestChartTabMonthsChart", 200, nullptr, [](benchmark::State &s) { readChart(s, laboratory::TestChartStore(conn()).testChart(ChartMonth)); }},
         {"LabOrderEditOfAStoredOrder", 50, nullptr, labOrderEdit},
         {"SalaryRunOfAMonth", 1000, nullptr, salaryRun},
         {"StaffAttendanceRead", 200, nullptr, attendanceRead},

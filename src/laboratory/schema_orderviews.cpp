@@ -47,11 +47,11 @@ QString orderedTestSelect(const QString &from, const QString &test, const QStrin
 // and consultant are joined once per ordered test after it, not carried through the grouping.
 // The order is joined inner: the embedded server moves no condition past an outer join, and
 // lines without their order belong to no order a desk or report can name. `lines` gives the
-// orders as m and their lines as o, `keys` what they are grouped by, in that order.
-QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo"),
-                            const QString &keys = QStringLiteral("m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code")) {
-    return orderedTestSelect(QStringLiteral("(select %2, max(o.Prints) as Prints from %1 group by %2) m left join TMain t on t.CODE = m.Code")
-                                 .arg(lines, keys),
+// orders as m and their lines as o.
+QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo")) {
+    return orderedTestSelect(QStringLiteral("(select m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code, max(o.Prints) as Prints from %1 "
+                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m left join TMain t on t.CODE = m.Code")
+                                 .arg(lines),
                              QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("t.SNO"));
 }
 
@@ -63,18 +63,26 @@ QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join La
 // by number only (not indexed): a reader's own condition on the dates would otherwise draw it
 // back to the date index.
 //
-// PostgreSQL reads each order's lines by its number. Left to join the lines, it judges a
-// period's orders out of ten years by the lines an order has on average and, expecting several
-// times the rows there are, reads every result line ever written into a hash; a plain lateral
-// read it turns back into that join, so the read is kept apart (offset 0). The lines are
-// grouped once after it, not order by order, under the line's order number and the day first:
-// grouped under the order's own number, which fixes its other columns, the server would rather
-// walk every order ever taken in number order than sort the period's.
+// PostgreSQL joins the days' orders to their visits, patients and consultants first, apart from
+// the lines (offset 0), and then reads and groups each order's lines by its number. Its sampled
+// statistics see a few orders' lines among millions and expect several times the lines an order
+// has; judged with the lines, the month's orders looked so many that it read all the visits and
+// patients of ten years into hashes (1.8 s for a month's register). Judged alone, the days'
+// orders are counted right from the date index, and the server looks up each visit by its PR
+// number where a period is short, or hashes the visits where that is cheaper. The catalogue is
+// joined after, once per ordered test.
 QString daysOrderedTests(db::Backend backend) {
     if (backend == db::Backend::Postgres)
-        return groupedOrderedTests(QStringLiteral("Lab m cross join lateral (select o.InvNo, o.SNO, o.Code, o.Prints from LabTest o "
-                                                  "where o.InvNo = m.InvNo offset 0) o where m.dat >= ? and m.dat <= ?"),
-                                   QStringLiteral("m.dat, o.InvNo, m.EID, m.PRNO, o.SNO, o.Code"));
+        return QStringLiteral("select m.InvNo, m.SNO, m.Code, t.NAME, t.POP, %1 as RType, m.Prints, t.SNO as OrdSNO, t.HID, r.HeadName, "
+                              "m.dat, m.EID, m.PRNo, m.PID, m.PName, m.Gender, m.Age, m.EmpName, m.Admitted "
+                              "from (select m.InvNo, o.SNO, o.Code, o.Prints, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
+                              "s.EmpName, v.admitted as Admitted "
+                              "from Lab m " VISIT_AND_PATIENT CONSULTANT
+                              "cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints from LabTest o where o.InvNo = m.InvNo "
+                              "group by o.SNO, o.Code) o "
+                              "where m.dat >= ? and m.dat <= ? offset 0) m "
+                              "left join TMain t on t.CODE = m.Code left join TestRepHeading r on r.HID = t.HID")
+            .arg(layoutName(QStringLiteral("t.POP")));
     return groupedOrderedTests(QStringLiteral("Lab m not indexed join LabTest o on o.InvNo = m.InvNo "
                                               "where m.InvNo in (select InvNo from Lab where dat >= ? and dat <= ?)"));
 }

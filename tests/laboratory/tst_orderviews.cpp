@@ -87,13 +87,28 @@ void seedMoreOrders() {
     conn().execute(line, {9, 1, "SUG", 1, 0});
 }
 
+QString visitNo(int n) { return QStringLiteral("V%1").arg(n, 6, 10, QLatin1Char('0')); }
+
+// Visits 1..count of patients 1000..999+count, beside the seed's.
+void seedVisits(int count) {
+    QList<QVariantList> patients, visits;
+    for (int n = 1; n <= count; ++n) {
+        patients.append({999 + n, QStringLiteral("Patient %1").arg(n), n % 2 ? QStringLiteral("Male") : QStringLiteral("Female")});
+        visits.append({visitNo(n), 999 + n, 7});
+    }
+    db::insertRows(conn(), QStringLiteral("Patients"), {{"PID", db::Type::Integer}, {"PName", db::Type::Text}, {"Gender", db::Type::Text}}, patients);
+    db::insertRows(conn(), QStringLiteral("PHistory"), {{"PRNO", db::Type::Text}, {"PID", db::Type::Integer}, {"EID", db::Type::Integer}}, visits);
+}
+
 // Earlier orders of five lines each over the year before a month of one-line orders, as a
-// laboratory's history stands before the month its reports read.
-void seedHistory(int earlier, int ofTheMonth) {
+// laboratory's history stands before the month its reports read; the orders are the seed's
+// visit's, or spread over the seeded visits 1..visits.
+void seedHistory(int earlier, int ofTheMonth, int visits = 0) {
     QList<QVariantList> orders, lines;
     for (int n = 1; n <= earlier + ofTheMonth; ++n) {
         const bool inMonth = n > earlier;
-        orders.append({100 + n, QStringLiteral("P2603-00011"), inMonth ? OrderDay.addDays(-n % 10) : OrderDay.addDays(-40 - n % 300), 7});
+        const QString prNo = visits > 0 ? visitNo(1 + n * 7919 % visits) : QStringLiteral("P2603-00011");
+        orders.append({100 + n, prNo, inMonth ? OrderDay.addDays(-n % 10) : OrderDay.addDays(-40 - n % 300), 7});
         for (int d = 1; d <= (inMonth ? 1 : 5); ++d) lines.append({100 + n, 1, 20, QStringLiteral("SUG"), 1, d, QStringLiteral("90")});
     }
     labrows::insertOrders(conn(), orders);
@@ -190,7 +205,7 @@ private slots:
     }
 
     // A month's test register reads the month's orders and their lines: it groups only those
-    // lines, before the visit and patient are joined, and reads no line of the earlier orders.
+    // lines and reads no line of the earlier orders.
     void aMonthsRegisterReadsOnlyItsOrdersLines() {
         seedHistory(3000, 150);
         const db::Statement read = laboratory::TestChartStore().detailedReport(march(), {}).statement;
@@ -201,11 +216,8 @@ private slots:
             // and so when the server keeps one plan for every month
             const QString kept = plans::genericPlan(read);
             QVERIFY2(!kept.contains(QStringLiteral("Seq Scan on labtest")), qPrintable(kept));
-            // the lines grouped once, not order by order
-            const QString run = plans::customPlan(read);
-            static const QRegularExpression aggregate(QStringLiteral("Aggregate .*loops=(\\d+)"));
-            for (auto m = aggregate.globalMatch(run); m.hasNext();) QVERIFY2(m.next().captured(1) == QLatin1String("1"), qPrintable(run));
             // each order's lines from the index alone
+            const QString run = plans::customPlan(read);
             QVERIFY2(run.contains(QStringLiteral("Index Only Scan using ix_labtest_invno_sno_with_code_prints on labtest")), qPrintable(run));
         } else {
             // the lines read and grouped before the visits are joined, from the index alone and in
@@ -218,6 +230,28 @@ private slots:
             QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ix_Lab_dat")), qPrintable(plan));
             QVERIFY2(plan.contains(QStringLiteral("SEARCH m USING INTEGER PRIMARY KEY")), qPrintable(plan));
         }
+    }
+
+    // At ten years the server's sample of the result lines sees a few orders' lines among
+    // millions and expects many times the lines an order has. A month's register still looks up
+    // each of its orders' visits and patients by key, where judged with those lines the month
+    // looked large enough to read every visit and patient into a hash.
+    void aMonthsOrdersLookUpTheirVisits() {
+        seedVisits(20000);
+        seedHistory(3000, 20, 20000);
+        if (conn().backend() == db::Backend::Postgres) {
+            conn().executeDirect(QStringLiteral("ALTER TABLE LabTest ALTER COLUMN InvNo SET (n_distinct = 20)"));
+            conn().executeDirect(QStringLiteral("ANALYZE LabTest"));
+        }
+        const db::Statement read = laboratory::TestChartStore().detailedReport(march(), {}).statement;
+        const QList<QVariantList> rows = conn().query(read).rows();
+        QCOMPARE(rows.size(), 20 + 4);
+        QCOMPARE(rows.last().value(2).toString(), QStringLiteral("Patient %1").arg(1 + 3020 * 7919 % 20000));
+        const QString plan = plans::queryPlan(conn(), read);
+        const QStringList wholeReads = conn().backend() == db::Backend::Postgres
+                                           ? QStringList{QStringLiteral("Seq Scan on phistory"), QStringLiteral("Seq Scan on patients")}
+                                           : QStringList{QStringLiteral("SCAN v"), QStringLiteral("SCAN p")};
+        for (const QString &whole : wholeReads) QVERIFY2(!plan.contains(whole), qPrintable(plan));
     }
 
     // Only the tests with a card layout can be printed.
