@@ -61,8 +61,11 @@ QString TestChartStore::patientsCaption(PatientKind kind) {
     return {};
 }
 
+// The period is not named again: the ordered tests are already the period's own read, and named
+// twice it leads PostgreSQL to count a hundredth of the rows and look the catalogue up test by
+// test.
 db::Statement TestChartStore::where(const TestCriteria &c, bool withTests) {
-    db::Statement w = resultConditions({c.consultant, c.period, withTests ? c.tests : QStringList()});
+    db::Statement w = resultConditions({c.consultant, std::nullopt, withTests ? c.tests : QStringList()});
     if (c.patients != PatientKind::All) {
         w.sql += QStringLiteral(" and Admitted = ?");
         w.params << (c.patients == PatientKind::Opd ? 0 : c.patients == PatientKind::Admitted ? 1 : 2);

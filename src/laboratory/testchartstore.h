@@ -77,7 +77,8 @@ public:
     db::Statement consultantChart(const QString &month) const;  // EmpName, Amt
 
 private:
-    // The criteria as " and ..." conditions with their values; the tests left out unless withTests.
+    // The criteria but their period (the period is orderedTests' own) as " and ..." conditions
+    // with their values; the tests left out unless withTests.
     static db::Statement where(const TestCriteria &criteria, bool withTests);
     // The year's visits per month, the month and the count under the names given.
     db::Statement visitsPerMonth(int year, const QString &monthAs, const QString &countAs) const;
