@@ -63,14 +63,14 @@ QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join La
 // by number only (not indexed): a reader's own condition on the dates would otherwise draw it
 // back to the date index.
 //
-// PostgreSQL joins the days' orders to their visits, patients and consultants first, apart from
-// the lines (offset 0), and then reads and groups each order's lines by its number. Its sampled
-// statistics see a few orders' lines among millions and expect several times the lines an order
-// has; judged with the lines, the month's orders looked so many that it read all the visits and
-// patients of ten years into hashes (1.8 s for a month's register). Judged alone, the days'
-// orders are counted right from the date index, and the server looks up each visit by its PR
-// number where a period is short, or hashes the visits where that is cheaper. The catalogue is
-// joined after, once per ordered test.
+// PostgreSQL joins the days' orders to their visits, patients and consultants before it reads
+// each order's lines by its number and groups them. Its sampled statistics see a few orders'
+// lines among millions and expect several times the lines an order has: with the lines grouped
+// first, a month's tests looked so many that it read every visit and patient of ten years into
+// hashes (1.8 s for a month's register). Joined first, the days' orders are counted right from
+// the date index, and the server looks each visit up by its PR number where the period is
+// short, or hashes the visits where that is cheaper. The catalogue is joined after all of it
+// (offset 0), once per ordered test: let in, the server scans it again for every order.
 QString daysOrderedTests(db::Backend backend) {
     if (backend == db::Backend::Postgres)
         return QStringLiteral("select m.InvNo, m.SNO, m.Code, t.NAME, t.POP, %1 as RType, m.Prints, t.SNO as OrdSNO, t.HID, r.HeadName, "
