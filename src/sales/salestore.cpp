@@ -31,6 +31,11 @@ std::optional<SaleStore::Batch> batchOf(db::Result &r) {
     return SaleStore::Batch{r.value(0).toString(), stores::wholeCount(r.value(1)), stores::wholeCount(r.value(2)), stores::wholeCount(r.value(3))};
 }
 
+// The patient search's columns; the visits as h, their patients as p, the department as d and
+// the doctor as s.
+constexpr auto kPatientSearchColumns =
+    "h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, h.SNO";
+
 }  // namespace
 
 db::Statement SaleStore::patientSearch(const QString &typed) const { return patientSearchPage(typed, {}, 0); }
@@ -46,21 +51,20 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     // names starting with digits): gathered too.
     const bool walk = !isNumber && (text.isEmpty() || nameIsCommon(range));
     if (!walk && !isNumber && rows > 0 && c.backend() == db::Backend::Postgres) return rareNamePage(range, lastRow, rows);
+    if (walk && c.backend() == db::Backend::Postgres) return keptNameWalk(range, lastRow, rows);
     // SQLite keeps the written order of a cross join: the visits outside, each one's patient
-    // fetched by its key.
-    const bool crossJoin = walk && c.backend() == db::Backend::Sqlite;
-    QString sql = QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, "
-                                 "h.PRNO, p.Address, h.SNO from PHistory h %1 "
-                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ")
-                      .arg(crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
+    // fetched by its key (PostgreSQL's walk is keptNameWalk).
+    const bool crossJoin = walk;
+    QString sql = QStringLiteral("select %1 from PHistory h %2 left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ")
+                      .arg(QLatin1String(kPatientSearchColumns),
+                           crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
     QVariantList params;
     if (crossJoin) sql += QLatin1String("p.PID = h.PID and ");
     // Visits without a department or doctor (admissions) are found too.
     if (walk) {
-        // The name is tested per visit through a sub-select of the visit's own patient: neither
-        // server can turn it into a join, so the walk stays a walk (on PostgreSQL also in a plan
-        // made for any values), and SQLite does not first read every patient into a filter for
-        // the join, as it does for a name tested on the joined patient.
+        // The name is tested per visit through a sub-select of the visit's own patient: SQLite
+        // cannot turn it into a join, so the walk stays a walk, and does not first read every
+        // patient into a filter for the join, as it does for a name tested on the joined patient.
         sql += QStringLiteral("(select %1 from Patients n where n.PID = h.PID)").arg(db::prefixRangeCondition(QStringLiteral("n.PName")));
         params << range;
     } else if (isNumber) {
@@ -105,14 +109,38 @@ db::Statement SaleStore::rareNamePage(const QVariantList &range, const QVariantL
         params << lastRow.value(PatientSearchVisit);
     }
     params << range << rows;
-    return {QStringLiteral("select h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, "
-                           "h.SNO from (select t.SNO, n.* from Patients n cross join lateral (select k.SNO from VisitPatientText k where k.PID = n.PID%1 offset 0) t "
+    return {QStringLiteral("select %3 from (select t.SNO, n.* from Patients n cross join lateral (select k.SNO from VisitPatientText k where k.PID = n.PID%1 offset 0) t "
                            "where current_schema() is not null and %2 order by t.SNO desc limit ?) p "
                            "cross join lateral (select * from PHistory v where v.SNO = p.SNO offset 0) h "
                            "left join lateral (select e.DepName from Departments e where e.DepID = h.DepID offset 0) d on true "
                            "left join lateral (select f.EmpName from Staff f where f.EID = h.EID offset 0) s on true order by h.SNO desc")
-                .arg(before, db::prefixRangeCondition(QStringLiteral("n.PName"))),
+                .arg(before, db::prefixRangeCondition(QStringLiteral("n.PName")), QLatin1String(kPatientSearchColumns)),
             params};
+}
+
+db::Statement SaleStore::keptNameWalk(const QVariantList &range, const QVariantList &lastRow, int rows) const {
+    // A common name start (and the empty box) on PostgreSQL walks the names kept beside the
+    // visits, newest visit first: a narrow table read in order, where testing each visit's own
+    // patient fetched that patient's row, a page of its own for most (some 6,000 of them for a
+    // page of 300 far down a name one patient in twenty holds). The visit and its patient are
+    // read for the page's rows alone, and a function the server runs in no worker keeps the
+    // walk in one process. A visit whose patient is gone has no kept name, as it joins no
+    // patient.
+    QString sql = QStringLiteral("select %1 from VisitPatientText t inner join PHistory h on h.SNO = t.SNO inner join Patients p on p.PID = h.PID "
+                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
+                                 "where current_schema() is not null and %2")
+                      .arg(QLatin1String(kPatientSearchColumns), db::prefixRangeCondition(QStringLiteral("t.PName")));
+    QVariantList params = range;
+    if (!lastRow.isEmpty()) {
+        sql += QLatin1String(" and t.SNO < ?");
+        params << lastRow.value(PatientSearchVisit);
+    }
+    sql += QLatin1String(" order by t.SNO desc");
+    if (rows > 0) {
+        sql += QLatin1String(" limit ?");
+        params << rows;
+    }
+    return {sql, params};
 }
 
 bool SaleStore::nameIsCommon(const QVariantList &range) const {

@@ -156,6 +156,8 @@ private:
     bool nameIsCommon(const QVariantList &range) const;
     // PostgreSQL: a page of the visits of a name start few patients hold (range: db::prefixRange).
     db::Statement rareNamePage(const QVariantList &range, const QVariantList &lastRow, int rows) const;
+    // PostgreSQL: a page of the visits of a common name start or of the empty box, newest first.
+    db::Statement keptNameWalk(const QVariantList &range, const QVariantList &lastRow, int rows) const;
 
     db::Connection &c;
 };

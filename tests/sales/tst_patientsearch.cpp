@@ -179,6 +179,19 @@ private slots:
             QVERIFY2(got[i].section(u'|', -1).toLongLong() < got[i - 1].section(u'|', -1).toLongLong(), qPrintable(got[i - 1] + u'\n' + got[i]));
     }
 
+    // A patient renamed is walked under the new name, not the old, at once: the walk reads the
+    // names kept beside the visits. Taken back after.
+    void aRenamedPatientIsFoundUnderTheNewName() {
+        db::Transaction tx(conn());
+        conn().execute("update Patients set PName = 'Bilqis' where PName = 'ALIZA'");
+        conn().execute("update Patients set PName = 'Alif' where PName = 'Azam'");
+        for (const QString &typed : {QStringLiteral("Ali"), QStringLiteral("Bilqis")}) {
+            const QStringList expected = testsupport::textRows(plainSearch(typed));
+            QCOMPARE(pagedRows(typed, 4), expected);
+        }
+        QCOMPARE(testsupport::textRows(sales::SaleStore().patientSearch("Ali")).size(), 10 + BulkVisits - 3 + 2);
+    }
+
     // A page asked for after the list's last row is empty: the grid stops there.
     void nothingFollowsTheLastRow() {
         db::Result all = conn().query(sales::SaleStore().patientSearch("Ali"));

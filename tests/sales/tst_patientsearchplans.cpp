@@ -1,7 +1,8 @@
 // The plans of the sale desk's patient search. A common name start (more patients than
 // SaleStore::CommonName; here half of them start with "Ali") and the empty box walk the visits'
-// key newest first, the first page and one far down alike, with no sort and no read of every
-// patient first; so does a name that is common among the patients held though fewer than that
+// key newest first (PostgreSQL: the names kept beside the visits, also in the plan it keeps for
+// any values), the first page and one far down alike, with no sort and no read of every patient
+// first; so does a name that is common among the patients held though fewer than that
 // ("Zara", one in eight); a rare name (one patient in five hundred) and a number read through
 // the name index or the patient's key and the visits' patient index (for a rare name's page on
 // PostgreSQL, the index of the texts kept beside the visits), never walking every visit.
@@ -69,36 +70,43 @@ private slots:
         QTest::addColumn<int>("after");  // the page follows the row at this place; 0: the first page
         QTest::addColumn<QStringList>("postgres");  // in the plan; "!" first: not in it
         QTest::addColumn<QStringList>("sqlite");
-        const QStringList walkPg{"Index Scan Backward using phistory_pkey", "!Sort", "!ix_phistory_pid", "!Seq Scan on p"};
+        QTest::addColumn<bool>("walks");  // PostgreSQL keeps the walk in the plan it makes for any values too
+        // PostgreSQL walks the names kept beside the visits.
+        const QStringList walkPg{"Index Scan Backward using visitpatienttext_pkey", "!Sort", "!ix_phistory_pid", "!Seq Scan on p", "!Seq Scan on v"};
         const QStringList walkSqlite{"!TEMP B-TREE", "!BLOOM FILTER", "!ix_PHistory_PID", "!SCAN p"};
-        QTest::newRow("common name, first page") << "Ali" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
+        QTest::newRow("common name, first page") << "Ali" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"} << true;
         QTest::newRow("common name, a page far down") << "Ali" << 2000 << walkPg + QStringList{"Index Cond: (sno <"}
-                                                      << walkSqlite + QStringList{"SEARCH h USING INTEGER PRIMARY KEY (rowid<?)"};
-        QTest::newRow("a name common among fewer patients") << "Zara" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
-        QTest::newRow("empty box") << "" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"};
+                                                      << walkSqlite + QStringList{"SEARCH h USING INTEGER PRIMARY KEY (rowid<?)"} << true;
+        QTest::newRow("a name common among fewer patients") << "Zara" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"} << true;
+        QTest::newRow("empty box") << "" << 0 << walkPg << walkSqlite + QStringList{"SCAN h"} << true;
         // On PostgreSQL the page's visit numbers come from the kept texts' index, which carries
         // them, and only the page's visits are read by their key.
         const QStringList gatherPg{"ix_patients_pname_pid", "Index Only Scan using ix_visitpatienttext_pid_with_sno",
                                    "Index Scan using phistory_pkey", "!Backward", "!Seq Scan on p", "!Seq Scan on v"};
         const QStringList gatherSqlite{"ix_Patients_PName_PID", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
-        QTest::newRow("rare name, first page") << "bilal" << 0 << gatherPg << gatherSqlite;
-        QTest::newRow("rare name, a page halfway") << "bilal" << 44 << gatherPg << gatherSqlite;
+        QTest::newRow("rare name, first page") << "bilal" << 0 << gatherPg << gatherSqlite << false;
+        QTest::newRow("rare name, a page halfway") << "bilal" << 44 << gatherPg << gatherSqlite << false;
         QTest::newRow("patient number") << "4321" << 0 << QStringList{"patients_pkey", "ix_phistory_pid", "!phistory_pkey", "!Seq Scan on p"}
-                                        << QStringList{"INTEGER PRIMARY KEY", "ix_PHistory_PID", "!SCAN h", "!SCAN p"};
+                                        << QStringList{"INTEGER PRIMARY KEY", "ix_PHistory_PID", "!SCAN h", "!SCAN p"} << false;
     }
     void plans() {
         QFETCH(QString, typed);
         QFETCH(int, after);
         QFETCH(QStringList, postgres);
         QFETCH(QStringList, sqlite);
+        QFETCH(bool, walks);
         db::Connection &c = db::mainConnection();
         const QVariantList lastRow = after > 0 ? rowAt(c, typed, after) : QVariantList();
         QCOMPARE(lastRow.isEmpty(), after == 0);
-        const QString plan = plans::queryPlan(c, sales::SaleStore().patientSearchPage(typed, lastRow, 101));
-        for (const QString &expected : c.backend() == db::Backend::Postgres ? postgres : sqlite) {
-            const bool absent = expected.startsWith(u'!');
-            QVERIFY2(plan.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + plan));
-        }
+        const db::Statement page = sales::SaleStore().patientSearchPage(typed, lastRow, 101);
+        QStringList plansMade{plans::queryPlan(c, page)};
+        // and so in the plan the server keeps for any values
+        if (walks && c.backend() == db::Backend::Postgres) plansMade << plans::genericPlan(page);
+        for (const QString &plan : plansMade)
+            for (const QString &expected : c.backend() == db::Backend::Postgres ? postgres : sqlite) {
+                const bool absent = expected.startsWith(u'!');
+                QVERIFY2(plan.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + plan));
+            }
     }
 };
 
