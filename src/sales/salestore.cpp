@@ -36,6 +36,23 @@ std::optional<SaleStore::Batch> batchOf(db::Result &r) {
 constexpr auto kPatientSearchColumns =
     "h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, h.SNO";
 
+// The search's rows after the visit of the last row read (when any), newest visit first, at
+// most `rows` of them (all when 0); `visit` names the visit's number in the statement.
+db::Statement newestFirstPage(db::Statement search, const QString &visit, const QVariantList &lastRow, int rows) {
+    if (!lastRow.isEmpty()) {
+        search.sql += QStringLiteral(" and %1 < ?").arg(visit);
+        search.params << lastRow.value(SaleStore::PatientSearchVisit);
+    }
+    // The visit is unique: the list's order is the visits' own, newest first, and a name
+    // after it would order nothing.
+    search.sql += QStringLiteral(" order by %1 desc").arg(visit);
+    if (rows > 0) {
+        search.sql += QLatin1String(" limit ?");
+        search.params << rows;
+    }
+    return search;
+}
+
 }  // namespace
 
 db::Statement SaleStore::patientSearch(const QString &typed) const { return patientSearchPage(typed, {}, 0); }
@@ -78,18 +95,7 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
         sql += QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
         params << range;
     }
-    if (!lastRow.isEmpty()) {
-        sql += QLatin1String(" and h.SNO < ?");
-        params << lastRow.value(PatientSearchVisit);
-    }
-    // The visit is unique: the list's order is the visits' own, newest first, and a name
-    // after it would order nothing.
-    sql += QLatin1String(" order by h.SNO desc");
-    if (rows > 0) {
-        sql += QLatin1String(" limit ?");
-        params << rows;
-    }
-    return {sql, params};
+    return newestFirstPage({sql, params}, QStringLiteral("h.SNO"), lastRow, rows);
 }
 
 int SaleStore::commonName(qint64 patients) {
@@ -126,21 +132,12 @@ db::Statement SaleStore::keptNameWalk(const QVariantList &range, const QVariantL
     // read for the page's rows alone, and a function the server runs in no worker keeps the
     // walk in one process. A visit whose patient is gone has no kept name, as it joins no
     // patient.
-    QString sql = QStringLiteral("select %1 from VisitPatientText t inner join PHistory h on h.SNO = t.SNO inner join Patients p on p.PID = h.PID "
-                                 "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
-                                 "where current_schema() is not null and %2")
-                      .arg(QLatin1String(kPatientSearchColumns), db::prefixRangeCondition(QStringLiteral("t.PName")));
-    QVariantList params = range;
-    if (!lastRow.isEmpty()) {
-        sql += QLatin1String(" and t.SNO < ?");
-        params << lastRow.value(PatientSearchVisit);
-    }
-    sql += QLatin1String(" order by t.SNO desc");
-    if (rows > 0) {
-        sql += QLatin1String(" limit ?");
-        params << rows;
-    }
-    return {sql, params};
+    return newestFirstPage({QStringLiteral("select %1 from VisitPatientText t inner join PHistory h on h.SNO = t.SNO inner join Patients p on p.PID = h.PID "
+                                           "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
+                                           "where current_schema() is not null and %2")
+                                .arg(QLatin1String(kPatientSearchColumns), db::prefixRangeCondition(QStringLiteral("t.PName"))),
+                            range},
+                           QStringLiteral("t.SNO"), lastRow, rows);
 }
 
 bool SaleStore::nameIsCommon(const QVariantList &range) const {
