@@ -37,15 +37,17 @@ constexpr auto kPatientSearchColumns =
     "h.PID, p.PName as \"Patient Name\", p.Gender, h.Age, d.DepName as OPD, s.EmpName as Doctor, h.PRNO, p.Address, h.SNO";
 
 // The search's rows after the visit of the last row read (when any), newest visit first, at
-// most `rows` of them (all when 0); `visit` names the visit's number in the statement.
-db::Statement newestFirstPage(db::Statement search, const QString &visit, const QVariantList &lastRow, int rows) {
-    if (!lastRow.isEmpty()) {
-        search.sql += QStringLiteral(" and %1 < ?").arg(visit);
-        search.params << lastRow.value(SaleStore::PatientSearchVisit);
-    }
+// most `rows` of them (all when 0). `visits` names the visit's number in the statement, the
+// one it is ordered by first; each is bounded by the last row's.
+db::Statement newestFirstPage(db::Statement search, const QStringList &visits, const QVariantList &lastRow, int rows) {
+    if (!lastRow.isEmpty())
+        for (const QString &visit : visits) {
+            search.sql += QStringLiteral(" and %1 < ?").arg(visit);
+            search.params << lastRow.value(SaleStore::PatientSearchVisit);
+        }
     // The visit is unique: the list's order is the visits' own, newest first, and a name
     // after it would order nothing.
-    search.sql += QStringLiteral(" order by %1 desc").arg(visit);
+    search.sql += QStringLiteral(" order by %1 desc").arg(visits.first());
     if (rows > 0) {
         search.sql += QLatin1String(" limit ?");
         search.params << rows;
@@ -95,7 +97,7 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
         sql += QStringLiteral("h.PID in (select PID from Patients where %1)").arg(db::prefixRangeCondition(QStringLiteral("PName")));
         params << range;
     }
-    return newestFirstPage({sql, params}, QStringLiteral("h.SNO"), lastRow, rows);
+    return newestFirstPage({sql, params}, {QStringLiteral("h.SNO")}, lastRow, rows);
 }
 
 int SaleStore::commonName(qint64 patients) {
@@ -131,13 +133,15 @@ db::Statement SaleStore::keptNameWalk(const QVariantList &range, const QVariantL
     // page of 300 far down a name one patient in twenty holds). The visit and its patient are
     // read for the page's rows alone, and a function the server runs in no worker keeps the
     // walk in one process. A visit whose patient is gone has no kept name, as it joins no
-    // patient.
+    // patient. A page after a row bounds the visits as well as the kept names: the server may
+    // walk both in step, and it carries no "less than" from one to the other, so the visits'
+    // walk would start from the newest visit (1,500,000 of them read for a page halfway down).
     return newestFirstPage({QStringLiteral("select %1 from VisitPatientText t inner join PHistory h on h.SNO = t.SNO inner join Patients p on p.PID = h.PID "
                                            "left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID "
                                            "where current_schema() is not null and %2")
                                 .arg(QLatin1String(kPatientSearchColumns), db::prefixRangeCondition(QStringLiteral("t.PName"))),
                             range},
-                           QStringLiteral("t.SNO"), lastRow, rows);
+                           {QStringLiteral("t.SNO"), QStringLiteral("h.SNO")}, lastRow, rows);
 }
 
 bool SaleStore::nameIsCommon(const QVariantList &range) const {

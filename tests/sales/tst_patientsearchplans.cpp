@@ -6,6 +6,7 @@
 // ("Zara", one in eight); a rare name (one patient in five hundred) and a number read through
 // the name index or the patient's key and the visits' patient index (for a rare name's page on
 // PostgreSQL, the index of the texts kept beside the visits), never walking every visit.
+#include <QRegularExpression>
 #include <QTest>
 #include <utility>
 
@@ -102,11 +103,15 @@ private slots:
         QStringList plansMade{plans::queryPlan(c, page)};
         // and so in the plan the server keeps for any values
         if (walks && c.backend() == db::Backend::Postgres) plansMade << plans::genericPlan(page);
-        for (const QString &plan : plansMade)
+        // A walk of the visits beside the kept names starts at the page, not at the newest visit.
+        static const QRegularExpression unboundedVisits(QStringLiteral(R"re(Index Scan Backward using phistory_pkey on phistory h[^\n]*\n(?!\s*Index Cond: \(sno <))re"));
+        for (const QString &plan : plansMade) {
             for (const QString &expected : c.backend() == db::Backend::Postgres ? postgres : sqlite) {
                 const bool absent = expected.startsWith(u'!');
                 QVERIFY2(plan.contains(expected.mid(absent ? 1 : 0)) != absent, qPrintable(expected + u'\n' + plan));
             }
+            if (after > 0 && walks) QVERIFY2(!plan.contains(unboundedVisits), qPrintable(plan));
+        }
     }
 };
 
