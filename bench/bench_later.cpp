@@ -27,6 +27,7 @@
 #include "inpatient/admissionstore.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screports.h"
+#include "laboratory/chartperiods.h"
 #include "laboratory/testchartstore.h"
 #include "platform/db/transaction.h"
 #include "platform/report/render.h"
@@ -199,8 +200,8 @@ void specialDiagnosticsChart(benchmark::State &state) {
 // 16,700 ordered tests and 41,700 result lines, against 1,000,000 patients and 3,000,000 visits.
 laboratory::TestCriteria chartedMonth() {
     laboratory::TestCriteria criteria;
-    const QDate first = QDate::fromString(ChartMonth + QStringLiteral("-01"), Qt::ISODate);
-    criteria.period = laboratory::DateRange{first, first.addMonths(1).addDays(-1)};
+    const QVariantList days = laboratory::monthRange(ChartMonth);  // its first day and the next month's
+    criteria.period = laboratory::DateRange{days.value(0).toDate(), days.value(1).toDate().addDays(-1)};
     return criteria;
 }
 

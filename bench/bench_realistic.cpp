@@ -45,7 +45,10 @@ void timed(benchmark::State &state, Run run) {
     if (ms.empty()) return;
     // The backends alternate from one benchmark to the next, so each opens its connection anew:
     // the first run is a desk's first search after it connects, whose pages a new session (or
-    // a new map of the file) touches for the first time, and is often the worst.
+    // a new map of the file) touches for the first time, and is often the worst. The other
+    // backend's run before it may also have pushed its file's pages out of the operating
+    // system's cache, as no server running one of them would: for a backend's own figures run
+    // it alone (--benchmark_filter=/0/ for SQLite, /1/ for PostgreSQL).
     state.counters["first_ms"] = ms.front();
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];

@@ -28,17 +28,25 @@ QString layoutName(const QString &pop) {
 constexpr auto kOrderedTests =
     "(select InvNo, SNO, Code, max(Prints) as Prints from LabTest group by InvNo, SNO, Code) o ";
 
+// Where an ordered test's visit, patient and consultant are read from: joined after the order,
+// as v, p and s, or carried in the order's row m under their own columns' names.
+enum class People { Joined, Carried };
+
 // One row per ordered test of an order: its result lines share the order and the test's serial
-// within it; a line printed once counts the test as printed. `from` gives the order as m, the
-// ordered test's SNO, Code and Prints under the alias `test`, and its catalogue row's NAME,
-// POP, HID and listing order (`listingOrder`) under the alias `catalogue`.
-QString orderedTestSelect(const QString &from, const QString &test, const QString &catalogue, const QString &listingOrder) {
-    return QStringLiteral("select m.InvNo, %1.SNO, %1.Code, %2.NAME, %2.POP, %3 as RType, %1.Prints, %4 as OrdSNO, "
-                          "%2.HID, r.HeadName, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
-                          "s.EmpName, v.admitted as Admitted "
-                          "from %5 "
-                          "left join TestRepHeading r on r.HID = %2.HID " VISIT_AND_PATIENT CONSULTANT)
-        .arg(test, catalogue, layoutName(catalogue + QStringLiteral(".POP")), listingOrder, from);
+// within it; a line printed once counts the test as printed. `from` gives the order with the
+// ordered test's SNO, Code and Prints as m; the catalogue row (t) and its report heading are
+// joined to it.
+QString orderedTestSelect(const QString &from, People people) {
+    const bool joined = people == People::Joined;
+    const QString visit = joined ? QStringLiteral("v") : QStringLiteral("m"), patient = joined ? QStringLiteral("p") : QStringLiteral("m"),
+                  consultant = joined ? QStringLiteral("s") : QStringLiteral("m");
+    return QStringLiteral("select m.InvNo, m.SNO, m.Code, t.NAME, t.POP, %1 as RType, m.Prints, t.SNO as OrdSNO, "
+                          "t.HID, r.HeadName, m.dat, m.EID, m.PRNO as PRNo, %2.PID, %3.PName, %3.Gender, %2.Age, "
+                          "%4.EmpName, %2.admitted as Admitted "
+                          "from %5 left join TMain t on t.CODE = m.Code "
+                          "left join TestRepHeading r on r.HID = t.HID %6")
+        .arg(layoutName(QStringLiteral("t.POP")), visit, patient, consultant, from,
+             joined ? QStringLiteral(VISIT_AND_PATIENT CONSULTANT) : QString());
 }
 
 // The lines are grouped with their order's number, day, consultant and visit only, so that both
@@ -50,9 +58,9 @@ QString orderedTestSelect(const QString &from, const QString &test, const QStrin
 // orders as m and their lines as o.
 QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join LabTest o on o.InvNo = m.InvNo")) {
     return orderedTestSelect(QStringLiteral("(select m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code, max(o.Prints) as Prints from %1 "
-                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m left join TMain t on t.CODE = m.Code")
+                                            "group by m.InvNo, m.dat, m.EID, m.PRNO, o.SNO, o.Code) m")
                                  .arg(lines),
-                             QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("t.SNO"));
+                             People::Joined);
 }
 
 // The orders of the days from..to (two values) and their lines.
@@ -73,16 +81,12 @@ QString groupedOrderedTests(const QString &lines = QStringLiteral("Lab m join La
 // (offset 0), once per ordered test: let in, the server scans it again for every order.
 QString daysOrderedTests(db::Backend backend) {
     if (backend == db::Backend::Postgres)
-        return QStringLiteral("select m.InvNo, m.SNO, m.Code, t.NAME, t.POP, %1 as RType, m.Prints, t.SNO as OrdSNO, t.HID, r.HeadName, "
-                              "m.dat, m.EID, m.PRNo, m.PID, m.PName, m.Gender, m.Age, m.EmpName, m.Admitted "
-                              "from (select m.InvNo, o.SNO, o.Code, o.Prints, m.dat, m.EID, m.PRNO as PRNo, v.PID, p.PName, p.Gender, v.Age, "
-                              "s.EmpName, v.admitted as Admitted "
-                              "from Lab m " VISIT_AND_PATIENT CONSULTANT
-                              "cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints from LabTest o where o.InvNo = m.InvNo "
-                              "group by o.SNO, o.Code) o "
-                              "where m.dat >= ? and m.dat <= ? offset 0) m "
-                              "left join TMain t on t.CODE = m.Code left join TestRepHeading r on r.HID = t.HID")
-            .arg(layoutName(QStringLiteral("t.POP")));
+        return orderedTestSelect(QStringLiteral("(select m.InvNo, o.SNO, o.Code, o.Prints, m.dat, m.EID, m.PRNO, v.PID, p.PName, p.Gender, v.Age, "
+                                                "s.EmpName, v.admitted from Lab m " VISIT_AND_PATIENT CONSULTANT
+                                                "cross join lateral (select o.SNO, o.Code, max(o.Prints) as Prints from LabTest o "
+                                                "where o.InvNo = m.InvNo group by o.SNO, o.Code) o "
+                                                "where m.dat >= ? and m.dat <= ? offset 0) m"),
+                                 People::Carried);
     return groupedOrderedTests(QStringLiteral("Lab m not indexed join LabTest o on o.InvNo = m.InvNo "
                                               "where m.InvNo in (select InvNo from Lab where dat >= ? and dat <= ?)"));
 }

@@ -8,37 +8,22 @@
 //   testsupport::stopFailingInserts("AccTransactions");    // the next save goes through
 #include <QString>
 
-#include "platform/db/connection.h"
-#include "support/testdb.h"
+#include "support/plantedtrigger.h"
 
 namespace testsupport {
 
 // Every insert into the table whose new row meets the condition (SQL over "new") fails. One
 // table at a time.
 inline void failInsertsWhen(const QString &table, const QString &condition) {
-    db::Connection &c = db::mainConnection();
-    if (testdb::backend() == db::Backend::Sqlite) {
-        c.executeDirect(QStringLiteral("create trigger failing before insert on %1 when %2 begin select raise(abort, 'injected'); end").arg(table, condition));
-    } else {
-        c.executeDirect(QStringLiteral("create function failing() returns trigger as $$ begin if %1 then "
-                                       "raise exception 'injected'; end if; return new; end $$ language plpgsql")
-                            .arg(condition));
-        c.executeDirect(QStringLiteral("create trigger failing before insert on %1 for each row execute function failing()").arg(table));
-    }
+    plantTrigger(QStringLiteral("failing"), QStringLiteral("before insert"), table,
+                 QStringLiteral("when %1 begin select raise(abort, 'injected'); end").arg(condition),
+                 QStringLiteral("if %1 then raise exception 'injected'; end if; return new;").arg(condition));
 }
 
 // Every insert into the table fails.
 inline void failEveryInsert(const QString &table) { failInsertsWhen(table, QStringLiteral("1 = 1")); }
 
 // Undoes failInsertsWhen on the table.
-inline void stopFailingInserts(const QString &table) {
-    db::Connection &c = db::mainConnection();
-    if (testdb::backend() == db::Backend::Sqlite) {
-        c.executeDirect(QStringLiteral("drop trigger failing"));
-    } else {
-        c.executeDirect(QStringLiteral("drop trigger failing on %1").arg(table));
-        c.executeDirect(QStringLiteral("drop function failing()"));
-    }
-}
+inline void stopFailingInserts(const QString &table) { removePlantedTrigger(QStringLiteral("failing"), table); }
 
 }  // namespace testsupport

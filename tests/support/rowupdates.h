@@ -9,36 +9,23 @@
 //   testsupport::stopCountingUpdates("MonthSalary");
 #include <QString>
 
-#include "platform/db/connection.h"
-#include "support/testdb.h"
+#include "support/plantedtrigger.h"
 
 namespace testsupport {
 
 // Every row updated in the table from now on adds one to the count. One table at a time.
 inline void countUpdatesOf(const QString &table) {
-    db::Connection &c = db::mainConnection();
-    c.executeDirect(QStringLiteral("create table updates_counted (n integer)"));
-    if (testdb::backend() == db::Backend::Sqlite) {
-        c.executeDirect(QStringLiteral("create trigger counting after update on %1 begin insert into updates_counted values (1); end").arg(table));
-    } else {
-        c.executeDirect(QStringLiteral("create function counting() returns trigger as $$ begin insert into updates_counted values (1); "
-                                       "return null; end $$ language plpgsql"));
-        c.executeDirect(QStringLiteral("create trigger counting after update on %1 for each row execute function counting()").arg(table));
-    }
+    db::mainConnection().executeDirect(QStringLiteral("create table updates_counted (n integer)"));
+    plantTrigger(QStringLiteral("counting"), QStringLiteral("after update"), table, QStringLiteral("begin insert into updates_counted values (1); end"),
+                 QStringLiteral("insert into updates_counted values (1); return null;"));
 }
 
 inline int updatesCounted() { return db::mainConnection().scalar(QStringLiteral("select count(*) from updates_counted")).toInt(); }
 
 // Undoes countUpdatesOf on the table.
 inline void stopCountingUpdates(const QString &table) {
-    db::Connection &c = db::mainConnection();
-    if (testdb::backend() == db::Backend::Sqlite) {
-        c.executeDirect(QStringLiteral("drop trigger counting"));
-    } else {
-        c.executeDirect(QStringLiteral("drop trigger counting on %1").arg(table));
-        c.executeDirect(QStringLiteral("drop function counting()"));
-    }
-    c.executeDirect(QStringLiteral("drop table updates_counted"));
+    removePlantedTrigger(QStringLiteral("counting"), table);
+    db::mainConnection().executeDirect(QStringLiteral("drop table updates_counted"));
 }
 
 }  // namespace testsupport
