@@ -4,7 +4,8 @@
 // PostgreSQL. Also the month's tests chart read (men and women per test), and the "Test Chart"
 // tab's month list (a screen's first load, target 100 ms) and its chart of the month. Ten years of earlier
 // orders stand before the month, 5,000,000 result lines in all (WELKARA_BENCH_LABLINES), so
-// that the month is read out of a laboratory's whole history (target 200 ms).
+// that the month is read out of a laboratory's whole history (target 200 ms). Each case runs 15
+// times; the summary gives its median and worst (the worst may reach twice the target).
 //
 //   QT_QPA_PLATFORM=offscreen bench_labcharts                 SQLite only
 //   scripts/bench bench_labcharts                             both
@@ -132,18 +133,25 @@ laboratory::TestCriteria theMonth() {
     return criteria;
 }
 
-double g_readMs = 0, g_renderMs = 0, g_chartMs = 0, g_monthsMs = 0, g_monthChartMs = 0;
-int g_rows = 0;
+// Each case runs Runs times, one read each; the summary gives the median and the worst.
+constexpr int Runs = 15;
 
 void BM_RegisterRead(benchmark::State &state) {
     const reports::ReportRequest request = laboratory::TestChartStore().detailedReport(theMonth(), {});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const report::Table rows = frame::readReport(request);
-        g_rows = rows.rowCount();
-        if (g_rows != results()) throw db::Error(db::ErrorKind::Statement, QStringLiteral("not every test of the month"));
-        g_readMs = msSince(start);
-        state.SetIterationTime(g_readMs / 1000.0);
+        state.SetIterationTime(msSince(start) / 1000.0);
+        if (rows.rowCount() != results()) throw db::Error(db::ErrorKind::Statement, QStringLiteral("not every test of the month"));
+    }
+}
+
+void BM_TestsChart(benchmark::State &state) {
+    const db::Statement chart = laboratory::TestChartStore().testsChart(theMonth());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(frame::readRowSetWithoutWorkers(chart).rows.size());  // as the screen draws it
+        state.SetIterationTime(msSince(start) / 1000.0);
     }
 }
 
@@ -153,40 +161,30 @@ void BM_RegisterRender(benchmark::State &state) {
         request.logo = false;
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(frame::RunReport(request).pageCount());
-        g_renderMs = msSince(start);
-        state.SetIterationTime(g_renderMs / 1000.0);
+        state.SetIterationTime(msSince(start) / 1000.0);
     }
 }
 
-void BM_TestsChart(benchmark::State &state) {
-    const db::Statement chart = laboratory::TestChartStore().testsChart(theMonth());
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(frame::readRowSetWithoutWorkers(chart).rows.size());  // as the screen draws it
-        g_chartMs = msSince(start);
-        state.SetIterationTime(g_chartMs / 1000.0);
-    }
-}
-
-// A read timed into `ms`, its rows checked against `expected` (any when negative); a chart's
-// rows are read as the screen draws them.
-void timeRead(benchmark::State &state, const db::Statement &read, int expected, double &ms, bool chart = false) {
+// A read timed, its rows checked against `expected` (any when negative); a chart's rows are
+// read as the screen draws them.
+void timeRead(benchmark::State &state, const db::Statement &read, int expected, bool chart = false) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const int rows = chart ? int(frame::readRowSetWithoutWorkers(read).rows.size()) : frame::queryTable(read).rowCount();
-        ms = msSince(start);
+        state.SetIterationTime(msSince(start) / 1000.0);
         if (expected >= 0 && rows != expected) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 rows, not %2").arg(rows).arg(expected));
-        state.SetIterationTime(ms / 1000.0);
     }
 }
 
-// Every month of the history with an order, and the month itself.
+// Every month of the history with an order, and the month itself: the ten years' 120 when every
+// day of them has one, any number when the history is thinner.
 void BM_TestMonths(benchmark::State &state) {
-    timeRead(state, laboratory::TestChartStore().testMonths(), historyTests() > 0 ? 121 : 1, g_monthsMs);
+    const qint64 history = historyTests();
+    timeRead(state, laboratory::TestChartStore().testMonths(), history >= HistoryDays ? 121 : history > 0 ? -1 : 1);
 }
 
 void BM_MonthsTestChart(benchmark::State &state) {
-    timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, g_monthChartMs, true);
+    timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, true);
 }
 
 // Opens the kept database of this size, true when it holds the whole load (the last order
@@ -218,7 +216,7 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     frame::session().systemPath = dir.path() + u'/';
     testsupport::registerAllModules();
-    bench::SummaryReporter reporter;
+    bench::MedianReporter reporter;
     std::vector<std::string> lines;
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
@@ -234,22 +232,26 @@ int main(int argc, char **argv) {
                             HistoryLinesPerTest, msSince(start) / 1000.0);
             }
             benchmark::ClearRegisteredBenchmarks();
-            benchmark::RegisterBenchmark((b + "/RegisterRead").c_str(), BM_RegisterRead)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((b + "/RegisterRender").c_str(), BM_RegisterRender)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((b + "/TestsChart").c_str(), BM_TestsChart)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((b + "/TestMonths").c_str(), BM_TestMonths)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((b + "/MonthsTestChart").c_str(), BM_MonthsTestChart)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+            using Case = std::pair<const char *, void (*)(benchmark::State &)>;
+            for (const Case &c : {Case{"RegisterRead", BM_RegisterRead}, Case{"RegisterRender", BM_RegisterRender}, Case{"TestsChart", BM_TestsChart},
+                                  Case{"TestMonths", BM_TestMonths}, Case{"MonthsTestChart", BM_MonthsTestChart}})
+                bench::repeated(benchmark::RegisterBenchmark((b + '/' + c.first).c_str(), c.second)->UseManualTime(), Runs);
             benchmark::RunSpecifiedBenchmarks(&reporter);
-            char line[240];
-            std::snprintf(line, sizeof line, "%-9s rptTestDetails %d rows: read %.0f ms, rendered %.0f ms, ratio %.1f (at most 10) %s\n",
-                          b.c_str(), g_rows, g_readMs, g_renderMs, g_renderMs / g_readMs, g_renderMs <= 10 * g_readMs ? "ok" : "SLOW");
-            lines.push_back(line);
-            std::snprintf(line, sizeof line, "%-9s tests chart of the month: read %.0f ms (target 200) %s\n", b.c_str(), g_chartMs,
-                          g_chartMs <= 200 ? "ok" : "SLOW");
-            lines.push_back(line);
-            std::snprintf(line, sizeof line, "%-9s test chart tab: month list %.0f ms (target 100) %s, the month's chart %.0f ms (target 200) %s\n",
-                          b.c_str(), g_monthsMs, g_monthsMs <= 100 ? "ok" : "SLOW", g_monthChartMs, g_monthChartMs <= 200 ? "ok" : "SLOW");
-            lines.push_back(line);
+            // The median and the worst against the target; the worst may reach twice it.
+            auto figure = [&](const char *name, double target) {
+                const auto found = reporter.figures.find(b + '/' + name);
+                if (found == reporter.figures.end()) return;
+                const bench::MedianReporter::Figures &f = found->second;
+                char line[240];
+                std::snprintf(line, sizeof line, "%-9s %-16s median %6.1f ms, worst %6.1f (target %.0f) %s\n", b.c_str(), name, f.median, f.worst,
+                              target, f.median <= target && f.worst <= 2 * target ? "ok" : "SLOW");
+                lines.push_back(line);
+            };
+            figure("RegisterRead", 200);
+            figure("RegisterRender", 10 * reporter.figures[b + "/RegisterRead"].median);
+            figure("TestsChart", 200);
+            figure("TestMonths", 100);
+            figure("MonthsTestChart", 200);
             if (keep)
                 db::mainConnection().close();
             else

@@ -40,6 +40,7 @@
 #include "staff/salaryrun.h"
 #include "support/allmodules.h"
 #include "support/workstation.h"
+#include "benchdb.h"
 
 namespace {
 
@@ -377,38 +378,13 @@ const std::vector<Case> &cases() {
     return all;
 }
 
-double maxOf(const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-
-// Each run's median and worst, wall and CPU, in milliseconds, by "backend/case".
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double median = 0, worst = 0, cpuMedian = 0;
-    };
-    std::map<std::string, Figures> figures;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
-            const double unit = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Figures &f = figures[run.run_name.function_name];
-            if (run.aggregate_name == "median") {
-                f.median = run.GetAdjustedRealTime() * unit;
-                f.cpuMedian = run.GetAdjustedCPUTime() * unit;
-            } else if (run.aggregate_name == "max") {
-                f.worst = run.GetAdjustedRealTime() * unit;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-void printSummary(const Reporter &reporter, const std::vector<std::string> &backends) {
+void printSummary(const bench::MedianReporter &reporter, const std::vector<std::string> &backends) {
     std::printf("\n%-9s %-28s %10s %10s %10s %8s %s\n", "backend", "case", "median ms", "worst ms", "cpu ms", "target", "");
     for (const std::string &b : backends)
         for (const Case &c : cases()) {
             const auto found = reporter.figures.find(b + "/" + c.name);
             if (found == reporter.figures.end()) continue;
-            const Reporter::Figures &f = found->second;
+            const bench::MedianReporter::Figures &f = found->second;
             double target = c.targetMs;
             std::string targetText = std::to_string(int(target));
             if (c.read) {
@@ -429,7 +405,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     testsupport::registerAllModules();
-    Reporter reporter;
+    bench::MedianReporter reporter;
     std::vector<std::string> ran;
     for (db::Backend backend : {db::Backend::Sqlite, db::Backend::Postgres}) {
         const std::string b = db::backendName(backend).toStdString();
@@ -440,12 +416,7 @@ int main(int argc, char **argv) {
         }
         benchmark::ClearRegisteredBenchmarks();
         for (const Case &c : cases())
-            benchmark::RegisterBenchmark((b + "/" + c.name).c_str(), c.run)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(Runs)
-                ->ComputeStatistics("max", maxOf)
-                ->ReportAggregatesOnly(true);
+            bench::repeated(benchmark::RegisterBenchmark((b + "/" + c.name).c_str(), c.run), Runs);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         theDesk.reset();
         ran.push_back(b);

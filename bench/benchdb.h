@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <QTime>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -90,5 +91,38 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// Each case's median and worst of its repetitions, wall and CPU, in milliseconds, by
+// "backend/case": the targets are medians, with the worst under twice the target.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double median = 0, worst = 0, cpuMedian = 0;
+    };
+    std::map<std::string, Figures> figures;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
+            const double unit = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figures &f = figures[run.run_name.function_name];
+            if (run.aggregate_name == "median") {
+                f.median = run.GetAdjustedRealTime() * unit;
+                f.cpuMedian = run.GetAdjustedCPUTime() * unit;
+            } else if (run.aggregate_name == "max") {
+                f.worst = run.GetAdjustedRealTime() * unit;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// A case run `runs` times, one iteration each, reported by its median and worst.
+inline benchmark::internal::Benchmark *repeated(benchmark::internal::Benchmark *b, int runs) {
+    return b->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(runs)
+        ->ComputeStatistics("max", [](const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
 
 }  // namespace bench
