@@ -90,6 +90,9 @@ void declarePatients(db::Schema &s) {
         .column("Leval1", Type::Integer)
         .column("Leval2", Type::Integer)
         .uniqueIndex({"PRNO"})
+        // Every desk and report finds a visit by its PR number, a month's laboratory orders
+        // thousands at a time.
+        .keyLookupIndex("PRNO")
         .uniqueIndex({"Mont", "MSNO"})
         // A patient's visits, carrying what the patient search asks of a visit besides its
         // patient (its state and day): the search picks its page's visit numbers from here and

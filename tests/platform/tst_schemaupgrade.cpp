@@ -69,6 +69,30 @@ private slots:
         QVERIFY(indexesOf("Work").contains("ix_work_uid_typ_where"));
     }
 
+    // A key looked up by its whole value gets a hash index on the server, added to an older
+    // database, which finds the key typed in any letter case as the column compares it. The
+    // embedded database gets none (its own index serves).
+    void aKeyLookupIndexFindsTheKeyInAnyCase() {
+        db::Schema older;
+        older.table("Visit").column("PRNO", db::Type::Text, 20).column("PID", db::Type::Integer);
+        db::applySchema(db::mainConnection(), older);
+        db::Schema newer;
+        newer.table("Visit").column("PRNO", db::Type::Text, 20).column("PID", db::Type::Integer).keyLookupIndex("PRNO");
+        db::applySchema(db::mainConnection(), newer);
+        QCOMPARE(indexesOf("Visit").contains("hx_visit_prno"), onServer());
+
+        db::Connection &c = db::mainConnection();
+        for (int i = 0; i < 300; ++i) c.execute("insert into Visit (PRNO, PID) values (?, ?)", {QStringLiteral("P2603-%1x").arg(i, 5, 10, QChar(u'0')), i});
+        c.executeDirect("ANALYZE");
+        if (onServer()) c.executeDirect("SET enable_seqscan = off");
+        QCOMPARE(c.scalar("select PID from Visit where PRNO = ?", {"p2603-00042X"}).toInt(), 42);
+        if (onServer()) {
+            QVERIFY2(planOf("select PID from Visit where PRNO = 'p2603-00042X'").contains("hx_visit_prno", Qt::CaseInsensitive),
+                     "the look-up reads the hash index");
+            c.executeDirect("RESET enable_seqscan");
+        }
+    }
+
     void caseSensitiveKeyIsConvertedWithItsRows() {
         db::Schema older;
         older.table("Desk").column("CompN", db::Type::Text, 30).column("SNO", db::Type::Integer).index({"CompN", "SNO"});

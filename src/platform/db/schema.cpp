@@ -90,6 +90,13 @@ TableBuilder &TableBuilder::foldedPrefixIndex(const QString &column, const QStri
     return *this;
 }
 
+TableBuilder &TableBuilder::keyLookupIndex(const QString &column) {
+    IndexDef index{{column}, false, QStringLiteral("hx_") + m_def.name + u'_' + column};
+    index.keyLookup = true;
+    m_def.indexes.append(index);
+    return *this;
+}
+
 TableBuilder &TableBuilder::partialIndex(const QStringList &columns, const QString &where) {
     IndexDef index{columns, false, QStringLiteral("ix_") + m_def.name + u'_' + columns.join(u'_') + QStringLiteral("_where")};
     index.where = where;
@@ -389,9 +396,11 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
             for (const IndexDef &i : t.indexes) {
                 if (servedByPlainIndex(backend, t, i)) continue;
                 if (i.containsSearch && (backend != Backend::Postgres || !haveTrigrams(connection))) continue;
+                if (i.keyLookup && backend != Backend::Postgres) continue;
                 connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6%7")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  i.containsSearch ? QStringLiteral(" USING gin") : QString(), indexedColumns(backend, i),
+                                                  i.containsSearch ? QStringLiteral(" USING gin") : i.keyLookup ? QStringLiteral(" USING hash") : QString(),
+                                                  indexedColumns(backend, i),
                                                   carriedColumns(backend, i), i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
             }
         }

@@ -64,6 +64,7 @@ struct IndexDef {
     bool foldedPrefix = false;    // serves db::foldedPrefixCondition on its one column
     QString where;                // a partial index: only the rows this condition holds for
     QStringList carried;          // a covering index: columns held in its entries, not searched on
+    bool keyLookup = false;       // a hash index for look-ups of one value (PostgreSQL only)
 };
 
 struct TableDef {
@@ -156,6 +157,11 @@ public:
     // the index only when the entry holds it. On SQLite an index leading with the column (its
     // own case-insensitive order) serves it, and none is added when the table has one.
     TableBuilder &foldedPrefixIndex(const QString &column, const QStringList &carried);
+    // Look-ups of a case-insensitive key by its whole value, one by one or joined from another
+    // table: on PostgreSQL a hash index, which folds the looked-up text once where the column's
+    // own index folds both texts at every comparison of its descent (about three times the
+    // cost). SQLite compares such a key in its own index without folding, and gets none.
+    TableBuilder &keyLookupIndex(const QString &column);
 
 private:
     TableDef &m_def;
