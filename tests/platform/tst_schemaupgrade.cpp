@@ -71,7 +71,7 @@ private slots:
 
     // A key looked up by its whole value gets a hash index on the server, added to an older
     // database, which finds the key typed in any letter case as the column compares it. The
-    // embedded database gets none (its own index serves).
+    // embedded database gets none.
     void aKeyLookupIndexFindsTheKeyInAnyCase() {
         db::Schema older;
         older.table("Visit").column("PRNO", db::Type::Text, 20).column("PID", db::Type::Integer);

@@ -160,7 +160,9 @@ public:
     // Look-ups of a case-insensitive key by its whole value, one by one or joined from another
     // table: on PostgreSQL a hash index, which folds the looked-up text once where the column's
     // own index folds both texts at every comparison of its descent (about three times the
-    // cost). SQLite compares such a key in its own index without folding, and gets none.
+    // cost). It comes beside the column's own index, which keeps the key unique and serves
+    // ranges and searches by a part. SQLite's own index sets letter case aside byte by byte as
+    // it compares, cheaply, and gets no second one.
     TableBuilder &keyLookupIndex(const QString &column);
 
 private:
