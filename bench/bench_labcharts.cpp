@@ -146,15 +146,6 @@ void BM_RegisterRead(benchmark::State &state) {
     }
 }
 
-void BM_TestsChart(benchmark::State &state) {
-    const db::Statement chart = laboratory::TestChartStore().testsChart(theMonth());
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(frame::readRowSetWithoutWorkers(chart).rows.size());  // as the screen draws it
-        state.SetIterationTime(msSince(start) / 1000.0);
-    }
-}
-
 void BM_RegisterRender(benchmark::State &state) {
     for (auto _ : state) {
         reports::ReportRequest request = laboratory::TestChartStore().detailedReport(theMonth(), {});
@@ -182,6 +173,8 @@ void BM_TestMonths(benchmark::State &state) {
     const qint64 history = historyTests();
     timeRead(state, laboratory::TestChartStore().testMonths(), history >= HistoryDays ? 121 : history > 0 ? -1 : 1);
 }
+
+void BM_TestsChart(benchmark::State &state) { timeRead(state, laboratory::TestChartStore().testsChart(theMonth()), -1, true); }
 
 void BM_MonthsTestChart(benchmark::State &state) {
     timeRead(state, laboratory::TestChartStore().testChart(Month.toString(QStringLiteral("yyyy-MM"))), Tests, true);
@@ -244,7 +237,7 @@ int main(int argc, char **argv) {
                 const bench::MedianReporter::Figures &f = found->second;
                 char line[240];
                 std::snprintf(line, sizeof line, "%-9s %-16s median %6.1f ms, worst %6.1f (target %.0f) %s\n", b.c_str(), name, f.median, f.worst,
-                              target, f.median <= target && f.worst <= 2 * target ? "ok" : "SLOW");
+                              target, f.meets(target) ? "ok" : "SLOW");
                 lines.push_back(line);
             };
             figure("RegisterRead", 200);

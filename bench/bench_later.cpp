@@ -392,7 +392,7 @@ void printSummary(const bench::MedianReporter &reporter, const std::vector<std::
                 target = read == reporter.figures.end() ? 0 : 10 * read->second.median;
                 targetText = "10x read";
             }
-            const bool ok = f.median <= target && f.worst <= 2 * target;
+            const bool ok = f.meets(target);
             std::printf("%-9s %-28s %10.1f %10.1f %10.1f %8s %s\n", b.c_str(), c.name, f.median, f.worst, f.cpuMedian, targetText.c_str(),
                         ok ? "ok" : "MISS");
         }

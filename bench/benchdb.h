@@ -98,6 +98,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
 public:
     struct Figures {
         double median = 0, worst = 0, cpuMedian = 0;
+        // The median within the target and the worst within twice it.
+        bool meets(double target) const { return median <= target && worst <= 2 * target; }
     };
     std::map<std::string, Figures> figures;
     void ReportRuns(const std::vector<Run> &runs) override {

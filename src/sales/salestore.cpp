@@ -73,12 +73,11 @@ db::Statement SaleStore::patientSearchPage(const QString &typed, const QVariantL
     if (walk && c.backend() == db::Backend::Postgres) return keptNameWalk(range, lastRow, rows);
     // SQLite keeps the written order of a cross join: the visits outside, each one's patient
     // fetched by its key (PostgreSQL's walk is keptNameWalk).
-    const bool crossJoin = walk;
     QString sql = QStringLiteral("select %1 from PHistory h %2 left join Departments d on d.DepID = h.DepID left join Staff s on s.EID = h.EID where ")
                       .arg(QLatin1String(kPatientSearchColumns),
-                           crossJoin ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
+                           walk ? QStringLiteral("cross join Patients p") : QStringLiteral("inner join Patients p on p.PID = h.PID"));
     QVariantList params;
-    if (crossJoin) sql += QLatin1String("p.PID = h.PID and ");
+    if (walk) sql += QLatin1String("p.PID = h.PID and ");
     // Visits without a department or doctor (admissions) are found too.
     if (walk) {
         // The name is tested per visit through a sub-select of the visit's own patient: SQLite
