@@ -1,7 +1,7 @@
 // The database upkeep's figures, on each backend where they apply:
 //   - a backup of the embedded database against a plain copy of its file (target: within 1.5 times);
-//   - a posting repair that finds nothing to repair (target: <= 2 s at 1,000,000 sale invoices,
-//     20,000,000 journal lines and 2,000,000 purchase and issue lines);
+//   - a posting repair that finds nothing to repair (target: <= 1 s, a day's batch job, at
+//     1,000,000 sale invoices, 20,000,000 journal lines and 2,000,000 purchase and issue lines);
 //   - the login's database update with nothing to change (target: <= 200 ms).
 // WELKARA_BENCH_INVOICES sets the number of sale invoices (default 20,000; each has two journal
 // lines, and there are as many purchase lines and issue lines as invoices), so that a busy
@@ -86,7 +86,7 @@ int main(int argc, char **argv) {
         if (check.total() != 0) std::printf("the seeded data needed %d repairs\n", check.total());
         const double repair = bench::bestMs(3, [] { benchmark::DoNotOptimize(upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1}).total()); });
         std::printf("%-9s %-58s %10.1f %10s\n", qPrintable(db::backendName(backend)), qPrintable(QStringLiteral("repair, nothing to do (") + data + u')'),
-                    repair, "2000*");
+                    repair, "1000*");
 
         upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true});
         const double update = bench::bestMs(5, [] { upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}); });
@@ -96,8 +96,12 @@ int main(int argc, char **argv) {
             QTemporaryDir dir;
             const QString file = testdb::current().sqliteFile;
             conn().executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            const double copy = bench::bestMs(3, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); });
-            const double backup = bench::bestMs(3, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); });
+            // Taken in turns, so that neither meets the disk's writing of the other's copies alone.
+            double copy = 1e12, backup = 1e12;
+            for (int run = 0; run < 3; ++run) {
+                copy = std::min(copy, bench::bestMs(1, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); }));
+                backup = std::min(backup, bench::bestMs(1, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); }));
+            }
             std::printf("%-9s %-58s %10.1f %10s\n", "sqlite", qPrintable(QStringLiteral("plain copy of a %1 MB file, flushed").arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
                         copy, "-");
             std::printf("%-9s %-58s %10.1f %10.1f\n", "sqlite", "backup (online backup, then renamed)", backup, 1.5 * copy);

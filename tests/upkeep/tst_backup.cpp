@@ -1,5 +1,6 @@
-// Backups and the upkeep timer on both backends: a restored backup holds the same rows, a
-// failing one leaves no file, a second one in the same minute replaces the first; the timer
+// Backups and the upkeep timer on both backends: a restored backup holds the same rows, also
+// one written in many pieces, a failing one leaves no file, even when its last piece fails,
+// a second one in the same minute replaces the first; the timer
 // repairs on every twelfth tick and makes one backup a day across desks, on a fixed clock.
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/db/backup.h"
 #include "platform/db/connection.h"
@@ -48,6 +51,34 @@ void openRestored(const QString &file, db::Connection &restored) {
 }
 
 QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+// Some megabytes of patients: a copy many times the size the embedded backup writes at once.
+void seedManyPatients() {
+    const QString address = QStringLiteral("House %1, Street %2, ").repeated(20);
+    for (int i = 1; i <= 4000; ++i)
+        conn().execute("insert into Patients (PName, Gender, Address) values (?, 'Male', ?)", {QStringLiteral("Patient %1").arg(i), address.arg(i).arg(i % 97)});
+}
+
+// While it lives, no file of this process grows past `bytes`: a write past it fails as on a
+// full disk (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -107,6 +138,37 @@ private slots:
             qputenv("PATH", path);
         }
         QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    // Every row and every page arrives, the last ones too.
+    void backupInManyPiecesHoldsEveryRow() {
+        seedManyPatients();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("many.bak"));
+        db::backupDatabase(conn(), file);
+        db::Connection restored(QStringLiteral("restoredMany"));
+        openRestored(file, restored);
+        QCOMPARE(patients(restored), patients(conn()));
+        if (conn().backend() == db::Backend::Sqlite) QCOMPARE(restored.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // The copy's last piece cannot be written (one page short of room): the backup fails and
+    // leaves nothing, rather than a copy without its end.
+    void backupWhoseLastPieceFailsLeavesNoFile() {
+        if (conn().backend() != db::Backend::Sqlite) QSKIP("the server's backup is pg_dump's own archive, written by that program");
+        seedManyPatients();
+        conn().executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const qint64 pageSize = conn().scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        const qint64 size = conn().scalar(QStringLiteral("PRAGMA page_count")).toLongLong() * pageSize;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("short.bak"));
+        {
+            const FileSizeLimit limit(rlim_t(size - pageSize));
+            QVERIFY_THROWS_EXCEPTION(db::Error, db::backupDatabase(conn(), file));
+        }
+        QVERIFY(filesIn(folder.path()).isEmpty());
+        db::backupDatabase(conn(), file);
+        QCOMPARE(QFileInfo(file).size(), size);
     }
 
     void backupWithoutFolderWritesNothing() {

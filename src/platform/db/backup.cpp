@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/db/error.h"
+#include "platform/db/gatheredwrites.h"
 
 namespace db {
 
@@ -35,15 +36,16 @@ void moveInto(const QString &from, const QString &to) {
     }
 }
 
-// SQLite's online backup copies the file's pages as they are, as fast as a copy of the file,
-// while the connection stays usable; the copy is consistent even while other desks write.
+// SQLite's online backup copies the file's pages as they are while the connection stays usable;
+// the copy is consistent even while other desks write. The copy's pages are written in
+// gathered pieces, not a system call each, which brings it near a plain copy of the file.
 void backupSqlite(Connection &connection, const QString &temporary) {
     const QVariant handle = connection.database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.data())
         throw Error(ErrorKind::Statement, QStringLiteral("The embedded database gives no handle to copy from."));
     sqlite3 *source = *static_cast<sqlite3 *const *>(handle.data());
     sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, gatheringVfs());
     // The copy is a new file renamed into place only when whole, so it needs no journal of its
     // own; it is flushed to disk once, at the end, instead of at every step.
     if (rc == SQLITE_OK) rc = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
@@ -59,7 +61,8 @@ void backupSqlite(Connection &connection, const QString &temporary) {
         }
         if (rc == SQLITE_OK) rc = sqlite3_errcode(target);
     }
-    const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QStringLiteral("out of memory");
+    QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QStringLiteral("out of memory");
+    if (rc == SQLITE_OK && (rc = writeGathered(target)) != SQLITE_OK) message = QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close(target);
     if (rc != SQLITE_OK) throw Error(ErrorKind::Statement, message);
     QFile written(temporary);
