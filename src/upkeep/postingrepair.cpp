@@ -25,12 +25,8 @@ using Rows = QList<QVariantList>;
 bool exists(db::Connection &c, const QString &sql, const QVariantList &params) { return c.scalar(sql, params).toLongLong() > 0; }
 
 // Purchased batches without a main-store batch row: the first line of the batch gives the row.
-int repairPurchaseBatches(db::Connection &c, qint64 afterCard) {
-    const Rows missing = c.query(QStringLiteral("select distinct p.CODE, p.Batch from Purchase p where p.Crd > ? and p.CODE is not null "
-                                                "and p.Batch is not null "
-                                                "and not exists (select 1 from BatchExpiry b where b.Code = p.CODE and b.Batch = p.Batch)"),
-                                 {afterCard})
-                             .rows();
+int repairPurchaseBatches(db::Connection &c, qint64 afterCard, qint64 upToCard) {
+    const Rows missing = c.query(missingPurchaseBatches(afterCard, upToCard)).rows();
     int added = 0;
     for (const QVariantList &key : missing) {
         const QString code = key.value(0).toString(), batch = key.value(1).toString();
@@ -272,6 +268,16 @@ Newest readAfter(const std::optional<Newest> &before, const Newest &now, int win
 
 }  // namespace
 
+// Both ends of the cards' range are named: the embedded server keeps no statistics, and given
+// the lower end alone it lists the codes in order by walking every purchase line of the code
+// index, where the range takes only the new cards' lines from the card index.
+db::Statement missingPurchaseBatches(qint64 afterCard, qint64 upToCard) {
+    return {QStringLiteral("select distinct p.CODE, p.Batch from Purchase p where p.Crd > ? and p.Crd <= ? and p.CODE is not null "
+                           "and p.Batch is not null "
+                           "and not exists (select 1 from BatchExpiry b where b.Code = p.CODE and b.Batch = p.Batch)"),
+            {afterCard, upToCard}};
+}
+
 RepairReport mnuPosting_Click(db::Connection &connection, const RepairContext &context) {
     RepairReport report;
     db::SessionLock lock(connection, QStringLiteral("posting repair"));
@@ -280,7 +286,7 @@ RepairReport mnuPosting_Click(db::Connection &connection, const RepairContext &c
     // Read before the search: a document saved while it runs is after it and read next time.
     const Newest newest = newestDocuments(connection);
     const Newest after = readAfter(checkedBefore(connection), newest, context.recheckWindow);
-    report.purchaseBatches = repairPurchaseBatches(connection, after[0]);
+    report.purchaseBatches = repairPurchaseBatches(connection, after[0], newest[0]);
     report.issuedBatches = repairIssuedBatches(connection, after[1]);
     report.salesPosted = repairUnpostedSales(connection, context, after[2]);
     report.halvesPosted = repairHalfPostedSales(connection, context, after[2]);

@@ -34,6 +34,10 @@ struct RepairReport {
 
 RepairReport mnuPosting_Click(db::Connection &connection, const RepairContext &context);
 
+// The repair's search for purchased batches without a main-store batch row, on the purchase
+// cards after `afterCard` up to `upToCard`: their codes and batches.
+db::Statement missingPurchaseBatches(qint64 afterCard, qint64 upToCard);
+
 // The name fill of "Temp Update": an item row without a name takes the other table's name
 // for its code (the main store's from the first issue point's row, and the other way round).
 // Gives the rows named.

@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/sessionlock.h"
+#include "support/plans.h"
 #include "support/testdb.h"
 #include "upkeep/postingrepair.h"
 
@@ -182,6 +183,19 @@ private slots:
         numberedSale(number, false);
         QCOMPARE(upkeep::mnuPosting_Click(conn(), context).salesPosted, posted);
         QCOMPARE(conn().scalar("select count(*) from AccTransactions where RNDT = ?", {QStringLiteral("N%1").arg(number)}).toInt(), 2 * posted);
+    }
+
+    // The purchase search reads only the cards of its range, and on the embedded database, which
+    // keeps no statistics, it takes them from the card index, not from a walk of every line.
+    void purchaseSearchReadsItsCardsOnly() {
+        for (const char *code : {"A1", "B2", "C3"}) purchase(QString::fromLatin1(code), QStringLiteral("X"), 1);
+        const qint64 first = conn().scalar("select min(Crd) from PurchM").toLongLong();
+        const QList<QVariantList> found = conn().query(upkeep::missingPurchaseBatches(first, first + 1)).rows();
+        QCOMPARE(found, (QList<QVariantList>{{QStringLiteral("B2"), QStringLiteral("X")}}));
+        if (conn().backend() == db::Backend::Sqlite) {
+            const QString plan = plans::queryPlan(conn(), upkeep::missingPurchaseBatches(first, first + 1));
+            QVERIFY2(plan.contains(QStringLiteral("ix_Purchase_Crd")), qPrintable(plan));
+        }
     }
 
     // The session of a sale without its own ledger session is the reception session open at
