@@ -14,6 +14,7 @@
 #include "platform/db/backup.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/transaction.h"
 #include "support/testdb.h"
 #include "upkeep/backupjob.h"
 #include "upkeep/upkeeptimer.h"
@@ -55,8 +56,10 @@ QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir:
 // Some megabytes of patients: a copy many times the size the embedded backup writes at once.
 void seedManyPatients() {
     const QString address = QStringLiteral("House %1, Street %2, ").repeated(20);
+    db::Transaction tx(conn());
     for (int i = 1; i <= 4000; ++i)
         conn().execute("insert into Patients (PName, Gender, Address) values (?, 'Male', ?)", {QStringLiteral("Patient %1").arg(i), address.arg(i).arg(i % 97)});
+    tx.commit();
 }
 
 // While it lives, no file of this process grows past `bytes`: a write past it fails as on a

@@ -112,18 +112,17 @@ int openFile(sqlite3_vfs *, const char *name, sqlite3_file *f, int flags, int *o
     file->real = static_cast<sqlite3_file *>(sqlite3_malloc(defaultVfs->szOsFile));
     if (!file->real) return SQLITE_NOMEM;
     std::memset(file->real, 0, size_t(defaultVfs->szOsFile));
-    const int rc = defaultVfs->xOpen(defaultVfs, name, file->real, flags, outFlags);
+    int rc = defaultVfs->xOpen(defaultVfs, name, file->real, flags, outFlags);
+    // Only the database file is gathered; a journal or temporary file is written as it comes.
+    file->held = nullptr;
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB)) {
+        file->held = static_cast<char *>(sqlite3_malloc(GatheredBytes));
+        if (!file->held) rc = SQLITE_NOMEM;
+    }
     if (rc != SQLITE_OK) {
         if (file->real->pMethods) file->real->pMethods->xClose(file->real);
         sqlite3_free(file->real);
         return rc;
-    }
-    // Only the database file is gathered; a journal or temporary file is written as it comes.
-    file->held = (flags & SQLITE_OPEN_MAIN_DB) ? static_cast<char *>(sqlite3_malloc(GatheredBytes)) : nullptr;
-    if ((flags & SQLITE_OPEN_MAIN_DB) && !file->held) {
-        file->real->pMethods->xClose(file->real);
-        sqlite3_free(file->real);
-        return SQLITE_NOMEM;
     }
     file->start = 0;
     file->length = 0;
