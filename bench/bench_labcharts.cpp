@@ -241,7 +241,8 @@ int main(int argc, char **argv) {
                 lines.push_back(line);
             };
             figure("RegisterRead", 200);
-            figure("RegisterRender", 10 * reporter.figures[b + "/RegisterRead"].median);
+            if (const auto read = reporter.figures.find(b + "/RegisterRead"); read != reporter.figures.end())
+                figure("RegisterRender", 10 * read->second.median);
             figure("TestsChart", 200);
             figure("TestMonths", 100);
             figure("MonthsTestChart", 200);

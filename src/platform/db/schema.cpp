@@ -248,6 +248,13 @@ static QString indexedColumns(Backend backend, const IndexDef &i) {
     return i.columns.join(QStringLiteral(", "));
 }
 
+// The kind of index where it is not the server's ordered one (PostgreSQL only).
+static QString indexMethod(const IndexDef &i) {
+    if (i.containsSearch) return QStringLiteral(" USING gin");
+    if (i.keyLookup) return QStringLiteral(" USING hash");
+    return {};
+}
+
 static QString carriedColumns(Backend backend, const IndexDef &i) {
     if (i.carried.isEmpty() || backend != Backend::Postgres) return {};
     if (i.foldedPrefix) return QStringLiteral(" INCLUDE (%1)").arg((i.carried + i.columns).join(QStringLiteral(", ")));
@@ -399,8 +406,7 @@ SchemaReport applySchema(Connection &connection, const Schema &schema, const Sch
                 if (i.keyLookup && backend != Backend::Postgres) continue;
                 connection.executeDirect(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3%4 (%5)%6%7")
                                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, i), t.name,
-                                                  i.containsSearch ? QStringLiteral(" USING gin") : i.keyLookup ? QStringLiteral(" USING hash") : QString(),
-                                                  indexedColumns(backend, i),
+                                                  indexMethod(i), indexedColumns(backend, i),
                                                   carriedColumns(backend, i), i.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.where));
             }
         }
