@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <unistd.h>
 
 #include "platform/db/backup.h"
@@ -97,7 +98,7 @@ int main(int argc, char **argv) {
             const QString file = testdb::current().sqliteFile;
             conn().executeDirect(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             // Taken in turns, so that neither meets the disk's writing of the other's copies alone.
-            double copy = 1e12, backup = 1e12;
+            double copy = std::numeric_limits<double>::infinity(), backup = copy;
             for (int run = 0; run < 3; ++run) {
                 copy = std::min(copy, bench::bestMs(1, [&] { copyFile(file, dir.filePath(QStringLiteral("copy.sqlite"))); }));
                 backup = std::min(backup, bench::bestMs(1, [&] { db::backupDatabase(conn(), dir.filePath(QStringLiteral("backup.bak"))); }));

@@ -65,7 +65,7 @@ void backupSqlite(Connection &connection, const QString &temporary) {
     if (rc == SQLITE_OK) {
         // What the copy still holds is written before the close, which reports no failure.
         rc = writeGathered(target);
-        message = QString::fromUtf8(sqlite3_errstr(rc));
+        if (rc != SQLITE_OK) message = QString::fromUtf8(sqlite3_errstr(rc));
     }
     sqlite3_close(target);
     if (rc != SQLITE_OK) throw Error(ErrorKind::Statement, message);
