@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include "frame/widgets/guard.h"
 #include "platform/db/connection.h"
@@ -275,6 +276,16 @@ private slots:
         QCOMPARE(db::Money::fromVariant(rows.value(1).value(1)).cents(), -5);
         QVERIFY(rows.value(1).value(0).isNull() && rows.value(1).value(2).isNull());
         QCOMPARE(rows.value(0).value(2).toDate(), QDate(2024, 2, 29));
+    }
+
+    // The embedded engine was set up before its first connection opened: it keeps no count of
+    // its memory (a process-wide lock on every allocation) while it reads and writes.
+    void embeddedEngineCountsNoMemory() {
+        db::Connection &c = db::mainConnection();
+        if (onServer(c)) return;
+        for (int i = 0; i < 50; ++i) c.execute("insert into Sample (Name) values (?)", {QStringLiteral("n%1").arg(i)});
+        QCOMPARE(c.query({QStringLiteral("select Name from Sample order by Name desc"), {}}).rows().size(), 50);
+        QCOMPARE(sqlite3_memory_used(), 0);
     }
 
     void typedSqlRunsUnprepared() {

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include "platform/db/embeddedengine.h"
+
 namespace db {
 
 Result::Result(std::shared_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
@@ -55,6 +57,7 @@ void Connection::open(const ConnectionSettings &settings) {
     if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase db;
     if (settings.backend == Backend::Sqlite) {
+        configureEmbeddedEngine();
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(settings.sqliteFile);
         const qint64 busyMs = qMin<qint64>(qint64(qMax(1, settings.lockWaitSeconds)) * 1000, std::numeric_limits<int>::max());
