@@ -1,7 +1,7 @@
 // Backups and the upkeep timer on both backends: a restored backup holds the same rows, also
-// one written in many pieces, a failing one leaves no file, even when its last piece fails,
-// a second one in the same minute replaces the first; the timer
-// repairs on every twelfth tick and makes one backup a day across desks, on a fixed clock.
+// one written in many pieces; a failing one leaves no file, even when its last piece fails; a
+// second one in the same minute replaces the first; the timer repairs on every twelfth tick and
+// makes one backup a day across desks, on a fixed clock.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,6 @@
 #include <mutex>
 #include <sqlite3.h>
 
-#include "platform/db/embeddedengine.h"
-
 namespace db {
 
 namespace {
@@ -137,7 +135,6 @@ int openFile(sqlite3_vfs *, const char *name, sqlite3_file *f, int flags, int *o
 const char *gatheringVfs() {
     static std::once_flag registered;
     std::call_once(registered, [] {
-        configureEmbeddedEngine();
         defaultVfs = sqlite3_vfs_find(nullptr);
         gathering = *defaultVfs;
         gathering.zName = "welkara-gathering";
