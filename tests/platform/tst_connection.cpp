@@ -282,7 +282,7 @@ private slots:
     // its memory (a process-wide lock on every allocation) while it reads and writes.
     void embeddedEngineCountsNoMemory() {
         db::Connection &c = db::mainConnection();
-        if (onServer(c)) return;
+        if (onServer(c)) QSKIP("only the embedded engine counts its memory in this process");
         for (int i = 0; i < 50; ++i) c.execute("insert into Sample (Name) values (?)", {QStringLiteral("n%1").arg(i)});
         QCOMPARE(c.query({QStringLiteral("select Name from Sample order by Name desc"), {}}).rows().size(), 50);
         QCOMPARE(sqlite3_memory_used(), 0);
