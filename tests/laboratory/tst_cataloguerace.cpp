@@ -6,7 +6,7 @@
 
 #include "laboratory/cataloguestore.h"
 #include "laboratory/dictionarystore.h"
-#include "laboratory/deskrace.h"
+#include "support/deskrace.h"
 #include "platform/db/connection.h"
 #include "support/testdb.h"
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QFETCH(Write, write);
         QFETCH(QString, read);
         QFETCH(QStringList, expected);
-        const bool blocked = labfixture::raceTwoDesks([&] { write(db::mainConnection(), 1); }, [&](db::Connection &c) { write(c, 2); });
+        const bool blocked = testsupport::raceTwoDesks([&] { write(db::mainConnection(), 1); }, [&](db::Connection &c) { write(c, 2); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QCOMPARE(rows(read), expected);
     }

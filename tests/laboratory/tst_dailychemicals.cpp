@@ -6,7 +6,7 @@
 
 #include "frame/core/loginsteps.h"
 #include "laboratory/dailychemicals.h"
-#include "laboratory/deskrace.h"
+#include "support/deskrace.h"
 #include "support/faults.h"
 #include "support/plans.h"
 #include "support/savecontext.h"
@@ -238,7 +238,7 @@ private slots:
     void twoDesksWriteOneVoucher() {
         threeChargesTwoChemicals();
         laboratory::DailyConsumption first, second{-1, -1, -1};
-        const bool waited = labfixture::raceTwoDesks(
+        const bool waited = testsupport::raceTwoDesks(
             [&] { first = laboratory::PostDailyChemicalConsumption(deskContext(), conn()); },
             [&](db::Connection &c) { second = laboratory::PostDailyChemicalConsumption(deskContext(QStringLiteral("LAB-2")), c); });
         QVERIFY(waited);

@@ -2,7 +2,7 @@
 // whoever commits first, and both pictures keep their bytes.
 #include <QTest>
 
-#include "laboratory/deskrace.h"
+#include "support/deskrace.h"
 #include "laboratory/testimagestore.h"
 #include "platform/db/connection.h"
 #include "support/testdb.h"
@@ -23,7 +23,7 @@ private Q_SLOTS:
     void twoDesksAddToOneVisit() {
         const QString prNo = QStringLiteral("AB2403050001");
         const QByteArray first(12345, 'a'), second(20000, 'b');
-        const bool blocked = labfixture::raceTwoDesks(
+        const bool blocked = testsupport::raceTwoDesks(
             [&] { QCOMPARE(TestImageStore().add(m_pid, prNo, QStringLiteral("Desk 1"), first), std::optional<qint64>(1)); },
             [&](db::Connection &c) { TestImageStore(c).add(m_pid, prNo, QStringLiteral("Desk 2"), second); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");

@@ -4,9 +4,7 @@
 #include <QTest>
 
 #include <QRegularExpression>
-#include <future>
 #include <optional>
-#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
@@ -14,8 +12,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "reception/chargesave.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -373,24 +370,13 @@ private slots:
             added.stored = false;
             return documentOf(desk, kind, {a, added});
         };
-        std::promise<void> ready;
         frame::SaveOutcome<reception::SavedCharges> second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            ready.set_value();
-            second = reception::saveCharges(adding("LINE-D", "90"), testsupport::saveContext(8, "DESK-B", testsupport::Workstation::defaultMoment()), c);
-        });
-        bool waited = false;
-        {
-            db::Transaction desk1(conn());
-            QVERIFY(saves(adding("LINE-C", "80"), ctx(), conn()));
-            ready.get_future().wait();
-            waited = testsupport::waitForABlockedDesk();
-            desk1.commit();
-        }
-        desk2.join();
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(saves(adding("LINE-C", "80"), ctx(), conn())); },
+                                                      [&](db::Connection &c) {
+                                                          second = reception::saveCharges(
+                                                              adding("LINE-D", "90"),
+                                                              testsupport::saveContext(8, "DESK-B", testsupport::Workstation::defaultMoment()), c);
+                                                      });
         QVERIFY(waited);
         QCOMPARE(second.isRefused(), secondRefused);
         if (secondRefused) QCOMPARE(second.refusal()->text, reception::ChargesChangedElsewhereText);

@@ -2,15 +2,12 @@
 // quantities and limits, the save on a desk's own connection and context, and two desks saving
 // at once: one number per voucher, and moves of one item taking turns.
 #include <QTest>
-#include <future>
-#include <thread>
 
 #include "platform/db/dialect.h"
-#include "platform/db/transaction.h"
 #include "stores/equipmentstore.h"
 #include "stores/equipmentvoucher.h"
 #include "stores/equipmentvouchersave.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 
@@ -240,27 +237,16 @@ private slots:
         s.saveSection(std::nullopt, "Ward");
         move(EquipMove::Purchase, bed, 6);
         move(EquipMove::Issue, bed, 4, 1);
-        std::promise<void> ready;
-        std::promise<QString> second;  // empty when saved, the refusal's text otherwise
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            ready.set_value();
-            const auto outcome = move(EquipMove::Withdrawal, bed, withdrawn, 1, c);
-            second.set_value(outcome.isSaved() ? QString() : outcome.refusal() ? outcome.refusal()->text : QStringLiteral("not saved"));
-        });
-        bool waited = false;
-        {
-            db::Transaction desk1(conn());
-            QVERIFY(move(EquipMove::Return, bed, 3).isSaved());
-            ready.get_future().wait();
-            waited = testsupport::waitForABlockedDesk();
-            desk1.commit();
-        }
-        desk2.join();
+        QString second;  // empty when saved, the refusal's text otherwise
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(move(EquipMove::Return, bed, 3).isSaved()); },
+                                                      [&](db::Connection &c) {
+                                                          const auto outcome = move(EquipMove::Withdrawal, bed, withdrawn, 1, c);
+                                                          second = outcome.isSaved() ? QString()
+                                                                   : outcome.refusal() ? outcome.refusal()->text
+                                                                                       : QStringLiteral("not saved");
+                                                      });
         QVERIFY(waited);
-        QCOMPARE(second.get_future().get(), refusal);
+        QCOMPARE(second, refusal);
         QCOMPARE(sectionQty(bed, 1), heldAfter);
         QCOMPARE(storeQty(bed), 5);  // 6 bought, 4 issued, 3 back; a withdrawal leaves the store alone
         QCOMPARE(conn().scalar("select count(*) from EQOut").toInt(), refusal.isEmpty() ? 1 : 0);
@@ -270,27 +256,13 @@ private slots:
     void twoDesksGetTwoNumbers() {
         stores::EquipmentStore s;
         const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
-        std::promise<void> ready;
-        std::promise<qint64> second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            ready.set_value();
-            const auto outcome = move(EquipMove::Purchase, bed, 2, 1, c);
-            second.set_value(outcome.saved() ? outcome.saved()->number : -1);
-        });
-        bool waited = false;
-        {
-            db::Transaction desk1(conn());
-            QCOMPARE(move(EquipMove::Purchase, bed, 3).saved()->number, 1);
-            ready.get_future().wait();
-            waited = testsupport::waitForABlockedDesk();
-            desk1.commit();
-        }
-        desk2.join();
+        qint64 first = -1, second = -1;
+        const auto numberOf = [](const auto &outcome) { return outcome.saved() ? outcome.saved()->number : -1; };
+        const bool waited = testsupport::raceTwoDesks([&] { first = numberOf(move(EquipMove::Purchase, bed, 3)); },
+                                                      [&](db::Connection &c) { second = numberOf(move(EquipMove::Purchase, bed, 2, 1, c)); });
         QVERIFY(waited);
-        QCOMPARE(second.get_future().get(), 2);
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2);
         QCOMPARE(conn().query("select PurchID, Qty from EQPurchase order by PurchID").rows(), (QList<QVariantList>{{1, 3}, {2, 2}}));
         QCOMPARE(storeQty(bed), 5);
     }

@@ -13,7 +13,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/gridview.h"
 #include "laboratory/consumptionstore.h"
-#include "laboratory/deskrace.h"
+#include "support/deskrace.h"
 #include "laboratory/screens/frmConsume.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
@@ -211,7 +211,7 @@ private slots:
         const frame::SaveContext ctx = testsupport::saveContext(7, QStringLiteral("LAB1"), QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         bool firstSaved = false;
         std::optional<frame::Refusal> refused;
-        const bool waited = labfixture::raceTwoDesks([&] { firstSaved = laboratory::saveConsumption(lastUnits(), ctx, conn()).isSaved(); },
+        const bool waited = testsupport::raceTwoDesks([&] { firstSaved = laboratory::saveConsumption(lastUnits(), ctx, conn()).isSaved(); },
                                                      [&](db::Connection &c) {
                                                          const auto outcome = laboratory::saveConsumption(lastUnits(), ctx, c);
                                                          if (outcome.refusal()) refused = *outcome.refusal();

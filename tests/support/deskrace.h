@@ -4,8 +4,8 @@
 // only when desk 2 is seen waiting for its locks, so the race really happened whatever the
 // machine's speed.
 //
-//   const bool blocked = labfixture::raceTwoDesks([&] { save(db::mainConnection()); },
-//                                                 [&](db::Connection &c) { save(c); });
+//   const bool blocked = testsupport::raceTwoDesks([&] { save(db::mainConnection()); },
+//                                                  [&](db::Connection &c) { save(c); });
 //   QVERIFY2(blocked, "desk 2 never waited for desk 1");
 #include <functional>
 #include <future>
@@ -16,7 +16,7 @@
 #include "support/blockeddesk.h"
 #include "support/testdb.h"
 
-namespace labfixture {
+namespace testsupport {
 
 // Gives whether desk 2 waited for desk 1; what desk 2 threw is thrown again once it is done.
 inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function<void(db::Connection &)> &desk2) {
@@ -49,4 +49,4 @@ inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function
     return blocked;
 }
 
-}  // namespace labfixture
+}  // namespace testsupport
