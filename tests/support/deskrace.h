@@ -7,6 +7,7 @@
 //   const bool blocked = testsupport::raceTwoDesks([&] { save(db::mainConnection()); },
 //                                                  [&](db::Connection &c) { save(c); });
 //   QVERIFY2(blocked, "desk 2 never waited for desk 1");
+#include <QScopeGuard>
 #include <functional>
 #include <future>
 #include <thread>
@@ -19,31 +20,41 @@
 namespace testsupport {
 
 // Gives whether desk 2 waited for desk 1; what desk 2 threw is thrown again once it is done.
+// When desk 1 fails, desk 2 is let go without saving, so the failure is reported, not an abort.
 inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function<void(db::Connection &)> &desk2) {
-    std::promise<void> ready, start, done;
-    std::shared_future<void> started = start.get_future().share();
-    std::thread second([&] {
+    std::promise<void> ready, done;
+    std::promise<bool> start;  // false: desk 1 failed, desk 2 does nothing
+    std::thread second([&, go = start.get_future()]() mutable {
+        bool isReady = false;
         try {
             db::Connection c(QStringLiteral("desk2"));
             testdb::open(c);
             testsupport::reportWaits(c);
             ready.set_value();
-            started.wait();
-            desk2(c);
+            isReady = true;
+            if (go.get()) desk2(c);
             done.set_value();
         } catch (...) {
+            if (!isReady) ready.set_value();
             done.set_exception(std::current_exception());
         }
+    });
+    bool started = false;
+    auto letGo = qScopeGuard([&] {
+        if (!started) start.set_value(false);
+        second.join();
     });
     ready.get_future().wait();
     bool blocked = false;
     {
         db::Transaction first(db::mainConnection());
         desk1();
-        start.set_value();
+        start.set_value(true);
+        started = true;
         blocked = testsupport::waitForABlockedDesk();
         first.commit();
     }
+    letGo.dismiss();
     second.join();
     done.get_future().get();
     return blocked;
