@@ -2,16 +2,13 @@
 // point rows an issue creates, the quantities after, the work rows, the refusals that write
 // nothing, a failure midway, and two desks issuing the last packs of one batch.
 #include <QTest>
-#include <future>
-#include <thread>
 
-#include "platform/db/transaction.h"
 #include "stores/issuereturnstore.h"
 #include "stores/issuestore.h"
 #include "stores/quantityprocs.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/testdb.h"
 
 using namespace stocktest;
@@ -202,36 +199,15 @@ private slots:
 
     void twoDesksIssuingTheLastPacksOfOneBatch() {
         // Desk 1 has saved the last 6 packs of P1 but not yet committed when desk 2 saves 6 more.
-        std::promise<void> ready;
-        std::promise<Outcome> outcome;
-        std::promise<void> start;
-        std::shared_future<void> started = start.get_future().share();
-        std::thread desk2([&] {
-            try {
-                db::Connection second(QStringLiteral("desk2"));
-                testdb::open(second);
-                testsupport::reportWaits(second);
-                ready.set_value();
-                started.wait();
-                outcome.set_value(IssueStore(second).save(voucher(2, {line("PAN", "P1", 6)}), ctx()));
-            } catch (...) {
-                outcome.set_exception(std::current_exception());
-            }
-        });
-        ready.get_future().wait();
-        bool blocked = false;
-        {
-            db::Transaction desk1(conn());
-            const bool firstSaved = IssueStore().save(voucher(1, {line("PAN", "P1", 6)}), ctx()).saved();
-            start.set_value();
-            if (firstSaved) blocked = testsupport::waitForABlockedDesk();
-            desk1.commit();
-            desk2.join();
-            QVERIFY(firstSaved);
-        }
+        bool firstSaved = false;
+        std::optional<Outcome> secondOutcome;
+        const bool blocked = testsupport::raceTwoDesks(
+            [&] { firstSaved = IssueStore().save(voucher(1, {line("PAN", "P1", 6)}), ctx()).saved(); },
+            [&](db::Connection &second) { secondOutcome = IssueStore(second).save(voucher(2, {line("PAN", "P1", 6)}), ctx()); });
+        QVERIFY(firstSaved);
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
-        auto result = outcome.get_future();
-        const Outcome second = result.get();
+        QVERIFY(secondOutcome);
+        const Outcome &second = *secondOutcome;
         QVERIFY(second.refusal());
         QCOMPARE(second.refusal()->text, QStringLiteral("The given Batch of item has Qty : 0. Please re-verify and try again."));
         QCOMPARE(rows("IssueM"), 1);

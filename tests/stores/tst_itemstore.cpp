@@ -3,15 +3,12 @@
 // searches, the reporting tab's statement and the expiry alert days.
 #include <QTest>
 
-#include <future>
-#include <thread>
 
 #include "frame/data/mainwindowstore.h"
-#include "platform/db/transaction.h"
 #include "stores/itemprices.h"
 #include "stores/itemstore.h"
 #include "support/stockfixtures.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/testdb.h"
 
 using namespace stocktest;
@@ -203,40 +200,20 @@ private slots:
 
     void twoDesksSavingOneNewCode() {
         // Desk 1 has saved but not yet committed when desk 2 saves the same new code.
-        std::promise<void> ready;
-        std::promise<std::optional<frame::Refusal>> outcome;
-        std::promise<void> start;
-        std::shared_future<void> started = start.get_future().share();
-        std::thread desk2([&] {
-            try {
-                db::Connection second(QStringLiteral("desk2"));
-                testdb::open(second);
-                testsupport::reportWaits(second);
+        std::optional<frame::Refusal> firstRefusal, refusal;
+        const bool blocked = testsupport::raceTwoDesks(
+            [&] {
+                StockItemEdit e = panadol();
+                e.name = QStringLiteral("Desk one");
+                firstRefusal = ItemStore().saveItem(e, {});
+            },
+            [&](db::Connection &second) {
                 StockItemEdit e = panadol();
                 e.name = QStringLiteral("Desk two");
-                ready.set_value();
-                started.wait();
-                outcome.set_value(ItemStore(second).saveItem(e, {}));
-            } catch (...) {
-                outcome.set_exception(std::current_exception());
-            }
-        });
-        ready.get_future().wait();
-        bool blocked = false;
-        {
-            db::Transaction desk1(conn());
-            StockItemEdit e = panadol();
-            e.name = QStringLiteral("Desk one");
-            const auto firstRefusal = ItemStore().saveItem(e, {});
-            start.set_value();
-            if (!firstRefusal) blocked = testsupport::waitForABlockedDesk();
-            desk1.commit();
-            desk2.join();
-            QCOMPARE(firstRefusal, std::nullopt);
-        }
+                refusal = ItemStore(second).saveItem(e, {});
+            });
+        QCOMPARE(firstRefusal, std::nullopt);
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
-        auto result = outcome.get_future();
-        const std::optional<frame::Refusal> refusal = result.get();
         QVERIFY(refusal);
         QCOMPARE(refusal->field, QStringLiteral("txtCode"));
         QCOMPARE(intAt("select count(*) from Stock"), 1);

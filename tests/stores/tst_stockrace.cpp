@@ -12,12 +12,9 @@
 #include <QTest>
 
 #include <QProcess>
-#include <future>
-#include <thread>
 
 #include "frame/data/tokens.h"
 #include "platform/db/foldkey.h"
-#include "platform/db/transaction.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/purchasesave.h"
 #include "sales/saleinvoice.h"
@@ -34,7 +31,7 @@
 #include "support/salefixtures.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/deskprocess.h"
 #include "support/testdb.h"
 
@@ -320,36 +317,12 @@ private slots:
         stockAndPatient();
         conn().execute("update Stock set Qty = Qty + 7 where Code = 'I1'");  // what the refresh is for
 
-        std::promise<void> ready, start;
-        std::promise<QString> outcome;
-        std::shared_future<void> started = start.get_future().share();
-        bool refreshWaited = false;
-        std::thread refresher([&] {
-            try {
-                db::Connection second(QStringLiteral("refresher"));
-                testdb::open(second);
-                testsupport::reportWaits(second);
-                ready.set_value();
-                started.wait();
-                stores::refreshMainStoreQuantities(second);
-                outcome.set_value(QString());
-            } catch (const std::exception &e) {
-                outcome.set_value(QString::fromUtf8(e.what()));
-            }
-        });
-        ready.get_future().wait();
-        {
-            db::Transaction desk(conn());
-            const DeskPlan plan{"issue", 2, {QStringLiteral("B1")}};
-            QCOMPARE(saveOne(plan, 0, conn()), std::nullopt);
-            start.set_value();
-            refreshWaited = testsupport::waitForABlockedDesk();
-            desk.commit();
-        }
-        auto result = outcome.get_future();
-        refresher.join();
+        std::optional<QString> deskRefusal = QStringLiteral("not saved");
+        const bool refreshWaited = testsupport::raceTwoDesks(
+            [&] { deskRefusal = saveOne(DeskPlan{"issue", 2, {QStringLiteral("B1")}}, 0, conn()); },
+            [](db::Connection &refresher) { stores::refreshMainStoreQuantities(refresher); });
+        QCOMPARE(deskRefusal, std::nullopt);
         QVERIFY2(refreshWaited, "the refresh never waited for the desk");
-        QCOMPARE(result.get(), QString());
         const QStringList wrong = disagreements();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
