@@ -3,12 +3,10 @@
 #include <QTest>
 
 #include <optional>
-#include <thread>
 
 #include "inpatient/admissionsave.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 #include "wardfixtures.h"
@@ -26,19 +24,9 @@ using Outcome = frame::SaveOutcome<inpatient::SavedAdmission>;
 // Desk 1 saves and holds its transaction open; desk 2 saves on its own connection meanwhile;
 // desk 1 commits once desk 2 is seen waiting. Gives both outcomes.
 std::pair<Outcome, Outcome> twoDesks(const inpatient::AdmissionSave &first, const inpatient::AdmissionSave &second, bool *raced) {
-    std::optional<db::Transaction> holding(std::in_place, conn());
-    Outcome a = inpatient::saveAdmission(first, ctx("DESK-A"), conn());
-    Outcome b;
-    std::thread desk2([&] {
-        db::Connection c(QStringLiteral("desk2"));
-        testdb::open(c);
-        testsupport::reportWaits(c);
-        b = inpatient::saveAdmission(second, ctx("DESK-B"), c);
-    });
-    *raced = testsupport::waitForABlockedDesk();
-    holding->commit();
-    holding.reset();
-    desk2.join();
+    Outcome a, b;
+    *raced = testsupport::raceTwoDesks([&] { a = inpatient::saveAdmission(first, ctx("DESK-A"), conn()); },
+                                       [&](db::Connection &c) { b = inpatient::saveAdmission(second, ctx("DESK-B"), c); });
     return {a, b};
 }
 

@@ -4,14 +4,12 @@
 #include <QTest>
 
 #include <optional>
-#include <thread>
 
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 #include "sehatcase.h"
@@ -176,19 +174,10 @@ private slots:
     void twoDesksPayOneCaseOnce() {
         const QString pr = admit("Amina Bibi");
         discharge(pr);
-        std::optional<db::Transaction> holding(std::in_place, conn());
-        const Outcome first = SehatCardStore(conn()).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-A000001"), ctx("DESK-A"));
-        Outcome second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            second = SehatCardStore(c).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-B000001"), ctx("DESK-B"));
-        });
-        const bool raced = testsupport::waitForABlockedDesk();
-        holding->commit();
-        holding.reset();
-        desk2.join();
+        Outcome first, second;
+        const bool raced = testsupport::raceTwoDesks(
+            [&] { first = SehatCardStore(conn()).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-A000001"), ctx("DESK-A")); },
+            [&](db::Connection &c) { second = SehatCardStore(c).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-B000001"), ctx("DESK-B")); });
         QVERIFY(raced);
         QVERIFY(first.isSaved());
         QVERIFY(second.isRefused());

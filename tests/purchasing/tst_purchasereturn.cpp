@@ -3,14 +3,12 @@
 // nothing left after a failure, and two desks returning the last packs of one batch.
 #include <QTest>
 
-#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/returncheck.h"
 #include "stores/quantityprocs.h"
@@ -19,7 +17,7 @@
 #include "support/postings.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/testdb.h"
 
 using purchasing::PaymentMode;
@@ -295,29 +293,14 @@ private slots:
         batchOfTenPlusTwo();
         stocktest::issue(1, "A1", "B1", 6);
         rebuild("A1", "B1");
-        const db::ConnectionSettings settings = testdb::current();
+        bool firstSaved = false;
         std::optional<Outcome> second;
-        QString secondError;
-        bool blocked = false;
-        {
-            db::Transaction first(conn());
-            QVERIFY(save(card({returned("A1", "B1", 4, 2)})).saved());
-            std::thread desk2([&] {
-                try {
-                    db::Connection other(QStringLiteral("desk2"));
-                    other.open(settings);
-                    testsupport::reportWaits(other);
-                    second = purchasing::savePurchaseReturn({card({returned("A1", "B1", 1, 0)}), {}}, ctx(), other);
-                } catch (const std::exception &e) {
-                    secondError = QString::fromUtf8(e.what());
-                }
-            });
-            blocked = testsupport::waitForABlockedDesk();  // desk 2 is now waiting for the batch
-            first.commit();
-            desk2.join();
-        }
+        const bool blocked = testsupport::raceTwoDesks(
+            [&] { firstSaved = bool(save(card({returned("A1", "B1", 4, 2)})).saved()); },
+            [&](db::Connection &other) { second = purchasing::savePurchaseReturn({card({returned("A1", "B1", 1, 0)}), {}}, ctx(), other); });
+        QVERIFY(firstSaved);
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
-        QVERIFY2(second.has_value(), qPrintable(secondError));
+        QVERIFY(second.has_value());
         QVERIFY(second->refusal());
         QCOMPARE(second->refusal()->text, purchasing::shortageText(0));
         QCOMPARE(count("PRetM"), 1);

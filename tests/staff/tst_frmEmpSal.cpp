@@ -9,20 +9,18 @@
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
-#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
-#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "closescreens.h"
 #include "screenlookup.h"
 #include "staffseed.h"
 #include "staff/salarystructurestore.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -234,17 +232,8 @@ private slots:
         staff::SalaryStructure first, second;
         first.pay = db::Money::fromUnits(10000);
         second.pay = db::Money::fromUnits(12000);
-        db::Transaction desk1(conn());
-        staff::SalaryStructureStore(conn()).save(1, first, 7);
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            staff::SalaryStructureStore(c).save(1, second, 8);
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        const bool waited = testsupport::raceTwoDesks([&] { staff::SalaryStructureStore(conn()).save(1, first, 7); },
+                                                      [&](db::Connection &c) { staff::SalaryStructureStore(c).save(1, second, 8); });
         QVERIFY(waited);
         QCOMPARE(savedRow(1), QString("12000 0 0 0 0 0 by 8"));
         QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);

@@ -11,19 +11,17 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <optional>
-#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
-#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "staff/salaryadjust.h"
 #include "staff/salarypaymentsave.h"
 #include "staff/salaryrun.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -237,21 +235,14 @@ private slots:
     void twoDesksPayingAtOnceBothCount() {
         staff::SalarySave pay{bilal, Month, db::Money::fromUnits(20000), 30, db::Money::fromUnits(20500), db::Money::fromUnits(300),
                               staff::PayrollEntry::SalaryPaymentCash, 0};
-        db::Transaction desk1(conn());
         const frame::SaveContext ctx = frame::SaveContext::fromSession();
-        staff::saveSalaryPayment(pay, ctx, conn());
         staff::SalarySaved second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            staff::SalarySave more = pay;
-            more.amount = db::Money::fromUnits(200);
-            second = *staff::saveSalaryPayment(more, ctx, c).saved();
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        const bool waited = testsupport::raceTwoDesks([&] { staff::saveSalaryPayment(pay, ctx, conn()); },
+                                                      [&](db::Connection &c) {
+                                                          staff::SalarySave more = pay;
+                                                          more.amount = db::Money::fromUnits(200);
+                                                          second = *staff::saveSalaryPayment(more, ctx, c).saved();
+                                                      });
         QVERIFY(waited);
         QCOMPARE(second.paid, db::Money::fromUnits(500));
         QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = ?", {bilal}), QStringList({"500|20000"}));

@@ -9,14 +9,12 @@
 #include <QStatusBar>
 #include <QTest>
 #include <optional>
-#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
-#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "staff/securitysave.h"
 #include "staff/securitystore.h"
@@ -24,7 +22,7 @@
 #include "screenlookup.h"
 #include "payrollseed.h"
 #include "staffseed.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -258,18 +256,11 @@ private slots:
         // 600 twice out of 1000: whichever desk comes second finds 400 left and is refused.
         const staff::Refund refund{1, db::Money::fromUnits(600)};
         const frame::SaveContext ctx = frame::SaveContext::fromSession();
-        db::Transaction desk1(conn());
-        QVERIFY(staff::saveRefund(refund, ctx, conn()).isSaved());
+        bool firstSaved = false;
         frame::SaveOutcome<staff::SavedRefund> second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            second = staff::saveRefund(refund, ctx, c);
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        const bool waited = testsupport::raceTwoDesks([&] { firstSaved = staff::saveRefund(refund, ctx, conn()).isSaved(); },
+                                                      [&](db::Connection &c) { second = staff::saveRefund(refund, ctx, c); });
+        QVERIFY(firstSaved);
         QVERIFY(waited);
         QVERIFY(second.isRefused());
         QCOMPARE(second.refusal()->text, QString("Correct the amount please."));

@@ -3,15 +3,13 @@
 // months, each pair it posts, a re-run of the open month restating instead of doubling, the
 // months that are refused, and a run that fails part-way leaving nothing.
 #include <QTest>
-#include <thread>
 
 #include "frame/core/session.h"
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "staff/payrollstore.h"
 #include "staff/salaryrun.h"
-#include "platform/db/transaction.h"
-#include "support/blockeddesk.h"
+#include "support/deskrace.h"
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/rowupdates.h"
@@ -282,18 +280,11 @@ private slots:
         const qint64 a = payrolltest::addPaidEmployee("Amina", 5000, 300);
         payrolltest::addPaidEmployee("Bilal", 4000);
         payrolltest::addAdvance(a, 1, 1000);
-        db::Transaction desk1(conn());
-        QCOMPARE(run("Oct-2025").saved()->rows, 2);
+        int firstRows = 0;
         frame::SaveOutcome<staff::SalaryRun> second;
-        std::thread desk2([&] {
-            db::Connection c(QStringLiteral("desk2"));
-            testdb::open(c);
-            testsupport::reportWaits(c);
-            second = run("Oct-2025", c);
-        });
-        const bool waited = testsupport::waitForABlockedDesk();
-        desk1.commit();
-        desk2.join();
+        const bool waited = testsupport::raceTwoDesks([&] { firstRows = run("Oct-2025").saved()->rows; },
+                                                      [&](db::Connection &c) { second = run("Oct-2025", c); });
+        QCOMPARE(firstRows, 2);
         QVERIFY(waited);
         // The second desk found the month made and ran it again: nothing is doubled.
         QVERIFY(!second.refusal());

@@ -1,18 +1,8 @@
 #pragma once
-// Two desks racing for the same rows: the test holds desk 1's transaction open, starts desk 2
-// on its own connection, and lets desk 1 commit only once desk 2 is seen waiting for its
-// locks, so that the race really happened whatever the machine's speed.
-//
-//   std::thread desk2([&] {
-//       db::Connection c(QStringLiteral("desk2"));
-//       testdb::open(c);
-//       testsupport::reportWaits(c);
-//       outcome = save(c);
-//   });
-//   const bool waited = testsupport::waitForABlockedDesk();
-//   desk1.commit();
-//   desk2.join();
-//   QVERIFY(waited);
+// Two desks racing for the same rows: desk 1 holds its transaction open while desk 2, on a
+// connection of its own, waits for its locks; desk 1 commits only once desk 2 is seen waiting,
+// so that the race really happened whatever the machine's speed. raceTwoDesks (deskrace.h)
+// runs that order; these are its parts, for races of another shape.
 #include "platform/db/connection.h"
 
 namespace testsupport {
