@@ -161,7 +161,7 @@ void BM_RegisterRender(benchmark::State &state) {
 void timeRead(benchmark::State &state, const db::Statement &read, int expected, bool chart = false) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int rows = chart ? int(frame::readRowSetWithoutWorkers(read).rows.size()) : frame::queryTable(read).rowCount();
+        const int rows = chart ? int(frame::readRowSetAsReport(read).rows.size()) : frame::queryTable(read).rowCount();
         state.SetIterationTime(msSince(start) / 1000.0);
         if (expected >= 0 && rows != expected) throw db::Error(db::ErrorKind::Statement, QStringLiteral("%1 rows, not %2").arg(rows).arg(expected));
     }

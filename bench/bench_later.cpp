@@ -223,7 +223,7 @@ void labRegisterRendered(benchmark::State &state) {
 
 void readChart(benchmark::State &state, const db::Statement &chart) {
     int rows = 0;
-    for (auto _ : state) rows = int(frame::readRowSetWithoutWorkers(chart).rows.size());
+    for (auto _ : state) rows = int(frame::readRowSetAsReport(chart).rows.size());
     state.counters["rows"] = rows;
 }
 

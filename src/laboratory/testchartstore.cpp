@@ -33,7 +33,7 @@ QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
 // The rows with their first column numbered 1, 2, 3 ... in the order read: a window numbering a
 // month's rows costs the embedded server a quarter of the read.
 report::Table numberedRows(db::Connection &connection, const db::Statement &statement) {
-    report::Table rows = report::readWithoutWorkers(connection, statement);
+    report::Table rows = report::readAsReport(connection, statement);
     for (qsizetype i = 0; i < rows.rows.size(); ++i) rows.rows[i][0] = int(i + 1);
     return rows;
 }

@@ -299,7 +299,7 @@ db::Statement PatientReports::admittedSummaryLines(const AdmittedFilter &filter)
 report::Data PatientReports::admittedSummary(const AdmittedFilter &filter) const {
     // The month's ledger meets the admitted visits in one hash: a worker's share of it is
     // smaller than what starting the workers costs a busy server.
-    report::Table lines = report::readWithoutWorkers(m_connection, admittedSummaryLines(filter));
+    report::Table lines = report::readAsReport(m_connection, admittedSummaryLines(filter));
     // The groups are the charge groups the lines hold, each once in the lines' order of code:
     // taken from the lines, so that the period's ledger is joined and summed once, not again
     // for a statement of groups.

@@ -143,17 +143,37 @@ private slots:
         QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
         {
             db::Transaction read(c);
-            db::planWithoutWorkers(c);
+            db::planAsReport(c);
             QVERIFY2(!plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
             read.commit();
         }
         QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
         // The read helper plans its read alone without them, and commits what it opened.
-        QVERIFY2(!db::readWithoutWorkers(c, plan).contains(QStringLiteral("Gather")), qPrintable(plan()));
+        QVERIFY2(!db::readAsReport(c, plan).contains(QStringLiteral("Gather")), qPrintable(plan()));
         QVERIFY2(plan().contains(QStringLiteral("Gather")), qPrintable(plan()));
         QVERIFY(!c.inTransaction());
         for (const char *setting : {"parallel_setup_cost", "parallel_tuple_cost", "min_parallel_table_scan_size"})
             c.executeDirect(QStringLiteral("RESET ") + QLatin1String(setting));
+    }
+
+    // A report's read gets room to sort a busy month in memory, only for its own transaction;
+    // a server given more keeps what it has.
+    void aReportReadSortsInMemory_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("the server's usual room") << "4MB" << "16MB";
+        QTest::newRow("a server given more") << "64MB" << "64MB";
+    }
+    void aReportReadSortsInMemory() {
+        if (!onServer()) QSKIP("the embedded database sorts in its own memory");
+        QFETCH(QString, given);
+        QFETCH(QString, read);
+        db::Connection &c = db::mainConnection();
+        c.executeDirect(QStringLiteral("SET work_mem = '%1'").arg(given));
+        const auto room = [&] { return c.scalar("select current_setting('work_mem')").toString(); };
+        QCOMPARE(db::readAsReport(c, room), read);
+        QCOMPARE(room(), given);
+        c.executeDirect(QStringLiteral("RESET work_mem"));
     }
 };
 

@@ -19,8 +19,8 @@ RowSet readRowSet(const db::Statement &statement, db::Connection &connection) {
     return set;
 }
 
-RowSet readRowSetWithoutWorkers(const db::Statement &statement, db::Connection &connection) {
-    return db::readWithoutWorkers(connection, [&] { return readRowSet(statement, connection); });
+RowSet readRowSetAsReport(const db::Statement &statement, db::Connection &connection) {
+    return db::readAsReport(connection, [&] { return readRowSet(statement, connection); });
 }
 
 }  // namespace frame

@@ -23,8 +23,7 @@ struct RowSet {
 
 // Every row of the statement; throws db::Error on failure.
 RowSet readRowSet(const db::Statement &statement, db::Connection &connection = db::mainConnection());
-// The same, planned without parallel workers on PostgreSQL, for a month's chart: a desk reads it
-// while the other desks work, where the workers cost more than they share out.
-RowSet readRowSetWithoutWorkers(const db::Statement &statement, db::Connection &connection = db::mainConnection());
+// The same, planned as a report's read on PostgreSQL (db::planAsReport), for a month's chart.
+RowSet readRowSetAsReport(const db::Statement &statement, db::Connection &connection = db::mainConnection());
 
 }  // namespace frame

@@ -4,6 +4,14 @@
 
 namespace db {
 
+namespace {
+
+// Working memory for a report's read: a month's register of 50,000 tests sorts in about 8 MB,
+// where the server's usual 4 MB would write the sort out to disk and read it back.
+constexpr qint64 ReportSortRoom = 16 * 1024 * 1024;
+
+}  // namespace
+
 Transaction::Transaction(Connection &connection) : m_connection(connection) { m_connection.begin(); }
 
 Transaction::~Transaction() {
@@ -20,8 +28,12 @@ void holdTablesForWriting(Connection &connection, const QStringList &tables) {
     if (!lock.isEmpty()) connection.executeDirect(lock);  // a LOCK cannot be prepared
 }
 
-void planWithoutWorkers(Connection &connection) {
-    if (connection.backend() == Backend::Postgres) connection.executeDirect(QStringLiteral("SET LOCAL max_parallel_workers_per_gather = 0"));
+void planAsReport(Connection &connection) {
+    if (connection.backend() != Backend::Postgres) return;
+    // The room to sort is raised only: a server given more keeps it.
+    connection.scalar(QStringLiteral("select set_config('max_parallel_workers_per_gather', '0', true), "
+                                     "set_config('work_mem', greatest(pg_size_bytes(current_setting('work_mem')), ?) / 1024 || 'kB', true)"),
+                      {ReportSortRoom});
 }
 
 }  // namespace db

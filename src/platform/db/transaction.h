@@ -15,10 +15,11 @@ namespace db {
 // transaction already excludes every other writer.
 void holdTablesForWriting(Connection &connection, const QStringList &tables);
 
-// Inside a transaction: PostgreSQL plans the rest of it without parallel workers. For a report's
-// read of a month's rows, which a desk runs while the other desks work: on a shared server the
-// workers' start and their fight for cores cost more than they save (nothing on SQLite).
-void planWithoutWorkers(Connection &connection);
+// Inside a transaction: PostgreSQL plans the rest of it as a report's read of a month's rows,
+// which a desk runs while the other desks work: without parallel workers (on a shared server
+// their start and their fight for cores cost more than they save), and with room to sort the
+// month in memory, never less than the server gives. Nothing on SQLite.
+void planAsReport(Connection &connection);
 
 class Transaction {
 public:
@@ -33,12 +34,12 @@ private:
     bool m_done = false;
 };
 
-// A read in a transaction of its own that PostgreSQL plans without parallel workers (see
-// planWithoutWorkers); gives what read() gives.
+// A read in a transaction of its own that PostgreSQL plans as a report's (see planAsReport);
+// gives what read() gives.
 template <typename Read>
-auto readWithoutWorkers(Connection &connection, Read read) {
+auto readAsReport(Connection &connection, Read read) {
     Transaction t(connection);
-    planWithoutWorkers(connection);
+    planAsReport(connection);
     auto rows = read();
     t.commit();
     return rows;

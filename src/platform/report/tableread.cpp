@@ -11,8 +11,8 @@ Table readTable(db::Result &result) {
     return t;
 }
 
-Table readWithoutWorkers(db::Connection &connection, const db::Statement &statement) {
-    return db::readWithoutWorkers(connection, [&] {
+Table readAsReport(db::Connection &connection, const db::Statement &statement) {
+    return db::readAsReport(connection, [&] {
         db::Result r = connection.queryWhole(statement);
         return readTable(r);
     });
