@@ -34,7 +34,7 @@ void fillPeriods(QComboBox *combo, const db::Statement &statement) {
     frame::FillCombo(statement, combo, false, false);
 }
 
-// Redraws a chart from a statement (a period's sums, read as a report's); a failure
+// Redraws a chart from a statement (a period's sums, read as a report); a failure
 // leaves the chart as it was.
 void draw(TestChart *chart, const db::Statement &statement, const QColor &firstColour) {
     const frame::WaitCursor wait;
