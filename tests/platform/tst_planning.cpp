@@ -3,6 +3,8 @@
 // pattern, so that a broad first keystroke cannot leave later, narrow searches without their index.
 #include <QTest>
 
+#include <QScopeGuard>
+
 #include "platform/db/connection.h"
 #include "platform/db/like.h"
 #include "platform/db/schema.h"
@@ -170,10 +172,10 @@ private slots:
         QFETCH(QString, read);
         db::Connection &c = db::mainConnection();
         c.executeDirect(QStringLiteral("SET work_mem = '%1'").arg(given));
+        const auto reset = qScopeGuard([&] { c.executeDirect(QStringLiteral("RESET work_mem")); });
         const auto room = [&] { return c.scalar("select current_setting('work_mem')").toString(); };
         QCOMPARE(db::readAsReport(c, room), read);
         QCOMPARE(room(), given);
-        c.executeDirect(QStringLiteral("RESET work_mem"));
     }
 };
 
