@@ -20,7 +20,6 @@
 namespace testsupport {
 
 // Gives whether desk 2 waited for desk 1; what desk 2 threw is thrown again once it is done.
-// When desk 1 fails, desk 2 is let go without saving, so the failure is reported, not an abort.
 inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function<void(db::Connection &)> &desk2) {
     std::promise<void> ready, done;
     std::promise<bool> start;  // false: desk 1 failed, desk 2 does nothing
@@ -40,7 +39,8 @@ inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function
         }
     });
     bool started = false;
-    auto letGo = qScopeGuard([&] {
+    // Desk 2 is joined however this ends; let go without saving when desk 1 never got through.
+    const auto joinSecond = qScopeGuard([&] {
         if (!started) start.set_value(false);
         second.join();
     });
@@ -54,8 +54,6 @@ inline bool raceTwoDesks(const std::function<void()> &desk1, const std::function
         blocked = testsupport::waitForABlockedDesk();
         first.commit();
     }
-    letGo.dismiss();
-    second.join();
     done.get_future().get();
     return blocked;
 }
