@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <QRegularExpression>
+#include <QSqlField>
 #include <sqlite3.h>
 
 #include "frame/widgets/guard.h"
@@ -12,6 +13,7 @@
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"
 #include "platform/db/schema.h"
+#include "platform/db/sqltext.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
 #include "support/scriptedui.h"
@@ -245,37 +247,124 @@ private slots:
         QCOMPARE(preparedOnServer(c, QStringLiteral("select 0 + $1")), 0);
     }
 
-    // A report's rows read at once are the rows, names and values a row-by-row read gives, and
-    // stay whole while the connection reads other statements between them.
+    // A report's rows read at once (streamed on PostgreSQL) are the rows, names, values and
+    // types of each value the row-by-row read gives, whatever the columns' and values' types.
+    void aWholeReadGivesTheRowsAsRead_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::newRow("a table's columns, nulls among them")
+            << QStringLiteral("select ID, Name, Amount, Dat from Sample where ID > ? order by ID") << QVariantList{0};
+        QTest::newRow("values of every kind bound")
+            << QStringLiteral("select ? as Whole, ? as Big, ? as Below, ? as Fraction, ? as Round, ? as Day, ? as Word, ? as Absent, "
+                              "? as Flag, ? as Empty, '?' as Mark")
+            << QVariantList{5, qlonglong(5'000'000'000'000), -7, 0.25, 5.0, QDate(2024, 2, 29), QStringLiteral("a?b 'q'"), QVariant(), true, QStringLiteral("")};
+        QTest::newRow("columns of every kind")
+            << QStringLiteral("select cast(? as integer) as I, cast(? as bigint) as B, cast(? as bigint) as NB, cast(? as decimal(18,2)) as M, "
+                              "cast(? as double precision) as F, cast(? as date) as D, cast(? as timestamp) as T, cast(? as timestamp with time zone) as TZ, cast(? as time) as Tm, (1 = ?) as Yes, "
+                              "cast(null as integer) as NoInt, cast(null as date) as NoDay")
+            << QVariantList{42, qlonglong(9'000'000'000), qlonglong(-3), 12.5, 1.5, QDate(2023, 12, 31), QStringLiteral("2024-03-01 13:45:07"),
+                            QStringLiteral("2024-03-01 13:45:07.25+05"), QStringLiteral("13:45:07"), 1};
+        QTest::newRow("a date-time bound") << QStringLiteral("select cast(? as timestamp) as T, ? as Day")
+                                           << QVariantList{QDateTime(QDate(2024, 3, 1), QTime(13, 45, 7)), QDate(2024, 3, 1)};
+        QTest::newRow("no rows") << QStringLiteral("select Name, Dat from Sample where ID < ?") << QVariantList{0};
+    }
+
     void aWholeReadGivesTheRowsAsRead() {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
         db::Connection &c = db::mainConnection();
         const QString insert = QStringLiteral("insert into Sample (Name, Amount, Dat) values (?, ?, ?)");
         c.execute(insert, {QStringLiteral("O'Brien"), db::Money::fromCents(12345).toVariant(), QDate(2024, 2, 29)});
         c.execute(insert, {QVariant(), db::Money::fromCents(-5).toVariant(), QVariant()});
-        QList<QVariantList> many;
-        for (int i = 0; i < 300; ++i) many.append({QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), db::Money::fromCents(i).toVariant(), QDate(2024, 3, 1)});
-        for (const QVariantList &row : many) c.execute(insert, row);
-        const db::Statement read{QStringLiteral("select Name, Amount, Dat from Sample where ID > ? order by ID"), {0}};
-        db::Result rowByRow = c.query(read);
+        for (int i = 0; i < 300; ++i) c.execute(insert, {QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), db::Money::fromCents(i).toVariant(), QDate(2024, 3, 1)});
+        db::Result rowByRow = c.query(sql, params);
+        const QSqlRecord record = rowByRow.record();
         const QList<QVariantList> expected = rowByRow.rows();
-        QCOMPARE(expected.size(), 302);
-        db::Result whole = c.queryWhole(read);
-        QCOMPARE(whole.columnCount(), 3);
-        QCOMPARE(whole.columnName(1).toLower(), QStringLiteral("amount"));
-        QList<QVariantList> rows;
-        while (whole.next()) {
-            rows.append({whole.value(0), whole.value(1), whole.value(2)});
-            // other reads between its rows, one of them the same read row by row
-            if (rows.size() == 1) {
-                QCOMPARE(c.scalar(QStringLiteral("select count(*) from Sample")).toInt(), 302);
-                QCOMPARE(c.query(read).rows(), expected);
+        const db::Rows whole = c.queryWhole({sql, params});
+        QCOMPARE(whole.columns.size(), record.count());
+        QCOMPARE(whole.types.size(), record.count());
+        for (int k = 0; k < record.count(); ++k) {
+            QCOMPARE(whole.columns.at(k), record.fieldName(k));
+            QVERIFY2(whole.types.at(k) == record.field(k).metaType(),
+                     qPrintable(record.fieldName(k) + u' ' + whole.types.at(k).name() + u' ' + record.field(k).metaType().name()));
+        }
+        QCOMPARE(whole.rows.size(), expected.size());
+        for (qsizetype r = 0; r < expected.size(); ++r) {
+            QCOMPARE(whole.rows.at(r).size(), expected.at(r).size());
+            for (qsizetype k = 0; k < expected.at(r).size(); ++k) {
+                const QVariant &got = whole.rows.at(r).at(k), &want = expected.at(r).at(k);
+                QVERIFY2(got.metaType() == want.metaType(), qPrintable(whole.columns.at(k) + u' ' + got.metaType().name() + u' ' + want.metaType().name()));
+                QCOMPARE(got.isNull(), want.isNull());
+                QCOMPARE(got, want);
             }
         }
-        QCOMPARE(rows, expected);
-        QCOMPARE(rows.value(0).value(0).toString(), QStringLiteral("O'Brien"));
-        QCOMPARE(db::Money::fromVariant(rows.value(1).value(1)).cents(), -5);
-        QVERIFY(rows.value(1).value(0).isNull() && rows.value(1).value(2).isNull());
-        QCOMPARE(rows.value(0).value(2).toDate(), QDate(2024, 2, 29));
+    }
+
+    // PostgreSQL sends a whole read's rows as it makes them: the statement goes with its values
+    // apart, not prepared and run in SQL (whose run the server finishes before the first row).
+    void theServerStreamsAWholeRead() {
+        db::Connection &c = db::mainConnection();
+        if (!onServer(c)) QSKIP("the embedded engine reads its rows in the program's own process");
+        c.execute("insert into Sample (Name, Dat) values (?, ?)", {QStringLiteral("streamed"), QDate(2024, 3, 1)});
+        const db::Rows rows = c.queryWhole({QStringLiteral("select Name, Dat from Sample where Dat >= ? and Name like ?"), {QDate(2024, 1, 1), QStringLiteral("str%")}});
+        QCOMPARE(rows.rows, (QList<QVariantList>{{QStringLiteral("streamed"), QDate(2024, 3, 1)}}));
+        QCOMPARE(preparedOnServer(c, QStringLiteral("Name like $2")), 0);
+        QCOMPARE(c.query(QStringLiteral("select Name, Dat from Sample where Dat >= ? and Name like ?"), {QDate(2024, 1, 1), QStringLiteral("str%")}).rows(), rows.rows);
+        QCOMPARE(preparedOnServer(c, QStringLiteral("Name like $2")), 1);
+    }
+
+    // The rows a report reads whole are the program's own once read: other statements may run
+    // before they are used, and one started while another read's rows are still coming in.
+    void aWholeReadStaysWholeBesideOtherReads() {
+        db::Connection &c = db::mainConnection();
+        for (int i = 0; i < 50; ++i) c.execute("insert into Sample (Name) values (?)", {QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'))});
+        const db::Statement read{QStringLiteral("select Name from Sample where ID > ? order by ID"), {0}};
+        const QList<QVariantList> expected = c.query(read).rows();
+        QCOMPARE(expected.size(), 50);
+        const db::Rows first = c.queryWhole(read);
+        QCOMPARE(c.scalar(QStringLiteral("select count(*) from Sample")).toInt(), 50);
+        QCOMPARE(first.rows, expected);
+        db::Result open = c.query(read);
+        QVERIFY(open.next());
+        QCOMPARE(c.queryWhole(read).rows, expected);
+    }
+
+    // A whole read that fails is reported as any statement is, undoes the transaction it ran in,
+    // and leaves the connection free for the next statement.
+    void aFailedWholeReadIsReported() {
+        db::Connection &c = db::mainConnection();
+        c.execute("insert into Sample (Name) values (?)", {QStringLiteral("kept")});
+        try {
+            c.queryWhole({QStringLiteral("select Name from NoSuchTable where ID = ?"), {1}});
+            QFAIL("a read of a missing table should fail");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Statement);
+            QVERIFY2(e.message().contains(QLatin1String("nosuchtable"), Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QCOMPARE(c.scalar(QStringLiteral("select count(*) from Sample")).toInt(), 1);
+        {
+            db::Transaction tx(c);
+            c.execute("insert into Sample (Name) values (?)", {QStringLiteral("undone")});
+            QVERIFY_THROWS_EXCEPTION(db::Error, c.queryWhole({QStringLiteral("select Name from NoSuchTable where ID = ?"), {1}}));
+            QVERIFY_THROWS_EXCEPTION(db::Error, tx.commit());
+        }
+        QCOMPARE(c.queryWhole({QStringLiteral("select Name from Sample where ID > ?"), {0}}).rows, (QList<QVariantList>{{QStringLiteral("kept")}}));
+    }
+
+    // The server's own marks for bound values, never inside quoted text, identifiers or comments.
+    void placeholdersNumbered_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("numbered");
+        QTest::newRow("plain") << QStringLiteral("select a from t where b = ? and c > ?") << QStringLiteral("select a from t where b = $1 and c > $2");
+        QTest::newRow("quoted") << QStringLiteral("select '?', \"a?\" from t where b like ? || '%''?'") << QStringLiteral("select '?', \"a?\" from t where b like $1 || '%''?'");
+        QTest::newRow("comment") << QStringLiteral("select ? -- why?\nfrom t where b = ?") << QStringLiteral("select $1 -- why?\nfrom t where b = $2");
+        QTest::newRow("unclosed quote") << QStringLiteral("select ? where a = 'x?") << QStringLiteral("select $1 where a = 'x?");
+    }
+
+    void placeholdersNumbered() {
+        QFETCH(QString, sql);
+        QFETCH(QString, numbered);
+        QCOMPARE(db::numberedPlaceholders(sql), numbered);
     }
 
     // The embedded engine was set up before its first connection opened: it keeps no count of

@@ -15,13 +15,9 @@
 
 namespace frame {
 
-struct RowSet {
-    QStringList columns;
-    QList<QMetaType> types;   // one per column, as the statement's record gives it
-    QList<QVariantList> rows;
-};
+using RowSet = db::Rows;
 
-// Every row of the statement; throws db::Error on failure.
+// Every row of the statement at once (db::Connection::queryWhole); throws db::Error on failure.
 RowSet readRowSet(const db::Statement &statement, db::Connection &connection = db::mainConnection());
 // The same, planned as a report's read on PostgreSQL (db::planAsReport), for a month's chart.
 RowSet readRowSetAsReport(const db::Statement &statement, db::Connection &connection = db::mainConnection());

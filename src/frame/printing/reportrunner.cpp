@@ -7,11 +7,7 @@
 
 namespace frame {
 
-// A report's rows come whole: its many rows in one answer from the server, not one answer each.
-report::Table queryTable(const db::Statement &statement) {
-    db::Result r = db::mainConnection().queryWhole(statement);
-    return report::readTable(r);
-}
+report::Table queryTable(const db::Statement &statement) { return report::readWhole(db::mainConnection(), statement); }
 
 report::Table readReport(const reports::ReportRequest &request) { return request.read ? request.read() : queryTable(request.statement); }
 

@@ -4,9 +4,11 @@
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QUuid>
 
 #include "platform/db/embeddedengine.h"
+#include "platform/db/sqltext.h"
 
 namespace db {
 
@@ -183,21 +185,6 @@ namespace {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
-// The position after the quoted text or identifier that starts at i (closing quote doubled
-// inside it).
-qsizetype skipQuoted(const QString &sql, qsizetype i) {
-    const QChar quote = sql.at(i);
-    for (++i; i < sql.size(); ++i) {
-        if (sql.at(i) != quote) continue;
-        if (i + 1 < sql.size() && sql.at(i + 1) == quote) {
-            ++i;
-            continue;
-        }
-        return i + 1;
-    }
-    return i;
-}
-
 // Words that end the pattern of a "like" at its own bracket depth.
 bool endsOperand(const QString &word) {
     static const QStringList words = {"and", "or", "escape", "then", "else", "end", "when", "order", "group", "limit", "union",
@@ -273,11 +260,8 @@ std::shared_ptr<QSqlQuery> Connection::prepareAfresh(const QString &sql, bool ke
     return query;
 }
 
-std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params, Fetch fetch) {
+std::shared_ptr<QSqlQuery> Connection::run(const QString &sql, const QVariantList &params) {
     std::shared_ptr<QSqlQuery> query = prepared(sql);
-    // Set on every run, since a kept statement serves both reads. SQLite reads row by row either
-    // way: asked for all rows, its driver would copy each value into a cache of its own.
-    query->setForwardOnly(fetch == Fetch::RowByRow || m_settings.backend != Backend::Postgres);
     for (int i = 0; i < params.size(); ++i) query->bindValue(i, toBound(m_settings.backend, params.at(i)));
     ++m_statementsRun;
     if (!query->exec()) {
@@ -304,7 +288,21 @@ Result Connection::queryUnprepared(const QString &sql) { return Result(runUnprep
 
 Result Connection::query(const QString &sql, const QVariantList &params) { return Result(run(sql, params)); }
 
-Result Connection::queryWhole(const Statement &statement) { return Result(run(statement.sql, statement.params, Fetch::Whole)); }
+Rows Connection::queryWhole(const Statement &statement) {
+    if (m_settings.backend == Backend::Postgres)
+        if (std::optional<Rows> streamed = streamFromServer(statement)) return std::move(*streamed);
+    // Read row by row through the driver: SQLite's, asked for all rows, would copy each value into
+    // a cache of its own.
+    Result result(run(statement.sql, statement.params));
+    Rows rows;
+    const QSqlRecord record = result.record();
+    for (int k = 0; k < record.count(); ++k) {
+        rows.columns << record.fieldName(k);
+        rows.types << record.field(k).metaType();
+    }
+    rows.rows = result.rows();
+    return rows;
+}
 
 int Connection::execute(const QString &sql, const QVariantList &params) {
     std::shared_ptr<QSqlQuery> query = run(sql, params);

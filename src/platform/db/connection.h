@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
@@ -45,6 +46,14 @@ struct ConnectionSettings {
 
 // What a desk is told when another desk held the same rows too long.
 inline const QString BusyMessage = QStringLiteral("Another desk is saving the same records. Please save again.");
+
+// Every row of one statement with its columns' names and types, as the row-by-row read gives
+// them.
+struct Rows {
+    QStringList columns;
+    QList<QMetaType> types;
+    QList<QVariantList> rows;
+};
 
 // The rows of one statement. Move-only; releases the statement when it goes out of scope.
 class Result {
@@ -99,10 +108,9 @@ public:
 
     Result query(const QString &sql, const QVariantList &params = {});
     Result query(const Statement &statement) { return query(statement.sql, statement.params); }
-    // All the rows of a statement at once, for a report's many rows: PostgreSQL sends them in
-    // one answer, where the row-by-row read takes (and frees) an answer of its own for each row.
-    // Its rows stay whole while the connection reads other statements between them.
-    Result queryWhole(const Statement &statement);
+    // Every row of a statement at once, for a report's many rows. PostgreSQL streams them: each
+    // row is taken in while the server makes the next (see streamFromServer).
+    Rows queryWhole(const Statement &statement);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
     // First field of the first row; an invalid QVariant when there is no row.
@@ -135,8 +143,10 @@ private:
     };
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     std::shared_ptr<QSqlQuery> prepareAfresh(const QString &sql, bool keep);
-    enum class Fetch { RowByRow, Whole };
-    std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params, Fetch fetch = Fetch::RowByRow);
+    std::shared_ptr<QSqlQuery> run(const QString &sql, const QVariantList &params);
+    // PostgreSQL's rows of a statement as they are made (serverstream.cpp); nothing when a value
+    // it binds is one the driver writes with a type of its own (a date-time, bytes).
+    std::optional<Rows> streamFromServer(const Statement &statement);
     std::shared_ptr<QSqlQuery> runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql);
     void applySessionSettings();

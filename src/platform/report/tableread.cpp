@@ -11,11 +11,15 @@ Table readTable(db::Result &result) {
     return t;
 }
 
+Table readWhole(db::Connection &connection, const db::Statement &statement) {
+    db::Rows whole = connection.queryWhole(statement);
+    Table t(whole.columns);
+    t.rows = std::move(whole.rows);
+    return t;
+}
+
 Table readAsReport(db::Connection &connection, const db::Statement &statement) {
-    return db::readAsReport(connection, [&] {
-        db::Result r = connection.queryWhole(statement);
-        return readTable(r);
-    });
+    return db::readAsReport(connection, [&] { return readWhole(connection, statement); });
 }
 
 }  // namespace report
