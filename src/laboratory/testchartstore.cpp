@@ -1,11 +1,15 @@
 #include "laboratory/testchartstore.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "frame/data/generaltable.h"
 #include "laboratory/chartperiods.h"
 #include "laboratory/schema.h"
 #include "platform/db/dialect.h"
+#include "platform/db/foldkey.h"
 #include "platform/db/transaction.h"
 #include "platform/report/tableread.h"
 #include "reports/laboratory/rptSaleMod.h"
@@ -30,11 +34,50 @@ QMap<QString, QString> headingCaptions(const TestCaptions &captions) {
     return {{QStringLiteral("lblCaption1"), captions.line1}, {QStringLiteral("lblCaption2"), captions.line2}};
 }
 
-// The rows with their first column numbered 1, 2, 3 ... in the order read: a window numbering a
-// month's rows costs the embedded server a quarter of the read.
-report::Table numberedRows(db::Connection &connection, const db::Statement &statement) {
-    report::Table rows = report::readAsReport(connection, statement);
-    for (qsizetype i = 0; i < rows.rows.size(); ++i) rows.rows[i][0] = int(i + 1);
+// The register's columns; sorted by the program, each row reads two more for its order: its
+// line's serial and its test's code.
+constexpr int RegisterColumns = 8;
+constexpr int RegisterOrder = 6, RegisterLine = 8, RegisterCode = 9;
+
+// The register's rows numbered 1, 2, 3 ... as printed (a window numbering a month's rows costs
+// the embedded server a quarter of the read). Read with their order's columns, they are first
+// put in the register's order as PostgreSQL orders it (by order, line, then the test as the
+// server tells codes apart, nulls last), and those columns dropped.
+report::Table registerRows(db::Connection &connection, const db::Statement &statement) {
+    report::Table read = report::readAsReport(connection, statement);
+    if (read.columns.size() == RegisterColumns) {
+        for (qsizetype i = 0; i < read.rows.size(); ++i) read.rows[i][0] = int(i + 1);
+        return read;
+    }
+    struct Key {
+        bool noOrder, noLine;
+        qlonglong order, line;
+        qsizetype row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(read.rows.size());
+    for (qsizetype i = 0; i < read.rows.size(); ++i) {
+        const QVariant &order = read.rows.at(i).at(RegisterOrder), &line = read.rows.at(i).at(RegisterLine);
+        keys.push_back({order.isNull(), line.isNull(), order.toLongLong(), line.toLongLong(), i});
+    }
+    const db::CaseFolding folding = db::caseFolding(connection);
+    const auto codeBefore = [&](const QVariant &a, const QVariant &b) {
+        if (a.isNull() || b.isNull()) return !a.isNull() && b.isNull();
+        return db::foldedBefore(db::foldKey(a.toString(), folding), db::foldKey(b.toString(), folding));
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (std::tie(a.noOrder, a.order, a.noLine, a.line) != std::tie(b.noOrder, b.order, b.noLine, b.line))
+            return std::tie(a.noOrder, a.order, a.noLine, a.line) < std::tie(b.noOrder, b.order, b.noLine, b.line);
+        return codeBefore(read.rows.at(a.row).at(RegisterCode), read.rows.at(b.row).at(RegisterCode));
+    });
+    report::Table rows(read.columns.first(RegisterColumns));
+    rows.rows.reserve(read.rows.size());
+    for (const Key &key : keys) {
+        QVariantList row = std::move(read.rows[key.row]);
+        row.resize(RegisterColumns);
+        row[0] = int(rows.rows.size() + 1);
+        rows.rows.append(std::move(row));
+    }
     return rows;
 }
 
@@ -96,13 +139,14 @@ db::Statement TestChartStore::testsChart(const TestCriteria &c) const {
 // The tests in order and test serial, S.No numbered in that order as they are read.
 reports::ReportRequest TestChartStore::detailedReport(const TestCriteria &c, const TestCaptions &captions) const {
     const db::Statement w = where(c, true), from = orderedTests(c);
+    const bool sortHere = dialect::sortsRowsInProgram(m_connection.backend());
     reports::ReportRequest request{reports::rptTestDetails(),
-                                   {QStringLiteral("select 0 as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME "
-                                                   "from %2 where 1 = 1%1 order by InvNo, SNO, Code")
-                                        .arg(w.sql, from.sql),
+                                   {QStringLiteral("select 0 as SrNo, dat as Dat, PName, Age, Gender, EmpName, InvNo, NAME%3 from %2 where 1 = 1%1%4")
+                                        .arg(w.sql, from.sql, sortHere ? QStringLiteral(", SNO, Code") : QString(),
+                                             sortHere ? QString() : QStringLiteral(" order by InvNo, SNO, Code")),
                                     from.params + w.params},
                                    headingCaptions(captions)};
-    request.read = [&connection = m_connection, statement = request.statement] { return numberedRows(connection, statement); };
+    request.read = [&connection = m_connection, statement = request.statement] { return registerRows(connection, statement); };
     return request;
 }
 

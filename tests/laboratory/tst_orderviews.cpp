@@ -232,6 +232,26 @@ private slots:
         }
     }
 
+    // The register lists the month's orders by number, each order's tests by their line and then
+    // their code whatever the case of its letters, numbered from 1 as printed, whatever order the
+    // orders were dated and their lines written in.
+    void theRegisterListsTestsInOrder() {
+        conn().execute("insert into Lab (InvNo, PRNO, dat, EID) values (?, ?, ?, ?)", {5, "P2603-00011", QDate(2026, 3, 2), 7});
+        const QString line = QStringLiteral("insert into LabTest (InvNo, SNO, TSNO, Code, HSNO, DSNO, Result) values (?, ?, 1, ?, 1, 1, 'x')");
+        conn().execute(line, {5, 2, "sug"});
+        conn().execute(line, {5, 1, "NOTE"});
+        conn().execute(line, {5, 1, "cbc"});
+        // order 1 rewritten: PostgreSQL's table now holds it after order 5
+        conn().execute("update Lab set EID = EID where InvNo = ?", {1});
+        const report::Table rows = laboratory::TestChartStore().detailedReport(march(), {}).read();
+        QCOMPARE(rows.columns.size(), 8);
+        QCOMPARE(rows.columns.at(6).toLower(), QStringLiteral("invno"));
+        QStringList listed;
+        for (const QVariantList &row : rows.rows) listed << QStringLiteral("%1 %2 %3").arg(row.value(0).toInt()).arg(row.value(6).toInt()).arg(row.value(7).toString());
+        QCOMPARE(listed, (QStringList{"1 1 Blood count", "2 1 Blood sugar", "3 1 Counselling", "4 2 Blood sugar", "5 5 Blood count", "6 5 Counselling",
+                                      "7 5 Blood sugar"}));
+    }
+
     // At ten years the server's sample of the result lines sees a few orders' lines among
     // millions and expects many times the lines an order has. A month's register still looks up
     // each of its orders' visits and patients by key, where judged with those lines the month
@@ -243,8 +263,9 @@ private slots:
             conn().executeDirect(QStringLiteral("ALTER TABLE LabTest ALTER COLUMN InvNo SET (n_distinct = 20)"));
             conn().executeDirect(QStringLiteral("ANALYZE LabTest"));
         }
-        const db::Statement read = laboratory::TestChartStore().detailedReport(march(), {}).statement;
-        const QList<QVariantList> rows = conn().query(read).rows();
+        const reports::ReportRequest request = laboratory::TestChartStore().detailedReport(march(), {});
+        const db::Statement read = request.statement;
+        const QList<QVariantList> rows = request.read().rows;
         QCOMPARE(rows.size(), 20 + 4);
         QCOMPARE(rows.last().value(2).toString(), QStringLiteral("Patient %1").arg(1 + 3020 * 7919 % 20000));
         const QString plan = plans::queryPlan(conn(), read);

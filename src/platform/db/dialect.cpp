@@ -20,6 +20,8 @@ static QString order(const QString &expr, bool descending, const char *nulls) {
 QString orderNullsFirst(const QString &expr, bool descending) { return order(expr, descending, " NULLS FIRST"); }
 QString orderNullsLast(const QString &expr, bool descending) { return order(expr, descending, " NULLS LAST"); }
 
+bool sortsRowsInProgram(Backend backend) { return backend == Backend::Postgres; }
+
 QString concat(const QStringList &parts) { return u'(' + parts.join(QStringLiteral(" || ")) + u')'; }
 
 QString currentDate(Backend backend) {

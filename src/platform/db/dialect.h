@@ -23,6 +23,11 @@ QString divide(const QString &numerator, const QString &denominator);
 // "expr ASC NULLS FIRST" and friends; SQLite 3.30+ and PostgreSQL both accept it.
 QString orderNullsFirst(const QString &expr, bool descending = false);
 QString orderNullsLast(const QString &expr, bool descending = false);
+// Whether a report's many rows are best put in order by the program instead of an ORDER BY.
+// PostgreSQL sends each row as it makes it only when it need not sort them all first, and a
+// sort of a month's rows costs the server more than the program; SQLite sorts them in the
+// program's own process for less than the program would.
+bool sortsRowsInProgram(Backend backend);
 // Text concatenation of two or more expressions ("||" on both, kept here for clarity).
 QString concat(const QStringList &parts);
 // Today's date as an SQL expression (used only where the server's own date is wanted).
