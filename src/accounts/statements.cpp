@@ -20,11 +20,6 @@ namespace {
 
 const QString LongDate = QStringLiteral("dd-MMM-yyyy");
 
-report::Table readTable(db::Connection &connection, const db::Statement &statement) {
-    db::Result r = connection.query(statement);
-    return report::readTable(r);
-}
-
 // The amounts of the named columns read exactly, as the statement's money reads them.
 void exactAmounts(report::Table &table, const QStringList &columns) {
     for (const QString &column : columns) {
@@ -66,7 +61,7 @@ QString statementAmount(db::Money amount) { return report::formatValue(amount.to
 
 TrialBalanceFigures readTrialBalance(const QDate &from, const QDate &to, db::Connection &connection) {
     TrialBalanceFigures f;
-    f.rows = readTable(connection, trialBalance(from, to));
+    f.rows = report::readWhole(connection, trialBalance(from, to));
     exactAmounts(f.rows, {QStringLiteral("Dr1"), QStringLiteral("Cr1")});
     const int dr = f.rows.indexOf(QStringLiteral("Dr1")), cr = f.rows.indexOf(QStringLiteral("Cr1"));
     for (const QVariantList &row : f.rows.rows) {
@@ -96,7 +91,7 @@ IncomeStatementFigures readIncomeStatement(db::Connection &connection, const Aft
     return readRefilled<IncomeStatementFigures>(connection, afterRefill, {QStringLiteral("DrCr")}, [&](IncomeStatementFigures &f) {
         f.revenue = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::RevenueHead);
         f.expense = moneyTotal(connection, QStringLiteral("incomestmt"), QStringLiteral("drcr"), frame::ExpensesHead);
-        f.rows = readTable(connection, {QStringLiteral("select Account_Title, drcr as DrCr from incomestmt order by AccHID, Account_Title"), {}});
+        f.rows = report::readWhole(connection, {QStringLiteral("select Account_Title, drcr as DrCr from incomestmt order by AccHID, Account_Title"), {}});
     });
 }
 
@@ -118,7 +113,7 @@ BalanceSheetFigures readBalanceSheet(db::Connection &connection, const AfterRefi
         f.liabilities = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), LiabilitiesHead);
         f.capital = moneyTotal(connection, QStringLiteral("BalanceSheet"), QStringLiteral("cr"), CapitalHead);
         const db::Backend b = connection.backend();
-        f.rows = readTable(connection, {QStringLiteral("select account_title as account_Title, %1 as Dr, %2 as Cr from BalanceSheet "
+        f.rows = report::readWhole(connection, {QStringLiteral("select account_title as account_Title, %1 as Dr, %2 as Cr from BalanceSheet "
                                                        "group by account_title, AccHID order by AccHID, account_title")
                                             .arg(db::dialect::moneySum(b, QStringLiteral("dr")), db::dialect::moneySum(b, QStringLiteral("cr"))),
                                         {}});

@@ -65,9 +65,9 @@ report::Table registerRows(db::Connection &connection, const db::Statement &stat
         if (a.isNull() || b.isNull()) return !a.isNull() && b.isNull();
         return db::foldedBefore(db::foldKey(a.toString(), folding), db::foldKey(b.toString(), folding));
     };
+    const auto rank = [](const Key &k) { return std::tie(k.noOrder, k.order, k.noLine, k.line); };
     std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
-        if (std::tie(a.noOrder, a.order, a.noLine, a.line) != std::tie(b.noOrder, b.order, b.noLine, b.line))
-            return std::tie(a.noOrder, a.order, a.noLine, a.line) < std::tie(b.noOrder, b.order, b.noLine, b.line);
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
         return codeBefore(read.rows.at(a.row).at(RegisterCode), read.rows.at(b.row).at(RegisterCode));
     });
     report::Table rows(read.columns.first(RegisterColumns));

@@ -4,13 +4,6 @@
 
 namespace report {
 
-Table readTable(db::Result &result) {
-    Table t;
-    for (int i = 0; i < result.columnCount(); ++i) t.columns << result.columnName(i);
-    t.rows = result.rows();
-    return t;
-}
-
 Table readWhole(db::Connection &connection, const db::Statement &statement) {
     db::Rows whole = connection.queryWhole(statement);
     Table t(whole.columns);

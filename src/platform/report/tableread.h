@@ -8,8 +8,6 @@
 
 namespace report {
 
-// The result's column names and all its rows.
-Table readTable(db::Result &result);
 // Every row of the statement at once (db::Connection::queryWhole), with its column names.
 Table readWhole(db::Connection &connection, const db::Statement &statement);
 // All rows of a month's report, read in a transaction that PostgreSQL plans as a report's
