@@ -73,9 +73,6 @@ PayrollPairShape payrollPairShape(PayrollEntry entry) {
     case E::AdvancePaymentBank:
         return {Loc::AdvancePaid, StaffAdvanceAccount, BankAccount, QStringLiteral("Advance Debited againt Bank "),
                 QStringLiteral("Bank Credited against Advance "), false, true};
-    case E::SecurityRefundCash:
-        return {Loc::SalaryPayment, SalaryPayableAccount, CashAccount, QStringLiteral("Security Deposit debited for Cash "),
-                QStringLiteral("Cash Credited for Security Deposit "), false, false};
     }
     throw db::Error(db::ErrorKind::Statement, QStringLiteral("Unknown payroll posting."));
 }
@@ -131,11 +128,6 @@ void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, co
 void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank, const frame::SaveContext &context,
                         db::Connection &connection) {
     postPayroll({byBank ? E::AdvancePaymentBank : E::AdvancePaymentCash, employee, amount, QStringLiteral("0"), bank}, context, connection);
-}
-
-void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
-                        db::Connection &connection) {
-    postPayroll({E::SecurityRefundCash, employee, amount, month, 0}, context, connection);
 }
 
 }  // namespace staff

@@ -1,6 +1,6 @@
 #pragma once
 // The payroll's journal pairs: the month's salary accrual and advance recovery, salary payments
-// and deductions, advances paid and security refunds. Every pair goes through one function,
+// and deductions, and advances paid. Every pair goes through one function,
 // postPayroll, on the caller's transaction (a salary run, a payment or an advance is one save),
 // as the save's context says: its user, period, day and time on both lines.
 //
@@ -27,7 +27,6 @@ enum class PayrollEntry {
     SalaryDeductionCredit,  // LOC 14: 138 against 137
     AdvancePaymentCash,     // LOC 15: 140 against cash
     AdvancePaymentBank,     // LOC 15: 140 against bank
-    SecurityRefundCash,     // LOC 14: 137 against cash, a deposit paid back
 };
 
 struct PayrollPosting {
@@ -73,9 +72,6 @@ void PostAdvanceRecovery(db::Money amount, qint64 employee, const QString &month
 void PostSalaryPayment(PayrollEntry entry, db::Money amount, qint64 employee, const QString &month, qint64 bank,
                        const frame::SaveContext &context, db::Connection &connection);
 void PostAdvancePayment(bool byBank, db::Money amount, qint64 employee, qint64 bank, const frame::SaveContext &context,
-                        db::Connection &connection);
-// A security deposit paid back in cash, stamped with the salary month of the refund line.
-void PostSecurityRefund(db::Money amount, qint64 employee, const QString &month, const frame::SaveContext &context,
                         db::Connection &connection);
 
 }  // namespace staff

@@ -2,7 +2,6 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
-#include "staff/payrollposting.h"
 
 namespace staff {
 
@@ -14,7 +13,6 @@ frame::SaveOutcome<SavedRefund> saveRefund(const Refund &refund, const frame::Sa
     const QString month = store.openMonth();
     c.execute(QStringLiteral("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (?, ?, ?, 0, ?)"),
               {refund.eid, month, ctx.day, refund.amount.toVariant()});
-    PostSecurityRefund(refund.amount, refund.eid, month, ctx, c);
     tx.commit();
     return SavedRefund{month};
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A security deposit paid back to an employee: the refund line stamped with the open salary
-// month and its cash pair, in one transaction, as the context's user on its day.
+// month, on the context's day. The deposit is kept in its own ledger, not in the journal, so
+// the refund posts nothing there: a pair against salary payable would leave the employee owed
+// less salary than his months show.
 //
 //   const auto r = staff::saveRefund({eid, amount}, frame::SaveContext::fromSession(), db::mainConnection());
 //   if (const frame::Refusal *refused = r.refusal()) return showRefusal(*refused, this);

@@ -222,6 +222,25 @@ private slots:
         QVERIFY(child<QPushButton>(screen, "Command1")->isEnabled());
     }
 
+    // The kind and the mode are two sets of options: a second click on the chosen "Deduction"
+    // keeps it, and the credit deduction is what Save posts, not a bank payment.
+    void theChosenDeductionClickedAgainStaysChosen() {
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        click(screen, "Option2");
+        click(screen, "Option4");
+        click(screen, "Option2");
+        QVERIFY(child<QRadioButton>(screen, "Option2")->isChecked());
+        QVERIFY(!child<QRadioButton>(screen, "Option1")->isChecked());
+        QVERIFY(child<QRadioButton>(screen, "Option4")->isChecked());
+        QCOMPARE(child<QRadioButton>(screen, "Option4")->text(), QStringLiteral("Credit"));
+        type(screen, "Text23", "100");
+        click(screen, "Command1");
+        QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = ?", {bilal}), QStringList({"-100|20600"}));
+        QCOMPARE(unitRows("select AccTID, RefID, PerID, DR, CR from AccTransactions where LOC = 14 order by TrID"),
+                 QStringList({"138|137|3|100|0", "137|138|3|0|100"}));
+    }
+
     void saveWithoutARowDoesNothing() {
         QWidget *screen = openDesk();
         enter(screen, "Text2", "Qasim");

@@ -1,8 +1,8 @@
 // The security deposits as a person keeps them: the employee found among present, departed or
 // all staff (one match loads him, several fill the list to pick from), his ledger and balance,
 // a refund refused unless below the balance (read again as it stands when saving), the
-// question, the line stamped with the open month and its cash pair, the rights, and the
-// printed statement.
+// question, the line stamped with the open month and nothing posted to the journal (the salary
+// payable stays as the month left it), the rights, and the printed statement.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +16,7 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/money.h"
 #include "platform/report/preview.h"
+#include "staff/payrollposting.h"
 #include "staff/securitysave.h"
 #include "staff/securitystore.h"
 #include "closescreens.h"
@@ -209,8 +210,7 @@ private slots:
         QCOMPARE(refundLines(), QStringList{"1|Mar-2024|2024-03-05|0|999"});
         QCOMPARE(child<frame::FlexGrid>(w, "MSF")->Rows(), 4);
         QCOMPARE(shownText(w, "Label4"), QString("999"));
-        QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "RefID", "PerID", "RSNO", "PRNo", "DR", "CR", "RNDT", "SnID", "InvNo"}),
-                 (QStringList{"14|137|107|1|1|Mar-2024|999.00|0.00|0|0|0", "14|107|137|1|1|Mar-2024|0.00|999.00|0|0|0"}));
+        QVERIFY(testsupport::postings({}, {}, {"AccTID"}).isEmpty());  // the deposit's ledger is its own
         // The next load shows what is left.
         click(w, "Command2");
         find(w, "1");
@@ -265,7 +265,29 @@ private slots:
         QVERIFY(second.isRefused());
         QCOMPARE(second.refusal()->text, QString("Correct the amount please."));
         QCOMPARE(refundLines().size(), 1);
-        QCOMPARE(testsupport::postings({}, {}, {"AccTID"}).size(), 2);
+        QVERIFY(testsupport::postings({}, {}, {"AccTID"}).isEmpty());
+    }
+
+    // The refund is paid out of the deposit, not the salary: the employee's salary payable and
+    // the journal stay as the month's accrual left them, and still agree with his salary row.
+    void aRefundLeavesTheSalaryPayableAlone() {
+        payrolltest::addMonth(1, "Mar-2024", 2024, 3, 0);
+        payrolltest::addSalary(1, 1, "Mar-2024", 1, 1200, 1200, 0, 0, 1200);
+        staff::PostSalaryAccrual(db::Money::fromUnits(1200), 1, "Mar-2024", frame::SaveContext::fromSession(), conn());
+        const QStringList journal = testsupport::postings({}, {}, {"LOC", "AccTID", "RefID", "PerID", "DR", "CR", "PRNo"});
+        const auto salaryPayable = [] {
+            return payrolltest::unitRows("select sum(CR) - sum(DR) from AccTransactions where AccTID = 137 and PerID = 1");
+        };
+        QCOMPARE(salaryPayable(), QStringList{"1200"});
+
+        QWidget *w = openDeposits();
+        find(w, "1");
+        type(w, "Text5", "500");
+        click(w, "Command1");
+        QCOMPARE(refundLines(), QStringList{"1|Mar-2024|2024-03-05|0|500"});
+        QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "RefID", "PerID", "DR", "CR", "PRNo"}), journal);
+        QCOMPARE(salaryPayable(), QStringList{"1200"});
+        QCOMPARE(payrolltest::unitRows("select Paid, Bal from MonthSalary where EID = 1"), QStringList{"0|1200"});
     }
 
     void theRefundGoesToTheLoadedEmployeeOnly() {

@@ -71,9 +71,6 @@ private slots:
         QTest::newRow("advance, bank") << PayrollEntry::AdvancePaymentBank << "0"
                                        << QStringList{"15|140|130|42|42|1500.00|0.00|Advance Debited againt Bank|0|0|0|0|7",
                                                       "15|130|140|5|42|0.00|1500.00|Bank Credited against Advance|0|0|0|0|7"};
-        QTest::newRow("security refund") << PayrollEntry::SecurityRefundCash << "Oct-2025"
-                                         << QStringList{"14|137|107|42|42|1500.00|0.00|Security Deposit debited for Cash|Oct-2025|0|0|0|7",
-                                                        "14|107|137|42|42|0.00|1500.00|Cash Credited for Security Deposit|Oct-2025|0|0|0|7"};
     }
     void eachKindPostsItsPair() {
         QFETCH(PayrollEntry, entry);
@@ -88,13 +85,12 @@ private slots:
     void theNamedPostingsPickTheirKind() {
         staff::PostSalaryPayment(PayrollEntry::SalaryDeductionCredit, db::Money::fromUnits(10), 3, "Nov-2025", 0, ctx(), conn());
         staff::PostAdvancePayment(true, db::Money::fromUnits(20), 3, 9, ctx(), conn());
-        staff::PostSecurityRefund(db::Money::fromUnits(30), 3, "Nov-2025", ctx(), conn());
         QCOMPARE(testsupport::postings({}, {}, {"LOC", "AccTID", "PerID", "DR", "CR", "PRNo"}),
                  QStringList({"14|138|3|10.00|0.00|Nov-2025", "14|137|3|0.00|10.00|Nov-2025", "15|140|3|20.00|0.00|0",
-                              "15|130|9|0.00|20.00|0", "14|137|3|30.00|0.00|Nov-2025", "14|107|3|0.00|30.00|Nov-2025"}));
+                              "15|130|9|0.00|20.00|0"}));
         // A payment entry that is not one is refused before anything is written.
         QVERIFY_THROWS_EXCEPTION(db::Error, staff::PostSalaryPayment(PayrollEntry::SalaryAccrual, db::Money::fromUnits(1), 3, "Nov-2025", 0, ctx(), conn()));
-        QCOMPARE(journal().size(), 6);
+        QCOMPARE(journal().size(), 4);
     }
 
     void aPairWritesOnTheCallersTransaction() {

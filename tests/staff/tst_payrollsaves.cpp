@@ -83,7 +83,8 @@ private slots:
                                                                << 0 << "select Mont from MonthCrt" << QStringList{};
         QTest::newRow("a salary payment") << PayrollSave::SalaryPayment << 300 << "" << 4 << "select Paid, Bal from MonthSalary"
                                           << QStringList{"300|700"};
-        QTest::newRow("a security refund") << PayrollSave::SecurityRefund << 400 << "" << 2
+        // A refund is paid out of the deposit's own ledger: no journal lines.
+        QTest::newRow("a security refund") << PayrollSave::SecurityRefund << 400 << "" << 0
                                            << "select Mont, Dat, Paid from StaffSecurity where Paid <> 0" << QStringList{"Feb-2024|2024-02-29|400"};
         QTest::newRow("a refund of the whole deposit") << PayrollSave::SecurityRefund << 1000 << "Correct the amount please." << 0
                                                        << "select Mont, Dat, Paid from StaffSecurity where Paid <> 0" << QStringList{};

@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -53,6 +54,11 @@ frmSalaryAdj::frmSalaryAdj(QWidget *parent)
     m_mode = new PaymentModeFrame(form, QStringLiteral("Bank Cheque"), this);
     Text18 = form.lineEdit(QStringLiteral("Text18"), "Balance:");
     Option1->setChecked(true);
+    // The kind is a set of its own: left to its frame, it would also count the payment mode's
+    // options inside that frame, and a second click on the chosen kind would clear it.
+    auto *kind = new QButtonGroup(this);
+    kind->addButton(Option1);
+    kind->addButton(Option2);
 
     Command1 = form.button(QStringLiteral("Command1"), QStringLiteral("Save"));
     Command2 = form.button(QStringLiteral("Command2"), QStringLiteral("Salary Slip"));

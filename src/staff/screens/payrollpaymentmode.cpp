@@ -1,5 +1,6 @@
 #include "staff/screens/payrollpaymentmode.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,10 @@ PaymentModeFrame::PaymentModeFrame(frame::Form form, const QString &bankCaption,
     grid->addWidget(Combo1, 1, 0, 1, 2);
     grid->addWidget(m_balance, 2, 0, 1, 2);
     Option3->setChecked(true);
+    // A set of its own, whatever options the screen puts around the frame.
+    auto *mode = new QButtonGroup(this);
+    mode->addButton(Option3);
+    mode->addButton(Option4);
     connect(Option3, &QRadioButton::clicked, this, &PaymentModeFrame::Option_Click);
     connect(Option4, &QRadioButton::clicked, this, &PaymentModeFrame::Option_Click);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &PaymentModeFrame::Combo1_Click);
