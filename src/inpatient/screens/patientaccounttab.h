@@ -26,6 +26,9 @@ public:
     explicit PatientAccountTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void RefreshLedger();
+    // The balance "Balance:" shows: the ledger as it stands today, which the settlement and the
+    // discharge are given back to compare.
+    db::Money shownBalance() const { return m_balance; }
     void SplitNetBalance();
     void setChargeControls(bool enabled);
     void reset();  // a new admission: nothing listed
