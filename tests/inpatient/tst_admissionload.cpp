@@ -56,14 +56,6 @@ inpatient::SavedAdmission admittedDaysAgo(const QString &name, int daysAgo, int 
     return *inpatient::saveAdmission(s, testsupport::saveContext(3, "DESK-B", QDateTime(day, QTime(8, 0))), conn()).saved();
 }
 
-// The days of each stay the stays grid shows.
-QStringList daysShown(QWidget *w) {
-    QStringList out;
-    auto *grid = child<frame::FlexGrid>(w, "MsStays");
-    for (int row = 1; row < grid->Rows(); ++row) out << grid->TextMatrix(row, 11);
-    return out;
-}
-
 // The room charges the "Patient Account" ledger shows, each as "details:amount:discount:net".
 QStringList roomChargesShown(QWidget *w) {
     QStringList out;
@@ -112,25 +104,20 @@ void addTest(QWidget *w, const QString &code) {
     click(w, "cmdAddTest");
 }
 
-// The charges, diagnostics and laboratory tests the tabs show.
-QStringList chargesShown(QWidget *w) {
+// One column of a grid below its heading.
+template <typename Grid>
+QStringList columnShown(QWidget *w, const char *grid, int column) {
     QStringList out;
-    auto *list = child<frame::GridView>(w, "MsCharges");
-    for (int row = 1; row < list->Rows(); ++row) out << list->TextMatrix(row, 1);
+    auto *g = child<Grid>(w, grid);
+    for (int row = 1; row < g->Rows(); ++row) out << g->TextMatrix(row, column);
     return out;
 }
-QStringList diagnosticsShown(QWidget *w) {
-    QStringList out;
-    auto *grid = child<frame::GridView>(w, "MsDiagnostics");
-    for (int row = 1; row < grid->Rows(); ++row) out << grid->TextMatrix(row, 3);
-    return out;
-}
-QStringList testsShown(QWidget *w) {
-    QStringList out;
-    auto *grid = child<frame::GridView>(w, "MsLab");
-    for (int row = 1; row < grid->Rows(); ++row) out << grid->TextMatrix(row, 1);
-    return out;
-}
+
+// The charges, diagnostics and laboratory tests the tabs show, and the days of each stay.
+QStringList chargesShown(QWidget *w) { return columnShown<frame::GridView>(w, "MsCharges", 1); }
+QStringList diagnosticsShown(QWidget *w) { return columnShown<frame::GridView>(w, "MsDiagnostics", 3); }
+QStringList testsShown(QWidget *w) { return columnShown<frame::GridView>(w, "MsLab", 1); }
+QStringList daysShown(QWidget *w) { return columnShown<frame::FlexGrid>(w, "MsStays", 11); }
 
 }  // namespace
 
