@@ -42,6 +42,7 @@ public:
     void SaveFinalAccounts_Click();
     void Ledger_RowChanged();
 
+private:
     frame::FlexGrid *MsAccount = nullptr;
     QGroupBox *FrameReceipt = nullptr, *FrameClearance = nullptr;
     QLineEdit *txtBalance = nullptr, *txtDiscount = nullptr, *txtReceived = nullptr, *txtNetBalance = nullptr, *txtDetails = nullptr;
@@ -53,7 +54,6 @@ public:
     // selected row; their printing is the admission prints' own.
     QPushButton *cmdAccountsPrint = nullptr, *cmdGroupAccounts = nullptr, *cmdReceipt = nullptr;
 
-private:
     void build();
     void showNetBalance();
     void updateRecoveryButton();
