@@ -56,18 +56,27 @@ void postCash(const frame::TransactionParams &shared, const QString &prNo, db::M
     frame::AddTransactions(pair, c);
 }
 
+// Whole amounts as whole numbers, anything else to the cent, as the desk shows them.
+QString amountText(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
+
+frame::Refusal balanceChanged(db::Money shown, db::Money now, const QString &title) {
+    return frame::Refusal{{}, BalanceChangedText.arg(amountText(shown), amountText(now)), title};
+}
+
 }  // namespace
 
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     SettlementEntry e = entry;
-    // A patient still in his bed is settled on his room charges as they stand today: loading
-    // the admission no longer brings them up to date.
-    if (c.scalar(QStringLiteral("select admitted from PHistory where PRNO = ?"), {e.prNo}).toInt() == int(AdmissionState::Admitted))
-        StayStore(c).chargeToDate(e.prNo, ctx.day, {ctx.day, e.consultant, ctx.desk, ctx.userId});
+    lockAdmission(c, e.prNo);
+    // A patient still in his bed is settled on his room charges as the desk showed them: counted
+    // to today, which loading the admission does without writing them.
+    StayStore stays(c);
+    if (stays.inBed(e.prNo)) stays.chargeToDate(e.prNo, ctx.day, {ctx.day, e.consultant, ctx.desk, ctx.userId});
     Settlement s;
     s.session = frame::openSession(frame::CashDesk::Admission, c);
     s.amount = ledgerBalance(c, e.prNo);
+    if (e.shown && *e.shown != s.amount) return balanceChanged(*e.shown, s.amount, RecoveryTitle);
     if (s.amount.isZero()) {
         tx.commit();
         return s;
@@ -94,23 +103,30 @@ QString drawDischargeCode(db::Connection &c) { return frame::MakeRndt(c, 5, QStr
 frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     const QString &prNo = e.settlement.prNo;
+    lockAdmission(c, prNo);
     const QVariant firstDay =
         c.scalar(QStringLiteral("select FDate from Admissions where PRNO = ? and TDate is null order by SNO desc"), {prNo});
     const QDate stayBegan = firstDay.isNull() || !firstDay.isValid() ? QDate() : db::toDate(firstDay);
     if (!e.day.isValid() || e.day > ctx.day || (stayBegan.isValid() && e.day < stayBegan))
         return frame::Refusal{{}, DischargeDateText.arg(stayBegan.isValid() ? stayBegan.toString(QStringLiteral("dd-MMM-yyyy")) : QStringLiteral("-")),
                               DischargeTitle};
+    // The balance as the desk showed it today, read before the discharge changes it.
+    const db::Money today = PatientAccountStore(c).balanceOn(prNo, ctx.day);
     // Only an admitted visit is discharged: another desk may have discharged it meanwhile.
     if (c.execute(QStringLiteral("update PHistory set admitted = 2, DischargeDate = ?, DischRem = ? where PRNO = ? and admitted = 1"),
                   {e.day, e.remarks.trimmed(), prNo}) == 0)
         return frame::Refusal{{}, NotAdmittedText, DischargeTitle};
+    if (e.settlement.shown && *e.settlement.shown != today) return balanceChanged(*e.settlement.shown, today, DischargeTitle);
     c.execute(QStringLiteral("update Beds set PID = 0 where PID = ?"), {e.pid});
     c.execute(QStringLiteral("update Admissions set TDate = ? where PRNO = ? and TDate is null"), {e.day, prNo});
     c.execute(QStringLiteral("update PHistory set Leval1 = 0 where PRNO = ? and Leval1 is null"), {prNo});
     c.execute(QStringLiteral("update PHistory set Leval2 = 0 where PRNO = ? and Leval2 is null"), {prNo});
-    // The room charges follow the stays as they now end, before the balance is read from them.
+    // The room charges follow the stays as they now end, before the balance is read from them:
+    // the last stay keeps the day the desk showed for it, however short.
     StayStore(c).chargeToDate(prNo, e.day, {ctx.day, e.settlement.consultant, ctx.desk, ctx.userId});
-    const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(e.settlement, ctx, c);
+    SettlementEntry settlement = e.settlement;
+    settlement.shown.reset();  // compared above, as it stood before the discharge
+    const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(settlement, ctx, c);
     if (settled.isRefused()) return settled;
     tx.commit();
     return settled;

@@ -3,17 +3,22 @@
 //
 // PostFinalSettlement turns the ledger's balance into receivable against medical-services
 // revenue and, for a General admission, records the cash taken or paid back (a code-6 ledger
-// row and a cash pair), so that the ledger stands at exactly 0 afterwards. The amount is always
-// the balance read inside the saving transaction, never a figure shown on the screen.
+// row and a cash pair), so that the ledger stands at exactly 0 afterwards. The amount is the
+// balance read inside the saving transaction, with the room charges of a patient still in his
+// bed written as the desk showed them (counted to the day); the desk passes the balance it
+// showed, and a balance found otherwise (another desk wrote to the account meanwhile, or the day
+// turned) is refused with nothing written.
 //
 // dischargePatient does the whole discharge in one transaction: the visit, the bed, the open
-// stay, the clearance levels, the stays recounted and their room-charge rows rebuilt, then the
-// settlement on the rebuilt ledger. A refusal or an error leaves nothing of it behind.
+// stay, the clearance levels, the stays counted to the discharge date (the last one at least
+// the day it began, as the desk showed it) and their room-charge rows written, then the
+// settlement on that ledger. A refusal or an error leaves nothing of it behind.
 //
-//   const auto settled = inpatient::PostFinalSettlement({prNo, type, consultant, receiptToken}, ctx, conn);
+//   const auto settled = inpatient::PostFinalSettlement({prNo, type, consultant, receiptToken, shownBalance}, ctx, conn);
 //   const auto done = inpatient::dischargePatient({settlement, pid, day, remarks}, ctx, conn);
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "frame/core/saveoutcome.h"
 #include "frame/ledger/savecontext.h"
@@ -28,12 +33,18 @@ inline const QString DischargeTitle = QStringLiteral("Discharge");
 inline const QString DischargeDateText =
     QStringLiteral("The discharge date must lie between the first day of the current stay (%1) and today.");
 inline const QString NotAdmittedText = QStringLiteral("This patient is not admitted, so it cannot be discharged.");
+inline const QString BalanceChangedText =
+    QStringLiteral("The balance of this account has changed since it was shown (%1 shown, %2 now): another desk has written to it, "
+                   "or the day has turned. Nothing was saved. Look at the account again before settling.");
 
 struct SettlementEntry {
     QString prNo;
     AdmissionType type = AdmissionType::General;
     int consultant = 0;
     QString token;  // the PR number's receipt token: receipts and settlement share it; blank: drawn
+    // The balance the desk showed and settles; the save refuses when it finds another. None:
+    // whatever the balance is (a settlement no desk showed).
+    std::optional<db::Money> shown;
 };
 
 struct Settlement {
@@ -45,7 +56,8 @@ struct Settlement {
 
 // Runs on the caller's transaction when there is one, in its own otherwise. The room charges of
 // an admission still admitted are first brought up to date (days to context.day). Refused (title
-// "Session") for a General admission with a balance while no admission session is open.
+// "Session") for a General admission with a balance while no admission session is open, and
+// (title "Recovery") when the balance is not the one shown.
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &context,
                                                    db::Connection &connection = db::mainConnection());
 
@@ -61,7 +73,8 @@ struct DischargeEntry {
 };
 
 // Refused when the date lies before the open stay's first day or after today (context.day),
-// when the visit is no longer admitted, and as PostFinalSettlement is.
+// when the visit is no longer admitted, when the balance as it stood today before the discharge
+// is not the one shown (title "Discharge"), and as PostFinalSettlement is.
 frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &entry, const frame::SaveContext &context,
                                                 db::Connection &connection = db::mainConnection());
 

@@ -4,12 +4,13 @@
 // patient advance credited, written together.
 //
 //   inpatient::PatientAccountStore account;
-//   frame::FillGrid(inpatient::PatientAccountStore::ledgerGrid(prNo), grid);
-//   const db::Money owed = account.balance(prNo);
+//   const inpatient::PatientAccountStore::Ledger shown = account.ledgerOn(prNo, ui::Clock::today());
+//   frame::FillGrid(shown.rows, grid);  // and shown.balance, which the settlement is given back
 //   const auto outcome = account.saveReceipt({prNo, details, received, discount, consultant, token}, ctx);
 #include <QString>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/rowset.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
@@ -47,6 +48,16 @@ public:
     // Net less received over every ledger row of the PR number, exact to the cent.
     db::Money balance(const QString &prNo);
 
+    // The ledger as the desk shows it on `today`: for a patient still in his bed the room
+    // charges stand as his stays count to that day (StayStore::roomChargesOn), which is what
+    // the final settlement writes before it posts this balance. Writes nothing.
+    struct Ledger {
+        frame::RowSet rows;  // as ledgerGrid's
+        db::Money balance;
+    };
+    Ledger ledgerOn(const QString &prNo, const QDate &today);
+    db::Money balanceOn(const QString &prNo, const QDate &today) { return ledgerOn(prNo, today).balance; }
+
     // The receipt row and its two journal lines in one transaction, stamped with the admission
     // session open at that moment; refused without an amount or without an open session.
     frame::SaveOutcome<SavedReceipt> saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &context);
@@ -54,6 +65,10 @@ public:
 private:
     db::Connection &m_connection;
 };
+
+// Inside a save: the visit's row of the PR number locked until the transaction ends, so that
+// the desks writing to its ledger take turns.
+void lockAdmission(db::Connection &connection, const QString &prNo);
 
 // The PR number's receipt token, drawn on the connection (inside its transaction) when none is
 // given.

@@ -14,11 +14,24 @@ namespace {
 constexpr int RoomChargeHead = 134;
 constexpr int ReceiptHead = 107;
 
-QString roomChargeText(int bed, int days) {
-    return QStringLiteral("Room Charges (Bed # %1 ), Days=%2").arg(bed).arg(days);
+// Columns of the stays grid that the day counts.
+constexpr int GridSno = 0, GridDays = 10, GridTotal = 14;
+
+// The stays with their days and totals counted to `today`.
+QList<Stay> countedTo(QList<Stay> stays, const QDate &today) {
+    for (qsizetype i = 0; i < stays.size(); ++i) {
+        Stay &s = stays[i];
+        s.days = StayStore::daysOf(s.from, s.to, today, i == stays.size() - 1);
+        s.total = s.net * double(s.days);
+    }
+    return stays;
 }
 
 }  // namespace
+
+QString StayStore::roomChargeText(const Stay &s) { return QStringLiteral("Room Charges (Bed # %1 ), Days=%2").arg(s.bed).arg(s.days); }
+db::Money StayStore::roomChargeAmount(const Stay &s) { return s.rate * double(s.days); }
+db::Money StayStore::roomChargeDiscount(const Stay &s) { return s.discount * double(s.days); }
 
 db::Statement StayStore::freeWardTypes() {
     return {QStringLiteral("select distinct RTID, RoomType from QBeds where PID = 0 order by RTID"), {}};
@@ -70,20 +83,71 @@ QList<Stay> StayStore::stays(const QString &prNo) {
     return list;
 }
 
-int StayStore::daysOf(const QDate &from, const QDate &to, const QDate &today) {
+int StayStore::daysOf(const QDate &from, const QDate &to, const QDate &today, bool last) {
     if (!from.isValid()) return 0;
-    if (to.isValid()) return int(std::max<qint64>(0, from.daysTo(to)));
-    // An open stay is charged for the day it began, and a day more at each day boundary.
-    return int(std::max<qint64>(1, from.daysTo(today)));
+    const qint64 boundaries = from.daysTo(to.isValid() ? to : today);
+    // The bed he lies in, or left at the discharge, is charged for the day it began, and a day
+    // more at each day boundary: the discharge keeps the day the desk showed. A bed left for
+    // another on its first day leaves that day to the new one.
+    return int(std::max<qint64>(last || !to.isValid() ? 1 : 0, boundaries));
+}
+
+QList<Stay> StayStore::staysOn(const QString &prNo, const QDate &today) { return countedTo(stays(prNo), today); }
+
+bool StayStore::inBed(const QString &prNo) {
+    return m_connection.scalar(QStringLiteral("select count(*) from PHistory where PRNO = ? and admitted = 1"), {prNo}).toInt() > 0;
+}
+
+frame::RowSet StayStore::staysGridOn(const QString &prNo, const QDate &today) {
+    frame::RowSet grid = frame::readRowSet(staysGrid(prNo), m_connection);
+    if (!inBed(prNo)) return grid;
+    const QList<Stay> counted = staysOn(prNo, today);
+    for (QVariantList &row : grid.rows) {
+        for (const Stay &s : counted) {
+            if (s.sno != row.value(GridSno).toLongLong()) continue;
+            row[GridDays] = s.days;
+            row[GridTotal] = s.total.toVariant();
+        }
+    }
+    return grid;
+}
+
+QList<StayStore::RoomChargeRow> StayStore::roomChargesOn(const QString &prNo, const QDate &today) {
+    return roomChargeRows(prNo, staysOn(prNo, today));
+}
+
+QList<StayStore::RoomChargeRow> StayStore::roomChargeRows(const QString &prNo, const QList<Stay> &counted) {
+    QList<RoomChargeRow> rows;
+    QList<qint64> charged;
+    // Every row of the location but the receipts kept there: a stay's own row, or one that goes.
+    db::Result r = m_connection.query(QStringLiteral("select SNO, ActNo, CODE, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = ? "
+                                                     "and ActNo <> ? order by SNO"),
+                                      {prNo, frame::Loc::RoomCharges, ReceiptHead});
+    while (r.next()) {
+        RoomChargeRow row;
+        row.ledgerSno = r.value(0).toLongLong();
+        row.stored = db::Money::fromVariant(r.value(3)) - db::Money::fromVariant(r.value(4));
+        const qint64 stay = r.value(2).toString().trimmed().toLongLong();
+        if (r.value(1).toInt() == RoomChargeHead && !charged.contains(stay)) {
+            for (const Stay &s : counted)
+                if (s.sno == stay) row.stay = s;
+        }
+        if (row.stay) charged.append(stay);
+        rows.append(row);
+    }
+    for (const Stay &s : counted) {
+        if (charged.contains(s.sno)) continue;
+        RoomChargeRow row;
+        row.stay = s;
+        rows.append(row);
+    }
+    return rows;
 }
 
 void StayStore::RecalcStays(const QString &prNo, const QDate &today) {
     db::Transaction tx(m_connection);
-    for (const Stay &s : stays(prNo)) {
-        const int days = daysOf(s.from, s.to, today);
-        m_connection.execute(QStringLiteral("update Admissions set Dys = ?, TAmount = ? where SNO = ?"),
-                             {days, (s.net * double(days)).toVariant(), s.sno});
-    }
+    for (const Stay &s : staysOn(prNo, today))
+        m_connection.execute(QStringLiteral("update Admissions set Dys = ?, TAmount = ? where SNO = ?"), {s.days, s.total.toVariant(), s.sno});
     tx.commit();
 }
 
@@ -101,15 +165,25 @@ QString StayStore::PostRoomCharges(const QString &prNo, const ChargeStamp &stamp
                         .toString();
     if (token.isEmpty()) token = frame::MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
-    m_connection.execute(QStringLiteral("delete from PAccount where PRNO = ? and LOC = ? and ActNo <> ?"),
-                         {prNo, frame::Loc::RoomCharges, ReceiptHead});
-    for (const Stay &s : stays(prNo)) {
+    // The stays as stored, counted to the day they were last counted to.
+    for (const RoomChargeRow &row : roomChargeRows(prNo, stays(prNo))) {
+        if (!row.stay) {
+            m_connection.execute(QStringLiteral("delete from PAccount where SNO = ?"), {row.ledgerSno});
+            continue;
+        }
+        const Stay &s = *row.stay;
+        const QVariantList figures{roomChargeText(s), roomChargeAmount(s).toVariant(), roomChargeDiscount(s).toVariant(), s.total.toVariant(),
+                                   token, session, stamp.consultant, stamp.desk, stamp.userId};
+        if (row.ledgerSno != 0) {
+            m_connection.execute(QStringLiteral("update PAccount set Details = ?, Amount = ?, Disc = ?, AmountIn = ?, AmtRec = 0, RNDT = ?, "
+                                                "SnID = ?, EID = ?, CompN = ?, UID = ? where SNO = ?"),
+                                 figures + QVariantList{row.ledgerSno});
+            continue;
+        }
         m_connection.execute(
-            QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, RefNO, CODE, dat, Details, Amount, Disc, AmountIn, AmtRec, RNDT, "
-                           "SnID, EID, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"),
-            {prNo, frame::Loc::RoomCharges, RoomChargeHead, s.bed, QString::number(s.sno), stamp.day, roomChargeText(s.bed, s.days),
-             (s.rate * double(s.days)).toVariant(), (s.discount * double(s.days)).toVariant(), s.total.toVariant(), token, session,
-             stamp.consultant, stamp.desk, stamp.userId});
+            QStringLiteral("insert into PAccount (Details, Amount, Disc, AmountIn, RNDT, SnID, EID, CompN, UID, PRNO, LOC, ActNo, RefNO, CODE, "
+                           "dat, AmtRec) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+            figures + QVariantList{prNo, frame::Loc::RoomCharges, RoomChargeHead, s.bed, QString::number(s.sno), stamp.day});
     }
     tx.commit();
     return token;

@@ -2,12 +2,18 @@
 // Bed stays: the free-bed lists, opening a stay in a bed that is still free, the day counts
 // and the room-charge rows of the patient ledger.
 //
+// What the desk shows of an admission still in its bed is counted to today without writing
+// (staysOn, roomChargesOn); the saves that settle or rebuild the room charges write exactly that
+// (chargeToDate).
+//
 //   inpatient::StayStore stays;
-//   stays.RecalcStays(prNo, ui::Clock::today());
-//   const QString token = stays.PostRoomCharges(prNo, stamp);
+//   const QList<inpatient::Stay> shown = stays.staysOn(prNo, ui::Clock::today());
+//   const QString token = stays.chargeToDate(prNo, ctx.day, stamp);  // inside the save's transaction
 #include <QList>
+#include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/rowset.h"
 #include "inpatient/stay.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -27,18 +33,48 @@ public:
     // SNO, RTID, RoomType, RoomID, RoomName, BedID, BedRefName, FromDate, ToDate, PRNO, Dys,
     // Rate, Disc, Net, TAmount of the PR number's stays in order.
     static db::Statement staysGrid(const QString &prNo);
+    // The stays grid as the desk shows it on `today`: an admission still in its bed has its
+    // days and totals counted to that day (staysOn), any other is shown as stored. Writes nothing.
+    frame::RowSet staysGridOn(const QString &prNo, const QDate &today);
     QList<Stay> stays(const QString &prNo);
+    // The stays with their days and totals counted to `today`, as RecalcStays writes them.
+    // Writes nothing.
+    QList<Stay> staysOn(const QString &prNo, const QDate &today);
+    // Whether the PR number's patient still lies in his bed (admitted, not discharged): only
+    // then is what the desk shows counted to the day.
+    bool inBed(const QString &prNo);
 
-    // Day boundaries from the first day to the last (closed) or to today (open, at least 1).
-    static int daysOf(const QDate &from, const QDate &to, const QDate &today);
+    // Day boundaries from the first day to the last (closed) or to today (open). The stay the
+    // patient lies in, or the one the discharge closed (`last`), counts at least the day it
+    // began; a stay left for another bed on its first day counts 0, the new bed has the day.
+    static int daysOf(const QDate &from, const QDate &to, const QDate &today, bool last = true);
+
+    // A stay's room-charge row as bringing the room charges to a day leaves it: the stored row
+    // (ledgerSno 0: none yet, it is added) with what it adds to the balance now, and the stay it
+    // charges then (none: it charges no stay of the PR number, and goes).
+    struct RoomChargeRow {
+        qint64 ledgerSno = 0;
+        db::Money stored;
+        std::optional<Stay> stay;
+    };
+    // The room-charge rows of the PR number with its stays counted to `today`: what
+    // chargeToDate writes, in ledger order. Writes nothing.
+    QList<RoomChargeRow> roomChargesOn(const QString &prNo, const QDate &today);
+    // A stay's room-charge row: "Room Charges (Bed # <bed> ), Days=<days>", and the day's rate and
+    // discount times the days.
+    static QString roomChargeText(const Stay &stay);
+    static db::Money roomChargeAmount(const Stay &stay);
+    static db::Money roomChargeDiscount(const Stay &stay);
 
     // Recounts days and totals of every stay of the PR number.
     void RecalcStays(const QString &prNo, const QDate &today);
-    // Rebuilds the PR number's room-charge rows, one per stay, under the token its earlier rows
-    // carry (a new one when none); gives that token. One transaction, or the caller's.
+    // Writes the PR number's room-charge rows from its stays as stored, one per stay, in place
+    // (a row of a stay keeps its number and date; a stay without one gets a row dated
+    // stamp.day; a row of no stay goes), under the token its earlier rows carry (a new one when
+    // none); gives that token. One transaction, or the caller's.
     QString PostRoomCharges(const QString &prNo, const ChargeStamp &stamp);
-    // RecalcStays to `today`, then PostRoomCharges, on one transaction (or the caller's): what
-    // every save that shows or settles the ledger does first. Gives the room-charge token.
+    // RecalcStays to `today`, then PostRoomCharges, on one transaction (or the caller's): the
+    // rows roomChargesOn gave for that day. Gives the room-charge token.
     QString chargeToDate(const QString &prNo, const QDate &today, const ChargeStamp &stamp);
     // The token of the PR number's receipts, empty when it has none.
     QString receiptToken(const QString &prNo);
@@ -57,6 +93,8 @@ public:
     void setOpenStayDiscount(const QString &prNo, const db::Money &discount);
 
 private:
+    QList<RoomChargeRow> roomChargeRows(const QString &prNo, const QList<Stay> &stays);
+
     db::Connection &m_connection;
 };
 

@@ -13,10 +13,12 @@
 #include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/dischargeframe.h"
+#include "inpatient/staystore.h"
 #include "platform/ui/clock.h"
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
+#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -137,15 +139,15 @@ private slots:
         QVERIFY(!unlocked(w.get()));
     }
 
-    // Discharged on the admission day or the next: the stay closes on the date picked, the room
-    // charges follow it inside the discharge, the balance is settled, and a later load shows the
-    // same charges and a balance of 0.
+    // Discharged on the admission day or later: the stay closes on the date picked, the room
+    // charges follow it inside the discharge (the admission day counted, as the screen showed
+    // it), the balance is settled, and a later load shows the same charges and a balance of 0.
     void discharge_data() {
         QTest::addColumn<int>("daysLater");  // the day the desk discharges, after the admission day
         QTest::addColumn<QString>("stay");
         QTest::addColumn<QString>("roomCharge");
         QTest::addColumn<QString>("settled");
-        QTest::newRow("admission day") << 0 << "0:2024-03-05" << "Room Charges (Bed # 1 ), Days=0:5:0:0:0:0" << "200";
+        QTest::newRow("admission day") << 0 << "1:2024-03-05" << "Room Charges (Bed # 1 ), Days=1:5:1500:0:1500:0" << "1700";
         QTest::newRow("next day") << 1 << "1:2024-03-06" << "Room Charges (Bed # 1 ), Days=1:5:1500:0:1500:0" << "1700";
         QTest::newRow("three days later") << 3 << "3:2024-03-08" << "Room Charges (Bed # 1 ), Days=3:5:4500:0:4500:0" << "4700";
     }
@@ -188,6 +190,73 @@ private slots:
         QVERIFY(!child<QCheckBox>(later.get(), "Check1")->isEnabled());
         QCOMPARE(child<QDateEdit>(later.get(), "DT2")->date(), day);
         QCOMPARE(child<QLineEdit>(later.get(), "Text24")->text(), QStringLiteral("Recovered"));
+    }
+
+    // The discharge settles the days the screen showed, however short the last stay: admitted
+    // and discharged the same day, moved that day to a bed he leaves that day (from a bed of
+    // the day before, or of that same day, which has no day of its own then).
+    void theDischargeSettlesTheDaysShown_data() {
+        QTest::addColumn<int>("admittedDaysAgo");
+        QTest::addColumn<int>("movedToBed");  // moved today to this bed; 0: not moved
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("admitted and discharged today") << 0 << 0 << "1" << "1700";
+        QTest::newRow("moved today, from yesterday's bed") << 1 << 2 << "1:1" << "3200";
+        QTest::newRow("moved today, from today's bed") << 0 << 4 << "0:1" << "4200";
+    }
+    void theDischargeSettlesTheDaysShown() {
+        QFETCH(int, admittedDaysAgo);
+        QFETCH(int, movedToBed);
+        QFETCH(QString, settled);
+        const inpatient::SavedAdmission a = wardfixtures::admitted("Amina Bibi", chargedesk::Today.addDays(-admittedDaysAgo),
+                                                                   wardfixtures::bed(1, 1, 1, 1500));
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, RefNO, dat, Details, Amount, Disc, AmountIn, AmtRec) "
+                       "values (?, 6, 119, 107, ?, 'Dressing', 200, 0, 200, 0)",
+                       {a.prNo, chargedesk::Today});
+        if (movedToBed) {
+            const int rate = movedToBed == 4 ? 4000 : 1500;
+            QVERIFY(inpatient::StayStore()
+                        .changeRoom(a.prNo, a.pid, wardfixtures::bed(movedToBed == 4 ? 2 : 1, 1, movedToBed, rate), {chargedesk::Today, 1, "DESK-B", 3})
+                        .saved());
+        }
+        auto w = desk().load(a.sno);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtBalance")->text(), settled);
+        discharge(w.get(), chargedesk::Today);
+        QCOMPARE(value("select admitted from PHistory where SNO = ?", {a.sno}), QStringLiteral("2"));
+        QStringList days;
+        for (const QString &stay : staysOf(a.prNo)) days << stay.section(':', 1, 1);
+        QTEST(days.join(':'), "days");
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select AmtRec from PAccount where PRNO = ? and Details = 'Cash Received'", {a.prNo})).toString(0),
+                 settled);
+        QCOMPARE(inpatient::PatientAccountStore().balance(a.prNo), db::Money());
+    }
+
+    // The balance changed at another desk after the screen showed it: the discharge is refused
+    // with nothing written, and the account shows the balance as it now stands.
+    void dischargeOfAChangedBalanceIsRefused() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtBalance")->text(), QStringLiteral("1500"));
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            QVERIFY(inpatient::PatientAccountStore(other)
+                        .saveReceipt({pr, {}, db::Money::fromUnits(400), {}, 1, {}},
+                                     testsupport::saveContext(3, "DESK-B", QDateTime(chargedesk::Today, QTime(12, 0))))
+                        .saved());
+        }
+        const QStringList stays = staysOf(pr);
+        const QStringList charges = roomChargesOf(pr);
+        discharge(w.get(), chargedesk::Today);
+        QVERIFY2(ws->ui.lastMessage().contains("(1500 shown, 1100 now)"), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Discharge"));
+        QCOMPARE(value("select admitted from PHistory where SNO = ?", {sno}), QStringLiteral("1"));
+        QCOMPARE(count("select count(*) from Beds where PID <> 0"), 1);
+        QCOMPARE(staysOf(pr), stays);
+        QCOMPARE(roomChargesOf(pr), charges);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 6 and AccTID = 106", {pr}), 0);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtBalance")->text(), QStringLiteral("1100"));
     }
 
     // A date before the stay began or after today changes nothing.

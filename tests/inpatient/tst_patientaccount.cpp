@@ -28,6 +28,7 @@ using testsupport::type;
 namespace {
 
 inpatient::PatientAccountTab *accountTab(QWidget *w) { return w->findChild<inpatient::PatientAccountTab *>(); }
+frame::FlexGrid *ledgerGrid(QWidget *w) { return child<frame::FlexGrid>(w, "MsAccount"); }
 QString text(QWidget *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
 
 // The PR number's party within a title: its year and month, then its serial without zeros.
@@ -89,7 +90,7 @@ private slots:
         QTEST(text(w.get(), "txtCashBack"), "cashBack");
         QCOMPARE(text(w.get(), "txtSetNetBalance"), QStringLiteral("0"));
         QTEST(child<QCheckBox>(w.get(), "chkClearance")->isEnabled(), "clearance");
-        QCOMPARE(accountTab(w.get())->MsAccount->Rows(), rows.size() + 2);  // heading, room charge, rows
+        QCOMPARE(ledgerGrid(w.get())->Rows(), rows.size() + 2);  // heading, room charge, rows
         // The settlement fields open only while "Account Clearence" is ticked.
         QVERIFY(!child<QLineEdit>(w.get(), "txtSetBalance")->isEnabled());
         QVERIFY(!child<QPushButton>(w.get(), "cmdFinalAccounts")->isEnabled());
@@ -148,7 +149,7 @@ private slots:
         // The discount stays on the row: the balance counts only what was received.
         QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("500"));
         QCOMPARE(text(w.get(), "txtReceived"), QStringLiteral("0"));
-        QCOMPARE(accountTab(w.get())->MsAccount->Rows(), 3);
+        QCOMPARE(ledgerGrid(w.get())->Rows(), 3);
     }
 
     void receiptRefused_data() {
@@ -348,7 +349,7 @@ private slots:
         QList<Right> rights = chargedesk::AllRights;
         if (right) rights << Right::AdmissionAccountReports;
         auto w = accountOf(sno, rights);
-        accountTab(w.get())->MsAccount->setCurrentCell(row - 1, 2);
+        ledgerGrid(w.get())->setCurrentCell(row - 1, 2);
         QTEST(child<QPushButton>(w.get(), "cmdReceipt")->isEnabled(), "open");
         QCOMPARE(child<QPushButton>(w.get(), "cmdAccountsPrint")->isEnabled(), right);
     }

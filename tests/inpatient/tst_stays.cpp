@@ -2,7 +2,9 @@
 // from the stays under one token, a bed change, the discount of the open stay.
 #include <QTest>
 
+#include "frame/data/rowset.h"
 #include "inpatient/admissionsave.h"
+#include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/connection.h"
 #include "support/savecontext.h"
@@ -55,27 +57,37 @@ private slots:
     void daysOfAStay_data() {
         QTest::addColumn<int>("fromDay");   // days before today the stay began
         QTest::addColumn<int>("toDay");     // days before today it closed; -1 while open
+        QTest::addColumn<bool>("movedOn");  // closed by a move to another bed, not by the discharge
         QTest::addColumn<int>("days");
-        QTest::newRow("open, began today") << 0 << -1 << 1;
-        QTest::newRow("open, began yesterday") << 1 << -1 << 1;
-        QTest::newRow("open, began three days ago") << 3 << -1 << 3;
-        QTest::newRow("closed on its first day") << 2 << 2 << 0;
-        QTest::newRow("closed the next day") << 2 << 1 << 1;
+        QTest::newRow("open, began today") << 0 << -1 << false << 1;
+        QTest::newRow("open, began yesterday") << 1 << -1 << false << 1;
+        QTest::newRow("open, began three days ago") << 3 << -1 << false << 3;
+        QTest::newRow("left for another bed on its first day") << 2 << 2 << true << 0;
+        QTest::newRow("left for another bed the next day") << 2 << 1 << true << 1;
+        QTest::newRow("discharged on its first day") << 2 << 2 << false << 1;
+        QTest::newRow("discharged the next day") << 2 << 1 << false << 1;
+        QTest::newRow("discharged three days later") << 3 << 0 << false << 3;
     }
     // The days of the stay and its room-charge row: rate and discount per day, the net total.
+    // A bed left on its first day gives that day to the next bed; the last bed, which the
+    // discharge closes, keeps the day it began, as it was shown while open.
     void daysOfAStay() {
         QFETCH(int, fromDay);
         QFETCH(int, toDay);
+        QFETCH(bool, movedOn);
         QFETCH(int, days);
         const inpatient::SavedAdmission a = admit("Amina", Today.addDays(-fromDay), wardfixtures::bed(1, 1, 2, 1500, 200));
-        if (toDay >= 0) conn().execute("update Admissions set TDate = ? where PRNO = ?", {Today.addDays(-toDay), a.prNo});
         inpatient::StayStore stays;
+        if (movedOn)
+            QVERIFY(stays.changeRoom(a.prNo, a.pid, wardfixtures::bed(2, 1, 4, 4000), {Today.addDays(-toDay), 1, "DESK-A", 3}).saved());
+        else if (toDay >= 0)
+            conn().execute("update Admissions set TDate = ? where PRNO = ?", {Today.addDays(-toDay), a.prNo});
         stays.RecalcStays(a.prNo, Today);
         stays.PostRoomCharges(a.prNo, {Today, 1, "DESK-A", 3});
 
-        QCOMPARE(inpatient::StayStore::daysOf(Today.addDays(-fromDay), toDay >= 0 ? Today.addDays(-toDay) : QDate(), Today), days);
+        QCOMPARE(inpatient::StayStore::daysOf(Today.addDays(-fromDay), toDay >= 0 ? Today.addDays(-toDay) : QDate(), Today, !movedOn), days);
         const QList<LedgerRow> rows = roomCharges(a.prNo);
-        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.size(), movedOn ? 2 : 1);
         QCOMPARE(rows[0].days, days);
         QCOMPARE(rows[0].amount, QString::number(1500 * days));
         QCOMPARE(rows[0].disc, QString::number(200 * days));
@@ -125,6 +137,36 @@ private slots:
         stays.PostRoomCharges(a.prNo, {Today, 1, "DESK-A", 3});
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 5 and ActNo = 107", {a.prNo}), 1);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 5 and ActNo = 134", {a.prNo}), 1);
+    }
+
+    // What the desk is shown of a patient in his bed is what bringing his room charges to the
+    // day writes: the same rows, in place, with the same figures, and the same balance; and
+    // showing it writes nothing.
+    void theLedgerShownIsTheLedgerWritten() {
+        const inpatient::SavedAdmission a = admit("Amina", Today.addDays(-5), wardfixtures::bed(1, 1, 1, 1500, 100));
+        inpatient::StayStore stays;
+        QVERIFY(stays.changeRoom(a.prNo, a.pid, wardfixtures::bed(2, 1, 4, 4000), {Today.addDays(-3), 1, "DESK-A", 3}).saved());
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, Amount, AmountIn, AmtRec) values (?, 6, 119, 200, 200, 0)", {a.prNo});
+        const auto rowsText = [](const frame::RowSet &rows) {
+            QStringList out;
+            for (const QVariantList &row : rows.rows)
+                out << QStringList{row.value(0).toString(), row.value(2).toString(), db::Money::fromVariant(row.value(3)).toString(),
+                                   db::Money::fromVariant(row.value(4)).toString(), db::Money::fromVariant(row.value(5)).toString(),
+                                   db::Money::fromVariant(row.value(6)).toString()}
+                           .join(u'|');
+            return out;
+        };
+        inpatient::PatientAccountStore account;
+        const QStringList stored = rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo)));
+        const inpatient::PatientAccountStore::Ledger shown = account.ledgerOn(a.prNo, Today);
+        QCOMPARE(rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo))), stored);
+        QCOMPARE(shown.balance, db::Money::fromUnits(2 * 1400 + 3 * 4000 + 200));
+        QVERIFY(rowsText(shown.rows) != stored);  // two days behind
+
+        stays.chargeToDate(a.prNo, Today, {Today, 1, "DESK-A", 3});
+        QCOMPARE(rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo))), rowsText(shown.rows));
+        QCOMPARE(account.balance(a.prNo), shown.balance);
+        QCOMPARE(account.ledgerOn(a.prNo, Today).balance, shown.balance);
     }
 
     // Back in a bed he lay in before: the discount typed is the open stay's, not the earlier one's.

@@ -36,6 +36,8 @@ public:
     virtual PatientHead patientHead() const = 0;
     // The ward and room shown, as the general receipt prints the bed.
     virtual QString bedText() const = 0;
+    // The ledger's balance the "Patient Account" tab shows, which a settlement posts.
+    virtual db::Money shownBalance() const = 0;
 
     // A save drew the visit's receipt token: the later ones share it.
     virtual void keepReceiptToken(const QString &token) = 0;

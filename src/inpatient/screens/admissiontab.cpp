@@ -216,8 +216,10 @@ void AdmissionTab::Text22_LostFocus() {
         refreshNet();
         const AdmissionVisit &visit = m_screen.visit();
         // The open stay's discount only; an admission not saved yet has none.
-        if (dailyCharges() > db::Money() && !visit.isNew && !visit.prNo.isEmpty())
+        if (dailyCharges() > db::Money() && !visit.isNew && !visit.prNo.isEmpty()) {
             StayStore().setOpenStayDiscount(visit.prNo, discount());
+            m_screen.ledgerChanged();  // the room charge shown with its new net
+        }
     });
 }
 
@@ -232,7 +234,8 @@ void AdmissionTab::showEntry(QComboBox *combo, const QString &code, const QStrin
 }
 
 void AdmissionTab::showStays(const QString &prNo) {
-    frame::FillGrid(StayStore::staysGrid(prNo), MsStays);
+    // The days of a patient in his bed counted to today: shown, not written.
+    frame::FillGrid(StayStore().staysGridOn(prNo, ui::Clock::today()), MsStays);
     for (int c = 0; c < int(std::size(StayColumnTwips)) && c < MsStays->Cols(); ++c) MsStays->setColWidth(c, StayColumnTwips[c]);
     const int last = MsStays->Rows() - 1;
     if (last < 1) return;

@@ -137,14 +137,16 @@ void DischargeFrame::cmdDischarge_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to Discharge this Patient?"), DischargeTitle, ui::Icon::Question) != ui::Answer::Yes)
             return;
         DischargeEntry e;
+        // The balance the account shows is the one settled: the discharge refuses another.
         e.settlement = {visit.prNo, m_desk.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_desk.consultant(),
-                        visit.receiptToken};
+                        visit.receiptToken, m_desk.shownBalance()};
         e.pid = visit.patientId;
         e.day = DT2->date();
         e.remarks = Text24->text();
         const frame::SaveOutcome<Settlement> done = dischargePatient(e, frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = done.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Information);
+            m_desk.ledgerChanged();  // the account as it now stands
             return;
         }
         CodeTimer->stop();

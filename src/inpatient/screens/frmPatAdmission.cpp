@@ -269,6 +269,7 @@ QString frmPatAdmission::patientName() const { return Text3->text().trimmed(); }
 bool frmPatAdmission::isSehatCard() const { return Option1->isChecked(); }
 QDate frmPatAdmission::admissionDate() const { return DT1->date(); }
 QString frmPatAdmission::bedText() const { return m_admissionTab->bedText(); }
+db::Money frmPatAdmission::shownBalance() const { return m_accountTab->shownBalance(); }
 
 PatientHead frmPatAdmission::patientHead() const {
     PatientHead h;
@@ -448,8 +449,8 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     CmdDelete->setEnabled(a.state != AdmissionState::Admitted && frame::hasRight(Right::AdmissionDelete));
     cmdBDon->setEnabled(a.state == AdmissionState::Admitted && frame::hasRight(Right::AdmissionSave));
     m_admissionTab->setChangeRoomEnabled(false);
-    // Loading writes nothing: the stays' days and the room charges are brought up to date by
-    // the next save, change of room, settlement or discharge.
+    // Loading writes nothing: the stays' days and the room charges are shown as they stand
+    // today, and written so by the next save, change of room, settlement or discharge.
     LoadAccount(2, m_labTab->lastLabNo());
     m_navigationSno = qint32(a.saved.sno);
 }
@@ -800,7 +801,7 @@ void frmPatAdmission::DTP1_Change() { Text4->setText(frame::AgeText(DTP1->date()
 void frmPatAdmission::SST_Click(int tab) {
     if (tab != AccountTab || m_visit.prNo.isEmpty() || m_visit.isNew) return;
     frame::guard([this] {
-        // Shown as stored: the room charges are brought up to date by the saves, not by a look.
+        // The room charges as they stand today, shown and not written: the saves write them.
         RefreshLedger();
     });
 }

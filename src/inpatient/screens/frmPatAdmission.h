@@ -88,6 +88,7 @@ public:
     QDate admissionDate() const override;
     PatientHead patientHead() const override;
     QString bedText() const override;
+    db::Money shownBalance() const override;
     void keepReceiptToken(const QString &token) override;
     void ledgerChanged() override { RefreshLedger(); }
     void captionsChanged() override { refreshCaptions(); }

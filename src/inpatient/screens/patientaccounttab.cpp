@@ -21,6 +21,7 @@
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/typedamount.h"
+#include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
 namespace inpatient {
@@ -156,11 +157,12 @@ void PatientAccountTab::setChargeControls(bool enabled) {
 }
 
 void PatientAccountTab::RefreshLedger() {
-    const QString prNo = m_desk.visit().prNo;
-    frame::FillGrid(PatientAccountStore::ledgerGrid(prNo), MsAccount);
+    // The room charges of a patient in his bed as they stand today: shown, not written.
+    const PatientAccountStore::Ledger ledger = m_store.ledgerOn(m_desk.visit().prNo, ui::Clock::today());
+    frame::FillGrid(ledger.rows, MsAccount);
     MsAccount->setColWidth(0, 600);
     MsAccount->setColWidths(1, {0, 1200, 3250, 1000, 700, 1000, 1000});
-    m_balance = m_store.balance(prNo);
+    m_balance = ledger.balance;
     txtBalance->setText(shown(m_balance));
     txtReceived->setText(QStringLiteral("0"));
     txtDiscount->setText(QStringLiteral("0"));
@@ -254,11 +256,14 @@ void PatientAccountTab::SaveFinalAccounts_Click() {
     frame::guard([this] {
         if (ui::question(QStringLiteral("Do you want to save the final accounts?"), RecoveryTitle) == ui::Answer::No) return;
         const AdmissionVisit &visit = m_desk.visit();
-        const frame::SaveOutcome<Settlement> settled = PostFinalSettlement(
-            {visit.prNo, m_desk.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_desk.consultant(), visit.receiptToken},
-            frame::SaveContext::fromSession());
+        // The balance shown is the one settled: the save refuses another.
+        const frame::SaveOutcome<Settlement> settled =
+            PostFinalSettlement({visit.prNo, m_desk.isSehatCard() ? AdmissionType::SehatCard : AdmissionType::General, m_desk.consultant(),
+                                 visit.receiptToken, m_balance},
+                                frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = settled.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
+            m_desk.ledgerChanged();  // the account as it now stands
             return;
         }
         m_desk.keepReceiptToken(settled.saved()->token);

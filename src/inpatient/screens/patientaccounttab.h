@@ -26,6 +26,9 @@ public:
     explicit PatientAccountTab(AdmissionScreen &desk, QWidget *parent = nullptr);
 
     void RefreshLedger();
+    // The balance "Balance:" shows: the ledger as it stands today, which the settlement and the
+    // discharge are given back to compare.
+    db::Money shownBalance() const { return m_balance; }
     void SplitNetBalance();
     void setChargeControls(bool enabled);
     void reset();  // a new admission: nothing listed
@@ -39,6 +42,7 @@ public:
     void SaveFinalAccounts_Click();
     void Ledger_RowChanged();
 
+private:
     frame::FlexGrid *MsAccount = nullptr;
     QGroupBox *FrameReceipt = nullptr, *FrameClearance = nullptr;
     QLineEdit *txtBalance = nullptr, *txtDiscount = nullptr, *txtReceived = nullptr, *txtNetBalance = nullptr, *txtDetails = nullptr;
@@ -50,7 +54,6 @@ public:
     // selected row; their printing is the admission prints' own.
     QPushButton *cmdAccountsPrint = nullptr, *cmdGroupAccounts = nullptr, *cmdReceipt = nullptr;
 
-private:
     void build();
     void showNetBalance();
     void updateRecoveryButton();
