@@ -148,15 +148,30 @@ private slots:
         QCOMPARE(conn().scalar("select Name from Bank where BSNO = 1").toString(), QStringLiteral("City"));
     }
 
+    void addWithNothingLeavesTheDefaultDetails_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("bank") << true << "Bank Account Credited  (1      City )";
+        QTest::newRow("expense head") << false << "Expense Account Credited  (4      Fuel )";
+    }
     void addWithNothingLeavesTheDefaultDetails() {
-        auto bank = open<accounts::frmBank>();
-        saveBank(bank.get(), "City");
-        selectParty(bank.get(), "Combo1", 1);
-        click(bank.get(), "Option4");
-        type(bank.get(), "txtDR", "0");
-        click(bank.get(), "cmd_add");
+        QFETCH(bool, bank);
+        QFETCH(QString, details);
+        std::unique_ptr<QWidget> ledger;
+        if (bank) {
+            ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+        } else {
+            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
+            ledger = open<accounts::frmExpenses>();
+        }
+        selectParty(ledger.get(), "Combo1", bank ? 1 : 4);
+        click(ledger.get(), "Option4");
+        type(ledger.get(), "txtDR", "0");
+        click(ledger.get(), "cmd_add");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Please enter valid values of Debit and Credit"));
-        QCOMPARE(child<QLineEdit>(bank.get(), "Text6")->text(), QStringLiteral("Bank Account Credited  (1      City )"));
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text6")->text(), details);
     }
 
     void aBankVoucherAndItsStatement() {
@@ -232,17 +247,57 @@ private slots:
         QCOMPARE(preview->document().texts("Text6"), balances);
     }
 
-    void aBankWithLinesIsNotDeleted() {
-        auto bank = open<accounts::frmBank>();
-        saveBank(bank.get(), "City");
-        conn().execute("insert into AccTransactions (AccTID, PerID, LOC, DR, CR) values (?, 1, 1, 10, 0)", {frame::BankAccount});
-        type(bank.get(), "Text1", "1");
-        click(bank.get(), "Command3");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Bank Can not be deleted. Some records are attached to the Bank."));
-        type(bank.get(), "Text1", "x");
-        click(bank.get(), "Command3");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Enter a valid Bank  please"));
-        QCOMPARE(conn().scalar("select count(*) from Bank").toInt(), 1);
+    // Delete on the master names the ledger's party in its refusals and in its question.
+    void deleteNamesTheLedgersParty_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("attached");
+        QTest::addColumn<QString>("attachedTitle");
+        QTest::addColumn<QString>("invalid");
+        QTest::addColumn<QString>("invalidTitle");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("bank") << true << "Bank Can not be deleted. Some records are attached to the Bank." << "Bank"
+                              << "Enter a valid Bank  please" << "Bank" << "do you want to delete the selected Bank?";
+        QTest::newRow("expense head") << false << "Exp Head Can not be deleted. Some records are attached to the Exp Head."
+                                      << "Exp Head" << "Enter a valid ExpHead  please" << "ExpHead"
+                                      << "do you want to delete the selected Exp Head?";
+    }
+    void deleteNamesTheLedgersParty() {
+        QFETCH(bool, bank);
+        QFETCH(QString, attached);
+        QFETCH(QString, attachedTitle);
+        QFETCH(QString, invalid);
+        QFETCH(QString, invalidTitle);
+        QFETCH(QString, question);
+        std::unique_ptr<QWidget> ledger;
+        qint64 party = 1;
+        const char *parties = "select count(*) from Bank";
+        if (bank) {
+            ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+            conn().execute("insert into AccTransactions (AccTID, PerID, LOC, DR, CR) values (?, 1, ?, 10, 0)", {frame::BankAccount, frame::Loc::BankLedger});
+        } else {
+            party = 4;
+            parties = "select count(*) from ExpHead";
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
+            conn().execute("insert into AccTransactions (AccTID, PerID, LOC, DR, CR) values (?, 4, ?, 10, 0)",
+                           {frame::SalaryExpenseAccount, frame::Loc::ExpensesLedger});
+            ledger = open<accounts::frmExpenses>();
+        }
+        type(ledger.get(), "Text1", QString::number(party));
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), attached);
+        QCOMPARE(m_ws->ui.messages.last().title, attachedTitle);
+        type(ledger.get(), "Text1", "x");
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), invalid);
+        QCOMPARE(m_ws->ui.messages.last().title, invalidTitle);
+
+        conn().execute("delete from AccTransactions");
+        type(ledger.get(), "Text1", QString::number(party));
+        m_ws->ui.answers << ui::Answer::No;
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.questions.last().text, question);
+        QCOMPARE(conn().scalar(QString::fromLatin1(parties)).toInt(), 1);
     }
 
     void anExpenseHeadWithoutANumberTakesTheNext() {

@@ -43,6 +43,9 @@ void addLine(QWidget *jv, int head, int title, const QString &explanation, const
     click(jv, "cmd_Add");
 }
 
+// The lines of the voucher being typed.
+int typedLines(QWidget *jv) { return jv->findChild<frame::VoucherEntry *>()->lineCount(); }
+
 // The journal's columns a general voucher writes.
 const QStringList JournalColumns{"AccTID", "LOC", "RNDT", "RefID", "PerID", "PRNo", "TmpRNDT", "SnID", "TrDate", "Description", "DR", "CR", "UID"};
 
@@ -91,7 +94,7 @@ private slots:
         click(m_jv.get(), "cmd_Add");
         QCOMPARE(m_ws->ui.lastMessage(), text);
         QCOMPARE(m_ws->ui.messages.last().title, title);
-        QCOMPARE(m_jv->entry->lineCount(), 0);
+        QCOMPARE(typedLines(m_jv.get()), 0);
     }
 
     void bothAmountsAreRefused() {
@@ -146,7 +149,7 @@ private slots:
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
         QVERIFY(!child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
-        QCOMPARE(m_jv->entry->lineCount(), 2);   // kept until Reset
+        QCOMPARE(typedLines(m_jv.get()), 2);   // kept until Reset
 
         // Both lines under the token the screen shows, by user 3 on the workstation's day.
         const QString token = child<QLabel>(m_jv.get(), "LbRndt")->text();
@@ -162,7 +165,7 @@ private slots:
 
         click(m_jv.get(), "cmd_Reset");
         QVERIFY(child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
-        QCOMPARE(m_jv->entry->lineCount(), 0);
+        QCOMPARE(typedLines(m_jv.get()), 0);
         QCOMPARE(testsupport::postings(JournalColumns), voucher);
     }
 };

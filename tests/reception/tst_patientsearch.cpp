@@ -78,16 +78,21 @@ reception::frmPSearch *shownFinder() {
     return nullptr;
 }
 
+// The finder's list of visits.
+frame::GridView *results(QWidget *f) { return child<frame::GridView>(f, "DgSr"); }
+
 // The names of the rows the finder lists, top to bottom.
 QStringList listed(reception::frmPSearch *f) {
+    const frame::GridView *grid = results(f);
     QStringList names;
-    for (int row = 1; row < f->DgSr->Rows(); ++row) names << f->DgSr->TextMatrix(row, 5);
+    for (int row = 1; row < grid->Rows(); ++row) names << grid->TextMatrix(row, 5);
     return names;
 }
 
 int rowOf(reception::frmPSearch *f, const QString &name) {
-    for (int row = 1; row < f->DgSr->Rows(); ++row)
-        if (f->DgSr->TextMatrix(row, 5) == name) return row;
+    const frame::GridView *grid = results(f);
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, 5) == name) return row;
     return 0;
 }
 
@@ -178,24 +183,25 @@ private slots:
 
     void theGridShowsThePartsColumns() {
         reception::frmPSearch *f = openFinder(reception::SearchCallerRegistration, reception::SearchModeEditing);
+        const frame::GridView *grid = results(f);
         QStringList headings;
-        for (int c = 1; c < f->DgSr->Cols(); ++c) headings << f->DgSr->TextMatrix(0, c);
+        for (int c = 1; c < grid->Cols(); ++c) headings << grid->TextMatrix(0, c);
         QCOMPARE(headings, (QStringList{"SNO", "MSNO", "PRNo", "PID", "PName", "Gender", "Address", "PContactNo", "DepName", "RgDate",
                                         "RTime", "Admit Status"}));
-        QCOMPARE(f->DgSr->ColWidth(2), 0);  // MSNO hidden
-        QCOMPARE(f->DgSr->ColWidth(0), 0);
-        QVERIFY(f->DgSr->ColWidth(5) > f->DgSr->ColWidth(4));
+        QCOMPARE(grid->ColWidth(2), 0);  // MSNO hidden
+        QCOMPARE(grid->ColWidth(0), 0);
+        QVERIFY(grid->ColWidth(5) > grid->ColWidth(4));
         const int zara = rowOf(f, "Zara Khan");
         QVERIFY(zara > 0);
-        QCOMPARE(f->DgSr->TextMatrix(zara, 3), QString("202401-00012"));
-        QCOMPARE(f->DgSr->TextMatrix(zara, 12), QString("OPD"));
+        QCOMPARE(grid->TextMatrix(zara, 3), QString("202401-00012"));
+        QCOMPARE(grid->TextMatrix(zara, 12), QString("OPD"));
         // The visit number box belongs to admissions.
         QVERIFY(!child<QLineEdit>(f, "Text6")->isEnabled());
         QCOMPARE(child<QLineEdit>(f, "Text4")->toolTip(), QString("Press \"Enter\" after typing."));
         reception::frmPSearch *a = openFinder(reception::SearchCallerAdmission, reception::SearchModeEditing);
         QVERIFY(child<QLineEdit>(a, "Text6")->isEnabled());
-        QCOMPARE(a->DgSr->TextMatrix(rowOf(a, "Kamran Ali"), 12), QString("Discharged"));
-        QCOMPARE(a->DgSr->TextMatrix(rowOf(a, "Bilal Ahmed"), 12), QString("Admitted"));
+        QCOMPARE(results(a)->TextMatrix(rowOf(a, "Kamran Ali"), 12), QString("Discharged"));
+        QCOMPARE(results(a)->TextMatrix(rowOf(a, "Bilal Ahmed"), 12), QString("Admitted"));
     }
 
     // The newest 50 while the Name box is empty, whatever else is typed; every match once a
@@ -204,7 +210,7 @@ private slots:
     // status) show it whole, and their headings too, in the shown window at the program's size.
     void longestFormsShowWhole() {
         reception::frmPSearch *f = openFinder(reception::SearchCallerAdmission, reception::SearchModeEditing);
-        const frame::GridView *grid = f->DgSr;
+        const frame::GridView *grid = results(f);
         QVERIFY(grid->isVisible());
         QVERIFY(grid->Rows() > 2);
         const QList<std::pair<int, QString>> columns{{3, reception::longestPrNumber()}, {10, "8888-88-88"}, {12, "Discharged"}};
@@ -242,10 +248,11 @@ private slots:
             type(f, box, text);
             if (step.endsWith(QLatin1String("|Enter"))) pressEnter(f, box);
         }
-        while (f->DgSr->model()->canFetchMore({})) f->DgSr->model()->fetchMore({});
-        QCOMPARE(f->DgSr->Rows() - 1, rows);
+        frame::GridView *grid = results(f);
+        while (grid->model()->canFetchMore({})) grid->model()->fetchMore({});
+        QCOMPARE(grid->Rows() - 1, rows);
         // Newest first.
-        QVERIFY(f->DgSr->TextMatrix(1, 1).toLongLong() > f->DgSr->TextMatrix(2, 1).toLongLong());
+        QVERIFY(grid->TextMatrix(1, 1).toLongLong() > grid->TextMatrix(2, 1).toLongLong());
     }
 
     // A row chosen for a new entry: the registration screen starts a new visit with the
@@ -274,15 +281,16 @@ private slots:
         QVERIFY(f->isModal());
         const int row = rowOf(f, name);
         QVERIFY(row > 0);
-        f->DgSr->setRow(row);
+        frame::GridView *grid = results(f);
+        grid->setRow(row);
         if (how == "Insert") {
             click(f, "WanButton1");
         } else if (how == "Enter") {
-            QTest::keyClick(f->DgSr, Qt::Key_Return);
+            QTest::keyClick(grid, Qt::Key_Return);
         } else {
-            const QRect cell = f->DgSr->visualRect(f->DgSr->model()->index(row - 1, 5));
-            QTest::mouseClick(f->DgSr->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(f->DgSr->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect cell = grid->visualRect(grid->model()->index(row - 1, 5));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         }
         QVERIFY(!f || !f->isVisible());
         QCOMPARE(reception::frmPatient::shown(), w);  // no second registration screen
@@ -309,7 +317,7 @@ private slots:
     // The admission desk's finder takes only a patient still admitted; a discharged row leaves it open.
     void aDischargedAdmissionIsIgnored() {
         reception::frmPSearch *f = openFinder(reception::SearchCallerAdmission, reception::SearchModeEditing);
-        f->DgSr->setRow(rowOf(f, "Kamran Ali"));
+        results(f)->setRow(rowOf(f, "Kamran Ali"));
         click(f, "WanButton1");
         QVERIFY(f->isVisible());
         QCOMPARE(ws->ui.messages.size(), 0);

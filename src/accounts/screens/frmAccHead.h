@@ -25,6 +25,10 @@ public:
 
     void ClearAll();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QFrame *FrmMn = nullptr;
     QTabWidget *SST = nullptr;
     frame::FlexGrid *MsMA = nullptr;
@@ -42,10 +46,6 @@ public:
     QPushButton *WBEdt = nullptr;
     SectionAccountsTab *sectionTab = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildTitlesTab(QWidget *page);
     void Form_Load();
     void SetUp();

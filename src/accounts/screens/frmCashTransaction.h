@@ -24,6 +24,7 @@ class frmCashTransaction : public frame::Screen {
 public:
     explicit frmCashTransaction(QWidget *parent = nullptr);
 
+private:
     QFrame *Frame1 = nullptr;
     QPushButton *WanButton2 = nullptr;
     QTabWidget *SSTab1 = nullptr;
@@ -48,7 +49,6 @@ public:
     QPushButton *WanButton3 = nullptr;
     QPushButton *WanButton5 = nullptr;
 
-private:
     void buildCashTab(QWidget *page);
     void buildReportsTab(QWidget *page);
     void Form_Load();

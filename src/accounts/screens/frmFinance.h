@@ -22,6 +22,7 @@ class frmFinance : public frame::Screen {
 public:
     explicit frmFinance(QWidget *parent = nullptr);
 
+private:
     QFrame *FrmMn = nullptr;
     QPushButton *Command555 = nullptr;
     QTabWidget *SST = nullptr;
@@ -44,7 +45,6 @@ public:
     QLabel *Label9 = nullptr;
     QPushButton *WB1 = nullptr;
 
-private:
     // The controls of one level's tab.
     struct Level {
         int number;

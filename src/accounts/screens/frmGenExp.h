@@ -21,23 +21,6 @@ namespace accounts {
 class PriceListEditor;
 struct ChargeTabDef;
 
-struct ChargeTab {
-    const ChargeTabDef *def = nullptr;
-    QLineEdit *titleNo = nullptr;
-    QLineEdit *titleName = nullptr;
-    QLineEdit *id = nullptr;
-    QLineEdit *name = nullptr;
-    QLineEdit *charges = nullptr;
-    QCheckBox *editable = nullptr;
-    frame::FlexGrid *grid = nullptr;
-    QPushButton *save = nullptr;
-    QPushButton *del = nullptr;
-    QPushButton *report = nullptr;
-    QPushButton *clear = nullptr;
-    QPushButton *close = nullptr;
-    std::unique_ptr<PriceListEditor> editor;
-};
-
 class frmGenExp : public frame::Screen {
     Q_OBJECT
 public:
@@ -47,8 +30,6 @@ public:
     ~frmGenExp() override;
 
     void ClearAll();
-
-    QTabWidget *SST = nullptr;
 
     // The handlers keep each tab's button names: tab 1 has no number, tabs 2 to 5 end in theirs.
     void cmdSave_Click() { Save(0); }
@@ -78,6 +59,24 @@ public:
     void GRDS5_DblClick() { LoadItem(4); }
 
 private:
+    // One tab's controls, by what they hold.
+    struct ChargeTab {
+        const ChargeTabDef *def = nullptr;
+        QLineEdit *titleNo = nullptr;
+        QLineEdit *titleName = nullptr;
+        QLineEdit *id = nullptr;
+        QLineEdit *name = nullptr;
+        QLineEdit *charges = nullptr;
+        QCheckBox *editable = nullptr;
+        frame::FlexGrid *grid = nullptr;
+        QPushButton *save = nullptr;
+        QPushButton *del = nullptr;
+        QPushButton *report = nullptr;
+        QPushButton *clear = nullptr;
+        QPushButton *close = nullptr;
+        std::unique_ptr<PriceListEditor> editor;
+    };
+
     void buildTab(ChargeTab &tab, const ChargeTabDef &def);
     void connectTab(ChargeTab &tab, void (frmGenExp::*save)(), void (frmGenExp::*del)(), void (frmGenExp::*report)(),
                     void (frmGenExp::*clear)(), void (frmGenExp::*load)());
@@ -89,6 +88,7 @@ private:
     void Clear(int tab);
     void LoadItem(int tab);
 
+    QTabWidget *SST = nullptr;
     std::array<ChargeTab, TabCount> m_tabs;
 };
 

@@ -24,6 +24,7 @@ class frmJV : public frame::Screen {
 public:
     frmJV();
 
+private:
     QTabWidget *SSTab1;
     QComboBox *Combo1, *Combo2;
     QLineEdit *txt_exp, *txtdr, *txtcr;
@@ -37,7 +38,6 @@ public:
     QDateEdit *DtF, *DtT;
     QPushButton *Command7, *Command2, *Command5;
 
-private:
     void buildVoucherTab(QWidget *page);
     void buildDetailsTab(QWidget *page);
     void Form_Load();

@@ -26,6 +26,7 @@ public:
 
     void ClearAll();
 
+private:
     QFrame *Frame1 = nullptr;
     QComboBox *Combo1 = nullptr;
     QLineEdit *Text1 = nullptr;
@@ -39,7 +40,6 @@ public:
     QPushButton *cmdClose = nullptr;
     QPushButton *WB1 = nullptr;
 
-private:
     void Form_Load();
     void SetUp();
     void cmdRep_Click();

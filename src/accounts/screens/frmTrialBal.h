@@ -14,18 +14,18 @@ class frmTrialBal : public frame::Screen {
 public:
     explicit frmTrialBal(QWidget *parent = nullptr);
 
-    QLabel *Label3 = nullptr;
-    QDateEdit *DTF = nullptr;
-    QDateEdit *DTT = nullptr;
-    QPushButton *Command333 = nullptr;
-    QPushButton *Command555 = nullptr;
-
     void presented() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QLabel *Label3 = nullptr;
+    QDateEdit *DTF = nullptr;
+    QDateEdit *DTT = nullptr;
+    QPushButton *Command333 = nullptr;
+    QPushButton *Command555 = nullptr;
+
     void Form_Load();
     void Command333_Click();
     bool m_reporting = false;

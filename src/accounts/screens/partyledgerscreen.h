@@ -2,7 +2,7 @@
 // The ledger screens whose vouchers name a party, the bank ledger and the expenses ledger:
 // the party master, the voucher with its party and against lines (frame::PartyVoucherTab),
 // the ledger's journal lines, and the statement (frame::PartyStatementTab). frmBank and
-// frmExpenses give the texts and the store; the handlers are the same.
+// frmExpenses give their words (LedgerWords) and the store; the handlers are the same.
 #include <QStringList>
 #include <memory>
 
@@ -47,9 +47,26 @@ struct LedgerTexts {
     frame::PartyStatementRules statement;
 };
 
-// The voucher and statement tabs as the two ledgers have them; the caller adds the texts.
-frame::PartyVoucherRules partyVoucher(const QString &option, const QString &caption, const QString &noParty);
-frame::PartyStatementRules partyStatement(const QString &caption, const QString &debitOption, const QString &creditOption);
+// What tells the two ledgers apart: their names, the master's boxes, and the words their
+// messages and narrations call the party by. ledgerTexts() words the rest alike for both.
+struct LedgerWords {
+    QString objectName, caption;
+    QString masterTab;            // "Add Remove Bank"
+    QString codeCaption;          // "Code:"
+    QList<MasterField> fields;    // in the store's detailColumns() order
+    QString partyCaption;         // "Bank Name:": the party list of the voucher and of the details tab
+    QString entryOption;          // "Bank Entry"
+    QString party;                // "Bank", "Exp Head": the deletion's messages, the voucher's "Please select the a Bank"
+    QString invalidPartyTitle;    // "Bank", "ExpHead": the title of "Enter a valid Bank  please", and its word
+    QString debitedAccount;       // "Bank", "Expese": "Bank Account debited ("
+    QString account;              // "Bank", "Expense": the other three narrations
+    QString statementCaption;     // "Bank :"
+    QString debitOption, creditOption;  // the statement's "Deposite" and "Withdrawal"
+    bool rightsInHandlers = false;
+    bool blankCodeTakesNext = false;
+};
+
+LedgerTexts ledgerTexts(const LedgerWords &words);
 
 class PartyLedgerScreen : public frame::Screen {
     Q_OBJECT

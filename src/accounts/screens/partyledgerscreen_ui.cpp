@@ -18,20 +18,37 @@
 
 namespace accounts {
 
-frame::PartyVoucherRules partyVoucher(const QString &option, const QString &caption, const QString &noParty) {
-    return {.partyOption = option, .partyCaption = caption, .noParty = noParty, .addNeedsSaveRight = true};
-}
-
-frame::PartyStatementRules partyStatement(const QString &caption, const QString &debitOption, const QString &creditOption) {
-    return {.frameName = QStringLiteral("Frame1"),
-            .partyCaption = caption,
-            .debitOption = debitOption,
-            .creditOption = creditOption,
-            .gridCaption = QStringLiteral("Statement"),
-            .columnWidths = {750, 1200, 4000, 1000, 1000, 1500},
-            .blankFirst = true,
-            .listOnPick = true,
-            .closeName = QStringLiteral("WanButton2")};
+LedgerTexts ledgerTexts(const LedgerWords &w) {
+    return {.objectName = w.objectName,
+            .caption = w.caption,
+            .masterTab = w.masterTab,
+            .codeCaption = w.codeCaption,
+            .fields = w.fields,
+            .filterCaption = w.partyCaption,
+            .invalidParty = QStringLiteral("Enter a valid %1  please").arg(w.invalidPartyTitle),
+            .invalidPartyTitle = w.invalidPartyTitle,
+            .attached = QStringLiteral("%1 Can not be deleted. Some records are attached to the %1.").arg(w.party),
+            .attachedTitle = w.party,
+            .deleteQuestion = QStringLiteral("do you want to delete the selected %1?").arg(w.party),
+            .rightsInHandlers = w.rightsInHandlers,
+            .blankCodeTakesNext = w.blankCodeTakesNext,
+            .voucher = {.partyOption = w.entryOption,
+                        .partyCaption = w.partyCaption,
+                        .noParty = QStringLiteral("Please select the a %1").arg(w.party),
+                        .partyDebited = QStringLiteral("%1 Account debited (").arg(w.debitedAccount),
+                        .partyCredited = QStringLiteral("%1 Account Credited  (").arg(w.account),
+                        .againstDebited = QStringLiteral("Account is debited against the %1 Account (").arg(w.account),
+                        .againstCredited = QStringLiteral("Account is Credit against the %1 Account (").arg(w.account),
+                        .addNeedsSaveRight = true},
+            .statement = {.frameName = QStringLiteral("Frame1"),
+                          .partyCaption = w.statementCaption,
+                          .debitOption = w.debitOption,
+                          .creditOption = w.creditOption,
+                          .gridCaption = QStringLiteral("Statement"),
+                          .columnWidths = {750, 1200, 4000, 1000, 1000, 1500},
+                          .blankFirst = true,
+                          .listOnPick = true,
+                          .closeName = QStringLiteral("WanButton2")}};
 }
 
 PartyLedgerScreen::PartyLedgerScreen(LedgerTexts texts, std::unique_ptr<PartyMasterStore> store)

@@ -27,6 +27,7 @@ public:
     // Buttons by the user's rights.
     void enableByRights();
 
+private:
     QComboBox *Combo2 = nullptr;
     QLineEdit *Text4 = nullptr;
     frame::FlexGrid *MSDp = nullptr;
@@ -36,7 +37,6 @@ public:
     QPushButton *WB3 = nullptr;
     QPushButton *WB4 = nullptr;
 
-private:
     int section() const;
     void listUnattached();
     void WB1_Click();

@@ -72,7 +72,6 @@ public:
     DocumentViewer(QWidget *screen, DocumentViewerDescription description, const DocumentViewerControls &controls);
     ~DocumentViewer() override;
 
-    const DocumentViewerControls &controls() const { return m_controls; }
     // The highest document number known to the viewer (read at start and every second).
     qint64 highestNumber() const { return m_highest; }
     // The number in the number box.
@@ -96,6 +95,8 @@ public:
     virtual void tick();
 
 protected:
+    // The controls the screen handed over, for a member's own header fields.
+    const DocumentViewerControls &controls() const { return m_controls; }
     // After the grid was filled with document n's lines (a member formats its cells here).
     virtual void linesLoaded(qint64 number) { Q_UNUSED(number); }
     // After ClearAll (a member enables its buttons by rights here).

@@ -70,11 +70,11 @@ public:
     VoucherLines lines() const { return m_lines; }
     int lineCount() const { return int(m_lines.size()); }
 
+private:
     QTableWidget *lv_tr = nullptr;
     QLabel *lbl_dr = nullptr;
     QLabel *lbl_cr = nullptr;
 
-private:
     void renumber();
     void showTotals();
     void changed();

@@ -64,13 +64,7 @@ void frmPatAdmission::buildControls() {
     DTP1 = p.dateEdit("DTP1", "Date of Birth:");
     DTP1->setVisible(false);
     frame::Form::captionLabel(DTP1)->setVisible(false);
-    Text5 = p.lineEdit("Text5", "Weight:");
-    Text6 = p.lineEdit("Text6", "Contact #:");
-    Combo2 = p.comboBox("Combo2", "Blood Group:");
-    Text7 = p.lineEdit("Text7", "Remarks:");
-    Text8 = p.lineEdit("Text8", "Address:");
-    Text9 = p.lineEdit("Text9", "CNIC #");
-    Text9->setMaxLength(15);
+    reception::patientDetails(p, {"Text5", "Text6", "Combo2", "Text7", "Text8", "Text9"}, Text5, Text6, Combo2, Text7, Text8, Text9);
     Text10 = p.lineEdit("Text10", "B. P.");
     Combo3 = p.comboBox("Combo3", "Blood Donar:");
     Option1 = p.option("Option1", "Sehat Card");
@@ -121,14 +115,8 @@ void frmPatAdmission::buildControls() {
     consultantBox->setLayout(consultantFields);
 
     // Attendant
-    QGroupBox *attendant = form.frame("Frame3", "Attendant Info");
-    frame::Form a = form.within(attendant);
-    Text17 = a.lineEdit("Text17", "Att: Name:");
-    Combo7 = a.comboBox("Combo7", "Gender:");
-    Text18 = a.lineEdit("Text18", "Age:");
-    Text19 = a.lineEdit("Text19", "Contact #:");
-    Text20 = a.lineEdit("Text20", "Relation:");
-    attendant->setLayout(fieldRows({Text17, Combo7, Text18, Text19, Text20}));
+    QGroupBox *attendant = reception::attendantFrame(form, {"Frame3", "Text17", "Combo7", "Text18", "Text19", "Text20"}, Text17,
+                                                     Combo7, Text18, Text19, Text20);
 
     // Navigation
     WB7 = form.button("WB7", "<<");

@@ -32,6 +32,7 @@ public:
     void PrintCaseDetail(bool byAccount);
     void ExportCaseSheet();
 
+private:
     QLineEdit *Text1 = nullptr;      // search
     QSpinBox *Text2 = nullptr;       // the case count with its up-down control
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;  // All, Received, Pending
@@ -41,7 +42,6 @@ public:
     QProgressBar *PG = nullptr;
     QPushButton *cmdReport = nullptr, *cmdDetail1 = nullptr, *cmdDetail2 = nullptr, *cmdExcel = nullptr, *cmdClose = nullptr;
 
-private:
     void buildControls();
     CasePosition currentPosition() const;
 };

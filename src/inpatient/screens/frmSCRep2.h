@@ -28,6 +28,7 @@ public:
     void cmdReport_Click();
     void cmdExcel_Click();
 
+private:
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;  // "Presently Admitted", "Discharged"
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;       // admission range, discharge range
     QCheckBox *Check1 = nullptr, *Check2 = nullptr;
@@ -37,7 +38,6 @@ public:
     QProgressBar *PG = nullptr;
     QPushButton *cmdReport = nullptr, *cmdExcel = nullptr, *cmdClose = nullptr;
 
-private:
     void buildControls();
     void setBusy(bool busy);
 };

@@ -1,6 +1,9 @@
 #include "reception/screens/fieldrows.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 
 #include "frame/widgets/form.h"
 
@@ -10,6 +13,30 @@ QFormLayout *fieldRows(std::initializer_list<QWidget *> controls) {
     auto *rows = new QFormLayout;
     for (QWidget *c : controls) frame::Form::addRow(rows, c);
     return rows;
+}
+
+void patientDetails(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&weight, QLineEdit *&contact,
+                    QComboBox *&bloodGroup, QLineEdit *&remarks, QLineEdit *&address, QLineEdit *&cnic) {
+    weight = form.lineEdit(names[0], "Weight:");
+    contact = form.lineEdit(names[1], "Contact #:");
+    bloodGroup = form.comboBox(names[2], "Blood Group:");
+    remarks = form.lineEdit(names[3], "Remarks:");
+    address = form.lineEdit(names[4], "Address:");
+    cnic = form.lineEdit(names[5], "CNIC #");
+    cnic->setMaxLength(15);
+}
+
+QGroupBox *attendantFrame(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&name, QComboBox *&gender,
+                          QLineEdit *&age, QLineEdit *&contact, QLineEdit *&relation) {
+    QGroupBox *attendant = form.frame(names[0], QStringLiteral("Attendant Info"));
+    frame::Form a = form.within(attendant);
+    name = a.lineEdit(names[1], "Att: Name:");
+    gender = a.comboBox(names[2], "Gender:");
+    age = a.lineEdit(names[3], "Age:");
+    contact = a.lineEdit(names[4], "Contact #:");
+    relation = a.lineEdit(names[5], "Relation:");
+    attendant->setLayout(fieldRows({name, gender, age, contact, relation}));
+    return attendant;
 }
 
 }  // namespace reception

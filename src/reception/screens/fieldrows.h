@@ -3,13 +3,33 @@
 // before it.
 //
 //   attendant->setLayout(reception::fieldRows({Text9, Combo3, Text10}));
+#include <array>
 #include <initializer_list>
 
+class QComboBox;
 class QFormLayout;
+class QGroupBox;
+class QLineEdit;
 class QWidget;
+
+namespace frame {
+class Form;
+}
 
 namespace reception {
 
 QFormLayout *fieldRows(std::initializer_list<QWidget *> controls);
+
+// The patient's boxes after the age on the registration and admission desks: weight, contact,
+// blood group, remarks, address and CNIC (15 characters at most), made in that order under the
+// names the desk gives them, into the desk's own members.
+void patientDetails(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&weight, QLineEdit *&contact,
+                    QComboBox *&bloodGroup, QLineEdit *&remarks, QLineEdit *&address, QLineEdit *&cnic);
+
+// The "Attendant Info" frame of the registration and admission desks: the attendant's name,
+// gender, age, contact and relation, a row each, under the names the desk gives them (the
+// frame's, then the five boxes'), made into the desk's own members.
+QGroupBox *attendantFrame(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&name, QComboBox *&gender,
+                          QLineEdit *&age, QLineEdit *&contact, QLineEdit *&relation);
 
 }  // namespace reception

@@ -25,11 +25,11 @@ public:
     void Command111_Click();  // Save
     void Command555_Click();  // Close
 
+private:
     QLabel *EmpNo = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     QPushButton *Command111 = nullptr, *Command555 = nullptr;
 
-private:
     DoctorBlockStore m_store;
 };
 

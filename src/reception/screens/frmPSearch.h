@@ -43,7 +43,6 @@ private:
     FinderPurpose m_purpose = FinderPurpose::Editing;
     frame::SearchRows *m_rows = nullptr;
 
-public:
     // Controls, by their names on the screen.
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     frame::GridView *DgSr = nullptr;

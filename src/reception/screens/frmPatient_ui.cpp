@@ -64,22 +64,10 @@ void frmPatient::buildControls() {
     Text3 = f.lineEdit("Text3", "Name:");
     Combo1 = f.comboBox("Combo1", "Gender:");
     Text4 = f.lineEdit("Text4", "Age:");
-    Text5 = f.lineEdit("Text5", "Weight:");
-    Text6 = f.lineEdit("Text6", "Contact #:");
-    Combo2 = f.comboBox("Combo2", "Blood Group:");
-    Text8 = f.lineEdit("Text8", "Remarks:");
-    Text7 = f.lineEdit("Text7", "Address:");
-    Text35 = f.lineEdit("Text35", "CNIC #");
-    Text35->setMaxLength(15);
+    patientDetails(f, {"Text5", "Text6", "Combo2", "Text8", "Text7", "Text35"}, Text5, Text6, Combo2, Text8, Text7, Text35);
 
-    QGroupBox *attendant = f.frame("Frame2", "Attendant Info");
-    frame::Form a = f.within(attendant);
-    Text9 = a.lineEdit("Text9", "Att: Name:");
-    Combo3 = a.comboBox("Combo3", "Gender:");
-    Text10 = a.lineEdit("Text10", "Age:");
-    Text11 = a.lineEdit("Text11", "Contact #:");
-    Text12 = a.lineEdit("Text12", "Relation:");
-    attendant->setLayout(fieldRows({Text9, Combo3, Text10, Text11, Text12}));
+    QGroupBox *attendant =
+        attendantFrame(f, {"Frame2", "Text9", "Combo3", "Text10", "Text11", "Text12"}, Text9, Combo3, Text10, Text11, Text12);
 
     QGroupBox *consultant = f.frame("Frame3", "Consultant");
     frame::Form c = f.within(consultant);

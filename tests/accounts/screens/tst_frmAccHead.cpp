@@ -9,7 +9,6 @@
 
 #include "accounts/chartstore.h"
 #include "accounts/screens/frmAccHead.h"
-#include "accounts/screens/sectionaccountstab.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
@@ -67,10 +66,11 @@ class TestFrmAccHead : public QObject {
 
     // Loads a title of the head through the grid, as a double-click does.
     static void editFromGrid(accounts::frmAccHead *w, int head, qint64 title) {
-        choose(w->Combo3, head);
-        const int row = rowWith(w->MSTTL, 3, QString::number(title));
+        choose(child<QComboBox>(w, "Combo3"), head);
+        auto *titles = child<frame::FlexGrid>(w, "MSTTL");
+        const int row = rowWith(titles, 3, QString::number(title));
         QVERIFY(row > 0);
-        w->MSTTL->setRow(row);
+        titles->setRow(row);
         click(w, "WBEdt");
     }
 
@@ -89,8 +89,8 @@ private Q_SLOTS:
     void newTitleTakesNextNumberUnderRevenue() {
         auto w = open();
         const qint64 next = conn().scalar("select max(AccTID) + 1 from AccTitles").toLongLong();
-        QCOMPARE(w->Text2->text(), QString::number(next));
-        QCOMPARE(frame::ComboCode(w->Combo1->currentText()), qint64(frame::RevenueHead));
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), QString::number(next));
+        QCOMPARE(frame::ComboCode(child<QComboBox>(w.get(), "Combo1")->currentText()), qint64(frame::RevenueHead));
         type(w.get(), "Text1", "Physiotherapy");
         save(w.get());
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to save?"));
@@ -106,15 +106,15 @@ private Q_SLOTS:
     void twoDesksSavingANewTitleGiveTwoTitles() {
         auto first = open();
         auto second = std::make_unique<accounts::frmAccHead>();
-        QCOMPARE(first->Text2->text(), second->Text2->text());
-        const qint64 offered = first->Text2->text().toLongLong();
+        QCOMPARE(child<QLineEdit>(first.get(), "Text2")->text(), child<QLineEdit>(second.get(), "Text2")->text());
+        const qint64 offered = child<QLineEdit>(first.get(), "Text2")->text().toLongLong();
         type(first.get(), "Text1", "Dental");
         type(second.get(), "Text1", "Dialysis");
         save(first.get());
         save(second.get());
         QCOMPARE(titleRow(offered).value(1).toString(), QStringLiteral("Dental"));
         QCOMPARE(titleRow(offered + 1).value(1).toString(), QStringLiteral("Dialysis"));
-        QCOMPARE(second->Text2->text(), QString::number(offered + 1));
+        QCOMPARE(child<QLineEdit>(second.get(), "Text2")->text(), QString::number(offered + 1));
     }
 
     void twoConnectionsTakeTwoNumbers() {
@@ -157,11 +157,11 @@ private Q_SLOTS:
         const QVariantList before = titleRow(frame::XRayAccount);
         if (throughGrid) {
             editFromGrid(w.get(), frame::RevenueHead, frame::XRayAccount);
-            QVERIFY(!w->Text1->isEnabled());
-            QVERIFY(!w->Combo1->isEnabled());
-            QVERIFY(!w->Command2->isEnabled());
-            QVERIFY(w->Text5->isEnabled());
-            w->Text1->setText(QStringLiteral("Other name"));  // as if the box had been left enabled
+            QVERIFY(!child<QLineEdit>(w.get(), "Text1")->isEnabled());
+            QVERIFY(!child<QComboBox>(w.get(), "Combo1")->isEnabled());
+            QVERIFY(!child<QPushButton>(w.get(), "Command2")->isEnabled());
+            QVERIFY(child<QLineEdit>(w.get(), "Text5")->isEnabled());
+            child<QLineEdit>(w.get(), "Text1")->setText(QStringLiteral("Other name"));  // as if the box had been left enabled
         } else {
             type(w.get(), "Text2", QString::number(frame::XRayAccount));
             type(w.get(), "Text1", "Other name");
@@ -174,8 +174,8 @@ private Q_SLOTS:
 
         // Clear after editing a built-in title makes the boxes usable again.
         click(w.get(), "Command3");
-        QVERIFY(w->Text1->isEnabled() && w->Text3->isEnabled() && w->Combo1->isEnabled() && w->Command2->isEnabled());
-        QVERIFY(w->Text1->text().isEmpty());
+        for (const char *name : {"Text1", "Text3", "Combo1", "Command2"}) QVERIFY2(child<QWidget>(w.get(), name)->isEnabled(), name);
+        QVERIFY(child<QLineEdit>(w.get(), "Text1")->text().isEmpty());
     }
 
     void deleteRefusesOrDeletes_data() {
@@ -220,24 +220,27 @@ private Q_SLOTS:
         conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix, DefVal) values (301, 4, 'Nulls', '.', 0, null)");
         auto w = open();
         QCOMPARE(titleRow(301).value(3).toString(), QStringLiteral("0.00"));
-        choose(w->Combo3, frame::RevenueHead);
-        QVERIFY(rowWith(w->MSTTL, 3, "301") > 0);
-        QCOMPARE(w->MSTTL->TextMatrix(rowWith(w->MSTTL, 3, "301"), 6), QStringLiteral("0"));
+        choose(child<QComboBox>(w.get(), "Combo3"), frame::RevenueHead);
+        auto *titles = child<frame::FlexGrid>(w.get(), "MSTTL");
+        QVERIFY(rowWith(titles, 3, "301") > 0);
+        QCOMPARE(titles->TextMatrix(rowWith(titles, 3, "301"), 6), QStringLiteral("0"));
     }
 
     void attachingTwiceAddsNothing() {
         auto w = open();
-        accounts::SectionAccountsTab *tab = w->sectionTab;
-        choose(tab->Combo2, frame::ExpensesLedgerSection);
-        QCOMPARE(tab->MSAd->Rows(), 1);
+        QWidget *tab = child<QWidget>(w.get(), "SectionAccounts");
+        auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
+        auto *sectionTitles = child<frame::FlexGrid>(tab, "MSAd");
+        choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
+        QCOMPARE(sectionTitles->Rows(), 1);
         const int all = conn().scalar("select count(*) from AccTitles").toInt();
-        QCOMPARE(tab->MSDp->Rows() - 1, all);  // a section without titles lists every title
-        tab->MSDp->setRow(rowWith(tab->MSDp, 3, QString::number(frame::CashAccount)));
+        QCOMPARE(otherTitles->Rows() - 1, all);  // a section without titles lists every title
+        otherTitles->setRow(rowWith(otherTitles, 3, QString::number(frame::CashAccount)));
         click(w.get(), "WB1");
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
         accounts::ChartStore().attach(frame::ExpensesLedgerSection, frame::CashAccount);
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 1);
-        QCOMPARE(tab->MSAd->TextMatrix(1, 3), QStringLiteral("Cash"));
+        QCOMPARE(sectionTitles->TextMatrix(1, 3), QStringLiteral("Cash"));
     }
 
     void moveAllAttachesOnlyTheListed() {
@@ -245,19 +248,20 @@ private Q_SLOTS:
         addTitle(301, "Salon");
         addTitle(302, "Canteen");
         auto w = open();
-        accounts::SectionAccountsTab *tab = w->sectionTab;
-        choose(tab->Combo2, frame::BankLedgerSection);
+        QWidget *tab = child<QWidget>(w.get(), "SectionAccounts");
+        auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
+        choose(child<QComboBox>(tab, "Combo2"), frame::BankLedgerSection);
         type(w.get(), "Text4", "sa'");
-        QCOMPARE(tab->MSDp->Rows(), 2);
-        QCOMPARE(tab->MSDp->TextMatrix(1, 4), QStringLiteral("Sa'ad Clinic"));
+        QCOMPARE(otherTitles->Rows(), 2);
+        QCOMPARE(otherTitles->TextMatrix(1, 4), QStringLiteral("Sa'ad Clinic"));
         type(w.get(), "Text4", "sa");
-        const int listed = tab->MSDp->Rows() - 1;
+        const int listed = otherTitles->Rows() - 1;
         QVERIFY(listed >= 3);  // Sa'ad Clinic, Salon, Salary Payable, ...
         const int attachedBefore = attachedCount(frame::BankLedgerSection);  // the bank title of a new database
         click(w.get(), "WB4");
         QCOMPARE(attachedCount(frame::BankLedgerSection), attachedBefore + listed);
         QCOMPARE(conn().scalar("select count(*) from Account_Sections where SecID = ? and ActNo = 302", {frame::BankLedgerSection}).toInt(), 0);
-        QCOMPARE(tab->MSDp->Rows(), 1);
+        QCOMPARE(otherTitles->Rows(), 1);
         click(w.get(), "WB3");
         QCOMPARE(attachedCount(frame::BankLedgerSection), 0);
     }
@@ -287,11 +291,12 @@ private Q_SLOTS:
         addTitle(305, "AB Fund");
         addTitle(306, "_Unsorted");
         auto w = open();
-        accounts::SectionAccountsTab *tab = w->sectionTab;
-        choose(tab->Combo2, frame::ExpensesLedgerSection);
+        QWidget *tab = child<QWidget>(w.get(), "SectionAccounts");
+        auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
+        choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
         type(w.get(), "Text4", typed);
         QStringList shown;
-        for (int r = 1; r < tab->MSDp->Rows(); ++r) shown << tab->MSDp->TextMatrix(r, 4);
+        for (int r = 1; r < otherTitles->Rows(); ++r) shown << otherTitles->TextMatrix(r, 4);
         QCOMPARE(shown, listed);
 
         click(w.get(), "WB4");

@@ -89,8 +89,8 @@ private Q_SLOTS:
     void subAccountNumbersRunAcrossTitles() {
         for (int i = 1; i <= 20; ++i) addItem("SubAccounts", frame::SpecialDiagnosticsAccount, i, QStringLiteral("Scan %1").arg(i), 100);
         auto w = open<accounts::frmSubAcc>();
-        choose(w->Combo1, frame::XRayAccount);
-        QCOMPARE(w->Text1->text(), QStringLiteral("21"));
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::XRayAccount);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("21"));
         type(w.get(), "Text2", "Chest PA");
         type(w.get(), "Text3", "0");
         click(w.get(), "cmdSave");
@@ -103,7 +103,7 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");  // the second Save stays on the item
         QCOMPARE(items("SubAccounts", "AccTID = 123"), 1);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Amount from SubAccounts where AccTID = 123 and SNO = 21")).toString(), QStringLiteral("450.00"));
-        QCOMPARE(w->GRDS->Rows(), 2);
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "GRDS")->Rows(), 2);
     }
 
     void subAccountInUse_data() {
@@ -119,10 +119,10 @@ private Q_SLOTS:
         addItem("SubAccounts", frame::XRayAccount, 5, "Chest PA", 300);
         conn().execute(charge);
         auto w = open<accounts::frmSubAcc>();
-        choose(w->Combo1, frame::XRayAccount);
-        w->GRDS->setRow(1);
-        emit w->GRDS->cellDoubleClicked(0, 1);
-        QCOMPARE(w->Text1->text(), QStringLiteral("5"));
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::XRayAccount);
+        child<frame::FlexGrid>(w.get(), "GRDS")->setRow(1);
+        emit child<frame::FlexGrid>(w.get(), "GRDS")->cellDoubleClicked(0, 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("5"));
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "cmdDel");
         QCOMPARE(items("SubAccounts"), deleted ? 0 : 1);
@@ -141,12 +141,12 @@ private Q_SLOTS:
         addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 4, "Ultrasound", 900);
         addItem("SubAccounts", frame::SpecialDiagnosticsAccount, 5, "ECG", 300);
         auto w = open<accounts::frmSubAcc>();
-        choose(w->Combo1, frame::XRayAccount);
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::XRayAccount);
         click(w.get(), "cmdRep");
         const report::Document *single = previewed("rptGenExp");
         QVERIFY(single);
         QCOMPARE(single->texts("Text2"), (QStringList{"Skull", "Nil", "Ankle"}));
-        QCOMPARE(single->texts("Label6"), QStringList{"Acc Head : " + w->Combo1->currentText()});
+        QCOMPARE(single->texts("Label6"), QStringList{"Acc Head : " + child<QComboBox>(w.get(), "Combo1")->currentText()});
         QCOMPARE(single->texts("lblDate"), QStringList{"Date: 05-Mar-2024"});
 
         click(w.get(), "WB1");

@@ -241,12 +241,14 @@ class TestQuestionDefaults : public QObject {
         if (name == "sub-account price list: delete")
             return {[this] {
                         conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (?, 5, 'Chest PA', 300)", {frame::XRayAccount});
-                        auto *w = static_cast<accounts::frmSubAcc *>(show<accounts::frmSubAcc>(AccountRights));
-                        for (int i = 0; i < w->Combo1->count(); ++i)
-                            if (frame::ComboCode(w->Combo1->itemText(i)) == frame::XRayAccount) w->Combo1->setCurrentIndex(i);
-                        w->GRDS->setRow(1);
-                        emit w->GRDS->cellDoubleClicked(0, 1);
-                        return static_cast<QWidget *>(w);
+                        QWidget *w = show<accounts::frmSubAcc>(AccountRights);
+                        auto *heads = child<QComboBox>(w, "Combo1");
+                        for (int i = 0; i < heads->count(); ++i)
+                            if (frame::ComboCode(heads->itemText(i)) == frame::XRayAccount) heads->setCurrentIndex(i);
+                        auto *items = child<frame::FlexGrid>(w, "GRDS");
+                        items->setRow(1);
+                        emit items->cellDoubleClicked(0, 1);
+                        return w;
                     },
                     [](QWidget *w) { click(w, "cmdDel"); }, [] { return countOf("select count(*) from SubAccounts"); }};
         if (name == "users and rights: delete user")

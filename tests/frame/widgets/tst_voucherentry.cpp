@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "frame/widgets/voucherentry.h"
+#include "support/screen.h"
 
 class TestVoucherEntry : public QObject {
     Q_OBJECT
@@ -16,6 +17,8 @@ class TestVoucherEntry : public QObject {
     QLineEdit *m_text = nullptr, *m_debit = nullptr, *m_credit = nullptr;
     QPushButton *m_add = nullptr;
     frame::VoucherEntry *m_entry = nullptr;
+    QTableWidget *m_grid = nullptr;               // the entry's lines, lv_tr
+    QLabel *m_debits = nullptr, *m_credits = nullptr;  // its totals, lbl_dr and lbl_cr
     bool m_mayAdd = true;
 
     void add(const QString &explanation, const QString &debit, const QString &credit) {
@@ -35,6 +38,9 @@ private slots:
         m_entry = new frame::VoucherEntry(&m_screen, {.explanation = m_text, .debit = m_debit, .credit = m_credit, .add = m_add,
                                                       .partyColumn = true, .explanationEnablesAdd = false});
         m_entry->setAddGate([this] { return m_mayAdd; });
+        m_grid = testsupport::child<QTableWidget>(m_entry, QStringLiteral("lv_tr"));
+        m_debits = testsupport::child<QLabel>(m_entry, QStringLiteral("lbl_dr"));
+        m_credits = testsupport::child<QLabel>(m_entry, QStringLiteral("lbl_cr"));
     }
     void cleanup() { qDeleteAll(m_screen.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)); }
 
@@ -63,27 +69,27 @@ private slots:
         add("first", "100", "0");
         add("second", "0", "30");
         add("third", "0", "70");
-        QCOMPARE(m_entry->lv_tr->item(1, 3)->text(), QStringLiteral("0"));   // the party column
-        m_entry->lv_tr->selectRow(1);
+        QCOMPARE(m_grid->item(1, 3)->text(), QStringLiteral("0"));   // the party column
+        m_grid->selectRow(1);
         m_entry->RemoveLedgerLine();
-        QCOMPARE(m_entry->lv_tr->rowCount(), 2);
-        QCOMPARE(m_entry->lv_tr->item(1, 0)->text(), QStringLiteral("2."));
-        QCOMPARE(m_entry->lv_tr->item(1, 4)->text(), QStringLiteral("third"));
-        QCOMPARE(m_entry->lbl_cr->text(), QStringLiteral("70.00"));
+        QCOMPARE(m_grid->rowCount(), 2);
+        QCOMPARE(m_grid->item(1, 0)->text(), QStringLiteral("2."));
+        QCOMPARE(m_grid->item(1, 4)->text(), QStringLiteral("third"));
+        QCOMPARE(m_credits->text(), QStringLiteral("70.00"));
         QCOMPARE(m_entry->lines().at(1).explanation, QStringLiteral("third"));
-        m_entry->lv_tr->selectRow(0);
+        m_grid->selectRow(0);
         m_entry->RemoveLedgerLine();
-        m_entry->lv_tr->selectRow(0);
+        m_grid->selectRow(0);
         m_entry->RemoveLedgerLine();
         QCOMPARE(m_entry->lineCount(), 0);
-        QCOMPARE(m_entry->lbl_dr->text(), QStringLiteral("0.00"));
+        QCOMPARE(m_debits->text(), QStringLiteral("0.00"));
         m_entry->RemoveLedgerLine();   // nothing left: nothing happens
         QCOMPARE(m_entry->lineCount(), 0);
     }
 
     void largeTotalsAreGrouped() {
         add("big", "1234567.5", "0");
-        QCOMPARE(m_entry->lbl_dr->text(), QStringLiteral("1,234,567.50"));
+        QCOMPARE(m_debits->text(), QStringLiteral("1,234,567.50"));
     }
 };
 
