@@ -145,7 +145,7 @@ class TestFrmLabExtra : public QObject {
     std::unique_ptr<frmLabExtra> opened(const QList<Right> &rights, const QString &prNo = FirstVisit) {
         auto w = labfixture::openAs<frmLabExtra>(*m_ws, rights);
         child<QTabWidget>(w.get(), "SST")->setCurrentIndex(5);
-        w->txtPRNo->setText(prNo);
+        child<QLineEdit>(w.get(), "txtPRNo")->setText(prNo);
         return w;
     }
     QString file(const QString &name, const QByteArray &bytes) {
@@ -156,7 +156,7 @@ class TestFrmLabExtra : public QObject {
     }
     // Adds the bytes as a picture through the file dialog.
     void addPicture(frmLabExtra *w, const QByteArray &bytes, const QString &description = {}) {
-        w->txtDetails->setText(description);
+        child<QLineEdit>(w, "txtDetails")->setText(description);
         m_ws->ui.fileNames << file(QStringLiteral("picture%1.jpg").arg(QRandomGenerator::global()->generate()), bytes);
         click(w, "cmdAddImage");
     }
@@ -195,9 +195,9 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         m_ws->actAs(7, AllReportRights);
         frmLabExtra w;
-        if (keyByKey) QTest::keyClicks(w.txtPRNo, typed);
-        else w.txtPRNo->setText(typed);
-        QCOMPARE(w.lblParticulars->text(), particulars);
+        if (keyByKey) QTest::keyClicks(child<QLineEdit>(&w, "txtPRNo"), typed);
+        else child<QLineEdit>(&w, "txtPRNo")->setText(typed);
+        QCOMPARE(child<QLabel>(&w, "lblParticulars")->text(), particulars);
         QCOMPARE(boxTexts(&w), boxes);
         QCOMPARE(w.loadedPrNo(), particulars.size() > 1 ? FirstVisit : QString());
     }
@@ -224,7 +224,7 @@ private Q_SLOTS:
 
     void savingAnUnknownPrNumberWritesNothing() {
         auto w = opened(AllReportRights + QList<Right>{Right::LaboratoryRegistration});
-        w->txtPRNo->setText("ZZ99999999");  // not 12 characters: the first visit stays loaded
+        child<QLineEdit>(w.get(), "txtPRNo")->setText("ZZ99999999");  // not 12 characters: the first visit stays loaded
         child<QPlainTextEdit>(w.get(), "txtUltrasound")->setPlainText("Changed");
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record with PRNO: ZZ99999999 does not exist."));
@@ -260,21 +260,18 @@ private Q_SLOTS:
         QFETCH(QList<bool>, enabled);
         auto w = opened(rights);
         QList<bool> got;
-        for (QWidget *c : {static_cast<QWidget *>(w->cmdSave), static_cast<QWidget *>(w->cmdAddImage),
-                           static_cast<QWidget *>(w->cmdDeleteImage), static_cast<QWidget *>(w->cmdPrintImage),
-                           static_cast<QWidget *>(w->chkShowAll)})
-            got << c->isEnabled();
+        for (const char *c : {"cmdSave", "cmdAddImage", "cmdDeleteImage", "cmdPrintImage", "chkShowAll"}) got << child<QWidget>(w.get(), c)->isEnabled();
         QCOMPARE(got, enabled);
         for (const QString &box : ReportBoxes) QVERIFY(child<QPlainTextEdit>(w.get(), box)->isReadOnly());
     }
 
     void clearEmptiesAllButThePrNumber() {
         auto w = opened(AllReportRights);
-        w->txtDetails->setText("Film");
+        child<QLineEdit>(w.get(), "txtDetails")->setText("Film");
         click(w.get(), "cmdClear");
-        QCOMPARE(w->txtPRNo->text(), FirstVisit);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPRNo")->text(), FirstVisit);
         QCOMPARE(boxTexts(w.get()), (QStringList{"", "", "", "", ""}));
-        QVERIFY(w->txtDetails->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w.get(), "txtDetails")->text().isEmpty());
     }
 
     void picturesComeBackByteForByte_data() {
@@ -315,15 +312,16 @@ private Q_SLOTS:
         QCOMPARE(conn().scalar("select count(*) from TestImages").toInt(), 1);
         QVERIFY(m_ws->ui.messages.isEmpty());
         // The label tells the next serial over the patient's visits only after a file was chosen.
-        QCOMPARE(w->lblSNO->text(), cancel ? QString() : QStringLiteral("5"));
+        QCOMPARE(child<QLabel>(w.get(), "lblSNO")->text(), cancel ? QString() : QStringLiteral("5"));
     }
 
     // The picture list shows a PR number of the longest form whole.
     void thePictureListHoldsTheLongestPrNumber() {
         auto w = opened({Right::LaboratoryRegistration, Right::LaboratoryReport});
         addPicture(w.get(), jpeg({8, 8}, Qt::red));
-        QCOMPARE(w->grdImages->TextMatrix(1, 3), FirstVisit);
-        const QString cut = testsupport::cutInColumn(w->grdImages, 3, reception::longestPrNumber());
+        frame::FlexGrid *images = child<frame::FlexGrid>(w.get(), "grdImages");
+        QCOMPARE(images->TextMatrix(1, 3), FirstVisit);
+        const QString cut = testsupport::cutInColumn(images, 3, reception::longestPrNumber());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
@@ -332,12 +330,13 @@ private Q_SLOTS:
         auto w = opened({Right::LaboratoryRegistration, Right::LaboratoryReport});
         addPicture(w.get(), jpeg({8, 8}, Qt::red), "Chest film");
         addPicture(w.get(), jpeg({8, 8}, Qt::red));
-        w->txtPRNo->setText(SecondVisit);
+        child<QLineEdit>(w.get(), "txtPRNo")->setText(SecondVisit);
         addPicture(w.get(), jpeg({8, 8}, Qt::red));
-        QCOMPARE(w->lblSNO->text(), QStringLiteral("3"));
-        QCOMPARE(listed(w->grdImages), (QStringList{FirstVisit + "/1", SecondVisit + "/1", FirstVisit + "/2"}));
-        w->chkShowAll->setChecked(true);
-        QCOMPARE(listed(w->grdImages), QStringList{SecondVisit + "/1"});
+        QCOMPARE(child<QLabel>(w.get(), "lblSNO")->text(), QStringLiteral("3"));
+        frame::FlexGrid *images = child<frame::FlexGrid>(w.get(), "grdImages");
+        QCOMPARE(listed(images), (QStringList{FirstVisit + "/1", SecondVisit + "/1", FirstVisit + "/2"}));
+        child<QCheckBox>(w.get(), "chkShowAll")->setChecked(true);
+        QCOMPARE(listed(images), QStringList{SecondVisit + "/1"});
         QCOMPARE(conn().scalar("select Description from TestImages where PRNO = ? and SNO = 1", {FirstVisit}).toString(),
                  QStringLiteral("Chest film"));
     }
@@ -360,14 +359,15 @@ private Q_SLOTS:
         storePicture(m_seed.amina, SecondVisit, 1, jpeg({40, 160}, Qt::blue));
         storePicture(m_seed.amina, FirstVisit, 1, jpeg({50, 50}, Qt::green));
         auto w = opened({});
-        QVERIFY(clickPicture(w->grdImages, prNo, sno));
-        QVERIFY(w->imgTest->isVisible());
-        const QImage shown = w->imgTest->pixmap().toImage();
+        QVERIFY(clickPicture(child<frame::FlexGrid>(w.get(), "grdImages"), prNo, sno));
+        QLabel *picture = child<QLabel>(w.get(), "imgTest");
+        QVERIFY(picture->isVisible());
+        const QImage shown = picture->pixmap().toImage();
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY2(qAbs(centre.red() - colour.red()) < 40 && qAbs(centre.green() - colour.green()) < 40 && qAbs(centre.blue() - colour.blue()) < 40,
                  qPrintable(centre.name()));
-        QCOMPARE(w->imgTest->size(), QSize(frame::FlexGrid::twipsToPixels(twips.width(), w.get()),
-                                           frame::FlexGrid::twipsToPixels(twips.height(), w.get())));
+        QCOMPARE(picture->size(), QSize(frame::FlexGrid::twipsToPixels(twips.width(), w.get()),
+                                        frame::FlexGrid::twipsToPixels(twips.height(), w.get())));
     }
 
     void deleteAsksFirst_data() {
@@ -382,14 +382,14 @@ private Q_SLOTS:
         storePicture(m_seed.amina, FirstVisit, 1, jpeg({8, 8}, Qt::red));
         storePicture(m_seed.amina, SecondVisit, 1, jpeg({8, 8}, Qt::red));
         auto w = opened({Right::LaboratoryDelete});
-        QVERIFY(clickPicture(w->grdImages, SecondVisit, 1));
+        QVERIFY(clickPicture(child<frame::FlexGrid>(w.get(), "grdImages"), SecondVisit, 1));
         m_ws->ui.answers << answer;
         click(w.get(), "cmdDeleteImage");
         QCOMPARE(m_ws->ui.questions.size(), 1);
         QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to delete the selected test?"));
         QCOMPARE(m_ws->ui.questions.last().title, QStringLiteral("Delete"));
         QCOMPARE(m_ws->ui.questions.last().defaultButton, ui::Answer::No);
-        QCOMPARE(listed(w->grdImages), left);
+        QCOMPARE(listed(child<frame::FlexGrid>(w.get(), "grdImages")), left);
         QStringList stored;
         db::Result r = conn().query("select PRNO, SNO from TestImages order by PRNO, SNO");
         while (r.next()) stored << r.value(0).toString() + u'/' + r.value(1).toString();
@@ -400,7 +400,7 @@ private Q_SLOTS:
         storePicture(m_seed.amina, FirstVisit, 1, jpeg({60, 30}, Qt::green));
         storePicture(m_seed.amina, SecondVisit, 1, jpeg({30, 60}, Qt::blue));
         auto w = opened({Right::LaboratoryReport});
-        QVERIFY(clickPicture(w->grdImages, SecondVisit, 1));
+        QVERIFY(clickPicture(child<frame::FlexGrid>(w.get(), "grdImages"), SecondVisit, 1));
         click(w.get(), "cmdPrintImage");
         report::PreviewWindow *preview = report::previewWindow("rptTestImage");
         QVERIFY(preview);
@@ -429,10 +429,11 @@ private Q_SLOTS:
         QFETCH(QStringList, found);
         auto w = opened({});
         click(w.get(), "cmdSearch");
-        QVERIFY(w->fraSearch->isVisible());
-        if (!typed.isEmpty()) QTest::keyClicks(w->txtSearch, typed);
+        QVERIFY(child<QGroupBox>(w.get(), "fraSearch")->isVisible());
+        if (!typed.isEmpty()) QTest::keyClicks(child<QLineEdit>(w.get(), "txtSearch"), typed);
         QStringList got;
-        for (int r = 1; r < w->grdSearch->Rows(); ++r) got << w->grdSearch->TextMatrix(r, 2);
+        frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
+        for (int r = 1; r < visits->Rows(); ++r) got << visits->TextMatrix(r, 2);
         QCOMPARE(got, found);
     }
 
@@ -440,8 +441,9 @@ private Q_SLOTS:
     void theSearchHoldsTheLongestPrNumber() {
         auto w = opened({});
         click(w.get(), "cmdSearch");
-        QCOMPARE(w->grdSearch->TextMatrix(1, 2), OtherPatientVisit);
-        const QString cut = testsupport::cutInColumn(w->grdSearch, 2, reception::longestPrNumber());
+        frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
+        QCOMPARE(visits->TextMatrix(1, 2), OtherPatientVisit);
+        const QString cut = testsupport::cutInColumn(visits, 2, reception::longestPrNumber());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
@@ -456,13 +458,14 @@ private Q_SLOTS:
         QFETCH(QString, loaded);
         auto w = opened({});
         click(w.get(), "cmdSearch");
-        w->grdSearch->setFocus();
-        w->grdSearch->setRow(1);
-        QTest::keyClick(w->grdSearch, Qt::Key(key));
-        QVERIFY(!w->fraSearch->isVisible());
-        QCOMPARE(w->grdSearch->Rows(), 1);
+        frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
+        visits->setFocus();
+        visits->setRow(1);
+        QTest::keyClick(visits, Qt::Key(key));
+        QVERIFY(!child<QGroupBox>(w.get(), "fraSearch")->isVisible());
+        QCOMPARE(visits->Rows(), 1);
         QCOMPARE(w->loadedPrNo(), loaded);
-        QCOMPARE(w->txtPRNo->text(), loaded);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPRNo")->text(), loaded);
     }
 
     void theMenuOpensItsTab_data() {
@@ -493,12 +496,10 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(w->isModal());
         QCOMPARE(w->loadedPrNo(), FirstVisit);
-        QCOMPARE(listed(w->grdImages), QStringList{FirstVisit + "/1"});
-        QVERIFY(w->txtPRNo->isReadOnly());
-        for (QWidget *c : {static_cast<QWidget *>(w->cmdSearch), static_cast<QWidget *>(w->cmdSave), static_cast<QWidget *>(w->cmdClear),
-                           static_cast<QWidget *>(w->cmdAddImage), static_cast<QWidget *>(w->cmdDeleteImage)})
-            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-        QVERIFY(w->cmdPrintImage->isEnabled());
+        QCOMPARE(listed(child<frame::FlexGrid>(w, "grdImages")), QStringList{FirstVisit + "/1"});
+        QVERIFY(child<QLineEdit>(w, "txtPRNo")->isReadOnly());
+        for (const char *c : {"cmdSearch", "cmdSave", "cmdClear", "cmdAddImage", "cmdDeleteImage"}) QVERIFY2(!child<QPushButton>(w, c)->isEnabled(), c);
+        QVERIFY(child<QPushButton>(w, "cmdPrintImage")->isEnabled());
         w->close();
     }
 };

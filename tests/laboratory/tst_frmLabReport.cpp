@@ -37,6 +37,7 @@ using frame::Right;
 using testsupport::previewOf;
 using labreportdata::conn;
 using labreportdata::Line;
+using testsupport::child;
 using testsupport::click;
 
 namespace {
@@ -111,7 +112,8 @@ private slots:
         QVERIFY2(lab, qPrintable(ws->ui.lastMessage()));
         QCOMPARE(lab->windowTitle(), QStringLiteral("Laboratory Related reports"));
         QList<bool> shown;
-        for (int i = 0; i < 5; ++i) shown << lab->SST->isTabVisible(i);
+        QTabWidget *tabs = child<QTabWidget>(lab, "SST");
+        for (int i = 0; i < 5; ++i) shown << tabs->isTabVisible(i);
         QCOMPARE(shown, (QList<bool>{true, false, false, false, false}));
         lab->closeScreen();
 
@@ -120,9 +122,10 @@ private slots:
         QVERIFY(opd);
         QCOMPARE(opd->windowTitle(), QStringLiteral("OPD Accounts Reports"));
         shown.clear();
-        for (int i = 0; i < 5; ++i) shown << opd->SST->isTabVisible(i);
+        tabs = child<QTabWidget>(opd, "SST");
+        for (int i = 0; i < 5; ++i) shown << tabs->isTabVisible(i);
         QCOMPARE(shown, (QList<bool>{false, true, true, false, false}));
-        QCOMPARE(opd->SST->tabText(2), QStringLiteral("OPD Patient Accounts"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("OPD Patient Accounts"));
     }
 
     // --- Positive and negative ------------------------------------------------------------
@@ -170,9 +173,10 @@ private slots:
         labreportdata::order(++n, "202403-00011", "HB", "12.5", 7);       // neither: not listed
         labreportdata::order(++n, "202403-00011", "SUG", "Positive", 7, QDate(2024, 2, 28));  // before the period
         auto s = open();
-        QVERIFY(s->chkConsultant->isChecked() && s->chkDate->isChecked() && !s->chkTest->isChecked() && !s->lstTests->isEnabled());
-        QCOMPARE(s->DTPFrom->date(), QDate(2024, 3, 1));
-        QCOMPARE(s->cmbConsultant->currentText(), QStringLiteral("Dr Nadia      7"));
+        QVERIFY(child<QCheckBox>(s.get(), "chkConsultant")->isChecked() && child<QCheckBox>(s.get(), "chkDate")->isChecked() &&
+                !child<QCheckBox>(s.get(), "chkTest")->isChecked() && !child<QListWidget>(s.get(), "lstTests")->isEnabled());
+        QCOMPARE(child<QDateEdit>(s.get(), "DTPFrom")->date(), QDate(2024, 3, 1));
+        QCOMPARE(child<QComboBox>(s.get(), "cmbConsultant")->currentText(), QStringLiteral("Dr Nadia      7"));
         click(s.get(), "cmdPNReport");
         const report::Document &doc = previewOf(QStringLiteral("rptPNRep"));
         QCOMPARE(doc.texts("Text1"), QStringList{"SUG"});
@@ -193,11 +197,12 @@ private slots:
         labreportdata::order(2, "202403-00011", "HBSAG1", "Negative", 2345);
         labreportdata::order(3, "202403-00011", "HBSA", "Negative", 12345);
         auto s = open();
-        selectEntry(s->cmbConsultant, 12345);
+        selectEntry(child<QComboBox>(s.get(), "cmbConsultant"), 12345);
         click(s.get(), "chkTest");
-        QVERIFY(s->lstTests->isEnabled());
-        selectItems(s->lstTests, {QStringLiteral("HBSAG1")});
-        QCOMPARE(s->lstTests->selectedItems().first()->text(), QStringLiteral("HBSAG1   (Hepatitis B)"));
+        QListWidget *tests = child<QListWidget>(s.get(), "lstTests");
+        QVERIFY(tests->isEnabled());
+        selectItems(tests, {QStringLiteral("HBSAG1")});
+        QCOMPARE(tests->selectedItems().first()->text(), QStringLiteral("HBSAG1   (Hepatitis B)"));
         click(s.get(), "cmdPNReport");
         const report::Document &doc = previewOf(QStringLiteral("rptPNRep"));
         QCOMPARE(doc.texts("Text1"), QStringList{"HBSAG1"});
@@ -224,15 +229,16 @@ private slots:
     void theAccountSummaryGroupsEveryLineOnce() {
         admittedLedger();
         auto s = open();
-        QCOMPARE(s->DTPAccFrom->date(), QDate(2024, 2, 27));
-        QCOMPARE(gridRows(s->MSFPatients).size(), 1);  // admitted on 1 March; the other on 20 February
+        frame::FlexGrid *patients = child<frame::FlexGrid>(s.get(), "MSFPatients");
+        QCOMPARE(child<QDateEdit>(s.get(), "DTPAccFrom")->date(), QDate(2024, 2, 27));
+        QCOMPARE(gridRows(patients).size(), 1);  // admitted on 1 March; the other on 20 February
         click(s.get(), "optDischarge");
-        QCOMPARE(s->MSFPatients->TextMatrix(1, 1), Admitted2);
-        QCOMPARE(s->MSFPatients->TextMatrix(1, 9), QStringLiteral("Discharged"));
+        QCOMPARE(patients->TextMatrix(1, 1), Admitted2);
+        QCOMPARE(patients->TextMatrix(1, 9), QStringLiteral("Discharged"));
         click(s.get(), "optAdmission");
-        QCOMPARE(s->MSFPatients->TextMatrix(1, 1), Admitted1);
-        QCOMPARE(s->MSFPatients->TextMatrix(1, 9), QStringLiteral("Admitted"));
-        s->MSFPatients->setRow(1);
+        QCOMPARE(patients->TextMatrix(1, 1), Admitted1);
+        QCOMPARE(patients->TextMatrix(1, 9), QStringLiteral("Admitted"));
+        patients->setRow(1);
         click(s.get(), "cmdAccReport");
         const report::Document &doc = previewOf(QStringLiteral("rptAdmPatAcc2"));
         QCOMPARE(doc.texts("txtGName"), (QStringList{"ABC", "Room Charges", "Advance", "Nursing", "ABC", "Laboratory Charges",
@@ -298,32 +304,36 @@ private slots:
         labreportdata::ledger("202403-00012", {7, "2", "ECG", "300", "0", "300", 124, day});
         labreportdata::ledger("202403-00012", {7, "3", "Echo", "700", "0", "700", 124, day});
         auto s = open();
-        QCOMPARE(s->cmbHead->currentText(), QStringLiteral("120      Lab Tests"));
-        QCOMPARE(s->lstItems->count(), 4);  // the three items and "Lab Tests"; "Nil" is left out
-        s->DTPDay->setDate(day);
-        selectEntry(s->cmbHead, head);
+        QComboBox *heads = child<QComboBox>(s.get(), "cmbHead");
+        QListWidget *extras = child<QListWidget>(s.get(), "lstItems");
+        frame::FlexGrid *dayGrid = child<frame::FlexGrid>(s.get(), "MSFDay");
+        QCOMPARE(heads->currentText(), QStringLiteral("120      Lab Tests"));
+        QCOMPARE(extras->count(), 4);  // the three items and "Lab Tests"; "Nil" is left out
+        child<QDateEdit>(s.get(), "DTPDay")->setDate(day);
+        selectEntry(heads, head);
         if (head == 0) {
-            QVERIFY(!s->lstItems->isHidden());
-            selectItems(s->lstItems, items);
+            QVERIFY(!extras->isHidden());
+            selectItems(extras, items);
             click(s.get(), "cmdShow");
         } else {
-            QVERIFY(s->lstItems->isHidden() && s->cmdShow->isHidden());
+            QVERIFY(extras->isHidden() && child<QPushButton>(s.get(), "cmdShow")->isHidden());
         }
-        QCOMPARE(gridRows(s->MSFDay), rows);
-        QCOMPARE(s->MSFDay->TextMatrix(0, 2), QStringLiteral("Patent Name"));
+        QCOMPARE(gridRows(dayGrid), rows);
+        QCOMPARE(dayGrid->TextMatrix(0, 2), QStringLiteral("Patent Name"));
     }
 
     void extraWithoutItemsAndWithoutPriceList() {
         labreportdata::consultant(7, "Dr Nadia");
         conn().execute("insert into SubAccounts (AccTID, SNO, ExpName) values (124, 2, 'ECG')");
         auto s = open();
-        QCOMPARE(s->cmbHead->count(), 1);
-        QCOMPARE(s->cmbHead->currentText(), QStringLiteral("0      Extra"));
+        QComboBox *heads = child<QComboBox>(s.get(), "cmbHead");
+        QCOMPARE(heads->count(), 1);
+        QCOMPARE(heads->currentText(), QStringLiteral("0      Extra"));
         click(s.get(), "cmdShow");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No item selected. Please select an item and then try."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Item"));
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Warning);
-        QCOMPARE(s->MSFDay->Rows(), 2);
+        QCOMPARE(child<frame::FlexGrid>(s.get(), "MSFDay")->Rows(), 2);
     }
 
     void theDayReportPrintsItsTotals() {
@@ -347,13 +357,13 @@ private slots:
         click(s.get(), "cmdExport");
         const QStringList exported = QDir(ws->folder() + frame::ExportFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
         QCOMPARE(exported.size(), 1);
-        QVERIFY(!s->PB->isVisible());
+        QVERIFY(!child<QProgressBar>(s.get(), "PB")->isVisible());
     }
 
     void theAccountButtonsFollowTheirRight() {
         auto s = open({Right::LaboratoryReport});
-        QVERIFY(s->cmdPNReport->isEnabled());
-        for (QPushButton *b : {s->cmdAccReport, s->cmdOPDReport, s->cmdExport}) QVERIFY(!b->isEnabled());
+        QVERIFY(child<QPushButton>(s.get(), "cmdPNReport")->isEnabled());
+        for (const char *b : {"cmdAccReport", "cmdOPDReport", "cmdExport"}) QVERIFY2(!child<QPushButton>(s.get(), b)->isEnabled(), b);
     }
 };
 

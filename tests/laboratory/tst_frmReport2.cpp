@@ -31,9 +31,18 @@
 using frame::Right;
 using testsupport::previewOf;
 using labreportdata::conn;
+using testsupport::child;
 using testsupport::click;
 
 namespace {
+
+using laboratory::TestChart;
+
+// The chart whose view carries that name.
+TestChart *chartOf(QWidget *screen, const char *name) {
+    QWidget *view = testsupport::child<QWidget>(screen, QLatin1String(name));
+    return view ? qobject_cast<TestChart *>(view->parentWidget()) : nullptr;
+}
 
 // "name:figure/figure" per category, as the chart holds it.
 QStringList chartRows(const laboratory::TestChart *chart) {
@@ -105,28 +114,31 @@ private slots:
         QCOMPARE(s->windowTitle(), QStringLiteral("Reports"));
         QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LbSec"))->text(), QStringLiteral("GENERAL REPORTS"));
         QStringList tabs;
-        for (int i = 0; i < s->SST->count(); ++i) tabs << s->SST->tabText(i);
+        QTabWidget *sst = child<QTabWidget>(s, "SST");
+        for (int i = 0; i < sst->count(); ++i) tabs << sst->tabText(i);
         QCOMPARE(tabs, (QStringList{"Lab Test Reports", "Special Diagnostics", "Test Chart", "Patient Chart", "Consultant Revenue"}));
     }
 
     void theTestsChartForMenAndWomen() {
         testsOfMarch();
         auto s = open();
-        QVERIFY(s->optAll->isChecked() && s->chkConsultant->isChecked() && s->chkDate->isChecked() && !s->chkTests->isChecked());
-        QCOMPARE(s->cmbConsultant->currentText(), QStringLiteral("7      Dr Nadia"));
+        QVERIFY(child<QRadioButton>(s.get(), "optAll")->isChecked() && child<QCheckBox>(s.get(), "chkConsultant")->isChecked() &&
+                child<QCheckBox>(s.get(), "chkDate")->isChecked() && !child<QCheckBox>(s.get(), "chkTests")->isChecked());
+        QCOMPARE(child<QComboBox>(s.get(), "cmbConsultant")->currentText(), QStringLiteral("7      Dr Nadia"));
         click(s.get(), "cmdShowChart");
-        QCOMPARE(chartRows(s->chtTests), (QStringList{"Blood count:2/1", "Blood sugar:1/7"}));
-        QCOMPARE(s->chtTests->seriesNames(), (QStringList{"Male", "Female"}));
-        QCOMPARE(s->chtTests->seriesColour(0), QColor(0, 0, 0));
-        QCOMPARE(s->chtTests->seriesColour(1), QColor(255, 0, 0));
+        TestChart *chart = chartOf(s.get(), "chtTests");
+        QCOMPARE(chartRows(chart), (QStringList{"Blood count:2/1", "Blood sugar:1/7"}));
+        QCOMPARE(chart->seriesNames(), (QStringList{"Male", "Female"}));
+        QCOMPARE(chart->seriesColour(0), QColor(0, 0, 0));
+        QCOMPARE(chart->seriesColour(1), QColor(255, 0, 0));
         click(s.get(), "chtTestsSwap");
-        QCOMPARE(chartRows(s->chtTests), (QStringList{"Male:2/1", "Female:1/7"}));
-        QCOMPARE(s->chtTests->seriesNames(), (QStringList{"Blood count", "Blood sugar"}));
+        QCOMPARE(chartRows(chart), (QStringList{"Male:2/1", "Female:1/7"}));
+        QCOMPARE(chart->seriesNames(), (QStringList{"Blood count", "Blood sugar"}));
         click(s.get(), "chtTestsSwap");
-        QCOMPARE(s->chtTests->seriesNames(), (QStringList{"Male", "Female"}));
+        QCOMPARE(chart->seriesNames(), (QStringList{"Male", "Female"}));
         // A date changed redraws it: the orders of 2 March fall out.
-        s->DTPFrom->setDate(QDate(2024, 3, 3));
-        QCOMPARE(chartRows(s->chtTests), QStringList{});
+        child<QDateEdit>(s.get(), "DTPFrom")->setDate(QDate(2024, 3, 3));
+        QCOMPARE(chartRows(chart), QStringList{});
     }
 
     void theCriteriaNarrowTheChart_data() {
@@ -157,14 +169,18 @@ private slots:
         auto s = open();
         click(s.get(), option);
         if (consultant < 0) click(s.get(), "chkConsultant");
-        else s->cmbConsultant->setCurrentIndex(s->cmbConsultant->findData(consultant));
+        else {
+            QComboBox *consultants = child<QComboBox>(s.get(), "cmbConsultant");
+            consultants->setCurrentIndex(consultants->findData(consultant));
+        }
         if (!test.isEmpty()) {
             click(s.get(), "chkTests");
-            QVERIFY(!s->cmdPatientTest->isEnabled());
-            for (int i = 0; i < s->lstTests->count(); ++i) s->lstTests->item(i)->setSelected(s->lstTests->item(i)->data(Qt::UserRole) == test);
+            QVERIFY(!child<QPushButton>(s.get(), "cmdPatientTest")->isEnabled());
+            QListWidget *tests = child<QListWidget>(s.get(), "lstTests");
+            for (int i = 0; i < tests->count(); ++i) tests->item(i)->setSelected(tests->item(i)->data(Qt::UserRole) == test);
         }
         click(s.get(), "cmdShowChart");
-        QCOMPARE(chartRows(s->chtTests), rows);
+        QCOMPARE(chartRows(chartOf(s.get(), "chtTests")), rows);
     }
 
     void theSummaryCarriesSharesAndTheChart() {
@@ -211,8 +227,8 @@ private slots:
         QCOMPARE(r.value(1).toString(), QStringLiteral("Blood sugar"));
 
         // Nothing in the period: refused, and the earlier rows stay.
-        s->DTPFrom->setDate(QDate(2024, 1, 1));
-        s->DTPTo->setDate(QDate(2024, 1, 31));
+        child<QDateEdit>(s.get(), "DTPFrom")->setDate(QDate(2024, 1, 1));
+        child<QDateEdit>(s.get(), "DTPTo")->setDate(QDate(2024, 1, 31));
         click(s.get(), "cmdPatientTest");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("No Record to display."));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("No Record"));
@@ -259,27 +275,33 @@ private slots:
         }
         auto s = open();
         QStringList months;
-        for (int i = 0; i < s->cmbTestMonth->count(); ++i) months << s->cmbTestMonth->itemText(i);
+        QComboBox *testMonth = child<QComboBox>(s.get(), "cmbTestMonth");
+        for (int i = 0; i < testMonth->count(); ++i) months << testMonth->itemText(i);
         QCOMPARE(months, (QStringList{"2023-12", "2024-02"}));
-        QCOMPARE(chartRows(s->chtTest), QStringList{"Blood sugar:1"});
-        QCOMPARE(s->chtTest->seriesColour(0), QColor(0, 0, 255));
-        s->cmbTestMonth->setCurrentIndex(1);
-        QCOMPARE(chartRows(s->chtTest), (QStringList{"Blood count:1", "Blood sugar:2"}));
+        TestChart *tests = chartOf(s.get(), "chtTest");
+        QCOMPARE(chartRows(tests), QStringList{"Blood sugar:1"});
+        QCOMPARE(tests->seriesColour(0), QColor(0, 0, 255));
+        testMonth->setCurrentIndex(1);
+        QCOMPARE(chartRows(tests), (QStringList{"Blood count:1", "Blood sugar:2"}));
 
-        QCOMPARE(s->cmbSplMonth->currentText(), QStringLiteral("2024-02"));
-        QCOMPARE(chartRows(s->chtSpl), (QStringList{"Chest:1", "Ultrasound:2"}));
-        QCOMPARE(s->chtSpl->seriesColour(0), QColor(205, 145, 251));
+        TestChart *special = chartOf(s.get(), "chtSpl");
+        QCOMPARE(child<QComboBox>(s.get(), "cmbSplMonth")->currentText(), QStringLiteral("2024-02"));
+        QCOMPARE(chartRows(special), (QStringList{"Chest:1", "Ultrasound:2"}));
+        QCOMPARE(special->seriesColour(0), QColor(205, 145, 251));
 
-        QCOMPARE(s->cmbYear->itemText(0), QStringLiteral("2023"));
-        s->cmbYear->setCurrentIndex(1);
-        QCOMPARE(chartRows(s->chtPatients), QStringList{"2024-02:2"});
-        QCOMPARE(s->MSFPatients->TextMatrix(1, 2), QStringLiteral("2"));
-        QCOMPARE(s->chtPatients->seriesColour(0), QColor(153, 31, 121));
+        QComboBox *year = child<QComboBox>(s.get(), "cmbYear");
+        TestChart *patients = chartOf(s.get(), "chtPatients");
+        QCOMPARE(year->itemText(0), QStringLiteral("2023"));
+        year->setCurrentIndex(1);
+        QCOMPARE(chartRows(patients), QStringList{"2024-02:2"});
+        QCOMPARE(child<frame::FlexGrid>(s.get(), "MSFPatients")->TextMatrix(1, 2), QStringLiteral("2"));
+        QCOMPARE(patients->seriesColour(0), QColor(153, 31, 121));
 
-        s->cmbConsMonth->setCurrentIndex(1);
-        QCOMPARE(chartRows(s->chtConsult), (QStringList{"Dr Nadia:450.5", "Dr Omar:700"}));
-        QCOMPARE(s->MSFConsult->Rows(), 3);
-        QCOMPARE(s->chtConsult->seriesColour(0), QColor(132, 195, 28));
+        TestChart *revenue = chartOf(s.get(), "chtConsult");
+        child<QComboBox>(s.get(), "cmbConsMonth")->setCurrentIndex(1);
+        QCOMPARE(chartRows(revenue), (QStringList{"Dr Nadia:450.5", "Dr Omar:700"}));
+        QCOMPARE(child<frame::FlexGrid>(s.get(), "MSFConsult")->Rows(), 3);
+        QCOMPARE(revenue->seriesColour(0), QColor(132, 195, 28));
     }
 };
 

@@ -39,6 +39,10 @@ public:
     qint64 loadedPid() const { return m_pid; }
     QString loadedPrNo() const { return m_prNo; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Controls, named as the screen names them.
     QLineEdit *txtPRNo = nullptr;
     QPushButton *cmdSearch = nullptr;
@@ -62,10 +66,6 @@ public:
     QLineEdit *txtSearch = nullptr;
     frame::FlexGrid *grdSearch = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildControls();
     void Form_Load();
     // Every text box but the PR number emptied, buttons and boxes set by the rights.

@@ -39,6 +39,8 @@ public:
     void cmdOPDReport_Click();    // tab 2 "Report"
     void cmdExport_Click();       // tab 2 "Export to Excel"
 
+private:
+    // Controls, named as the screen names them.
     QTabWidget *SST = nullptr;
     // Tab 0
     QGroupBox *Frame1 = nullptr;
@@ -62,7 +64,6 @@ public:
     QProgressBar *PB = nullptr;
     QPushButton *cmdClose = nullptr;
 
-private:
     void buildControls();
     void SetUp();
     void headChanged();

@@ -42,6 +42,8 @@ public:
     void DrawPatients();
     void DrawConsultants();
 
+private:
+    // Controls, named as the screen names them.
     QTabWidget *SST = nullptr;
     QGroupBox *Frame1 = nullptr;
     QRadioButton *optAll = nullptr, *optOPD = nullptr, *optAdmitted = nullptr, *optDischarged = nullptr;
@@ -56,7 +58,6 @@ public:
     frame::FlexGrid *MSFPatients = nullptr, *MSFConsult = nullptr;
     QPushButton *cmdClose = nullptr;
 
-private:
     void buildControls();
     void SetUp();
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,6 +43,11 @@ public:
     void restrictToPatient();
     bool isRestricted() const { return m_restricted; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls, named as the screen names them.
     QLineEdit *Text1 = nullptr;         // laboratory number
     QLineEdit *Text2 = nullptr;         // PR number
     QLabel *lblPID = nullptr;
@@ -68,10 +73,6 @@ public:
     frame::FlexGrid *MSF2 = nullptr;    // visits with orders
     frame::Ticker *Timer1 = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildControls();
     void connectHandlers();
     void Form_Load();

@@ -21,13 +21,14 @@ public:
 
     void LoadBatchPrices();
 
+    void grdBatch_Click();
+    void cmdBSave_Click();
+
+private:
     QLineEdit *txtBatchSearch = nullptr, *txtBRetail = nullptr, *txtBCost = nullptr;
     frame::FlexGrid *grdBatch = nullptr;
     QLabel *lblBCode = nullptr, *lblBName = nullptr, *lblBatch = nullptr;
     QPushButton *cmdBSave = nullptr;
-
-    void grdBatch_Click();
-    void cmdBSave_Click();
 };
 
 }  // namespace stores

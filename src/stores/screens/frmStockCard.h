@@ -33,23 +33,6 @@ public:
     bool CHK();
     void LoadItemList();
 
-    QTabWidget *SSTab1 = nullptr;
-    // "Entry"
-    QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCDisc = nullptr, *txtTP = nullptr,
-              *txtDisc = nullptr, *txtCost = nullptr, *txtStax = nullptr, *txtCompanySearch = nullptr;
-    QComboBox *cboCompany = nullptr;
-    QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
-    QLabel *lblSNo = nullptr, *lblCmpSNo = nullptr, *lblLastCode = nullptr, *imgSehatCard = nullptr;
-    QCheckBox *chkNumericSerial = nullptr;
-    QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdExit = nullptr;
-    // "&List of Stock Items": the company list cboListCompany narrows it
-    ItemListTab list;
-    QPushButton *cmdDelete = nullptr, *cmdRefresh = nullptr, *cmdListReport = nullptr;
-
-    StockMinimumTab *minimumTab = nullptr;
-    StockReportingTab *reportingTab = nullptr;
-    ShortExpiryTab *expiryTab = nullptr;
-
     void txtCode_Enter();
     void txtCDisc_Enter();
     void txtCDisc_Home();
@@ -68,6 +51,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Controls, named as the screen names them.
+    QTabWidget *SSTab1 = nullptr;
+    // "Entry"
+    QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCDisc = nullptr, *txtTP = nullptr,
+              *txtDisc = nullptr, *txtCost = nullptr, *txtStax = nullptr, *txtCompanySearch = nullptr;
+    QComboBox *cboCompany = nullptr;
+    QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
+    QLabel *lblSNo = nullptr, *lblCmpSNo = nullptr, *lblLastCode = nullptr, *imgSehatCard = nullptr;
+    QCheckBox *chkNumericSerial = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdExit = nullptr;
+    // "&List of Stock Items": the company list cboListCompany narrows it
+    ItemListTab list;
+    QPushButton *cmdDelete = nullptr, *cmdRefresh = nullptr, *cmdListReport = nullptr;
+
+    StockMinimumTab *minimumTab = nullptr;
+    StockReportingTab *reportingTab = nullptr;
+    ShortExpiryTab *expiryTab = nullptr;
+
     void buildControls();
     void wireControls();
     void Form_Load();

@@ -28,6 +28,20 @@ public:
     bool CHK();
     void LoadItemList();
 
+    void txtCode_Enter();
+    void txtPack_LostFocus();
+    void cboPoint_Enter();
+    void cmdSave_Click();
+    void cmdClear_Click();
+    void cmdListReport_Click();
+    void cmdRefresh_Click();
+    void grdList_DblClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls, named as the screen names them.
     QTabWidget *SSTab1 = nullptr;
     // The first tab: the item at the chosen point.
     QComboBox *cboPoint = nullptr;
@@ -43,19 +57,6 @@ public:
     PointMinimumTab *minimumTab = nullptr;
     BatchPricesTab *batchTab = nullptr;
 
-    void txtCode_Enter();
-    void txtPack_LostFocus();
-    void cboPoint_Enter();
-    void cmdSave_Click();
-    void cmdClear_Click();
-    void cmdListReport_Click();
-    void cmdRefresh_Click();
-    void grdList_DblClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildControls();
     void wireControls();
     void Form_Load();

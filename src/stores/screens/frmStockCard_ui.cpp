@@ -147,8 +147,7 @@ void frmStockCard::wireControls() {
     connect(list.grid, &QTableWidget::cellDoubleClicked, this, &frmStockCard::grdList_DblClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) {
-            const QSignalBlocker quiet(minimumTab->txtMinSearch);
-            minimumTab->txtMinSearch->clear();
+            minimumTab->clearSearch();
             frame::guard([this] { minimumTab->FillMinQtyGrid(); });
         }
     });

@@ -45,13 +45,20 @@ void MinimumTab::fillCompanies(const db::Statement &companies) {
     frame::FillCombo(companies, cboMinCompany, true, false);
 }
 
+void MinimumTab::clearSearch() {
+    const QSignalBlocker quiet(txtMinSearch);
+    txtMinSearch->clear();
+}
+
 void MinimumTab::applyRights() {
     const bool report = frame::hasRight(m_reportRight);
     for (QWidget *w : std::initializer_list<QWidget *>{txtMinSearch, cboMinCompany, cmdMinReport, cmdOrder}) w->setEnabled(report);
 }
 
+QString MinimumTab::companyEntry() const { return cboMinCompany->currentText(); }
+
 void MinimumTab::FillMinQtyGrid() {
-    grdMin->fill(gridStatement(txtMinSearch->text(), cboMinCompany->currentText()), frame::hasRight(m_editRight));
+    grdMin->fill(gridStatement(txtMinSearch->text(), companyEntry()), frame::hasRight(m_editRight));
     setColumnWidths(grdMin, columnWidths());
 }
 

@@ -26,11 +26,8 @@ public:
     void applyRights();
     // Fills the company list from the statement (entries by id or by name, as the card has them).
     void fillCompanies(const db::Statement &companies);
-
-    QComboBox *cboMinCompany = nullptr;
-    QLineEdit *txtMinSearch = nullptr;
-    MinimumGrid *grdMin = nullptr;
-    QPushButton *cmdMinReport = nullptr, *cmdOrder = nullptr;
+    // Empties the name search without refilling the grid.
+    void clearSearch();
 
     virtual void cmdMinReport_Click() = 0;
     virtual void cmdOrder_Click() = 0;
@@ -39,8 +36,14 @@ protected:
     // The grid's rows for the search text and the chosen company entry, and their widths.
     virtual db::Statement gridStatement(const QString &name, const QString &companyEntry) const = 0;
     virtual QList<int> columnWidths() const = 0;
+    // The company entry chosen in the list, as the list shows it.
+    QString companyEntry() const;
 
 private:
+    QComboBox *cboMinCompany = nullptr;
+    QLineEdit *txtMinSearch = nullptr;
+    MinimumGrid *grdMin = nullptr;
+    QPushButton *cmdMinReport = nullptr, *cmdOrder = nullptr;
     frame::Right m_reportRight;
     frame::Right m_editRight;
 };

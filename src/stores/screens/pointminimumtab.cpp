@@ -27,12 +27,11 @@ QList<int> PointMinimumTab::columnWidths() const { return {630, 1035, 4100, 1000
 
 void PointMinimumTab::cmdMinReport_Click() {
     frame::ShowReport(PointStockStore::minQtyReport(pointOf(m_listPoint), m_cardPoint->currentText(),
-                                                    companyOfNameEntry(cboMinCompany->currentText()).value_or(0), cboMinCompany->currentText()));
+                                                    companyOfNameEntry(companyEntry()).value_or(0), companyEntry()));
 }
 
 void PointMinimumTab::cmdOrder_Click() {
-    frame::ShowReport(PointStockStore::orderToStore(pointOf(m_listPoint), companyOfNameEntry(cboMinCompany->currentText()).value_or(0),
-                                                    cboMinCompany->currentText()));
+    frame::ShowReport(PointStockStore::orderToStore(pointOf(m_listPoint), companyOfNameEntry(companyEntry()).value_or(0), companyEntry()));
 }
 
 }  // namespace stores

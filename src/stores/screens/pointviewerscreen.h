@@ -51,6 +51,11 @@ public:
 
     frame::DocumentViewer *viewer() const { return m_viewer; }
 
+    // Prints the shown document on rptIssue under the viewer's title.
+    void cmdPrint_Click();
+
+private:
+    // Controls, named as the screen names them.
     QLabel *lblTitle = nullptr;
     QLabel *lblDate = nullptr;
     QLabel *lblTime = nullptr;
@@ -62,10 +67,6 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;
 
-    // Prints the shown document on rptIssue under the viewer's title.
-    void cmdPrint_Click();
-
-private:
     class Viewer;
     void applyRights();
     PointViewerTexts m_texts;

@@ -19,11 +19,6 @@ public:
     void showAlertDays();
     void applyRights();
 
-    QSpinBox *txtAlertDays = nullptr;
-    QComboBox *cboExpCompany = nullptr;
-    QDateEdit *dtpExpiry = nullptr;
-    QPushButton *cmdExpiryReport = nullptr;
-
     // The days are stored at each step of the up-down and when the box is left; entering the box
     // starts the main window's alert, leaving it restarts the alert with the days stored.
     void txtAlertDays_Change();
@@ -32,6 +27,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSpinBox *txtAlertDays = nullptr;
+    QComboBox *cboExpCompany = nullptr;
+    QDateEdit *dtpExpiry = nullptr;
+    QPushButton *cmdExpiryReport = nullptr;
 };
 
 }  // namespace stores

@@ -22,7 +22,7 @@ QList<int> StockMinimumTab::columnWidths() const { return {630, 1035, 5100, 1000
 void StockMinimumTab::cmdMinReport_Click() { frame::ShowReport(ItemStore::minQtyReport()); }
 
 void StockMinimumTab::cmdOrder_Click() {
-    frame::ShowReport(ItemStore::orderToCompany(companyOf(cboMinCompany->currentText()).value_or(0), cboMinCompany->currentText()));
+    frame::ShowReport(ItemStore::orderToCompany(companyOf(companyEntry()).value_or(0), companyEntry()));
 }
 
 }  // namespace stores

@@ -24,14 +24,15 @@ public:
     void applyRights();
     void fillCompanies();
 
+    void cmdReport_Click();
+
+private:
     QRadioButton *optCost = nullptr, *optTP = nullptr, *optRetail = nullptr;
     QCheckBox *chkCompany = nullptr, *chkQuantity = nullptr;
     QComboBox *cboRepCompany = nullptr, *cboComparison = nullptr;
     QLineEdit *txtQuantity = nullptr;
     TypeOptions types;
     QPushButton *cmdReport = nullptr;
-
-    void cmdReport_Click();
 };
 
 }  // namespace stores

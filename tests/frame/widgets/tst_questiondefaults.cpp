@@ -152,9 +152,8 @@ class TestQuestionDefaults : public QObject {
             return {[this] {
                         stocktest::item("A1", "Amoxil");
                         QWidget *w = show<stores::frmStockCard>(StoreRights);
-                        auto *card = static_cast<stores::frmStockCard *>(w);
-                        card->SSTab1->setCurrentIndex(1);
-                        card->list.grid->setRow(1);
+                        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+                        child<frame::FlexGrid>(w, "grdList")->setRow(1);
                         return w;
                     },
                     [](QWidget *w) { click(w, "cmdDelete"); }, [] { return countOf("select count(*) from Stock"); }};

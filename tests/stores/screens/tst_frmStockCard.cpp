@@ -21,7 +21,6 @@
 #include "platform/report/report.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
-#include "stores/screens/shortexpirytab.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -57,7 +56,7 @@ void typeItem(frmStockCard *w, const QString &code) {
     type(w, "txtTP", "90");
     type(w, "txtCost", "85.5");
     type(w, "txtStax", "1.25");
-    chooseCompany(w->cboCompany, 7);
+    chooseCompany(child<QComboBox>(w, "cboCompany"), 7);
 }
 
 QVariantList stockRow(const QString &code) {
@@ -149,20 +148,20 @@ private Q_SLOTS:
 
     void newItemThenAnEditCopiedToThePoints() {
         auto w = open();
-        QCOMPARE(w->lblSNo->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w.get(), "lblSNo")->text(), QStringLiteral("1"));
         typeItem(w.get(), "P500");
-        QCOMPARE(w->lblCmpSNo->text(), QStringLiteral("1"));
-        w->optSehatCard->setChecked(true);
-        QVERIFY(w->imgSehatCard->isVisibleTo(w.get()));
+        QCOMPARE(child<QLabel>(w.get(), "lblCmpSNo")->text(), QStringLiteral("1"));
+        child<QRadioButton>(w.get(), "optSehatCard")->setChecked(true);
+        QVERIFY(child<QLabel>(w.get(), "imgSehatCard")->isVisibleTo(w.get()));
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Saved"));
         // CHK's defaults went into the boxes and the row: packing "1x1", prices with three places.
-        QCOMPARE(w->txtPacking->text(), QStringLiteral("1x1"));
-        QCOMPARE(w->txtCost->text(), QStringLiteral("85.500"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPacking")->text(), QStringLiteral("1x1"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCost")->text(), QStringLiteral("85.500"));
         QCOMPARE(stockRow("P500"), (QVariantList{"Panadol 500mg", "1x1", "100.00", "1.25", 7, 1, 2, 0, 0, 0, 0}));
-        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
-        QVERIFY(!w->optGeneral->isEnabled());
+        QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 1"));
+        QVERIFY(!child<QRadioButton>(w.get(), "optGeneral")->isEnabled());
 
         // The item is shown: a second save updates it and copies name, retail and tax to its points.
         pointRow(2, "P500");
@@ -178,15 +177,15 @@ private Q_SLOTS:
         auto w = open();
         typeItem(w.get(), "P500");
         click(w.get(), "cmdSave");
-        chooseCompany(w->cboCompany, 8);  // proposes Abbott's first serial, then back to the stored item
+        chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);  // proposes Abbott's first serial, then back to the stored item
         click(w.get(), "cmdClear");
         conn().execute("update Stock set CmpSNO = 9 where Code = 'P500'");
         type(w.get(), "txtCode", "P500");
-        QTest::keyClick(w->txtCode, Qt::Key_Return);
-        QCOMPARE(w->txtName->text(), QStringLiteral("Panadol 500mg"));
-        QCOMPARE(stores::companyOf(w->cboCompany->currentText()), std::optional<int>(7));
-        QCOMPARE(w->lblCmpSNo->text(), QStringLiteral("9"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtName));
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Panadol 500mg"));
+        QCOMPARE(stores::companyOf(child<QComboBox>(w.get(), "cboCompany")->currentText()), std::optional<int>(7));
+        QCOMPARE(child<QLabel>(w.get(), "lblCmpSNo")->text(), QStringLiteral("9"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QLineEdit>(w.get(), "txtName")));
     }
 
     // Another desk saved the proposed code while this card showed it as new: refused, nothing overwritten.
@@ -216,9 +215,9 @@ private Q_SLOTS:
         issue(2, "A1", "B1", 3);
         if (saleReturn) sale("A1", "B1", 1, 0, true);
         auto w = open();
-        w->SSTab1->setCurrentIndex(1);
-        QCOMPARE(w->list.grid->TextMatrix(1, 2), QStringLiteral("A1"));
-        w->list.grid->setRow(1);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "grdList")->TextMatrix(1, 2), QStringLiteral("A1"));
+        child<frame::FlexGrid>(w.get(), "grdList")->setRow(1);
         click(w.get(), "cmdDelete");
         if (saleReturn) {
             QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Unable to delete the Item. Some records are associated with the Code"));
@@ -232,14 +231,14 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from Stock"), 0);
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 1);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 1);
-        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 0"));
+        QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 0"));
     }
 
     void answeringNoKeepsTheItem() {
         item("A1", "Amoxil", 7);
         auto w = open();
-        w->SSTab1->setCurrentIndex(1);
-        w->list.grid->setRow(1);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        child<frame::FlexGrid>(w.get(), "grdList")->setRow(1);
         m_ws->ui.answers << ui::Answer::No;
         click(w.get(), "cmdDelete");
         QCOMPARE(intAt("select count(*) from Stock"), 1);
@@ -268,7 +267,7 @@ private Q_SLOTS:
         // Clearing the card never grants the save.
         if (!rights.contains(Right::StoreSave) && rights.contains(Right::StoreDelete)) {
             click(w.get(), "cmdClear");
-            QVERIFY(!w->cmdSave->isEnabled());
+            QVERIFY(!child<QPushButton>(w.get(), "cmdSave")->isEnabled());
         }
     }
 
@@ -276,10 +275,10 @@ private Q_SLOTS:
         item("1041", "Amoxil", 7);
         conn().execute("update Stock set SNO = 1 where Code = '1041'");
         auto w = open();
-        QCOMPARE(w->lblLastCode->text(), QStringLiteral("1041"));
-        QCOMPARE(w->txtCode->text(), QString());
-        w->chkNumericSerial->click();
-        QCOMPARE(w->txtCode->text(), QStringLiteral("1042"));
+        QCOMPARE(child<QLabel>(w.get(), "lblLastCode")->text(), QStringLiteral("1041"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCode")->text(), QString());
+        child<QCheckBox>(w.get(), "chkNumericSerial")->click();
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCode")->text(), QStringLiteral("1042"));
         QCOMPARE(conn().scalar("select Valu2 from Info where SNO = 9").toString(), QStringLiteral("1"));
     }
 
@@ -290,17 +289,17 @@ private Q_SLOTS:
         batch("A1", "B-late", 5, 0, testsupport::Workstation::defaultMoment().date().addDays(60));
         conn().execute("update BatchExpiry set Qty = OpQty");
         auto w = open();
-        w->SSTab1->setCurrentIndex(4);
-        QSpinBox *days = w->expiryTab->txtAlertDays;
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(4);
+        QSpinBox *days = child<QSpinBox>(w.get(), "txtAlertDays");
         days->setFocus();
         days->setValue(30);
-        w->expiryTab->cmdExpiryReport->setFocus();
+        child<QPushButton>(w.get(), "cmdExpiryReport")->setFocus();
         QCOMPARE(conn().scalar("select Valu3 from DefOptions where SNO = 1").toInt(), 30);
         QCOMPARE(frame::session().settings.expiryAlertDays, 30);
         QCOMPARE(frame::session().settings.expiryAlertCount, 1);
         days->setFocus();
         days->setValue(90);
-        w->txtCode->setFocus();
+        child<QLineEdit>(w.get(), "txtCode")->setFocus();
         QCOMPARE(frame::session().settings.expiryAlertCount, 2);
     }
 
@@ -325,27 +324,29 @@ private Q_SLOTS:
         item("S9", "Saline 0.9%", 7);
         conn().execute("update Stock set PType = 2 where Code = 'S9'");
         auto w = open();
-        w->SSTab1->setCurrentIndex(1);
-        if (company) chooseCompany(w->list.filter, company);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        if (company) chooseCompany(child<QComboBox>(w.get(), "cboListCompany"), company);
         type(w.get(), "txtListSearch", search);
         child<QRadioButton>(w.get(), option)->setChecked(true);
         QStringList shown;
-        for (int r = 1; r < w->list.grid->Rows(); ++r) shown << w->list.grid->TextMatrix(r, 2);
+        frame::FlexGrid *list = child<frame::FlexGrid>(w.get(), "grdList");
+        for (int r = 1; r < list->Rows(); ++r) shown << list->TextMatrix(r, 2);
         shown.sort();
         QCOMPARE(shown, codes);
-        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
+        QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
     }
 
     void doubleClickLoadsTheItemOnTheEntryTab() {
         item("A1", "Amoxil", 7);
         auto w = open();
-        w->SSTab1->setCurrentIndex(1);
-        w->list.grid->setRow(1);
-        emit w->list.grid->cellDoubleClicked(0, 2);
-        QCOMPARE(w->SSTab1->currentIndex(), 0);
-        QCOMPARE(w->txtCode->text(), QStringLiteral("A1"));
-        QCOMPARE(w->txtName->text(), QStringLiteral("Amoxil"));
-        QVERIFY(!w->optSehatCard->isEnabled());
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+        frame::FlexGrid *list = child<frame::FlexGrid>(w.get(), "grdList");
+        list->setRow(1);
+        emit list->cellDoubleClicked(0, 2);
+        QCOMPARE(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 0);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCode")->text(), QStringLiteral("A1"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Amoxil"));
+        QVERIFY(!child<QRadioButton>(w.get(), "optSehatCard")->isEnabled());
     }
 
     // The reporting tab's choices reach rptStock: its caption and the rows it prints.
@@ -355,7 +356,7 @@ private Q_SLOTS:
         conn().execute("update Stock set Qty = 3, Cost = 10 where Code = 'A1'");
         conn().execute("update Stock set Qty = 8, Cost = 10 where Code = 'P5'");
         auto w = open();
-        w->SSTab1->setCurrentIndex(3);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
         child<QCheckBox>(w.get(), "chkCompany")->setChecked(true);
         chooseCompany(child<QComboBox>(w.get(), "cboRepCompany"), 7);
         child<QCheckBox>(w.get(), "chkQuantity")->setChecked(true);
@@ -381,8 +382,8 @@ private Q_SLOTS:
         pointRow(2, "A1");
         issue(2, "A1", "B-feb", 3);
         auto w = open();
-        w->SSTab1->setCurrentIndex(4);
-        QCOMPARE(w->expiryTab->cboExpCompany->currentText(), QStringLiteral("All      -1"));
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(4);
+        QCOMPARE(child<QComboBox>(w.get(), "cboExpCompany")->currentText(), QStringLiteral("All      -1"));
         click(w.get(), "cmdExpiryReport");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockExpiry"));
         QVERIFY(preview);
@@ -397,11 +398,11 @@ private Q_SLOTS:
         batch("A1", "B1");
         purchase("A1", "B1", 10, 2);
         auto w = open();
-        w->SSTab1->setCurrentIndex(1);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
         click(w.get(), "cmdRefresh");
         QCOMPARE(intAt("select Qty + Bonus from Stock where Code = 'A1'"), 12);
         QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Code = 'A1'"), 12);
-        QCOMPARE(w->list.grid->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "grdList")->TextMatrix(1, 12), QStringLiteral("12"));  // TQty
         QVERIFY(m_ws->ui.messages.isEmpty());
     }
 

@@ -14,11 +14,9 @@
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/report/report.h"
-#include "stores/screens/batchpricestab.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/minimumgrid.h"
-#include "stores/screens/pointminimumtab.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -55,7 +53,7 @@ void choosePoint(QComboBox *box, int point) {
 
 void load(frmStockCard2 *w, const QString &code) {
     type(w, "txtCode", code);
-    QTest::keyClick(w->txtCode, Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(w, "txtCode"), Qt::Key_Return);
 }
 
 }  // namespace
@@ -95,17 +93,17 @@ private Q_SLOTS:
         QFETCH(QList<Right>, rights);
         QFETCH(QStringList, points);
         auto w = open(rights);
-        QCOMPARE(entries(w->cboPoint), points);
-        QCOMPARE(entries(w->list.filter), points);
+        QCOMPARE(entries(child<QComboBox>(w.get(), "cboPoint")), points);
+        QCOMPARE(entries(child<QComboBox>(w.get(), "cboListPoint")), points);
     }
 
     // The chosen point's row is loaded and saved; the other point's row stays as it was.
     void loadAndSaveOnTheChosenPoint() {
         auto w = open();
-        choosePoint(w->cboPoint, 2);
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 2);
         load(w.get(), "A1");
-        QCOMPARE(w->txtRetail->text(), QStringLiteral("52.00"));
-        QCOMPARE(w->txtLocation->text(), QStringLiteral("Shelf 2"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtRetail")->text(), QStringLiteral("52.00"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLocation")->text(), QStringLiteral("Shelf 2"));
         type(w.get(), "txtRetail", "60");
         type(w.get(), "txtMinQty", "15");
         type(w.get(), "txtLocation", "Fridge");
@@ -114,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 60 and MinQty = 15 and Location = 'Fridge'"), 1);
         QCOMPARE(intAt("select count(*) from StockIssued where IssID = 1 and Retail = 51 and Location = 'Shelf 1'"), 1);
         // A point that holds no row of the item is refused; nothing is added.
-        choosePoint(w->cboPoint, 3);
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 3);
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Not found. Please add the item in StockIssued card first."));
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("New Item"));
@@ -157,10 +155,10 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, left);
         auto w = open();
-        w->txtPack->setFocus();
+        child<QLineEdit>(w.get(), "txtPack")->setFocus();
         type(w.get(), "txtPack", typed);
-        w->txtCode->setFocus();
-        QCOMPARE(w->txtPack->text(), left);
+        child<QLineEdit>(w.get(), "txtCode")->setFocus();
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPack")->text(), left);
     }
 
     void packLock_data() {
@@ -184,15 +182,15 @@ private Q_SLOTS:
         }
         auto w = open();
         load(w.get(), "A1");
-        QCOMPARE(w->txtPack->isReadOnly(), locked);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPack")->isReadOnly(), locked);
         click(w.get(), "cmdClear");
-        QVERIFY(!w->txtPack->isReadOnly());
-        QCOMPARE(w->txtPack->text(), QStringLiteral("1"));
+        QVERIFY(!child<QLineEdit>(w.get(), "txtPack")->isReadOnly());
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPack")->text(), QStringLiteral("1"));
     }
 
     void pointEnterWithoutTheSaveRight() {
         auto w = open({Right::LaboratoryEdit, Right::LaboratoryDelete});
-        QTest::keyClick(w->cboPoint, Qt::Key_Return);
+        QTest::keyClick(child<QComboBox>(w.get(), "cboPoint"), Qt::Key_Return);
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("You do not have the permission to save StockIssued."));
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Permission denied"));
     }
@@ -201,7 +199,7 @@ private Q_SLOTS:
     void listAndItsReport() {
         conn().execute("update StockIssued set Qty = 3, Units = 5, Cost = 20 where IssID = 1");
         auto w = open();
-        QCOMPARE(w->list.filtered->text(), QStringLiteral("Filtered Items : 1"));
+        QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 1"));
         click(w.get(), "cmdListReport");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockIssued"));
         QVERIFY(preview);
@@ -225,8 +223,8 @@ private Q_SLOTS:
     // Typed minimum quantities are written at once; letters never reach the cell.
     void minimumGridTakesDigitsWithTheEditRight() {
         auto w = open();
-        w->SSTab1->setCurrentWidget(w->minimumTab);
-        stores::MinimumGrid *grid = w->minimumTab->grdMin;
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);  // "Minimum Qunatity / Location"
+        auto *grid = child<stores::MinimumGrid>(w.get(), "grdMin");
         QCOMPARE(grid->Rows(), 2);
         QTableWidgetItem *cell = grid->item(0, stores::MinimumGrid::MinQtyColumn);
         QVERIFY(cell->flags() & Qt::ItemIsEditable);
@@ -244,9 +242,10 @@ private Q_SLOTS:
 
         // Without the pharmacy's edit right (the laboratory's point) the cells take nothing.
         auto readOnly = open({Right::LaboratoryEdit, Right::LaboratoryDelete});
-        readOnly->SSTab1->setCurrentWidget(readOnly->minimumTab);
-        QCOMPARE(readOnly->minimumTab->grdMin->Rows(), 2);
-        QVERIFY(!(readOnly->minimumTab->grdMin->item(0, stores::MinimumGrid::MinQtyColumn)->flags() & Qt::ItemIsEditable));
+        child<QTabWidget>(readOnly.get(), "SSTab1")->setCurrentIndex(2);
+        grid = child<stores::MinimumGrid>(readOnly.get(), "grdMin");
+        QCOMPARE(grid->Rows(), 2);
+        QVERIFY(!(grid->item(0, stores::MinimumGrid::MinQtyColumn)->flags() & Qt::ItemIsEditable));
     }
 
     // The point's items of the company at or below their required quantity, with the packs to order.
@@ -256,7 +255,7 @@ private Q_SLOTS:
         pointRow(1, "B2");
         conn().execute("update StockIssued set Qty = 20, ReqQty = 10 where Code = 'B2'");
         auto w = open();
-        w->SSTab1->setCurrentWidget(w->minimumTab);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);  // "Minimum Qunatity / Location"
         click(w.get(), "cmdOrder");
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStockOrder"));
         QVERIFY(preview);
@@ -273,13 +272,13 @@ private Q_SLOTS:
         pointBatch(2, "A1", "B1", 3);
         conn().execute("update BatchExpIssued set Qty = OpQty");
         auto w = open();
-        w->SSTab1->setCurrentWidget(w->batchTab);
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);  // "Batch Wise Prices"
         type(w.get(), "txtBatchSearch", "Ite");
-        frame::FlexGrid *grid = w->batchTab->grdBatch;
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdBatch");
         QCOMPARE(grid->Rows(), 2);
         grid->setCurrentCell(0, 2);
         emit grid->cellClicked(0, 2);
-        QCOMPARE(w->batchTab->lblBatch->text(), QStringLiteral("B1"));
+        QCOMPARE(child<QLabel>(w.get(), "lblBatch")->text(), QStringLiteral("B1"));
         type(w.get(), "txtBRetail", "75.5");
         type(w.get(), "txtBCost", "60");
         click(w.get(), "cmdBSave");

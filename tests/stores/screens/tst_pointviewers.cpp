@@ -14,10 +14,12 @@
 #include "stores/screens/frmIssueRetVw.h"
 #include "stores/screens/frmStockIssVw.h"
 #include "support/allmodules.h"
+#include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
 using frame::Right;
+using testsupport::child;
 
 namespace {
 
@@ -105,15 +107,15 @@ private slots:
         saveDocument(k, 1, QDate(2024, 2, 21), 1);
         ws->actAs(7, {Right::StoreIssue, Right::PharmacyIssueReturn});
         auto w = make(screen);
-        QCOMPARE(w->txtNo->text(), QStringLiteral("2"));
-        QCOMPARE(w->txtPoint->text(), QStringLiteral("1     Pharmacy"));
-        QCOMPARE(w->txtDate->text(), QStringLiteral("21-Feb-2024"));
-        QCOMPARE(w->lblTotal->text(), QStringLiteral("Total Items : 1"));
-        QTest::keyClick(w->txtNo, Qt::Key_Down);
-        QCOMPARE(w->txtPoint->text(), QStringLiteral("3     Lab Collection"));
-        QCOMPARE(w->txtDate->text(), QStringLiteral("20-Jan-2024"));
-        QCOMPARE(w->lblTotal->text(), QStringLiteral("Total Items : 2"));
-        QCOMPARE(w->MSFG->TextMatrix(2, 2), QStringLiteral("C2"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtNo")->text(), QStringLiteral("2"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPoint")->text(), QStringLiteral("1     Pharmacy"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDate")->text(), QStringLiteral("21-Feb-2024"));
+        QCOMPARE(child<QLabel>(w.get(), "lblTotal")->text(), QStringLiteral("Total Items : 1"));
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtNo"), Qt::Key_Down);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtPoint")->text(), QStringLiteral("3     Lab Collection"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDate")->text(), QStringLiteral("20-Jan-2024"));
+        QCOMPARE(child<QLabel>(w.get(), "lblTotal")->text(), QStringLiteral("Total Items : 2"));
+        QCOMPARE(child<frame::FlexGrid>(w.get(), "MSFG")->TextMatrix(2, 2), QStringLiteral("C2"));
     }
 
     void theRightEnablesPrint_data() {
@@ -129,19 +131,18 @@ private slots:
         QFETCH(bool, numberGated);
         ws->actAs(7, {});
         auto without = make(screen);
-        QVERIFY(!without->cmdPrint->isEnabled());
-        QCOMPARE(without->txtNo->isEnabled(), !numberGated);
+        QVERIFY(!child<QPushButton>(without.get(), "cmdPrint")->isEnabled());
+        QCOMPARE(child<QLineEdit>(without.get(), "txtNo")->isEnabled(), !numberGated);
         ws->actAs(7, {Right(right)});
         auto with = make(screen);
-        QVERIFY(with->cmdPrint->isEnabled());
-        QVERIFY(with->txtNo->isEnabled());
+        QVERIFY(child<QPushButton>(with.get(), "cmdPrint")->isEnabled());
+        QVERIFY(child<QLineEdit>(with.get(), "txtNo")->isEnabled());
     }
 
     void theConsumptionViewerCannotPrint() {
         auto w = make("frmConsVw");
-        QVERIFY(!w->cmdPrint);
         QVERIFY(!w->findChild<QPushButton *>("cmdPrint"));
-        QTest::keyClick(w->txtNo, Qt::Key_F4);
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtNo"), Qt::Key_F4);
         QVERIFY(ws->ui.messages.isEmpty());
     }
 
@@ -151,7 +152,7 @@ private slots:
         ws->main()->entry("mnuStIssVw")->trigger();
         auto *opened = qobject_cast<stores::PointViewerScreen *>(ws->main()->childScreen("frmStockIssVw"));
         QVERIFY(opened);
-        QTest::keyClick(opened->txtNo, Qt::Key_F8);
+        QTest::keyClick(child<QLineEdit>(opened, "txtNo"), Qt::Key_F8);
         QTRY_VERIFY(!ws->main()->childScreen("frmStockIssVw") || !ws->main()->childScreen("frmStockIssVw")->isVisible());
     }
 };
