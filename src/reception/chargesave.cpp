@@ -26,8 +26,6 @@ int chargeLocation(ChargeDesk desk, ChargeKind kind) {
     return 0;
 }
 
-int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
-
 QVariantMap workOwner(const QString &computerName, ChargeDesk desk) {
     return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
 }

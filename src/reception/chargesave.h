@@ -27,8 +27,9 @@ enum class ChargeKind { General, Laboratory, Diagnostics };
 
 // The ledger code (LOC) of a desk's charges of a kind.
 int chargeLocation(ChargeDesk desk, ChargeKind kind);
-// The Desk column of the work tables both desks share (1 reception, 2 admission).
-int workDesk(ChargeDesk desk);
+// The Desk column of the work tables both desks share (1 reception, 2 admission): the one place
+// the desk's number is written.
+constexpr int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
 // The columns that say whose rows of such a table they are: a workstation's at a desk.
 QVariantMap workOwner(const QString &computerName, ChargeDesk desk);
 // The cash desk whose session a desk's charges are stamped with.
