@@ -11,7 +11,6 @@
 #include "frame/ledger/savecontext.h"
 #include "inpatient/admissioncharges.h"
 #include "inpatient/admissionsave.h"
-#include "inpatient/admissionstore.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "laboratory/resultentrystore.h"
@@ -217,10 +216,9 @@ QList<LaterAction> LaterDesk::admissionTurn() {
                      s.details.treatment = {-1, QStringLiteral("....."), {}};
                      const int bed = 1 + pick(Rooms * BedsPerRoom);
                      s.bed = {Ward, 1 + (bed - 1) / BedsPerRoom, bed, units(1500), {}};
-                     s.labToken = inpatient::AdmissionStore(c).newToken();
                      const auto saved = inpatient::saveAdmission(s, ctx, c);
                      if (const inpatient::SavedAdmission *a = saved.saved()) {
-                         m_state->admitted = State::Admitted{a->pid, a->prNo, inpatient::AdmissionStore(c).newToken(), s.details.visit.consultant};
+                         m_state->admitted = State::Admitted{a->pid, a->prNo, {}, s.details.visit.consultant};  // the first save draws the token
                          m_state->admissionStep = 1;
                      }
                      return refusalOf(saved);
@@ -234,7 +232,11 @@ QList<LaterAction> LaterDesk::admissionTurn() {
                      reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::General,
                                                                              a.prNo, a.receiptToken, a.consultant);
                      d.lines << inpatient::stayChargeLine(charge, charge.rate, {});
-                     return refusalOf(reception::saveCharges(d, ctx, c));
+                     const auto saved = reception::saveCharges(d, ctx, c);
+                     // The stay's later receipts share the token its first save drew, as the desk keeps it.
+                     if (const reception::SavedCharges *charged = saved.saved(); charged && m_state->admitted)
+                         m_state->admitted->receiptToken = charged->voucherToken;
+                     return refusalOf(saved);
                  }}};
     return {{QStringLiteral("discharge save"), [this, &c, ctx, a]() -> std::optional<QString> {
                  inpatient::DischargeEntry e;

@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 
 #include "frame/core/session.h"
-#include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/searchrows.h"
@@ -304,16 +303,17 @@ void seedChargeLists() {
 void BM_SpecialDiagSave(benchmark::State &state) {
     ensureData();
     seedChargeLists();
-    reception::SpecialDiagStore store(QStringLiteral("BENCH"));
     qint64 i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString prNo = someVisit(++i);
+        reception::ChargeDocument document =
+            reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::Diagnostics, prNo, {}, 1);
         for (int item = 1; item <= 3; ++item)
-            store.addLine(prNo, {124, QStringLiteral("Special Diagnostics"), item, QStringLiteral("Procedure %1").arg(item), db::Money::fromUnits(100)}, 1);
+            document.lines << reception::diagnosticLine(
+                prNo, {124, QStringLiteral("Special Diagnostics"), item, QStringLiteral("Procedure %1").arg(item), db::Money::fromUnits(100)}, item);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            reception::saveCharges(store.document({prNo, frame::MakeRndt(20, QStringLiteral("AccTransactions")), 1}), frame::SaveContext::fromSession(), conn()));
+        benchmark::DoNotOptimize(reception::saveCharges(document, frame::SaveContext::fromSession(), conn()));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the laboratory half of the admission screen reads besides its lines: the PR number's
 // orders, the laboratory voucher token, whether an order is for a blood donor, and the bed. The
-// desk's work lines (TempLabAcc, TempExtraLabAcc) are desk 2's (AdmissionDesk), so that the
+// desk's work lines (TempLabAcc, TempExtraLabAcc) are desk 2's (reception::workDesk), so that the
 // reception's lines of the same workstation are never read, emptied or charged here; the tabs
 // keep them in step with their lines.
 //
@@ -13,8 +13,6 @@
 #include "platform/db/connection.h"
 
 namespace inpatient {
-
-inline constexpr int AdmissionDesk = 2;  // the Desk column of the shared work tables
 
 class AdmissionAccount {
 public:

@@ -2,11 +2,11 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
-#include "inpatient/admissionaccount.h"
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
 #include "platform/report/render.h"
 #include "platform/ui/clock.h"
+#include "reception/chargesave.h"
 #include "reception/patientaccount.h"
 #include "reception/visitprints.h"
 #include "reports/inpatient/rptAdmPatAcc.h"
@@ -183,7 +183,7 @@ reception::ChargeReceiptOptions AdmissionPrints::options(reception::ChargeReceip
 std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoice &choice, const PatientHead &head, bool heading) {
     const auto patient = reception::labReceiptPatient(m_connection, choice.order, choice.serials);
     if (!patient) return std::nullopt;
-    QVariantList params{choice.prNo, m_computer, AdmissionDesk};
+    QVariantList params{choice.prNo, m_computer, reception::workDesk(reception::ChargeDesk::Admission)};
     const QString condition = reception::serialCondition(choice.serials, params);
     const QString amount = head.sehatCard ? QStringLiteral("0 as Amt") : QStringLiteral("Net as Amt");
     // The order's own patient lines; the bed, the number and the donor are the screen's.
@@ -204,7 +204,7 @@ std::optional<reports::ReportRequest> AdmissionPrints::laboratory(const LabChoic
 void AdmissionPrints::countLaboratory(const LabChoice &choice) {
     // Only this order's laboratory rows count the print: the other rows of the PR number were
     // not on the paper.
-    QVariantList lineParams{choice.prNo, m_computer, AdmissionDesk};
+    QVariantList lineParams{choice.prNo, m_computer, reception::workDesk(reception::ChargeDesk::Admission)};
     const QString lines = reception::serialCondition(choice.serials, lineParams);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ? and LOC = ? and LabNO = ? "
                                         "and TmpRNDT in (select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") +
@@ -232,7 +232,7 @@ void AdmissionPrints::countSpecialDiagnostics(const QString &prNo, const recepti
     QVariantList params{prNo};
     const QString condition = reception::diagnosticCondition(choice, params);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ?") + condition, params);
-    QVariantList workParams{m_computer, AdmissionDesk, prNo};
+    QVariantList workParams{m_computer, reception::workDesk(reception::ChargeDesk::Admission), prNo};
     const QString workCondition = reception::diagnosticCondition(choice, workParams);
     m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where CompN = ? and Desk = ? and PRNO = ?") +
                              workCondition,

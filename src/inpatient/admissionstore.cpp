@@ -1,6 +1,5 @@
 #include "inpatient/admissionstore.h"
 
-#include "frame/data/tokens.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "reception/departmentstore.h"
@@ -149,10 +148,6 @@ std::optional<int> AdmissionStore::opdEmergency(const QString &prNo) {
     const QVariant v = m_connection.scalar(QStringLiteral("select OPDEmerg from PHistory where PRNO = ?"), {prNo});
     if (!v.isValid()) return std::nullopt;
     return v.toInt();
-}
-
-QString AdmissionStore::newToken() {
-    return frame::MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
 }
 
 QStringList AdmissionStore::donors(const QString &prNo) {

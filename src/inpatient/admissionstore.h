@@ -51,8 +51,6 @@ public:
     QString sectionHead();
     // The OPD flag of the PR number's visit; nullopt when it has none.
     std::optional<int> opdEmergency(const QString &prNo);
-    // A ledger token no row of the patient ledger or the journal carries yet.
-    QString newToken();
     // Blood donors' names of the PR number.
     QStringList donors(const QString &prNo);
 

@@ -141,8 +141,6 @@ std::optional<StoredPayment> SehatCardStore::payment(const QString &prNo) {
 
 int SehatCardStore::nextPaymentSerial() { return int(db::nextNumber(m_connection, QStringLiteral("SehatCard"), QStringLiteral("SNO"))); }
 
-QString SehatCardStore::newToken() { return frame::MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")); }
-
 std::optional<reports::ReportRequest> SehatCardStore::chargeReceipt(const QString &prNo, bool diagnostics, bool heading) {
     const QString condition = diagnostics ? QStringLiteral("PRNO = ? and ActNo in (?, ?)") : OtherChargesCondition;
     const QVariantList params =
@@ -197,16 +195,17 @@ frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEn
                                    amount.toVariant(), stored(e.remarks, QStringLiteral("....")), ctx.userId});
     if (claimed != 1) return frame::Refusal{{}, CaseAlreadyPaidText, AmountRecoveryTitle};
     const int serial = c.scalar(QStringLiteral("select SNO from SehatCard where PRNO = ?"), {e.prNo}).toInt();
+    const QString token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     c.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, ActNo, RNDT, PRNO, SnID, EID, CODE, Details, AmtRec, Amount, Disc, "
                              "AmountIn, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, 'SC', ?, ?, 0, 0, 0, ?, ?)"),
-              {frame::Loc::SehatCardReceipt, frame::CashAccount, ctx.day, frame::CashAccount, e.token, e.prNo, session, e.consultant,
+              {frame::Loc::SehatCardReceipt, frame::CashAccount, ctx.day, frame::CashAccount, token, e.prNo, session, e.consultant,
                CashReceivedText, amount.toVariant(), ctx.desk, ctx.userId});
-    frame::AddTransactions(cashReceiptPair(cashJournalLine(ctx, e.prNo, e.token, frame::Loc::SehatCardReceipt, session), frame::ReceivableAccount,
+    frame::AddTransactions(cashReceiptPair(cashJournalLine(ctx, e.prNo, token, frame::Loc::SehatCardReceipt, session), frame::ReceivableAccount,
                                            amount, QStringLiteral("Cash Debited from  (PRNo: ") + e.prNo + u')',
                                            QStringLiteral("Acc Rec Credited from (PRNo: ") + e.prNo + u')'),
                            c);
     tx.commit();
-    return PaidCase{serial, amount, session};
+    return PaidCase{serial, amount, session, token};
 }
 
 }  // namespace inpatient

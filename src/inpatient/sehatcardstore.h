@@ -6,7 +6,7 @@
 //   inpatient::SehatCardStore store;
 //   frame::FillGrid(inpatient::SehatCardStore::search(text), grid);
 //   const std::optional<inpatient::SehatCase> c = store.loadCase(prNo);
-//   const auto outcome = store.PostCaseReceipt({prNo, cheque, bank, remarks, consultant, token}, ctx);
+//   const auto outcome = store.PostCaseReceipt({prNo, cheque, bank, remarks, consultant}, ctx);   // gives the token it drew
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -55,13 +55,13 @@ struct CasePaymentEntry {
     QString prNo;
     QString cheque, bank, remarks;
     int consultant = 0;
-    QString token;  // the screen's voucher token (RNDT)
 };
 
 struct PaidCase {
     int serial = 0;
     db::Money amount;  // the ledger balance read when paying
     int session = 0;
+    QString token;     // the voucher token (RNDT) of the ledger row and the pair, drawn by the payment
 };
 
 class SehatCardStore {
@@ -98,7 +98,6 @@ public:
 
     std::optional<StoredPayment> payment(const QString &prNo);
     int nextPaymentSerial();
-    QString newToken();
 
     // The case's special diagnostics (true) or other charges (false) on the special-diagnostics
     // receipt, in the Sehat Card form; nullopt when the case has no such line.
@@ -111,7 +110,8 @@ public:
     // The scheme's payment of a discharged case, in one transaction: the SehatCard row first
     // (its unique PR number makes a second desk's payment of the same case write nothing), then
     // the "Cash Received" ledger row and the pair cash debited / receivable credited, of the
-    // balance read in that transaction and under the admission session open at that moment.
+    // balance read in that transaction and under the admission session open at that moment, all
+    // under a voucher token drawn in that transaction too.
     frame::SaveOutcome<PaidCase> PostCaseReceipt(const CasePaymentEntry &entry, const frame::SaveContext &context);
 
 private:

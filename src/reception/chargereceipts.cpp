@@ -5,7 +5,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/ui/clock.h"
-#include "reception/workaccount.h"
+#include "reception/chargesave.h"
 #include "reports/reception/rptRecThermOPD.h"
 #include "reports/reception/rptSplDg.h"
 
@@ -94,7 +94,7 @@ void ChargeReceipts::countSpecialDiagnostics(const QString &prNo, const Diagnost
     QVariantList params{prNo};
     const QString condition = diagnosticCondition(choice, params);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where PRNO = ?") + condition, params);
-    QVariantList workParams{m_computer, ReceptionDesk, prNo};
+    QVariantList workParams{m_computer, workDesk(ChargeDesk::Reception), prNo};
     const QString workCondition = diagnosticCondition(choice, workParams);
     m_connection.execute(QStringLiteral("update TempExtraLabAcc set Prints = coalesce(Prints, 0) + 1 where CompN = ? and Desk = ? and PRNO = ? "
                                         "and SvSNO > 0") + workCondition,
@@ -106,7 +106,7 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
     const auto patient = labReceiptPatient(m_connection, labNo, serials);
     if (!patient) return std::nullopt;
     const QString consultantName = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {consultant}).toString();
-    QVariantList params{prNo, m_computer, ReceptionDesk};
+    QVariantList params{prNo, m_computer, workDesk(ChargeDesk::Reception)};
     const QString lines =
         QStringLiteral("select AccTitle, Net from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + serialCondition(serials, params);
     reports::ReportRequest request{reports::rptRecThermOPD(),
@@ -126,7 +126,7 @@ std::optional<reports::ReportRequest> ChargeReceipts::laboratory(const QString &
 }
 
 void ChargeReceipts::countLaboratory(const QString &prNo, const QList<int> &serials) {
-    QVariantList params{prNo, m_computer, ReceptionDesk};
+    QVariantList params{prNo, m_computer, workDesk(ChargeDesk::Reception)};
     const QString condition = serialCondition(serials, params);
     m_connection.execute(QStringLiteral("update PAccount set Prints = coalesce(Prints, 0) + 1 where LOC = ? and PRNO = ? and TmpRNDT in "
                                         "(select TmpRNDT from TempLabAcc where PRNO = ? and CompN = ? and Desk = ?") + condition + u')',

@@ -26,8 +26,6 @@ int chargeLocation(ChargeDesk desk, ChargeKind kind) {
     return 0;
 }
 
-int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
-
 QVariantMap workOwner(const QString &computerName, ChargeDesk desk) {
     return {{QStringLiteral("CompN"), computerName}, {QStringLiteral("Desk"), workDesk(desk)}};
 }
@@ -116,6 +114,18 @@ std::optional<frame::Refusal> closedSessionRemoved(const ChargeDocument &d, int 
 std::optional<frame::Refusal> untokenedRemoved(const ChargeDocument &d) {
     if (d.removedRows.isEmpty() || d.onAccount()) return std::nullopt;
     return frame::Refusal{{}, UntokenedRemovalText, QStringLiteral("Delete")};
+}
+
+// A kept line without a token would be written as a new row and pair beside its old ones; a stay's
+// takes its token on its ledger row instead. A line of a closed session is not written at all.
+std::optional<frame::Refusal> untokenedKept(const ChargeDocument &d, int session) {
+    if (d.onAccount()) return std::nullopt;
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ChargeLine &line = d.lines[i];
+        if (line.stored && line.token.trimmed().isEmpty() && line.session == session)
+            return frame::Refusal{{}, UntokenedKeptText, QStringLiteral("Save"), i};
+    }
+    return std::nullopt;
 }
 
 QString voucherOf(const ChargeDocument &d, const ChargeLine &line) { return d.lineIsVoucher() ? line.token : d.voucherToken; }
@@ -304,6 +314,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
+    if (std::optional<frame::Refusal> refused = untokenedKept(document, session)) return *refused;  // as loaded, before the draw
     adoptUntokenedRows(d, drawn.adopted, c);
 
     bool orderEmptied = false;
@@ -321,7 +332,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     if (d.kind == ChargeKind::Diagnostics) reloadDiagnosticLines(ctx.desk, d.desk, d.prNo, c);
 
     SavedCharges saved{d.voucherToken, {}, orderEmptied ? 0 : d.labNo, session};
-    for (const ChargeLine &line : d.lines) saved.lineTokens << line.token;
+    for (const ChargeLine &line : d.lines) saved.lines << SavedChargeLine{line.number, line.token};
     tx.commit();
     return saved;
 }

@@ -27,8 +27,9 @@ enum class ChargeKind { General, Laboratory, Diagnostics };
 
 // The ledger code (LOC) of a desk's charges of a kind.
 int chargeLocation(ChargeDesk desk, ChargeKind kind);
-// The Desk column of the work tables both desks share (1 reception, 2 admission).
-int workDesk(ChargeDesk desk);
+// The Desk column of the work tables both desks share (1 reception, 2 admission): the one place
+// the desk's number is written.
+constexpr int workDesk(ChargeDesk desk) { return desk == ChargeDesk::Reception ? 1 : 2; }
 // The columns that say whose rows of such a table they are: a workstation's at a desk.
 QVariantMap workOwner(const QString &computerName, ChargeDesk desk);
 // The cash desk whose session a desk's charges are stamped with.
@@ -52,6 +53,7 @@ struct ChargeLine {
     bool stored = false;    // loaded from its ledger row (not added since the load)
     qint64 ledgerRow = 0;   // that row's number (PAccount.SNO), where the desk shows it
     QDate day;              // the day it was charged, as shown; a new line's row takes the save's day
+    int number = 0;         // the line's number at the desk that typed it (0: none): its token comes back with it
     db::Money net() const { return price - discount; }
 };
 
@@ -91,9 +93,17 @@ ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind, const QString &p
 // The desk whose work lines carry this Desk column value.
 ChargeDesk deskOfWork(int workDesk);
 
+// A line of the document as saved: the desk's number it came with and the token it is stored under.
+struct SavedChargeLine {
+    int number = 0;
+    QString token;
+};
+
 struct SavedCharges {
     QString voucherToken;
-    QStringList lineTokens;  // the document's lines' tokens, in line order (as a laboratory order renumbered them)
+    // The document's lines, in line order (as a laboratory order renumbered them): a desk that sends
+    // only some of its lines (a stay's new charges) finds each token's line by its number.
+    QList<SavedChargeLine> lines;
     int labNo = 0;           // the laboratory order; 0 when the save left none (an emptied order)
     int session = 0;         // the cash session the new lines were charged in (0: none open)
 };
@@ -105,6 +115,11 @@ inline const QString ChargesChangedElsewhereText =
 // Refusal when a removed line without a token has a journal pair, which nothing can tell apart.
 inline const QString UntokenedRemovalText = QStringLiteral("This charge was saved without its line token and cannot be deleted here.");
 
+// Refusal when a kept line of the open session has no token: it would be written again as a new
+// row and pair beside its old ones, which nothing can tell apart.
+inline const QString UntokenedKeptText =
+    QStringLiteral("A charge of this visit was saved without its line token; these charges cannot be saved here.");
+
 // Refusal when a removed line was charged in a session closed since.
 inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete record of previous session.");
 
@@ -112,7 +127,8 @@ inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete 
 // open session gets its row (and pair) written; a line of a closed session stays as charged.
 // A line of older data without a token is found by its ledger row where it has no pair (a stay's
 // rows): removed, that row alone goes; kept, that row takes the token drawn for it and is
-// rewritten. With a pair (at the reception) its removal is refused.
+// rewritten. With a pair (at the reception) its removal is refused, and so is its save while it is
+// kept in the open session.
 // Refused, writing nothing, when no cash session is open, when a removed line is of a closed
 // session, or when the stored rows are not the
 // ones this desk loaded: a row nobody here loaded (added at another desk) or a loaded row that

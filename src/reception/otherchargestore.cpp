@@ -32,7 +32,7 @@ OtherChargeStore::OtherChargeStore(db::Connection &connection) : m_connection(co
 
 std::vector<ChargeLine> OtherChargeStore::lines(const QString &prNo) {
     std::vector<ChargeLine> found;
-    db::Result r = m_connection.query(QStringLiteral("select Details, SNO2, Amount, Disc, TmpRNDT, SnID, Prints, dat from PAccount "
+    db::Result r = m_connection.query(QStringLiteral("select Details, SNO2, Amount, Disc, TmpRNDT, SnID, Prints, dat, SNO from PAccount "
                                                      "where PRNO = ? and LOC = ? order by RefNO, SNO"),
                                       {prNo, frame::Loc::OpdOtherCharges});
     while (r.next()) {
@@ -46,6 +46,7 @@ std::vector<ChargeLine> OtherChargeStore::lines(const QString &prNo) {
         line.session = r.value(5).toInt();
         line.prints = r.value(6).toInt();
         line.day = db::toDate(r.value(7));
+        line.ledgerRow = r.value(8).toLongLong();  // how a line of older data without a token is named when removed
         line.stored = true;
         narrate(line, prNo);
         found.push_back(std::move(line));

@@ -24,7 +24,7 @@ class OtherChargeStore {
 public:
     explicit OtherChargeStore(db::Connection &connection = db::mainConnection());
 
-    // The visit's stored lines, in their numbered order.
+    // The visit's stored lines, in their numbered order, each with its ledger row.
     std::vector<ChargeLine> lines(const QString &prNo);
 
 private:

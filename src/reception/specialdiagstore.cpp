@@ -1,16 +1,13 @@
 #include "reception/specialdiagstore.h"
 
-#include "frame/data/tokens.h"
+#include "frame/data/workrows.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/like.h"
-#include "platform/db/transaction.h"
 
 namespace reception {
 
 namespace {
-
-const QString LinesOfDesk = QStringLiteral("CompN = ? and Desk = ? and PRNO = ?");
 
 QString diagnosticNarration(const QString &title, const QString &prNo) {
     return QStringLiteral("Cash Debit to ") + title + QStringLiteral(" for (PRNo: ") + prNo + u')';
@@ -18,8 +15,8 @@ QString diagnosticNarration(const QString &title, const QString &prNo) {
 
 }  // namespace
 
-SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection, int desk)
-    : m_computer(std::move(computerName)), m_connection(connection), m_desk(desk) {}
+SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection)
+    : m_computer(std::move(computerName)), m_connection(connection) {}
 
 db::Statement SpecialDiagStore::priceList(const QString &text) const {
     QString sql = QStringLiteral("select s.ActNo as ACTNo, t.account_title, i.SNO, i.ExpName, i.Amount "
@@ -34,54 +31,6 @@ db::Statement SpecialDiagStore::priceList(const QString &text) const {
     }
     sql += QStringLiteral(" order by s.ActNo, i.SNO");
     return {sql, params};
-}
-
-QString SpecialDiagStore::addLine(const QString &prNo, const DiagnosticItem &item, int session) {
-    db::Transaction tx(m_connection);
-    QString token = frame::MakeTmpRndt(m_connection, 15, QStringLiteral("AccTransactions"), QStringLiteral("TempExtraLabAcc"));
-    const int serial = m_connection
-                           .scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TempExtraLabAcc where ") + LinesOfDesk,
-                                   {m_computer, m_desk, prNo})
-                           .toInt();
-    m_connection.execute(QStringLiteral("insert into TempExtraLabAcc (SNO, PRNO, SvSNO, ACTNo, AccTitle, Details, ID, Price, Disc, Net, "
-                                        "TmpRNDT, CompN, Desk, SnID, Prints) values (?, ?, -1, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0)"),
-                         {serial, prNo, item.account, item.title, item.name, item.item, item.price.toVariant(), item.price.toVariant(),
-                          token, m_computer, m_desk, session});
-    tx.commit();
-    return token;
-}
-
-QList<ChargeLine> SpecialDiagStore::chargeLines(const QString &prNo) {
-    QList<ChargeLine> lines;
-    db::Result r = m_connection.query(QStringLiteral("select SNO, SvSNO, ACTNo, AccTitle, ID, Details, Price, Disc, TmpRNDT, SnID, Prints "
-                                                     "from TempExtraLabAcc where ") + LinesOfDesk + QStringLiteral(" order by SNO"),
-                                      {m_computer, m_desk, prNo});
-    while (r.next()) {
-        ChargeLine line;
-        line.serial = r.value(0).toInt();
-        line.serial2 = line.serial;
-        line.stored = r.value(1).toLongLong() > 0;
-        line.account = r.value(2).toInt();
-        line.code = r.value(3).toString();  // the title's name
-        line.refNo = r.value(4).toInt();    // the item
-        line.party = r.value(4).toLongLong();  // a diagnostic line's party is its item, not the visit
-        line.details = r.value(5).toString();
-        line.price = db::Money::fromVariant(r.value(6));
-        line.discount = db::Money::fromVariant(r.value(7));
-        line.token = r.value(8).toString();
-        line.session = r.value(9).toInt();
-        line.prints = r.value(10).toInt();
-        line.narration = diagnosticNarration(line.code, prNo);
-        lines.append(line);
-    }
-    return lines;
-}
-
-ChargeDocument SpecialDiagStore::document(const DiagnosticVisit &visit) {
-    ChargeDocument d =
-        chargeDocument(deskOfWork(m_desk), ChargeKind::Diagnostics, visit.prNo, visit.voucherToken, visit.consultant, visit.removedTokens);
-    d.lines = chargeLines(visit.prNo);
-    return d;
 }
 
 ChargeLine diagnosticLine(const QString &prNo, const DiagnosticItem &item, int serial) {
@@ -139,7 +88,7 @@ QVariantMap diagnosticWorkRow(const ChargeLine &l, const QString &prNo) {
 }
 
 void reloadDiagnosticLines(const QString &computer, ChargeDesk desk, const QString &prNo, db::Connection &c) {
-    c.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {computer, workDesk(desk)});
+    frame::WorkRows(diagnosticWorkTable(), workOwner(computer, desk), c).removeAll();
     copyDiagnosticLines(computer, desk, prNo, c);
 }
 

@@ -1,10 +1,12 @@
 #include "reception/workaccount.h"
 
+#include "frame/data/workrows.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
+#include "reception/laborder.h"
 #include "reception/specialdiagstore.h"
 
 namespace reception {
@@ -36,9 +38,12 @@ WorkAccount::WorkAccount(QString computerName, db::Connection &connection)
     : m_computer(std::move(computerName)), m_connection(connection) {}
 
 void WorkAccount::clear() {
-    m_connection.execute(QStringLiteral("delete from TempAcc where CompN = ?"), {m_computer});
-    m_connection.execute(QStringLiteral("delete from TempExtraLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
-    m_connection.execute(QStringLiteral("delete from TempLabAcc where CompN = ? and Desk = ?"), {m_computer, ReceptionDesk});
+    // The consultation lines are the workstation's; the tables the admission desk shares, its
+    // reception desk's only.
+    frame::WorkRows(QStringLiteral("TempAcc"), {{QStringLiteral("CompN"), m_computer}}, m_connection).removeAll();
+    const QVariantMap owner = workOwner(m_computer, ChargeDesk::Reception);
+    frame::WorkRows(diagnosticWorkTable(), owner, m_connection).removeAll();
+    frame::WorkRows(labWorkTable(), owner, m_connection).removeAll();
 }
 
 void WorkAccount::renumber(const QString &fromPrNo, const QString &toPrNo) {
@@ -76,7 +81,7 @@ VisitTokens WorkAccount::LoadAccount(int mode, const QString &prNo, int labNo) {
                              "a.Details, a.Amount, a.Disc, a.AmountIn, m.SNO, a.SnID, a.Prints, a.TmpRNDT, 1, 1 "
                              "from PAccount a left join TMain m on m.CODE = a.CODE "
                              "where a.PRNO = ? and a.LOC = ? and a.LabNO = ?"),
-              {m_computer, ReceptionDesk, prNo, frame::Loc::OpdLaboratory, labNo});
+              {m_computer, workDesk(ChargeDesk::Reception), prNo, frame::Loc::OpdLaboratory, labNo});
     tx.commit();
     return tokens;
 }

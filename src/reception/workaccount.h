@@ -14,8 +14,6 @@
 
 namespace reception {
 
-inline constexpr int ReceptionDesk = 1;
-
 // The visit's voucher tokens: consultation (LOC 4), laboratory (LOC 3), special diagnostics (LOC 7).
 struct VisitTokens {
     QString consultation, laboratory, diagnostics;

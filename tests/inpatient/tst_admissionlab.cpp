@@ -383,7 +383,10 @@ private slots:
         const reception::ChargeLine &typed = labdocument::addTest(receptionOrder, "C", chargedesk::Today);
         frame::WorkRows(reception::labWorkTable(), reception::workOwner("DESK-A", reception::ChargeDesk::Reception))
             .insert(1, reception::labWorkRow(typed, visit));
-        reception::SpecialDiagStore("DESK-A").addLine(visit, {124, "Radiology", 1, "CT Scan", db::Money::fromUnits(3000)}, 1);
+        reception::ChargeLine diagnostic = reception::diagnosticLine(visit, {124, "Radiology", 1, "CT Scan", db::Money::fromUnits(3000)}, 1);
+        diagnostic.session = 1;
+        frame::WorkRows(reception::diagnosticWorkTable(), reception::workOwner("DESK-A", reception::ChargeDesk::Reception))
+            .insert(1, reception::diagnosticWorkRow(diagnostic, visit));
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);

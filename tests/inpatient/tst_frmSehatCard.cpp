@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <memory>
 #include <optional>
 
+#include "frame/data/tokens.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(boxText(w.get(), "txtDate"), QStringLiteral("05-Mar-2024"));
         QCOMPARE(boxText(w.get(), "txtCaseAmount"), QStringLiteral("0"));
         QCOMPARE(boxText(w.get(), "txtDeduction"), QStringLiteral("0"));
-        QCOMPARE(shown(w.get(), "lblToken").size(), 20);
+        QCOMPARE(shown(w.get(), "lblToken"), QString());  // drawn by the payment, none before
         QVERIFY(!enabled(w.get(), "cmdSave"));
         QVERIFY(!enabled(w.get(), "cmdReceived"));
         QVERIFY(child<QGroupBox>(w.get(), "fraSearch")->isHidden());
@@ -187,7 +189,7 @@ private slots:
         discharge(pr);
         auto w = open();
         search(w.get(), pr);
-        const QString token = shown(w.get(), "lblToken");
+        QCOMPARE(shown(w.get(), "lblToken"), QString());
         type(w.get(), "txtBank", "City Bank");
         ws->ui.answers << ui::Answer::No;
         click(w.get(), "cmdReceived");
@@ -200,6 +202,8 @@ private slots:
         click(w.get(), "cmdReceived");
         QCOMPARE(value("select BankInfo from SehatCard where PRNO = ?", {pr}), QStringLiteral("City Bank"));
         QCOMPARE(value("select Chno from SehatCard where PRNO = ?", {pr}), QStringLiteral("00000"));
+        const QString token = shown(w.get(), "lblToken");  // the voucher the payment was posted under
+        QCOMPARE(token.size(), 20);
         QCOMPARE(count("select count(*) from AccTransactions where RNDT = ? and LOC = 20", {token}), 2);
         QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 20", {pr}), token);
         QCOMPARE(shown(w.get(), "lblLedgerBalance"), QStringLiteral("0"));
@@ -210,6 +214,29 @@ private slots:
         QVERIFY(!enabled(w.get(), "cmdReceived"));
         QVERIFY(!enabled(w.get(), "txtBank"));
         QVERIFY(gridRows(grid(w.get(), "grdLedger"), 2).last().contains(QStringLiteral("Cash Received")));
+    }
+
+    // The payment's voucher token is drawn when the payment is recorded, in its transaction: a
+    // token another desk stored after the case was loaded is never the payment's too.
+    void thePaymentDrawsItsTokenWhenRecorded() {
+        const QString pr = admit("Amina Bibi");
+        const QString other = admit("Saba Bibi", 2);
+        discharge(pr);
+        QStringList draws{"SCTOKEN-TAKEN-000001", "SCTOKEN-TAKEN-000001", "SCTOKEN-TAKEN-000001", "SCTOKEN-FREE-0000002"};
+        frame::setTokenDraw([&](int length) { return draws.isEmpty() ? QString(length, u'Z') : draws.takeFirst(); });
+        const auto drawsAgain = qScopeGuard([] { frame::setTokenDraw({}); });
+        auto w = open();
+        search(w.get(), pr);
+        // Meanwhile another desk posts under the token the first draw gives.
+        conn().execute("insert into PAccount (PRNO, LOC, RNDT, dat, Details, Amount, Disc, AmountIn, AmtRec) "
+                       "values (?, 6, 'SCTOKEN-TAKEN-000001', ?, 'Cash Received', 0, 0, 0, 0)",
+                       {other, Today});
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdReceived");
+        QCOMPARE(value("select RNDT from PAccount where PRNO = ? and LOC = 20", {pr}), QStringLiteral("SCTOKEN-FREE-0000002"));
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'SCTOKEN-FREE-0000002' and LOC = 20"), 2);
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'SCTOKEN-TAKEN-000001'"), 0);
+        QCOMPARE(shown(w.get(), "lblToken"), QStringLiteral("SCTOKEN-FREE-0000002"));
     }
 
     // A payment refused in its transaction is said plainly, and the desk shows what is stored.

@@ -23,9 +23,7 @@ frame::SaveContext ctx(const char *desk) { return testsupport::saveContext(4, de
 
 using Outcome = frame::SaveOutcome<inpatient::PaidCase>;
 
-inpatient::CasePaymentEntry entry(const QString &pr, const QString &token = QStringLiteral("SCTOKEN0000000000001")) {
-    return {pr, {}, {}, {}, 1, token};
-}
+inpatient::CasePaymentEntry entry(const QString &pr) { return {pr, {}, {}, {}, 1}; }
 
 QStringList rows(const QString &sql, const QVariantList &params) {
     QStringList out;
@@ -96,7 +94,8 @@ private slots:
 
     // The payment: the SehatCard row with its placeholders, the "Cash Received" ledger row at
     // location 20 and the pair cash debited / receivable credited, all of the balance read when
-    // paying (a charge posted after the case was loaded included), under the open session.
+    // paying (a charge posted after the case was loaded included), under the open session and
+    // under the voucher token the payment drew and gives back.
     void paymentRowsAndLines() {
         const QString pr = admit("Amina Bibi");
         discharge(pr);
@@ -106,23 +105,25 @@ private slots:
         QVERIFY(out.isSaved());
         QCOMPARE(out.saved()->amount.toString(), QStringLiteral("2000.00"));
         QCOMPARE(out.saved()->session, 1);
+        const QString token = out.saved()->token;
+        QCOMPARE(token.size(), 20);
         QCOMPARE(rows("select PRNO, RDate, Chno, BankInfo, Remarks, UID from SehatCard", {}),
                  QStringList{pr + "|" + Today.toString(Qt::ISODate) + "|00000|....|....|4"});
         QCOMPARE(money("select RecAmt from SehatCard where PRNO = ?", {pr}), QStringLiteral("2000.00"));
         QCOMPARE(rows("select LOC, RefNO, ActNo, RNDT, SnID, EID, CODE, Details, CompN, UID from PAccount where PRNO = ? and LOC = 20", {pr}),
-                 QStringList{"20|107|107|SCTOKEN0000000000001|1|1|SC|Cash Received|DESK-SC|4"});
+                 QStringList{"20|107|107|" + token + "|1|1|SC|Cash Received|DESK-SC|4"});
         QCOMPARE(money("select AmtRec from PAccount where PRNO = ? and LOC = 20", {pr}), QStringLiteral("2000.00"));
         QCOMPARE(money("select AmountIn + Amount + Disc from PAccount where PRNO = ? and LOC = 20", {pr}), QStringLiteral("0.00"));
         QCOMPARE(SehatCardStore().ledgerTotals(pr).balance().toString(), QStringLiteral("0.00"));
 
         const QString party = pr.left(6) + QString::number(pr.mid(7).toInt());
         QCOMPARE(rows("select AccTID, RefID, RSNO, Description, PerID, LOC, SnID, UID, Acc_pID, PRNo, InvNo from AccTransactions "
-                      "where RNDT = ? order by RSNO", {QStringLiteral("SCTOKEN0000000000001")}),
+                      "where RNDT = ? order by RSNO", {token}),
                  (QStringList{"107|106|1|Cash Debited from  (PRNo: " + pr + ")|" + party + "|20|1|4|3|" + pr + "|0",
                               "106|107|2|Acc Rec Credited from (PRNo: " + pr + ")|" + party + "|20|1|4|3|" + pr + "|0"}));
-        QCOMPARE(money("select DR from AccTransactions where RNDT = ? and RSNO = 1", {QStringLiteral("SCTOKEN0000000000001")}), "2000.00");
-        QCOMPARE(money("select CR from AccTransactions where RNDT = ? and RSNO = 2", {QStringLiteral("SCTOKEN0000000000001")}), "2000.00");
-        QCOMPARE(money("select CR + 0 from AccTransactions where RNDT = ? and RSNO = 1", {QStringLiteral("SCTOKEN0000000000001")}), "0.00");
+        QCOMPARE(money("select DR from AccTransactions where RNDT = ? and RSNO = 1", {token}), "2000.00");
+        QCOMPARE(money("select CR from AccTransactions where RNDT = ? and RSNO = 2", {token}), "2000.00");
+        QCOMPARE(money("select CR + 0 from AccTransactions where RNDT = ? and RSNO = 1", {token}), "0.00");
     }
 
     void typedPaymentDetailsAreKeptTrimmed() {
@@ -176,8 +177,8 @@ private slots:
         discharge(pr);
         Outcome first, second;
         const bool raced = testsupport::raceTwoDesks(
-            [&] { first = SehatCardStore(conn()).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-A000001"), ctx("DESK-A")); },
-            [&](db::Connection &c) { second = SehatCardStore(c).PostCaseReceipt(entry(pr, "SCTOKEN-DESK-B000001"), ctx("DESK-B")); });
+            [&] { first = SehatCardStore(conn()).PostCaseReceipt(entry(pr), ctx("DESK-A")); },
+            [&](db::Connection &c) { second = SehatCardStore(c).PostCaseReceipt(entry(pr), ctx("DESK-B")); });
         QVERIFY(raced);
         QVERIFY(first.isSaved());
         QVERIFY(second.isRefused());
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(count("select count(*) from SehatCard where PRNO = ?", {pr}), 1);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 20", {pr}), 1);
         QCOMPARE(count("select count(*) from AccTransactions where LOC = 20"), 2);
-        QCOMPARE(count("select count(*) from AccTransactions where RNDT = 'SCTOKEN-DESK-B000001'"), 0);
+        QCOMPARE(count("select count(*) from AccTransactions where RNDT = ? and LOC = 20", {first.saved()->token}), 2);
         QCOMPARE(SehatCardStore().ledgerTotals(pr).balance().toString(), QStringLiteral("0.00"));
     }
 

@@ -26,14 +26,25 @@ const QString RefusalText = QStringLiteral("Extra Large Discount.");
 const QString RefusalTitle = QStringLiteral("Extra L Disc");
 const QString HeldText = QStringLiteral("Record of Previous session cannot be updated.");
 
-// A tab whose discounts are typed on the grid: the other charges of one visit.
+// Which lines a tab's document holds: all of them (the visit's other charges), or only those
+// added since the load (a stay's general charges, which leave the rows charged before alone).
+enum class Sends { EveryLine, NewLinesOnly };
+
+// A tab whose discounts are typed on the grid: the other charges of one visit, or a stay's
+// general charges.
 class GridChargesPolicy final : public reception::ChargePolicy {
 public:
-    GridChargesPolicy(QWidget &screen, QLineEdit *code, frame::GridView *grid, QPushButton *save, QString prNo)
-        : ChargePolicy(screen, parts(code, grid, save)), m_prNo(std::move(prNo)) {}
+    GridChargesPolicy(QWidget &screen, QLineEdit *code, frame::GridView *grid, QPushButton *save, QString prNo, Sends sends = Sends::EveryLine)
+        : ChargePolicy(screen, parts(code, grid, save)), m_prNo(std::move(prNo)), m_sends(sends) {}
 
     reception::ChargeDocument documentHeader() const override {
-        return reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::General, m_prNo, {}, 1);
+        const reception::ChargeDesk desk = m_sends == Sends::EveryLine ? reception::ChargeDesk::Reception : reception::ChargeDesk::Admission;
+        return reception::chargeDocument(desk, reception::ChargeKind::General, m_prNo, {}, 1);
+    }
+    reception::ChargeDocument typedDocument() const override {
+        reception::ChargeDocument document = ChargePolicy::typedDocument();
+        if (m_sends == Sends::NewLinesOnly) document.lines.removeIf([](const reception::ChargeLine &line) { return line.stored; });
+        return document;
     }
     reception::ChargeLine documentLine(const reception::ChargeLine &line, int number) const override {
         reception::ChargeLine numbered = line;
@@ -64,13 +75,15 @@ private:
     }
 
     QString m_prNo;
+    Sends m_sends;
 };
 
-// (Details, Disc, AmtRec, TmpRNDT) of the visit's other-charge rows, by serial.
-QStringList rows(const QString &prNo) {
+// (Details, Disc, AmtRec, TmpRNDT) of the visit's other-charge rows (or its rows of another
+// code), by serial.
+QStringList rows(const QString &prNo, int loc = frame::Loc::OpdOtherCharges) {
     QStringList found;
-    db::Result r = conn().query("select Details, Disc, AmtRec, TmpRNDT from PAccount where PRNO = ? and LOC = ? order by RefNO",
-                                {prNo, frame::Loc::OpdOtherCharges});
+    db::Result r = conn().query("select Details, Disc, AmtRec, TmpRNDT from PAccount where PRNO = ? and LOC = ? order by RefNO, SNO",
+                                {prNo, loc});
     while (r.next())
         found << QStringList{r.value(0).toString(), db::Money::fromVariant(r.value(1)).toString(), db::Money::fromVariant(r.value(2)).toString(),
                              r.value(3).toString()}
@@ -210,6 +223,70 @@ private slots:
         QCOMPARE(rows(prNo), (QStringList{"Injection|0.00|50.00|" + first[1].section(u'|', 3)}));
         QCOMPARE(policy->removedTokens(), QStringList{});
         QCOMPARE(journalLines(prNo), 2);
+    }
+
+    // A tab that sends only the lines added since the load, as a stay's general charges do: each
+    // token the save drew comes back to its own line, the lines charged before keep theirs, and a
+    // line removed later takes out its own row.
+    void eachTokenComesBackToItsLine() {
+        policy.reset();
+        policy = std::make_unique<GridChargesPolicy>(*screen, code, grid, save, prNo, Sends::NewLinesOnly);
+        policy->load({});
+        policy->lines().add(policy->charge(13, "Dressing Large", 300));
+        save->click();
+        const QString first = policy->lines().line(1).token;
+        QCOMPARE(rows(prNo, frame::Loc::Admission), QStringList{"Dressing Large|0.00|0.00|" + first});
+
+        policy->lines().add(policy->charge(12, "Injection", 50));
+        save->setEnabled(true);
+        save->click();
+        QVERIFY(policy->desk().isSaved());
+        QCOMPARE(policy->lines().line(1).token, first);
+        const QString second = policy->lines().line(2).token;
+        QVERIFY(policy->lines().line(2).stored);
+        QCOMPARE(rows(prNo, frame::Loc::Admission), (QStringList{"Dressing Large|0.00|0.00|" + first, "Injection|0.00|0.00|" + second}));
+        QVERIFY(second != first);
+
+        ws->ui.answers << ui::Answer::Yes;
+        QVERIFY(policy->desk().deleteLine(1, "Delete it?"));
+        QCOMPARE(policy->removedTokens(), QStringList{first});
+        save->setEnabled(true);
+        save->click();
+        QCOMPARE(rows(prNo, frame::Loc::Admission), QStringList{"Injection|0.00|0.00|" + second});
+    }
+
+    // A visit's other charge of older data, saved without its line token, has a journal pair that
+    // nothing tells apart: kept beside a new line it is not written again as a new row and pair,
+    // and removed it is not left standing quietly. Both saves are refused with nothing written.
+    void anOtherChargeWithoutItsToken_data() {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("kept beside a new line") << false << reception::UntokenedKeptText;
+        QTest::newRow("removed") << true << reception::UntokenedRemovalText;
+    }
+    void anOtherChargeWithoutItsToken() {
+        QFETCH(bool, removed);
+        QFETCH(QString, refusal);
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, Disc, AmountIn, AmtRec, SnID, RefNO, SNO2, dat) "
+                       "values (?, ?, ?, 'Old Dressing', 300, 0, 300, 300, 1, 1, 13, ?)",
+                       {prNo, frame::Loc::OpdOtherCharges, frame::OtherChargesHead, QDate(2024, 3, 5)});
+        policy->load(reception::OtherChargeStore().lines(prNo));
+        QCOMPARE(policy->lines().lineCount(), 1);
+        if (removed) {
+            ws->ui.answers << ui::Answer::Yes;
+            QVERIFY(policy->desk().deleteLine(1, "Delete it?"));
+        } else {
+            policy->lines().add(policy->charge(12, "Injection", 50));
+        }
+        const QStringList before = rows(prNo);
+        const int pairs = journalLines(prNo);
+
+        save->setEnabled(true);
+        save->click();
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QVERIFY(!policy->desk().isSaved());
+        QCOMPARE(rows(prNo), before);
+        QCOMPARE(journalLines(prNo), pairs);
     }
 };
 

@@ -240,14 +240,20 @@ private slots:
 
     // Rows of older data carry no token. A stay's row is found by its number: a removed one goes
     // alone, a kept one is rewritten in place, not added again. At the reception, where each row
-    // has a journal pair that nothing tells apart, the removal is refused with nothing written.
+    // has a journal pair that nothing tells apart, the removal is refused with nothing written, and
+    // so is the save of a kept one, which would be added again beside its old row and pair.
     void rowsWithoutToken_data() {
         QTest::addColumn<ChargeDesk>("desk");
-        QTest::newRow("a stay's rows") << ChargeDesk::Admission;
-        QTest::newRow("a visit's rows") << ChargeDesk::Reception;
+        QTest::addColumn<bool>("oneRemoved");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a stay's rows") << ChargeDesk::Admission << true << QString();
+        QTest::newRow("a visit's rows, one removed") << ChargeDesk::Reception << true << reception::UntokenedRemovalText;
+        QTest::newRow("a visit's rows, both kept") << ChargeDesk::Reception << false << reception::UntokenedKeptText;
     }
     void rowsWithoutToken() {
         QFETCH(ChargeDesk, desk);
+        QFETCH(bool, oneRemoved);
+        QFETCH(QString, refusal);
         const int loc = reception::chargeLocation(desk, ChargeKind::Diagnostics);
         for (const char *details : {"Old A", "Old B"})
             conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, Disc, AmountIn, AmtRec, SnID) values (?, ?, ?, ?, 100, 0, 100, 0, 1)",
@@ -259,12 +265,20 @@ private slots:
         kept.stored = true;
         kept.ledgerRow = keptRow;
         reception::ChargeDocument d = documentOf(desk, ChargeKind::Diagnostics, {kept});
-        d.removedRows = {removedRow};
+        if (oneRemoved) {
+            d.removedRows = {removedRow};
+        } else {
+            reception::ChargeLine alsoKept = line("", 2, "100");
+            alsoKept.stored = true;
+            alsoKept.ledgerRow = removedRow;
+            d.lines.prepend(alsoKept);
+            d.lines << line("NEW-LINE", 3, "80");  // a line added beside them
+        }
 
         const auto outcome = reception::saveCharges(d, ctx(), conn());
-        if (desk == ChargeDesk::Reception) {
+        if (!refusal.isEmpty()) {
             QVERIFY(outcome.refusal());
-            QCOMPARE(outcome.refusal()->text, reception::UntokenedRemovalText);
+            QCOMPARE(outcome.refusal()->text, refusal);
             QCOMPARE(ledger(), rows);
             QCOMPARE(journal(), pairs);
             return;
@@ -272,7 +286,7 @@ private slots:
         QVERIFY(outcome.isSaved());
         QCOMPARE(chargedRows(), QStringList{QStringLiteral("%1:Test:100:20:80:0:1").arg(loc)});
         QCOMPARE(conn().scalar("select SNO from PAccount where PRNO = ?", {Pr}).toLongLong(), keptRow);
-        QCOMPARE(conn().scalar("select TmpRNDT from PAccount where PRNO = ?", {Pr}).toString(), outcome.saved()->lineTokens.value(0));
+        QCOMPARE(conn().scalar("select TmpRNDT from PAccount where PRNO = ?", {Pr}).toString(), outcome.saved()->lines.value(0).token);
     }
 
     // Every desk and kind, every change, in the open session and after it closed: the whole

@@ -1,7 +1,7 @@
 #include "frame/data/dataaccess.h"
 
 #include <QStringBuilder>
-#include <cmath>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/db/numbering.h"
@@ -67,44 +67,6 @@ QVariant LastValue(const QString &table, const QString &column, const QString &c
         return 0;
     }
 }
-
-// Exact decimals near a half (2.4999999999 from adding 1.15 and 1.35) still round up.
-static double roundHalfAwayFromZero(double value) {
-    const double magnitude = std::fabs(value);
-    const double whole = std::floor(magnitude);
-    const double fraction = magnitude - whole;
-    const double tolerance = 1e-9 * std::max(1.0, magnitude);
-    const double rounded = fraction + tolerance >= 0.5 ? whole + 1 : whole;
-    return std::copysign(rounded, value);
-}
-
-static double sumFirstColumn(const db::Statement &statement) {
-    const QList<QVariantList> rows = conn().query(statement).rows();
-    if (rows.size() == 1) {
-        const QVariant v = rows.first().value(0);
-        if (v.isNull()) return 0;
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok) throw db::Error(db::ErrorKind::Statement, QStringLiteral("Type mismatch"), statement.sql);
-        return d;
-    }
-    double sum = 0;
-    for (const QVariantList &row : rows) {
-        const QVariant v = row.value(0);
-        if (v.isNull()) continue;
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok) sum += d;
-    }
-    return sum;
-}
-
-QString SumColumn(const db::Statement &statement) {
-    const double rounded = roundHalfAwayFromZero(sumFirstColumn(statement));
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
-}
-
-double SumColumnRaw(const db::Statement &statement) { return sumFirstColumn(statement); }
 
 Row ReadRow(const db::Statement &statement, int n) {
     Row row;

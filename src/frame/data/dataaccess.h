@@ -56,13 +56,6 @@ qint64 NextNumberWhere(const QString &table, const QString &column, const QStrin
 QVariant LastValue(const QString &table, const QString &column, const QString &condition, const QString &order,
                    const QVariantList &params = {});
 
-// Sum of the first column of a statement. With one row a Null counts 0 and any other value that
-// is not a number raises; with several rows Null and non-numbers count 0. SumColumn gives the
-// total as text rounded to whole units, half away from zero ("2.5" -> "3"); SumColumnRaw the
-// unrounded total.
-QString SumColumn(const db::Statement &statement);
-double SumColumnRaw(const db::Statement &statement);
-
 // The ten cells ReadRow gives: a value of the row, or a single blank " " standing for no value.
 using Row = std::array<QVariant, 10>;
 

@@ -31,7 +31,7 @@ namespace priced {
 enum Column { Account = 1, Title, Item, Name, Amount };
 }
 
-reception::SpecialDiagStore priceStore() { return reception::SpecialDiagStore(frame::session().computerName, db::mainConnection(), AdmissionDesk); }
+reception::SpecialDiagStore priceStore() { return reception::SpecialDiagStore(frame::session().computerName); }
 
 }  // namespace
 

@@ -97,8 +97,7 @@ void frmSehatCard::ClearAll() {
     txtDate->setText(shownDate(ui::Clock::today()));
     txtCaseAmount->setText(QStringLiteral("0"));
     txtDeduction->setText(QStringLiteral("0"));
-    m_token = m_store.newToken();
-    lblToken->setText(m_token);
+    lblToken->clear();  // the payment draws its token when it is recorded
     cmdSave->setEnabled(false);
     cmdReceived->setEnabled(false);
     hideSearch();
@@ -160,8 +159,7 @@ void frmSehatCard::LoadCase(const QString &prNo) {
     const std::optional<SehatCase> c = m_store.loadCase(prNo);
     if (!c) return;
     m_prNo = c->prNo;
-    m_token = m_store.newToken();
-    lblToken->setText(m_token);
+    lblToken->clear();
     m_consultant = c->consultantId;
     m_admitted = c->admitted;
     lblPRNo->setText(c->prNo);
@@ -270,15 +268,11 @@ void frmSehatCard::PostCaseReceipt() {
     frame::WaitCursor wait;
     frame::SaveContext ctx = frame::SaveContext::fromSession();
     ctx.cashDesk = frame::CashDesk::Admission;
-    const auto outcome =
-        m_store.PostCaseReceipt({m_prNo, txtCheque->text(), txtBank->text(), txtRemarks->text(), m_consultant, m_token}, ctx);
+    const auto outcome = m_store.PostCaseReceipt({m_prNo, txtCheque->text(), txtBank->text(), txtRemarks->text(), m_consultant}, ctx);
     if (const frame::Refusal *refused = outcome.refusal()) ui::message(refused->text, refused->title, ui::Icon::Critical);
     LoadCaseAccount();
-    if (outcome.isSaved()) {
-        // The token is spent: a later payment on this screen (none for this case) draws its own.
-        m_token = m_store.newToken();
-        lblToken->setText(m_token);
-    }
+    // The voucher the payment was posted under, as the payment drew it.
+    if (const PaidCase *paid = outcome.saved()) lblToken->setText(paid->token);
 }
 
 void frmSehatCard::cmdPrintSale_Click() {

@@ -57,7 +57,6 @@ private:
 
     SehatCardStore m_store;
     QString m_prNo;      // the loaded case; empty until one is loaded
-    QString m_token;     // voucher token of the next payment
     int m_consultant = 0;
     int m_admitted = 0;  // 1 admitted, 2 discharged
 

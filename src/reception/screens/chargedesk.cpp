@@ -146,7 +146,11 @@ void ChargePolicy::setGridEditable(bool editable) { m_parts.controls.grid->setCe
 
 ChargeDocument ChargePolicy::typedDocument() const {
     ChargeDocument document = documentHeader();
-    for (int number = 1; number <= m_lines.lineCount(); ++number) document.lines << documentLine(m_lines.line(number), number);
+    for (int number = 1; number <= m_lines.lineCount(); ++number) {
+        ChargeLine line = documentLine(m_lines.line(number), number);
+        line.number = number;  // the save hands the line's token back under it
+        document.lines << line;
+    }
     document.removedTokens = removedTokens();
     document.removedRows = removedRows();
     return document;
@@ -162,11 +166,13 @@ std::optional<frame::ShownRefusal> ChargePolicy::check(const ChargeDocument &) {
 frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
     const frame::SaveOutcome<SavedCharges> outcome = saveCharges(document, frame::SaveContext::fromSession(), db::mainConnection());
     if (const SavedCharges *saved = outcome.saved()) {
-        // The lines as the save left them: stored, under the tokens it drew, in its session.
+        // The lines the document held as the save left them: stored, under the tokens it drew, in
+        // its session. A tab may send only some of its lines, so each token goes to its own line.
         std::vector<ChargeLine> lines = m_lines.lines();
-        for (std::size_t i = 0; i < lines.size() && i < std::size_t(saved->lineTokens.size()); ++i) {
-            ChargeLine &line = lines[i];
-            line.token = saved->lineTokens[qsizetype(i)];
+        for (const SavedChargeLine &savedLine : saved->lines) {
+            if (savedLine.number < 1 || savedLine.number > int(lines.size())) continue;
+            ChargeLine &line = lines[std::size_t(savedLine.number - 1)];
+            line.token = savedLine.token;
             if (!line.stored && line.session == 0) line.session = saved->session;
             line.stored = true;
         }

@@ -94,23 +94,6 @@ private slots:
                                       << Call([] { return shown(frame::LastValue("T", "V", "SNO > ?", "SNO", {0})); }) << "<null>";
         QTest::newRow("last failing") << abc << Call([] { return shown(frame::LastValue("Tx", "V", "SNO > ?", "SNO", {0})); }) << "0";
 
-        // Sums in double precision, rounded half away from zero.
-        const auto sumV = raising([] { return frame::SumColumn({"select V from T order by SNO", {}}); });
-        const auto sumM = raising([] { return frame::SumColumn({"select M from T order by SNO", {}}); });
-        QTest::newRow("sum mixed") << Rows{{1, "1.5", 0}, {2, QVariant(), 0}, {3, "abc", 0}, {4, "2", 0}} << sumV << "4";
-        QTest::newRow("sum one 2.5") << Rows{{1, "2.5", 0}} << sumV << "3";
-        QTest::newRow("sum one -2.5") << Rows{{1, "-2.5", 0}} << sumV << "-3";
-        QTest::newRow("sum none") << none << sumV << "0";
-        QTest::newRow("sum one null") << Rows{{1, QVariant(), 0}} << sumV << "0";
-        QTest::newRow("sum one text") << Rows{{1, "abc", 0}} << sumV << "<raised>";
-        QTest::newRow("sum above 2^24") << Rows{{1, "", 16777216}, {2, "", 1}} << sumM << "16777217";
-        QTest::newRow("sum exact half") << Rows{{1, "", 1.15}, {2, "", 1.35}} << sumM << "3";
-        QTest::newRow("sum raw keeps cents") << Rows{{1, "", 16777216.25}, {2, "", 1}}
-                                             << raising([] { return QString::number(frame::SumColumnRaw({"select M from T", {}}), 'f', 2); })
-                                             << "16777217.25";
-        QTest::newRow("sum bound") << abc << raising([] { return frame::SumColumn({"select M from T where V <> ?", {"b"}}); }) << "40";
-        QTest::newRow("sum failing") << abc << raising([] { return frame::SumColumn({"select M from Tx", {}}); }) << "<raised>";
-
         // Existence checks raise on failure.
         QTest::newRow("exists") << abc << raising([] { return QString::number(frame::RecordExists("T", "SNO", "V = ?", {"B"})); }) << "1";
         QTest::newRow("exists not") << abc << raising([] { return QString::number(frame::RecordExists("T", "SNO", "V = ?", {"z"})); }) << "0";
