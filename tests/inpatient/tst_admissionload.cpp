@@ -12,7 +12,6 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
 #include "inpatient/screens/admissionlabtab.h"
-#include "inpatient/screens/diagnosticstab.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
