@@ -15,7 +15,6 @@
 #include "frame/widgets/gridview.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/admissionlabtab.h"
-#include "inpatient/screens/diagnosticstab.h"
 #include "inpatient/staystore.h"
 #include "platform/ui/clock.h"
 #include "support/postings.h"

@@ -14,7 +14,6 @@
 #include "frame/widgets/gridview.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
-#include "inpatient/screens/diagnosticstab.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"

@@ -419,6 +419,33 @@ private slots:
         QCOMPARE(gridCodes(w.get()), QStringList{"A"});
         QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
     }
+
+    // A test added to a stored order and left unsaved takes its pending announcement with it
+    // when its line is dropped: the screen cleared, another visit or a new order taken, or the
+    // order read again. The saved test's announcement stays.
+    void anAbandonedTestTakesItsPendingAlert_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("cleared") << "CmdClear";
+        QTest::newRow("the visit before") << "WB7";
+        QTest::newRow("the order read again") << "CmdRef";
+        QTest::newRow("a new order") << "WanButton8";
+    }
+    void anAbandonedTestTakesItsPendingAlert() {
+        QFETCH(QString, button);
+        auto w = openPatient();
+        registerVisit(w.get());
+        click(w.get(), "CmdClear");
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        click(w.get(), "WanButton3");
+        const int saved = count("select count(*) from TestAlert where PRNO = ?", {prNo});
+        addTest(w.get(), "C");
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C' and Sav = 0", {prNo}), 1);
+        click(w.get(), button);
+        QVERIFY(!gridCodes(w.get()).contains("C"));
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ? and Code = 'C'", {prNo}), 0);
+        QCOMPARE(count("select count(*) from TestAlert where PRNO = ?", {prNo}), saved);
+    }
 };
 
 QTEST_MAIN(TestLabTab)

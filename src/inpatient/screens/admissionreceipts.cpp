@@ -15,9 +15,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionlabtab.h"
-#include "inpatient/screens/diagnosticstab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/screens/diagnosticsview.h"
 #include "reception/screens/receiptprinting.h"
 
 namespace inpatient {
@@ -109,45 +109,26 @@ void AdmissionLabReceipt::PrintLab_Click() {
     });
 }
 
-DiagnosticsReceiptBox::DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent)
-    : QGroupBox(parent), m_desk(desk), m_diagnostics(diagnostics) {
-    setObjectName(QStringLiteral("DiagnosticsReceipt"));
-    frame::Form f(this);
-    optPrintGroup = f.option("optPrintGroup", "Print Group");
-    optPrintSelected = f.option("optPrintSelectedDiag", "Print selected");
-    optPrintGroup->setChecked(true);
-    cmdPrintDiag = f.button("cmdPrintDiag", "Print");
-    cmdPrintDiag->setToolTip(QStringLiteral("Print the Tests Slip"));
-    auto *row = new QHBoxLayout(this);
-    row->addWidget(optPrintGroup);
-    row->addWidget(optPrintSelected);
-    row->addWidget(cmdPrintDiag);
-    connect(cmdPrintDiag, &QPushButton::clicked, this, &DiagnosticsReceiptBox::PrintDiag_Click);
-}
-
-void DiagnosticsReceiptBox::PrintDiag_Click() {
-    frame::guard([this] {
-        const reception::ChargeLine *line = m_diagnostics.currentLine();
-        // A line not saved yet has no ledger row to print: its token is drawn by the save.
-        if (!line || (optPrintSelected->isChecked() && line->token.isEmpty())) {
-            refuseNoRecord();
-            return;
-        }
-        reception::DiagnosticChoice choice;
-        if (optPrintGroup->isChecked()) choice.account = line->account;
-        else choice.tokens << line->token;
-        const PatientHead head = m_desk.patientHead();
-        const QDate admitted = m_desk.admissionDate();
-        AdmissionPrints prints(frame::session().computerName);
-        const auto receipt = prints.specialDiagnostics(choice, head, admitted, frame::session().settings.printHeadingReports);
-        if (!receipt) {
-            refuseNoRecord();
-            return;
-        }
-        reception::printChargeReceipt(*receipt, prints.options(reception::ChargeReceiptKind::SpecialDiagnostics));
-        prints.countSpecialDiagnostics(head.prNo, choice);
-        m_diagnostics.linesPrinted(choice);
-    });
+void printDiagnosticsReceipt(const AdmissionScreen &desk, reception::DiagnosticsView &view, bool group) {
+    const reception::ChargeLine *line = view.currentLine();
+    // A line not saved yet has no ledger row to print: its token is drawn by the save.
+    if (!line || (!group && line->token.isEmpty())) {
+        refuseNoRecord();
+        return;
+    }
+    reception::DiagnosticChoice choice;
+    if (group) choice.account = line->account;
+    else choice.tokens << line->token;
+    const PatientHead head = desk.patientHead();
+    AdmissionPrints prints(frame::session().computerName);
+    const auto receipt = prints.specialDiagnostics(choice, head, desk.admissionDate(), frame::session().settings.printHeadingReports);
+    if (!receipt) {
+        refuseNoRecord();
+        return;
+    }
+    reception::printChargeReceipt(*receipt, prints.options(reception::ChargeReceiptKind::SpecialDiagnostics));
+    prints.countSpecialDiagnostics(head.prNo, choice);
+    view.countPrinted(choice.tokens.isEmpty() ? view.storedOfAccount(choice.account) : choice.tokens);
 }
 
 }  // namespace inpatient

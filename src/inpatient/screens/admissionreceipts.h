@@ -1,9 +1,9 @@
 #pragma once
 // The admission desk's prints as its buttons run them: the slip of the admission shown, the
 // statement, the account summary and the general receipt of a ledger row (for the "Patient
-// Account" tab's buttons), and the receipt boxes of the "Lab Tests" and special-diagnostics tabs
-// ("Print All" / "Print Selected", "Print Group" / "Print selected") that count their prints
-// and print at once in copies when DefOptions say so.
+// Account" tab's buttons), the receipt box of the "Lab Tests" tab ("Print All" / "Print
+// Selected") and the special-diagnostics receipt, which count their prints and print at once in
+// copies when DefOptions say so.
 #include <QGroupBox>
 
 #include "inpatient/admissionprints.h"
@@ -11,11 +11,14 @@
 class QPushButton;
 class QRadioButton;
 
+namespace reception {
+class DiagnosticsView;
+}
+
 namespace inpatient {
 
 class AdmissionScreen;
 class AdmissionLabTab;
-class DiagnosticsTab;
 
 // The screen's print button: the slip of the visit shown.
 void printAdmissionSlip(const AdmissionScreen &desk);
@@ -24,6 +27,8 @@ void printAdmissionSlip(const AdmissionScreen &desk);
 void printStatement(const AdmissionScreen &desk);
 void printAccountSummary(const AdmissionScreen &desk);
 void printGeneralReceipt(const AdmissionScreen &desk, qint64 ledgerSno);
+// The special-diagnostics receipt: the group of the current line, or that line alone once saved.
+void printDiagnosticsReceipt(const AdmissionScreen &desk, reception::DiagnosticsView &view, bool group);
 
 class AdmissionLabReceipt : public QGroupBox {
     Q_OBJECT
@@ -38,19 +43,6 @@ private:
     QPushButton *cmdPrintLab = nullptr;
     AdmissionScreen &m_desk;
     AdmissionLabTab &m_lab;
-};
-
-class DiagnosticsReceiptBox : public QGroupBox {
-    Q_OBJECT
-public:
-    DiagnosticsReceiptBox(AdmissionScreen &desk, DiagnosticsTab &diagnostics, QWidget *parent);
-    void PrintDiag_Click();
-
-private:
-    QRadioButton *optPrintGroup = nullptr, *optPrintSelected = nullptr;
-    QPushButton *cmdPrintDiag = nullptr;
-    AdmissionScreen &m_desk;
-    DiagnosticsTab &m_diagnostics;
 };
 
 }  // namespace inpatient

@@ -29,7 +29,7 @@
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
 #include "inpatient/screens/chargestab.h"
-#include "inpatient/screens/diagnosticstab.h"
+#include "reception/screens/diagnosticsview.h"
 #include "inpatient/screens/patientaccounttab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -212,7 +212,7 @@ void frmPatAdmission::ClearAll() {
     m_admissionTab->setRoomDiscountEnabled(Option2->isChecked() && frame::hasRight(Right::AdmissionDiscount));
     m_labTab->reset();
     m_chargesTab->reset();
-    m_diagnosticsTab->FillDiagnosticsPriceList();
+    m_diagnosticsTab->FillSpecialPriceList();
     m_accountTab->reset();
 }
 
@@ -231,7 +231,7 @@ void frmPatAdmission::SetChargeControls(bool enabled) {
     CmdDelete->setEnabled(m_visit.isNew && frame::hasRight(Right::AdmissionDelete));
     m_labTab->setChargeControls(enabled);
     m_chargesTab->setChargeControls(enabled);
-    m_diagnosticsTab->setChargeControls(enabled);
+    m_diagnosticsTab->setEntryEnabled(enabled);
     m_accountTab->setChargeControls(enabled);
 }
 
@@ -308,11 +308,11 @@ void frmPatAdmission::LoadAccount(int mode, int labNo) {
         m_labTab->abandonUnsaved();
         if (mode != 0) {
             m_labTab->orderLoaded(labNo);
-            m_diagnosticsTab->linesLoaded();
+            m_diagnosticsTab->loadStored();
             m_visit.bedLocation = AdmissionAccount(frame::session().computerName).bedLocation(m_visit.patientId);
         } else {
             m_labTab->newOrder();
-            m_diagnosticsTab->linesEmptied();
+            m_diagnosticsTab->clearLines();
         }
         m_labTab->RefreshLabGrid();
         RefreshLedger();

@@ -22,12 +22,15 @@ namespace frame {
 class FlexGrid;
 }
 
+namespace reception {
+class DiagnosticsView;
+}
+
 namespace inpatient {
 
 class AdmissionLabTab;
 class AdmissionTab;
 class ChargesTab;
-class DiagnosticsTab;
 class PatientAccountTab;
 
 class frmPatAdmission : public frame::Screen, public AdmissionScreen {
@@ -154,7 +157,7 @@ private:
     QTabWidget *SST = nullptr;
     AdmissionTab *m_admissionTab = nullptr;
     ChargesTab *m_chargesTab = nullptr;
-    DiagnosticsTab *m_diagnosticsTab = nullptr;
+    reception::DiagnosticsView *m_diagnosticsTab = nullptr;
     AdmissionLabTab *m_labTab = nullptr;
     PatientAccountTab *m_accountTab = nullptr;
 };

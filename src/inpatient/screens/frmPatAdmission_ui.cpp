@@ -18,7 +18,8 @@
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissiontab.h"
 #include "inpatient/screens/chargestab.h"
-#include "inpatient/screens/diagnosticstab.h"
+#include "inpatient/screens/staydesk.h"
+#include "reception/screens/diagnosticsview.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/patientaccounttab.h"
@@ -192,7 +193,7 @@ void frmPatAdmission::buildTabs() {
     m_chargesTab = onPage(SST, "Charges", new ChargesTab(*this));
     frame::Form::tab(SST, QStringLiteral("Diagnosting"));  // the visit's history: filled by no step, kept hidden
     SST->setTabVisible(2, false);
-    m_diagnosticsTab = onPage(SST, "&Special Diagnosting", new DiagnosticsTab(*this));
+    m_diagnosticsTab = onPage(SST, "&Special Diagnosting", stayDiagnostics(*this));
     m_labTab = onPage(SST, "Lab Tests", new AdmissionLabTab(*this));
     m_accountTab = onPage(SST, "Patient Account", new PatientAccountTab(*this));
 }

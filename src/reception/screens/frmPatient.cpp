@@ -25,7 +25,7 @@
 #include "reception/screens/accounttab.h"
 #include "reception/screens/consultationgrid.h"
 #include "reception/screens/otherchargestab.h"
-#include "reception/screens/specialdiagtab.h"
+#include "reception/screens/diagnosticsview.h"
 #include "reception/screens/labtab.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
@@ -110,7 +110,8 @@ void frmPatient::ClearAll() {
     applyRightsAfterClear();
     EnableChargeEntry(false);
     m_registeredHere = false;
-    Diagnostics->reset();
+    Diagnostics->clearLines();
+    Diagnostics->FillSpecialPriceList();
     OtherCharges->reset();
 }
 
@@ -147,7 +148,7 @@ void frmPatient::EnableChargeEntry(bool on) {
     Consultation->setEditingAllowed(on && hasRight(Right::ReceptionDiscount));
     Accounts->setEntryEnabled(on);
     LabTest->setEntryEnabled(on, m_readOnly);
-    Diagnostics->setEntryEnabled(on, m_readOnly);
+    Diagnostics->setEntryEnabled(on && !m_readOnly);
     OtherCharges->setEntryEnabled(on, m_readOnly);
 }
 
@@ -174,7 +175,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
     }
     LabTest->orderLoaded(labNo, mode != 0);
     BindConsultationLines();
-    Diagnostics->linesLoaded();
+    Diagnostics->loadStored();
     ShowAccountDetail();
 }
 
@@ -447,7 +448,7 @@ void frmPatient::CmdSave_Click() {
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
         LabTest->linesReloaded();
-        Diagnostics->linesLoaded();
+        Diagnostics->loadStored();
         BindConsultationLines();
         ShowAccountDetail();
         m_newest = m_patients.newestVisit();

@@ -27,8 +27,8 @@ namespace reception {
 class AccountTab;
 class LabTab;
 class ConsultationGrid;
+class DiagnosticsView;
 class OtherChargesTab;
-class SpecialDiagTab;
 struct VisitOnScreen;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
@@ -129,7 +129,7 @@ private:
     QPushButton *WanButton1 = nullptr;
     LabTab *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
-    SpecialDiagTab *Diagnostics = nullptr;   // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
+    DiagnosticsView *Diagnostics = nullptr;  // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
     OtherChargesTab *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...
     QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
     QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,

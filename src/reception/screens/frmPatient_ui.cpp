@@ -22,7 +22,8 @@
 #include "reception/screens/fieldrows.h"
 #include "reception/screens/frmPatient.h"
 #include "reception/screens/otherchargestab.h"
-#include "reception/screens/specialdiagtab.h"
+#include "reception/screens/diagnosticsview.h"
+#include "reception/screens/receptiondesk.h"
 #include "reception/screens/labreceiptbox.h"
 #include "reception/screens/labtab.h"
 
@@ -111,7 +112,7 @@ void frmPatient::buildControls() {
     labPage->addWidget(LabTest, 1);
     labPage->addWidget(new LabReceiptBox(LabTest, chargeHost, lab));
     QWidget *diagnostics = frame::Form::tab(SST, "&Special Diagnosting");
-    Diagnostics = new SpecialDiagTab(chargeHost, diagnostics);
+    Diagnostics = receptionDiagnostics(chargeHost, diagnostics);
     (new QVBoxLayout(diagnostics))->addWidget(Diagnostics);
     QWidget *accounts = frame::Form::tab(SST, " Patient Accounts");
     Accounts = new AccountTab(Text2, accounts);

@@ -41,6 +41,7 @@ void LaboratoryPolicy::showOrderNumber(int order) {
 void LaboratoryPolicy::showNet() { m_entry.net->setText((unitsIn(m_entry.price) - unitsIn(m_entry.discount)).toString(0)); }
 
 void LaboratoryPolicy::startOrder(WorkRowsCopied copied) {
+    abandonUnsaved();
     showOrderNumber(expectedOrderNumber());
     m_orderIsNew = true;
     load({}, copied);
@@ -53,21 +54,23 @@ void LaboratoryPolicy::loadOrder(int order, WorkRowsCopied copied) {
 }
 
 void LaboratoryPolicy::reloadOrder(WorkRowsCopied copied) {
+    abandonUnsaved();
     const ChargeDocument visit = visitDocument();
     load(m_orderIsNew ? std::vector<ChargeLine>{} : orderLines(chargeDesk(), visit.prNo, m_order), copied);
 }
 
 void LaboratoryPolicy::abandonUnsaved() {
-    const QString prNo = visitDocument().prNo;
-    for (const ChargeLine &line : lines().lines())
-        if (!line.stored) dropPendingAlert(prNo, m_order, line.serial, line.code);
+    for (const PendingAlert &alert : m_pending) dropPendingAlert(alert.prNo, alert.order, alert.serial, alert.code);
+    m_pending.clear();
 }
 
 bool LaboratoryPolicy::removeTest(int number) {
     if (number < 1 || number > lines().lineCount()) return false;
     const ChargeLine line = lines().line(number);
     if (!desk().deleteLine(number, QStringLiteral("Do you want to delete the selected test entry?"), QStringLiteral("Delete"))) return false;
-    if (!line.stored) dropPendingAlert(visitDocument().prNo, m_order, line.serial, line.code);
+    if (line.stored) return true;
+    dropPendingAlert(visitDocument().prNo, m_order, line.serial, line.code);
+    m_pending.removeIf([&](const PendingAlert &alert) { return alert.serial == line.serial && alert.code == line.code; });
     return true;
 }
 
@@ -114,6 +117,7 @@ bool LaboratoryPolicy::completeLine(int) {
     const ChargeDocument visit = visitDocument();
     lines().add(newTestLine(visit.prNo, *test, account(), price, discount, serial));
     announceTest({visit.prNo, m_order, !m_orderIsNew, test->code, test->name, announceAtOnce()}, serial, ui::Clock::today());
+    m_pending << PendingAlert{visit.prNo, m_order, serial, test->code};
     return true;
 }
 
@@ -159,6 +163,7 @@ ChargeDocument LaboratoryPolicy::documentHeader() const {
 }
 
 void LaboratoryPolicy::afterSave(const SavedCharges &saved) {
+    m_pending.clear();  // saved with their lines
     // An order left without lines is gone: the desk starts a new one.
     m_orderIsNew = saved.labNo == 0;
     showOrderNumber(m_orderIsNew ? expectedOrderNumber() : saved.labNo);

@@ -53,7 +53,8 @@ public:
     void loadOrder(int order, WorkRowsCopied copied);
     // The order's lines as stored, what was typed since dropped.
     void reloadOrder(WorkRowsCopied copied);
-    // The pending alerts of the tests not saved yet go: their lines are about to be dropped.
+    // The pending alerts of the tests added and not saved go: their lines are about to be
+    // dropped. Every other order or visit loaded, and a new order, drops them first.
     void abandonUnsaved();
     // Line `number` removed once the question "Do you want to delete the selected test entry?"
     // is answered Yes, unless mayRemove refuses it.
@@ -93,8 +94,17 @@ private:
     // A line of the test already (its code in any case, as the database compares codes).
     bool hasTest(const QString &code) const;
 
+    // A test's alert written under the visit and order it was added to, until its line is saved.
+    struct PendingAlert {
+        QString prNo;
+        int order = 0;
+        int serial = 0;
+        QString code;
+    };
+
     TestEntry m_entry;
     LabTexts m_texts;
+    QList<PendingAlert> m_pending;
     int m_order = 0;
     bool m_orderIsNew = true;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The registration screen's charge tabs: what the reception's desk gives each kind's view (the
+// names of the controls, the visit's document head, the rights that switch the entry on, what a
+// save and a receipt do there). The views themselves serve both desks.
+//
+//   Diagnostics = receptionDiagnostics(host, page);    // the "&Special Diagnosting" tab
+#include "reception/screens/chargetabhost.h"
+
+class QWidget;
+
+namespace reception {
+
+class DiagnosticsView;
+
+DiagnosticsView *receptionDiagnostics(ChargeTabHost host, QWidget *parent);
+
+}  // namespace reception
