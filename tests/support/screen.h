@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <memory>
+#include <utility>
 
 namespace testsupport {
 
@@ -26,5 +28,34 @@ inline void type(QWidget *parent, const QString &name, const QString &text) {
     box->clear();
     QTest::keyClicks(box, text);
 }
+
+// A test's hold on a screen that keeps its controls to itself: the screen (get()) and the
+// controls the test reads, each found by the name the screen gives it. A view derives from it,
+// declares the controls under the screen's names and finds them in its constructor; then
+// view->Text1 reads as the screen's Text1.
+//
+//   struct ReportView : testsupport::ScreenView<ReportView, frmX> {
+//       explicit ReportView(std::unique_ptr<frmX> s) : ScreenView(std::move(s)) { find(Text1, "Text1", MSG, "MSG"); }
+//       QLineEdit *Text1 = nullptr;
+//       frame::FlexGrid *MSG = nullptr;
+//   };
+template <typename View, typename Screen>
+class ScreenView {
+public:
+    explicit ScreenView(std::unique_ptr<Screen> screen) : m_screen(std::move(screen)) {}
+
+    Screen *get() const { return m_screen.get(); }
+    const View *operator->() const { return static_cast<const View *>(this); }
+
+protected:
+    template <typename T, typename... More>
+    void find(T *&control, const char *name, More &&...more) {
+        control = child<T>(m_screen.get(), QString::fromLatin1(name));
+        if constexpr (sizeof...(more) > 0) find(std::forward<More>(more)...);
+    }
+
+private:
+    std::unique_ptr<Screen> m_screen;
+};
 
 }  // namespace testsupport

@@ -17,6 +17,11 @@ public:
     void fill() override { ListCompanies(); }
     MasterRecord record() const override;
 
+protected:
+    void loadRow(int row) override;
+
+private:
+    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
     QLineEdit *cText1 = nullptr;  // code
     QLineEdit *cText2 = nullptr;  // name
     QLineEdit *Text24 = nullptr;  // short name
@@ -27,9 +32,6 @@ public:
     QPushButton *Command3 = nullptr;  // ShiftCompaniesToSuppliers, run by the screen
     QRadioButton *cxpOption1 = nullptr;  // order by name
     QRadioButton *cxpOption2 = nullptr;  // order by code
-
-protected:
-    void loadRow(int row) override;
 };
 
 }  // namespace purchasing

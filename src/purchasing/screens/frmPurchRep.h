@@ -38,6 +38,14 @@ public:
     void MSG_DblClick();
     void Text1_Change();
 
+private:
+    void buildControls();
+    void Form_Load();
+    void SetUp();
+    void setColumnWidths(const QList<int> &twips);
+
+    bool m_wide = false;
+
     QWidget *frmmn = nullptr;
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr;
     QGroupBox *Frame10 = nullptr, *Frame1 = nullptr;
@@ -52,14 +60,6 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command4 = nullptr, *Command3 = nullptr;
     frame::FlexGrid *MSG = nullptr;
     QProgressBar *PG = nullptr;
-
-private:
-    void buildControls();
-    void Form_Load();
-    void SetUp();
-    void setColumnWidths(const QList<int> &twips);
-
-    bool m_wide = false;
 };
 
 }  // namespace purchasing

@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,32 +14,13 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/listingfilters.h"
 #include "purchasing/screens/frmPurchRep.h"
 
 namespace purchasing {
 
-namespace {
-
-// A filter frame holding its boxes, each under its caption.
-QGroupBox *filterFrame(frame::Form &form, const QString &name, const QString &caption, std::initializer_list<QWidget *> boxes,
-                       QWidget *extra = nullptr) {
-    QGroupBox *box = form.frame(name, caption);
-    auto *rows = new QFormLayout(box);
-    for (QWidget *w : boxes) frame::Form::addRow(rows, w);
-    if (extra) rows->addRow(extra);
-    box->setEnabled(false);
-    return box;
-}
-
-QGroupBox *optionGroup(frame::Form &form, const QString &name, const QString &caption, std::initializer_list<QRadioButton *> options) {
-    QGroupBox *box = form.frame(name, caption);
-    auto *row = new QHBoxLayout(box);
-    for (QRadioButton *o : options) row->addWidget(o);
-    row->addStretch();
-    return box;
-}
-
-}  // namespace
+using frame::filterFrame;
+using frame::optionGroup;
 
 void frmPurchRep::buildControls() {
     frmmn = new QWidget(this);
@@ -59,31 +39,9 @@ void frmPurchRep::buildControls() {
     for (QDateEdit *d : {DTP1, DTP2}) d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     Frame3 = filterFrame(inFrame2, QStringLiteral("Frame3"), QStringLiteral("Date Range"), {DTP1, DTP2});
 
-    Check2 = inFrame2.checkBox(QStringLiteral("Check2"), QStringLiteral("Card"));
-    Text4 = inFrame2.lineEdit(QStringLiteral("Text4"), QStringLiteral("From:"));
-    Text5 = inFrame2.lineEdit(QStringLiteral("Text5"), QStringLiteral("To:"));
-    Text4->setText(QStringLiteral("1"));
-    Frame4 = filterFrame(inFrame2, QStringLiteral("Frame4"), QStringLiteral("Card Range"), {Text4, Text5});
-
-    Check4 = inFrame2.checkBox(QStringLiteral("Check4"), QStringLiteral("Company"));
-    Combo2 = inFrame2.comboBox(QStringLiteral("Combo2"), frame::Caption::unlabelled(QStringLiteral("Company")));
-    Frame6 = filterFrame(inFrame2, QStringLiteral("Frame6"), QStringLiteral("Company"), {}, Combo2);
-
-    Check5 = inFrame2.checkBox(QStringLiteral("Check5"), QStringLiteral("Supplier"));
-    Combo3 = inFrame2.comboBox(QStringLiteral("Combo3"), frame::Caption::unlabelled(QStringLiteral("Supplier")));
-    Frame7 = filterFrame(inFrame2, QStringLiteral("Frame7"), QStringLiteral("Supplier"), {}, Combo3);
-
-    Check7 = inFrame2.checkBox(QStringLiteral("Check7"), QStringLiteral("Item"));
-    Text1 = inFrame2.lineEdit(QStringLiteral("Text1"), frame::Caption::unlabelled(QStringLiteral("Item Code")));
+    frame::listingFilters(inFrame2, {.range = QStringLiteral("Card"), .party = QStringLiteral("Supplier")}, Check2, Text4, Text5, Frame4,
+                          Check4, Combo2, Frame6, Check5, Combo3, Frame7, Check7, Text1, Label1, Frame8);
     Text1->setText(QStringLiteral("00"));
-    Text1->setMaximumWidth(120);
-    Label1 = inFrame2.label(QStringLiteral("Label1"), QString(), QStringLiteral("Item Name"));
-    auto *itemRow = new QWidget(Frame2);
-    auto *itemLayout = new QHBoxLayout(itemRow);
-    itemLayout->setContentsMargins(0, 0, 0, 0);
-    itemLayout->addWidget(Text1);
-    itemLayout->addWidget(Label1, 1);
-    Frame8 = filterFrame(inFrame2, QStringLiteral("Frame8"), QStringLiteral("Item Code"), {}, itemRow);
 
     auto *frame2Grid = new QGridLayout(Frame2);
     int row = 0;

@@ -1,12 +1,9 @@
 #include "purchasing/screens/frmSuppAcc.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/printing/reportrunner.h"
@@ -17,7 +14,6 @@
 #include "frame/widgets/partyvouchertab.h"
 #include "platform/ui/clock.h"
 #include "purchasing/screens/supplierdetailstab.h"
-#include "purchasing/screens/supplierpick.h"
 
 namespace purchasing {
 
@@ -82,7 +78,7 @@ frmSuppAcc::frmSuppAcc() : Screen(QStringLiteral("frmSuppAcc"), QStringLiteral("
     });
     connect(m_ledger, &frame::PartyStatementTab::reportRequested, this, &frmSuppAcc::printLedger);
     connect(m_voucher, &frame::PartyVoucherTab::closeClicked, this, &Screen::closeScreen);
-    connect(m_details->WanButton1, &QPushButton::clicked, this, &Screen::closeScreen);
+    connect(m_details, &SupplierDetailsTab::closeClicked, this, &Screen::closeScreen);
     connect(m_ledger, &frame::PartyStatementTab::closeClicked, this, &Screen::closeScreen);
     Form_Load();
 }
@@ -99,13 +95,12 @@ void frmSuppAcc::ClearAll() {
     frame::ClearTextBoxes(this);
     // An empty search box lists every supplier; setting it empty again sends no change.
     m_voucher->fillParties();
-    fillSupplierPick(m_store, {}, m_details->Combo2);
+    m_details->fillSuppliers();
     m_ledger->fillParties();
     m_voucher->clear();
     m_details->setToday();
     m_ledger->setThisMonth();
-    const bool reports = frame::session().has(frame::Right::AccountsReport);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_details->Cmd_Rep, m_details->Combo2, m_details->Command7}) w->setEnabled(reports);
+    m_details->applyRights();
     m_ledger->applyRights();
 }
 

@@ -13,13 +13,15 @@ public:
     void fill() override { ListIssuePoints(); }
     MasterRecord record() const override;
 
+protected:
+    void loadRow(int row) override;
+
+private:
+    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
     QLineEdit *Text12 = nullptr;  // code
     QLineEdit *Text11 = nullptr;  // name
     QLineEdit *Text25 = nullptr;  // remarks
     QPushButton *Command12 = nullptr;
-
-protected:
-    void loadRow(int row) override;
 };
 
 }  // namespace purchasing

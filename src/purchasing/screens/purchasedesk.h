@@ -88,8 +88,12 @@ struct CardDeskKind {
     std::optional<frame::Right> ledgerRight = frame::Right::PharmacySupplierAccounts;  // Command6; none: always
 };
 
-// Every control of the desk, named as what it holds.
-struct CardControls {
+// Every control of the desk, named as what it holds: the desk's and its two policies' alone.
+class CardControls {
+    friend class CardDesk;
+    friend class PurchasePolicy;
+    friend class ReturnPolicy;
+
     // Header (Frame1).
     QGroupBox *headerFrame = nullptr;
     QLineEdit *supplierCode = nullptr, *supplierName = nullptr, *supplierAddress = nullptr, *supplierBalance = nullptr,

@@ -19,16 +19,6 @@ class PurchaseViewerScreen : public frame::Screen {
 public:
     frame::DocumentViewer *viewer() const { return m_viewer; }
 
-    QWidget *frm0 = nullptr;
-    QLabel *LbSec = nullptr, *LbDate = nullptr, *LbTime = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
-    QLineEdit *Text7 = nullptr;  // the card's reference; the return viewer has none
-    frame::FlexGrid *DG1 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr;
-    QLabel *Label4 = nullptr;      // "Total Items : n"; the return viewer has none
-    QProgressBar *PG = nullptr;    // the return viewer's, never used
-    QPushButton *Command3 = nullptr, *Command1 = nullptr;
-
     void Command3_Click();
     // Leaving the supplier box with a code shows that supplier's name and address.
     void Text1_LostFocus();
@@ -45,6 +35,17 @@ protected:
     // Takes the member's viewer and starts it (the screen's load).
     void startViewer(frame::DocumentViewer *viewer);
     virtual void print() = 0;
+
+    // The controls, kept to the screen and its members' viewers.
+    QWidget *frm0 = nullptr;
+    QLabel *LbSec = nullptr, *LbDate = nullptr, *LbTime = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QLineEdit *Text7 = nullptr;  // the card's reference; the return viewer has none
+    frame::FlexGrid *DG1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr;
+    QLabel *Label4 = nullptr;      // "Total Items : n"; the return viewer has none
+    QProgressBar *PG = nullptr;    // the return viewer's, never used
+    QPushButton *Command3 = nullptr, *Command1 = nullptr;
 
 public:
     // What every member's viewer does alike: the boxes after a reset, the header and total of

@@ -13,11 +13,12 @@ public:
     void fill() override { ListStockUnits(); }
     MasterRecord record() const override;
 
-    QLineEdit *Text21 = nullptr;  // unit id; left empty, the save numbers the unit
-    QLineEdit *Text22 = nullptr;  // name
-
 protected:
     void loadRow(int row) override;
+
+private:
+    QLineEdit *Text21 = nullptr;  // unit id; left empty, the save numbers the unit
+    QLineEdit *Text22 = nullptr;  // name
 };
 
 }  // namespace purchasing

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/fillcontrols.h"
@@ -54,11 +55,19 @@ SupplierDetailsTab::SupplierDetailsTab(const SupplierAccountStore &store) : m_st
     connect(Combo2, &QComboBox::activated, this, &SupplierDetailsTab::Command7_Click);
     connect(Command7, &QPushButton::clicked, this, &SupplierDetailsTab::Command7_Click);
     connect(Cmd_Rep, &QPushButton::clicked, this, &SupplierDetailsTab::Cmd_Rep_Click);
+    connect(WanButton1, &QPushButton::clicked, this, &SupplierDetailsTab::closeClicked);
 }
 
 void SupplierDetailsTab::setToday() {
     DtF->setDate(ui::Clock::today());
     DtT->setDate(ui::Clock::today());
+}
+
+void SupplierDetailsTab::fillSuppliers() { fillSupplierPick(m_store, {}, Combo2); }
+
+void SupplierDetailsTab::applyRights() {
+    const bool reports = frame::session().has(frame::Right::AccountsReport);
+    for (QWidget *w : std::initializer_list<QWidget *>{Cmd_Rep, Combo2, Command7}) w->setEnabled(reports);
 }
 
 qint64 SupplierDetailsTab::supplier() const { return Combo2->count() == 0 ? 0 : frame::ComboCode(Combo2->currentText()); }

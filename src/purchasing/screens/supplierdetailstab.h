@@ -25,21 +25,27 @@ public:
 
     // Both dates today.
     void setToday();
+    // Every supplier into the pick, the first one chosen (which lists its lines).
+    void fillSuppliers();
+    // The pick, Show List and Report by the user's report right.
+    void applyRights();
     // "Show List": the grid and its totals.
     void Command7_Click();
 
-    QLineEdit *Text2;
-    QComboBox *Combo2;
-    QDateEdit *DtF, *DtT;
-    QPushButton *Command7, *Cmd_Rep, *WanButton1;
-    frame::FlexGrid *MSTrD;
-    QLabel *Label8, *Label9;
+signals:
+    void closeClicked();
 
 private:
     qint64 supplier() const;
     void Cmd_Rep_Click();
 
     const SupplierAccountStore &m_store;
+    QLineEdit *Text2;
+    QComboBox *Combo2;
+    QDateEdit *DtF, *DtT;
+    QPushButton *Command7, *Cmd_Rep, *WanButton1;
+    frame::FlexGrid *MSTrD;
+    QLabel *Label8, *Label9;
 };
 
 }  // namespace purchasing

@@ -15,6 +15,11 @@ public:
     void fill() override { ListSuppliers(); }
     MasterRecord record() const override;
 
+protected:
+    void loadRow(int row) override;
+
+private:
+    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
     QLineEdit *Text1 = nullptr;   // "104"
     QLineEdit *Text2 = nullptr;   // "Account Payable"
     QLineEdit *Text7 = nullptr;   // code
@@ -23,9 +28,6 @@ public:
     QLineEdit *Text14 = nullptr;  // contact
     QLineEdit *Text3 = nullptr;   // search
     QPushButton *Command5 = nullptr;
-
-protected:
-    void loadRow(int row) override;
 };
 
 }  // namespace purchasing

@@ -31,6 +31,15 @@ public:
     // The chosen name's number; 0 when none is chosen.
     qint64 chosenGeneric() const;
 
+private:
+    void Combo1_Click();
+    void Text4_Change();
+    // Gives the current MSPrd item the chosen name ("Add" and a double click).
+    void Assign();
+
+    GenericNameStore m_store;
+    bool m_filling = false;
+
     QComboBox *Combo1 = nullptr;
     QLineEdit *Text4 = nullptr;
     frame::FlexGrid *MSGL = nullptr;
@@ -40,15 +49,6 @@ public:
     frame::FlexGrid *MSPrd = nullptr;
     QLabel *Label11 = nullptr;
     QPushButton *Command5 = nullptr;
-
-private:
-    void Combo1_Click();
-    void Text4_Change();
-    // Gives the current MSPrd item the chosen name ("Add" and a double click).
-    void Assign();
-
-    GenericNameStore m_store;
-    bool m_filling = false;
 };
 
 }  // namespace sales

@@ -38,6 +38,15 @@ constexpr int HeadingRow = 9, NameRow = 10, PriceRow = 11;
 
 }  // namespace
 
+struct frmBC::Slot {
+    QLineEdit *code = nullptr;
+    QLabel *name = nullptr;
+    BarcodePreview *preview = nullptr;
+    QLabel *caption = nullptr;
+    QLineEdit *copies = nullptr;
+    QToolButton *up = nullptr, *down = nullptr;  // UpDown
+};
+
 frmBC::frmBC(QWidget *parent) : Screen(QStringLiteral("frmBC"), QStringLiteral("Bar Code Generator"), parent) {
     buildControls();
     QList<frame::FieldRule> rules;
@@ -62,6 +71,8 @@ frmBC::frmBC(QWidget *parent) : Screen(QStringLiteral("frmBC"), QStringLiteral("
     connect(Command1, &QPushButton::clicked, this, [this] { closeScreen(); });
     Form_Load();
 }
+
+frmBC::~frmBC() = default;
 
 // Each setting is read on its own: one that cannot be read leaves its control as it was.
 void frmBC::Form_Load() {
@@ -213,7 +224,7 @@ void frmBC::buildControls() {
         slotList->addWidget(s.name, i + 1, 1);
         slotList->addLayout(bar, i + 1, 2);
         slotList->addWidget(print, i + 1, 3);
-        m_slots.append(s);
+        m_slots.push_back(s);
     }
     slotList->setColumnStretch(1, 1);
 

@@ -38,6 +38,14 @@ public:
     void WanButton1_Click();  // Company wise Summary
     void Text1_Change();
 
+private:
+    void buildControls();
+    void Form_Load();
+    void SetUp();
+    void tickClicked(QCheckBox *check);
+    void listingKindChanged();
+    SaleReportHeading heading() const;
+
     QWidget *frmMN = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr,
               *Frame8 = nullptr, *Frame10 = nullptr;
@@ -53,14 +61,6 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command4 = nullptr, *WanButton1 = nullptr, *Command3 = nullptr;
     frame::FlexGrid *MSG = nullptr;
     QProgressBar *PG = nullptr;
-
-private:
-    void buildControls();
-    void Form_Load();
-    void SetUp();
-    void tickClicked(QCheckBox *check);
-    void listingKindChanged();
-    SaleReportHeading heading() const;
 };
 
 }  // namespace sales

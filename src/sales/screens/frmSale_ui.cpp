@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,30 +16,15 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
+#include "frame/widgets/listingfilters.h"
 #include "sales/screens/frmSale.h"
 
 namespace sales {
 
+using frame::filterFrame;
+using frame::optionGroup;
+
 namespace {
-
-// A filter frame holding its boxes, each under its caption; off until its tick is clicked.
-QGroupBox *filterFrame(frame::Form &form, const QString &name, const QString &caption, const QList<QWidget *> &boxes,
-                       QWidget *extra = nullptr) {
-    QGroupBox *box = form.frame(name, caption);
-    auto *rows = new QFormLayout(box);
-    for (QWidget *w : boxes) frame::Form::addRow(rows, w);
-    if (extra) rows->addRow(extra);
-    box->setEnabled(false);
-    return box;
-}
-
-QGroupBox *optionGroup(frame::Form &form, const QString &name, const QString &caption, std::initializer_list<QRadioButton *> options) {
-    QGroupBox *box = form.frame(name, caption);
-    auto *row = new QHBoxLayout(box);
-    for (QRadioButton *o : options) row->addWidget(o);
-    row->addStretch();
-    return box;
-}
 
 QTimeEdit *timeBox(QWidget *parent, const QString &name, const QString &caption, const QTime &time) {
     auto *t = new QTimeEdit(time, parent);
@@ -95,30 +79,8 @@ void frmSale::buildControls() {
     timesRow->addWidget(DTM2);
     Frame3 = filterFrame(form, QStringLiteral("Frame3"), QStringLiteral("Date Range"), {DTP1, DTP2}, times);
 
-    Check2 = form.checkBox(QStringLiteral("Check2"), QStringLiteral("Invoice"));
-    Text4 = form.lineEdit(QStringLiteral("Text4"), QStringLiteral("From:"));
-    Text5 = form.lineEdit(QStringLiteral("Text5"), QStringLiteral("To:"));
-    Text4->setText(QStringLiteral("1"));
-    Frame4 = filterFrame(form, QStringLiteral("Frame4"), QStringLiteral("Invoice Range"), {Text4, Text5});
-
-    Check4 = form.checkBox(QStringLiteral("Check4"), QStringLiteral("Company"));
-    Combo2 = form.comboBox(QStringLiteral("Combo2"), frame::Caption::unlabelled(QStringLiteral("Company")));
-    Frame6 = filterFrame(form, QStringLiteral("Frame6"), QStringLiteral("Company"), {}, Combo2);
-
-    Check5 = form.checkBox(QStringLiteral("Check5"), QStringLiteral("Doctor"));
-    Combo3 = form.comboBox(QStringLiteral("Combo3"), frame::Caption::unlabelled(QStringLiteral("Doctor")));
-    Frame7 = filterFrame(form, QStringLiteral("Frame7"), QStringLiteral("Doctor"), {}, Combo3);
-
-    Check7 = form.checkBox(QStringLiteral("Check7"), QStringLiteral("Item"));
-    Text1 = form.lineEdit(QStringLiteral("Text1"), frame::Caption::unlabelled(QStringLiteral("Item Code")));
-    Text1->setMaximumWidth(120);
-    Label1 = form.label(QStringLiteral("Label1"), QString(), QStringLiteral("Item Name"));
-    auto *itemRow = new QWidget(frmMN);
-    auto *itemLayout = new QHBoxLayout(itemRow);
-    itemLayout->setContentsMargins(0, 0, 0, 0);
-    itemLayout->addWidget(Text1);
-    itemLayout->addWidget(Label1, 1);
-    Frame8 = filterFrame(form, QStringLiteral("Frame8"), QStringLiteral("Item Code"), {}, itemRow);
+    frame::listingFilters(form, {.range = QStringLiteral("Invoice"), .party = QStringLiteral("Doctor")}, Check2, Text4, Text5, Frame4, Check4,
+                          Combo2, Frame6, Check5, Combo3, Frame7, Check7, Text1, Label1, Frame8);
 
     auto *filters = new QGridLayout;
     int row = 0;

@@ -25,14 +25,6 @@ public:
     // A new name's proposed number into Text1; the next save adds a name.
     void proposeNumber();
 
-    QLineEdit *Text1 = nullptr;  // GID #, read-only
-    QLineEdit *Text2 = nullptr;  // name
-    QLineEdit *Text3 = nullptr;  // search
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    frame::FlexGrid *MSGn = nullptr;
-
 signals:
     // A name was added, renamed or deleted: the name lists elsewhere are stale.
     void namesChanged();
@@ -47,6 +39,14 @@ private:
     GenericNameStore m_store;
     // The number of the name loaded from the list (or just saved): only that one is renamed.
     std::optional<qint64> m_loaded;
+
+    QLineEdit *Text1 = nullptr;  // GID #, read-only
+    QLineEdit *Text2 = nullptr;  // name
+    QLineEdit *Text3 = nullptr;  // search
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    frame::FlexGrid *MSGn = nullptr;
 };
 
 }  // namespace sales

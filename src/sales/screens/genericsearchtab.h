@@ -22,6 +22,9 @@ public:
     void SearchItemGenerics();
     void SearchGenericItems();
 
+private:
+    void MSP1_Click();
+
     QLineEdit *Text6 = nullptr;
     QRadioButton *Option3 = nullptr;  // by code
     QRadioButton *Option4 = nullptr;  // by name
@@ -30,9 +33,6 @@ public:
     QLineEdit *Text7 = nullptr;
     frame::FlexGrid *MSP2 = nullptr;
     QLabel *Label10 = nullptr;
-
-private:
-    void MSP1_Click();
 };
 
 }  // namespace sales

@@ -26,19 +26,6 @@ public:
     // The patient kind of the document shown last (PHistory.admType of its own PR number).
     int patientKind() const { return m_kind; }
 
-    QWidget *fram0 = nullptr;
-    QLabel *LbTitle = nullptr, *LbSec = nullptr, *LbDate = nullptr, *LbTime = nullptr;
-    QLineEdit *Text4 = nullptr, *Text3 = nullptr, *Text5 = nullptr, *Text1 = nullptr, *Text2 = nullptr, *Text12 = nullptr,
-              *Text9 = nullptr;
-    QLabel *Label7 = nullptr, *Image2 = nullptr;
-    frame::FlexGrid *DG1 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label16 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
-    QLineEdit *Text10 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr;  // invoices only
-    QLineEdit *Text14 = nullptr, *Text11 = nullptr;       // invoices only
-    QPushButton *Command3 = nullptr, *Command1 = nullptr;
-    QPushButton *Command4 = nullptr;  // invoices only
-
     void Command3_Click();
     void Command4_Click();
 
@@ -59,6 +46,19 @@ private:
     ViewedDocument m_document;
     frame::DocumentViewer *m_viewer = nullptr;
     int m_kind = 0;
+
+    QWidget *fram0 = nullptr;
+    QLabel *LbTitle = nullptr, *LbSec = nullptr, *LbDate = nullptr, *LbTime = nullptr;
+    QLineEdit *Text4 = nullptr, *Text3 = nullptr, *Text5 = nullptr, *Text1 = nullptr, *Text2 = nullptr, *Text12 = nullptr,
+              *Text9 = nullptr;
+    QLabel *Label7 = nullptr, *Image2 = nullptr;
+    frame::FlexGrid *DG1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label16 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QLineEdit *Text10 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;  // invoices only
+    QLineEdit *Text14 = nullptr, *Text11 = nullptr;       // invoices only
+    QPushButton *Command3 = nullptr, *Command1 = nullptr;
+    QPushButton *Command4 = nullptr;  // invoices only
 };
 
 }  // namespace sales

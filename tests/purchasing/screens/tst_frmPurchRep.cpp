@@ -55,6 +55,28 @@ db::Money columnSum(frame::FlexGrid *grid, int col) {
 // A width given in twips as the grid keeps it (whole pixels).
 int shownWidth(int twips) { return frame::FlexGrid::pixelsToTwips(frame::FlexGrid::twipsToPixels(twips, nullptr), nullptr); }
 
+// The report screen and the controls its tests read.
+struct PurchRepView : testsupport::ScreenView<PurchRepView, purchasing::frmPurchRep> {
+    explicit PurchRepView(std::unique_ptr<purchasing::frmPurchRep> screen) : ScreenView(std::move(screen)) {
+        find(DTP1, "DTP1", DTP2, "DTP2", Text1, "Text1", Text4, "Text4", Text5, "Text5", Combo2, "Combo2", Combo3, "Combo3");
+        find(Frame2, "Frame2", Frame3, "Frame3", Frame4, "Frame4", Frame6, "Frame6", Frame7, "Frame7", Frame8, "Frame8");
+        find(Check1, "Check1", Check2, "Check2", Check4, "Check4", Check5, "Check5", Check7, "Check7");
+        find(Option1, "Option1", Option5, "Option5", Option8, "Option8");
+        find(Label1, "Label1", Label2, "Label2", Label7, "Label7", Label8, "Label8");
+        find(Command1, "Command1", Command2, "Command2", Command4, "Command4", MSG, "MSG");
+    }
+
+    QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QComboBox *Combo2 = nullptr, *Combo3 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check4 = nullptr, *Check5 = nullptr, *Check7 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option5 = nullptr, *Option8 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command4 = nullptr;
+    frame::FlexGrid *MSG = nullptr;
+};
+
 }  // namespace
 
 class TestFrmPurchRep : public QObject {
@@ -62,10 +84,10 @@ class TestFrmPurchRep : public QObject {
 
     std::optional<testsupport::Workstation> ws;
 
-    std::unique_ptr<purchasing::frmPurchRep> open(const QList<Right> &rights = {Right::StoreReporting}) {
+    PurchRepView open(const QList<Right> &rights = {Right::StoreReporting}) {
         testsupport::seedUser(3, "amina", rights);
         ws->actAs(3, rights);
-        auto screen = std::make_unique<purchasing::frmPurchRep>();
+        PurchRepView screen(std::make_unique<purchasing::frmPurchRep>());
         ws->ui.clear();
         return screen;
     }
@@ -153,7 +175,7 @@ private slots:
         auto s = open();
         QCOMPARE(s->Combo2->count(), 0);
         click(s.get(), "Check4");
-        QVERIFY(!s->currentFilter().company.has_value());
+        QVERIFY(!s.get()->currentFilter().company.has_value());
         click(s.get(), "Command1");
         QCOMPARE(s->MSG->Rows(), 2);
     }
@@ -189,22 +211,22 @@ private slots:
     void doubleClickSwitchesTheGridsPlace() {
         purchasesOfMarch();
         auto s = open();
-        s->resize(1100, 700);
-        s->show();
+        s.get()->resize(1100, 700);
+        s.get()->show();
         click(s.get(), "Command1");
-        QWidget *filters = s->findChild<QWidget *>(QStringLiteral("filtersPane"));
+        QWidget *filters = s.get()->findChild<QWidget *>(QStringLiteral("filtersPane"));
         QVERIFY(filters->isVisible());
-        s->MSG_DblClick();
-        QVERIFY(s->gridIsWide());
+        s.get()->MSG_DblClick();
+        QVERIFY(s.get()->gridIsWide());
         QVERIFY(!filters->isVisible());
         QVERIFY(s->MSG->font().bold());
         QCOMPARE(s->MSG->ColWidth(4), shownWidth(3000));
-        s->MSG_DblClick();
-        QVERIFY(!s->gridIsWide());
+        s.get()->MSG_DblClick();
+        QVERIFY(!s.get()->gridIsWide());
         QVERIFY(filters->isVisible());
         QVERIFY(!s->MSG->font().bold());
         QCOMPARE(s->MSG->ColWidth(4), shownWidth(2500));
-        s->grab().save(QStringLiteral("/tmp/frmPurchRep.png"));
+        s.get()->grab().save(QStringLiteral("/tmp/frmPurchRep.png"));
     }
 
     void exportOfTheList() {

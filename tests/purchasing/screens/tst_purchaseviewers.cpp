@@ -33,7 +33,24 @@ void suppliersAndItems() {
     purchtest::supplier(5, "Zeta Pharma", "Mall Road", "1500");
 }
 
-void key(purchasing::PurchaseViewerScreen *s, int k) { QTest::keyClick(s->Text4, Qt::Key(k)); }
+void key(QWidget *s, int k) { QTest::keyClick(testsupport::child<QLineEdit>(s, "Text4"), Qt::Key(k)); }
+
+// A viewer and the controls its tests read.
+template <typename Screen>
+struct ViewerView : testsupport::ScreenView<ViewerView<Screen>, Screen> {
+    explicit ViewerView(std::unique_ptr<Screen> screen) : testsupport::ScreenView<ViewerView, Screen>(std::move(screen)) {
+        this->find(LbSec, "LbSec", LbTime, "LbTime", Text1, "Text1", Text2, "Text2", Text3, "Text3", Text4, "Text4", Text5, "Text5");
+        this->find(DG1, "DG1", Label2, "Label2", Label3, "Label3", Command3, "Command3");
+        Text7 = this->get()->template findChild<QLineEdit *>(QStringLiteral("Text7"));   // none on the return viewer
+        Label4 = this->get()->template findChild<QLabel *>(QStringLiteral("Label4"));  // none on the return viewer
+    }
+
+    QLabel *LbSec = nullptr, *LbTime = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text7 = nullptr;
+    frame::FlexGrid *DG1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QPushButton *Command3 = nullptr;
+};
 
 }  // namespace
 
@@ -43,10 +60,10 @@ class TestPurchaseViewers : public QObject {
     std::optional<testsupport::Workstation> ws;
 
     template <typename T>
-    std::unique_ptr<T> open(const QList<Right> &rights = {Right::StoreReport, Right::StorePurchaseReturn}) {
+    ViewerView<T> open(const QList<Right> &rights = {Right::StoreReport, Right::StorePurchaseReturn}) {
         testsupport::seedUser(3, "amina", rights);
         ws->actAs(3, rights);
-        auto screen = std::make_unique<T>();
+        ViewerView<T> screen(std::make_unique<T>());
         ws->ui.clear();
         return screen;
     }
@@ -110,17 +127,19 @@ private slots:
     void numberBoxOnFocus() {
         auto v = open<purchasing::frmPurchVw>();
         auto r = open<purchasing::frmPurchRetVw>();
-        for (purchasing::PurchaseViewerScreen *s : {static_cast<purchasing::PurchaseViewerScreen *>(v.get()), static_cast<purchasing::PurchaseViewerScreen *>(r.get())}) {
+        for (QWidget *s : {static_cast<QWidget *>(v.get()), static_cast<QWidget *>(r.get())}) {
+            QLineEdit *Text4 = testsupport::child<QLineEdit>(s, "Text4");
+            QPushButton *Command1 = testsupport::child<QPushButton>(s, "Command1");
             s->show();
             QVERIFY(QTest::qWaitForWindowActive(s));
-            s->Text4->setText("12");
-            s->Text4->deselect();
-            s->Command1->setFocus();
-            QTRY_VERIFY(s->Command1->hasFocus());
-            s->Text4->setFocus();
-            QTRY_VERIFY(s->Text4->hasFocus());
+            Text4->setText("12");
+            Text4->deselect();
+            Command1->setFocus();
+            QTRY_VERIFY(Command1->hasFocus());
+            Text4->setFocus();
+            QTRY_VERIFY(Text4->hasFocus());
             QCoreApplication::processEvents();
-            QCOMPARE(s->Text4->selectedText(), s == v.get() ? QStringLiteral("12") : QString());
+            QCOMPARE(Text4->selectedText(), s == v.get() ? QStringLiteral("12") : QString());
             s->hide();
         }
     }
@@ -186,7 +205,7 @@ private slots:
 
         // Leaving the supplier box with a code names the supplier and its address.
         v->Text1->setText(QStringLiteral("5"));
-        v->Text1_LostFocus();
+        v.get()->Text1_LostFocus();
         QCOMPARE(v->Text2->text(), QStringLiteral("Zeta Pharma  Mall Road"));
     }
 
@@ -266,7 +285,7 @@ private slots:
         QCOMPARE(doc.texts("Text3"), QStringList{"Amoxil"});
         QCOMPARE(doc.texts("Function1"), QStringList{"20.08"});
         QCOMPARE(doc.texts("LbSC"), QStringList{"CITY HOSPITAL"});
-        r->grab().save(QStringLiteral("/tmp/frmPurchRetVw.png"));
+        r.get()->grab().save(QStringLiteral("/tmp/frmPurchRetVw.png"));
     }
 
     void viewersLeaveTheWorkLinesAlone() {
@@ -276,7 +295,7 @@ private slots:
         key(v.get(), Qt::Key_Down);
         auto r = open<purchasing::frmPurchRetVw>();
         QCOMPARE(db::mainConnection().scalar("select count(*) from TempPurch").toInt(), 1);
-        v->grab().save(QStringLiteral("/tmp/frmPurchVw.png"));
+        v.get()->grab().save(QStringLiteral("/tmp/frmPurchVw.png"));
     }
 };
 

@@ -28,15 +28,56 @@
 using frame::Right;
 using testsupport::click;
 
+namespace {
+
+// The label screen and the controls its tests read; a slot's controls by the names the screen
+// gives slot 1, 2 and 3.
+struct LabelsView : testsupport::ScreenView<LabelsView, sales::frmBC> {
+    struct Slot {
+        QLineEdit *code = nullptr;
+        QLabel *name = nullptr;
+        sales::BarcodePreview *preview = nullptr;
+        QLabel *caption = nullptr;
+        QLineEdit *copies = nullptr;
+        QToolButton *up = nullptr, *down = nullptr;
+    };
+
+    explicit LabelsView(std::unique_ptr<sales::frmBC> screen) : ScreenView(std::move(screen)) {
+        find(Text3, "Text3", Check1, "Check1", Check2, "Check2", Check3, "Check3", Option4, "Option4", Option6, "Option6");
+        find(Frame3, "Frame3", MSG, "MSG");
+        const char *names[3][6] = {{"Text1", "Label4", "LBC1", "Label7", "Text2", "UpDown1"},
+                                   {"Text5", "Label9", "Lbc2", "Label8", "Text4", "UpDown2"},
+                                   {"Text7", "Label13", "Lbc3", "Label12", "Text6", "UpDown3"}};
+        for (int i = 0; i < 3; ++i) {
+            Slot &s = m_slots[i];
+            find(s.code, names[i][0], s.name, names[i][1], s.preview, names[i][2], s.caption, names[i][3], s.copies, names[i][4], s.up,
+                 names[i][5]);
+            s.down = testsupport::child<QToolButton>(get(), QString::fromLatin1(names[i][5]) + QStringLiteral("Down"));
+        }
+    }
+    const Slot &slot(int s) const { return m_slots[s]; }
+
+    QLineEdit *Text3 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
+    QRadioButton *Option4 = nullptr, *Option6 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    frame::FlexGrid *MSG = nullptr;
+
+private:
+    Slot m_slots[3];
+};
+
+}  // namespace
+
 class TestFrmBC : public QObject {
     Q_OBJECT
 
     std::optional<testsupport::Workstation> ws;
 
-    std::unique_ptr<sales::frmBC> open() {
+    LabelsView open() {
         testsupport::seedUser(7, "amina", {Right::PharmacyStockReport});
         ws->actAs(7, {Right::PharmacyStockReport});
-        auto s = std::make_unique<sales::frmBC>();
+        LabelsView s(std::make_unique<sales::frmBC>());
         ws->ui.clear();
         return s;
     }
@@ -99,16 +140,16 @@ private slots:
 
     void slotSearchAndPreview() {
         auto s = open();
-        const sales::frmBC::Slot &one = s->slot(0);
+        const LabelsView::Slot &one = s->slot(0);
         typeEnter(one.code, QStringLiteral("Bru"));
         QCOMPARE(one.code->text(), QStringLiteral("B2"));
         QCOMPARE(one.name->text(), QStringLiteral("Brufen"));
-        QVERIFY(s->slot(1).code->hasFocus() || !s->isVisible());
+        QVERIFY(s->slot(1).code->hasFocus() || !s.get()->isVisible());
         QCOMPARE(one.caption->text(), QStringLiteral("B2  Rs. 50.25"));
         QVERIFY(one.preview->hasBars());
 
         // Several items: the list shows; Enter takes the current one into the slot.
-        const sales::frmBC::Slot &two = s->slot(1);
+        const LabelsView::Slot &two = s->slot(1);
         typeEnter(two.code, QStringLiteral("Amo"));
         QVERIFY(!s->Frame3->isHidden());
         QCOMPARE(s->MSG->Rows(), 3);
@@ -135,7 +176,7 @@ private slots:
         QCOMPARE(one.copies->text(), QStringLiteral("0"));
         one.up->click();
         QCOMPARE(one.copies->text(), QStringLiteral("1"));
-        s->grab().save(QStringLiteral("/tmp/frmBC.png"));
+        s.get()->grab().save(QStringLiteral("/tmp/frmBC.png"));
     }
 
     void printPerOption_data() {

@@ -30,15 +30,43 @@ using frame::Right;
 using testsupport::click;
 using testsupport::type;
 
+namespace {
+
+// The report screen and the controls its tests read.
+struct SaleReportView : testsupport::ScreenView<SaleReportView, sales::frmSale> {
+    explicit SaleReportView(std::unique_ptr<sales::frmSale> screen) : ScreenView(std::move(screen)) {
+        find(Option1, "Option1", Option5, "Option5", Option6, "Option6", Option8, "Option8");
+        find(Check1, "Check1", Check2, "Check2", Check4, "Check4", Check5, "Check5", Check7, "Check7");
+        find(Frame1, "Frame1", Frame3, "Frame3", Frame4, "Frame4", Frame5, "Frame5", Frame6, "Frame6", Frame7, "Frame7", Frame8, "Frame8");
+        find(DTP1, "DTP1", DTP2, "DTP2", DTM1, "DTM1", DTM2, "DTM2", Text4, "Text4", Text5, "Text5", Combo2, "Combo2", Combo3, "Combo3");
+        find(Label1, "Label1", Label2, "Label2", Label6, "Label6", Label7, "Label7", Label8, "Label8");
+        find(Command1, "Command1", Command2, "Command2", Command4, "Command4", WanButton1, "WanButton1", MSG, "MSG");
+    }
+
+    QRadioButton *Option1 = nullptr, *Option5 = nullptr, *Option6 = nullptr, *Option8 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check4 = nullptr, *Check5 = nullptr, *Check7 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr,
+              *Frame8 = nullptr;
+    QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
+    QTimeEdit *DTM1 = nullptr, *DTM2 = nullptr;
+    QLineEdit *Text4 = nullptr, *Text5 = nullptr;
+    QComboBox *Combo2 = nullptr, *Combo3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command4 = nullptr, *WanButton1 = nullptr;
+    frame::FlexGrid *MSG = nullptr;
+};
+
+}  // namespace
+
 class TestFrmSale : public QObject {
     Q_OBJECT
 
     std::optional<testsupport::Workstation> ws;
 
-    std::unique_ptr<sales::frmSale> open(const QList<Right> &rights = {Right::PharmacyStockReport, Right::PharmacyReport}) {
+    SaleReportView open(const QList<Right> &rights = {Right::PharmacyStockReport, Right::PharmacyReport}) {
         testsupport::seedUser(7, "amina", rights);
         ws->actAs(7, rights);
-        auto s = std::make_unique<sales::frmSale>();
+        SaleReportView s(std::make_unique<sales::frmSale>());
         ws->ui.clear();
         return s;
     }
@@ -46,7 +74,8 @@ class TestFrmSale : public QObject {
     // The listed rows as "<SType><InvNo> <Code>" (item-wise, detailed).
     static QStringList listed(sales::frmSale *s) {
         QStringList out;
-        for (int r = 1; r < s->MSG->Rows(); ++r) out << s->MSG->TextMatrix(r, 3) + s->MSG->TextMatrix(r, 2) + u' ' + s->MSG->TextMatrix(r, 4);
+        frame::FlexGrid *MSG = testsupport::child<frame::FlexGrid>(s, "MSG");
+        for (int r = 1; r < MSG->Rows(); ++r) out << MSG->TextMatrix(r, 3) + MSG->TextMatrix(r, 2) + u' ' + MSG->TextMatrix(r, 4);
         return out;
     }
 
@@ -193,8 +222,8 @@ private slots:
         QCOMPARE(sheet.cell("A1").text, QStringLiteral("S.NO"));
         QCOMPARE(sheet.cell("E2").text, QStringLiteral("B2"));
         QCOMPARE(sheet.cell("K2").text.toDouble(), 50.25);
-        s->resize(1200, 800);
-        s->grab().save(QStringLiteral("/tmp/frmSale.png"));
+        s.get()->resize(1200, 800);
+        s.get()->grab().save(QStringLiteral("/tmp/frmSale.png"));
     }
 };
 

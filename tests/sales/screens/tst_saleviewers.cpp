@@ -35,19 +35,47 @@ namespace {
 db::Connection &conn() { return db::mainConnection(); }
 int intAt(const QString &sql) { return conn().scalar(sql).toInt(); }
 
-void key(SaleViewerScreen *s, int k) { QTest::keyClick(s->Text4, Qt::Key(k)); }
+QLineEdit *numberBox(QWidget *s) { return testsupport::child<QLineEdit>(s, "Text4"); }
 
-void typeNumber(SaleViewerScreen *s, qint64 n) {
-    s->Text4->setText(QString::number(n));
+void key(QWidget *s, int k) { QTest::keyClick(numberBox(s), Qt::Key(k)); }
+
+void typeNumber(QWidget *s, qint64 n) {
+    numberBox(s)->setText(QString::number(n));
     key(s, Qt::Key_Return);
 }
 
 // The rows of the lines grid as "<code> <net>".
-QStringList lines(SaleViewerScreen *s) {
+QStringList lines(QWidget *s) {
     QStringList out;
-    for (int r = 1; r < s->DG1->Rows(); ++r) out << s->DG1->TextMatrix(r, 2) + u' ' + s->DG1->TextMatrix(r, 10);
+    frame::FlexGrid *DG1 = testsupport::child<frame::FlexGrid>(s, "DG1");
+    for (int r = 1; r < DG1->Rows(); ++r) out << DG1->TextMatrix(r, 2) + u' ' + DG1->TextMatrix(r, 10);
     return out;
 }
+
+// A viewer and the controls its tests read.
+template <typename Screen>
+struct ViewerView : testsupport::ScreenView<ViewerView<Screen>, Screen> {
+    explicit ViewerView(std::unique_ptr<Screen> screen) : testsupport::ScreenView<ViewerView, Screen>(std::move(screen)) {
+        this->find(LbTime, "LbTime", Text1, "Text1", Text2, "Text2", Text3, "Text3", Text4, "Text4", Text5, "Text5", Text10, "Text10",
+                   Text12, "Text12");
+        this->find(Label2, "Label2", Label3, "Label3", Label4, "Label4", Label5, "Label5", Label6, "Label6", Label7, "Label7",
+                   Label16, "Label16", Image2, "Image2", DG1, "DG1", Command3, "Command3");
+        // The invoice viewer's alone.
+        Option1 = this->get()->template findChild<QRadioButton *>(QStringLiteral("Option1"));
+        Text11 = this->get()->template findChild<QLineEdit *>(QStringLiteral("Text11"));
+        Text14 = this->get()->template findChild<QLineEdit *>(QStringLiteral("Text14"));
+        Command4 = this->get()->template findChild<QPushButton *>(QStringLiteral("Command4"));
+    }
+
+    QLabel *LbTime = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text10 = nullptr,
+              *Text11 = nullptr, *Text12 = nullptr, *Text14 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
+           *Label16 = nullptr, *Image2 = nullptr;
+    frame::FlexGrid *DG1 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QPushButton *Command3 = nullptr, *Command4 = nullptr;
+};
 
 }  // namespace
 
@@ -57,10 +85,10 @@ class TestSaleViewers : public QObject {
     std::optional<testsupport::Workstation> ws;
 
     template <typename T>
-    std::unique_ptr<T> open(const QList<Right> &rights = {Right::PharmacySave, Right::PharmacyReport}) {
+    ViewerView<T> open(const QList<Right> &rights = {Right::PharmacySave, Right::PharmacyReport}) {
         testsupport::seedUser(7, "amina", rights);
         ws->actAs(7, rights);
-        auto screen = std::make_unique<T>();
+        ViewerView<T> screen(std::make_unique<T>());
         ws->ui.clear();
         return screen;
     }
@@ -108,12 +136,12 @@ private slots:
         auto v = open<sales::frmInvVw>();
         auto r = open<sales::frmInvRVw>();
         for (SaleViewerScreen *s : {static_cast<SaleViewerScreen *>(v.get()), static_cast<SaleViewerScreen *>(r.get())}) {
-            QCOMPARE(s->Text4->text(), QStringLiteral("0"));
-            QCOMPARE(s->DG1->Rows(), 1);
+            QCOMPARE(numberBox(s)->text(), QStringLiteral("0"));
+            QCOMPARE(testsupport::child<frame::FlexGrid>(s, "DG1")->Rows(), 1);
             key(s, Qt::Key_Up);
             key(s, Qt::Key_Down);
-            QCOMPARE(s->Text4->text(), QStringLiteral("0"));
-            QCOMPARE(s->Text3->text(), QStringLiteral("05-Mar-2024"));
+            QCOMPARE(numberBox(s)->text(), QStringLiteral("0"));
+            QCOMPARE(testsupport::child<QLineEdit>(s, "Text3")->text(), QStringLiteral("05-Mar-2024"));
         }
     }
 
@@ -210,7 +238,7 @@ private slots:
         QCOMPARE(v->DG1->TextMatrix(1, 7), QStringLiteral("5"));
         QCOMPARE(v->DG1->TextMatrix(1, 11), QStringLiteral("30.00"));
         QCOMPARE(v->DG1->ColWidth(0), 0);
-        v->grab().save(QStringLiteral("/tmp/frmInvVw.png"));
+        v.get()->grab().save(QStringLiteral("/tmp/frmInvVw.png"));
 
         // Esc goes to the grid's second line, as far as there is one; the line's profit follows
         // the arrows.
@@ -233,7 +261,7 @@ private slots:
         QCOMPARE(r->Label16->text(), QStringLiteral("100.00"));
         QCOMPARE(r->Label5->text(), QStringLiteral("Inv                : 20"));
         QVERIFY(!r->Option1 && !r->Text14 && !r->Command4);
-        QVERIFY(!r->findChild<QPushButton *>(QStringLiteral("Command4")));
+        QVERIFY(!r.get()->findChild<QPushButton *>(QStringLiteral("Command4")));
     }
 
     // Lines saved without their nets are shown worked out; nothing is written back.
@@ -256,7 +284,7 @@ private slots:
         auto v = open<sales::frmInvVw>();
         typeNumber(v.get(), 3);
         QVERIFY(!v->Image2->isHidden());
-        QCOMPARE(v->patientKind(), 2);
+        QCOMPARE(v.get()->patientKind(), 2);
         key(v.get(), Qt::Key_F4);
         QStringList printed = QDir(print::pdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
         QCOMPARE(printed.size(), 2);
