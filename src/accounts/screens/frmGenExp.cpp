@@ -61,6 +61,8 @@ QString text(const char *s) { return QString::fromLatin1(s); }
 frmGenExp::frmGenExp(QWidget *parent) : Screen(QStringLiteral("frmGenExp"), QStringLiteral("Manage Expenses"), parent) {
     frame::Form form(this);
     SST = form.tabs("SST", QStringLiteral("Manage Expenses"));
+    // The screen is as wide as its five tabs' captions: none hides behind the bar's arrows.
+    SST->setUsesScrollButtons(false);
     QList<frame::FieldRule> rules;
     for (int i = 0; i < TabCount; ++i) {
         buildTab(m_tabs[i], chargeTabs[i]);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "accounts/screens/screenparts.h"
@@ -33,6 +34,18 @@ qint64 currentTitle(const frame::FlexGrid *grid, int column) {
 constexpr int UnattachedTitleColumn = 3;
 constexpr int AttachedTitleColumn = 2;
 
+// The lists are read by their titles: the numbers and the head stay narrow, and each grid is as
+// wide as its shown columns, so that the title is in view whole. Widths in twips of the shown
+// columns, from the first on.
+constexpr std::initializer_list<int> UnattachedWidths{700, 1500, 700, 2600};  // MSDp 1..4: AccHID, HeadName, AccTID, account_title
+constexpr std::initializer_list<int> AttachedWidths{700, 2600, 900};          // MSAd 2..4: ActNo, account_title, DefVal
+
+void widthForColumns(frame::FlexGrid *grid, std::initializer_list<int> twips) {
+    int pixels = 0;
+    for (int w : twips) pixels += frame::FlexGrid::twipsToPixels(w, grid);
+    grid->setMinimumWidth(pixels + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) + 2 * grid->frameWidth());
+}
+
 }  // namespace
 
 SectionAccountsTab::SectionAccountsTab(QWidget *parent) : QWidget(parent) {
@@ -53,6 +66,8 @@ SectionAccountsTab::SectionAccountsTab(QWidget *parent) : QWidget(parent) {
     WB3->setToolTip(QStringLiteral("Move All to Left"));
     WB4->setToolTip(QStringLiteral("Move All to Right"));
     for (QPushButton *b : {WB1, WB2, WB3, WB4}) b->setAccessibleName(b->toolTip());
+    widthForColumns(MSDp, UnattachedWidths);
+    widthForColumns(MSAd, AttachedWidths);
 
     auto *sectionRow = new QFormLayout;
     frame::Form::addRow(sectionRow, Combo2);
@@ -106,13 +121,13 @@ void SectionAccountsTab::ListSection() {
     frame::FillGrid(ChartStore::attachedTitles(section()), MSAd);
     MSAd->setColumnHidden(0, true);
     MSAd->setColumnHidden(1, true);
-    MSAd->setColWidth(AttachedTitleColumn + 1, 2600);
+    MSAd->setColWidths(2, AttachedWidths);
     listUnattached();
 }
 
 void SectionAccountsTab::listUnattached() {
     frame::FillGrid(ChartStore::unattachedTitles(section(), Text4->text()), MSDp);
-    MSDp->setColWidth(UnattachedTitleColumn + 1, 2600);
+    MSDp->setColWidths(1, UnattachedWidths);
 }
 
 void SectionAccountsTab::WB1_Click() {

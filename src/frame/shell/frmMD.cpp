@@ -1,13 +1,17 @@
 #include "frame/shell/frmMD.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
 
 #include "frame/core/loginsteps.h"
@@ -128,6 +132,13 @@ QWidget *frmMD::childScreen(const QString &objectName) const {
     return nullptr;
 }
 
+// The size a screen's layout asks for: the size the screen set itself, or else what its
+// layout would like, never below what its layout needs.
+static QSize askedSize(const QWidget *screen) {
+    const QSize asked = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
+    return asked.expandedTo(screen->minimumSizeHint()).expandedTo(screen->minimumSize());
+}
+
 QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
     QMdiSubWindow *sub = nullptr;
     if (QWidget *existing = childScreen(screen->objectName()); existing && existing != screen) {
@@ -135,9 +146,16 @@ QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
         screen = existing;
     }
     sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
-    if (!sub) sub = addChild(screen);
+    const bool opening = !sub;
+    // Asked before the window holding the screen lays it out at a size of its own.
+    const QSize asked = opening ? askedSize(screen) : QSize();
+    if (opening) sub = addChild(screen);
     if (maximized) sub->showMaximized();
-    else sub->show();
+    else {
+        sub->show();
+        // Sized once shown: the area works out its scroll bars from the windows it shows.
+        if (opening) fitInArea(sub, screen, asked);
+    }
     screen->show();
     if (bringToFront) {
         sub->raise();
@@ -151,6 +169,26 @@ QMdiSubWindow *frmMD::addChild(QWidget *screen, Qt::WindowFlags flags) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     return sub;
+}
+
+// A screen opens at the size it asks for, wholly inside the area. One larger than the area fills
+// it as far as its layout lets it shrink; what the layout cannot give up lies beyond the area's
+// edge, and the area's scroll bars reach it. The area places a new window by its own rule (the
+// least overlap, at the size the screen's layout would like) before this.
+void frmMD::fitInArea(QMdiSubWindow *sub, QWidget *screen, const QSize &asked) {
+    const QMargins frame = sub->contentsMargins() + (sub->layout() ? sub->layout()->contentsMargins() : QMargins());
+    const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize least = screen->minimumSizeHint().expandedTo(screen->minimumSize()) + border;
+    // A screen that cannot shrink to the area brings up the area's scroll bar, which takes
+    // its breadth from the other way.
+    QSize area = m_area->viewport()->size();
+    const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    if (least.height() > area.height()) area.rwidth() -= bar;
+    if (least.width() > area.width()) area.rheight() -= bar;
+    const QSize size = (asked + border).boundedTo(area).expandedTo(least);
+    sub->resize(size);
+    const QPoint at = sub->pos();
+    sub->move(std::clamp(at.x(), 0, std::max(0, area.width() - size.width())), std::clamp(at.y(), 0, std::max(0, area.height() - size.height())));
 }
 
 bool frmMD::eventFilter(QObject *watched, QEvent *event) {

@@ -74,6 +74,7 @@ protected:
 private:
     QMdiSubWindow *addChild(QWidget *screen, Qt::WindowFlags flags = {});
     void activatePrevious(QMdiSubWindow *gone);
+    void fitInArea(QMdiSubWindow *sub, QWidget *screen, const QSize &asked);
     void fitLogin();
 
     QMdiArea *m_area = nullptr;

@@ -66,8 +66,13 @@ void frmPurchRep::buildControls() {
 
     auto *filtersLayout = new QVBoxLayout(filtersPane);
     filtersLayout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : {static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Frame10), static_cast<QWidget *>(Frame1), static_cast<QWidget *>(layoutBox)})
-        filtersLayout->addWidget(w);
+    // The two untitled option frames share a row, so that the buttons stay in the frame's area.
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(Frame10);
+    kinds->addWidget(layoutBox);
+    filtersLayout->addWidget(Frame2);
+    filtersLayout->addLayout(kinds);
+    filtersLayout->addWidget(Frame1);
     filtersLayout->addStretch();
 
     MSG = form.grid(QStringLiteral("MSG"), frame::Caption::unlabelled(QStringLiteral("Purchase lines")));

@@ -20,6 +20,7 @@ QList<ChargeColumn> consultationColumns() {
 ConsultationGrid::ConsultationGrid(QWidget *parent)
     : QObject(parent), m_lines(consultationColumns(), {.code = &ChargeLine::details}), m_view(new frame::GridView(parent)) {
     m_view->setObjectName(QStringLiteral("DGAcc"));
+    m_view->setAccessibleName(QStringLiteral("Consultation lines"));
     m_lines.setOrder(frame::LinesModel::Order::NewestBelow);
     m_lines.setMinimumRows(0);
     m_lines.setLocked([this](const ChargeLine &line) { return line.session != m_openSession; });

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "frame/widgets/fieldconventions.h"
@@ -25,6 +26,8 @@ QPlainTextEdit *noteBox(QWidget *parent, const QString &name, const QString &cap
     box->setObjectName(name);
     box->setAccessibleName(frame::accessibleText(caption));
     box->setTabChangesFocus(true);
+    // Three lines at least: the four notes and the visits stand in the frame together.
+    box->setMinimumHeight(box->fontMetrics().lineSpacing() * 3 + 2 * (box->frameWidth() + int(box->document()->documentMargin())));
     auto *label = new QLabel(caption, parent);
     label->setBuddy(box);
     into->addWidget(label);

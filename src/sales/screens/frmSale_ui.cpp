@@ -82,18 +82,28 @@ void frmSale::buildControls() {
     frame::listingFilters(form, {.range = QStringLiteral("Invoice"), .party = QStringLiteral("Doctor")}, Check2, Text4, Text5, Frame4, Check4,
                           Combo2, Frame6, Check5, Combo3, Frame7, Check7, Text1, Label1, Frame8);
 
-    auto *filters = new QGridLayout;
+    // Two columns, so that the grid keeps the height of the frame: the kinds of listing and
+    // the invoice range on the left, the other filters on the right.
+    auto *left = new QGridLayout;
     int row = 0;
-    filters->addWidget(kindBox, row++, 0, 1, 2);
-    filters->addWidget(Frame1, row++, 0, 1, 2);
-    filters->addWidget(Frame5, row++, 0, 1, 2);
-    filters->addWidget(Frame10, row++, 0, 1, 2);
-    for (auto [check, box] : {std::pair<QCheckBox *, QGroupBox *>{Check1, Frame3}, {Check2, Frame4}, {Check4, Frame6}, {Check5, Frame7},
-                              {Check7, Frame8}}) {
-        filters->addWidget(check, row, 0, Qt::AlignTop);
-        filters->addWidget(box, row++, 1);
+    left->addWidget(kindBox, row++, 0, 1, 2);
+    left->addWidget(Frame1, row++, 0, 1, 2);
+    left->addWidget(Frame5, row++, 0, 1, 2);
+    left->addWidget(Frame10, row++, 0, 1, 2);
+    left->addWidget(Check2, row, 0, Qt::AlignTop);
+    left->addWidget(Frame4, row++, 1);
+    left->setRowStretch(row, 1);
+    auto *right = new QGridLayout;
+    row = 0;
+    for (auto [check, box] : {std::pair<QCheckBox *, QGroupBox *>{Check1, Frame3}, {Check4, Frame6}, {Check5, Frame7}, {Check7, Frame8}}) {
+        right->addWidget(check, row, 0, Qt::AlignTop);
+        right->addWidget(box, row++, 1);
     }
-    filters->setRowStretch(row, 1);
+    right->setRowStretch(row, 1);
+    auto *filters = new QHBoxLayout;
+    filters->addLayout(left);
+    filters->addSpacing(12);
+    filters->addLayout(right);
 
     Command1 = form.button(QStringLiteral("Command1"), QStringLiteral("Show List"));
     Command2 = form.button(QStringLiteral("Command2"), QStringLiteral("Report"));

@@ -15,8 +15,8 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/report/preview.h"
 #include "support/allmodules.h"
+#include "support/everyright.h"
 #include "support/testdb.h"
-#include "support/users.h"
 #include "support/workstation.h"
 
 using frame::Command;
@@ -117,13 +117,7 @@ private slots:
         frame::clearDailyJobs();
         testdb::fresh();
         m_ws.emplace();
-        m_ws->setDatabaseUpdate([](db::Connection &) {});
-        QList<frame::Right> all;
-        for (const frame::RightDef &d : frame::rightTable()) all << d.right;
-        testsupport::seedUser(1, QStringLiteral("amina"), all, QStringLiteral("a"));
-        m_ws->start();
-        QVERIFY(QTest::qWaitForWindowActive(main()));
-        m_ws->signIn(QStringLiteral("1"), QStringLiteral("amina"), QStringLiteral("a"));
+        testsupport::signInHoldingEveryRight(*m_ws);
         QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
         m_ws->ui.clear();
     }
