@@ -47,6 +47,9 @@ VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(
     lv_tr->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_tr->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv_tr->horizontalHeader()->setSectionResizeMode(int(captions.size()) - 3, QHeaderView::Stretch);
+    // The screen asks for room for every column: at a layout's narrowest the lines' amounts
+    // would lie beyond the grid's view.
+    lv_tr->setMinimumWidth(lv_tr->horizontalHeader()->defaultSectionSize() * int(captions.size()) + 2 * lv_tr->frameWidth());
     lbl_dr = form.label(QStringLiteral("lbl_dr"), QStringLiteral("0"), QStringLiteral("Total debit"));
     lbl_cr = form.label(QStringLiteral("lbl_cr"), QStringLiteral("0"), QStringLiteral("Total credit"));
     for (QLabel *l : {lbl_dr, lbl_cr}) {

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -134,9 +135,26 @@ static QHash<QString, QPointer<PreviewWindow>> &windows() {
 
 PreviewWindow *previewWindow(const QString &layoutName) { return windows().value(layoutName.toLower()).data(); }
 
+// A new preview opens over the window that asked for it and no larger than that window or the
+// screen: at a page's height its lower part and its scroll bar would lie out of reach.
+static void placeOverOwner(PreviewWindow *w) {
+    QRect room = w->screen() ? w->screen()->availableGeometry() : QRect();
+    if (const QWidget *owner = w->parentWidget()) {
+        const QRect ownerRect = owner->window()->geometry();
+        const QRect shared = room.intersected(ownerRect);
+        room = shared.isEmpty() ? ownerRect : shared;
+    }
+    if (room.isEmpty()) return;
+    const QSize size = w->size().boundedTo(room.size());
+    w->setGeometry(QRect(room.topLeft(), size).translated((room.width() - size.width()) / 2, 0));
+}
+
 PreviewWindow *showPreview(const Document &document) {
     QPointer<PreviewWindow> &w = windows()[document.name.toLower()];
-    if (!w) w = new PreviewWindow(ui::dialogParent());
+    if (!w) {
+        w = new PreviewWindow(ui::dialogParent());
+        placeOverOwner(w);
+    }
     w->setDocument(document);
     w->show();
     w->raise();

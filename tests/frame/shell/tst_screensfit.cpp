@@ -22,7 +22,7 @@
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "platform/db/connection.h"
-#include "platform/report/preview.h"
+#include "platform/ui/ui.h"
 #include "staff/staffseed.h"
 #include "support/allmodules.h"
 #include "support/everyright.h"
@@ -234,11 +234,14 @@ private slots:
         m_ws.emplace();
         testsupport::signInHoldingEveryRight(*m_ws);
         QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        // As the program does: its windows of their own (a statement's preview) open over the frame.
+        ui::setDialogParent(main());
     }
 
     void cleanup() { closeEveryScreen(); }
 
     void cleanupTestCase() {
+        ui::setDialogParent(nullptr);
         m_ws.reset();
         frame::clearDailyJobs();
     }
@@ -273,8 +276,6 @@ private slots:
 
         QStringList faults;
         QWidget *top = main()->mdiArea()->viewport();
-        // A statement's preview is a window of the report engine, not a screen of the frame.
-        if (qobject_cast<report::PreviewWindow *>(shown)) QSKIP("a statement's preview");
         if (shown->isWindow()) {
             top = shown;
             if (!main()->frameGeometry().contains(shown->frameGeometry()))
