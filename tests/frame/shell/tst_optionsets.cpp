@@ -17,6 +17,7 @@
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
+#include "support/everyright.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 
@@ -112,17 +113,6 @@ class TestOptionSets : public QObject {
         return faults;
     }
 
-    void closeEveryScreen() {
-        for (QMdiSubWindow *sub : main()->mdiArea()->subWindowList()) {
-            const QString name = sub->widget() ? sub->widget()->objectName() : QString();
-            if (name != QLatin1String("frmMain") && name != QLatin1String("frmLogin2")) sub->close();
-        }
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != main() && top->isVisible()) top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_ws->ui.clear();
-    }
-
 private slots:
     // One signed-in workstation with every right serves every row: each row starts with every
     // screen closed.
@@ -135,7 +125,7 @@ private slots:
         m_ws->actAs(1, all);
     }
 
-    void cleanup() { closeEveryScreen(); }
+    void cleanup() { testsupport::closeEveryScreen(*m_ws); }
 
     void cleanupTestCase() { m_ws.reset(); }
 

@@ -165,17 +165,6 @@ class TestScreensFit : public QObject {
 
     frame::frmMD *main() { return m_ws->main(); }
 
-    void closeEveryScreen() {
-        for (QMdiSubWindow *sub : main()->mdiArea()->subWindowList()) {
-            const QString name = sub->widget() ? sub->widget()->objectName() : QString();
-            if (name != QLatin1String("frmMain") && name != QLatin1String("frmLogin2")) sub->close();
-        }
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != main() && w->isVisible()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_ws->ui.clear();
-    }
-
     QWidget *findScreen(const QString &name) {
         if (QWidget *inFrame = main()->childScreen(name)) return inFrame;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -238,7 +227,7 @@ private slots:
         ui::setDialogParent(main());
     }
 
-    void cleanup() { closeEveryScreen(); }
+    void cleanup() { testsupport::closeEveryScreen(*m_ws); }
 
     void cleanupTestCase() {
         ui::setDialogParent(nullptr);
