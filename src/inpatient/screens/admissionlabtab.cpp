@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
@@ -47,8 +46,7 @@ class StayLabPolicy final : public reception::LaboratoryPolicy {
 public:
     explicit StayLabPolicy(AdmissionLabTab &tab)
         : LaboratoryPolicy(tab, parts(tab),
-                           {.code = tab.testCode, .name = tab.testName, .price = tab.price, .discount = tab.discount, .net = tab.net,
-                            .orderNumber = tab.labNumber, .afterPick = tab.addButton, .afterPickElse = tab.clearButton}),
+                           entry(tab)),
           m_tab(tab) {
         picker().setAllowed([] { return false; });
         lines().setLocked([this](const reception::ChargeLine &line) { return ofClosedSession(line) || !discountsTyped(); });
@@ -103,22 +101,17 @@ private:
     QString prNo() const { return m_tab.m_desk.visit().prNo; }
     bool discountsTyped() const { return m_tab.m_enabled && hasRight(Right::AdmissionSave); }
 
+public:
+    // The entry row as the tab built it.
+    static reception::TestEntry entry(const AdmissionLabTab &tab) {
+        return {tab.testCode, tab.lookUpButton, tab.testName, tab.price, tab.discount, tab.net, tab.addButton, tab.clearButton, tab.labNumber};
+    }
+
+private:
     static reception::ChargeDeskParts parts(AdmissionLabTab &tab) {
-        using reception::ChargeLine;
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Laboratory,
-                .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
-                            frame::fieldColumn("Code", 825, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::code),
-                            frame::fieldColumn("AccTitle", 4700, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::details),
-                            reception::priceColumn("Price", 800),
-                            reception::editableDiscountColumn("Disc", 600, QStringLiteral("Extra Large Discount."),
-                                                              QStringLiteral("Extra Lanrge Disc"), Qt::AlignCenter),
-                            reception::netColumn("Net", 800),
-                            frame::fieldColumn("TSNO", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::tsno),
-                            frame::fieldColumn("SnID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::session),
-                            frame::fieldColumn("SNO", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::serial),
-                            frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints),
-                            frame::fieldColumn("TmpRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)},
+                .columns = reception::laboratoryColumns(QStringLiteral("Extra Lanrge Disc")),
                 .picker = {.code = tab.entryCode},
                 .controls = {.code = tab.entryCode, .grid = tab.lines},
                 .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
@@ -167,7 +160,6 @@ void AdmissionLabTab::build() {
     lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     total = f.lineEdit("txtLabTotal", "TOTAL:");
     total->setReadOnly(true);
-    for (QLineEdit *box : {price, discount, net, total}) box->setAlignment(Qt::AlignRight);
     accountHead = f.lineEdit("Text14", "Account Head:");
     accountHead->setReadOnly(true);
     donors = f.comboBox("Combo11", frame::Caption::unlabelled("Second Blood Donar"));
@@ -187,30 +179,10 @@ void AdmissionLabTab::build() {
     head->addWidget(forPatient);
     head->addWidget(forDonor);
     head->addWidget(donors, 1);
-    auto *entry = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{testCode, testName, price, discount, net}) {
-        entry->addWidget(frame::Form::captionLabel(w));
-        entry->addWidget(w, w == testName ? 3 : 1);
-        if (w == testCode) entry->addWidget(lookUpButton);
-    }
-    entry->addWidget(addButton);
-    entry->addWidget(clearButton);
-    auto *listed = new QHBoxLayout;
-    listed->addWidget(lines, 5);
-    listed->addWidget(labNumbers, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(saveButton);
-    bottom->addWidget(deleteButton);
-    bottom->addWidget(receipt);
-    bottom->addStretch();
-    bottom->addWidget(frame::Form::captionLabel(total));
-    bottom->addWidget(total);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(head);
-    layout->addLayout(entry);
-    layout->addWidget(testList, 2);
-    layout->addLayout(listed, 3);
-    layout->addLayout(bottom);
+    total->setAlignment(Qt::AlignRight);
+    const reception::TestEntry row = StayLabPolicy::entry(*this);
+    reception::layOutLabTab(*this, {.head = head, .entry = &row, .pickList = testList, .lines = lines, .orders = labNumbers, .total = total,
+                                    .linesShare = 5, .bottomButtons = {saveButton, deleteButton, receipt}});
 
     for (QWidget *w : std::initializer_list<QWidget *>{testCode, testList, addButton, clearButton, newOrderButton}) w->installEventFilter(this);
     frame::applyFieldConventions(this, {{.field = testName, .filter = frame::KeyFilter::DigitsOnly},

@@ -1,9 +1,13 @@
 #include "reception/screens/laboratorypolicy.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "frame/core/session.h"
+#include "frame/widgets/form.h"
 #include "frame/widgets/worklinemirror.h"
 
 #include "platform/ui/clock.h"
@@ -16,6 +20,51 @@ namespace {
 db::Money unitsIn(const QLineEdit *box) { return db::Money::fromUnits(box->text().trimmed().toLongLong()); }
 
 }  // namespace
+
+void layOutLabTab(QWidget &tab, const LabTabLayout &parts) {
+    const TestEntry &e = *parts.entry;
+    for (QLineEdit *box : {e.price, e.discount, e.net}) box->setAlignment(Qt::AlignRight);
+    auto *entry = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{e.code, e.name, e.price, e.discount, e.net}) {
+        entry->addWidget(frame::Form::captionLabel(w));
+        entry->addWidget(w, w == e.name ? 3 : 1);
+        if (w == e.code) entry->addWidget(e.search);
+    }
+    entry->addWidget(e.add);
+    entry->addWidget(e.clear);
+    auto *listed = new QHBoxLayout;
+    listed->addWidget(parts.lines, parts.linesShare);
+    listed->addWidget(parts.orders, 1);
+    auto *bottom = new QHBoxLayout;
+    for (QWidget *button : parts.bottomButtons) bottom->addWidget(button);
+    bottom->addStretch();
+    bottom->addWidget(frame::Form::captionLabel(parts.total));
+    bottom->addWidget(parts.total);
+    auto *layout = new QVBoxLayout(&tab);
+    layout->addLayout(parts.head);
+    layout->addLayout(entry);
+    layout->addWidget(parts.pickList, 2);
+    layout->addLayout(listed, 3);
+    layout->addLayout(bottom);
+}
+
+QList<ChargeColumn> laboratoryColumns(const QString &tooLargeTitle) {
+    using frame::CellKind;
+    const auto field = [](const QString &caption, int width, CellKind kind, auto member) {
+        return frame::fieldColumn(caption, width, frame::AlignCentreLeft, kind, member);
+    };
+    return {field("ACTNo", 800, CellKind::Count, &ChargeLine::account),
+            field("Code", 825, CellKind::Text, &ChargeLine::code),
+            field("AccTitle", 4700, CellKind::Text, &ChargeLine::details),
+            priceColumn("Price", 800),
+            editableDiscountColumn("Disc", 600, QStringLiteral("Extra Large Discount."), tooLargeTitle, frame::AlignCentreCentre),
+            netColumn("Net", 800),
+            field("TSNO", 0, CellKind::Count, &ChargeLine::tsno),
+            field("SnID", 0, CellKind::Count, &ChargeLine::session),
+            field("SNO", 0, CellKind::Count, &ChargeLine::serial),
+            field("Prints", 0, CellKind::Count, &ChargeLine::prints),
+            field("TmpRNDT", 0, CellKind::Text, &ChargeLine::token)};
+}
 
 LaboratoryPolicy::LaboratoryPolicy(QWidget &screen, ChargeDeskParts parts, const TestEntry &entry, LabTexts texts)
     : ChargePolicy(screen, [&] {
@@ -135,7 +184,7 @@ void LaboratoryPolicy::itemPicked(const frame::PickedItem &item) {
     m_entry.discount->setText(QStringLiteral("0"));
     showNet();
     picker().closeSearch();
-    QWidget *next = m_entry.afterPick && m_entry.afterPick->isEnabled() ? m_entry.afterPick : m_entry.afterPickElse;
+    QWidget *next = m_entry.add && m_entry.add->isEnabled() ? m_entry.add : m_entry.clear;
     if (next) next->setFocus();
 }
 

@@ -17,17 +17,45 @@
 #include "reception/laborder.h"
 #include "reception/screens/chargedesk.h"
 
+class QLayout;
 class QLineEdit;
 
 namespace reception {
 
-// The entry row of a test and the order's number box.
-struct TestEntry {
-    QLineEdit *code = nullptr, *name = nullptr, *price = nullptr, *discount = nullptr, *net = nullptr;
-    QLineEdit *orderNumber = nullptr;
-    QWidget *afterPick = nullptr;  // takes the focus after a test is picked (the add button)
-    QWidget *afterPickElse = nullptr;  // when that one is disabled (the clear button)
+struct LabTabLayout;
+
+// The entry row of a test (its boxes and buttons in the order the row shows them) and the
+// order's number box: the policy reads and fills the boxes, the row is laid out by layOutLabTab.
+// After a test is picked the add button takes the focus, the clear button when add is off.
+class TestEntry {
+public:
+    TestEntry(QLineEdit *code, QWidget *search, QLineEdit *name, QLineEdit *price, QLineEdit *discount, QLineEdit *net, QWidget *add,
+              QWidget *clear, QLineEdit *orderNumber)
+        : code(code), name(name), price(price), discount(discount), net(net), orderNumber(orderNumber), search(search), add(add),
+          clear(clear) {}
+
+private:
+    friend class LaboratoryPolicy;
+    friend void layOutLabTab(QWidget &tab, const LabTabLayout &parts);
+
+    QLineEdit *code, *name, *price, *discount, *net, *orderNumber;
+    QWidget *search, *add, *clear;
 };
+
+// What both desks' laboratory tabs lay out alike: under the tab's head the entry row, the pick
+// list, the order's lines beside the list of orders, and the bottom row of buttons with the total.
+struct LabTabLayout {
+    QLayout *head = nullptr;
+    const TestEntry *entry = nullptr;
+    QWidget *pickList = nullptr, *lines = nullptr, *orders = nullptr, *total = nullptr;
+    int linesShare = 4;              // the lines' share of the width beside the orders (1)
+    QList<QWidget *> bottomButtons;  // left of the total
+};
+void layOutLabTab(QWidget &tab, const LabTabLayout &parts);
+
+// The order's grid: the account, code, title, price, the discount typed on the grid (above the
+// price: `tooLargeTitle`) and net, then the hidden TSNO, SnID, SNO, Prints and TmpRNDT.
+QList<ChargeColumn> laboratoryColumns(const QString &tooLargeTitle);
 
 // What the desk says when a test is refused or asked about.
 struct LabTexts {
@@ -83,7 +111,6 @@ protected:
     // After the order was saved and its lines read again.
     virtual void orderSaved(const SavedCharges &saved) { (void)saved; }
 
-    const TestEntry &entry() const { return m_entry; }
 
 private:
     ChargeDocument documentHeader() const final;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "frame/core/rights.h"
 #include "frame/widgets/fieldconventions.h"
@@ -21,23 +20,13 @@ namespace reception {
 using frame::hasRight;
 using frame::Right;
 
-namespace {
-
-template <typename T>
-ChargeColumn hidden(const QString &caption, frame::CellKind kind, T ChargeLine::*field) {
-    return frame::fieldColumn(caption, 0, frame::AlignCentreLeft, kind, field);
-}
-
-}  // namespace
-
 // The visit's laboratory order at the reception: the title chosen in the account box, the
 // order's name as the registration shows it.
 class ReceptionLabPolicy final : public LaboratoryPolicy {
 public:
     explicit ReceptionLabPolicy(LabTab &tab)
         : LaboratoryPolicy(tab, parts(tab),
-                           {.code = tab.code, .name = tab.testName, .price = tab.price, .discount = tab.discount, .net = tab.net,
-                            .orderNumber = tab.orderNumberBox, .afterPick = tab.addButton, .afterPickElse = tab.clearEntryButton}),
+                           entry(tab)),
           m_tab(tab) {}
 
     ChargeDocument visitDocument() const override {
@@ -55,23 +44,18 @@ public:
     }
     void linesChanged() override { m_tab.total->setText(total().toString()); }
 
+    // The entry row as the tab built it.
+    static TestEntry entry(const LabTab &tab) {
+        return {tab.code, tab.searchButton, tab.testName, tab.price, tab.discount, tab.net, tab.addButton, tab.clearEntryButton, tab.orderNumberBox};
+    }
+
 private:
     static ChargeDeskParts parts(LabTab &tab) {
         return {.desk = ChargeDesk::Reception,
                 .kind = ChargeKind::Laboratory,
-                .columns = {frame::fieldColumn("ACTNo", 800, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
-                            frame::fieldColumn("Code", 825, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::code),
-                            frame::fieldColumn("AccTitle", 4700, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::details),
-                            priceColumn("Price", 800),
-                            editableDiscountColumn("Disc", 600, QStringLiteral("Extra Large Discount."), QStringLiteral("Extra L Disc"), frame::AlignCentreCentre),
-                            netColumn("Net", 800),
-                            hidden("TSNO", frame::CellKind::Count, &ChargeLine::tsno),
-                            hidden("SnID", frame::CellKind::Count, &ChargeLine::session),
-                            hidden("SNO", frame::CellKind::Count, &ChargeLine::serial),
-                            hidden("Prints", frame::CellKind::Count, &ChargeLine::prints),
-                            hidden("TmpRNDT", frame::CellKind::Text, &ChargeLine::token),
-                            {.caption = "Btch", .width = 0, .kind = frame::CellKind::Count,
-                             .value = [](const ChargeLine &l) { return QVariant(qint64(l.stored ? 1 : 2)); }}},
+                .columns = laboratoryColumns(QStringLiteral("Extra L Disc"))
+                           << ChargeColumn{.caption = "Btch", .width = 0, .kind = frame::CellKind::Count,
+                                           .value = [](const ChargeLine &l) { return QVariant(qint64(l.stored ? 1 : 2)); }},
                 .picker = {.code = tab.code, .name = tab.testName, .result = tab.pickList},
                 .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
                              .afterLine = tab.clearEntryButton},  // Enter there empties the row and goes back to the code
@@ -126,37 +110,16 @@ void LabTab::build() {
     saveButton->setToolTip(QStringLiteral("Save the above tasks"));
     deleteButton = f.button("WB11", "Delete");
     deleteButton->setToolTip(QStringLiteral("Delete the selected test in list above"));
-    for (QLineEdit *box : {price, discount, net, total}) box->setAlignment(Qt::AlignRight);
-
-    auto *entry = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{code, testName, price, discount, net}) {
-        entry->addWidget(frame::Form::captionLabel(w));
-        entry->addWidget(w, w == testName ? 3 : 1);
-        if (w == code) entry->addWidget(searchButton);
-    }
-    entry->addWidget(addButton);
-    entry->addWidget(clearEntryButton);
     auto *head = new QHBoxLayout;
     head->addWidget(frame::Form::captionLabel(account));
     head->addWidget(account, 1);
     head->addWidget(frame::Form::captionLabel(orderNumberBox));
     head->addWidget(orderNumberBox);
     head->addWidget(newOrderButton);
-    auto *listed = new QHBoxLayout;
-    listed->addWidget(lines, 4);
-    listed->addWidget(orders, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(saveButton);
-    bottom->addWidget(deleteButton);
-    bottom->addStretch();
-    bottom->addWidget(frame::Form::captionLabel(total));
-    bottom->addWidget(total);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(head);
-    layout->addLayout(entry);
-    layout->addWidget(pickList, 2);
-    layout->addLayout(listed, 3);
-    layout->addLayout(bottom);
+    total->setAlignment(Qt::AlignRight);
+    const TestEntry row = ReceptionLabPolicy::entry(*this);
+    layOutLabTab(*this, {.head = head, .entry = &row, .pickList = pickList, .lines = lines, .orders = orders, .total = total, .linesShare = 4,
+                         .bottomButtons = {saveButton, deleteButton}});
 
     connect(searchButton, &QPushButton::clicked, this, &LabTab::Command8_Click);
     connect(clearEntryButton, &QPushButton::clicked, this, &LabTab::WanButton10_Click);
