@@ -10,7 +10,7 @@
 
 #include "frame/widgets/gridview.h"
 #include "reception/visitnumbers.h"
-#include "reception/screens/otherchargestab.h"
+#include "reception/screens/generalchargesview.h"
 #include "support/columnholds.h"
 #include "support/postings.h"
 #include "support/testdb.h"
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QString("Saved"));
         QCOMPARE(ws->ui.messages.last().title, QString("Save"));
         QVERIFY(!child<QPushButton>(w.get(), "WB10")->isEnabled());
-        child<reception::OtherChargesTab>(w.get(), "OtherCharges")->WB10_Click();  // a second press does nothing
+        child<reception::GeneralChargesView>(w.get(), "OtherCharges")->save();  // a second press does nothing
         QCOMPARE(int(ws->ui.messages.size()), before + 1);
         QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 2);
 

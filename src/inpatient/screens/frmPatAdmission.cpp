@@ -28,8 +28,8 @@
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
-#include "inpatient/screens/chargestab.h"
 #include "reception/screens/diagnosticsview.h"
+#include "reception/screens/generalchargesview.h"
 #include "inpatient/screens/patientaccounttab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -211,7 +211,8 @@ void frmPatAdmission::ClearAll() {
     CmdPrint->setEnabled(frame::hasRight(Right::AdmissionReport));
     m_admissionTab->setRoomDiscountEnabled(Option2->isChecked() && frame::hasRight(Right::AdmissionDiscount));
     m_labTab->reset();
-    m_chargesTab->reset();
+    m_chargesTab->loadStored();
+    m_chargesTab->clearEntry();
     m_diagnosticsTab->FillSpecialPriceList();
     m_accountTab->reset();
 }
@@ -230,7 +231,7 @@ void frmPatAdmission::SetChargeControls(bool enabled) {
     m_admissionTab->setRoomDiscountEnabled(enabled && general && frame::hasRight(Right::AdmissionDiscount));
     CmdDelete->setEnabled(m_visit.isNew && frame::hasRight(Right::AdmissionDelete));
     m_labTab->setChargeControls(enabled);
-    m_chargesTab->setChargeControls(enabled);
+    m_chargesTab->setEntryEnabled(enabled);
     m_diagnosticsTab->setEntryEnabled(enabled);
     m_accountTab->setChargeControls(enabled);
 }
@@ -300,7 +301,7 @@ void frmPatAdmission::discharged() {
 
 void frmPatAdmission::RefreshLedger() {
     m_accountTab->RefreshLedger();
-    m_chargesTab->FillChargesList();
+    m_chargesTab->loadStored();
 }
 
 void frmPatAdmission::LoadAccount(int mode, int labNo) {

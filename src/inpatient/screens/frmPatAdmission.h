@@ -24,13 +24,13 @@ class FlexGrid;
 
 namespace reception {
 class DiagnosticsView;
+class GeneralChargesView;
 }
 
 namespace inpatient {
 
 class AdmissionLabTab;
 class AdmissionTab;
-class ChargesTab;
 class PatientAccountTab;
 
 class frmPatAdmission : public frame::Screen, public AdmissionScreen {
@@ -156,7 +156,7 @@ private:
     frame::FlexGrid *MsAdm = nullptr;
     QTabWidget *SST = nullptr;
     AdmissionTab *m_admissionTab = nullptr;
-    ChargesTab *m_chargesTab = nullptr;
+    reception::GeneralChargesView *m_chargesTab = nullptr;
     reception::DiagnosticsView *m_diagnosticsTab = nullptr;
     AdmissionLabTab *m_labTab = nullptr;
     PatientAccountTab *m_accountTab = nullptr;

@@ -17,9 +17,9 @@
 #include "frame/widgets/form.h"
 #include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissiontab.h"
-#include "inpatient/screens/chargestab.h"
 #include "inpatient/screens/staydesk.h"
 #include "reception/screens/diagnosticsview.h"
+#include "reception/screens/generalchargesview.h"
 #include "inpatient/screens/fieldrows.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/patientaccounttab.h"
@@ -190,7 +190,7 @@ Tab *onPage(QTabWidget *tabs, const char *caption, Tab *tab) {
 void frmPatAdmission::buildTabs() {
     m_admissionTab = new AdmissionTab(*this, SST);
     SST->addTab(m_admissionTab, QStringLiteral("Admission"));
-    m_chargesTab = onPage(SST, "Charges", new ChargesTab(*this));
+    m_chargesTab = onPage(SST, "Charges", stayGeneralCharges(*this));
     frame::Form::tab(SST, QStringLiteral("Diagnosting"));  // the visit's history: filled by no step, kept hidden
     SST->setTabVisible(2, false);
     m_diagnosticsTab = onPage(SST, "&Special Diagnosting", stayDiagnostics(*this));

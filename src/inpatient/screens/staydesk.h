@@ -4,10 +4,12 @@
 // receipt do there). The views are the reception's (reception/screens), serving both desks.
 //
 //   m_diagnosticsTab = stayDiagnostics(*this);      // the "&Special Diagnosting" tab
+//   m_chargesTab = stayGeneralCharges(*this);       // the "Charges" tab
 class QWidget;
 
 namespace reception {
 class DiagnosticsView;
+class GeneralChargesView;
 }
 
 namespace inpatient {
@@ -15,5 +17,6 @@ namespace inpatient {
 class AdmissionScreen;
 
 reception::DiagnosticsView *stayDiagnostics(AdmissionScreen &screen, QWidget *parent = nullptr);
+reception::GeneralChargesView *stayGeneralCharges(AdmissionScreen &screen, QWidget *parent = nullptr);
 
 }  // namespace inpatient

@@ -10,12 +10,12 @@
 // its document's header, its entry row (completeLine, loadLine, clearEntry, itemPicked), and
 // what it says; work rows, where the tab keeps them, follow the lines through keepWorkRows.
 //
-//   class OtherChargesPolicy final : public ChargePolicy {
+//   class GeneralChargesView::Policy final : public ChargePolicy {
 //       ChargeDocument documentHeader() const override;        // chargeDocument(desk, kind, prNo, ...)
 //       bool completeLine(int editedNumber) override;          // the entry row's checks, then lines().add
 //       ...
 //   };
-//   m_policy = std::make_unique<OtherChargesPolicy>(*this, ...);   // the controls built first
+//   m_policy = std::make_unique<Policy>(*this, ...);                // the controls built first
 //   m_policy->load(store.lines(prNo));                              // a visit loaded: saved, nothing removed
 #include <QList>
 #include <QString>

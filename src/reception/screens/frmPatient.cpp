@@ -24,7 +24,7 @@
 #include "platform/ui/ui.h"
 #include "reception/screens/accounttab.h"
 #include "reception/screens/consultationgrid.h"
-#include "reception/screens/otherchargestab.h"
+#include "reception/screens/generalchargesview.h"
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/labtab.h"
 #include "reception/visitnumbers.h"
@@ -112,7 +112,7 @@ void frmPatient::ClearAll() {
     m_registeredHere = false;
     Diagnostics->clearLines();
     Diagnostics->FillSpecialPriceList();
-    OtherCharges->reset();
+    OtherCharges->clearLines();
 }
 
 void frmPatient::readReceptionSession() {
@@ -149,7 +149,7 @@ void frmPatient::EnableChargeEntry(bool on) {
     Accounts->setEntryEnabled(on);
     LabTest->setEntryEnabled(on, m_readOnly);
     Diagnostics->setEntryEnabled(on && !m_readOnly);
-    OtherCharges->setEntryEnabled(on, m_readOnly);
+    OtherCharges->setEntryEnabled(on && !m_readOnly);
 }
 
 VisitOnScreen frmPatient::chargeVisit() const {
@@ -329,7 +329,7 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
     m_registeredHere = false;
     m_bedLocation = loaded->bedLocation;
     LoadAccount(2, loaded->laboratoryOrder);
-    OtherCharges->LoadOtherCharges();
+    OtherCharges->loadStored();
     EnableChargeEntry(true);
     m_pointer = record.saved.sno;
     applyRightsAfterLoad();

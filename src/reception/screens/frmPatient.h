@@ -28,7 +28,7 @@ class AccountTab;
 class LabTab;
 class ConsultationGrid;
 class DiagnosticsView;
-class OtherChargesTab;
+class GeneralChargesView;
 struct VisitOnScreen;
 
 // Who opened the patient search and what for (frmPSearch reads them from its arguments).
@@ -130,7 +130,7 @@ private:
     LabTab *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     DiagnosticsView *Diagnostics = nullptr;  // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
-    OtherChargesTab *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...
+    GeneralChargesView *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...
     QTextEdit *txtPh = nullptr, *txtLP = nullptr, *txtPresc = nullptr;
     QPushButton *CmdSave = nullptr, *CmdPrint = nullptr, *CmdClear = nullptr, *CmdDelete = nullptr, *CmdClose = nullptr,
                 *CmdSearch = nullptr, *WanButton5 = nullptr, *CmdRef = nullptr, *WB7 = nullptr, *WB8 = nullptr;

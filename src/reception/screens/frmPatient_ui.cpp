@@ -21,7 +21,7 @@
 #include "reception/screens/consultationgrid.h"
 #include "reception/screens/fieldrows.h"
 #include "reception/screens/frmPatient.h"
-#include "reception/screens/otherchargestab.h"
+#include "reception/screens/generalchargesview.h"
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/receptiondesk.h"
 #include "reception/screens/labreceiptbox.h"
@@ -124,7 +124,7 @@ void frmPatient::buildControls() {
     txtPresc = noteBox(consultation, notes, QStringLiteral("txtPresc"), QStringLiteral("Prescription:"));
     for (QTextEdit *box : {txtPh, txtLP, txtPresc}) box->setReadOnly(true);
     QWidget *otherCharges = frame::Form::tab(SST, " OPD General Exp.");
-    OtherCharges = new OtherChargesTab(chargeHost, otherCharges);
+    OtherCharges = receptionGeneralCharges(chargeHost, otherCharges);
     (new QVBoxLayout(otherCharges))->addWidget(OtherCharges);
 
     LbRNDT1 = f.label("LbRNDT1", QString(), QStringLiteral("Consultation token"));

@@ -1,10 +1,19 @@
 #include "reception/screens/receptiondesk.h"
 
+#include <algorithm>
+
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/printing/reportrunner.h"
+#include "frame/widgets/gridview.h"
+#include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/otherchargestore.h"
 #include "reception/screens/diagnosticsview.h"
+#include "reception/screens/generalchargesview.h"
 #include "reception/screens/receiptprinting.h"
+#include "reception/visitnumbers.h"
+#include "reception/visitprints.h"
 
 namespace reception {
 
@@ -91,10 +100,109 @@ private:
     ChargeTabHost m_host;
 };
 
+// The listed other charges' columns, as the list has always numbered them.
+namespace listed {
+enum Column { Account, Serial, Dated, PrNo, Code, Title, Amount, Disc, Net, Session, Prints, Token };
+}
+
+// The visit's other charges at the reception: the general charges of the out-patient title, lines
+// numbered by their place and kept for Save, a charge twice on one day asked about, a line taken
+// back to be updated, the entry following the reception's rights, and the visit's receipt.
+class ReceptionGeneralCharges final : public GeneralChargesDesk {
+public:
+    explicit ReceptionGeneralCharges(ChargeTabHost host) : m_host(std::move(host)) {}
+
+    GeneralChargesSettings settings() const override {
+        return {.desk = ChargeDesk::Reception,
+                .tab = QStringLiteral("OtherCharges"),
+                .heading = QStringLiteral("Label36"),
+                .code = QStringLiteral("Text32"),
+                .name = QStringLiteral("Text28"),
+                .rate = QStringLiteral("Text29"),
+                .discount = QStringLiteral("Text30"),
+                .net = QStringLiteral("Text31"),
+                .add = {.name = QStringLiteral("WB4"), .text = QStringLiteral("+"), .spoken = QStringLiteral("Add")},
+                .clear = {.name = QStringLiteral("WB5"), .text = QStringLiteral("x"), .spoken = QStringLiteral("Clear"),
+                          .tip = QStringLiteral("Clear the above list")},
+                .pickList = QStringLiteral("MSExp"),
+                .lines = QStringLiteral("MSExL"),
+                .remove = QStringLiteral("WB9"),
+                .linesCaption = QStringLiteral("Other charges of the visit"),
+                .removeQuestion = QStringLiteral("Do you want to delete the selected record?"),
+                .saveRow = GeneralSaveRow{.takeBack = QStringLiteral("WB12"),
+                                          .save = QStringLiteral("WB10"),
+                                          .total = QStringLiteral("Text34"),
+                                          .print = QStringLiteral("WB1"),
+                                          .allCharges = QStringLiteral("Option8"),
+                                          .selectedOnly = QStringLiteral("Option7"),
+                                          .lineToken = QStringLiteral("LbRNDt1E")},
+                .keys = {.enterTypesZero = true, .leftStepsBack = true, .nameFiltered = true},
+                .numberLines = true,
+                .fitColumns = {{listed::Dated, frame::LongestDayMonthYear}, {listed::PrNo, longestPrNumber()}},
+                .closedSession = {.edit = QStringLiteral("Record of Previous session cannot be updated."),
+                                  .editTitle = QStringLiteral("Previous Session")}};
+    }
+    QList<ChargeColumn> columns() const override {
+        const auto prNo = [this](const ChargeLine &) { return QVariant(m_host.visit().prNo); };
+        return {frame::fieldColumn("ACTNo", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::account),
+                frame::numberColumn<ChargeLine>("SNO", 600),
+                {.caption = "Dated", .width = 1050, .text = [](const ChargeLine &l) { return l.day.toString("dd.MM.yyyy"); }},
+                {.caption = "PRNO", .width = 1350, .value = prNo},
+                {.caption = "Code", .width = 525, .kind = frame::CellKind::Count,
+                 .value = [](const ChargeLine &l) { return l.serial2 ? QVariant(qint64(*l.serial2)) : QVariant(); }},
+                frame::fieldColumn("AccTitle", 2900, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::details),
+                priceColumn("Amount", 915), discountColumn("Disc", 700), netColumn("Net", 885),
+                frame::fieldColumn("SNID", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::session),
+                frame::fieldColumn("Prints", 0, frame::AlignCentreLeft, frame::CellKind::Count, &ChargeLine::prints),
+                frame::fieldColumn("OPRNDT", 0, frame::AlignCentreLeft, frame::CellKind::Text, &ChargeLine::token)};
+    }
+    ChargeDocument header() const override {
+        const VisitOnScreen visit = m_host.visit();
+        return chargeDocument(ChargeDesk::Reception, ChargeKind::General, visit.prNo, {}, visit.consultant);
+    }
+    bool noVisit() const override { return m_host.visit().sno == 0; }
+    std::vector<ChargeLine> storedLines() override { return m_store.lines(m_host.visit().prNo); }
+    GeneralChargesEntry entry(bool on) const override {
+        const bool add = on && hasRight(Right::ReceptionSave);
+        return {.code = add, .name = true, .rate = true, .discount = true, .add = add, .clear = add,
+                .remove = on && hasRight(Right::ReceptionDelete), .save = add, .takeBack = on && hasRight(Right::ReceptionEdit),
+                .print = hasRight(Right::ReceptionReport)};
+    }
+    bool rateOpen() const override { return hasRight(Right::ReceptionEdit); }
+    bool mayTakeBack() const override { return hasRight(Right::ReceptionEdit); }
+    bool acceptNew(const GeneralCharge &charge, const std::vector<ChargeLine> &lines) override {
+        const QDate today = ui::Clock::today();
+        const bool addedToday =
+            std::any_of(lines.begin(), lines.end(), [&](const ChargeLine &line) { return line.serial2 == charge.code && line.day == today; });
+        return !addedToday || ui::question(QStringLiteral("The Same expenses already added today. Do you want to add another one also?"),
+                                           QStringLiteral("Duplicated")) == ui::Answer::Yes;
+    }
+    ChargeLine newLine(const GeneralCharge &charge, db::Money rate, db::Money discount) const override {
+        return otherChargeLine(m_host.visit().prNo, charge, rate, discount, ui::Clock::today());
+    }
+    void saved(const SavedCharges &) override {
+        ui::message(QStringLiteral("Saved"), QStringLiteral("Save"), ui::Icon::Information);
+        if (m_host.accountsChanged) m_host.accountsChanged();
+    }
+    void print() override {
+        VisitPrints prints(frame::session().computerName);
+        if (const auto receipt = prints.otherChargeReceipt(m_host.visit().sno, frame::session().settings.printHeadingPrescription))
+            frame::ShowReport(*receipt);
+    }
+
+private:
+    ChargeTabHost m_host;
+    OtherChargeStore m_store;
+};
+
 }  // namespace
 
 DiagnosticsView *receptionDiagnostics(ChargeTabHost host, QWidget *parent) {
     return new DiagnosticsView(std::make_unique<ReceptionDiagnostics>(std::move(host)), parent);
+}
+
+GeneralChargesView *receptionGeneralCharges(ChargeTabHost host, QWidget *parent) {
+    return new GeneralChargesView(std::make_unique<ReceptionGeneralCharges>(std::move(host)), parent);
 }
 
 }  // namespace reception

@@ -4,6 +4,7 @@
 // save and a receipt do there). The views themselves serve both desks.
 //
 //   Diagnostics = receptionDiagnostics(host, page);    // the "&Special Diagnosting" tab
+//   OtherCharges = receptionGeneralCharges(host, page); // the " OPD General Exp." tab
 #include "reception/screens/chargetabhost.h"
 
 class QWidget;
@@ -11,7 +12,9 @@ class QWidget;
 namespace reception {
 
 class DiagnosticsView;
+class GeneralChargesView;
 
 DiagnosticsView *receptionDiagnostics(ChargeTabHost host, QWidget *parent);
+GeneralChargesView *receptionGeneralCharges(ChargeTabHost host, QWidget *parent);
 
 }  // namespace reception
