@@ -250,8 +250,6 @@ void AdmissionLabTab::orderLoaded(int labNo) {
 
 void AdmissionLabTab::newOrder() { m_policy->startOrder(); }
 
-void AdmissionLabTab::abandonUnsaved() { m_policy->abandonUnsaved(); }
-
 void AdmissionLabTab::keepVoucherToken(const QString &token) {
     if (!token.isEmpty()) m_voucherToken = token;
 }
@@ -352,7 +350,6 @@ void AdmissionLabTab::Delete_Click() {
 
 void AdmissionLabTab::NewOrder_Click() {
     frame::guard([this] {
-        m_policy->abandonUnsaved();
         m_policy->startOrder();
         Clear_Click();
         m_listSaved = false;

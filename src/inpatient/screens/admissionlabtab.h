@@ -38,12 +38,11 @@ public:
 
     void reset();  // the screen's reset: the expected number, a new order, the entry emptied
     void setChargeControls(bool enabled);
-    // The stored order labNo (0: none) with its tests, from the ledger.
+    // The stored order labNo (0: none) with its tests, from the ledger; the alerts of tests left
+    // unsaved are dropped first.
     void orderLoaded(int labNo);
-    // A new order under the expected number, without tests.
+    // A new order under the expected number, without tests (unsaved tests' alerts dropped).
     void newOrder();
-    // The pending alerts of the order in hand, given up before other lines are loaded.
-    void abandonUnsaved();
     // "Test For" as the order in hand says (the stay's account was loaded).
     void RefreshLabGrid();
     // Those lines (every line for none) printed once more.

@@ -306,7 +306,7 @@ void frmPatAdmission::RefreshLedger() {
 
 void frmPatAdmission::LoadAccount(int mode, int labNo) {
     frame::guard([&] {
-        m_labTab->abandonUnsaved();
+        // Loading or starting an order drops the alerts of tests left unsaved.
         if (mode != 0) {
             m_labTab->orderLoaded(labNo);
             m_diagnosticsTab->loadStored();
