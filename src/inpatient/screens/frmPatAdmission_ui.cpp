@@ -59,9 +59,7 @@ void frmPatAdmission::buildControls() {
     // Patient
     QGroupBox *patient = form.frame("Frame1", "Patient");
     frame::Form p = form.within(patient);
-    Text3 = p.lineEdit("Text3", "Name:");
-    Combo1 = p.comboBox("Combo1", "Gender:");
-    Text4 = p.lineEdit("Text4", "Age:");
+    reception::patientIdentity(p, Text3, Combo1, Text4);
     DTP1 = p.dateEdit("DTP1", "Date of Birth:");
     DTP1->setVisible(false);
     frame::Form::captionLabel(DTP1)->setVisible(false);

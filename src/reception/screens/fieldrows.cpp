@@ -15,6 +15,12 @@ QFormLayout *fieldRows(std::initializer_list<QWidget *> controls) {
     return rows;
 }
 
+void patientIdentity(frame::Form &form, QLineEdit *&name, QComboBox *&gender, QLineEdit *&age) {
+    name = form.lineEdit("Text3", "Name:");
+    gender = form.comboBox("Combo1", "Gender:");
+    age = form.lineEdit("Text4", "Age:");
+}
+
 void patientDetails(frame::Form &form, const std::array<const char *, 6> &names, QLineEdit *&weight, QLineEdit *&contact,
                     QComboBox *&bloodGroup, QLineEdit *&remarks, QLineEdit *&address, QLineEdit *&cnic) {
     weight = form.lineEdit(names[0], "Weight:");

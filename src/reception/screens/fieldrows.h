@@ -20,6 +20,10 @@ namespace reception {
 
 QFormLayout *fieldRows(std::initializer_list<QWidget *> controls);
 
+// The patient's name, gender and age boxes (Text3, Combo1, Text4) of the registration and
+// admission desks, made in that order into the desk's own members.
+void patientIdentity(frame::Form &form, QLineEdit *&name, QComboBox *&gender, QLineEdit *&age);
+
 // The patient's boxes after the age on the registration and admission desks: weight, contact,
 // blood group, remarks, address and CNIC (15 characters at most), made in that order under the
 // names the desk gives them, into the desk's own members.

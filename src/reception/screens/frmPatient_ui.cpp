@@ -62,9 +62,7 @@ void frmPatient::buildControls() {
     DT1->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     Text15 = f.lineEdit("Text15", "Time:");
     Text15->setReadOnly(true);
-    Text3 = f.lineEdit("Text3", "Name:");
-    Combo1 = f.comboBox("Combo1", "Gender:");
-    Text4 = f.lineEdit("Text4", "Age:");
+    patientIdentity(f, Text3, Combo1, Text4);
     patientDetails(f, {"Text5", "Text6", "Combo2", "Text8", "Text7", "Text35"}, Text5, Text6, Combo2, Text8, Text7, Text35);
 
     QGroupBox *attendant =
