@@ -47,9 +47,7 @@ public:
 private:
     friend class ItemListTab;
 
-    QRadioButton *all = nullptr;
-    QRadioButton *general = nullptr;
-    QRadioButton *sehatCard = nullptr;
+    QRadioButton *all = nullptr, *general = nullptr, *sehatCard = nullptr;
     QLabel *marker = nullptr;
     QWidget *box = nullptr;
 };
