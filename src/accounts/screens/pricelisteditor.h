@@ -18,14 +18,22 @@ class FlexGrid;
 
 namespace accounts {
 
-struct PriceListControls {
-    QLineEdit *id = nullptr;
-    QLineEdit *name = nullptr;
-    QLineEdit *charges = nullptr;
-    QCheckBox *editable = nullptr;  // "Value Editable"; none on the sub-account screen
-    frame::FlexGrid *grid = nullptr;
-    QWidget *titleFocus = nullptr;    // where a missing title sends the focus
-    QWidget *missingFocus = nullptr;  // where Delete of a missing item sends the focus
+// The screen's controls the editor works: the item's id, name and charges boxes, "Value
+// Editable" (none on the sub-account screen), the item grid, where a missing title sends the
+// focus and where Delete of a missing item sends it. Only the editor reads them.
+class PriceListControls {
+public:
+    PriceListControls(QLineEdit *id, QLineEdit *name, QLineEdit *charges, QCheckBox *editable, frame::FlexGrid *grid, QWidget *titleFocus,
+                      QWidget *missingFocus)
+        : id(id), name(name), charges(charges), editable(editable), grid(grid), titleFocus(titleFocus), missingFocus(missingFocus) {}
+
+private:
+    friend class PriceListEditor;
+
+    QLineEdit *id, *name, *charges;
+    QCheckBox *editable;
+    frame::FlexGrid *grid;
+    QWidget *titleFocus, *missingFocus;
 };
 
 struct PriceListRules {

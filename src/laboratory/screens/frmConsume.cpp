@@ -37,7 +37,7 @@ protected:
     bool stockChecked(const QString &code, const QString &batch) override {
         // Packs and loose units against the batch's stock at the chosen point, both in units;
         // the save checks again with the rows held.
-        const qint64 wanted = form().packs->text().trimmed().toLongLong() * packAtPoint(code, point()) + form().units->text().trimmed().toLongLong();
+        const qint64 wanted = packsBox()->text().trimmed().toLongLong() * packAtPoint(code, point()) + unitsBox()->text().trimmed().toLongLong();
         return packsChecked(batchUnitsAtPoint(code, batch, point()), points().heldAtAnyPoint(code), wanted);
     }
 

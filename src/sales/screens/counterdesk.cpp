@@ -55,9 +55,8 @@ CounterDesk::~CounterDesk() = default;
 
 void CounterDesk::buildDesk() {
     m_entry = new CounterEntry(m_counter,
-                               {.code = itemCode, .name = itemName, .batch = batch, .retail = retail, .packs = packs, .units = looseUnits,
-                                .tax = salesTax, .discount = discountPercent, .net = lineNet, .batchUnits = batchStock,
-                                .heldBatches = heldBatches},
+                               CounterBoxes().code(itemCode).name(itemName).batch(batch).retail(retail).packs(packs).units(looseUnits)
+                                   .tax(salesTax).discount(discountPercent).net(lineNet).batchUnits(batchStock).heldBatches(heldBatches),
                                m_lines, this);
     m_picker = new frame::ItemPicker(
         this,

@@ -19,56 +19,56 @@ int wholeIn(const QString &text) { return text.trimmed().toInt(); }
 
 CounterEntry::CounterEntry(Counter counter, const CounterBoxes &boxes, const CounterLines &lines, QObject *parent)
     : QObject(parent), m_counter(counter), m_boxes(boxes), m_lines(lines) {
-    for (QLineEdit *box : {m_boxes.retail, m_boxes.packs, m_boxes.units, m_boxes.discount})
+    for (QLineEdit *box : {m_boxes.m_retail, m_boxes.m_packs, m_boxes.m_units, m_boxes.m_discount})
         connect(box, &QLineEdit::textChanged, this, &CounterEntry::showRunningNet);
 }
 
-db::Percent CounterEntry::typedDiscount() const { return db::Percent::fromText(m_boxes.discount->text()); }
+db::Percent CounterEntry::typedDiscount() const { return db::Percent::fromText(m_boxes.m_discount->text()); }
 
-LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.packs->text()), wholeIn(m_boxes.units->text()), m_pack}; }
+LineQuantity CounterEntry::quantity() const { return {wholeIn(m_boxes.m_packs->text()), wholeIn(m_boxes.m_units->text()), m_pack}; }
 
 db::Money CounterEntry::runningNet() const {
-    return lineNet(moneyIn(m_boxes.retail->text()), typedDiscount(), moneyIn(m_boxes.tax->text()), quantity());
+    return lineNet(moneyIn(m_boxes.m_retail->text()), typedDiscount(), moneyIn(m_boxes.m_tax->text()), quantity());
 }
 
 db::Money CounterEntry::runningProfit() const {
-    return lineProfit(moneyIn(m_boxes.retail->text()), typedDiscount(), m_cost, quantity());
+    return lineProfit(moneyIn(m_boxes.m_retail->text()), typedDiscount(), m_cost, quantity());
 }
 
-void CounterEntry::showRunningNet() { m_boxes.net->setText(runningNet().toString()); }
+void CounterEntry::showRunningNet() { m_boxes.m_net->setText(runningNet().toString()); }
 
 bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
     if (!item) return false;
-    m_boxes.code->setText(item->code);
-    m_boxes.name->setText(item->name);
-    m_boxes.tax->setText(item->tax.toString());
+    m_boxes.m_code->setText(item->code);
+    m_boxes.m_name->setText(item->name);
+    m_boxes.m_tax->setText(item->tax.toString());
     m_pack = item->pack;
-    m_boxes.units->setReadOnly(m_pack == 1);
+    m_boxes.m_units->setReadOnly(m_pack == 1);
     m_limit = item->inUnits();
     if (!keepLineValues) {
         m_tradePrice = item->tradePrice;
         // The sale takes the batch with the most stock, the return the earliest with any.
         const std::optional<SaleStore::Batch> batch = isReturn() ? m_store.earliestBatch(item->code) : m_store.defaultBatch(item->code);
-        m_boxes.batch->setText(batch ? batch->batch : QString());
-        m_boxes.batchUnits->setText(batch ? QString::number(batch->inUnits) : QString());
-        const SaleStore::BatchPrices prices = m_store.batchPrices(item->code, m_boxes.batch->text());
-        m_boxes.retail->setText(prices.retail.toString());
+        m_boxes.m_batch->setText(batch ? batch->batch : QString());
+        m_boxes.m_batchUnits->setText(batch ? QString::number(batch->inUnits) : QString());
+        const SaleStore::BatchPrices prices = m_store.batchPrices(item->code, m_boxes.m_batch->text());
+        m_boxes.m_retail->setText(prices.retail.toString());
         m_cost = prices.cost;
     }
-    m_boxes.batch->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_batch->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 bool CounterEntry::load(const CounterLine &line) {
-    m_boxes.code->setText(line.code);
-    m_boxes.name->setText(line.name);
-    m_boxes.batch->setText(line.batch);
-    m_boxes.retail->setText(line.retail.toString());
-    m_boxes.packs->setText(QString::number(line.packs));
-    m_boxes.units->setText(QString::number(line.units));
-    m_boxes.tax->setText(line.tax.toString());
-    m_boxes.discount->setText(discountText(line.discount));
+    m_boxes.m_code->setText(line.code);
+    m_boxes.m_name->setText(line.name);
+    m_boxes.m_batch->setText(line.batch);
+    m_boxes.m_retail->setText(line.retail.toString());
+    m_boxes.m_packs->setText(QString::number(line.packs));
+    m_boxes.m_units->setText(QString::number(line.units));
+    m_boxes.m_tax->setText(line.tax.toString());
+    m_boxes.m_discount->setText(discountText(line.discount));
     m_cost = line.cost;
     m_tradePrice = line.tradePrice;
     return takeItem(line.code, true);
@@ -78,25 +78,25 @@ bool CounterEntry::refuseBatchNeverHeld(const QString &code, const QString &batc
     if (m_store.counterBatch(code, batch)) return false;
     ui::message(QStringLiteral("Item with given batch does not exist in record. Please correct Batch."), QStringLiteral("Batch ??"),
                 ui::Icon::Critical);
-    m_boxes.batch->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_batch->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void CounterEntry::batchPicked(const QString &batch) {
-    m_boxes.batch->setText(batch);
-    if (m_boxes.heldBatches) {
-        m_boxes.heldBatches->clear();
-        m_boxes.heldBatches->hide();
+    m_boxes.m_batch->setText(batch);
+    if (m_boxes.m_heldBatches) {
+        m_boxes.m_heldBatches->clear();
+        m_boxes.m_heldBatches->hide();
     }
-    m_boxes.batch->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_batch->setFocus(Qt::OtherFocusReason);
 }
 
 void CounterEntry::batchEntered(bool editing) {
-    const QString code = m_boxes.code->text().trimmed();
-    const QString batch = m_boxes.batch->text().trimmed();
+    const QString code = m_boxes.m_code->text().trimmed();
+    const QString batch = m_boxes.m_batch->text().trimmed();
     if (code.isEmpty()) return;
     if (batch.isEmpty()) {
-        QListWidget *list = m_boxes.heldBatches;
+        QListWidget *list = m_boxes.m_heldBatches;
         if (!isReturn() || !list) return;
         // A return may bring back a batch sold out long ago: every batch the pharmacy held.
         list->clear();
@@ -112,56 +112,56 @@ void CounterEntry::batchEntered(bool editing) {
     }
     if (!editing && m_lines.contains(code, batch)) {
         ui::message(QStringLiteral("This Item with this batch is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
-        m_boxes.batch->selectAll();
+        m_boxes.m_batch->selectAll();
         return;
     }
     if (isReturn() && refuseBatchNeverHeld(code, batch)) return;
     const std::optional<SaleStore::Batch> held = m_store.counterBatch(code, batch);
-    m_boxes.batchUnits->setText(held ? QString::number(held->inUnits) : QStringLiteral("0"));
+    m_boxes.m_batchUnits->setText(held ? QString::number(held->inUnits) : QStringLiteral("0"));
     // A typed batch brings its own price and cost, so the profit and the loss question are the batch's.
     const SaleStore::BatchPrices prices = m_store.batchPrices(code, batch);
-    m_boxes.retail->setText(prices.retail.toString());
+    m_boxes.m_retail->setText(prices.retail.toString());
     m_cost = prices.cost;
-    m_boxes.packs->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
 }
 
 void CounterEntry::packsEntered() {
-    if (m_boxes.packs->text().trimmed().isEmpty()) m_boxes.packs->setText(QStringLiteral("0"));
-    const stores::Count packs = stores::readPacks(m_boxes.packs->text());
+    if (m_boxes.m_packs->text().trimmed().isEmpty()) m_boxes.m_packs->setText(QStringLiteral("0"));
+    const stores::Count packs = stores::readPacks(m_boxes.m_packs->text());
     if (!packs.ok()) {
         ui::message(packs.error, QStringLiteral("Quantity"), ui::Icon::Critical);
         return;
     }
-    if (!isReturn() && m_limit < qint64(packs.value) * m_pack + wholeIn(m_boxes.units->text())) {
+    if (!isReturn() && m_limit < qint64(packs.value) * m_pack + wholeIn(m_boxes.m_units->text())) {
         ui::message(QStringLiteral("There are only %1 Items in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
         return;
     }
-    if (m_boxes.units->isReadOnly()) {
-        m_boxes.units->setText(QStringLiteral("0"));
-        m_boxes.discount->setFocus(Qt::OtherFocusReason);
+    if (m_boxes.m_units->isReadOnly()) {
+        m_boxes.m_units->setText(QStringLiteral("0"));
+        m_boxes.m_discount->setFocus(Qt::OtherFocusReason);
     } else {
-        m_boxes.units->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_units->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void CounterEntry::refuseUnits() {
     ui::message(QStringLiteral("Loose units should be less than packing of %1").arg(m_pack), QStringLiteral("Units??"), ui::Icon::Critical);
-    m_boxes.units->setText(QStringLiteral("0"));
-    m_boxes.units->selectAll();
+    m_boxes.m_units->setText(QStringLiteral("0"));
+    m_boxes.m_units->selectAll();
 }
 
 void CounterEntry::unitsEntered() {
-    const stores::Count units = stores::readUnits(m_boxes.units->text());
+    const stores::Count units = stores::readUnits(m_boxes.m_units->text());
     if (!units.ok()) {
         ui::message(units.error, QStringLiteral("Quantity"), ui::Icon::Critical);
         return;
     }
     if (units.value >= m_pack) return refuseUnits();
-    const int packs = wholeIn(m_boxes.packs->text());
+    const int packs = wholeIn(m_boxes.m_packs->text());
     if (packs == 0 && units.value == 0) {
         ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"));
-        m_boxes.packs->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!isReturn() && m_limit < qint64(packs) * m_pack + units.value) {
@@ -169,55 +169,55 @@ void CounterEntry::unitsEntered() {
                     ui::Icon::Critical);
         return;
     }
-    m_boxes.discount->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_discount->setFocus(Qt::OtherFocusReason);
 }
 
 bool CounterEntry::unitsKeyRefused() {
-    if (wholeIn(m_boxes.units->text()) < m_pack) return false;
+    if (wholeIn(m_boxes.m_units->text()) < m_pack) return false;
     refuseUnits();
-    m_boxes.units->setFocus(Qt::OtherFocusReason);
+    m_boxes.m_units->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void CounterEntry::unitsLeft() {
-    if (m_boxes.units->text().trimmed().isEmpty() || wholeIn(m_boxes.units->text()) >= m_pack) m_boxes.units->setText(QStringLiteral("0"));
+    if (m_boxes.m_units->text().trimmed().isEmpty() || wholeIn(m_boxes.m_units->text()) >= m_pack) m_boxes.m_units->setText(QStringLiteral("0"));
 }
 
 std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
-    if (m_boxes.discount->text().trimmed().isEmpty()) m_boxes.discount->setText(QStringLiteral("0"));
-    const QString code = m_boxes.code->text().trimmed();
-    const QString batch = m_boxes.batch->text().trimmed();
+    if (m_boxes.m_discount->text().trimmed().isEmpty()) m_boxes.m_discount->setText(QStringLiteral("0"));
+    const QString code = m_boxes.m_code->text().trimmed();
+    const QString batch = m_boxes.m_batch->text().trimmed();
     if (!isReturn() && !m_store.counterItem(code)) {
         ui::message(QStringLiteral("Item with code : %1 does not exist").arg(code), QStringLiteral("No Item found"), ui::Icon::Critical);
-        m_boxes.code->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_code->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (batch.isEmpty()) {
         ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"));
-        m_boxes.batch->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_batch->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (!editing && m_lines.contains(code, batch)) {
         ui::message(QStringLiteral("This Item with this batch is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
-        m_boxes.batch->setFocus(Qt::OtherFocusReason);
-        m_boxes.batch->selectAll();
+        m_boxes.m_batch->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_batch->selectAll();
         return std::nullopt;
     }
-    const stores::Count packs = stores::readPacks(m_boxes.packs->text());
-    const stores::Count units = stores::readUnits(m_boxes.units->text());
+    const stores::Count packs = stores::readPacks(m_boxes.m_packs->text());
+    const stores::Count units = stores::readUnits(m_boxes.m_units->text());
     if (!packs.ok() || !units.ok()) {
         ui::message(!packs.ok() ? packs.error : units.error, QStringLiteral("Quantity"), ui::Icon::Critical);
-        m_boxes.packs->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (packs.value == 0 && units.value == 0) {
         ui::message(QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"));
-        m_boxes.packs->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (units.value >= m_pack) {
         ui::message(QStringLiteral("Loose units should be less than packing of %1").arg(m_pack), QStringLiteral("Units??"), ui::Icon::Critical);
-        m_boxes.units->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_units->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (isReturn() && refuseBatchNeverHeld(code, batch)) return std::nullopt;
@@ -227,31 +227,31 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     if (!isReturn() && wanted > u + q * m_pack) {
         ui::message(QStringLiteral("The given Batch of item has Qty : %1 and Units : %2. Please re-verify and try again.").arg(q).arg(u),
                     QStringLiteral("Less Qty"), ui::Icon::Critical);
-        m_boxes.packs->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     if (!isReturn() && wanted > m_limit) {
         ui::message(QStringLiteral("There are only %1 Units in this item. Can not proceed.").arg(m_limit), QStringLiteral("Less Quantity"),
                     ui::Icon::Critical);
-        m_boxes.packs->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    m_boxes.discount->setText(discountText(typedDiscount()));
+    m_boxes.m_discount->setText(discountText(typedDiscount()));
     const db::Money profit = runningProfit();
     if (profit <= db::Money() &&
         ui::questionDefaultNo(QStringLiteral("There is loss of Rs: %1. Do you want to continue?").arg(profit.toString())) != ui::Answer::Yes) {
-        m_boxes.discount->setFocus(Qt::OtherFocusReason);
-        m_boxes.discount->selectAll();
+        m_boxes.m_discount->setFocus(Qt::OtherFocusReason);
+        m_boxes.m_discount->selectAll();
         return std::nullopt;
     }
     CounterLine line;
     line.code = code;
-    line.name = m_boxes.name->text().trimmed();
+    line.name = m_boxes.m_name->text().trimmed();
     line.batch = batch;
-    line.retail = moneyIn(m_boxes.retail->text());
+    line.retail = moneyIn(m_boxes.m_retail->text());
     line.packs = packs.value;
     line.units = units.value;
-    line.tax = moneyIn(m_boxes.tax->text());
+    line.tax = moneyIn(m_boxes.m_tax->text());
     line.discount = typedDiscount();
     line.cost = m_cost;
     line.tradePrice = m_tradePrice;

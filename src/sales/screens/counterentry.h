@@ -5,7 +5,7 @@
 // batch's stock, the loss question). A return is limited by no stock, starts from the earliest
 // batch with stock, lists every batch ever held for a blank batch and refuses one never held.
 //
-//   sales::CounterEntry entry(Counter::Sale, {.code = txtCode, ...}, lines);
+//   sales::CounterEntry entry(Counter::Sale, sales::CounterBoxes().code(txtCode).name(txtName)..., lines);
 //   if (entry.takeItem(code, false)) showItemInfo(code);
 //   if (const auto line = entry.acceptedLine(editing)) lines.add(*line);
 #include <QObject>
@@ -23,18 +23,36 @@ class QListWidget;
 
 namespace sales {
 
-struct CounterBoxes {
-    QLineEdit *code = nullptr;
-    QLineEdit *name = nullptr;
-    QLineEdit *batch = nullptr;
-    QLineEdit *retail = nullptr;
-    QLineEdit *packs = nullptr;
-    QLineEdit *units = nullptr;
-    QLineEdit *tax = nullptr;
-    QLineEdit *discount = nullptr;
-    QLineEdit *net = nullptr;
-    QLabel *batchUnits = nullptr;        // the batch's stock in units
-    QListWidget *heldBatches = nullptr;  // the return's list of every batch held
+// The boxes a counter hands its entry row, each set by the part it plays; only the entry row
+// reads them, so no other code reaches the counter's boxes through them.
+class CounterBoxes {
+public:
+    CounterBoxes &code(QLineEdit *box) { m_code = box; return *this; }
+    CounterBoxes &name(QLineEdit *box) { m_name = box; return *this; }
+    CounterBoxes &batch(QLineEdit *box) { m_batch = box; return *this; }
+    CounterBoxes &retail(QLineEdit *box) { m_retail = box; return *this; }
+    CounterBoxes &packs(QLineEdit *box) { m_packs = box; return *this; }
+    CounterBoxes &units(QLineEdit *box) { m_units = box; return *this; }
+    CounterBoxes &tax(QLineEdit *box) { m_tax = box; return *this; }
+    CounterBoxes &discount(QLineEdit *box) { m_discount = box; return *this; }
+    CounterBoxes &net(QLineEdit *box) { m_net = box; return *this; }
+    CounterBoxes &batchUnits(QLabel *label) { m_batchUnits = label; return *this; }  // the batch's stock in units
+    CounterBoxes &heldBatches(QListWidget *list) { m_heldBatches = list; return *this; }  // the return's list of every batch held
+
+private:
+    friend class CounterEntry;
+
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_batch = nullptr;
+    QLineEdit *m_retail = nullptr;
+    QLineEdit *m_packs = nullptr;
+    QLineEdit *m_units = nullptr;
+    QLineEdit *m_tax = nullptr;
+    QLineEdit *m_discount = nullptr;
+    QLineEdit *m_net = nullptr;
+    QLabel *m_batchUnits = nullptr;
+    QListWidget *m_heldBatches = nullptr;
 };
 
 class CounterEntry : public QObject {

@@ -1,6 +1,7 @@
 #include "stores/screens/cardparts.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,28 +25,44 @@ ProductType TypeOptions::type() const {
     return ProductType::All;
 }
 
-TypeOptions makeTypeOptions(frame::Form form, const QString &frameName, const QString &caption, const QStringList &names,
-                            const QString &markerName) {
-    TypeOptions t;
-    QGroupBox *box = form.frame(frameName, caption);
+TypeOptions::TypeOptions(frame::Form form, const QString &frameName, const QString &caption, const QStringList &names,
+                         const QString &markerName) {
+    box = form.frame(frameName, caption);
     frame::Form inner = form.within(box);
     auto *row = new QHBoxLayout(box);
     const bool withAll = names.size() == 3;
-    if (withAll) t.all = inner.option(names[0], QStringLiteral("All"));
-    t.general = inner.option(names[withAll ? 1 : 0], QStringLiteral("General"));
-    t.sehatCard = inner.option(names[withAll ? 2 : 1], QStringLiteral("Sehat Card"));
-    for (QRadioButton *o : {t.all, t.general, t.sehatCard})
+    if (withAll) all = inner.option(names[0], QStringLiteral("All"));
+    general = inner.option(names[withAll ? 1 : 0], QStringLiteral("General"));
+    sehatCard = inner.option(names[withAll ? 2 : 1], QStringLiteral("Sehat Card"));
+    for (QRadioButton *o : {all, general, sehatCard})
         if (o) row->addWidget(o);
-    (withAll ? t.all : t.general)->setChecked(true);
-    t.marker = inner.label(markerName, QStringLiteral("SC"), QStringLiteral("Sehat Card item"));
-    t.marker->setStyleSheet(QStringLiteral("QLabel { background: #1b7f3b; color: white; font-weight: bold; padding: 1px 6px; }"));
-    t.marker->setVisible(false);
-    row->addWidget(t.marker);
+    (withAll ? all : general)->setChecked(true);
+    marker = inner.label(markerName, QStringLiteral("SC"), QStringLiteral("Sehat Card item"));
+    marker->setStyleSheet(QStringLiteral("QLabel { background: #1b7f3b; color: white; font-weight: bold; padding: 1px 6px; }"));
+    marker->setVisible(false);
+    row->addWidget(marker);
     row->addStretch();
-    QObject::connect(t.sehatCard, &QRadioButton::toggled, t.marker, &QLabel::setVisible);
-    t.box = box;
-    return t;
+    QObject::connect(sehatCard, &QRadioButton::toggled, marker, &QLabel::setVisible);
 }
+
+void TypeOptions::choose(ProductType type) {
+    switch (type) {
+    case ProductType::General: general->setChecked(true); break;
+    case ProductType::SehatCard: sehatCard->setChecked(true); break;
+    case ProductType::All:
+        if (all) all->setChecked(true);
+        break;
+    }
+}
+
+void TypeOptions::setEnabled(bool enabled) {
+    general->setEnabled(enabled);
+    sehatCard->setEnabled(enabled);
+}
+
+void TypeOptions::addTo(QBoxLayout *layout) const { layout->addWidget(box); }
+
+void TypeOptions::addTo(QFormLayout *layout) const { layout->addRow(box); }
 
 std::optional<int> companyOf(const QString &entry) {
     if (entry.trimmed().isEmpty()) return std::nullopt;
@@ -70,33 +87,31 @@ void setColumnWidths(frame::FlexGrid *grid, const QList<int> &twips) {
     for (int i = 0; i < twips.size() && i + 1 < grid->Cols(); ++i) grid->setColWidth(i + 1, twips[i]);
 }
 
-ItemListTab addItemListTab(QTabWidget *tabs, const QString &caption, const QString &filterName, const QString &filterCaption,
-                           const QList<QPair<QString, QString>> &buttons) {
+ItemListTab::ItemListTab(QTabWidget *tabs, const QString &caption, const QString &filterName, const QString &filterCaption,
+                         const QList<QPair<QString, QString>> &buttonTexts) {
     QWidget *page = frame::Form::tab(tabs, caption);
     frame::Form form(page);
-    ItemListTab t;
-    t.filter = form.comboBox(filterName, filterCaption);
-    t.search = form.lineEdit(QStringLiteral("txtListSearch"), "Item Name:");
-    t.types = makeTypeOptions(form, QStringLiteral("fraListType"), QStringLiteral("Product Type"),
-                              {QStringLiteral("optListAll"), QStringLiteral("optListGeneral"), QStringLiteral("optListSehatCard")},
-                              QStringLiteral("imgListSehatCard"));
-    t.grid = form.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
-    t.filtered = form.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
-    for (const auto &[name, text] : buttons) t.buttons << form.button(name, text);
+    filter = form.comboBox(filterName, filterCaption);
+    search = form.lineEdit(QStringLiteral("txtListSearch"), "Item Name:");
+    types = TypeOptions(form, QStringLiteral("fraListType"), QStringLiteral("Product Type"),
+                        {QStringLiteral("optListAll"), QStringLiteral("optListGeneral"), QStringLiteral("optListSehatCard")},
+                        QStringLiteral("imgListSehatCard"));
+    grid = form.grid(QStringLiteral("grdList"), frame::Caption::unlabelled(QStringLiteral("Stock Items")));
+    filtered = form.label(QStringLiteral("lblFiltered"), QStringLiteral("Filtered Items : 0"));
+    for (const auto &[name, text] : buttonTexts) buttons << form.button(name, text);
 
     auto *filters = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{frame::Form::captionLabel(t.filter), t.filter, frame::Form::captionLabel(t.search), t.search,
-                                                       t.types.box})
+    for (QWidget *w : std::initializer_list<QWidget *>{frame::Form::captionLabel(filter), filter, frame::Form::captionLabel(search), search})
         filters->addWidget(w);
+    types.addTo(filters);
     auto *row = new QHBoxLayout;
-    row->addWidget(t.filtered);
+    row->addWidget(filtered);
     row->addStretch();
-    for (QPushButton *b : t.buttons) row->addWidget(b);
+    for (QPushButton *b : buttons) row->addWidget(b);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(filters);
-    layout->addWidget(t.grid, 1);
+    layout->addWidget(grid, 1);
     layout->addLayout(row);
-    return t;
 }
 
 void ItemListTab::whenChanged(QObject *context, const std::function<void()> &reload) const {

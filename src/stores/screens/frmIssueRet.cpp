@@ -35,8 +35,8 @@ protected:
     }
 
     void lineTaken() override {
-        form().retail->setText(QStringLiteral("Retail : "));
-        form().stockPacks->setText(QStringLiteral("Qty : "));
+        retailLabel()->setText(QStringLiteral("Retail : "));
+        packsLabel()->setText(QStringLiteral("Qty : "));
     }
     frame::SaveOutcome<SavedVoucher> saveVoucher(const PointVoucher &voucher, const frame::SaveContext &context) override {
         return points().save(voucher, context);

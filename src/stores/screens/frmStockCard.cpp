@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include "frame/core/session.h"
@@ -78,8 +77,7 @@ void frmStockCard::ClearCard() {
     // A new item takes the next serial of the company the list shows, chosen or not.
     cboCompany_Click();
     applyRights();
-    optGeneral->setEnabled(true);
-    optSehatCard->setEnabled(true);
+    entryTypes.setEnabled(true);
 }
 
 void frmStockCard::ShowNextCode() {
@@ -129,7 +127,7 @@ StockItemEdit frmStockCard::typedItem() const {
     e.salesTax = txtStax->text();
     e.company = companyOf(cboCompany->currentText());
     e.companySerial = lblCmpSNo->text().toInt();
-    e.type = optGeneral->isChecked() ? ProductType::General : ProductType::SehatCard;
+    e.type = entryTypes.type() == ProductType::General ? ProductType::General : ProductType::SehatCard;
     return e;
 }
 
@@ -165,9 +163,8 @@ void frmStockCard::showItem(const StockItem &item) {
     selectCompany(item.company, item.companyName);
     lblCmpSNo->setText(QString::number(item.companySerial));
     cmdSave->setEnabled(frame::hasRight(frame::Right::StoreSave));
-    (item.productType == 1 ? optGeneral : optSehatCard)->setChecked(true);
-    optGeneral->setEnabled(false);
-    optSehatCard->setEnabled(false);
+    entryTypes.choose(item.productType == 1 ? ProductType::General : ProductType::SehatCard);
+    entryTypes.setEnabled(false);
 }
 
 void frmStockCard::txtCode_Enter() {
@@ -216,8 +213,7 @@ void frmStockCard::cmdSave_Click() {
             return;
         }
         m_loadedCode = txtCode->text().trimmed();
-        optGeneral->setEnabled(false);
-        optSehatCard->setEnabled(false);
+        entryTypes.setEnabled(false);
         LoadItemList();
         ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);
         cmdClear->setFocus();
@@ -258,9 +254,7 @@ void frmStockCard::cmdRefresh_Click() {
 }
 
 ProductType frmStockCard::listType() const {
-    if (list.types.general->isChecked()) return ProductType::General;
-    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
-    return ProductType::All;
+    return list.types.type();
 }
 
 void frmStockCard::cmdListReport_Click() {

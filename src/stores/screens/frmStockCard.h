@@ -11,7 +11,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace stores {
@@ -57,8 +56,8 @@ private:
     QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCDisc = nullptr, *txtTP = nullptr,
               *txtDisc = nullptr, *txtCost = nullptr, *txtStax = nullptr, *txtCompanySearch = nullptr;
     QComboBox *cboCompany = nullptr;
-    QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
-    QLabel *lblSNo = nullptr, *lblCmpSNo = nullptr, *lblLastCode = nullptr, *imgSehatCard = nullptr;
+    TypeOptions entryTypes;  // optGeneral, optSehatCard and the marker imgSehatCard
+    QLabel *lblSNo = nullptr, *lblCmpSNo = nullptr, *lblLastCode = nullptr;
     QCheckBox *chkNumericSerial = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdExit = nullptr;
     // "&List of Stock Items": the company list cboListCompany narrows it

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include "frame/core/session.h"
@@ -87,7 +86,7 @@ void frmStockCard2::showItem(const PointItem &item) {
     txtMinQty->setText(QString::number(item.minQty));
     txtQty->setText(QString::number(item.qty));
     txtPack->setText(QString::number(item.pack));
-    (item.productType == 1 ? optGeneral : optSehatCard)->setChecked(true);
+    entryTypes.choose(item.productType == 1 ? ProductType::General : ProductType::SehatCard);
 }
 
 void frmStockCard2::txtCode_Enter() {
@@ -155,9 +154,7 @@ void frmStockCard2::cmdClear_Click() {
 }
 
 ProductType frmStockCard2::listType() const {
-    if (list.types.general->isChecked()) return ProductType::General;
-    if (list.types.sehatCard->isChecked()) return ProductType::SehatCard;
-    return ProductType::All;
+    return list.types.type();
 }
 
 void frmStockCard2::LoadItemList() {

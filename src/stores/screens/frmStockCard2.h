@@ -8,10 +8,8 @@
 #include "stores/screens/cardparts.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace stores {
@@ -47,8 +45,7 @@ private:
     QComboBox *cboPoint = nullptr;
     QLineEdit *txtCode = nullptr, *txtName = nullptr, *txtPacking = nullptr, *txtRetail = nullptr, *txtCost = nullptr, *txtStax = nullptr,
               *txtLocation = nullptr, *txtMinQty = nullptr, *txtQty = nullptr, *txtPack = nullptr;
-    QRadioButton *optGeneral = nullptr, *optSehatCard = nullptr;
-    QLabel *imgSehatCard = nullptr;
+    TypeOptions entryTypes;  // optGeneral, optSehatCard and the marker imgSehatCard
     QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdClose = nullptr;
     // "List of Stock Items ": the point list cboListPoint chooses it
     ItemListTab list;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,24 +36,21 @@ void frmStockCard2::buildControls() {
     txtMinQty = s.lineEdit(QStringLiteral("txtMinQty"), "Minimun Qty:");
     txtQty = s.lineEdit(QStringLiteral("txtQty"), "Present Qty:");
     txtPack = s.lineEdit(QStringLiteral("txtPack"), "Units in one Pack:");
-    const TypeOptions types = makeTypeOptions(s, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
-                                              {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
-    optGeneral = types.general;
-    optSehatCard = types.sehatCard;
-    imgSehatCard = types.marker;
+    entryTypes = TypeOptions(s, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
+                             {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
     cmdSave = s.button(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdClear = s.button(QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
     auto *fields = new QFormLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{cboPoint, txtCode, txtName, txtPacking, txtRetail, txtCost, txtStax, txtLocation, txtMinQty,
                                                        txtQty, txtPack})
         frame::Form::addRow(fields, w);
-    fields->addRow(types.box);
+    entryTypes.addTo(fields);
     auto *itemPage = new QVBoxLayout(itemTab);
     itemPage->addLayout(fields);
     itemPage->addStretch();
     itemPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
-    list = addItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
+    list = ItemListTab(SSTab1, QStringLiteral("List of Stock Items "), QStringLiteral("cboListPoint"), "Issue Point :",
                                             {{QStringLiteral("cmdListReport"), QStringLiteral("Report")},
                                              {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")}});
     cmdListReport = list.buttons[0];

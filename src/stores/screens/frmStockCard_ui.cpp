@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -55,11 +54,8 @@ void frmStockCard::buildControls() {
     cboCompany = e.comboBox(QStringLiteral("cboCompany"), "Company:");
     txtCompanySearch = e.lineEdit(QStringLiteral("txtCompanySearch"), frame::Caption::unlabelled(QStringLiteral("Search company")));
     txtCompanySearch->setPlaceholderText(QStringLiteral("Search"));
-    const TypeOptions entryTypes = makeTypeOptions(e, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
-                                                   {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
-    optGeneral = entryTypes.general;
-    optSehatCard = entryTypes.sehatCard;
-    imgSehatCard = entryTypes.marker;
+    entryTypes = TypeOptions(e, QStringLiteral("fraType"), QStringLiteral("Product Type:"),
+                             {QStringLiteral("optGeneral"), QStringLiteral("optSehatCard")}, QStringLiteral("imgSehatCard"));
     lblSNo = e.label(QStringLiteral("lblSNo"), QString(), QStringLiteral("S.No:"));
     lblCmpSNo = e.label(QStringLiteral("lblCmpSNo"), QString(), QStringLiteral("Company SNO."));
     lblLastCode = e.label(QStringLiteral("lblLastCode"), QString(), QStringLiteral("Last Code:"));
@@ -74,7 +70,7 @@ void frmStockCard::buildControls() {
     companyRow->addWidget(cboCompany, 1);
     companyRow->addWidget(txtCompanySearch);
     fields->addRow(frame::Form::captionLabel(cboCompany), companyRow);
-    fields->addRow(entryTypes.box);
+    entryTypes.addTo(fields);
     auto *serials = new QFormLayout;
     serials->addRow(new QLabel(QStringLiteral("S.No:"), entry), valueRow(lblSNo));
     serials->addRow(new QLabel(QStringLiteral("Company SNO."), entry), valueRow(lblCmpSNo));
@@ -89,7 +85,7 @@ void frmStockCard::buildControls() {
     entryPage->addLayout(frame::Form::buttonRow({cmdSave, cmdClear}));
 
     // "&List of Stock Items"
-    list = addItemListTab(SSTab1, QStringLiteral("&List of Stock Items"), QStringLiteral("cboListCompany"), "Company:",
+    list = ItemListTab(SSTab1, QStringLiteral("&List of Stock Items"), QStringLiteral("cboListCompany"), "Company:",
                                             {{QStringLiteral("cmdDelete"), QStringLiteral("Delete")},
                                              {QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Quantity")},
                                              {QStringLiteral("cmdListReport"), QStringLiteral("Report")}});

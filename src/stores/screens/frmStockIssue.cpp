@@ -43,32 +43,32 @@ public:
             ui::message(QStringLiteral("Record does not exist"), QStringLiteral("Record?"), ui::Icon::Critical);
             return;
         }
-        form().point->setCurrentIndex(0);
+        pointList()->setCurrentIndex(0);
         std::vector<VoucherLine> issued;
         for (const NumberedLine &l : *bought) issued.push_back(l.line);
         lines().setLines(std::move(issued));
         workLines().rewriteAll();
         desk().clearEntryRow();
-        form().code->setFocus(Qt::OtherFocusReason);
+        codeBox()->setFocus(Qt::OtherFocusReason);
     }
 
 protected:
     bool lineChecked() override {
-        const QString code = form().code->text().trimmed();
-        if (desk().refuseDuplicate(code, form().batch->text(), form().batch)) return false;
+        const QString code = codeBox()->text().trimmed();
+        if (desk().refuseDuplicate(code, batchBox()->text(), batchBox())) return false;
         // Against the main-store batch alone; the save checks again with the batch locked.
-        return packsChecked(m_store.batchAvailable(code, form().batch->text().trimmed()), m_store.itemExists(code));
+        return packsChecked(m_store.batchAvailable(code, batchBox()->text().trimmed()), m_store.itemExists(code));
     }
 
     void pickItem(const frame::PickedItem &item) override {
-        form().code->setText(item.code);
-        form().name->setText(item.name);
+        codeBox()->setText(item.code);
+        nameBox()->setText(item.name);
         // A row of the search box carries its price; the code box's own item takes any batch
         // not at zero, the search box's one in stock.
         const bool searched = item.has(QStringLiteral("retail"));
-        form().batch->setText(m_store.proposedBatch(item.code, searched ? BatchProposal::Positive : BatchProposal::NotZero));
-        if (searched) form().retail->setText(QStringLiteral("Retail : ") + item.text(QStringLiteral("Retail")));
-        form().batch->setFocus(Qt::OtherFocusReason);
+        batchBox()->setText(m_store.proposedBatch(item.code, searched ? BatchProposal::Positive : BatchProposal::NotZero));
+        if (searched) retailLabel()->setText(QStringLiteral("Retail : ") + item.text(QStringLiteral("Retail")));
+        batchBox()->setFocus(Qt::OtherFocusReason);
         ShowBatches(item.code);
     }
 

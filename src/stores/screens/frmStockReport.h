@@ -14,24 +14,24 @@ class QTabWidget;
 
 namespace stores {
 
-// A period panel: its list(s), the "Item code" box with the item's name, From and To, and
-// its two report buttons.
-struct PeriodPanel {
-    QComboBox *section = nullptr;  // the issue panel only
-    QComboBox *company = nullptr;
-    QCheckBox *itemTicked = nullptr;
-    QLineEdit *code = nullptr;
-    QLabel *itemName = nullptr;
-    QDateEdit *from = nullptr, *to = nullptr;
-    QPushButton *first = nullptr, *second = nullptr;
-};
-
 class frmStockReport : public frame::Screen {
     Q_OBJECT
 public:
     frmStockReport();
 
 private:
+    // A period panel: its list(s), the "Item code" box with the item's name, From and To, and
+    // its two report buttons.
+    struct PeriodPanel {
+        QComboBox *section = nullptr;  // the issue panel only
+        QComboBox *company = nullptr;
+        QCheckBox *itemTicked = nullptr;
+        QLineEdit *code = nullptr;
+        QLabel *itemName = nullptr;
+        QDateEdit *from = nullptr, *to = nullptr;
+        QPushButton *first = nullptr, *second = nullptr;
+    };
+
     void buildUi();
     void buildSectionTab(QTabWidget *tabs);
     PeriodPanel buildPeriodPanel(QWidget *page, const QString &prefix, const QString &first, const QString &second, bool issue);

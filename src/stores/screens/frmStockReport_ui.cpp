@@ -69,7 +69,7 @@ void frmStockReport::buildSectionTab(QTabWidget *tabs) {
     box->addWidget(issued);
 }
 
-PeriodPanel frmStockReport::buildPeriodPanel(QWidget *page, const QString &prefix, const QString &first, const QString &second, bool issue) {
+frmStockReport::PeriodPanel frmStockReport::buildPeriodPanel(QWidget *page, const QString &prefix, const QString &first, const QString &second, bool issue) {
     frame::Form f(page);
     PeriodPanel p;
     auto *rows = new QFormLayout;

@@ -21,21 +21,21 @@ PointStockPolicy::PointStockPolicy(frame::Screen *screen, const PointVoucherForm
 void PointStockPolicy::ShowBatchStock(const QString &code) { showStock(m_points.batchStock(code, point())); }
 
 bool PointStockPolicy::lineChecked() {
-    const QString code = form().code->text().trimmed(), batch = form().batch->text().trimmed();
+    const QString code = codeBox()->text().trimmed(), batch = batchBox()->text().trimmed();
     if (batch.isEmpty()) {
         ui::message(QStringLiteral("Enter Item Batch Please."), QStringLiteral("Batch"), ui::Icon::Critical);
-        form().batch->setFocus(Qt::OtherFocusReason);
+        batchBox()->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (desk().refuseDuplicate(code, batch, form().batch)) return false;
+    if (desk().refuseDuplicate(code, batch, batchBox())) return false;
     return stockChecked(code, batch);
 }
 
 void PointStockPolicy::pickItem(const frame::PickedItem &item) {
-    form().code->setText(item.code);
-    form().name->setText(item.name);
-    form().batch->setText(m_points.proposedBatch(item.code, point()));
-    form().batch->setFocus(Qt::OtherFocusReason);
+    codeBox()->setText(item.code);
+    nameBox()->setText(item.name);
+    batchBox()->setText(m_points.proposedBatch(item.code, point()));
+    batchBox()->setFocus(Qt::OtherFocusReason);
     ShowBatchStock(item.code);
 }
 

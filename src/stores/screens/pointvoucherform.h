@@ -3,7 +3,8 @@
 // heading with the date and clock, the point, number and date boxes with the saved state, the
 // entry row, the lines grid, the search frame, the item's retail and packs, seven batch panels,
 // the line count and the buttons. Each control keeps the name its screen gives it; the members
-// say what they hold.
+// say what they hold. The screen builds the form and hands it to its policy; only the policy
+// (PointVoucherPolicy, a friend) reaches the controls, and gives its documents the few they use.
 #include <QList>
 #include <QString>
 
@@ -39,7 +40,16 @@ struct PointVoucherTexts {
     bool looseUnits = false;      // the lines take loose units beside the packs (txtUnits)
 };
 
-struct PointVoucherForm {
+class PointVoucherPolicy;
+
+class PointVoucherForm {
+public:
+    // Makes the controls on the screen and lays them out.
+    void build(frame::Screen *screen, const PointVoucherTexts &texts);
+
+private:
+    friend class PointVoucherPolicy;
+
     QLabel *title = nullptr;          // lblTitle
     QLabel *today = nullptr;          // lblDate
     QLabel *time = nullptr;           // lblTime
@@ -66,9 +76,6 @@ struct PointVoucherForm {
     QPushButton *clear = nullptr;     // cmdClear
     QPushButton *restore = nullptr;   // cmdRestore
     QPushButton *exit = nullptr;      // cmdExit
-
-    // Makes the controls on the screen and lays them out.
-    void build(frame::Screen *screen, const PointVoucherTexts &texts);
 };
 
 }  // namespace stores

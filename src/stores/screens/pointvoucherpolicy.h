@@ -74,7 +74,15 @@ protected:
     // After a line was taken into the lines.
     virtual void lineTaken() {}
 
-    const PointVoucherForm &form() const { return m_form; }
+    // The form's controls the documents work themselves.
+    QComboBox *pointList() const { return m_form.point; }
+    QLineEdit *codeBox() const { return m_form.code; }
+    QLineEdit *nameBox() const { return m_form.name; }
+    QLineEdit *batchBox() const { return m_form.batch; }
+    QLineEdit *packsBox() const { return m_form.packs; }
+    QLineEdit *unitsBox() const { return m_form.units; }  // none unless the document takes loose units
+    QLabel *retailLabel() const { return m_form.retail; }
+    QLabel *packsLabel() const { return m_form.stockPacks; }
     // The checks both documents end with: the packs against what the batch holds ("Less Qty"),
     // packs typed at all, Save still enabled, the item known ("No Item found"). False stops the
     // line with the box focused.

@@ -38,9 +38,9 @@ StockReportingTab::StockReportingTab(QWidget *parent) : QWidget(parent) {
     cboComparison = form.comboBox(QStringLiteral("cboComparison"), frame::Caption::unlabelled(QStringLiteral("Comparison")));
     cboComparison->addItems(ItemStore::quantityComparisons());
     txtQuantity = form.lineEdit(QStringLiteral("txtQuantity"), frame::Caption::unlabelled(QStringLiteral("Quantity to compare")));
-    types = makeTypeOptions(form, QStringLiteral("fraRepType"), QStringLiteral("Product Type"),
-                            {QStringLiteral("optRepAll"), QStringLiteral("optRepGeneral"), QStringLiteral("optRepSehatCard")},
-                            QStringLiteral("imgRepSehatCard"));
+    types = TypeOptions(form, QStringLiteral("fraRepType"), QStringLiteral("Product Type"),
+                        {QStringLiteral("optRepAll"), QStringLiteral("optRepGeneral"), QStringLiteral("optRepSehatCard")},
+                        QStringLiteral("imgRepSehatCard"));
     cmdReport = form.button(QStringLiteral("cmdReport"), QStringLiteral("Report"));
 
     auto *grid = new QGridLayout;
@@ -52,7 +52,7 @@ StockReportingTab::StockReportingTab(QWidget *parent) : QWidget(parent) {
     auto *page = new QVBoxLayout(this);
     page->addWidget(basis);
     page->addLayout(grid);
-    page->addWidget(types.box);
+    types.addTo(page);
     page->addLayout(frame::Form::buttonRow({cmdReport}));
     page->addStretch();
 
