@@ -68,8 +68,8 @@ private:
                             reception::priceColumn("Price", 1000),
                             reception::editableDiscountColumn("Disc", 1000, RefusalText, RefusalTitle),
                             reception::netColumn("Net", 1000)},
-                .picker = {.code = code},
-                .controls = {.code = code, .grid = grid, .save = save},
+                .picker = frame::PickerControls().code(code),
+                .controls = frame::DeskControls().code(code).grid(grid).save(save),
                 .settings = settings,
                 .closedSession = {.edit = HeldText, .editTitle = QStringLiteral("Previous Session")}};
     }

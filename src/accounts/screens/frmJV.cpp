@@ -68,7 +68,7 @@ void frmJV::buildVoucherTab(QWidget *page) {
     CmdSave = form.button("CmdSave", QStringLiteral("Save"));
     cmd_Reset = form.button("cmd_Reset", QStringLiteral("Reset"));
     CmdClose = form.button("CmdClose", QStringLiteral("Close"));
-    entry = new frame::VoucherEntry(frmMn, {.explanation = txt_exp, .debit = txtdr, .credit = txtcr, .add = cmd_Add});
+    entry = new frame::VoucherEntry(frmMn, frame::VoucherEntry::Controls().explanation(txt_exp).debit(txtdr).credit(txtcr).add(cmd_Add));
 
     auto *fields = new QFormLayout;
     for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo2), static_cast<QWidget *>(txt_exp),

@@ -1,6 +1,7 @@
 #include "frame/widgets/documentdesk.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,16 +32,16 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
                            DeskSettings settings)
     : QObject(screen), m_screen(screen), m_policy(policy), m_lines(lines), m_picker(picker), m_controls(controls),
       m_settings(std::move(settings)) {
-    if (m_controls.lineNo) {
-        m_controls.lineNo->setReadOnly(true);
-        applyFieldConventions(m_screen, {{.field = m_controls.lineNo, .filter = KeyFilter::DigitsOnly}});
+    if (m_controls.m_lineNo) {
+        m_controls.m_lineNo->setReadOnly(true);
+        applyFieldConventions(m_screen, {{.field = m_controls.m_lineNo, .filter = KeyFilter::DigitsOnly}});
     }
 
-    m_controls.grid->setModel(&m_lines);
-    m_controls.grid->setColWidths(m_lines);
-    connect(m_controls.grid, &QAbstractItemView::doubleClicked, this,
+    m_controls.m_grid->setModel(&m_lines);
+    m_controls.m_grid->setColWidths(m_lines);
+    connect(m_controls.m_grid, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { guard([&] { editLine(m_lines.numberAtRow(index.row())); }); });
-    connect(m_controls.grid, &GridView::rowChanged, this, [this](int row) {
+    connect(m_controls.m_grid, &GridView::rowChanged, this, [this](int row) {
         const int number = m_lines.numberAtRow(row - 1);
         if (number > 0) guard([&] { m_policy.lineSelected(m_lines.codeOf(number)); });
     });
@@ -54,7 +55,7 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
     });
     connect(&m_lines, &LinesModel::linesChanged, this, [this] { m_policy.linesChanged(); });
 
-    m_picker.setAllowed([this] { return enabled(m_controls.save); });
+    m_picker.setAllowed([this] { return enabled(m_controls.m_save); });
     connect(&m_picker, &ItemPicker::picked, this, [this](const PickedItem &item) { m_policy.itemPicked(item); });
     connect(&m_picker, &ItemPicker::notFound, this, [this](const QString &typed) { m_policy.itemNotFound(typed); });
     connect(&m_picker, &ItemPicker::editRequested, this, [this](const QString &code) {
@@ -67,21 +68,21 @@ DocumentDesk::DocumentDesk(QWidget *screen, DeskPolicy &policy, LinesModel &line
         });
     });
 
-    if (m_controls.add) connect(m_controls.add, &QPushButton::clicked, this, [this] { guard([&] { completeLine(); }); });
-    if (m_controls.save) connect(m_controls.save, &QPushButton::clicked, this, &DocumentDesk::Save);
-    if (m_controls.print) connect(m_controls.print, &QPushButton::clicked, this, &DocumentDesk::Print);
-    if (m_controls.clear) connect(m_controls.clear, &QPushButton::clicked, this, &DocumentDesk::Clear);
-    if (m_controls.restore) connect(m_controls.restore, &QPushButton::clicked, this, &DocumentDesk::RestoreUnsaved);
+    if (m_controls.m_add) connect(m_controls.m_add, &QPushButton::clicked, this, [this] { guard([&] { completeLine(); }); });
+    if (m_controls.m_save) connect(m_controls.m_save, &QPushButton::clicked, this, &DocumentDesk::Save);
+    if (m_controls.m_print) connect(m_controls.m_print, &QPushButton::clicked, this, &DocumentDesk::Print);
+    if (m_controls.m_clear) connect(m_controls.m_clear, &QPushButton::clicked, this, &DocumentDesk::Clear);
+    if (m_controls.m_restore) connect(m_controls.m_restore, &QPushButton::clicked, this, &DocumentDesk::RestoreUnsaved);
 
-    QList<QObject *> watched{m_controls.code, m_controls.grid};
-    if (m_controls.lineNo) watched << m_controls.lineNo;
-    for (QWidget *box : std::as_const(m_controls.boxes)) watched << box;
-    for (QObject *o : {static_cast<QObject *>(m_controls.clear), static_cast<QObject *>(m_controls.print),
-                       static_cast<QObject *>(m_controls.pointList)})
+    QList<QObject *> watched{m_controls.m_code, m_controls.m_grid};
+    if (m_controls.m_lineNo) watched << m_controls.m_lineNo;
+    for (QWidget *box : std::as_const(m_controls.m_boxes)) watched << box;
+    for (QObject *o : {static_cast<QObject *>(m_controls.m_clear), static_cast<QObject *>(m_controls.m_print),
+                       static_cast<QObject *>(m_controls.m_pointList)})
         if (o) watched << o;
     for (QObject *o : std::as_const(watched)) o->installEventFilter(this);
 
-    if (m_controls.time) {
+    if (m_controls.m_time) {
         m_clock = new Ticker(QStringLiteral("ClockTimer"), 1000, this);
         connect(m_clock, &Ticker::timeout, this, &DocumentDesk::showClock);
         m_clock->start();
@@ -94,9 +95,9 @@ bool DocumentDesk::enabled(QPushButton *button) const { return button && button-
 
 void DocumentDesk::setSaved(bool saved) {
     m_saved = saved;
-    if (!m_controls.status) return;
-    m_controls.status->setText(saved ? m_settings.savedText : m_settings.unsavedText);
-    m_controls.status->setStyleSheet(QStringLiteral("color: %1").arg(saved ? m_settings.savedColour : m_settings.unsavedColour));
+    if (!m_controls.m_status) return;
+    m_controls.m_status->setText(saved ? m_settings.savedText : m_settings.unsavedText);
+    m_controls.m_status->setStyleSheet(QStringLiteral("color: %1").arg(saved ? m_settings.savedColour : m_settings.unsavedColour));
 }
 
 // ---- the buttons ----
@@ -123,9 +124,9 @@ void DocumentDesk::Save() {
             if (step.refusal.focus) step.refusal.focus->setFocus(Qt::OtherFocusReason);
             return;
         case DeskSaveStep::Kind::Saved:
-            if (m_controls.number) m_controls.number->setText(QString::number(step.number));
-            if (m_controls.save && !m_settings.saveStaysEnabled) m_controls.save->setEnabled(false);
-            if (m_controls.print) m_controls.print->setFocus(Qt::OtherFocusReason);
+            if (m_controls.m_number) m_controls.m_number->setText(QString::number(step.number));
+            if (m_controls.m_save && !m_settings.saveStaysEnabled) m_controls.m_save->setEnabled(false);
+            if (m_controls.m_print) m_controls.m_print->setFocus(Qt::OtherFocusReason);
             setSaved(true);
             return;
         }
@@ -140,11 +141,11 @@ void DocumentDesk::Clear() {
     guard([&] {
         if (!m_settings.clearQuestion.isEmpty() && !m_saved &&
             ui::questionDefaultNo(m_settings.clearQuestion, m_settings.clearTitle) != ui::Answer::Yes) {
-            m_controls.code->setFocus(Qt::OtherFocusReason);
+            m_controls.m_code->setFocus(Qt::OtherFocusReason);
             return;
         }
         ClearAll();
-        if (m_controls.afterClear) m_controls.afterClear->setFocus(Qt::OtherFocusReason);
+        if (m_controls.m_afterClear) m_controls.m_afterClear->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -159,7 +160,7 @@ void DocumentDesk::RestoreUnsaved() {
         m_policy.restoreLines();
         showNextNumber();
         setSaved(false);
-        m_controls.code->setFocus(Qt::OtherFocusReason);
+        m_controls.m_code->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -177,18 +178,18 @@ bool DocumentDesk::functionKey(int key) {
 void DocumentDesk::run(DeskAction action) {
     switch (action) {
     case DeskAction::Save:
-        if (enabled(m_controls.save)) m_controls.save->click();
+        if (enabled(m_controls.m_save)) m_controls.m_save->click();
         return;
     case DeskAction::SaveThenPrint:
         // One rule on every desk: a save while Save is enabled, then the print while Print is.
-        if (enabled(m_controls.save)) m_controls.save->click();
-        if (enabled(m_controls.print)) m_controls.print->click();
+        if (enabled(m_controls.m_save)) m_controls.m_save->click();
+        if (enabled(m_controls.m_print)) m_controls.m_print->click();
         return;
     case DeskAction::Print:
-        if (enabled(m_controls.print)) m_controls.print->click();
+        if (enabled(m_controls.m_print)) m_controls.m_print->click();
         return;
     case DeskAction::Clear:
-        if (enabled(m_controls.clear)) m_controls.clear->click();
+        if (enabled(m_controls.m_clear)) m_controls.m_clear->click();
         return;
     }
 }
@@ -202,13 +203,13 @@ void DocumentDesk::takeFunctionKeys(QWidget *box) {
 
 bool DocumentDesk::editLine(int number) {
     if (number < 1 || number > m_lines.lineCount()) {
-        m_controls.code->setFocus(Qt::OtherFocusReason);
+        m_controls.m_code->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (!m_policy.mayEdit(number)) return false;
     m_editedNumber = number;
-    if (m_controls.lineNo) m_controls.lineNo->setText(QString::number(number));
-    m_controls.code->setFocus(Qt::OtherFocusReason);
+    if (m_controls.m_lineNo) m_controls.m_lineNo->setText(QString::number(number));
+    m_controls.m_code->setFocus(Qt::OtherFocusReason);
     m_policy.loadLine(number);
     return true;
 }
@@ -225,7 +226,7 @@ bool DocumentDesk::deleteLine(int number, const QString &question, const QString
     m_lines.remove(number);
     m_editedNumber = 0;
     showNextNumber();
-    m_controls.code->setFocus(Qt::OtherFocusReason);
+    m_controls.m_code->setFocus(Qt::OtherFocusReason);
     m_picker.closeSearch();
     return true;
 }
@@ -233,57 +234,57 @@ bool DocumentDesk::deleteLine(int number, const QString &question, const QString
 bool DocumentDesk::refuseDuplicate(const QString &code, const QString &batch, QLineEdit *focus) {
     if (m_editedNumber != 0 || !m_lines.contains(code, batch)) return false;
     ui::message(QStringLiteral("This Item is already entered."), QStringLiteral("Double"), ui::Icon::Critical);
-    QLineEdit *box = focus ? focus : m_controls.code;
+    QLineEdit *box = focus ? focus : m_controls.m_code;
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     return true;
 }
 
 void DocumentDesk::clearEntryRow() {
-    m_controls.code->clear();
-    if (m_controls.name) m_controls.name->clear();
+    m_controls.m_code->clear();
+    if (m_controls.m_name) m_controls.m_name->clear();
     m_policy.clearEntry();
     m_editedNumber = 0;
     showNextNumber();
 }
 
 void DocumentDesk::showNextNumber() {
-    if (m_controls.lineNo) m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
+    if (m_controls.m_lineNo) m_controls.m_lineNo->setText(QString::number(m_lines.nextNumber()));
 }
 
 void DocumentDesk::completeLine() {
     if (!m_policy.completeLine(m_editedNumber)) return;
     clearEntryRow();
-    QWidget *next = m_controls.afterLine && m_controls.afterLine->isEnabled() ? m_controls.afterLine : m_controls.code;
+    QWidget *next = m_controls.m_afterLine && m_controls.m_afterLine->isEnabled() ? m_controls.m_afterLine : m_controls.m_code;
     next->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentDesk::restoreLineNo() {
-    m_controls.lineNo->setReadOnly(true);
-    if (m_controls.lineNo->text().trimmed().isEmpty()) m_controls.lineNo->setText(QString::number(m_lines.nextNumber()));
+    m_controls.m_lineNo->setReadOnly(true);
+    if (m_controls.m_lineNo->text().trimmed().isEmpty()) m_controls.m_lineNo->setText(QString::number(m_lines.nextNumber()));
 }
 
 // ---- the point list and the clock ----
 
 void DocumentDesk::fillPointList(const db::Statement &points) {
-    if (!m_controls.pointList) return;
-    m_controls.pointList->clear();
-    FillCombo(points, m_controls.pointList, true, false);
+    if (!m_controls.m_pointList) return;
+    m_controls.m_pointList->clear();
+    FillCombo(points, m_controls.m_pointList, true, false);
 }
 
 int DocumentDesk::point() const {
-    if (!m_controls.pointList || m_controls.pointList->currentText().trimmed().isEmpty()) return 0;
-    return int(ComboCode(m_controls.pointList->currentText()));
+    if (!m_controls.m_pointList || m_controls.m_pointList->currentText().trimmed().isEmpty()) return 0;
+    return int(ComboCode(m_controls.m_pointList->currentText()));
 }
 
 void DocumentDesk::choosePoint(int id) {
-    if (!m_controls.pointList) return;
-    const int index = m_controls.pointList->findText(QString::number(id) + QStringLiteral("      "), Qt::MatchStartsWith);
-    if (index >= 0) m_controls.pointList->setCurrentIndex(index);
+    if (!m_controls.m_pointList) return;
+    const int index = m_controls.m_pointList->findText(QString::number(id) + QStringLiteral("      "), Qt::MatchStartsWith);
+    if (index >= 0) m_controls.m_pointList->setCurrentIndex(index);
 }
 
 void DocumentDesk::showClock() {
-    if (m_controls.time) m_controls.time->setText(ui::Clock::now().toString(QStringLiteral("HH:mm:ss")));
+    if (m_controls.m_time) m_controls.m_time->setText(ui::Clock::now().toString(QStringLiteral("HH:mm:ss")));
 }
 
 // ---- keys ----
@@ -291,24 +292,24 @@ void DocumentDesk::showClock() {
 bool DocumentDesk::codeKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (ctrl && key == Qt::Key_F) {
-        editLineWithCode(m_controls.code->text());
+        editLineWithCode(m_controls.m_code->text());
         return true;
     }
     if (ctrl && key == Qt::Key_Delete) {
         guard([&] {
-            const QString code = m_controls.code->text();
+            const QString code = m_controls.m_code->text();
             if (code.trimmed().isEmpty() || ui::questionDefaultNo(DeleteFromInvoiceQuestion) != ui::Answer::Yes) return;
             deleteLine(m_lines.numberWithCode(code), {});
         });
         return true;
     }
-    if (key == Qt::Key_Up && m_controls.aboveCode) {
-        m_controls.aboveCode->setFocus(Qt::OtherFocusReason);
+    if (key == Qt::Key_Up && m_controls.m_aboveCode) {
+        m_controls.m_aboveCode->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (key == Qt::Key_Left && !ctrl && m_controls.lineNo) {
-        m_controls.lineNo->setReadOnly(false);
-        m_controls.lineNo->setFocus(Qt::OtherFocusReason);
+    if (key == Qt::Key_Left && !ctrl && m_controls.m_lineNo) {
+        m_controls.m_lineNo->setReadOnly(false);
+        m_controls.m_lineNo->setFocus(Qt::OtherFocusReason);
         return true;
     }
     // Enter is the picker's.
@@ -318,10 +319,10 @@ bool DocumentDesk::codeKey(int key, Qt::KeyboardModifiers modifiers) {
 bool DocumentDesk::lineNoKey(int key) {
     if (!isEnterKey(key)) return false;
     guard([&] {
-        const QString text = m_controls.lineNo->text().trimmed();
+        const QString text = m_controls.m_lineNo->text().trimmed();
         if (text.isEmpty()) return;
         const int number = text.toInt();
-        if (number == m_lines.nextNumber()) m_controls.code->setFocus(Qt::OtherFocusReason);
+        if (number == m_lines.nextNumber()) m_controls.m_code->setFocus(Qt::OtherFocusReason);
         else if (number >= 1 && number <= m_lines.lineCount()) editLine(number);
     });
     return true;
@@ -329,11 +330,11 @@ bool DocumentDesk::lineNoKey(int key) {
 
 bool DocumentDesk::boxKey(int index, int key) {
     if (key == Qt::Key_Left) {
-        QWidget *before = index == 0 ? static_cast<QWidget *>(m_controls.code) : m_controls.boxes[index - 1];
+        QWidget *before = index == 0 ? static_cast<QWidget *>(m_controls.m_code) : m_controls.m_boxes[index - 1];
         before->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (isEnterKey(key) && index == m_controls.boxes.size() - 1) {
+    if (isEnterKey(key) && index == m_controls.m_boxes.size() - 1) {
         guard([&] { completeLine(); });
         return true;
     }
@@ -341,7 +342,7 @@ bool DocumentDesk::boxKey(int index, int key) {
 }
 
 bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && m_controls.lineNo && watched == m_controls.lineNo) {
+    if (event->type() == QEvent::FocusOut && m_controls.m_lineNo && watched == m_controls.m_lineNo) {
         restoreLineNo();
         return false;
     }
@@ -350,25 +351,37 @@ bool DocumentDesk::eventFilter(QObject *watched, QEvent *event) {
     const int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
 
-    if (watched == m_controls.code) return codeKey(key, modifiers);
-    if (m_controls.lineNo && watched == m_controls.lineNo) return lineNoKey(key);
-    if (watched == m_controls.grid) {
+    if (watched == m_controls.m_code) return codeKey(key, modifiers);
+    if (m_controls.m_lineNo && watched == m_controls.m_lineNo) return lineNoKey(key);
+    if (watched == m_controls.m_grid) {
         if (key != Qt::Key_Delete || (modifiers & Qt::ControlModifier)) return false;
-        guard([&] { deleteLine(m_lines.numberAtRow(m_controls.grid->Row() - 1), DeleteLineQuestion); });
+        guard([&] { deleteLine(m_lines.numberAtRow(m_controls.m_grid->Row() - 1), DeleteLineQuestion); });
         return true;
     }
-    if (watched == m_controls.pointList) {
+    if (watched == m_controls.m_pointList) {
         // A point is picked with the arrows or the mouse; typed letters would jump to entries.
         if (isEnterKey(key)) {
-            m_controls.code->setFocus(Qt::OtherFocusReason);
+            m_controls.m_code->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
     }
-    for (int i = 0; i < m_controls.boxes.size(); ++i)
-        if (watched == m_controls.boxes[i]) return boxKey(i, key);
-    if (watched == m_controls.clear || watched == m_controls.print || m_keyBoxes.contains(watched)) return functionKey(key);
+    for (int i = 0; i < m_controls.m_boxes.size(); ++i)
+        if (watched == m_controls.m_boxes[i]) return boxKey(i, key);
+    if (watched == m_controls.m_clear || watched == m_controls.m_print || m_keyBoxes.contains(watched)) return functionKey(key);
     return false;
 }
+
+QList<int> DocumentDesk::chosenLines() const {
+    const GridView *grid = m_controls.m_grid;
+    QList<int> numbers;
+    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+        if (const int number = m_lines.numberAtRow(index.row()); number > 0) numbers << number;
+    if (numbers.isEmpty() && grid->Row() > 0)
+        if (const int number = m_lines.numberAtRow(grid->Row() - 1); number > 0) numbers << number;
+    return numbers;
+}
+
+void DocumentDesk::setCellsEditable(bool editable) { m_controls.m_grid->setCellsEditable(editable); }
 
 }  // namespace frame

@@ -7,10 +7,9 @@
 // the item look-up a frame::ItemPicker, the work rows a frame::WorkLineMirror.
 //
 //   m_desk = new frame::DocumentDesk(this, m_policy, m_lines, *m_picker,
-//       {.number = txtIssNo, .status = lblStatus, .lineNo = txtSno, .code = txtCode, .name = txtName,
-//        .boxes = {txtBatch, txtQty}, .grid = MSFG, .save = cmdSave, .print = cmdPrint,
-//        .clear = cmdClear, .restore = cmdRestore, .pointList = Combo1, .time = lblTime,
-//        .afterClear = Combo1});
+//       frame::DeskControls().number(txtIssNo).status(lblStatus).lineNo(txtSno).code(txtCode).name(txtName)
+//           .boxes({txtBatch, txtQty}).grid(MSFG).save(cmdSave).print(cmdPrint).clear(cmdClear)
+//           .restore(cmdRestore).pointList(Combo1).time(lblTime).afterClear(Combo1));
 //   m_desk->ClearAll();
 //
 // The entry row: Enter in the line-number box brings that line back (its own next number goes
@@ -27,6 +26,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <utility>
 
 #include "platform/db/statement.h"
 
@@ -44,24 +44,54 @@ class ItemPicker;
 class LinesModel;
 class Ticker;
 
-struct DeskControls {
-    QLineEdit *number = nullptr;  // the expected document number, then the saved one
-    QLabel *status = nullptr;     // the saved state
-    QLineEdit *lineNo = nullptr;  // none on a desk whose lines are taken back from the grid only
-    QLineEdit *code = nullptr;
-    QLineEdit *name = nullptr;
-    QList<QWidget *> boxes;       // the entry boxes after the name, in order
-    GridView *grid = nullptr;
-    QPushButton *add = nullptr;      // completes the entry row as Enter in the last box does; none on most desks
-    QPushButton *save = nullptr;
-    QPushButton *print = nullptr;    // none on some desks
-    QPushButton *clear = nullptr;
-    QPushButton *restore = nullptr;  // Restore Unsaved
-    QComboBox *pointList = nullptr;  // none on some desks
-    QLabel *time = nullptr;          // the clock; none: no clock
-    QWidget *afterClear = nullptr;   // takes the focus after Clear
-    QWidget *afterLine = nullptr;    // takes the focus after a line is completed; none: the code box
-    QWidget *aboveCode = nullptr;    // Up in the code box goes here; none: Up stays
+// The controls a screen hands its desk, each set by the part it plays; only the desk reads them,
+// so no other code reaches the screen's controls through them.
+class DeskControls {
+public:
+    // The expected document number, then the saved one.
+    DeskControls &number(QLineEdit *box) { m_number = box; return *this; }
+    DeskControls &status(QLabel *label) { m_status = label; return *this; }  // the saved state
+    // None on a desk whose lines are taken back from the grid only.
+    DeskControls &lineNo(QLineEdit *box) { m_lineNo = box; return *this; }
+    DeskControls &code(QLineEdit *box) { m_code = box; return *this; }
+    DeskControls &name(QLineEdit *box) { m_name = box; return *this; }
+    // The entry boxes after the name, in order.
+    DeskControls &boxes(QList<QWidget *> boxes) { m_boxes = std::move(boxes); return *this; }
+    DeskControls &grid(GridView *grid) { m_grid = grid; return *this; }
+    // Completes the entry row as Enter in the last box does; none on most desks.
+    DeskControls &add(QPushButton *button) { m_add = button; return *this; }
+    DeskControls &save(QPushButton *button) { m_save = button; return *this; }
+    DeskControls &print(QPushButton *button) { m_print = button; return *this; }  // none on some desks
+    DeskControls &clear(QPushButton *button) { m_clear = button; return *this; }
+    DeskControls &restore(QPushButton *button) { m_restore = button; return *this; }  // Restore Unsaved
+    DeskControls &pointList(QComboBox *list) { m_pointList = list; return *this; }  // none on some desks
+    DeskControls &time(QLabel *label) { m_time = label; return *this; }  // the clock; none: no clock
+    DeskControls &afterClear(QWidget *widget) { m_afterClear = widget; return *this; }  // takes the focus after Clear
+    // Takes the focus after a line is completed; none: the code box.
+    DeskControls &afterLine(QWidget *widget) { m_afterLine = widget; return *this; }
+    // Up in the code box goes here; none: Up stays.
+    DeskControls &aboveCode(QWidget *widget) { m_aboveCode = widget; return *this; }
+
+private:
+    friend class DocumentDesk;
+
+    QLineEdit *m_number = nullptr;
+    QLabel *m_status = nullptr;
+    QLineEdit *m_lineNo = nullptr;
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QList<QWidget *> m_boxes;
+    GridView *m_grid = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_restore = nullptr;
+    QComboBox *m_pointList = nullptr;
+    QLabel *m_time = nullptr;
+    QWidget *m_afterClear = nullptr;
+    QWidget *m_afterLine = nullptr;
+    QWidget *m_aboveCode = nullptr;
 };
 
 enum class DeskAction { Save, SaveThenPrint, Print, Clear };
@@ -142,6 +172,11 @@ public:
     void choosePoint(int id);
 
     void showClock();
+
+    // The lines chosen on the grid: the selected ones, else the current one; none: empty.
+    QList<int> chosenLines() const;
+    // The grid's cells typed into, where its columns take them.
+    void setCellsEditable(bool editable);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

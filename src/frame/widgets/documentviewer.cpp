@@ -27,15 +27,15 @@ QString viewerPoint(const QVariant &id, const QVariant &name) {
 
 DocumentViewer::DocumentViewer(QWidget *screen, DocumentViewerDescription description, const DocumentViewerControls &controls)
     : QObject(screen), m_screen(screen), m_description(std::move(description)), m_controls(controls) {
-    applyFieldConventions(screen, {{.field = m_controls.number, .filter = KeyFilter::DigitsOnly, .selectAll = m_description.numberSelectedOnFocus}});
-    m_controls.number->installEventFilter(this);
+    applyFieldConventions(screen, {{.field = m_controls.m_number, .filter = KeyFilter::DigitsOnly, .selectAll = m_description.numberSelectedOnFocus}});
+    m_controls.m_number->installEventFilter(this);
     m_timer = new Ticker(QStringLiteral("Timer1"), 1000, this);
     connect(m_timer, &Ticker::timeout, this, [this] { guard([&] { tick(); }); });
 }
 
 DocumentViewer::~DocumentViewer() = default;
 
-qint64 DocumentViewer::shownNumber() const { return m_controls.number->text().trimmed().toLongLong(); }
+qint64 DocumentViewer::shownNumber() const { return m_controls.m_number->text().trimmed().toLongLong(); }
 
 qint64 DocumentViewer::readHighest() const {
     const Row row = ReadRow(m_description.highestNumber(), 1);
@@ -46,8 +46,8 @@ void DocumentViewer::start() {
     guardLoad([&] {
         ClearAll();
         const QDateTime now = ui::Clock::now();
-        if (m_controls.today) m_controls.today->setText(now.date().toString(QStringLiteral("MMM dd,yyyy")));
-        if (m_controls.time) m_controls.time->setText(now.toString(QStringLiteral("HH:mm:ss")));
+        if (m_controls.m_today) m_controls.m_today->setText(now.date().toString(QStringLiteral("MMM dd,yyyy")));
+        if (m_controls.m_time) m_controls.m_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
         LoadDocument(shownNumber());
         m_highest = readHighest();
     });
@@ -56,19 +56,19 @@ void DocumentViewer::start() {
 
 void DocumentViewer::ClearAll() {
     ClearTextBoxes(m_screen);
-    m_controls.date->setText(ui::Clock::now().date().toString(QStringLiteral("dd-MMM-yyyy")));
-    m_controls.number->setText(QString::number(readHighest()));
+    m_controls.m_date->setText(ui::Clock::now().date().toString(QStringLiteral("dd-MMM-yyyy")));
+    m_controls.m_number->setText(QString::number(readHighest()));
     cleared();
 }
 
 void DocumentViewer::emptyGrid() {
-    FlexGrid *g = m_controls.grid;
+    FlexGrid *g = m_controls.m_grid;
     g->clearContents();
     g->setRows(1);
 }
 
 void DocumentViewer::showCount() {
-    if (m_controls.count) m_controls.count->setText(QStringLiteral("Total Items : %1").arg(m_controls.grid->Rows() - 1));
+    if (m_controls.m_count) m_controls.m_count->setText(QStringLiteral("Total Items : %1").arg(m_controls.m_grid->Rows() - 1));
 }
 
 void DocumentViewer::LoadDocument(qint64 number) {
@@ -78,7 +78,7 @@ void DocumentViewer::LoadDocument(qint64 number) {
     if (!m_description.workTable.isEmpty()) WorkRows(m_description.workTable).removeAll();
     if (ReadRow(m_description.lineCount(number), 1)[0].toLongLong() <= 0) return;
 
-    FlexGrid *g = m_controls.grid;
+    FlexGrid *g = m_controls.m_grid;
     FillGrid(m_description.lines(number), g);
     for (int c = 0; c < m_description.columns.size() && c + 1 < g->Cols(); ++c) {
         const GridColumn &column = m_description.columns[c];
@@ -95,15 +95,25 @@ void DocumentViewer::LoadDocument(qint64 number) {
 void DocumentViewer::showHeader(qint64 number) {
     if (!m_description.header) return;
     const Row row = ReadRow(m_description.header(number), 3);
-    m_controls.date->setText(viewerDate(row[0]));
-    if (m_controls.point) m_controls.point->setText(viewerPoint(row[1], row[2]));
+    showHeaderTexts(viewerDate(row[0]), viewerPoint(row[1], row[2]));
+}
+
+void DocumentViewer::showHeaderTexts(const QString &date, const QString &point) {
+    m_controls.m_date->setText(date);
+    if (m_controls.m_point) m_controls.m_point->setText(point);
+}
+
+void DocumentViewer::showNumber(qint64 number) { m_controls.m_number->setText(QString::number(number)); }
+
+void DocumentViewer::showTime() {
+    if (m_controls.m_time) m_controls.m_time->setText(ui::Clock::now().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void DocumentViewer::ShowPrevDocument() {
     const qint64 n = shownNumber();
     if (n <= 1) return;
     ClearAll();
-    m_controls.number->setText(QString::number(n - 1));
+    showNumber(n - 1);
     LoadDocument(n - 1);
 }
 
@@ -111,7 +121,7 @@ void DocumentViewer::ShowNextDocument() {
     const qint64 n = shownNumber();
     if (m_highest <= n) return;
     ClearAll();
-    m_controls.number->setText(QString::number(n + 1));
+    showNumber(n + 1);
     LoadDocument(n + 1);
 }
 
@@ -124,11 +134,11 @@ void DocumentViewer::ShowTypedNumber() {
         emptyGrid();
         showCount();
     }
-    m_controls.number->setText(QString::number(n));
+    showNumber(n);
 }
 
 void DocumentViewer::tick() {
-    if (m_controls.time) m_controls.time->setText(ui::Clock::now().toString(QStringLiteral("HH:mm:ss")));
+    showTime();
     m_highest = readHighest();
 }
 
@@ -141,7 +151,7 @@ bool DocumentViewer::ViewerKeys(int key) {
         guard([&] { ShowPrevDocument(); });
         return true;
     case Qt::Key_F8:
-        if (m_controls.exit) m_controls.exit->click();
+        if (m_controls.m_exit) m_controls.m_exit->click();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -149,13 +159,13 @@ bool DocumentViewer::ViewerKeys(int key) {
         return true;
     default:
         if (key != m_description.printKey) return false;
-        if (m_controls.print && m_controls.print->isEnabled()) m_controls.print->click();
+        if (m_controls.m_print && m_controls.m_print->isEnabled()) m_controls.m_print->click();
         return true;
     }
 }
 
 bool DocumentViewer::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_controls.number && event->type() == QEvent::KeyPress)
+    if (watched == m_controls.m_number && event->type() == QEvent::KeyPress)
         return ViewerKeys(static_cast<QKeyEvent *>(event)->key());
     return false;
 }

@@ -20,9 +20,8 @@
 //       void cleared() override;          // after ClearAll: buttons by rights
 //       void showHeader(qint64 n) override;   // other header fields (supplier, patient, ...)
 //   };
-//   viewer = new IssueViewer(this, d, {.number = Text2, .point = Text1, .date = Text3, .grid = MSFG,
-//                                      .count = lblCount, .time = lblTime, .today = lblDate,
-//                                      .print = cmdPrint, .exit = cmdExit});
+//   viewer = new IssueViewer(this, d, frame::DocumentViewerControls().number(Text2).point(Text1).date(Text3).grid(MSFG)
+//                                         .count(lblCount).time(lblTime).today(lblDate).print(cmdPrint).exit(cmdExit));
 //   viewer->start();                      // the screen's load
 //
 // The Print and Exit buttons keep the member's own handlers; F4 and F8 click them while enabled.
@@ -54,16 +53,32 @@ struct DocumentViewerDescription {
     bool numberSelectedOnFocus = true;  // the number box selects its text on focus (not the purchase-return viewer's)
 };
 
-struct DocumentViewerControls {
-    QLineEdit *number = nullptr;  // digits only
-    QLineEdit *point = nullptr;
-    QLineEdit *date = nullptr;
-    FlexGrid *grid = nullptr;
-    QLabel *count = nullptr;  // "Total Items : n"
-    QLabel *time = nullptr;
-    QLabel *today = nullptr;
-    QPushButton *print = nullptr;  // none on the consumption viewer
-    QPushButton *exit = nullptr;
+// The controls a screen hands its viewer, each set by the part it plays; only the viewer reads
+// them, so no other code reaches the screen's controls through them.
+class DocumentViewerControls {
+public:
+    DocumentViewerControls &number(QLineEdit *box) { m_number = box; return *this; }  // digits only
+    DocumentViewerControls &point(QLineEdit *box) { m_point = box; return *this; }
+    DocumentViewerControls &date(QLineEdit *box) { m_date = box; return *this; }
+    DocumentViewerControls &grid(FlexGrid *grid) { m_grid = grid; return *this; }
+    DocumentViewerControls &count(QLabel *label) { m_count = label; return *this; }  // "Total Items : n"
+    DocumentViewerControls &time(QLabel *label) { m_time = label; return *this; }
+    DocumentViewerControls &today(QLabel *label) { m_today = label; return *this; }
+    DocumentViewerControls &print(QPushButton *button) { m_print = button; return *this; }  // none on the consumption viewer
+    DocumentViewerControls &exit(QPushButton *button) { m_exit = button; return *this; }
+
+private:
+    friend class DocumentViewer;
+
+    QLineEdit *m_number = nullptr;
+    QLineEdit *m_point = nullptr;
+    QLineEdit *m_date = nullptr;
+    FlexGrid *m_grid = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_time = nullptr;
+    QLabel *m_today = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_exit = nullptr;
 };
 
 class DocumentViewer : public QObject {
@@ -95,8 +110,12 @@ public:
     virtual void tick();
 
 protected:
-    // The controls the screen handed over, for a member's own header fields.
-    const DocumentViewerControls &controls() const { return m_controls; }
+    // The number box shows n.
+    void showNumber(qint64 number);
+    // The clock shows the time now (a viewer without one: nothing).
+    void showTime();
+    // The header's date box, and its point box where the viewer has one.
+    void showHeaderTexts(const QString &date, const QString &point);
     // After the grid was filled with document n's lines (a member formats its cells here).
     virtual void linesLoaded(qint64 number) { Q_UNUSED(number); }
     // After ClearAll (a member enables its buttons by rights here).

@@ -36,23 +36,23 @@ ItemPicker::ItemPicker(QWidget *screen, ItemQueries queries, const PickerControl
     m_searchFocus = new Ticker(QStringLiteral("SearchFocusTimer"), 10, this);
     connect(m_searchFocus, &Ticker::timeout, this, &ItemPicker::focusSearchText);
 
-    QList<FieldRule> rules{{.field = m_controls.code, .highlight = true}};
-    if (m_controls.name) rules << FieldRule{.field = m_controls.name, .highlight = true, .selectAll = false};
-    if (m_controls.searchText) rules << FieldRule{.field = m_controls.searchText, .filter = KeyFilter::TextSafe};
+    QList<FieldRule> rules{{.field = m_controls.m_code, .highlight = true}};
+    if (m_controls.m_name) rules << FieldRule{.field = m_controls.m_name, .highlight = true, .selectAll = false};
+    if (m_controls.m_searchText) rules << FieldRule{.field = m_controls.m_searchText, .filter = KeyFilter::TextSafe};
     applyFieldConventions(m_screen, rules);
 
-    m_controls.code->installEventFilter(this);
-    if (m_controls.searchText) {
-        m_controls.searchText->installEventFilter(this);
-        connect(m_controls.searchText, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_controls.m_code->installEventFilter(this);
+    if (m_controls.m_searchText) {
+        m_controls.m_searchText->installEventFilter(this);
+        connect(m_controls.m_searchText, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_closing || !m_queries.search) return;
             guard([&] { showResults(m_queries.search(text)); });
         });
     }
-    if (m_controls.result) {
-        m_controls.result->setModel(m_results);
-        m_controls.result->installEventFilter(this);
-        m_controls.result->setColWidth(0, 0);
+    if (m_controls.m_result) {
+        m_controls.m_result->setModel(m_results);
+        m_controls.m_result->installEventFilter(this);
+        m_controls.m_result->setColWidth(0, 0);
     }
     closeSearch();
 }
@@ -62,7 +62,7 @@ ItemPicker::~ItemPicker() = default;
 void ItemPicker::setAllowed(std::function<bool()> allowed) { m_allowed = std::move(allowed); }
 
 void ItemPicker::lookUp() {
-    const QString typed = m_controls.code->text();
+    const QString typed = m_controls.m_code->text();
     if (typed.trimmed().isEmpty() || (m_allowed && !m_allowed())) return;
     Recordset rows = OpenRecordset(m_queries.items(typed));
     // Whether there are none, one or several is all that matters: two rows are enough to read.
@@ -84,48 +84,48 @@ void ItemPicker::lookUp() {
         Q_EMIT notFound(typed);
     } else if (!several) {
         Q_EMIT picked(*first);
-    } else if (m_controls.searchText) {
-        if (m_controls.searchText->text() == typed) showResults(m_queries.search(typed));
-        else m_controls.searchText->setText(typed);
-        if (m_controls.searchFrame) m_controls.searchFrame->show();
+    } else if (m_controls.m_searchText) {
+        if (m_controls.m_searchText->text() == typed) showResults(m_queries.search(typed));
+        else m_controls.m_searchText->setText(typed);
+        if (m_controls.m_searchFrame) m_controls.m_searchFrame->show();
         m_searchFocus->start();
-    } else if (m_controls.result) {
+    } else if (m_controls.m_result) {
         // A desk without a search box offers the rows of the typed text in its list at once.
         showResults(m_queries.search(typed));
-        m_controls.result->setFocus(Qt::OtherFocusReason);
+        m_controls.m_result->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void ItemPicker::showResults(const db::Statement &statement) {
-    GridView *result = m_controls.result;
+    GridView *result = m_controls.m_result;
     if (!result) return;
     m_results->setStatement(statement);
     result->setColWidth(0, 0);
     for (int c = 1; c < result->Cols(); ++c) result->setColWidth(c, c == 1 ? ResultCodeTwips : ResultColumnTwips);
     if (result->Rows() > 1) result->setRow(1);
     result->show();
-    if (m_controls.searchFrame) m_controls.searchFrame->show();
+    if (m_controls.m_searchFrame) m_controls.m_searchFrame->show();
 }
 
 void ItemPicker::closeSearch() {
     m_closing = true;
-    if (m_controls.searchText) m_controls.searchText->clear();
+    if (m_controls.m_searchText) m_controls.m_searchText->clear();
     m_closing = false;
-    if (m_controls.result) m_controls.result->hide();
-    if (m_controls.searchFrame) m_controls.searchFrame->hide();
+    if (m_controls.m_result) m_controls.m_result->hide();
+    if (m_controls.m_searchFrame) m_controls.m_searchFrame->hide();
 }
 
 void ItemPicker::showName() {
-    if (!m_queries.name || !m_controls.name) return;
+    if (!m_queries.name || !m_controls.m_name) return;
     guard([&] {
-        Recordset rows = OpenRecordset(m_queries.name(m_controls.code->text().trimmed()));
+        Recordset rows = OpenRecordset(m_queries.name(m_controls.m_code->text().trimmed()));
         const QString text = rows.next() ? valueText(rows.value(0)) : QString();
-        m_controls.name->setText(text == QLatin1String("0") ? QString() : text);
+        m_controls.m_name->setText(text == QLatin1String("0") ? QString() : text);
     });
 }
 
 std::optional<PickedItem> ItemPicker::currentResult() const {
-    const GridView *result = m_controls.result;
+    const GridView *result = m_controls.m_result;
     if (!result || !result->isVisible() || result->Rows() < 2) return std::nullopt;
     const int row = std::max(result->Row(), 1) - 1;
     return pickFrom(m_results->record(row), m_results->shownRecord(row));
@@ -133,10 +133,10 @@ std::optional<PickedItem> ItemPicker::currentResult() const {
 
 void ItemPicker::focusSearchText() {
     m_searchFocus->stop();
-    if (!m_controls.searchText) return;
-    m_controls.searchText->setFocus(Qt::OtherFocusReason);
-    m_controls.searchText->deselect();
-    m_controls.searchText->setCursorPosition(int(m_controls.searchText->text().size()));
+    if (!m_controls.m_searchText) return;
+    m_controls.m_searchText->setFocus(Qt::OtherFocusReason);
+    m_controls.m_searchText->deselect();
+    m_controls.m_searchText->setCursorPosition(int(m_controls.m_searchText->text().size()));
 }
 
 void ItemPicker::takeResult() {
@@ -147,19 +147,19 @@ void ItemPicker::takeResult() {
 }
 
 bool ItemPicker::searchTextKey(int key) {
-    GridView *result = m_controls.result;
+    GridView *result = m_controls.m_result;
     if (isEnterKey(key)) {
         if (result && result->Rows() > 1) {
             result->setFocus(Qt::OtherFocusReason);
         } else {
             closeSearch();
-            m_controls.code->setFocus(Qt::OtherFocusReason);
+            m_controls.m_code->setFocus(Qt::OtherFocusReason);
         }
         return true;
     }
     if (key == Qt::Key_Escape) {
         closeSearch();
-        m_controls.code->setFocus(Qt::OtherFocusReason);
+        m_controls.m_code->setFocus(Qt::OtherFocusReason);
         Q_EMIT searchLeft();
         return true;
     }
@@ -178,7 +178,7 @@ bool ItemPicker::resultKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (key == Qt::Key_Escape) {
         closeSearch();
-        m_controls.code->setFocus(Qt::OtherFocusReason);
+        m_controls.m_code->setFocus(Qt::OtherFocusReason);
         Q_EMIT searchLeft();
         return true;
     }
@@ -199,20 +199,20 @@ bool ItemPicker::resultKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool ItemPicker::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_controls.code && event->type() == QEvent::FocusOut) {
+    if (watched == m_controls.m_code && event->type() == QEvent::FocusOut) {
         showName();
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int key = keyEvent->key();
-    if (watched == m_controls.code) {
+    if (watched == m_controls.m_code) {
         if (!isEnterKey(key)) return false;
-        guardField(m_controls.code, [&] { lookUp(); });
+        guardField(m_controls.m_code, [&] { lookUp(); });
         return true;
     }
-    if (watched == m_controls.searchText) return searchTextKey(key);
-    if (watched == m_controls.result) return resultKey(key, keyEvent->modifiers());
+    if (watched == m_controls.m_searchText) return searchTextKey(key);
+    if (watched == m_controls.m_result) return resultKey(key, keyEvent->modifiers());
     return false;
 }
 

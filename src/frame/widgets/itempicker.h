@@ -10,8 +10,8 @@
 //
 //   frame::ItemPicker picker(this, {.items = &IssueStore::itemChoice, .search = &IssueStore::itemSearch,
 //                                   .name = &IssueStore::itemName},
-//                            {.code = txtCode, .name = txtName, .searchFrame = Frame4,
-//                             .searchText = Text6, .result = DGp2});
+//                            frame::PickerControls().code(txtCode).name(txtName).searchFrame(Frame4)
+//                                .searchText(Text6).result(DGp2));
 //   picker.setAllowed([this] { return cmdSave->isEnabled(); });
 //   connect(&picker, &frame::ItemPicker::picked, this, [this](const frame::PickedItem &i) { ... });
 //
@@ -59,12 +59,24 @@ struct ItemQueries {
     std::function<db::Statement(const QString &code)> name = {};
 };
 
-struct PickerControls {
-    QLineEdit *code = nullptr;
-    QLineEdit *name = nullptr;
-    QWidget *searchFrame = nullptr;
-    QLineEdit *searchText = nullptr;
-    GridView *result = nullptr;
+// The controls a screen hands its picker, each set by the part it plays; only the picker reads
+// them, so no other code reaches the screen's controls through them.
+class PickerControls {
+public:
+    PickerControls &code(QLineEdit *box) { m_code = box; return *this; }
+    PickerControls &name(QLineEdit *box) { m_name = box; return *this; }
+    PickerControls &searchFrame(QWidget *frame) { m_searchFrame = frame; return *this; }
+    PickerControls &searchText(QLineEdit *box) { m_searchText = box; return *this; }
+    PickerControls &result(GridView *grid) { m_result = grid; return *this; }
+
+private:
+    friend class ItemPicker;
+
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QWidget *m_searchFrame = nullptr;
+    QLineEdit *m_searchText = nullptr;
+    GridView *m_result = nullptr;
 };
 
 class ItemPicker : public QObject {

@@ -68,8 +68,8 @@ void PartyVoucherTab::build() {
     m_save = form.button("CmdSave", QStringLiteral("Save"));
     m_reset = form.button("cmd_Reset", QStringLiteral("Reset"));
     m_close = form.button("Command5", QStringLiteral("Close"));
-    m_entry = new VoucherEntry(this, {.explanation = m_details, .debit = m_debit, .credit = m_credit, .add = m_add, .partyColumn = true,
-                                      .explanationEnablesAdd = false, .partyCaption = m_rules.partyColumn});
+    m_entry = new VoucherEntry(this, VoucherEntry::Controls().explanation(m_details).debit(m_debit).credit(m_credit).add(m_add)
+                                         .partyColumn(true).explanationEnablesAdd(false).partyCaption(m_rules.partyColumn));
     m_partyPick->setEditable(false);
 
     auto *options = new QHBoxLayout;

@@ -38,7 +38,7 @@ QString voucherAmountText(db::Money amount) {
 VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(parent), m_controls(controls) {
     Form form(this);
     QStringList captions{QStringLiteral("S No"), QStringLiteral("Account No."), QStringLiteral("Account Title")};
-    if (controls.partyColumn) captions << controls.partyCaption;
+    if (controls.m_partyColumn) captions << controls.m_partyCaption;
     captions << QStringLiteral("Explanation") << QStringLiteral("Debit (Rs.)") << QStringLiteral("Credit (Rs.)");
     lv_tr = form.table(QStringLiteral("lv_tr"), Caption::unlabelled(QStringLiteral("Voucher lines")), int(captions.size()));
     lv_tr->setHorizontalHeaderLabels(captions);
@@ -68,41 +68,41 @@ VoucherEntry::VoucherEntry(QWidget *parent, const Controls &controls) : QWidget(
     layout->addWidget(lv_tr);
     layout->addLayout(totals);
 
-    for (QLineEdit *amount : {m_controls.debit, m_controls.credit}) {
+    for (QLineEdit *amount : {m_controls.m_debit, m_controls.m_credit}) {
         amount->setText(QStringLiteral("0"));
         amount->setAlignment(Qt::AlignRight);
     }
     connect(lv_tr, &QTableWidget::itemSelectionChanged, this, &VoucherEntry::RememberSelectedRow);
-    connect(m_controls.debit, &QLineEdit::textChanged, this, [this] {
+    connect(m_controls.m_debit, &QLineEdit::textChanged, this, [this] {
         if (m_resetting) return;
         m_resetting = true;
-        m_controls.credit->setText(QStringLiteral("0"));
+        m_controls.m_credit->setText(QStringLiteral("0"));
         m_resetting = false;
         changed();
     });
-    connect(m_controls.credit, &QLineEdit::textChanged, this, [this] {
+    connect(m_controls.m_credit, &QLineEdit::textChanged, this, [this] {
         if (m_resetting) return;
         m_resetting = true;
-        m_controls.debit->setText(QStringLiteral("0"));
+        m_controls.m_debit->setText(QStringLiteral("0"));
         m_resetting = false;
         changed();
     });
-    if (m_controls.explanationEnablesAdd) connect(m_controls.explanation, &QLineEdit::textChanged, this, &VoucherEntry::changed);
+    if (m_controls.m_explanationEnablesAdd) connect(m_controls.m_explanation, &QLineEdit::textChanged, this, &VoucherEntry::changed);
 }
 
 void VoucherEntry::changed() {
-    if (m_controls.add) m_controls.add->setEnabled(!m_addGate || m_addGate());
+    if (m_controls.m_add) m_controls.m_add->setEnabled(!m_addGate || m_addGate());
 }
 
-db::Money VoucherEntry::debit() const { return amountOf(m_controls.debit); }
-db::Money VoucherEntry::credit() const { return amountOf(m_controls.credit); }
+db::Money VoucherEntry::debit() const { return amountOf(m_controls.m_debit); }
+db::Money VoucherEntry::credit() const { return amountOf(m_controls.m_credit); }
 
 bool VoucherEntry::amountsAccepted() {
     const bool debitSet = !debit().isZero(), creditSet = !credit().isZero();
     if (debitSet != creditSet) return true;
     ui::message(debitSet ? EitherDebitOrCredit : QStringLiteral("Please enter valid values of Debit and Credit"),
                 accountsTitle, ui::Icon::Warning);
-    m_controls.debit->setFocus();
+    m_controls.m_debit->setFocus();
     return false;
 }
 
@@ -112,8 +112,8 @@ void VoucherEntry::addLine(int account, const QString &title, qint64 party, cons
     const int row = lv_tr->rowCount();
     lv_tr->insertRow(row);
     QStringList cells{QString(), QString::number(account), line.title};
-    if (m_controls.partyColumn) cells << QString::number(party);
-    cells << explanation << m_controls.debit->text() << m_controls.credit->text();
+    if (m_controls.m_partyColumn) cells << QString::number(party);
+    cells << explanation << m_controls.m_debit->text() << m_controls.m_credit->text();
     for (int c = 0; c < cells.size(); ++c) {
         auto *item = new QTableWidgetItem(cells[c]);
         if (c >= cells.size() - 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -121,7 +121,7 @@ void VoucherEntry::addLine(int account, const QString &title, qint64 party, cons
     }
     renumber();
     showTotals();
-    if (m_controls.add) m_controls.add->setEnabled(false);
+    if (m_controls.m_add) m_controls.m_add->setEnabled(false);
 }
 
 bool VoucherEntry::saveAccepted() {
@@ -133,7 +133,7 @@ bool VoucherEntry::saveAccepted() {
 
 void VoucherEntry::refuse(const Refusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    m_controls.explanation->setFocus();
+    m_controls.m_explanation->setFocus();
 }
 
 void VoucherEntry::RememberSelectedRow() {
@@ -153,10 +153,10 @@ void VoucherEntry::RemoveLedgerLine() {
 }
 
 void VoucherEntry::clearDetails() {
-    m_controls.explanation->clear();
+    m_controls.m_explanation->clear();
     m_resetting = true;
-    m_controls.debit->setText(QStringLiteral("0"));
-    m_controls.credit->setText(QStringLiteral("0"));
+    m_controls.m_debit->setText(QStringLiteral("0"));
+    m_controls.m_credit->setText(QStringLiteral("0"));
     m_resetting = false;
 }
 

@@ -5,8 +5,8 @@
 // and the Save refusals. Each screen keeps its own boxes and buttons (txtdr or txtDR, cmd_Add
 // or cmd_add) and hands them over; the entry places the list and the totals.
 //
-//   entry = new frame::VoucherEntry(this, {.explanation = txt_exp, .debit = txtdr, .credit = txtcr,
-//                                          .add = cmd_Add});
+//   entry = new frame::VoucherEntry(this, frame::VoucherEntry::Controls().explanation(txt_exp).debit(txtdr)
+//                                             .credit(txtcr).add(cmd_Add));
 //   if (!entry->amountsAccepted()) return;              // the refusals, focus on the debit box
 //   entry->addLine({account, title, 0, explanation});  // amounts from the boxes
 //   if (!entry->saveAccepted()) return;                 // unbalanced or empty: refused
@@ -29,14 +29,30 @@ namespace frame {
 class VoucherEntry : public QWidget {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit *explanation = nullptr;
-        QLineEdit *debit = nullptr;
-        QLineEdit *credit = nullptr;
-        QPushButton *add = nullptr;
-        bool partyColumn = false;        // the "BID" column of the ledgers
-        bool explanationEnablesAdd = true;  // the general voucher; the ledgers enable Add on amounts only
-        QString partyCaption = QStringLiteral("BID");  // the party column's heading ("SID" for suppliers)
+    // The screen's boxes and Add button, and how the entry runs, each set by its part; only the
+    // entry reads them, so no other code reaches the screen's controls through them.
+    class Controls {
+    public:
+        Controls &explanation(QLineEdit *box) { m_explanation = box; return *this; }
+        Controls &debit(QLineEdit *box) { m_debit = box; return *this; }
+        Controls &credit(QLineEdit *box) { m_credit = box; return *this; }
+        Controls &add(QPushButton *button) { m_add = button; return *this; }
+        Controls &partyColumn(bool shown) { m_partyColumn = shown; return *this; }  // the "BID" column of the ledgers
+        // The general voucher; the ledgers enable Add on amounts only.
+        Controls &explanationEnablesAdd(bool enables) { m_explanationEnablesAdd = enables; return *this; }
+        // The party column's heading ("SID" for suppliers).
+        Controls &partyCaption(const QString &caption) { m_partyCaption = caption; return *this; }
+
+    private:
+        friend class VoucherEntry;
+
+        QLineEdit *m_explanation = nullptr;
+        QLineEdit *m_debit = nullptr;
+        QLineEdit *m_credit = nullptr;
+        QPushButton *m_add = nullptr;
+        bool m_partyColumn = false;
+        bool m_explanationEnablesAdd = true;
+        QString m_partyCaption = QStringLiteral("BID");
     };
     VoucherEntry(QWidget *parent, const Controls &controls);
 

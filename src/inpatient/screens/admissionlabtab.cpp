@@ -112,8 +112,8 @@ private:
         return {.desk = reception::ChargeDesk::Admission,
                 .kind = reception::ChargeKind::Laboratory,
                 .columns = reception::laboratoryColumns(QStringLiteral("Extra Lanrge Disc")),
-                .picker = {.code = tab.entryCode},
-                .controls = {.code = tab.entryCode, .grid = tab.lines},
+                .picker = frame::PickerControls().code(tab.entryCode),
+                .controls = frame::DeskControls().code(tab.entryCode).grid(tab.lines),
                 .settings = reception::chargeTabSettings(reception::SaveButton::SetByTab)};
     }
 

@@ -59,11 +59,11 @@ public:
           m_picker(&s, {.items = [this](const QString &t) { return m_store.chemicals(t); },
                         .search = [this](const QString &t) { return m_store.chemicalSearch(t); },
                         .name = &FormulaStore::chemicalName},
-                   {.code = s.txtCode, .name = s.txtName, .searchFrame = s.Frame4, .searchText = s.Text6, .result = s.DGp2}),
+                   frame::PickerControls().code(s.txtCode).name(s.txtName).searchFrame(s.Frame4).searchText(s.Text6).result(s.DGp2)),
           m_desk(&s, *this, m_lines, m_picker,
-                 {.number = nullptr, .status = s.lblStatus, .lineNo = s.txtSno, .code = s.txtCode, .name = s.txtName,
-                  .boxes = {s.txtQtyPU, s.txtPerTest, s.txtUnit, s.txtPerDay}, .grid = s.MSFG, .save = s.cmdSave, .clear = s.cmdClear,
-                  .afterClear = s.txtTest}) {
+                 frame::DeskControls().status(s.lblStatus).lineNo(s.txtSno).code(s.txtCode).name(s.txtName)
+                     .boxes({s.txtQtyPU, s.txtPerTest, s.txtUnit, s.txtPerDay}).grid(s.MSFG).save(s.cmdSave).clear(s.cmdClear)
+                     .afterClear(s.txtTest)) {
     }
 
     frame::DocumentDesk &desk() { return m_desk; }

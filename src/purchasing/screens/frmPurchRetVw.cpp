@@ -7,7 +7,6 @@
 #include "frame/core/rights.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
-#include "platform/ui/clock.h"
 
 namespace purchasing {
 
@@ -41,9 +40,9 @@ public:
     void ShowTypedNumber() override {
         const qint64 n = shownNumber();
         if (PurchaseViews::returnHasLines(n)) LoadDocument(n);
-        controls().number->setText(QString::number(n));
+        showNumber(n);
     }
-    void tick() override { controls().time->setText(ui::Clock::now().toString(QStringLiteral("HH:mm:ss"))); }
+    void tick() override { showTime(); }
 
 protected:
     void cleared() override {
@@ -61,7 +60,7 @@ protected:
 
 private:
     void show(qint64 n) {
-        controls().number->setText(QString::number(n));
+        showNumber(n);
         LoadDocument(n);
     }
     frmPurchRetVw *m_screen;
@@ -77,7 +76,8 @@ frmPurchRetVw::frmPurchRetVw()
     d.printKey = Qt::Key_F6;
     d.numberSelectedOnFocus = false;
     startViewer(new Viewer(this, std::move(d),
-                           {.number = Text4, .date = Text5, .grid = DG1, .time = LbTime, .today = LbDate, .print = Command3, .exit = Command1}));
+                           frame::DocumentViewerControls().number(Text4).date(Text5).grid(DG1).time(LbTime).today(LbDate)
+                               .print(Command3).exit(Command1)));
 }
 
 void frmPurchRetVw::print() {

@@ -62,8 +62,8 @@ frmPurchVw::frmPurchVw()
     // Cards saved without a reference print "0" beside "Pur. #:".
     frame::guardLoad([] { PurchaseViews::repairEmptyReferences(); });
     startViewer(new Viewer(this, std::move(d),
-                           {.number = Text4, .date = Text5, .grid = DG1, .count = Label4, .time = LbTime, .today = LbDate,
-                            .print = Command3, .exit = Command1}));
+                           frame::DocumentViewerControls().number(Text4).date(Text5).grid(DG1).count(Label4).time(LbTime)
+                               .today(LbDate).print(Command3).exit(Command1)));
 }
 
 void frmPurchVw::print() {

@@ -99,8 +99,8 @@ void CardDesk::start() {
                                       .search = [this](const QString &typed) { return m_store.itemSearch(typed); },
                                       .sameGroup = &PurchaseDeskStore::sameGroup,
                                       .name = &PurchaseDeskStore::itemNameQuery},
-                                     {.code = m_ui.code, .name = m_ui.name, .searchFrame = m_ui.searchFrame,
-                                      .searchText = m_ui.searchText, .result = m_ui.searchResult});
+                                     frame::PickerControls().code(m_ui.code).name(m_ui.name).searchFrame(m_ui.searchFrame)
+                                         .searchText(m_ui.searchText).result(m_ui.searchResult));
     m_picker->setAllowed([this] { return m_ui.save->isEnabled(); });
 
     m_work = new frame::WorkLineMirror(m_store.workTable(), *m_lines, [this](int number) { return workValues(number); }, this);
@@ -109,13 +109,13 @@ void CardDesk::start() {
     frame::DeskSettings settings;
     settings.restoreQuestion = m_kind.restoreQuestion;
     m_desk = new frame::DocumentDesk(m_screen, *this, *m_lines, *m_picker,
-                                     {.number = m_ui.cardNumber, .status = m_ui.status, .lineNo = m_ui.lineNo, .code = m_ui.code,
-                                      .name = m_ui.name,
-                                      .boxes = {m_ui.batch, m_ui.retail, m_ui.companyDiscount, m_ui.tradePrice, m_ui.qty, m_ui.bonus,
-                                                m_ui.discount},
-                                      .grid = m_ui.lines, .save = m_ui.save, .print = m_ui.print, .clear = m_ui.clear,
-                                      .restore = m_ui.restore, .time = m_ui.clock, .afterClear = m_ui.supplierCode,
-                                      .aboveCode = m_ui.supplierCode},
+                                     frame::DeskControls().number(m_ui.cardNumber).status(m_ui.status).lineNo(m_ui.lineNo).code(m_ui.code)
+                                         .name(m_ui.name)
+                                         .boxes({m_ui.batch, m_ui.retail, m_ui.companyDiscount, m_ui.tradePrice, m_ui.qty, m_ui.bonus,
+                                                 m_ui.discount})
+                                         .grid(m_ui.lines).save(m_ui.save).print(m_ui.print).clear(m_ui.clear)
+                                         .restore(m_ui.restore).time(m_ui.clock).afterClear(m_ui.supplierCode)
+                                         .aboveCode(m_ui.supplierCode),
                                      settings);
     connectHandlers();
     Form_Load();

@@ -2,7 +2,6 @@
 
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/savecontext.h"
-#include "frame/widgets/gridview.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/ui.h"
 
@@ -133,16 +132,12 @@ void ChargePolicy::countPrinted(const QStringList &tokens) {
 }
 
 QList<int> ChargePolicy::chosenSerials() const {
-    const frame::GridView *grid = m_parts.controls.grid;
     QList<int> serials;
-    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
-        if (const int number = m_lines.numberAtRow(index.row()); number > 0) serials << m_lines.line(number).serial;
-    if (serials.isEmpty() && grid->Row() > 0)
-        if (const int number = m_lines.numberAtRow(grid->Row() - 1); number > 0) serials << m_lines.line(number).serial;
+    for (const int number : m_desk->chosenLines()) serials << m_lines.line(number).serial;
     return serials;
 }
 
-void ChargePolicy::setGridEditable(bool editable) { m_parts.controls.grid->setCellsEditable(editable); }
+void ChargePolicy::setGridEditable(bool editable) { m_desk->setCellsEditable(editable); }
 
 ChargeDocument ChargePolicy::typedDocument() const {
     ChargeDocument document = documentHeader();

@@ -147,8 +147,8 @@ DiagnosticsView::DiagnosticsView(std::unique_ptr<DiagnosticsDesk> desk, QWidget 
                                .columns = columns(*m_desk, m_settings.visitColumns),
                                .queries = {.items = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); },
                                            .search = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); }},
-                               .picker = {.code = code},
-                               .controls = {.code = code, .grid = m_lines, .save = m_save},
+                               .picker = frame::PickerControls().code(code),
+                               .controls = frame::DeskControls().code(code).grid(m_lines).save(m_save),
                                .settings = chargeTabSettings(SaveButton::SetByTab)});
     if (m_settings.severalChosen) m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(m_search, &QLineEdit::textChanged, this, [this] { frame::guard([this] { FillSpecialPriceList(); }); });

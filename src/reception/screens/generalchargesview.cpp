@@ -227,10 +227,10 @@ GeneralChargesView::GeneralChargesView(std::unique_ptr<GeneralChargesDesk> desk,
                                .columns = m_desk->columns(),
                                .queries = {.items = [list](const QString &typed) { return list.picks(typed); },
                                            .search = [list](const QString &typed) { return list.picks(typed); }},
-                               .picker = {.code = m_code, .result = m_pickList},
+                               .picker = frame::PickerControls().code(m_code).result(m_pickList),
                                // At the stay, Add is the view's own: it saves at once.
-                               .controls = {.code = m_code, .name = m_name, .grid = m_lines, .add = saveRow ? m_add : nullptr,
-                                            .save = m_save, .print = m_print},
+                               .controls = frame::DeskControls().code(m_code).name(m_name).grid(m_lines).add(saveRow ? m_add : nullptr)
+                                               .save(m_save).print(m_print),
                                .settings = chargeTabSettings(SaveButton::FollowsSavedState),
                                .closedSession = m_settings.closedSession});
     for (const auto &[column, longest] : m_settings.fitColumns) m_lines->fitColumn(column, longest);

@@ -56,9 +56,9 @@ private:
                 .columns = laboratoryColumns(QStringLiteral("Extra L Disc"))
                            << ChargeColumn{.caption = "Btch", .width = 0, .kind = frame::CellKind::Count,
                                            .value = [](const ChargeLine &l) { return QVariant(qint64(l.stored ? 1 : 2)); }},
-                .picker = {.code = tab.code, .name = tab.testName, .result = tab.pickList},
-                .controls = {.code = tab.code, .name = tab.testName, .grid = tab.lines, .add = tab.addButton, .save = tab.saveButton,
-                             .afterLine = tab.clearEntryButton},  // Enter there empties the row and goes back to the code
+                .picker = frame::PickerControls().code(tab.code).name(tab.testName).result(tab.pickList),
+                .controls = frame::DeskControls().code(tab.code).name(tab.testName).grid(tab.lines).add(tab.addButton).save(tab.saveButton)
+                                .afterLine(tab.clearEntryButton),  // Enter there empties the row and goes back to the code
                 .settings = chargeTabSettings(SaveButton::SetByTab)};
     }
 

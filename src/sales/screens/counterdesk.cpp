@@ -64,7 +64,7 @@ void CounterDesk::buildDesk() {
          .search = [this](const QString &typed) { return m_store.itemSearch(m_counter, typed, itemKindFor(m_kind)); },
          .sameGroup = [this](const QString &code) { return m_store.genericGroup(code); },
          .name = [this](const QString &code) { return m_store.itemNameOf(code); }},
-        {.code = itemCode, .name = itemName, .searchFrame = itemSearchFrame, .searchText = itemSearchText, .result = itemResults});
+        frame::PickerControls().code(itemCode).name(itemName).searchFrame(itemSearchFrame).searchText(itemSearchText).result(itemResults));
     m_picker->setAllowed([this] { return saveButton->isEnabled(); });
     const DocumentTables &tables = isReturn() ? ReturnTables : SaleTables;
     m_work = new frame::WorkLineMirror(QString::fromLatin1(tables.workLines), m_lines,
@@ -81,10 +81,10 @@ void CounterDesk::buildDesk() {
                      {Qt::Key_F8, frame::DeskAction::Clear},
                      {Qt::Key_F12, frame::DeskAction::Clear}};
     m_desk = new frame::DocumentDesk(this, *this, m_lines, *m_picker,
-                                     {.number = documentNumber, .status = savedState, .lineNo = lineNumber, .code = itemCode,
-                                      .name = itemName, .boxes = {batch, retail, packs, looseUnits, salesTax, discountPercent},
-                                      .grid = lineGrid, .save = saveButton, .print = printButton, .clear = clearButton,
-                                      .restore = restoreButton, .afterClear = patientCode, .aboveCode = patientCode},
+                                     frame::DeskControls().number(documentNumber).status(savedState).lineNo(lineNumber).code(itemCode)
+                                         .name(itemName).boxes({batch, retail, packs, looseUnits, salesTax, discountPercent})
+                                         .grid(lineGrid).save(saveButton).print(printButton).clear(clearButton)
+                                         .restore(restoreButton).afterClear(patientCode).aboveCode(patientCode),
                                      settings);
     for (QWidget *box : std::initializer_list<QWidget *>{patientCode, packs, looseUnits, retail, discountPercent})
         m_desk->takeFunctionKeys(box);

@@ -72,8 +72,8 @@ SaleViewerScreen::SaleViewerScreen(ViewedDocument document)
     d.lines = [document](qint64 n) { return SaleViews::lines(document, n); };
     d.columns = LineColumns;
     m_viewer = new Viewer(this, std::move(d),
-                          {.number = Text4, .date = Text3, .grid = DG1, .count = Label4, .time = LbTime, .today = LbDate,
-                           .print = Command3, .exit = Command1});
+                          frame::DocumentViewerControls().number(Text4).date(Text3).grid(DG1).count(Label4).time(LbTime)
+                              .today(LbDate).print(Command3).exit(Command1));
     // Installed after the viewer's own filter, so this one sees Esc first.
     Text4->installEventFilter(this);
     DG1->installEventFilter(this);

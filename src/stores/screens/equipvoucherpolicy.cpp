@@ -47,10 +47,10 @@ EquipVoucherPolicy::EquipVoucherPolicy(frmEqVoucher &s, EquipMove move)
       m_picker(&s,
                {.items = [this](const QString &typed) { return m_store.items(typed, section()); },
                 .search = [this](const QString &typed) { return m_store.itemsByName(typed, section()); }},
-               {.code = s.code, .name = s.itemName, .result = s.pickList}),
+               frame::PickerControls().code(s.code).name(s.itemName).result(s.pickList)),
       m_desk(&s, *this, m_lines, m_picker,
-             {.number = s.voucherNo, .lineNo = s.lineNo, .code = s.code, .name = s.itemName, .boxes = {s.qty}, .grid = s.lines,
-              .save = s.saveButton, .clear = s.clearButton, .pointList = s.section, .afterClear = s.code},
+             frame::DeskControls().number(s.voucherNo).lineNo(s.lineNo).code(s.code).name(s.itemName).boxes({s.qty}).grid(s.lines)
+                 .save(s.saveButton).clear(s.clearButton).pointList(s.section).afterClear(s.code),
              equipDeskSettings()) {
     m_lines.setOrder(frame::LinesModel::Order::NewestBelow);
     m_lines.setMinimumRows(LinesShown);

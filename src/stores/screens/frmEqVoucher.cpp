@@ -51,8 +51,7 @@ public:
 protected:
     void showHeader(qint64 number) override {
         const std::optional<EquipVoucherStore::Header> header = m_store.header(number);
-        controls().date->setText(header ? shownDate(header->date) : QString());
-        if (controls().point) controls().point->setText(header ? header->sectionName : QString());
+        showHeaderTexts(header ? shownDate(header->date) : QString(), header ? header->sectionName : QString());
     }
 
 private:
@@ -139,7 +138,7 @@ void frmEqVoucher::buildUi() {
     edit->setToolTip(QStringLiteral("Update the selected record"));
     QPushButton *viewClose = vf.button(QStringLiteral("cmdVClose"), QStringLiteral("Close"));
     viewer = new EquipVoucherViewer(*this, view, EquipVoucherStore(m_move),
-                                    {.number = viewNo, .point = viewSection, .date = viewDate, .grid = viewLines, .exit = viewClose});
+                                    frame::DocumentViewerControls().number(viewNo).point(viewSection).date(viewDate).grid(viewLines).exit(viewClose));
     auto *viewBox = new QVBoxLayout(view);
     viewBox->addLayout(viewHead);
     viewBox->addWidget(viewLines);

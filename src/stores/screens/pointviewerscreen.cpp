@@ -82,8 +82,8 @@ PointViewerScreen::PointViewerScreen(PointViewerTexts texts) : Screen(texts.obje
     d.columns = m_texts.columns;
     d.workTable = m_texts.workTable;
     m_viewer = new Viewer(this, std::move(d),
-                          {.number = txtNo, .point = txtPoint, .date = txtDate, .grid = MSFG, .count = lblTotal,
-                           .time = lblTime, .today = lblDate, .print = cmdPrint, .exit = cmdExit});
+                          frame::DocumentViewerControls().number(txtNo).point(txtPoint).date(txtDate).grid(MSFG).count(lblTotal)
+                              .time(lblTime).today(lblDate).print(cmdPrint).exit(cmdExit));
     m_viewer->start();
     txtNo->setFocus();
 }

@@ -46,9 +46,9 @@ PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucher
                                        qint64 (*expectedNumber)(), const frame::ItemQueries &queries)
     : m_form(form), m_screen(screen), m_texts(std::move(texts)), m_workTable(std::move(work)), m_expectedNumber(expectedNumber),
       m_lines(voucherColumns(m_texts.looseUnits), {.code = &VoucherLine::code, .batch = &VoucherLine::batch}) {
-    m_picker = std::make_unique<frame::ItemPicker>(screen, queries, frame::PickerControls
-                                     {.code = form.code, .name = form.name, .searchFrame = form.searchFrame, .searchText = form.searchText,
-                                      .result = form.searchResult});
+    m_picker = std::make_unique<frame::ItemPicker>(screen, queries, frame::PickerControls()
+                                     .code(form.code).name(form.name).searchFrame(form.searchFrame).searchText(form.searchText)
+                                     .result(form.searchResult));
     m_work = std::make_unique<frame::WorkLineMirror>(m_workTable.table, m_lines,
                                        [this](int n) {
                                            const VoucherLine &l = m_lines.line(n);
@@ -64,21 +64,22 @@ PointVoucherPolicy::PointVoucherPolicy(frame::Screen *screen, const PointVoucher
         return QVariantMap{{QStringLiteral("IssID"), point()}, {m_workTable.numberColumn, m_form.number->text().toLongLong()}};
     });
     m_desk = std::make_unique<frame::DocumentDesk>(screen, *this, m_lines, *m_picker,
-                                     frame::DeskControls{.number = form.number,
-                                      .status = form.savedState,
-                                      .lineNo = form.lineNumber,
-                                      .code = form.code,
-                                      .name = form.name,
-                                      .boxes = form.units ? QList<QWidget *>{form.batch, form.packs, form.units} : QList<QWidget *>{form.batch, form.packs},
-                                      .grid = form.lines,
-                                      .save = form.save,
-                                      .print = m_texts.printButton ? form.print : nullptr,
-                                      .clear = form.clear,
-                                      .restore = form.restore,
-                                      .pointList = form.point,
-                                      .time = m_texts.clock ? form.time : nullptr,
-                                      .afterClear = form.point,
-                                      .aboveCode = form.point},
+                                     frame::DeskControls()
+                                         .number(form.number)
+                                         .status(form.savedState)
+                                         .lineNo(form.lineNumber)
+                                         .code(form.code)
+                                         .name(form.name)
+                                         .boxes(form.units ? QList<QWidget *>{form.batch, form.packs, form.units} : QList<QWidget *>{form.batch, form.packs})
+                                         .grid(form.lines)
+                                         .save(form.save)
+                                         .print(m_texts.printButton ? form.print : nullptr)
+                                         .clear(form.clear)
+                                         .restore(form.restore)
+                                         .pointList(form.point)
+                                         .time(m_texts.clock ? form.time : nullptr)
+                                         .afterClear(form.point)
+                                         .aboveCode(form.point),
                                      frame::DeskSettings{.restoreQuestion = m_texts.restoreQuestion});
     form.time->setVisible(m_texts.clock);
     form.today->setText(QLocale::c().toString(ui::Clock::today(), QStringLiteral("MMM dd,yyyy")));

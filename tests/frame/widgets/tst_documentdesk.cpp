@@ -119,10 +119,11 @@ private slots:
         policy->code = code;
         policy->qty = qty;
         policy->header = number;
-        picker = new frame::ItemPicker(screen.get(), {}, {.code = code, .name = name, .searchText = searchText, .result = result});
+        picker = new frame::ItemPicker(screen.get(), {},
+                                  frame::PickerControls().code(code).name(name).searchText(searchText).result(result));
         desk = new frame::DocumentDesk(screen.get(), *policy, policy->lines, *picker,
-                                       {.number = number, .status = status, .lineNo = lineNo, .code = code, .name = name, .boxes = {qty},
-                                        .grid = grid, .save = save, .print = print, .clear = clear, .restore = restore},
+                                       frame::DeskControls().number(number).status(status).lineNo(lineNo).code(code).name(name)
+                                           .boxes({qty}).grid(grid).save(save).print(print).clear(clear).restore(restore),
                                        {.restoreQuestion = "Load the unsaved lines?"});
         desk->ClearAll();
         screen->show();
@@ -278,9 +279,9 @@ private slots:
         held.code = addCode;
         held.qty = addQty;
         held.header = new QLineEdit(&other);
-        frame::ItemPicker noPicker(&other, {}, {.code = addCode});
+        frame::ItemPicker noPicker(&other, {}, frame::PickerControls().code(addCode));
         frame::DocumentDesk plain(&other, held, held.lines, noPicker,
-                                  {.code = addCode, .boxes = {addQty}, .grid = lines, .add = add, .save = saveOther});
+                                  frame::DeskControls().code(addCode).boxes({addQty}).grid(lines).add(add).save(saveOther));
         plain.ClearAll();
         other.show();
 

@@ -63,8 +63,8 @@ class TestDocumentViewer : public QObject {
         d.columns = {{"", 600}, {"", 2235}, {"", 8200}, {"", 1900, frame::AlignBottomLeft}, {"", 1620, frame::AlignTopCentre}};
         d.workTable = "TempIssue";
         viewer = new frame::DocumentViewer(screen.get(), d,
-                                           {.number = number, .point = point, .date = date, .grid = grid, .count = count,
-                                            .time = time, .today = today, .print = print, .exit = exit});
+                                           frame::DocumentViewerControls().number(number).point(point).date(date).grid(grid)
+                                               .count(count).time(time).today(today).print(print).exit(exit));
         viewer->start();
     }
     void key(Qt::Key k) { QTest::keyClick(number, k); }

@@ -35,8 +35,8 @@ private slots:
         m_credit = new QLineEdit(&m_screen);
         m_add = new QPushButton(&m_screen);
         m_mayAdd = true;
-        m_entry = new frame::VoucherEntry(&m_screen, {.explanation = m_text, .debit = m_debit, .credit = m_credit, .add = m_add,
-                                                      .partyColumn = true, .explanationEnablesAdd = false});
+        m_entry = new frame::VoucherEntry(&m_screen, frame::VoucherEntry::Controls().explanation(m_text).debit(m_debit).credit(m_credit)
+                                                         .add(m_add).partyColumn(true).explanationEnablesAdd(false));
         m_entry->setAddGate([this] { return m_mayAdd; });
         m_grid = testsupport::child<QTableWidget>(m_entry, QStringLiteral("lv_tr"));
         m_debits = testsupport::child<QLabel>(m_entry, QStringLiteral("lbl_dr"));
