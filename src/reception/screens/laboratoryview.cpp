@@ -311,13 +311,13 @@ void LaboratoryView::build() {
     }
     m_orders = f.listBox(s.orders, frame::Caption::unlabelled(s.ordersCaption));
     if (!s.ordersTip.isEmpty()) m_orders->setToolTip(s.ordersTip);
-    m_lines = f.gridView(s.lines, frame::Caption::unlabelled(QStringLiteral("Tests of the order")));
-    m_total = f.lineEdit(s.total, "TOTAL:");
-    m_total->setReadOnly(true);
-    m_save = f.button(s.save, "Save");
-    m_save->setToolTip(QStringLiteral("Save the above tasks"));
-    m_remove = f.button(s.remove, "Delete");
-    m_remove->setToolTip(QStringLiteral("Delete the selected test in list above"));
+    const ChargeLineControls lined = chargeLineControls(f, {.lines = s.lines, .linesCaption = QStringLiteral("Tests of the order"),
+                                                            .total = s.total, .save = s.save, .remove = s.remove,
+                                                            .removeTip = QStringLiteral("Delete the selected test in list above")});
+    m_lines = lined.lines;
+    m_total = lined.total;
+    m_save = lined.save;
+    m_remove = lined.remove;
     if (s.ownEntryRow) {
         // The desk's code box: the look-up and the loads leave the one typed in alone.
         m_entryCode = new QLineEdit(this);
