@@ -15,7 +15,7 @@
 #include "frame/data/workrows.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
-#include "inpatient/screens/admissionlabtab.h"
+#include "reception/screens/laboratoryview.h"
 #include "reception/labdocument.h"
 #include "reception/laborder.h"
 #include "reception/specialdiagstore.h"
@@ -54,7 +54,7 @@ QStringList ledgerRows(const QString &prNo, int order) {
                                   {prNo, order});
 }
 
-inpatient::AdmissionLabTab *labTab(QWidget *w) { return w->findChild<inpatient::AdmissionLabTab *>(); }
+reception::LaboratoryView *labTab(QWidget *w) { return child<reception::LaboratoryView>(w, "AdmissionLabTab"); }
 
 void addTest(QWidget *w, const QString &code, const QString &discount = QString()) {
     type(w, "txtTestCode", code);
@@ -112,7 +112,7 @@ int savedOrder(inpatient::frmPatAdmission *w, const QStringList &codes) {
     chargedesk::showTab(w, "Lab Tests");
     for (const QString &code : codes) addTest(w, code);
     click(w, "cmdSaveLab");
-    return labTab(w)->labNo();
+    return labTab(w)->orderNumber();
 }
 
 void chooseLine(QWidget *w, const QString &code) {
@@ -173,7 +173,7 @@ private slots:
 
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved successfully"));
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Saved"));
-        const int order = labTab(w.get())->labNo();
+        const int order = labTab(w.get())->orderNumber();
         QCOMPARE(count("select count(*) from Lab where PRNO = ?", {pr}), 1);
         QCOMPARE(count("select InvNo from Lab where PRNO = ?", {pr}), order);
         QCOMPARE(count("select isDnr from Lab where InvNo = ?", {order}), donor ? 1 : 0);
@@ -188,7 +188,7 @@ private slots:
         for (int i = 0; i < codes.size(); ++i) released << QStringLiteral("%1:%2:%3:1").arg(order).arg(i + 1).arg(codes[i]);
         QCOMPARE(alerts(pr), released);
         QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
-        QVERIFY(!labTab(w.get())->isNewOrder());
+        QVERIFY(!labTab(w.get())->orderIsNew());
         QCOMPARE(child<QListWidget>(w.get(), "lstLabNo")->count(), 1);
     }
 
@@ -205,7 +205,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         click(w.get(), "cmdSaveLab");
-        const int order = labTab(w.get())->labNo();
+        const int order = labTab(w.get())->orderNumber();
         if (resultEntered) {
             conn().execute("update LabTest set TrackR = 1 where InvNo = ? and Code = 'A'", {order});
         } else {
@@ -287,7 +287,7 @@ private slots:
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         click(w.get(), "cmdSaveLab");
-        const int order = labTab(w.get())->labNo();
+        const int order = labTab(w.get())->orderNumber();
         conn().execute("update LabTest set Result = 'pale', TrackR = 1 where InvNo = ? and Code = 'C' and DSNO = 1", {order});
         conn().execute("update LabTest set TrackR = 0 where InvNo = ? and Code = 'A'", {order});
         chooseLine(w.get(), "A");
@@ -312,7 +312,7 @@ private slots:
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
         click(w.get(), "cmdNewOrder");
-        const int expected = labTab(w.get())->labNo();
+        const int expected = labTab(w.get())->orderNumber();
         addTest(w.get(), "A");
         addTest(w.get(), "C");
         QCOMPARE(alerts(pr), (QStringList{QStringLiteral("%1:1:A:0").arg(expected), QStringLiteral("%1:2:C:0").arg(expected)}));
@@ -324,7 +324,7 @@ private slots:
         conn().execute("insert into Lab (PRNO, dat) values ('202403-00077', ?)", {chargedesk::Today});
         click(w.get(), "cmdSaveLab");
 
-        const int order = labTab(w.get())->labNo();
+        const int order = labTab(w.get())->orderNumber();
         QVERIFY(order != expected);
         QCOMPARE(value("select PRNO from Lab where InvNo = ?", {expected}), QStringLiteral("202403-00077"));
         QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:A:1").arg(order)});

@@ -14,7 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
 #include "inpatient/patientaccountstore.h"
-#include "inpatient/screens/admissionlabtab.h"
+#include "reception/screens/laboratoryview.h"
 #include "inpatient/staystore.h"
 #include "platform/ui/clock.h"
 #include "support/postings.h"
@@ -323,7 +323,7 @@ private slots:
         click(w.get(), "cmdSaveDiag");
         addTest(w.get(), "A");
         click(w.get(), "cmdSaveLab");
-        const int firstOrder = w->findChild<inpatient::AdmissionLabTab *>()->labNo();
+        const int firstOrder = w->findChild<reception::LaboratoryView *>("AdmissionLabTab")->orderNumber();
 
         w->LoadRecord(QVariantList{second.sno});
         QVERIFY(chargesShown(w.get()).isEmpty());

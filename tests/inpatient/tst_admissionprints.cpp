@@ -12,7 +12,7 @@
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
-#include "inpatient/screens/admissionlabtab.h"
+#include "reception/screens/laboratoryview.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
@@ -244,7 +244,7 @@ private slots:
         QTEST(doc->texts("Function1").value(0), "total");
         QCOMPARE(doc->texts("Label25"), sehatCard ? QStringList{"SC"} : QStringList{});
         QCOMPARE(doc->texts("Label12"), QStringList{pr});
-        QCOMPARE(doc->texts("Label20"), QStringList{QStringLiteral("Lab # : %1").arg(w->findChild<inpatient::AdmissionLabTab *>()->labNo())});
+        QCOMPARE(doc->texts("Label20"), QStringList{QStringLiteral("Lab # : %1").arg(w->findChild<reception::LaboratoryView *>("AdmissionLabTab")->orderNumber())});
         QCOMPARE(doc->texts("Label16"), QStringList{"Amina Bibi"});
         QTEST(printCounts(pr, 18), "labPrints");
         QCOMPARE(printCounts(pr, 5), roomBefore);

@@ -22,7 +22,7 @@
 #include "platform/report/preview.h"
 #include "reception/labcatalogue.h"
 #include "reception/screens/frmPatient.h"
-#include "reception/screens/labtab.h"
+#include "reception/screens/laboratoryview.h"
 #include "support/gridtyping.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
@@ -51,7 +51,7 @@ void seedDesk() {
 
 void pressKey(QWidget *w, Qt::Key key) { QTest::keyClick(w, key); }
 
-reception::LabTab *labTab(reception::frmPatient *w) { return child<reception::LabTab>(w, "LabTab"); }
+reception::LaboratoryView *labTab(reception::frmPatient *w) { return child<reception::LaboratoryView>(w, "LabTab"); }
 frame::GridView *testLines(reception::frmPatient *w) { return child<frame::GridView>(w, "MsTest"); }
 QListWidget *orderList(reception::frmPatient *w) { return child<QListWidget>(w, "List1"); }
 
@@ -106,7 +106,7 @@ private slots:
 
     void theTabsControls() {
         auto w = openPatient();
-        reception::LabTab *tab = labTab(w.get());
+        reception::LaboratoryView *tab = labTab(w.get());
         QCOMPARE(child<QTabWidget>(w.get(), "SST")->tabText(1), QString("Lab Test"));
         QVERIFY(tab->isAncestorOf(child<QLineEdit>(w.get(), "Text22")));
         const QList<QPair<QString, QString>> captions = {{"Text16", "Code:"}, {"Text17", "Test Name:"}, {"Text18", "Price:"},
@@ -218,7 +218,7 @@ private slots:
     void saveAndReload() {
         auto w = openPatient();
         const QString prNo = registerVisit(w.get());
-        reception::LabTab *tab = labTab(w.get());
+        reception::LaboratoryView *tab = labTab(w.get());
         addTest(w.get(), "A");
         // After a test is added the clear button has the focus: Enter there goes back to the code.
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "WanButton10"));

@@ -14,10 +14,10 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/screens/admissionscreen.h"
-#include "inpatient/screens/admissionlabtab.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/diagnosticsview.h"
+#include "reception/screens/laboratoryview.h"
 #include "reception/screens/receiptprinting.h"
 
 namespace inpatient {
@@ -63,8 +63,9 @@ void printGeneralReceipt(const AdmissionScreen &desk, qint64 ledgerSno) {
     });
 }
 
-AdmissionLabReceipt::AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent)
-    : QGroupBox(parent), m_desk(desk), m_lab(lab) {
+AdmissionLabReceipt::AdmissionLabReceipt(AdmissionScreen &desk, reception::LaboratoryView &lab, std::function<QString()> donorName,
+                                         QWidget *parent)
+    : QGroupBox(parent), m_desk(desk), m_lab(lab), m_donorName(std::move(donorName)) {
     setObjectName(QStringLiteral("LabReceipt"));
     frame::Form f(this);
     optPrintAll = f.option("optPrintAll", "Print All");
@@ -86,17 +87,17 @@ void AdmissionLabReceipt::showPrintable(bool hasLines) {
 
 void AdmissionLabReceipt::PrintLab_Click() {
     frame::guard([this] {
-        if (!m_lab.listSaved()) {
+        if (!m_lab.isSaved()) {
             ui::message(QStringLiteral("Save the test record and then try to print."), QStringLiteral("Print"), ui::Icon::Critical);
             return;
         }
-        LabChoice choice{m_desk.visit().prNo.trimmed(), m_lab.labNo(), {}};
+        LabChoice choice{m_desk.visit().prNo.trimmed(), m_lab.orderNumber(), {}};
         if (optPrintSelected->isChecked()) {
             choice.serials = m_lab.chosenSerials();
             if (choice.serials.isEmpty()) choice.serials << -1;  // nothing chosen: nothing to print
         }
         PatientHead head = m_desk.patientHead();
-        head.donor = m_lab.donorName();
+        head.donor = m_donorName();
         AdmissionPrints prints(frame::session().computerName);
         const auto receipt = prints.laboratory(choice, head, frame::session().settings.printHeadingReports);
         if (!receipt) {

@@ -5,6 +5,7 @@
 // Selected") and the special-diagnostics receipt, which count their prints and print at once in
 // copies when DefOptions say so.
 #include <QGroupBox>
+#include <functional>
 
 #include "inpatient/admissionprints.h"
 
@@ -13,12 +14,12 @@ class QRadioButton;
 
 namespace reception {
 class DiagnosticsView;
+class LaboratoryView;
 }
 
 namespace inpatient {
 
 class AdmissionScreen;
-class AdmissionLabTab;
 
 // The screen's print button: the slip of the visit shown.
 void printAdmissionSlip(const AdmissionScreen &desk);
@@ -33,7 +34,8 @@ void printDiagnosticsReceipt(const AdmissionScreen &desk, reception::Diagnostics
 class AdmissionLabReceipt : public QGroupBox {
     Q_OBJECT
 public:
-    AdmissionLabReceipt(AdmissionScreen &desk, AdmissionLabTab &lab, QWidget *parent);
+    // donorName: the donor the tests were taken from, empty for the patient.
+    AdmissionLabReceipt(AdmissionScreen &desk, reception::LaboratoryView &lab, std::function<QString()> donorName, QWidget *parent);
     void PrintLab_Click();
     // The order has lines: the receipt may be printed by a user who may save them.
     void showPrintable(bool hasLines);
@@ -42,7 +44,8 @@ private:
     QRadioButton *optPrintAll = nullptr, *optPrintSelected = nullptr;
     QPushButton *cmdPrintLab = nullptr;
     AdmissionScreen &m_desk;
-    AdmissionLabTab &m_lab;
+    reception::LaboratoryView &m_lab;
+    std::function<QString()> m_donorName;
 };
 
 }  // namespace inpatient

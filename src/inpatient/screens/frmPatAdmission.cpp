@@ -25,12 +25,13 @@
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"
 #include "inpatient/admissionaccount.h"
-#include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissiontab.h"
+#include "inpatient/screens/patientaccounttab.h"
+#include "inpatient/screens/staydesk.h"
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/generalchargesview.h"
-#include "inpatient/screens/patientaccounttab.h"
+#include "reception/screens/laboratoryview.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/frmPatient.h"
@@ -230,7 +231,7 @@ void frmPatAdmission::SetChargeControls(bool enabled) {
     cmdBDon->setEnabled(mayEdit);
     m_admissionTab->setRoomDiscountEnabled(enabled && general && frame::hasRight(Right::AdmissionDiscount));
     CmdDelete->setEnabled(m_visit.isNew && frame::hasRight(Right::AdmissionDelete));
-    m_labTab->setChargeControls(enabled);
+    m_labTab->setEntryEnabled(enabled);
     m_chargesTab->setEntryEnabled(enabled);
     m_diagnosticsTab->setEntryEnabled(enabled);
     m_accountTab->setChargeControls(enabled);
@@ -308,14 +309,13 @@ void frmPatAdmission::LoadAccount(int mode, int labNo) {
     frame::guard([&] {
         // Loading or starting an order drops the alerts of tests left unsaved.
         if (mode != 0) {
-            m_labTab->orderLoaded(labNo);
+            m_labTab->loadOrder(labNo);
             m_diagnosticsTab->loadStored();
             m_visit.bedLocation = AdmissionAccount(frame::session().computerName).bedLocation(m_visit.patientId);
         } else {
             m_labTab->newOrder();
             m_diagnosticsTab->clearLines();
         }
-        m_labTab->RefreshLabGrid();
         RefreshLedger();
         m_accountTab->untickClearance();
     });
@@ -375,7 +375,7 @@ void frmPatAdmission::LoadRecord(const QVariantList &arguments) {
 void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     m_admissionTab->clearDischargeEntry();
     Combo3->clear();
-    m_labTab->showDonors({});
+    m_labDesk->showDonors({});
     const std::optional<AdmissionRecord> loaded = m_store.admission(visitSno);
     if (!loaded) return;
     const AdmissionRecord &a = *loaded;
@@ -437,7 +437,7 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     }
     // The receipts' token the PR number already has; none yet: its first receipt draws it.
     m_visit.receiptToken = StayStore().receiptToken(a.saved.prNo);
-    m_labTab->ListLabNumbers();
+    m_labTab->FillLabOrderList();
     LoadBldDonar();
     if (a.state == AdmissionState::Admitted) {
         Option1->setEnabled(false);
@@ -452,7 +452,7 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     m_admissionTab->setChangeRoomEnabled(false);
     // Loading writes nothing: the stays' days and the room charges are shown as they stand
     // today, and written so by the next save, change of room, settlement or discharge.
-    LoadAccount(2, m_labTab->lastLabNo());
+    LoadAccount(2, m_labTab->lastOrder());
     m_navigationSno = qint32(a.saved.sno);
 }
 
@@ -461,7 +461,7 @@ void frmPatAdmission::LoadBldDonar() {
         Combo3->clear();
         const QStringList donors = m_store.donors(m_visit.prNo);
         Combo3->addItems(donors);
-        m_labTab->showDonors(donors);
+        m_labDesk->showDonors(donors);
     });
 }
 
@@ -567,7 +567,7 @@ void frmPatAdmission::cmdSave_Click() {
         m_visit.prNo = saved.prNo;
         m_visit.patientId = qint32(saved.pid);
         m_visit.sno = qint32(saved.sno);
-        m_labTab->keepVoucherToken(saved.packageToken);  // the laboratory rows share the package's token
+        m_labDesk->keepVoucherToken(saved.packageToken);  // the laboratory rows share the package's token
         m_lookedUpPid = 0;
         Text2->setText(saved.prNo);
         Text1->setText(QString::number(saved.pid));

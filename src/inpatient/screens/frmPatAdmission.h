@@ -25,11 +25,12 @@ class FlexGrid;
 namespace reception {
 class DiagnosticsView;
 class GeneralChargesView;
+class LaboratoryView;
 }
 
 namespace inpatient {
 
-class AdmissionLabTab;
+class StayLaboratory;
 class AdmissionTab;
 class PatientAccountTab;
 
@@ -158,7 +159,8 @@ private:
     AdmissionTab *m_admissionTab = nullptr;
     reception::GeneralChargesView *m_chargesTab = nullptr;
     reception::DiagnosticsView *m_diagnosticsTab = nullptr;
-    AdmissionLabTab *m_labTab = nullptr;
+    reception::LaboratoryView *m_labTab = nullptr;
+    StayLaboratory *m_labDesk = nullptr;  // the laboratory view's desk: its donors and token
     PatientAccountTab *m_accountTab = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "frame/widgets/fieldconventions.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
-#include "inpatient/screens/admissionlabtab.h"
 #include "inpatient/screens/admissiontab.h"
 #include "inpatient/screens/staydesk.h"
 #include "reception/screens/diagnosticsview.h"
@@ -192,7 +191,9 @@ void frmPatAdmission::buildTabs() {
     frame::Form::tab(SST, QStringLiteral("Diagnosting"));  // the visit's history: filled by no step, kept hidden
     SST->setTabVisible(2, false);
     m_diagnosticsTab = onPage(SST, "&Special Diagnosting", stayDiagnostics(*this));
-    m_labTab = onPage(SST, "Lab Tests", new AdmissionLabTab(*this));
+    const StayLaboratoryTab lab = stayLaboratory(*this);
+    m_labTab = onPage(SST, "Lab Tests", lab.view);
+    m_labDesk = lab.desk;
     m_accountTab = onPage(SST, "Patient Account", new PatientAccountTab(*this));
 }
 

@@ -1,13 +1,23 @@
 #include "inpatient/screens/staydesk.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/guard.h"
+#include "inpatient/admissionaccount.h"
+#include "inpatient/admissionstore.h"
 #include "inpatient/admissioncharges.h"
 #include "inpatient/screens/admissionreceipts.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "platform/ui/ui.h"
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/generalchargesview.h"
+#include "reception/screens/laboratoryview.h"
 
 namespace inpatient {
 
@@ -137,7 +147,151 @@ private:
     AdmissionScreen &m_screen;
 };
 
+// The stay's laboratory order: the tab's own catalogue list finds the tests and the entry row
+// stays as typed, each test is announced to the laboratory at once, the title of "Account
+// Head:", the order's header naming the patient or the donor ("Test For"), its alerts written
+// under the number shown, a discount typed on a line of the open session only while the charge
+// controls are on, the order saved whenever asked (its header takes the entry row's amounts and
+// the donor as they are), and the receipt in the bottom row, printable once the list is saved.
+class StayLaboratoryDesk final : public reception::LaboratoryDesk, public StayLaboratory {
+public:
+    explicit StayLaboratoryDesk(AdmissionScreen &screen) : m_screen(screen) {}
+
+    reception::LaboratorySettings settings() const override {
+        return {.desk = reception::ChargeDesk::Admission,
+                .tab = QStringLiteral("AdmissionLabTab"),
+                .code = QStringLiteral("txtTestCode"),
+                .name = QStringLiteral("txtTestName"),
+                .price = QStringLiteral("txtPrice"),
+                .discount = QStringLiteral("txtTestDisc"),
+                .net = QStringLiteral("txtTestNet"),
+                .orderNumber = QStringLiteral("txtLabNo"),
+                .search = {.name = QStringLiteral("cmdLookUp"), .text = QStringLiteral("..."), .spoken = QStringLiteral("Look up")},
+                .add = {.name = QStringLiteral("cmdAddTest"), .text = QStringLiteral("Add")},
+                .clear = {.name = QStringLiteral("cmdClearTest"), .text = QStringLiteral("Clear"), .tip = QStringLiteral("Clear the above list")},
+                .newOrder = QStringLiteral("cmdNewOrder"),
+                .pickList = QStringLiteral("MsTestList"),
+                .orders = QStringLiteral("lstLabNo"),
+                .lines = QStringLiteral("MsLab"),
+                .total = QStringLiteral("txtLabTotal"),
+                .save = QStringLiteral("cmdSaveLab"),
+                .remove = QStringLiteral("cmdDeleteTest"),
+                .ordersCaption = QStringLiteral("Laboratory numbers"),
+                .tooLargeTitle = QStringLiteral("Extra Lanrge Disc"),
+                .titleShare = 2,
+                .linesShare = 5,
+                .ownEntryRow = true,
+                .savesUnchanged = true,
+                .announceAtOnce = true,
+                .wholeTotal = true,
+                .savedUntilChanged = true,
+                .tabOrder = {"txtTestCode", "cmdLookUp", "txtTestName", "txtPrice", "txtTestDisc", "txtTestNet", "txtLabNo", "cmdAddTest",
+                             "cmdClearTest", "cmdDeleteTest", "cmdNewOrder", "cmdSaveLab", "optPatient", "optDonor", "MsTestList", "lstLabNo",
+                             "MsLab", "txtLabTotal", "Text14", "Combo11", "optPrintAll", "optPrintSelected", "cmdPrintLab"}};
+    }
+    reception::LaboratoryHead build(frame::Form &f) override {
+        m_title = f.lineEdit("Text14", "Account Head:");
+        m_title->setReadOnly(true);
+        m_forPatient = f.option("optPatient", QStringLiteral("Patient"));
+        m_forDonor = f.option("optDonor", QStringLiteral("Blood Donar"));
+        m_forPatient->setChecked(true);
+        m_donors = f.comboBox("Combo11", frame::Caption::unlabelled("Second Blood Donar"));
+        m_donors->setEditable(false);
+        auto *testFor = new QLabel(QStringLiteral("Test For:"), &view());
+        m_receipt = new AdmissionLabReceipt(m_screen, view(), [this] { return m_forDonor->isChecked() ? m_donors->currentText() : QString(); },
+                                            &view());
+        for (QRadioButton *option : {m_forPatient, m_forDonor}) QObject::connect(option, &QRadioButton::clicked, &view(), [this] { TestFor_Click(); });
+        return {.title = m_title, .afterNew = {{testFor, 0}, {m_forPatient, 0}, {m_forDonor, 0}, {m_donors, 1}}, .afterRemove = {m_receipt}};
+    }
+    reception::ChargeDocument header() const override {
+        reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::Laboratory, prNo(),
+                                                                m_voucherToken, m_screen.consultant());
+        reception::LabOrderHeader order;
+        order.donor = m_forDonor->isChecked();
+        const QString donorName = m_donors->currentText().trimmed();
+        order.patientName = order.donor && !donorName.isEmpty() ? donorName : m_screen.patientName();
+        order.alertOrder = view().orderNumber();
+        order.shortResultKeys = true;
+        d.order = order;
+        return d;
+    }
+    QString voucherToken() const override { return m_voucherToken; }
+    int account() const override { return m_title->text().left(5).trimmed().toInt(); }
+    QList<int> orders() const override { return AdmissionAccount(frame::session().computerName).labNumbers(prNo()); }
+    bool noVisit() const override { return prNo().trimmed().isEmpty(); }
+    reception::LaboratoryEntry entry(bool on, bool) override {
+        m_entryOn = on;
+        for (QRadioButton *option : {m_forPatient, m_forDonor}) option->setEnabled(on);
+        // The order's save is the laboratory's, under the reception's right, as at the reception.
+        return {.code = on, .search = on, .name = on, .price = on,
+                .discount = on && !m_screen.isSehatCard() && hasRight(Right::AdmissionDiscount),
+                .add = on, .clear = on, .newOrder = on, .save = on && hasRight(Right::ReceptionSave), .remove = on};
+    }
+    bool lineLocked(const reception::ChargeLine &, bool ofClosedSession) const override {
+        return ofClosedSession || !(m_entryOn && hasRight(Right::AdmissionSave));
+    }
+    void reset() override {
+        m_voucherToken.clear();
+        m_title->setText(AdmissionStore().sectionHead());
+    }
+    void orderLoaded(bool) override {
+        // The PR number's laboratory token when it has one; none: the first save draws it.
+        m_voucherToken = AdmissionAccount(frame::session().computerName).laboratoryToken(prNo());
+        showTestFor();
+    }
+    void orderStarted() override { showTestFor(); }
+    void orderChosen(int order) override { m_screen.loadAccount(order); }
+    void saved(const reception::SavedCharges &saved) override {
+        keepVoucherToken(saved.voucherToken);
+        if (saved.labNo == 0) return;  // the order lost its last test
+        view().FillLabOrderList();
+        ui::message(QStringLiteral("Record Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
+        m_screen.ledgerChanged();
+    }
+    void linesChanged(int count) override { m_receipt->showPrintable(count > 0); }
+
+    void showDonors(const QStringList &names) override {
+        m_donors->clear();
+        m_donors->addItems(names);
+    }
+    void keepVoucherToken(const QString &token) override {
+        if (!token.isEmpty()) m_voucherToken = token;
+    }
+
+private:
+    QString prNo() const { return m_screen.visit().prNo; }
+    void TestFor_Click() { m_donors->setEnabled(m_forDonor->isChecked()); }
+    // "Test For" as the order in hand says.
+    void showTestFor() {
+        frame::guard([this] {
+            const AdmissionAccount::TestFor testFor =
+                view().lineCount() == 0 ? AdmissionAccount::TestFor{}
+                                        : AdmissionAccount(frame::session().computerName).testFor(prNo(), view().orderNumber());
+            (testFor.donor ? m_forDonor : m_forPatient)->setChecked(true);
+            if (testFor.donor) {
+                if (m_donors->findText(testFor.donorName) < 0) m_donors->addItem(testFor.donorName);
+                m_donors->setCurrentIndex(m_donors->findText(testFor.donorName));
+            }
+            TestFor_Click();
+        });
+    }
+
+    AdmissionScreen &m_screen;
+    QLineEdit *m_title = nullptr;  // "Account Head:", the laboratory's title
+    QRadioButton *m_forPatient = nullptr, *m_forDonor = nullptr;
+    QComboBox *m_donors = nullptr;  // the donor box of "Test For"
+    AdmissionLabReceipt *m_receipt = nullptr;
+    QString m_voucherToken;  // the PR number's laboratory rows'; empty until a save draws it
+    bool m_entryOn = false;
+};
+
 }  // namespace
+
+StayLaboratoryTab stayLaboratory(AdmissionScreen &screen, QWidget *parent) {
+    auto desk = std::make_unique<StayLaboratoryDesk>(screen);
+    StayLaboratory *stay = desk.get();
+    return {new reception::LaboratoryView(std::move(desk), parent), stay};
+}
 
 reception::DiagnosticsView *stayDiagnostics(AdmissionScreen &screen, QWidget *parent) {
     return new reception::DiagnosticsView(std::make_unique<StayDiagnostics>(screen), parent);

@@ -1,7 +1,12 @@
 #include "reception/screens/chargedesk.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/savecontext.h"
+#include "frame/widgets/form.h"
+#include "frame/widgets/gridview.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/ui.h"
 
@@ -20,6 +25,18 @@ db::Money chargeTotal(const ChargeLines &lines) {
     db::Money sum;
     for (const ChargeLine &line : lines.lines()) sum += line.net();
     return sum;
+}
+
+ChargeLineControls chargeLineControls(frame::Form &f, const ChargeLineNames &names) {
+    ChargeLineControls c;
+    c.lines = f.gridView(names.lines, frame::Caption::unlabelled(names.linesCaption));
+    c.total = f.lineEdit(names.total, "TOTAL:");
+    c.total->setReadOnly(true);
+    c.save = f.button(names.save, "Save");
+    c.save->setToolTip(QStringLiteral("Save the above tasks"));
+    c.remove = f.button(names.remove, "Delete");
+    c.remove->setToolTip(names.removeTip);
+    return c;
 }
 
 ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment) {

@@ -30,8 +30,11 @@
 #include "reception/chargesave.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace frame {
+class Form;
+class GridView;
 class WorkLineMirror;
 }
 
@@ -51,6 +54,18 @@ ChargeColumn netColumn(const QString &caption, int width, Qt::Alignment alignmen
 ChargeColumn discountColumn(const QString &caption, int width, Qt::Alignment alignment = frame::AlignCentreRight);
 ChargeColumn editableDiscountColumn(const QString &caption, int width, const QString &refusal, const QString &refusalTitle,
                                     Qt::Alignment alignment = frame::AlignCentreRight);
+
+// The lines' grid of a charge view with its total and its Save and Delete buttons, built one
+// after the other under these names (the grid unlabelled, under its caption).
+struct ChargeLineNames {
+    QString lines, linesCaption, total, save, remove, removeTip;
+};
+struct ChargeLineControls {
+    frame::GridView *lines = nullptr;
+    QLineEdit *total = nullptr;
+    QPushButton *save = nullptr, *remove = nullptr;
+};
+ChargeLineControls chargeLineControls(frame::Form &f, const ChargeLineNames &names);
 
 // What a tab says when a line of a closed cash session is taken back or removed; an empty text
 // refuses silently.

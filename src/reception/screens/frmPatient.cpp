@@ -26,7 +26,8 @@
 #include "reception/screens/consultationgrid.h"
 #include "reception/screens/generalchargesview.h"
 #include "reception/screens/diagnosticsview.h"
-#include "reception/screens/labtab.h"
+#include "reception/screens/chargetabhost.h"
+#include "reception/screens/laboratoryview.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 
@@ -173,7 +174,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
         m_tokens = loaded;
         showTokens();
     }
-    LabTest->orderLoaded(labNo, mode != 0);
+    LabTest->loadOrder(labNo, mode != 0);
     BindConsultationLines();
     Diagnostics->loadStored();
     ShowAccountDetail();
@@ -447,7 +448,7 @@ void frmPatient::CmdSave_Click() {
         Text2->setText(m_prNo);
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
-        LabTest->linesReloaded();
+        LabTest->reloadOrder();
         Diagnostics->loadStored();
         BindConsultationLines();
         ShowAccountDetail();

@@ -25,7 +25,7 @@ class Ticker;
 namespace reception {
 
 class AccountTab;
-class LabTab;
+class LaboratoryView;
 class ConsultationGrid;
 class DiagnosticsView;
 class GeneralChargesView;
@@ -127,7 +127,7 @@ private:
     ConsultationGrid *Consultation = nullptr;  // DGAcc, the consultation lines
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *WanButton1 = nullptr;
-    LabTab *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11
+    LaboratoryView *LabTest = nullptr;       // the "Lab Test" tab: Text16 to Text24, MsTest, List1, WanButton3/8/9/10, WB11
     AccountTab *Accounts = nullptr;  // the " Patient Accounts" tab: MSAcc, Text26, Text27, WanButton2
     DiagnosticsView *Diagnostics = nullptr;  // "&Special Diagnosting": Text14, MsExLab, DgGen, WanButton4/6/11 ...
     GeneralChargesView *OtherCharges = nullptr; // " OPD General Exp.": Text28 to Text34, MSExL, WB1/4/5/9/10/12 ...

@@ -25,7 +25,8 @@
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/receptiondesk.h"
 #include "reception/screens/labreceiptbox.h"
-#include "reception/screens/labtab.h"
+#include "reception/screens/chargetabhost.h"
+#include "reception/screens/laboratoryview.h"
 
 namespace reception {
 
@@ -105,7 +106,7 @@ void frmPatient::buildControls() {
                                    .accountsChanged = [this] { ShowAccountDetail(); },
                                    .chargesSaved = [this](ChargeKind kind, const SavedCharges &saved) { chargesSaved(kind, saved); },
                                    .orderChosen = [this](int order) { LoadAccount(2, order); }};
-    LabTest = new LabTab(chargeHost, lab);
+    LabTest = receptionLaboratory(chargeHost, lab);
     auto *labPage = new QVBoxLayout(lab);
     labPage->addWidget(LabTest, 1);
     labPage->addWidget(new LabReceiptBox(LabTest, chargeHost, lab));

@@ -9,12 +9,12 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "platform/ui/ui.h"
-#include "reception/screens/labtab.h"
+#include "reception/screens/laboratoryview.h"
 #include "reception/screens/receiptprinting.h"
 
 namespace reception {
 
-LabReceiptBox::LabReceiptBox(LabTab *lab, ChargeTabHost host, QWidget *parent)
+LabReceiptBox::LabReceiptBox(LaboratoryView *lab, ChargeTabHost host, QWidget *parent)
     : QGroupBox(parent), m_lab(lab), m_host(std::move(host)) {
     setObjectName(QStringLiteral("LabReceipt"));
     frame::Form f(this);

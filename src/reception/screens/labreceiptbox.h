@@ -13,12 +13,12 @@ class QRadioButton;
 
 namespace reception {
 
-class LabTab;
+class LaboratoryView;
 
 class LabReceiptBox : public QGroupBox {
     Q_OBJECT
 public:
-    LabReceiptBox(LabTab *lab, ChargeTabHost host, QWidget *parent = nullptr);
+    LabReceiptBox(LaboratoryView *lab, ChargeTabHost host, QWidget *parent = nullptr);
 
     void WanButton14_Click();
 
@@ -26,7 +26,7 @@ private:
     QRadioButton *printAll = nullptr, *printSelected = nullptr;
     QPushButton *printButton = nullptr;
 
-    LabTab *m_lab;
+    LaboratoryView *m_lab;
     ChargeTabHost m_host;
 };
 

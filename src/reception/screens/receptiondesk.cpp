@@ -1,16 +1,21 @@
 #include "reception/screens/receptiondesk.h"
 
+#include <QComboBox>
 #include <algorithm>
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/printing/reportrunner.h"
+#include "frame/widgets/fillcontrols.h"
+#include "frame/widgets/form.h"
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/laborder.h"
 #include "reception/otherchargestore.h"
 #include "reception/screens/diagnosticsview.h"
 #include "reception/screens/generalchargesview.h"
+#include "reception/screens/laboratoryview.h"
 #include "reception/screens/receiptprinting.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitprints.h"
@@ -195,7 +200,94 @@ private:
     OtherChargeStore m_store;
 };
 
+// The visit's laboratory order at the reception: the title chosen in the account box, the
+// order's name as the registration shows it, the desk's picker with its pick list, the grid's
+// hidden batch column, the entry following the reception's rights, and the orders of a loaded
+// or saved visit listed; an order chosen there loads the visit's tabs again with it.
+class ReceptionLaboratory final : public LaboratoryDesk {
+public:
+    explicit ReceptionLaboratory(ChargeTabHost host) : m_host(std::move(host)) {}
+
+    LaboratorySettings settings() const override {
+        return {.desk = ChargeDesk::Reception,
+                .tab = QStringLiteral("LabTab"),
+                .code = QStringLiteral("Text16"),
+                .name = QStringLiteral("Text17"),
+                .price = QStringLiteral("Text18"),
+                .discount = QStringLiteral("Text23"),
+                .net = QStringLiteral("Text24"),
+                .orderNumber = QStringLiteral("Text22"),
+                .search = {.name = QStringLiteral("Command8"), .text = QStringLiteral("..."), .spoken = QStringLiteral("Search")},
+                .add = {.name = QStringLiteral("WanButton9"), .spoken = QStringLiteral("Add"), .icon = QStyle::SP_ArrowDown},
+                .clear = {.name = QStringLiteral("WanButton10"), .spoken = QStringLiteral("Clear"), .tip = QStringLiteral("Clear the above list"),
+                          .icon = QStyle::SP_DialogResetButton},
+                .newOrder = QStringLiteral("WanButton8"),
+                .pickList = QStringLiteral("MSTList"),
+                .orders = QStringLiteral("List1"),
+                .lines = QStringLiteral("MsTest"),
+                .total = QStringLiteral("Text13"),
+                .save = QStringLiteral("WanButton3"),
+                .remove = QStringLiteral("WB11"),
+                .ordersCaption = QStringLiteral("Orders of the visit"),
+                .ordersTip = QStringLiteral("Double Click to Edit the Invoice"),
+                .tooLargeTitle = QStringLiteral("Extra L Disc"),
+                .loadsCopyWorkRows = true};
+    }
+    QList<ChargeColumn> columns() const override {
+        return LaboratoryDesk::columns() << ChargeColumn{.caption = "Btch", .width = 0, .kind = frame::CellKind::Count,
+                                                         .value = [](const ChargeLine &l) { return QVariant(qint64(l.stored ? 1 : 2)); }};
+    }
+    LaboratoryHead build(frame::Form &f) override {
+        m_account = f.comboBox("Combo6", "Account Head:");
+        m_account->setEditable(false);
+        return {.title = m_account};
+    }
+    ChargeDocument header() const override {
+        const VisitOnScreen visit = m_host.visit();
+        ChargeDocument d = chargeDocument(ChargeDesk::Reception, ChargeKind::Laboratory, visit.prNo, visit.laboratoryToken, visit.consultant);
+        d.order = LabOrderHeader{.patientName = visit.head.name};
+        return d;
+    }
+    QString voucherToken() const override { return m_host.visit().laboratoryToken; }
+    int account() const override { return int(frame::ComboCode(m_account->currentText())); }
+    QList<int> orders() const override { return m_visitLoaded ? visitOrders(m_host.visit().prNo) : QList<int>{}; }
+    LaboratoryEntry entry(bool on, bool readOnly) override {
+        const bool save = on && !readOnly && hasRight(Right::ReceptionSave);
+        return {.code = save, .search = save, .add = save, .newOrder = save, .save = save,
+                .remove = on && hasRight(Right::ReceptionDelete),
+                .discountsOnGrid = on && !readOnly && hasRight(Right::ReceptionDiscount)};
+    }
+    void reset() override {
+        m_account->clear();
+        if (const auto first = laboratoryAccount())
+            m_account->addItem(QString::number(first->first) + QStringLiteral("     ") + first->second);
+        m_visitLoaded = false;
+    }
+    void orderLoaded(bool visitLoaded) override {
+        m_visitLoaded = visitLoaded;
+        view().FillLabOrderList();
+    }
+    void orderChosen(int order) override {
+        if (m_host.orderChosen) m_host.orderChosen(order);
+    }
+    void saved(const SavedCharges &saved) override {
+        m_visitLoaded = true;
+        view().FillLabOrderList();
+        if (m_host.chargesSaved) m_host.chargesSaved(ChargeKind::Laboratory, saved);
+        if (m_host.accountsChanged) m_host.accountsChanged();
+    }
+
+private:
+    ChargeTabHost m_host;
+    QComboBox *m_account = nullptr;
+    bool m_visitLoaded = false;  // the visit's orders are listed
+};
+
 }  // namespace
+
+LaboratoryView *receptionLaboratory(ChargeTabHost host, QWidget *parent) {
+    return new LaboratoryView(std::make_unique<ReceptionLaboratory>(std::move(host)), parent);
+}
 
 DiagnosticsView *receptionDiagnostics(ChargeTabHost host, QWidget *parent) {
     return new DiagnosticsView(std::make_unique<ReceptionDiagnostics>(std::move(host)), parent);
