@@ -27,16 +27,15 @@ db::Money chargeTotal(const ChargeLines &lines) {
     return sum;
 }
 
-ChargeLineControls chargeLineControls(frame::Form &f, const ChargeLineNames &names) {
-    ChargeLineControls c;
-    c.lines = f.gridView(names.lines, frame::Caption::unlabelled(names.linesCaption));
-    c.total = f.lineEdit(names.total, "TOTAL:");
-    c.total->setReadOnly(true);
-    c.save = f.button(names.save, "Save");
-    c.save->setToolTip(QStringLiteral("Save the above tasks"));
-    c.remove = f.button(names.remove, "Delete");
-    c.remove->setToolTip(names.removeTip);
-    return c;
+void chargeLineControls(frame::Form &f, const ChargeLineNames &names, frame::GridView *&lines, QLineEdit *&total, QPushButton *&save,
+                        QPushButton *&remove) {
+    lines = f.gridView(names.lines, frame::Caption::unlabelled(names.linesCaption));
+    total = f.lineEdit(names.total, "TOTAL:");
+    total->setReadOnly(true);
+    save = f.button(names.save, "Save");
+    save->setToolTip(QStringLiteral("Save the above tasks"));
+    remove = f.button(names.remove, "Delete");
+    remove->setToolTip(names.removeTip);
 }
 
 ChargeColumn priceColumn(const QString &caption, int width, Qt::Alignment alignment) {

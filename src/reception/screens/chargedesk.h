@@ -56,16 +56,13 @@ ChargeColumn editableDiscountColumn(const QString &caption, int width, const QSt
                                     Qt::Alignment alignment = frame::AlignCentreRight);
 
 // The lines' grid of a charge view with its total and its Save and Delete buttons, built one
-// after the other under these names (the grid unlabelled, under its caption).
+// after the other under these names (the grid unlabelled, under its caption), into the view's
+// own members.
 struct ChargeLineNames {
     QString lines, linesCaption, total, save, remove, removeTip;
 };
-struct ChargeLineControls {
-    frame::GridView *lines = nullptr;
-    QLineEdit *total = nullptr;
-    QPushButton *save = nullptr, *remove = nullptr;
-};
-ChargeLineControls chargeLineControls(frame::Form &f, const ChargeLineNames &names);
+void chargeLineControls(frame::Form &f, const ChargeLineNames &names, frame::GridView *&lines, QLineEdit *&total, QPushButton *&save,
+                        QPushButton *&remove);
 
 // What a tab says when a line of a closed cash session is taken back or removed; an empty text
 // refuses silently.

@@ -163,13 +163,10 @@ void DiagnosticsView::build() {
     m_priceList = f.listGrid(s.priceList, s.priceListCaption);
     m_add = f.button(s.add, "Add/Update");
     m_add->setToolTip(QStringLiteral("Put the selected task to list"));
-    const ChargeLineControls lined = chargeLineControls(f, {.lines = s.lines, .linesCaption = s.linesCaption, .total = s.total,
-                                                            .save = s.save, .remove = s.remove,
-                                                            .removeTip = QStringLiteral("Delete the selected Task in list above")});
-    m_lines = lined.lines;
-    m_total = lined.total;
-    m_save = lined.save;
-    m_remove = lined.remove;
+    chargeLineControls(f, {.lines = s.lines, .linesCaption = s.linesCaption, .total = s.total,
+                       .save = s.save, .remove = s.remove,
+                       .removeTip = QStringLiteral("Delete the selected Task in list above")},
+                       m_lines, m_total, m_save, m_remove);
     QWidget *receiptBox = s.receiptBox.isEmpty() ? nullptr : new QGroupBox(this);
     if (receiptBox) receiptBox->setObjectName(s.receiptBox);
     frame::Form r = f.within(receiptBox ? receiptBox : this);

@@ -311,13 +311,10 @@ void LaboratoryView::build() {
     }
     m_orders = f.listBox(s.orders, frame::Caption::unlabelled(s.ordersCaption));
     if (!s.ordersTip.isEmpty()) m_orders->setToolTip(s.ordersTip);
-    const ChargeLineControls lined = chargeLineControls(f, {.lines = s.lines, .linesCaption = QStringLiteral("Tests of the order"),
-                                                            .total = s.total, .save = s.save, .remove = s.remove,
-                                                            .removeTip = QStringLiteral("Delete the selected test in list above")});
-    m_lines = lined.lines;
-    m_total = lined.total;
-    m_save = lined.save;
-    m_remove = lined.remove;
+    chargeLineControls(f, {.lines = s.lines, .linesCaption = QStringLiteral("Tests of the order"),
+                       .total = s.total, .save = s.save, .remove = s.remove,
+                       .removeTip = QStringLiteral("Delete the selected test in list above")},
+                       m_lines, m_total, m_save, m_remove);
     if (s.ownEntryRow) {
         // The desk's code box: the look-up and the loads leave the one typed in alone.
         m_entryCode = new QLineEdit(this);
