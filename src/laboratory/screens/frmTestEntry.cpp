@@ -93,15 +93,14 @@ void frmTestEntry::ClearAll() {
     frame::guard([&] { m_sheet->reset(next); });
     frame::guard([&] { m_single->reset(next); });
     frame::guard([&] { m_groups->reset(); });
-    if (currentTab() == SinglePageTab) m_sheet->codeBox()->setFocus();
-    if (currentTab() == SingleLineTestTab) m_single->codeBox()->setFocus();
+    if (currentTab() == SinglePageTab) m_sheet->focusCode();
+    if (currentTab() == SingleLineTestTab) m_single->focusCode();
 }
 
 void frmTestEntry::fillGroupList(QComboBox *combo) { frame::FillCombo(CatalogueStore::groups(), combo, true, false); }
 
 void frmTestEntry::resetSingleLineGroup() {
-    QComboBox *groups = m_single->groupList();
-    groups->setCurrentIndex(groups->count() ? 0 : -1);
+    m_single->resetGroup();
 }
 
 void frmTestEntry::LoadTest(const QString &code) {

@@ -27,7 +27,6 @@ public:
     void serve(QLineEdit *box, std::function<void()> save);
     // The word being typed in the box: the text from the last blank before the caret to it.
     static QString fragment(const QLineEdit *box);
-    QLineEdit *activeBox() const { return m_active; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -66,6 +66,10 @@ void SingleLineTab::reset(qint64 nextSno) {
     txtAcc2->setText(m_screen.defaultAccount());
 }
 
+void SingleLineTab::focusCode() { txtCode2->setFocus(); }
+
+void SingleLineTab::resetGroup() { cmbHead2->setCurrentIndex(cmbHead2->count() ? 0 : -1); }
+
 void SingleLineTab::setCode(const QString &code) { txtCode2->setText(code); }
 
 void SingleLineTab::txtCode2_Enter() {

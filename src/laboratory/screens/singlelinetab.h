@@ -23,8 +23,9 @@ public:
     void applyRights(const TestEntryRights &rights);
     void reset(qint64 nextSno);
     void LoadSingleLineTest(const QString &code);
-    QLineEdit *codeBox() const { return txtCode2; }
-    QComboBox *groupList() const { return cmbHead2; }
+    void focusCode();
+    // The first group chosen (none when there is none).
+    void resetGroup();
     void setCode(const QString &code);
     void txtCode2_Enter();
 

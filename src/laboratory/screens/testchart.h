@@ -39,7 +39,6 @@ public:
     QImage snapshot();
 
     QChartView *view() const { return m_view; }
-    QPushButton *swapButton() const { return m_swap; }
 
 private:
     void redraw();

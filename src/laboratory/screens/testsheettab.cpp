@@ -143,6 +143,8 @@ void TestSheetTab::forgetTest() {
     grdLines->setEnabled(false);
 }
 
+void TestSheetTab::focusCode() { txtCode->setFocus(); }
+
 void TestSheetTab::setCode(const QString &code) { txtCode->setText(code); }
 
 void TestSheetTab::txtCode_Enter() {

@@ -29,8 +29,7 @@ public:
     void LoadMultiTest(const QString &code);
     void LoadHeadings(const QString &code);
     void LoadLines(const QString &code, qint64 heading);
-    QLineEdit *codeBox() const { return txtCode; }
-    QComboBox *groupList() const { return cmbHead; }
+    void focusCode();
     void setCode(const QString &code);
     void txtCode_Enter();
 

@@ -99,7 +99,7 @@ void frmAdd::cCommand1_Click() {
             refuse(*result.refusal, tab);
             return;
         }
-        tab->box(MasterField::Code)->setText(QString::number(result.code));
+        tab->showCode(result.code);
         tab->fill();
         const bool party = list == MasterList::Company || list == MasterList::Supplier;
         ui::message(QStringLiteral("Record Saved "), party ? QStringLiteral("Saved") : QStringLiteral("Save"), ui::Icon::Information);
@@ -110,7 +110,7 @@ void frmAdd::cCommand1_Click() {
 void frmAdd::cCommand2_Click() {
     MasterTab *tab = shownTab();
     const MasterList list = tab->list();
-    const QString typed = tab->box(MasterField::Code)->text();
+    const QString typed = tab->typedCode();
     if (typed.trimmed().isEmpty() && (list == MasterList::Company || list == MasterList::Supplier)) return;
     const std::optional<qint64> code = wholeCode(typed);
     if (!code) {
@@ -151,7 +151,7 @@ void frmAdd::cCommand3_Click() {
         ClearAll();
         MasterTab *tab = shownTab();
         tab->proposeNextCode();
-        tab->box(MasterField::Name)->setFocus();
+        tab->focusName();
     });
 }
 

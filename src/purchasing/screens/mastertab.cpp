@@ -18,7 +18,13 @@ QLineEdit *MasterTab::box(MasterField field) const {
     return name.isEmpty() ? nullptr : findChild<QLineEdit *>(name);
 }
 
-void MasterTab::proposeNextCode() { box(MasterField::Code)->setText(QString::number(m_store.nextCode(m_list))); }
+QString MasterTab::typedCode() const { return box(MasterField::Code)->text(); }
+
+void MasterTab::showCode(qint64 code) { box(MasterField::Code)->setText(QString::number(code)); }
+
+void MasterTab::proposeNextCode() { showCode(m_store.nextCode(m_list)); }
+
+void MasterTab::focusName() { box(MasterField::Name)->setFocus(); }
 
 frame::FlexGrid *MasterTab::makeGrid(frame::Form &form, const QString &name, const QString &caption) {
     m_grid = form.listGrid(name, caption);
@@ -33,7 +39,7 @@ QPushButton *MasterTab::makeNextCodeButton(frame::Form &form, const QString &nam
     connect(button, &QPushButton::clicked, this, [this] {
         frame::guard([this] {
             proposeNextCode();
-            if (m_list == MasterList::IssuePoint) box(MasterField::Name)->setFocus();
+            if (m_list == MasterList::IssuePoint) focusName();
         });
     });
     return button;

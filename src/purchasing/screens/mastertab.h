@@ -27,13 +27,17 @@ public:
     virtual void fill() = 0;
     // The boxes as the save reads them.
     virtual MasterRecord record() const = 0;
-    // The box of a field (the one the store names); nullptr when the tab has none.
-    QLineEdit *box(MasterField field) const;
+    // The code as typed in the code box.
+    QString typedCode() const;
+    // The code box shows this code.
+    void showCode(qint64 code);
     // The next code of the list into the code box.
     void proposeNextCode();
-    frame::FlexGrid *grid() const { return m_grid; }
+    void focusName();
 
 protected:
+    // The box of a field (the one the store names); nullptr when the tab has none.
+    QLineEdit *box(MasterField field) const;
     // The grid's row copied into the boxes, the focus on the tab's box.
     virtual void loadRow(int row) = 0;
     frame::FlexGrid *makeGrid(frame::Form &form, const QString &name, const QString &caption);

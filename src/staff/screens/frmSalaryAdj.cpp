@@ -162,16 +162,12 @@ void frmSalaryAdj::previewAmount() {
 }
 
 void frmSalaryAdj::Option1_Click() {
-    m_mode->bank()->setText(QStringLiteral("Bank Cheque"));
-    m_mode->banks()->show();
-    m_mode->balance()->show();
+    m_mode->showSecondOption(QStringLiteral("Bank Cheque"), true);
     previewAmount();
 }
 
 void frmSalaryAdj::Option2_Click() {
-    m_mode->bank()->setText(QStringLiteral("Credit"));
-    m_mode->banks()->hide();
-    m_mode->balance()->hide();
+    m_mode->showSecondOption(QStringLiteral("Credit"), false);
     previewAmount();
 }
 

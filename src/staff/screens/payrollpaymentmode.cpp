@@ -43,6 +43,12 @@ void PaymentModeFrame::fillBanks() {
     if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
 }
 
+void PaymentModeFrame::showSecondOption(const QString &caption, bool banksShown) {
+    Option4->setText(caption);
+    Combo1->setVisible(banksShown);
+    m_balance->setVisible(banksShown);
+}
+
 bool PaymentModeFrame::byBank() const { return Option4->isChecked(); }
 
 qint64 PaymentModeFrame::bankNumber() const { return Combo1->currentIndex() < 0 ? 0 : frame::ComboCode(Combo1->currentText()); }

@@ -20,10 +20,9 @@ public:
     PaymentModeFrame(frame::Form form, const QString &bankCaption, QObject *parent);
 
     QGroupBox *frame() const { return m_frame; }
-    QRadioButton *cash() const { return Option3; }
-    QRadioButton *bank() const { return Option4; }
-    QComboBox *banks() const { return Combo1; }
-    QLabel *balance() const { return m_balance; }
+    // The second option's caption, and whether the bank list and its balance are shown beside it
+    // (a deduction is taken on credit, without a bank).
+    void showSecondOption(const QString &caption, bool banksShown);
 
     // Fills the bank list (number, six blanks, name; the first selected).
     void fillBanks();
