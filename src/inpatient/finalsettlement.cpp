@@ -56,14 +56,13 @@ void postCash(const frame::TransactionParams &shared, const QString &prNo, db::M
     frame::AddTransactions(pair, c);
 }
 
-// Whole amounts as whole numbers, anything else to the cent, as the desk shows them.
-QString amountText(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
-
 frame::Refusal balanceChanged(db::Money shown, db::Money now, const QString &title) {
-    return frame::Refusal{{}, BalanceChangedText.arg(amountText(shown), amountText(now)), title};
+    return frame::Refusal{{}, BalanceChangedText.arg(balanceText(shown), balanceText(now)), title};
 }
 
 }  // namespace
+
+QString balanceText(db::Money amount) { return amount.cents() % 100 == 0 ? amount.toString(0) : amount.toString(2); }
 
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);

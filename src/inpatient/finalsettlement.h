@@ -37,6 +37,10 @@ inline const QString BalanceChangedText =
     QStringLiteral("The balance of this account has changed since it was shown (%1 shown, %2 now): another desk has written to it, "
                    "or the day has turned. Nothing was saved. Look at the account again before settling.");
 
+// An amount as the admission desk shows a balance: whole amounts as whole numbers, anything
+// else to the cent ("1500", "1500.50").
+QString balanceText(db::Money amount);
+
 struct SettlementEntry {
     QString prNo;
     AdmissionType type = AdmissionType::General;

@@ -36,9 +36,6 @@ constexpr int Serial = 1;
 constexpr int Received = 7;
 }
 
-// Whole amounts as whole numbers, anything else to the cent.
-QString shown(db::Money m) { return m.cents() % 100 == 0 ? m.toString(0) : m.toString(2); }
-
 }  // namespace
 
 PatientAccountTab::PatientAccountTab(AdmissionScreen &desk, QWidget *parent) : QWidget(parent), m_desk(desk) {
@@ -163,25 +160,25 @@ void PatientAccountTab::RefreshLedger() {
     MsAccount->setColWidth(0, 600);
     MsAccount->setColWidths(1, {0, 1200, 3250, 1000, 700, 1000, 1000});
     m_balance = ledger.balance;
-    txtBalance->setText(shown(m_balance));
+    txtBalance->setText(balanceText(m_balance));
     txtReceived->setText(QStringLiteral("0"));
     txtDiscount->setText(QStringLiteral("0"));
-    txtNetBalance->setText(shown(m_balance));
+    txtNetBalance->setText(balanceText(m_balance));
     SplitNetBalance();
     Ledger_RowChanged();
 }
 
 void PatientAccountTab::showNetBalance() {
-    txtNetBalance->setText(shown(m_balance - amountIn(txtDiscount) - amountIn(txtReceived)));
+    txtNetBalance->setText(balanceText(m_balance - amountIn(txtDiscount) - amountIn(txtReceived)));
 }
 
 void PatientAccountTab::updateRecoveryButton() { cmdRecovery->setEnabled(mayTakeCash() && amountIn(txtReceived) > db::Money()); }
 
 void PatientAccountTab::SplitNetBalance() {
     const db::Money net = amountIn(txtNetBalance);
-    txtSetBalance->setText(shown(net));
-    txtSetReceived->setText(net > db::Money() ? shown(net) : QStringLiteral("0"));
-    txtCashBack->setText(net < db::Money() ? shown(-net) : QStringLiteral("0"));
+    txtSetBalance->setText(balanceText(net));
+    txtSetReceived->setText(net > db::Money() ? balanceText(net) : QStringLiteral("0"));
+    txtCashBack->setText(net < db::Money() ? balanceText(-net) : QStringLiteral("0"));
     txtSetNetBalance->setText(QStringLiteral("0"));
     // Settled here only with cash: an admitted General patient who owes or is owed something.
     const bool may = mayTakeCash() && !m_balance.isZero() && !net.isZero();
