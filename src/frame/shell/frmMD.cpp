@@ -132,11 +132,14 @@ QWidget *frmMD::childScreen(const QString &objectName) const {
     return nullptr;
 }
 
+// The least size a screen's layout lets it shrink to.
+static QSize leastSize(const QWidget *screen) { return screen->minimumSizeHint().expandedTo(screen->minimumSize()); }
+
 // The size a screen's layout asks for: the size the screen set itself, or else what its
 // layout would like, never below what its layout needs.
 static QSize askedSize(const QWidget *screen) {
     const QSize asked = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
-    return asked.expandedTo(screen->minimumSizeHint()).expandedTo(screen->minimumSize());
+    return asked.expandedTo(leastSize(screen));
 }
 
 QWidget *frmMD::showChild(QWidget *screen, bool bringToFront, bool maximized) {
@@ -178,7 +181,7 @@ QMdiSubWindow *frmMD::addChild(QWidget *screen, Qt::WindowFlags flags) {
 void frmMD::fitInArea(QMdiSubWindow *sub, QWidget *screen, const QSize &asked) {
     const QMargins frame = sub->contentsMargins() + (sub->layout() ? sub->layout()->contentsMargins() : QMargins());
     const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize least = screen->minimumSizeHint().expandedTo(screen->minimumSize()) + border;
+    const QSize least = leastSize(screen) + border;
     // A screen that cannot shrink to the area brings up the area's scroll bar, which takes
     // its breadth from the other way.
     QSize area = m_area->viewport()->size();
