@@ -16,11 +16,16 @@
 
 namespace testsupport {
 
-inline void signInHoldingEveryRight(Workstation &ws) {
-    ws.setDatabaseUpdate([](db::Connection &) {});
+// Every right the rights table holds.
+inline QList<frame::Right> everyRight() {
     QList<frame::Right> all;
     for (const frame::RightDef &d : frame::rightTable()) all << d.right;
-    seedUser(1, QStringLiteral("amina"), all, QStringLiteral("a"));
+    return all;
+}
+
+inline void signInHoldingEveryRight(Workstation &ws) {
+    ws.setDatabaseUpdate([](db::Connection &) {});
+    seedUser(1, QStringLiteral("amina"), everyRight(), QStringLiteral("a"));
     ws.start();
     QVERIFY(QTest::qWaitForWindowActive(ws.main()));
     ws.signIn(QStringLiteral("1"), QStringLiteral("amina"), QStringLiteral("a"));

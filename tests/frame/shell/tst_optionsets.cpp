@@ -120,9 +120,7 @@ private slots:
         testsupport::registerAllModules();
         testdb::fresh();
         m_ws.emplace();
-        QList<frame::Right> all;
-        for (const frame::RightDef &d : frame::rightTable()) all << d.right;
-        m_ws->actAs(1, all);
+        m_ws->actAs(1, testsupport::everyRight());
     }
 
     void cleanup() { testsupport::closeEveryScreen(*m_ws); }
