@@ -29,6 +29,7 @@
 #include "platform/report/preview.h"
 #include "reception/visitnumbers.h"
 #include "support/columnholds.h"
+#include "support/gridcolumn.h"
 #include "support/pdftext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -431,10 +432,7 @@ private Q_SLOTS:
         click(w.get(), "cmdSearch");
         QVERIFY(child<QGroupBox>(w.get(), "fraSearch")->isVisible());
         if (!typed.isEmpty()) QTest::keyClicks(child<QLineEdit>(w.get(), "txtSearch"), typed);
-        QStringList got;
-        frame::FlexGrid *visits = child<frame::FlexGrid>(w.get(), "grdSearch");
-        for (int r = 1; r < visits->Rows(); ++r) got << visits->TextMatrix(r, 2);
-        QCOMPARE(got, found);
+        QCOMPARE(testsupport::gridColumn(child<frame::FlexGrid>(w.get(), "grdSearch"), 2), found);
     }
 
     // The list of visits shows a PR number of the longest form whole.

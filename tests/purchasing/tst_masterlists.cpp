@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("User Rights"));
     }
 
+    // Choosing a tab puts the focus in its name box.
+    void aChosenTabFocusesItsName_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("company") << 0 << "cText2";
+        QTest::newRow("supplier") << 1 << "Text8";
+        QTest::newRow("issue point") << 2 << "Text11";
+    }
+    void aChosenTabFocusesItsName() {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        auto screen = open();
+        showTab(screen.get(), 3);  // from the stock units, so that the company tab is chosen anew
+        showTab(screen.get(), tab);
+        QCOMPARE(focused(), box);
+    }
+
     void saves_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("typed");

@@ -98,7 +98,6 @@ public:
     void showName();
     // The result grid's current row; none while the grid is hidden or empty.
     std::optional<PickedItem> currentResult() const;
-    SearchRows *results() const { return m_results; }
 
 Q_SIGNALS:
     void picked(const frame::PickedItem &item);

@@ -38,8 +38,6 @@ public:
     // The chart as painted on the screen.
     QImage snapshot();
 
-    QChartView *view() const { return m_view; }
-
 private:
     void redraw();
 

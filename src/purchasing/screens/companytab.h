@@ -21,7 +21,7 @@ protected:
     void loadRow(int row) override;
 
 private:
-    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
+    friend class frmAdd;  // it sets the boxes' Enter order across the screen and runs Command3
     QLineEdit *cText1 = nullptr;  // code
     QLineEdit *cText2 = nullptr;  // name
     QLineEdit *Text24 = nullptr;  // short name

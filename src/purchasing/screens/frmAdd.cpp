@@ -63,14 +63,14 @@ void frmAdd::ClearAll() {
 void frmAdd::SST_Click(int tab) {
     frame::guard([&] {
         switch (tab) {
-        case 0: m_company->cText2->setFocus(); break;
+        case 0: m_company->focusName(); break;
         case 1:
             m_supplier->proposeNextCode();
-            m_supplier->Text8->setFocus();
+            m_supplier->focusName();
             break;
         case 2:
             m_issuePoint->proposeNextCode();
-            m_issuePoint->Text11->setFocus();
+            m_issuePoint->focusName();
             break;
         default: break;
         }

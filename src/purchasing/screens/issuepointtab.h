@@ -17,7 +17,7 @@ protected:
     void loadRow(int row) override;
 
 private:
-    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
+    friend class frmAdd;  // it sets the boxes' Enter order across the screen
     QLineEdit *Text12 = nullptr;  // code
     QLineEdit *Text11 = nullptr;  // name
     QLineEdit *Text25 = nullptr;  // remarks

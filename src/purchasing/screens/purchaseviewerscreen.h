@@ -17,8 +17,6 @@ namespace purchasing {
 class PurchaseViewerScreen : public frame::Screen {
     Q_OBJECT
 public:
-    frame::DocumentViewer *viewer() const { return m_viewer; }
-
     void Command3_Click();
     // Leaving the supplier box with a code shows that supplier's name and address.
     void Text1_LostFocus();

@@ -19,7 +19,7 @@ protected:
     void loadRow(int row) override;
 
 private:
-    friend class frmAdd;  // it sets the boxes' Enter order and takes the focus to a tab's box
+    friend class frmAdd;  // it sets the boxes' Enter order across the screen
     QLineEdit *Text1 = nullptr;   // "104"
     QLineEdit *Text2 = nullptr;   // "Account Payable"
     QLineEdit *Text7 = nullptr;   // code

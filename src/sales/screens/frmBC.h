@@ -25,8 +25,6 @@ public:
     explicit frmBC(QWidget *parent = nullptr);
     ~frmBC() override;
 
-    int searchingSlot() const { return m_searching; }
-
     void Command3_Click();  // Print
     void search(int slot);
     void MSG_Pick();

@@ -21,8 +21,6 @@ namespace sales {
 class SaleViewerScreen : public frame::Screen {
     Q_OBJECT
 public:
-    frame::DocumentViewer *viewer() const { return m_viewer; }
-    ViewedDocument document() const { return m_document; }
     // The patient kind of the document shown last (PHistory.admType of its own PR number).
     int patientKind() const { return m_kind; }
 

@@ -37,7 +37,7 @@ TypeOptions::TypeOptions(frame::Form form, const QString &frameName, const QStri
     for (QRadioButton *o : {all, general, sehatCard})
         if (o) row->addWidget(o);
     (withAll ? all : general)->setChecked(true);
-    marker = inner.label(markerName, QStringLiteral("SC"), QStringLiteral("Sehat Card item"));
+    QLabel *marker = inner.label(markerName, QStringLiteral("SC"), QStringLiteral("Sehat Card item"));
     marker->setStyleSheet(QStringLiteral("QLabel { background: #1b7f3b; color: white; font-weight: bold; padding: 1px 6px; }"));
     marker->setVisible(false);
     row->addWidget(marker);

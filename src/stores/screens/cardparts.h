@@ -48,7 +48,6 @@ private:
     friend class ItemListTab;
 
     QRadioButton *all = nullptr, *general = nullptr, *sehatCard = nullptr;
-    QLabel *marker = nullptr;
     QWidget *box = nullptr;
 };
 

@@ -49,8 +49,6 @@ class PointViewerScreen : public frame::Screen {
 public:
     explicit PointViewerScreen(PointViewerTexts texts);
 
-    frame::DocumentViewer *viewer() const { return m_viewer; }
-
     // Prints the shown document on rptIssue under the viewer's title.
     void cmdPrint_Click();
 

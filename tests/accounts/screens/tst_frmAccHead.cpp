@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "accounts/screens/chartfixtures.h"
+#include "support/gridcolumn.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -295,9 +296,7 @@ private Q_SLOTS:
         auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
         choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
         type(w.get(), "Text4", typed);
-        QStringList shown;
-        for (int r = 1; r < otherTitles->Rows(); ++r) shown << otherTitles->TextMatrix(r, 4);
-        QCOMPARE(shown, listed);
+        QCOMPARE(testsupport::gridColumn(otherTitles, 4), listed);
 
         click(w.get(), "WB4");
         QStringList attached;

@@ -23,6 +23,7 @@
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
+#include "support/gridcolumn.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -328,9 +329,7 @@ private Q_SLOTS:
         if (company) chooseCompany(child<QComboBox>(w.get(), "cboListCompany"), company);
         type(w.get(), "txtListSearch", search);
         child<QRadioButton>(w.get(), option)->setChecked(true);
-        QStringList shown;
-        frame::FlexGrid *list = child<frame::FlexGrid>(w.get(), "grdList");
-        for (int r = 1; r < list->Rows(); ++r) shown << list->TextMatrix(r, 2);
+        QStringList shown = testsupport::gridColumn(child<frame::FlexGrid>(w.get(), "grdList"), 2);
         shown.sort();
         QCOMPARE(shown, codes);
         QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : %1").arg(codes.size()));
