@@ -143,7 +143,6 @@ DiagnosticsView::DiagnosticsView(std::unique_ptr<DiagnosticsDesk> desk, QWidget 
     QLineEdit *code = m_settings.searchTakesKeys ? m_search : m_entryCode;
     m_policy = std::make_unique<Policy>(
         *this, ChargeDeskParts{.desk = m_settings.desk,
-                               .kind = ChargeKind::Diagnostics,
                                .columns = columns(*m_desk, m_settings.visitColumns),
                                .queries = {.items = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); },
                                            .search = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); }},

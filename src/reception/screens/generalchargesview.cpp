@@ -223,7 +223,6 @@ GeneralChargesView::GeneralChargesView(std::unique_ptr<GeneralChargesDesk> desk,
     const bool saveRow = !savesAtOnce();
     m_policy = std::make_unique<Policy>(
         *this, ChargeDeskParts{.desk = m_settings.desk,
-                               .kind = ChargeKind::General,
                                .columns = m_desk->columns(),
                                .queries = {.items = [list](const QString &typed) { return list.picks(typed); },
                                            .search = [list](const QString &typed) { return list.picks(typed); }},

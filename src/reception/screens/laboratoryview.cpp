@@ -267,7 +267,6 @@ LaboratoryView::LaboratoryView(std::unique_ptr<LaboratoryDesk> desk, QWidget *pa
     build();
     QLineEdit *code = m_entryCode ? m_entryCode : m_code;
     ChargeDeskParts parts{.desk = m_settings.desk,
-                          .kind = ChargeKind::Laboratory,
                           .columns = m_desk->columns(),
                           .queries = {.items = [](const QString &typed) { return testSearch(typed); },
                                       .search = [](const QString &typed) { return testSearch(typed); }},
