@@ -253,12 +253,8 @@ const ChargeLine *DiagnosticsView::currentLine() const {
 }
 
 QList<int> DiagnosticsView::chosenNumbers() const {
-    const ChargeLines &typed = m_policy->lines();
-    QList<int> numbers;
-    for (const QModelIndex &index : m_lines->selectionModel()->selectedRows()) numbers << typed.numberAtRow(index.row());
-    if (numbers.isEmpty() && m_lines->Row() > 0) numbers << typed.numberAtRow(m_lines->Row() - 1);
+    QList<int> numbers = m_policy->desk().chosenLines();
     std::sort(numbers.begin(), numbers.end());
-    numbers.removeIf([](int number) { return number <= 0; });
     return numbers;
 }
 
