@@ -288,8 +288,6 @@ void DiagnosticsView::WanButton4_Click() {
     });
 }
 
-void DiagnosticsView::WanButton11_Click() { m_policy->desk().Save(); }
-
 void DiagnosticsView::WanButton6_Click() {
     frame::guard([this] { m_desk->print(*this, m_printGroup->isChecked()); });
 }

@@ -102,7 +102,6 @@ public:
     void FillSpecialPriceList();
     void WBadd_Click();
     void WanButton4_Click();
-    void WanButton11_Click();
     void WanButton6_Click();
 
 private:

@@ -487,8 +487,6 @@ void LaboratoryView::Command8_Click() {
     else frame::guardField(m_code, [this] { m_policy->picker().lookUp(); });
 }
 
-void LaboratoryView::WanButton9_Click() { m_add->click(); }
-
 void LaboratoryView::addTest() {
     frame::guardField(m_code, [this] {
         if (m_policy->completeLine(0)) m_clear->setFocus();
@@ -515,8 +513,6 @@ void LaboratoryView::WanButton8_Click() {
         changed();
     });
 }
-
-void LaboratoryView::WanButton3_Click() { m_policy->desk().Save(); }
 
 void LaboratoryView::WB11_Click() {
     frame::guard([this] {
