@@ -170,8 +170,8 @@ void DiagnosticsView::build() {
     if (receiptBox) receiptBox->setObjectName(s.receiptBox);
     frame::Form r = f.within(receiptBox ? receiptBox : this);
     m_printGroup = r.option(s.printGroup, "Print Group");
-    m_printSelected = r.option(s.printSelected, "Print selected");
-    (s.groupFirst ? m_printGroup : m_printSelected)->setChecked(true);
+    QRadioButton *printSelected = r.option(s.printSelected, "Print selected");
+    (s.groupFirst ? m_printGroup : printSelected)->setChecked(true);
     m_print = r.button(s.print, "Print");
     m_print->setToolTip(QStringLiteral("Print the Tests Slip"));
     if (!s.searchTakesKeys) {
@@ -184,7 +184,7 @@ void DiagnosticsView::build() {
     searchRow->addWidget(m_search, 1);
     searchRow->addWidget(m_add);
     auto *bottom = new QHBoxLayout;
-    const QList<QWidget *> printing{m_printGroup, m_printSelected, m_print};
+    const QList<QWidget *> printing{m_printGroup, printSelected, m_print};
     if (receiptBox) {
         // The admission's way: Save and Delete first, the receipt in its box beside them.
         m_total->setAlignment(Qt::AlignRight);
