@@ -144,8 +144,8 @@ DiagnosticsView::DiagnosticsView(std::unique_ptr<DiagnosticsDesk> desk, QWidget 
     m_policy = std::make_unique<Policy>(
         *this, ChargeDeskParts{.desk = m_settings.desk,
                                .columns = columns(*m_desk, m_settings.visitColumns),
-                               .queries = {.items = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); },
-                                           .search = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); }},
+                               .queries = {.items = [](const QString &typed) { return SpecialDiagStore().priceList(typed); },
+                                           .search = [](const QString &typed) { return SpecialDiagStore().priceList(typed); }},
                                .picker = frame::PickerControls().code(code),
                                .controls = frame::DeskControls().code(code).grid(m_lines).save(m_save),
                                .settings = chargeTabSettings(SaveButton::SetByTab)});
@@ -263,7 +263,7 @@ QStringList DiagnosticsView::storedOfAccount(int account) const { return m_polic
 void DiagnosticsView::countPrinted(const QStringList &tokens) { m_policy->countPrinted(tokens); }
 
 void DiagnosticsView::FillSpecialPriceList() {
-    frame::FillGrid(SpecialDiagStore(frame::session().computerName).priceList(m_search->text()), m_priceList);
+    frame::FillGrid(SpecialDiagStore().priceList(m_search->text()), m_priceList);
     m_priceList->setColWidths(0, {0, 600, 1770, 480, 5010, 825});
 }
 
