@@ -95,6 +95,12 @@ void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
 
 db::Money ChargePolicy::total() const { return chargeTotal(m_lines); }
 
+int ChargePolicy::nextSerial() const {
+    int serial = 0;
+    for (const ChargeLine &line : m_lines.lines()) serial = qMax(serial, line.serial);
+    return serial + 1;
+}
+
 void ChargePolicy::readOpenSession() { m_openSession = frame::openSession(cashDesk(m_parts.desk)); }
 
 bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.stored && line.session != m_openSession; }

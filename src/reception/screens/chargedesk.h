@@ -108,6 +108,8 @@ public:
     void load(std::vector<ChargeLine> stored, WorkRowsCopied copied = WorkRowsCopied::No);
     // The net of the typed lines.
     db::Money total() const;
+    // A new line's serial: one past the highest of the lines.
+    int nextSerial() const;
     // A stored line of a session other than the one last read (its discount takes no edit, it is
     // neither taken back nor removed).
     bool ofClosedSession(const ChargeLine &line) const;

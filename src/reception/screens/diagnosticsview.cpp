@@ -79,9 +79,7 @@ public:
         const std::vector<ChargeLine> &typed = lines().lines();
         const auto same = std::find_if(typed.begin(), typed.end(),
                                        [&](const ChargeLine &line) { return line.account == item.account && line.refNo == item.item; });
-        int serial = 0;
-        for (const ChargeLine &line : typed) serial = qMax(serial, line.serial);
-        ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, serial + 1);
+        ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, nextSerial());
         // The two wordings of the same question stay as they were learnt.
         const bool loaded = m_view.m_desk->visitLoaded();
         const QString question = loaded ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")

@@ -233,11 +233,6 @@ private:
         m_view.m_orderNumber->setText(QString::number(order));
     }
     void showNet() { m_view.m_net->setText((unitsIn(m_view.m_price) - unitsIn(m_view.m_discount)).toString(0)); }
-    int nextSerial() const {
-        int serial = 0;
-        for (const ChargeLine &line : lines().lines()) serial = qMax(serial, line.serial);
-        return serial + 1;
-    }
     // A line of the test already (its code in any case, as the database compares codes).
     bool hasTest(const QString &code) const {
         const std::vector<ChargeLine> &typed = lines().lines();
