@@ -340,7 +340,7 @@ void BM_OtherChargeSave(benchmark::State &state) {
 void BM_SpecialPriceListKeystroke(benchmark::State &state) {
     ensureData();
     seedChargeLists();
-    reception::SpecialDiagStore store(QStringLiteral("BENCH"));
+    reception::SpecialDiagStore store;
     for (auto _ : state) readAll(store.priceList(QStringLiteral("cedure 5")));
 }
 

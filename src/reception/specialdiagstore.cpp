@@ -15,8 +15,7 @@ QString diagnosticNarration(const QString &title, const QString &prNo) {
 
 }  // namespace
 
-SpecialDiagStore::SpecialDiagStore(QString computerName, db::Connection &connection)
-    : m_computer(std::move(computerName)), m_connection(connection) {}
+SpecialDiagStore::SpecialDiagStore(db::Connection &connection) : m_connection(connection) {}
 
 db::Statement SpecialDiagStore::priceList(const QString &text) const {
     QString sql = QStringLiteral("select s.ActNo as ACTNo, t.account_title, i.SNO, i.ExpName, i.Amount "

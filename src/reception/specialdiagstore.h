@@ -5,7 +5,7 @@
 // saveCharges turns them into ledger rows of code 7 (at the reception with a journal pair each
 // under the visit's token).
 //
-//   reception::SpecialDiagStore store(session().computerName);
+//   reception::SpecialDiagStore store;
 //   frame::FillGrid(store.priceList(Text14->text()), MsExLab);
 //   document.lines << reception::diagnosticLine(prNo, item, serial);
 //   const auto outcome = reception::saveCharges(document, ctx, connection);
@@ -36,16 +36,13 @@ struct DiagnosticItem {
 
 class SpecialDiagStore {
 public:
-    explicit SpecialDiagStore(QString computerName, db::Connection &connection = db::mainConnection());
+    explicit SpecialDiagStore(db::Connection &connection = db::mainConnection());
 
     // Columns ACTNo, account_title, SNO, ExpName, Amount of the section's items whose name holds
     // the text (every item for a blank text), by account and item.
     db::Statement priceList(const QString &text) const;
 
-    const QString &computer() const { return m_computer; }
-
 private:
-    QString m_computer;
     db::Connection &m_connection;
 };
 

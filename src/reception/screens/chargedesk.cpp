@@ -95,10 +95,13 @@ void ChargePolicy::load(std::vector<ChargeLine> stored, WorkRowsCopied copied) {
 
 db::Money ChargePolicy::total() const { return chargeTotal(m_lines); }
 
-int ChargePolicy::readOpenSession() {
-    m_openSession = frame::openSession(cashDesk(m_parts.desk));
-    return m_openSession;
+int ChargePolicy::nextSerial() const {
+    int serial = 0;
+    for (const ChargeLine &line : m_lines.lines()) serial = qMax(serial, line.serial);
+    return serial + 1;
 }
+
+void ChargePolicy::readOpenSession() { m_openSession = frame::openSession(cashDesk(m_parts.desk)); }
 
 bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.stored && line.session != m_openSession; }
 
@@ -124,11 +127,6 @@ QStringList ChargePolicy::removedTokens() const {
     for (const ChargeLine &line : m_lines.lines())
         if (line.stored) removed.removeAll(line.token);
     return removed;
-}
-
-frame::WorkLineMirror &ChargePolicy::keepWorkRows(const QString &table, std::function<QVariantMap(int)> values) {
-    m_work = std::make_unique<frame::WorkLineMirror>(table, m_lines, std::move(values));
-    return *m_work;
 }
 
 frame::WorkLineMirror &ChargePolicy::keepWorkRows(const QString &table, const QVariantMap &owner, std::function<QVariantMap(int)> values) {

@@ -79,10 +79,9 @@ struct ClosedSessionTexts {
 enum class SaveButton { FollowsSavedState, SetByTab };
 frame::DeskSettings chargeTabSettings(SaveButton save);
 
-// What a charge desk is made of: the kind of its document and its controls.
+// What a charge desk is made of: the desk whose cash session stamps its lines, and its controls.
 struct ChargeDeskParts {
     ChargeDesk desk = ChargeDesk::Reception;
-    ChargeKind kind = ChargeKind::General;
     QList<ChargeColumn> columns;
     frame::ItemQueries queries;
     frame::PickerControls picker;
@@ -101,7 +100,6 @@ public:
     const ChargeLines &lines() const { return m_lines; }
     frame::ItemPicker &picker() { return m_picker; }
     ChargeDesk chargeDesk() const { return m_parts.desk; }
-    ChargeKind chargeKind() const { return m_parts.kind; }
 
     // The stored lines of the visit or stay, as loaded: the desk saved, nothing removed, the
     // entry row empty, the open session read again.
@@ -110,20 +108,19 @@ public:
     void load(std::vector<ChargeLine> stored, WorkRowsCopied copied = WorkRowsCopied::No);
     // The net of the typed lines.
     db::Money total() const;
-    // The cash session open at this desk, read again; lines charged in any other are locked.
-    int readOpenSession();
+    // A new line's serial: one past the highest of the lines.
+    int nextSerial() const;
     // A stored line of a session other than the one last read (its discount takes no edit, it is
     // neither taken back nor removed).
-    virtual bool ofClosedSession(const ChargeLine &line) const;
+    bool ofClosedSession(const ChargeLine &line) const;
     // The tokens of the stored lines removed since the load; the ledger rows of those of older
     // data, which have no token.
     QStringList removedTokens() const;
     QList<qint64> removedRows() const;
 
     // The work rows of `table` kept in step with the lines (frame::WorkLineMirror), for a tab
-    // whose rows others read; values(n) gives line n's columns.
-    frame::WorkLineMirror &keepWorkRows(const QString &table, std::function<QVariantMap(int number)> values);
-    // The same for a table two desks share: the rows owned by these columns ({CompN, Desk}).
+    // whose rows others read: the rows owned by these columns ({CompN, Desk}), as the table is
+    // shared by both desks; values(n) gives line n's columns.
     frame::WorkLineMirror &keepWorkRows(const QString &table, const QVariantMap &owner, std::function<QVariantMap(int number)> values);
     // The lines with these tokens were printed once more: their counts follow, the saved state
     // stays as it was.
@@ -133,7 +130,6 @@ public:
     QList<int> chosenSerials() const;
     // Discounts typed on the grid, where its columns take them (the rights, a read-only visit).
     void setGridEditable(bool editable);
-    frame::WorkLineMirror *workRows() const { return m_work.get(); }
 
     // The document: the header the tab gives, the typed lines (each as documentLine makes it),
     // the stored lines removed.
@@ -162,9 +158,9 @@ protected:
     // After a save, before the desk shows it saved (a message, the account refreshed).
     virtual void afterSave(const SavedCharges &saved) { (void)saved; }
 
-    QWidget &screen() const { return m_screen; }
-
 private:
+    // The cash session open at this desk, read again; lines charged in any other are locked.
+    void readOpenSession();
     bool refuseClosed(int number, const QString &text, const QString &title);
 
     QWidget &m_screen;

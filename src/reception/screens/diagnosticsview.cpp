@@ -79,9 +79,7 @@ public:
         const std::vector<ChargeLine> &typed = lines().lines();
         const auto same = std::find_if(typed.begin(), typed.end(),
                                        [&](const ChargeLine &line) { return line.account == item.account && line.refNo == item.item; });
-        int serial = 0;
-        for (const ChargeLine &line : typed) serial = qMax(serial, line.serial);
-        ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, serial + 1);
+        ChargeLine fresh = diagnosticLine(documentHeader().prNo, item, nextSerial());
         // The two wordings of the same question stay as they were learnt.
         const bool loaded = m_view.m_desk->visitLoaded();
         const QString question = loaded ? QStringLiteral("The Diognostic process already exist. Do you want to add another one?")
@@ -143,10 +141,9 @@ DiagnosticsView::DiagnosticsView(std::unique_ptr<DiagnosticsDesk> desk, QWidget 
     QLineEdit *code = m_settings.searchTakesKeys ? m_search : m_entryCode;
     m_policy = std::make_unique<Policy>(
         *this, ChargeDeskParts{.desk = m_settings.desk,
-                               .kind = ChargeKind::Diagnostics,
                                .columns = columns(*m_desk, m_settings.visitColumns),
-                               .queries = {.items = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); },
-                                           .search = [](const QString &typed) { return SpecialDiagStore(frame::session().computerName).priceList(typed); }},
+                               .queries = {.items = [](const QString &typed) { return SpecialDiagStore().priceList(typed); },
+                                           .search = [](const QString &typed) { return SpecialDiagStore().priceList(typed); }},
                                .picker = frame::PickerControls().code(code),
                                .controls = frame::DeskControls().code(code).grid(m_lines).save(m_save),
                                .settings = chargeTabSettings(SaveButton::SetByTab)});
@@ -171,8 +168,8 @@ void DiagnosticsView::build() {
     if (receiptBox) receiptBox->setObjectName(s.receiptBox);
     frame::Form r = f.within(receiptBox ? receiptBox : this);
     m_printGroup = r.option(s.printGroup, "Print Group");
-    m_printSelected = r.option(s.printSelected, "Print selected");
-    (s.groupFirst ? m_printGroup : m_printSelected)->setChecked(true);
+    QRadioButton *printSelected = r.option(s.printSelected, "Print selected");
+    (s.groupFirst ? m_printGroup : printSelected)->setChecked(true);
     m_print = r.button(s.print, "Print");
     m_print->setToolTip(QStringLiteral("Print the Tests Slip"));
     if (!s.searchTakesKeys) {
@@ -185,7 +182,7 @@ void DiagnosticsView::build() {
     searchRow->addWidget(m_search, 1);
     searchRow->addWidget(m_add);
     auto *bottom = new QHBoxLayout;
-    const QList<QWidget *> printing{m_printGroup, m_printSelected, m_print};
+    const QList<QWidget *> printing{m_printGroup, printSelected, m_print};
     if (receiptBox) {
         // The admission's way: Save and Delete first, the receipt in its box beside them.
         m_total->setAlignment(Qt::AlignRight);
@@ -254,12 +251,8 @@ const ChargeLine *DiagnosticsView::currentLine() const {
 }
 
 QList<int> DiagnosticsView::chosenNumbers() const {
-    const ChargeLines &typed = m_policy->lines();
-    QList<int> numbers;
-    for (const QModelIndex &index : m_lines->selectionModel()->selectedRows()) numbers << typed.numberAtRow(index.row());
-    if (numbers.isEmpty() && m_lines->Row() > 0) numbers << typed.numberAtRow(m_lines->Row() - 1);
+    QList<int> numbers = m_policy->desk().chosenLines();
     std::sort(numbers.begin(), numbers.end());
-    numbers.removeIf([](int number) { return number <= 0; });
     return numbers;
 }
 
@@ -268,7 +261,7 @@ QStringList DiagnosticsView::storedOfAccount(int account) const { return m_polic
 void DiagnosticsView::countPrinted(const QStringList &tokens) { m_policy->countPrinted(tokens); }
 
 void DiagnosticsView::FillSpecialPriceList() {
-    frame::FillGrid(SpecialDiagStore(frame::session().computerName).priceList(m_search->text()), m_priceList);
+    frame::FillGrid(SpecialDiagStore().priceList(m_search->text()), m_priceList);
     m_priceList->setColWidths(0, {0, 600, 1770, 480, 5010, 825});
 }
 
@@ -292,8 +285,6 @@ void DiagnosticsView::WanButton4_Click() {
                                     QStringLiteral("Do you want to delete the selected process entry?"), QStringLiteral("Delete"));
     });
 }
-
-void DiagnosticsView::WanButton11_Click() { m_policy->desk().Save(); }
 
 void DiagnosticsView::WanButton6_Click() {
     frame::guard([this] { m_desk->print(*this, m_printGroup->isChecked()); });

@@ -102,7 +102,6 @@ public:
     void FillSpecialPriceList();
     void WBadd_Click();
     void WanButton4_Click();
-    void WanButton11_Click();
     void WanButton6_Click();
 
 private:
@@ -118,7 +117,7 @@ private:
     frame::FlexGrid *m_priceList = nullptr;
     frame::GridView *m_lines = nullptr;
     QPushButton *m_add = nullptr, *m_save = nullptr, *m_remove = nullptr, *m_print = nullptr;
-    QRadioButton *m_printGroup = nullptr, *m_printSelected = nullptr;
+    QRadioButton *m_printGroup = nullptr;  // else the chosen lines
     std::unique_ptr<Policy> m_policy;
     bool m_saveOn = false;
 };

@@ -223,7 +223,6 @@ GeneralChargesView::GeneralChargesView(std::unique_ptr<GeneralChargesDesk> desk,
     const bool saveRow = !savesAtOnce();
     m_policy = std::make_unique<Policy>(
         *this, ChargeDeskParts{.desk = m_settings.desk,
-                               .kind = ChargeKind::General,
                                .columns = m_desk->columns(),
                                .queries = {.items = [list](const QString &typed) { return list.picks(typed); },
                                            .search = [list](const QString &typed) { return list.picks(typed); }},
@@ -280,12 +279,13 @@ void GeneralChargesView::build() {
         m_save = f.button(r->save, "Save");
         m_save->setToolTip(QStringLiteral("Save the above tasks"));
         m_print = f.button(r->print, "Print Receipt");
-        m_allCharges = f.option(r->allCharges, "All Charges");
-        m_selectedOnly = f.option(r->selectedOnly, "Selected Only");
-        m_allCharges->setChecked(true);
+        // The receipt lists every saved charge of the visit: the choice is shown, not read.
+        QRadioButton *allCharges = f.option(r->allCharges, "All Charges");
+        QRadioButton *selectedOnly = f.option(r->selectedOnly, "Selected Only");
+        allCharges->setChecked(true);
         m_lineToken = f.label(r->lineToken, QString(), QStringLiteral("Line token"));
         m_lineToken->hide();
-        for (QWidget *w : std::initializer_list<QWidget *>{m_allCharges, m_selectedOnly, m_print}) bottom->addWidget(w);
+        for (QWidget *w : std::initializer_list<QWidget *>{allCharges, selectedOnly, m_print}) bottom->addWidget(w);
         bottom->addStretch();
         for (QWidget *w : std::initializer_list<QWidget *>{m_takeBack, m_remove, m_save}) bottom->addWidget(w);
         bottom->addWidget(frame::Form::captionLabel(m_total));

@@ -25,7 +25,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace frame {
 class GridView;
@@ -144,7 +143,6 @@ private:
     // The save row's, where the desk has one.
     QPushButton *m_takeBack = nullptr, *m_save = nullptr, *m_print = nullptr;
     QLineEdit *m_total = nullptr;
-    QRadioButton *m_allCharges = nullptr, *m_selectedOnly = nullptr;
     QLabel *m_lineToken = nullptr;  // the token of the line taken back
     std::unique_ptr<Policy> m_policy;
     bool m_entryOn = false;

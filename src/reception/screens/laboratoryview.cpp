@@ -233,11 +233,6 @@ private:
         m_view.m_orderNumber->setText(QString::number(order));
     }
     void showNet() { m_view.m_net->setText((unitsIn(m_view.m_price) - unitsIn(m_view.m_discount)).toString(0)); }
-    int nextSerial() const {
-        int serial = 0;
-        for (const ChargeLine &line : lines().lines()) serial = qMax(serial, line.serial);
-        return serial + 1;
-    }
     // A line of the test already (its code in any case, as the database compares codes).
     bool hasTest(const QString &code) const {
         const std::vector<ChargeLine> &typed = lines().lines();
@@ -267,7 +262,6 @@ LaboratoryView::LaboratoryView(std::unique_ptr<LaboratoryDesk> desk, QWidget *pa
     build();
     QLineEdit *code = m_entryCode ? m_entryCode : m_code;
     ChargeDeskParts parts{.desk = m_settings.desk,
-                          .kind = ChargeKind::Laboratory,
                           .columns = m_desk->columns(),
                           .queries = {.items = [](const QString &typed) { return testSearch(typed); },
                                       .search = [](const QString &typed) { return testSearch(typed); }},
@@ -488,8 +482,6 @@ void LaboratoryView::Command8_Click() {
     else frame::guardField(m_code, [this] { m_policy->picker().lookUp(); });
 }
 
-void LaboratoryView::WanButton9_Click() { m_add->click(); }
-
 void LaboratoryView::addTest() {
     frame::guardField(m_code, [this] {
         if (m_policy->completeLine(0)) m_clear->setFocus();
@@ -516,8 +508,6 @@ void LaboratoryView::WanButton8_Click() {
         changed();
     });
 }
-
-void LaboratoryView::WanButton3_Click() { m_policy->desk().Save(); }
 
 void LaboratoryView::WB11_Click() {
     frame::guard([this] {

@@ -174,10 +174,8 @@ public:
 
     void FillLabOrderList();
     void Command8_Click();
-    void WanButton9_Click();
     void WanButton10_Click();
     void WanButton8_Click();
-    void WanButton3_Click();
     void WB11_Click();
     void List1_DblClick();
 
