@@ -1,7 +1,11 @@
 #include "inpatient/admissionprints.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "inpatient/accountofday.h"
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
 #include "platform/report/render.h"
@@ -36,31 +40,72 @@ report::Table readTable(db::Result r, const QStringList &columns) {
 }  // namespace
 
 std::optional<reports::ReportRequest> PrintPatientStatement(const QString &prNo, const QDate &today, bool heading, db::Connection &c) {
-    return reception::patientStatement(
+    std::optional<reports::ReportRequest> statement = reception::patientStatement(
         prNo, {.date = reception::StatementDate::WithTimeInBrackets, .bedLocation = true, .heading = heading, .today = today}, c);
+    if (!statement) return statement;
+    // The bill is the account the desk shows on the day, room charges counted to it.
+    const AccountOfDay account = AccountOfDay::read(prNo.trimmed(), today, c);
+    statement->read = [lines = account.statementLines()] { return lines; };
+    statement->captions.insert(QStringLiteral("Label27"), account.balance().roundedToUnits().toString(0));
+    return statement;
 }
 
-GroupedReport PrintAccountSummary(const QString &prNo, const QString &patientName, const QString &consultant, db::Connection &c) {
-    const db::Backend b = c.backend();
-    const QString amount = db::dialect::moneySum(b, QStringLiteral("a.Amount"));
-    const QString positive = QStringLiteral(" having %1 > 0").arg(db::dialect::moneyRounded(b, QStringLiteral("sum(a.Amount)")));
-    const QString joined = QStringLiteral(" from PAccount a inner join AccTitles t on t.AccTID = a.ACTNo where a.PRNO = ? ");
+namespace {
+
+// A title's or a detail's sums in the account summary.
+struct SummaryGroup {
+    int loc = 0;
+    QString title, details;
+    db::Money amount, discount, net;
+};
+
+// The account's lines grouped by location, account title and, with `byDetails`, details (text
+// compared as the server compares it), in that order; only groups whose amounts add up to more
+// than 0. A line charged to an account without a title is not summed.
+QList<SummaryGroup> summaryGroups(const QList<AccountOfDay::Line> &lines, const QMap<int, QString> &titles, bool byDetails) {
+    QList<SummaryGroup> groups;
+    QHash<QString, qsizetype> index;
+    for (const AccountOfDay::Line &line : lines) {
+        const auto title = titles.constFind(line.account);
+        if (title == titles.constEnd()) continue;
+        const QString key = QString::number(line.loc) + u'\x1f' + title->toCaseFolded() + u'\x1f' +
+                            (byDetails ? line.details.trimmed().toCaseFolded() : QString());
+        qsizetype at = index.value(key, -1);
+        if (at < 0) {
+            at = groups.size();
+            index.insert(key, at);
+            groups.append({line.loc, *title, byDetails ? line.details : QString()});
+        }
+        groups[at].amount += line.amount;
+        groups[at].discount += line.discount;
+        groups[at].net += line.net;
+    }
+    groups.removeIf([](const SummaryGroup &g) { return g.amount <= db::Money(); });
+    std::stable_sort(groups.begin(), groups.end(), [](const SummaryGroup &a, const SummaryGroup &b) {
+        if (a.loc != b.loc) return a.loc < b.loc;
+        if (const int t = a.title.compare(b.title, Qt::CaseInsensitive)) return t < 0;
+        return a.details.compare(b.details, Qt::CaseInsensitive) < 0;
+    });
+    return groups;
+}
+
+}  // namespace
+
+GroupedReport PrintAccountSummary(const QString &prNo, const QDate &today, const QString &patientName, const QString &consultant,
+                                  db::Connection &c) {
+    // The account as the desk shows it on the day, room charges counted to it.
+    const AccountOfDay account = AccountOfDay::read(prNo, today, c);
+    const QList<AccountOfDay::Line> lines = account.lines();
+    const QMap<int, QString> accountTitles = account.accountTitles(c);
 
     // Titles: every title the PR number's rows carry whose amounts add up to more than 0.
-    report::Table titles = readTable(c.query(QStringLiteral("select t.account_title, a.LOC, a.PRNO") + joined +
-                                                 QStringLiteral("group by t.account_title, a.LOC, a.PRNO") + positive +
-                                                 QStringLiteral(" order by a.LOC, t.account_title"),
-                                             {prNo}),
-                                     {QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO")});
+    report::Table titles({QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO")});
+    for (const SummaryGroup &g : summaryGroups(lines, accountTitles, false)) titles.append({g.title, g.loc, prNo});
     // Details of each title, with the same rule.
-    report::Table details = readTable(
-        c.query(QStringLiteral("select a.Details, t.account_title, a.LOC, a.PRNO, %1, %2, %3")
-                        .arg(amount, db::dialect::moneySum(b, QStringLiteral("a.Disc")), db::dialect::moneySum(b, QStringLiteral("a.AmountIn"))) +
-                    joined + QStringLiteral("group by t.account_title, a.LOC, a.PRNO, a.Details") + positive +
-                    QStringLiteral(" order by a.LOC, t.account_title, a.Details"),
-                {prNo}),
-        {QStringLiteral("Details"), QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO"), QStringLiteral("Amt"),
-         QStringLiteral("DSC"), QStringLiteral("TAmount")});
+    report::Table details({QStringLiteral("Details"), QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO"), QStringLiteral("Amt"),
+                           QStringLiteral("DSC"), QStringLiteral("TAmount")});
+    for (const SummaryGroup &g : summaryGroups(lines, accountTitles, true))
+        details.append({g.details, g.title, g.loc, prNo, g.amount.toVariant(), g.discount.toVariant(), g.net.toVariant()});
     // The medicines sold to the PR number at the counter, under the sales title's rows. The
     // line number keeps two equal lines of one invoice apart.
     report::Table medicines = readTable(

@@ -25,8 +25,9 @@
 
 namespace inpatient {
 
-// The statement of the PR number (rptPAccounts) with the bed beside "Bed Info:"; nullopt when
-// no visit has that PR number.
+// The statement of the PR number (rptPAccounts) with the bed beside "Bed Info:": its account as
+// it stands on `today` (AccountOfDay) and that account's balance; nullopt when no visit has that
+// PR number.
 std::optional<reports::ReportRequest> PrintPatientStatement(const QString &prNo, const QDate &today, bool heading,
                                                             db::Connection &connection = db::mainConnection());
 
@@ -36,11 +37,11 @@ struct GroupedReport {
     report::Data data;
 };
 
-// The account summary (rptAdmPatAcc) of the PR number: each account title whose amounts add up
-// to more than 0, its details likewise, and the medicines sold to the PR number under the
-// details of the sales title. `patientName` and `consultant` are the captions of the patient
-// and consultant lines as the screen shows them.
-GroupedReport PrintAccountSummary(const QString &prNo, const QString &patientName, const QString &consultant,
+// The account summary (rptAdmPatAcc) of the PR number's account as it stands on `today`
+// (AccountOfDay): each account title whose amounts add up to more than 0, its details likewise,
+// and the medicines sold to the PR number under the details of the sales title. `patientName`
+// and `consultant` are the captions of the patient and consultant lines as the screen shows them.
+GroupedReport PrintAccountSummary(const QString &prNo, const QDate &today, const QString &patientName, const QString &consultant,
                                   db::Connection &connection = db::mainConnection());
 
 // What a receipt's page header takes from the screen.

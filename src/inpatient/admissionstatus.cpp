@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "inpatient/patientaccountstore.h"
+#include "inpatient/staystore.h"
 #include "inpatient/reportday.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
@@ -134,6 +134,10 @@ db::Statement AdmissionStatus::stays(const QString &prNo) {
             {prNo}};
 }
 
+frame::RowSet AdmissionStatus::staysOn(const QString &prNo, const QDate &today, db::Connection &c) {
+    return StayStore(c).countedOn(frame::readRowSet(stays(prNo), c), prNo, today);
+}
+
 db::Statement AdmissionStatus::labTests(const QString &prNo) {
     return {QStringLiteral("select InvNo, TSNO, TName, HEADING, DES, Result from QLabTest where PRNO = ? order by InvNo, TSNO, NSNO"), {prNo}};
 }
@@ -156,15 +160,6 @@ db::Statement AdmissionStatus::specialDiagnosticsPrint(const QString &prNo, db::
                 .arg(db::dialect::dayMonthYear(c.backend(), QStringLiteral("dat"))),
             {prNo, SpecialDiagnosticsLocation}};
 }
-
-db::Statement AdmissionStatus::ledger(const QString &prNo, db::Connection &c) {
-    return {QStringLiteral("select SNO, %1 as Dated, Details, Amount, Disc, AmountIn as Net, AmtRec as Received from PAccount "
-                           "where PRNO = ? order by SNO")
-                .arg(db::dialect::dayMonthYear(c.backend(), QStringLiteral("dat"))),
-            {prNo}};
-}
-
-db::Money AdmissionStatus::netBalance(const QString &prNo, db::Connection &c) { return ledgerBalance(c, prNo); }
 
 std::optional<reports::ReportRequest> AdmissionStatus::labTestsReport(const QString &prNo, db::Connection &c) {
     return patientRecord(reports::rptPatTest(), labTestsPrint(prNo), prNo, c);

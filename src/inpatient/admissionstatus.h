@@ -1,7 +1,7 @@
 #pragma once
 // The reads of the admission status report (frmAdmStat): the visits of a date range by kind,
-// one visit's record, its stays, laboratory tests, special diagnostics and ledger, and the
-// printed list and patient records. Nothing here writes.
+// one visit's record, its stays, laboratory tests and special diagnostics, and the printed list
+// and patient records; its ledger is the account of the day (AccountOfDay). Nothing here writes.
 //
 //   frame::FillGrid(AdmissionStatus::patientList({StatusOption::Admitted, from, to, name}), MSF1);
 #include <QDate>
@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <optional>
 
+#include "frame/data/rowset.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -40,13 +41,12 @@ public:
     static std::optional<QVariantMap> visitOf(const QString &prNo, db::Connection &c = db::mainConnection());
     static QStringList bloodDonors(const QString &prNo, db::Connection &c = db::mainConnection());
     static db::Statement stays(const QString &prNo);
+    // The stays as the admission desk shows them on `today` (StayStore::countedOn).
+    static frame::RowSet staysOn(const QString &prNo, const QDate &today, db::Connection &c = db::mainConnection());
     static db::Statement labTests(const QString &prNo);
     static db::Statement labTestsPrint(const QString &prNo);
     static db::Statement specialDiagnostics(const QString &prNo, db::Connection &c = db::mainConnection());
     static db::Statement specialDiagnosticsPrint(const QString &prNo, db::Connection &c = db::mainConnection());
-    static db::Statement ledger(const QString &prNo, db::Connection &c = db::mainConnection());
-    // Net less received over every ledger line of the PR number, exact.
-    static db::Money netBalance(const QString &prNo, db::Connection &c = db::mainConnection());
 
     // rptPatTest / rptPatSpDg for the PR number: the patient block from its visit and the
     // consultant's heading as Info row 5 says; nullopt when the visit has gone.

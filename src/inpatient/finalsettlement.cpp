@@ -5,6 +5,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/transaction.h"
@@ -110,7 +111,7 @@ frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const f
         return frame::Refusal{{}, DischargeDateText.arg(stayBegan.isValid() ? stayBegan.toString(QStringLiteral("dd-MMM-yyyy")) : QStringLiteral("-")),
                               DischargeTitle};
     // The balance as the desk showed it today, read before the discharge changes it.
-    const db::Money today = PatientAccountStore(c).balanceOn(prNo, ctx.day);
+    const db::Money today = AccountOfDay::read(prNo, ctx.day, c).balance();
     // Only an admitted visit is discharged: another desk may have discharged it meanwhile.
     if (c.execute(QStringLiteral("update PHistory set admitted = 2, DischargeDate = ?, DischRem = ? where PRNO = ? and admitted = 1"),
                   {e.day, e.remarks.trimmed(), prNo}) == 0)

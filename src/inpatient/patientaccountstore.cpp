@@ -4,7 +4,6 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
-#include "inpatient/staystore.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reception/visitnumbers.h"
@@ -50,41 +49,6 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 }
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
-
-PatientAccountStore::Ledger PatientAccountStore::ledgerOn(const QString &prNo, const QDate &today) {
-    Ledger shown{frame::readRowSet(ledgerGrid(prNo), m_connection), balance(prNo)};
-    StayStore stays(m_connection);
-    if (!stays.inBed(prNo)) return shown;
-    // Columns of ledgerGrid.
-    constexpr int Sno = 0, Dat = 1, Details = 2, Amount = 3, Disc = 4, Net = 5, Received = 6;
-    const auto figures = [](QVariantList &row, const Stay &s) {
-        row[Details] = StayStore::roomChargeText(s);
-        row[Amount] = StayStore::roomChargeAmount(s).toVariant();
-        row[Disc] = StayStore::roomChargeDiscount(s).toVariant();
-        row[Net] = s.total.toVariant();
-        row[Received] = 0;
-    };
-    for (const StayStore::RoomChargeRow &charge : stays.roomChargesOn(prNo, today)) {
-        shown.balance -= charge.stored;
-        if (charge.stay) shown.balance += charge.stay->total;
-        if (charge.ledgerSno == 0) {
-            QVariantList row(shown.rows.columns.size());
-            row[Dat] = today;
-            figures(row, *charge.stay);
-            shown.rows.rows.append(row);
-            continue;
-        }
-        for (qsizetype i = 0; i < shown.rows.rows.size(); ++i) {
-            if (shown.rows.rows[i].value(Sno).toLongLong() != charge.ledgerSno) continue;
-            if (charge.stay)
-                figures(shown.rows.rows[i], *charge.stay);
-            else
-                shown.rows.rows.removeAt(i);
-            break;
-        }
-    }
-    return shown;
-}
 
 void lockAdmission(db::Connection &c, const QString &prNo) {
     c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {prNo});

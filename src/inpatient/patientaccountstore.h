@@ -1,11 +1,10 @@
 #pragma once
-// The patient ledger of an admission as the "Patient Account" tab shows it, and the recovery
-// receipts taken at the desk during the stay: a code-6 ledger row and the pair cash debited /
-// patient advance credited, written together.
+// The patient ledger of an admission as written, and the recovery receipts taken at the desk
+// during the stay: a code-6 ledger row and the pair cash debited / patient advance credited,
+// written together. What the desk shows of the ledger on a day is the account of that day
+// (inpatient/accountofday.h).
 //
 //   inpatient::PatientAccountStore account;
-//   const inpatient::PatientAccountStore::Ledger shown = account.ledgerOn(prNo, ui::Clock::today());
-//   frame::FillGrid(shown.rows, grid);  // and shown.balance, which the settlement is given back
 //   const auto outcome = account.saveReceipt({prNo, details, received, discount, consultant, token}, ctx);
 #include <QString>
 
@@ -47,16 +46,6 @@ public:
     static db::Statement ledgerGrid(const QString &prNo);
     // Net less received over every ledger row of the PR number, exact to the cent.
     db::Money balance(const QString &prNo);
-
-    // The ledger as the desk shows it on `today`: for a patient still in his bed the room
-    // charges stand as his stays count to that day (StayStore::roomChargesOn), which is what
-    // the final settlement writes before it posts this balance. Writes nothing.
-    struct Ledger {
-        frame::RowSet rows;  // as ledgerGrid's
-        db::Money balance;
-    };
-    Ledger ledgerOn(const QString &prNo, const QDate &today);
-    db::Money balanceOn(const QString &prNo, const QDate &today) { return ledgerOn(prNo, today).balance; }
 
     // The receipt row and its two journal lines in one transaction, stamped with the admission
     // session open at that moment; refused without an amount or without an open session.

@@ -1,11 +1,14 @@
 #include "inpatient/screports.h"
 
 #include <QLocale>
+#include <algorithm>
 
+#include "inpatient/accountofday.h"
 #include "inpatient/admission.h"
 #include "inpatient/reportday.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
+#include "platform/report/tableread.h"
 #include "reports/inpatient/rptScRep1.h"
 #include "reports/inpatient/rptScRep2.h"
 #include "reports/inpatient/rptScRepDet.h"
@@ -131,31 +134,49 @@ reports::ReportRequest SehatCardReports::caseListReport(int top, CasePosition po
              {QStringLiteral("lblPosition"), positionCaption(position, rowsShown)}}};
 }
 
-db::Money SehatCardReports::chargesTotal(const QString &prNo, db::Connection &c) {
-    return moneyOf(c.scalar(QStringLiteral("select %1 from PAccount where PRNO = ? and ActNo not in (?, ?)")
-                                .arg(db::dialect::moneySum(c.backend(), QStringLiteral("AmountIn"))),
-                            {prNo, CashAccount, TreatmentServicesAccount}));
-}
-
 CaseDetailReport SehatCardReports::caseDetail(const QString &prNo, bool byAccount, const QDate &today, db::Connection &c) {
+    // The case's account as the admission desk shows it on the day; its charges are every line
+    // but the cash received and the treatment package.
+    const AccountOfDay account = AccountOfDay::read(prNo, today, c);
+    const QMap<int, QString> titles = account.accountTitles(c);
+    QList<AccountOfDay::Line> charges = account.lines();
+    charges.removeIf([](const AccountOfDay::Line &l) { return l.account == CashAccount || l.account == TreatmentServicesAccount; });
+    const auto titleOf = [&titles](const AccountOfDay::Line &l) {
+        return titles.contains(l.account) ? QVariant(titles.value(l.account)) : QVariant(QMetaType(QMetaType::QString));
+    };
+
     CaseDetailReport r;
-    r.figures.charges = chargesTotal(prNo, c);
+    db::Money total;
+    for (const AccountOfDay::Line &l : charges) total += l.net;
+    r.figures.charges = total.roundedToUnits();
     r.figures.netCaseAmount = db::Money::fromVariant(
         c.scalar(QStringLiteral("select NetCaseAmt from QPatientRecord where PRNo = ? and AdmType = ?"), {prNo, int(AdmissionType::SehatCard)}));
-    r.group = {QStringLiteral("select PRNo, PName, EmpName, TrtName, TrtAmount, CaseAmt, DedP, NetCaseAmt from QPatientRecord "
-                              "where AdmType = ? and PRNo = ?"),
-               {int(AdmissionType::SehatCard), prNo}};
-    if (byAccount)
-        r.lines = {QStringLiteral("select a.PRNO, t.account_title, '....' as Details, %1 as Net from PAccount a "
-                                  "left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.ActNo not in (?, ?) "
-                                  "group by a.PRNO, t.account_title order by t.account_title")
-                       .arg(db::dialect::moneySum(c.backend(), QStringLiteral("a.AmountIn"))),
-                   {prNo, CashAccount, TreatmentServicesAccount}};
-    else
-        r.lines = {QStringLiteral("select a.PRNO, t.account_title, a.Details, a.AmountIn as Net from PAccount a "
-                                  "left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.ActNo not in (?, ?) order by a.SNO"),
-                   {prNo, CashAccount, TreatmentServicesAccount}};
-    r.relate = {{QStringLiteral("PRNo"), QStringLiteral("PRNO")}};
+    r.data = report::readWhole(c, {QStringLiteral("select PRNo, PName, EmpName, TrtName, TrtAmount, CaseAmt, DedP, NetCaseAmt from QPatientRecord "
+                                                  "where AdmType = ? and PRNo = ?"),
+                                   {int(AdmissionType::SehatCard), prNo}});
+    report::Table lines({QStringLiteral("PRNO"), QStringLiteral("account_title"), QStringLiteral("Details"), QStringLiteral("Net")});
+    if (byAccount) {
+        // One line per account title, in the titles' order.
+        QList<std::pair<QVariant, db::Money>> byTitle;
+        for (const AccountOfDay::Line &l : charges) {
+            const QVariant title = titleOf(l);
+            const auto same = std::find_if(byTitle.begin(), byTitle.end(), [&title](const auto &t) {
+                return t.first.isNull() == title.isNull() && t.first.toString().compare(title.toString(), Qt::CaseInsensitive) == 0;
+            });
+            if (same == byTitle.end())
+                byTitle.append({title, l.net});
+            else
+                same->second += l.net;
+        }
+        std::stable_sort(byTitle.begin(), byTitle.end(), [](const auto &a, const auto &b) {
+            if (a.first.isNull() != b.first.isNull()) return a.first.isNull();
+            return a.first.toString().compare(b.first.toString(), Qt::CaseInsensitive) < 0;
+        });
+        for (const auto &[title, net] : byTitle) lines.append({prNo, title, QStringLiteral("...."), net.toVariant()});
+    } else {
+        for (const AccountOfDay::Line &l : charges) lines.append({prNo, titleOf(l), l.details, l.net.toVariant()});
+    }
+    r.data.nest(lines, {{QStringLiteral("PRNo"), QStringLiteral("PRNO")}});
     r.layout = reports::rptScRepDet(byAccount);
     r.layout.control(QStringLiteral("lblDate")).caption = QStringLiteral("Reporting Date : ") + dayText(today);
     r.layout.control(QStringLiteral("lblDSH")).caption = unitsText(r.figures.doctorShare());

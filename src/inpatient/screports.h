@@ -30,12 +30,11 @@ struct CaseListFilter {
     QString search;  // part of the PR number, or the start of the name
 };
 
-// A detailed case report: the case (group) and its lines, related on the PR number.
+// A detailed case report: the case (group) with its lines nested under it, from the case's
+// account as it stands on the day (AccountOfDay).
 struct CaseDetailReport {
     report::Layout layout;
-    db::Statement group;
-    db::Statement lines;
-    report::Relation relate;
+    report::Data data;
     CaseProfit figures;
 };
 
@@ -57,9 +56,8 @@ public:
     static reports::ReportRequest caseListReport(int top, CasePosition position, int rowsShown, const QDate &today,
                                                  db::Connection &c = db::mainConnection());
 
-    // The charges of the case: every ledger line except cash (107) and treatment services (150).
-    static db::Money chargesTotal(const QString &prNo, db::Connection &c = db::mainConnection());
-    // "Detailed Rep 1" (itemised) or "Detailed Rep 2" (one line per account title).
+    // "Detailed Rep 1" (itemised) or "Detailed Rep 2" (one line per account title) of the case's
+    // account on `today`; its charges are every line except cash (107) and treatment services (150).
     static CaseDetailReport caseDetail(const QString &prNo, bool byAccount, const QDate &today,
                                        db::Connection &c = db::mainConnection());
 

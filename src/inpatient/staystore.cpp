@@ -99,7 +99,10 @@ bool StayStore::inBed(const QString &prNo) {
 }
 
 frame::RowSet StayStore::staysGridOn(const QString &prNo, const QDate &today) {
-    frame::RowSet grid = frame::readRowSet(staysGrid(prNo), m_connection);
+    return countedOn(frame::readRowSet(staysGrid(prNo), m_connection), prNo, today);
+}
+
+frame::RowSet StayStore::countedOn(frame::RowSet grid, const QString &prNo, const QDate &today) {
     if (!inBed(prNo)) return grid;
     const QList<Stay> counted = staysOn(prNo, today);
     for (QVariantList &row : grid.rows) {

@@ -36,6 +36,9 @@ public:
     // The stays grid as the desk shows it on `today`: an admission still in its bed has its
     // days and totals counted to that day (staysOn), any other is shown as stored. Writes nothing.
     frame::RowSet staysGridOn(const QString &prNo, const QDate &today);
+    // Rows of a grid of the PR number's stays (SNO first, Dys eleventh, TAmount fifteenth, as
+    // staysGrid) with the days and totals counted as staysGridOn counts them.
+    frame::RowSet countedOn(frame::RowSet grid, const QString &prNo, const QDate &today);
     QList<Stay> stays(const QString &prNo);
     // The stays with their days and totals counted to `today`, as RecalcStays writes them.
     // Writes nothing.

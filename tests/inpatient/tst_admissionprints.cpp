@@ -121,7 +121,10 @@ private slots:
     void summaryAndStatement() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
-        auto w = desk().load(sno);  // the load rebuilds the room charges: the ledger is written after it
+        auto w = desk().load(sno);
+        // A ledger written by hand: the patient has left, so his account is what was written
+        // (a patient in his bed has his room charges counted from his stays).
+        conn().execute("update PHistory set admitted = 2 where PRNO = ?", {pr});
         conn().execute("delete from PAccount where PRNO = ?", {pr});
         ledgerRow(pr, 5, 134, "Ward A (A-1)", 1500, 100);
         ledgerRow(pr, 5, 134, "Ward A (A-1)", 1500, 100);

@@ -154,7 +154,8 @@ private slots:
         QVERIFY(child<QPushButton>(&s, "cmdLabReport")->isEnabled());
         QCOMPARE(shown(&s, "lblSpDgCount"), QStringLiteral("1"));
         QCOMPARE(child<frame::FlexGrid>(&s, "MSF4")->TextMatrix(1, 3), QStringLiteral("ECG"));
-        QCOMPARE(shown(&s, "lblBalance"), QStringLiteral("300.00"));
+        // The ECG, and the day of the stay the admission desk counts without writing it.
+        QCOMPARE(shown(&s, "lblBalance"), QStringLiteral("4300.00"));
 
         QVERIFY(child<QPushButton>(&s, "cmdSpDgReport")->isEnabled());
         child<QPushButton>(&s, "cmdSpDgReport")->click();

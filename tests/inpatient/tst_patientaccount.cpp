@@ -109,7 +109,9 @@ private slots:
         type(w.get(), "txtReceived", "4a0");  // digits only
         QCOMPARE(text(w.get(), "txtReceived"), QStringLiteral("40"));
         QCOMPARE(text(w.get(), "txtNetBalance"), QStringLiteral("1360"));
-        QCOMPARE(text(w.get(), "txtSetReceived"), QStringLiteral("1360"));
+        // The settlement offers the balance it would post, not what is typed and unsaved here.
+        QCOMPARE(text(w.get(), "txtSetBalance"), QStringLiteral("1500"));
+        QCOMPARE(text(w.get(), "txtSetReceived"), QStringLiteral("1500"));
         QCOMPARE(text(w.get(), "txtDetails"), QStringLiteral("Cash Received"));
         QVERIFY(child<QPushButton>(w.get(), "cmdRecovery")->isEnabled());
     }
@@ -280,7 +282,8 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 6", {pr}), 0);
     }
 
-    // "Save Final Accounts" settles from the ledger, not from what the receipt panel holds.
+    // "Save Final Accounts" settles from the ledger, not from what the receipt panel holds, and
+    // "Final Accounts" shows the amount it posts.
     void saveFinalAccounts() {
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
@@ -288,7 +291,9 @@ private slots:
         auto w = accountOf(sno);
         type(w.get(), "txtDiscount", "300");  // typed, never saved
         type(w.get(), "txtReceived", "100");
-        QCOMPARE(text(w.get(), "txtSetReceived"), QStringLiteral("100"));
+        QCOMPARE(text(w.get(), "txtNetBalance"), QStringLiteral("100"));
+        QCOMPARE(text(w.get(), "txtSetBalance"), QStringLiteral("500"));
+        QCOMPARE(text(w.get(), "txtSetReceived"), QStringLiteral("500"));
         child<QCheckBox>(w.get(), "chkClearance")->click();
         QVERIFY(child<QLineEdit>(w.get(), "txtSetBalance")->isEnabled());
         ws->ui.answers << ui::Answer::Yes;

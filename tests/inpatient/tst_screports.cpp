@@ -235,9 +235,8 @@ private slots:
         QFETCH(QString, hospital);
         QFETCH(QString, profit);
         CaseDetailReport r = SehatCardReports::caseDetail(prNo, byAccount, Mar10);
-        const report::Data data = frame::readGrouped(r.group, r.lines, r.relate);
         frame::SetReportHeader(r.layout);
-        const report::Document doc = report::render(r.layout, data);
+        const report::Document doc = report::render(r.layout, r.data);
         QCOMPARE(doc.texts(QStringLiteral("txtHead")), heads);
         QCOMPARE(doc.texts(QStringLiteral("sumNet")), QStringList{total});
         QCOMPARE(doc.texts(QStringLiteral("lblDSH")), QStringList{doctor});
@@ -246,8 +245,9 @@ private slots:
         QCOMPARE(doc.texts(QStringLiteral("txtPRNO")), QStringList{prNo});
         if (byAccount) {
             QVERIFY(doc.texts(QStringLiteral("txtDetails")).isEmpty());
-            QCOMPARE(testsupport::textRows(r.lines).size(), heads.size());
-            for (const QString &row : testsupport::textRows(r.lines)) QCOMPARE(row.split(u'|').at(2), QStringLiteral("...."));
+            const report::Table &lines = r.data.child->table;
+            QCOMPARE(lines.rowCount(), heads.size());
+            for (const QVariantList &row : lines.rows) QCOMPARE(row.at(lines.indexOf(QStringLiteral("Details"))).toString(), QStringLiteral("...."));
         } else {
             QCOMPARE(doc.texts(QStringLiteral("txtDetails")), details);
         }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "frame/data/rowset.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/admissionsave.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
@@ -158,15 +159,15 @@ private slots:
         };
         inpatient::PatientAccountStore account;
         const QStringList stored = rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo)));
-        const inpatient::PatientAccountStore::Ledger shown = account.ledgerOn(a.prNo, Today);
+        const inpatient::AccountOfDay shown = inpatient::AccountOfDay::read(a.prNo, Today);
         QCOMPARE(rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo))), stored);
-        QCOMPARE(shown.balance, db::Money::fromUnits(2 * 1400 + 3 * 4000 + 200));
-        QVERIFY(rowsText(shown.rows) != stored);  // two days behind
+        QCOMPARE(shown.balance(), db::Money::fromUnits(2 * 1400 + 3 * 4000 + 200));
+        QVERIFY(rowsText(shown.ledgerGrid()) != stored);  // two days behind
 
         stays.chargeToDate(a.prNo, Today, {Today, 1, "DESK-A", 3});
-        QCOMPARE(rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo))), rowsText(shown.rows));
-        QCOMPARE(account.balance(a.prNo), shown.balance);
-        QCOMPARE(account.ledgerOn(a.prNo, Today).balance, shown.balance);
+        QCOMPARE(rowsText(frame::readRowSet(inpatient::PatientAccountStore::ledgerGrid(a.prNo))), rowsText(shown.ledgerGrid()));
+        QCOMPARE(account.balance(a.prNo), shown.balance());
+        QCOMPARE(inpatient::AccountOfDay::read(a.prNo, Today).balance(), shown.balance());
     }
 
     // Back in a bed he lay in before: the discount typed is the open stay's, not the earlier one's.

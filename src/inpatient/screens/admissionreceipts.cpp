@@ -49,7 +49,7 @@ void printAccountSummary(const AdmissionScreen &desk) {
     frame::guard([&desk] {
         const QString prNo = desk.visit().prNo.trimmed();
         if (prNo.isEmpty()) return;
-        GroupedReport summary = PrintAccountSummary(prNo, desk.patientName(), desk.consultantText());
+        GroupedReport summary = PrintAccountSummary(prNo, ui::Clock::today(), desk.patientName(), desk.consultantText());
         frame::SetReportHeader(summary.layout);
         frame::ShowGroupedReport(summary.layout, summary.data);
     });

@@ -19,6 +19,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/admissionprints.h"
 #include "platform/db/dialect.h"
 #include "platform/ui/clock.h"
@@ -278,7 +279,8 @@ void frmAdmStat::showState(int state, const QVariantMap &r) {
 
 void frmAdmStat::LoadStays() {
     frame::guard([&] {
-        frame::FillGrid(AdmissionStatus::stays(m_prNo), MSF2);
+        // A patient still in his bed as the admission desk shows him today.
+        frame::FillGrid(AdmissionStatus::staysOn(m_prNo, ui::Clock::today()), MSF2);
         // The ids, rate, discount, net and total stay in hidden columns.
         for (int c : {1, 2, 4, 6, 12, 13, 14, 15}) MSF2->setColWidth(c, 0);
     });
@@ -304,9 +306,11 @@ void frmAdmStat::LoadSpecialDiagnostics() {
 
 void frmAdmStat::LoadPatientLedger() {
     frame::guard([&] {
-        frame::FillGrid(AdmissionStatus::ledger(m_prNo), MSF5);
+        // The account as the admission desk shows it today, room charges counted to the day.
+        const AccountOfDay account = AccountOfDay::read(m_prNo, ui::Clock::today());
+        frame::FillGrid(account.datedGrid(), MSF5);
         MSF5->setColWidth(1, 0);  // SNO
-        lblBalance->setText(AdmissionStatus::netBalance(m_prNo).toString());
+        lblBalance->setText(account.balance().toString());
     });
 }
 
@@ -338,7 +342,7 @@ void frmAdmStat::cmdAccountsPrint_Click() {
 void frmAdmStat::cmdGroupAccounts_Click() {
     if (m_prNo.isEmpty()) return;
     frame::guard([&] {
-        GroupedReport summary = PrintAccountSummary(m_prNo, lblName->text(), lblConsultant->text());
+        GroupedReport summary = PrintAccountSummary(m_prNo, ui::Clock::today(), lblName->text(), lblConsultant->text());
         frame::ShowGroupedReport(summary.layout, summary.data);
     });
 }

@@ -128,9 +128,8 @@ void frmSCRep::PrintCaseDetail(bool byAccount) {
     if (prNo.trimmed().isEmpty()) return;
     frame::guard([&] {
         CaseDetailReport r = SehatCardReports::caseDetail(prNo, byAccount, ui::Clock::today());
-        const report::Data data = frame::readGrouped(r.group, r.lines, r.relate);
         frame::SetReportHeader(r.layout);
-        frame::ShowGroupedReport(r.layout, data);
+        frame::ShowGroupedReport(r.layout, r.data);
     });
 }
 

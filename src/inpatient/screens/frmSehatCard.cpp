@@ -18,9 +18,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/waitcursor.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/admission.h"
 #include "inpatient/admissionprints.h"
-#include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -50,8 +50,9 @@ int currentNumber(const frame::FlexGrid *list) {
 }
 
 // A grid's rows without the row counter, which only some of the desk's grids show.
-void fill(const db::Statement &statement, frame::FlexGrid *grid, bool counter) {
-    frame::FillGrid(statement, grid);
+template <typename Rows>
+void fill(const Rows &rows, frame::FlexGrid *grid, bool counter) {
+    frame::FillGrid(rows, grid);
     grid->setColWidth(0, counter ? 400 : 0);
     if (grid->Rows() > 1 && grid->Row() == 0) grid->setRow(1);
 }
@@ -217,13 +218,15 @@ void frmSehatCard::grdLabOrders_RowColChange() {
 }
 
 void frmSehatCard::LoadCaseAccount() {
-    fill(PatientAccountStore::ledgerGrid(m_prNo), grdLedger, true);
+    // The case's account as the admission desk shows it today: a patient still in his bed has
+    // his room charges counted to the day.
+    const AccountOfDay account = AccountOfDay::read(m_prNo, ui::Clock::today());
+    fill(account.ledgerGrid(), grdLedger, true);
     grdLedger->setColWidth(1, 0);  // SNO
-    const SehatCardStore::LedgerTotals totals = m_store.ledgerTotals(m_prNo);
-    lblLedgerNet->setText(wholeUnits(totals.net));
-    lblLedgerReceived->setText(wholeUnits(totals.received));
-    lblLedgerBalance->setText(wholeUnits(totals.balance()));
-    txtBalance->setText(totals.balance().toString());
+    lblLedgerNet->setText(wholeUnits(account.net()));
+    lblLedgerReceived->setText(wholeUnits(account.received()));
+    lblLedgerBalance->setText(wholeUnits(account.balance()));
+    txtBalance->setText(account.balance().toString());
     txtSNo->setText(QString::number(m_store.nextPaymentSerial()));
     const std::optional<StoredPayment> paid = m_store.payment(m_prNo);
     if (paid) {
@@ -236,7 +239,7 @@ void frmSehatCard::LoadCaseAccount() {
         txtDate->setText(shownDate(ui::Clock::today()));
     }
     for (QLineEdit *box : {txtCheque, txtBank, txtRemarks}) box->setEnabled(!paid);
-    cmdReceived->setEnabled(mayReceiveCasePayment({m_admitted == int(AdmissionState::Discharged), totals.balance(), paid.has_value()}));
+    cmdReceived->setEnabled(mayReceiveCasePayment({m_admitted == int(AdmissionState::Discharged), account.balance(), paid.has_value()}));
 }
 
 void frmSehatCard::txtDeduction_Change() {

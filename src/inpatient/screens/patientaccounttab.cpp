@@ -17,6 +17,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/screens/admissionscreen.h"
 #include "inpatient/screens/admissionreceipts.h"
@@ -155,11 +156,11 @@ void PatientAccountTab::setChargeControls(bool enabled) {
 
 void PatientAccountTab::RefreshLedger() {
     // The room charges of a patient in his bed as they stand today: shown, not written.
-    const PatientAccountStore::Ledger ledger = m_store.ledgerOn(m_desk.visit().prNo, ui::Clock::today());
-    frame::FillGrid(ledger.rows, MsAccount);
+    const AccountOfDay account = AccountOfDay::read(m_desk.visit().prNo, ui::Clock::today());
+    frame::FillGrid(account.ledgerGrid(), MsAccount);
     MsAccount->setColWidth(0, 600);
     MsAccount->setColWidths(1, {0, 1200, 3250, 1000, 700, 1000, 1000});
-    m_balance = ledger.balance;
+    m_balance = account.balance();
     txtBalance->setText(balanceText(m_balance));
     txtReceived->setText(QStringLiteral("0"));
     txtDiscount->setText(QStringLiteral("0"));
@@ -175,13 +176,15 @@ void PatientAccountTab::showNetBalance() {
 void PatientAccountTab::updateRecoveryButton() { cmdRecovery->setEnabled(mayTakeCash() && amountIn(txtReceived) > db::Money()); }
 
 void PatientAccountTab::SplitNetBalance() {
-    const db::Money net = amountIn(txtNetBalance);
+    // The settlement posts the balance the tab shows, whatever the receipt panel holds unsaved:
+    // "Final Accounts" shows what "Save Final Accounts" posts.
+    const db::Money net = m_balance;
     txtSetBalance->setText(balanceText(net));
     txtSetReceived->setText(net > db::Money() ? balanceText(net) : QStringLiteral("0"));
     txtCashBack->setText(net < db::Money() ? balanceText(-net) : QStringLiteral("0"));
     txtSetNetBalance->setText(QStringLiteral("0"));
     // Settled here only with cash: an admitted General patient who owes or is owed something.
-    const bool may = mayTakeCash() && !m_balance.isZero() && !net.isZero();
+    const bool may = mayTakeCash() && !net.isZero();
     chkClearance->setEnabled(may);
     if (!may) chkClearance->setChecked(false);
     showClearance(chkClearance->isChecked());

@@ -25,9 +25,9 @@ struct ReportRequest {
     QMap<QString, QString> captions;  // control name -> its caption for this run
     bool heading = true;              // the hospital's name, address and phone in the report header
     bool logo = true;                 // the logo file in the report header's Image1
-    // When set, the owner's own read of the rows, in place of the runner running the statement
-    // (which stays what that read runs): for a read that numbers its rows as they come or plans
-    // in a transaction of its own.
+    // When set, the owner's own read of the rows, in place of the runner running the statement:
+    // for a read that numbers its rows as they come, plans in a transaction of its own, or adds
+    // to the rows what the day makes of them (a patient's account with his stays counted to it).
     std::function<report::Table()> read = {};
 };
 
