@@ -1,19 +1,26 @@
 // Admission desk speed on a hospital's ten years: 1,000,000 patients, 3,000,000 visits, a tenth
 // of them admissions with a bed stay and a room-charge row, a consultation row for every visit,
 // 500,000 laboratory orders with 2,000,000 result lines (WELKARA_BENCH_PATIENTS scales them all).
-// Loads an admission by PR number (the visit with its patient and consultant, its stays, its
-// ledger rows), counts the admitted of each kind as the desk's two captions do, picks a test on
-// the laboratory tab, and saves a laboratory order of 10 tests (40 result lines) with its ledger
-// rows. One backend per run:
+// Loads an admission by PR number as the desk shows it (the visit with its patient and
+// consultant, its stays and its account as they stand today), prints its statement and opens it
+// on the status report, each for a patient discharged long ago (argument 0) and for one still in
+// his bed for a year and a half, whose stay is counted to today (argument 1); counts the admitted
+// of each kind as the desk's two captions do, picks a test on the laboratory tab, and saves a
+// laboratory order of 10 tests (40 result lines) with its ledger rows. One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite WELKARA_BENCH_PATIENTS=20000 bench_admission
 //   . /tmp/wkpg/env.sh; QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=postgres bench_admission
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include "frame/core/session.h"
+#include "frame/data/rowset.h"
+#include "frame/printing/reportrunner.h"
+#include "inpatient/accountofday.h"
+#include "inpatient/admissionprints.h"
+#include "inpatient/admissionstatus.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/connection.h"
@@ -80,9 +87,10 @@ void generate() {
                    {p, QDate(2022, 6, 1), visits - 10 * AdmittedNow, visits - 10 * AdmittedNow, QDate(2022, 6, 5), visits});
     conn().execute(QStringLiteral("insert into Admissions (PRNO, RTID, RoomID, BedID, Rate, Disc, Net, Dys, FDate, TDate, TAmount) "
                                   "select PRNO, 1, 1, 1 + SNO % 500, 1500, 0, 1500, 4, RgDate, DischargeDate, 6000 from PHistory where admitted <> 0"));
-    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, CODE, SnID) "
-                                  "select PRNO, 5, 134, 'Room Charges', 6000, 6000, 0, 1 + SNO % 500, cast(SNO as varchar(20)), 1 "
-                                  "from PHistory where admitted <> 0"));
+    // Each stay's room-charge row, as the admission's save wrote it on the stay's first days.
+    conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, AmountIn, AmtRec, RefNO, CODE, SnID) "
+                                  "select PRNO, 5, 134, 'Room Charges (Bed # ' || BedID || ' ), Days=4', FDate, 6000, 6000, 0, BedID, "
+                                  "cast(SNO as varchar(20)), 1 from Admissions"));
     conn().execute(QStringLiteral("insert into PAccount (PRNO, LOC, ActNo, Details, Amount, AmountIn, AmtRec, RefNO, SnID) "
                                   "select PRNO, 4, 113, 'Doctor Fee', 500, 500, 500, SNO, 1 from PHistory"));
     // The catalogue: tests T1..T10 of four result lines each; half a million orders of four lines.
@@ -112,23 +120,57 @@ void ensureData() {
     done = true;
 }
 
+// The PR number of the i-th admission picked: one discharged long ago (inBed 0), or one of the
+// patients still in their beds (1).
+QString pickedAdmission(qint64 i, bool inBed) {
+    const qint64 admissionCount = 3 * patients() / 10;
+    const qint64 sno = inBed ? 3 * patients() - 10 * (i * 7919 % AdmittedNow) : 10 * (1 + (i * 7919) % (admissionCount - AdmittedNow));
+    return conn().scalar(QStringLiteral("select PRNO from PHistory where SNO = ?"), {sno}).toString();
+}
+
 // An admission as the desk loads it by PR number: the visit with its patient, consultant and
-// department, its stays, its ledger rows.
+// department, its stays and its account as they stand today (what the "Admission" and "Patient
+// Account" tabs show).
 void BM_LoadAdmissionByPrNumber(benchmark::State &state) {
     ensureData();
     inpatient::AdmissionStore admissions;
     inpatient::StayStore stays;
-    const qint64 admissionCount = 3 * patients() / 10;
     qint64 i = 0;
     for (auto _ : state) {
-        const qint64 sno = 10 * (1 + (++i * 7919) % admissionCount);
-        const QString prNo = conn().scalar(QStringLiteral("select PRNO from PHistory where SNO = ?"), {sno}).toString();
+        const QString prNo = pickedAdmission(++i, state.range(0) == 1);
         const std::optional<inpatient::AdmissionRecord> a = admissions.admission(
             conn().scalar(QStringLiteral("select SNO from PHistory where PRNO = ?"), {prNo}).toLongLong());
         if (!a) state.SkipWithError("no admission");
-        benchmark::DoNotOptimize(stays.stays(prNo));
-        db::Result r = conn().query(QStringLiteral("select * from PAccount where PRNO = ? order by SNO"), {prNo});
-        while (r.next()) benchmark::DoNotOptimize(r.value(0));
+        benchmark::DoNotOptimize(stays.staysGridOn(prNo, Today));
+        benchmark::DoNotOptimize(inpatient::AccountOfDay::read(prNo, Today).ledgerGrid());
+    }
+}
+
+// "Accounts Print": the statement of the account as it stands today, laid out to its pages.
+void BM_PrintStatement(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const std::optional<reports::ReportRequest> statement = inpatient::PrintPatientStatement(pickedAdmission(++i, state.range(0) == 1), Today, true);
+        if (!statement) state.SkipWithError("no visit");
+        benchmark::DoNotOptimize(frame::RunReport(*statement).pageCount());
+    }
+}
+
+// A visit opened on the status report: its record, blood donors, stays and account as they stand
+// today, laboratory tests and special diagnostics.
+void BM_StatusReportVisit(benchmark::State &state) {
+    ensureData();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString prNo = pickedAdmission(++i, state.range(0) == 1);
+        const std::optional<QVariantMap> visit = inpatient::AdmissionStatus::visitOf(prNo);
+        if (!visit) state.SkipWithError("no visit");
+        benchmark::DoNotOptimize(frame::readRowSet(inpatient::AdmissionStatus::labTests(prNo)));
+        benchmark::DoNotOptimize(frame::readRowSet(inpatient::AdmissionStatus::specialDiagnostics(prNo)));
+        benchmark::DoNotOptimize(inpatient::AccountOfDay::read(prNo, Today).datedGrid());
+        benchmark::DoNotOptimize(inpatient::AdmissionStatus::bloodDonors(prNo));
+        benchmark::DoNotOptimize(inpatient::AdmissionStatus::staysOn(prNo, Today));
     }
 }
 
@@ -190,11 +232,13 @@ void BM_AddLabTest(benchmark::State &state) {
 
 BENCHMARK(BM_SaveLabOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddLabTest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAdmissionByPrNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAdmissionByPrNumber)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintStatement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusReportVisit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdmittedCounts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);  // the statement is laid out in fonts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "frame/core/saveoutcome.h"
-#include "frame/data/rowset.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"

@@ -180,25 +180,23 @@ private slots:
     }
     void cleanup() { ws.reset(); }
 
-    // Each reader against what the admission tab shows beside it: the ledger's lines and balance,
-    // or the stays' days.
+    // Each reader (the row's name) against what the admission tab shows beside it: the ledger's
+    // lines and balance, or the stays' days.
     void everyReaderShowsTheTabsAccount_data() {
-        QTest::addColumn<QString>("reader");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("stays");
         const int general = int(inpatient::AdmissionType::General), sehatCard = int(inpatient::AdmissionType::SehatCard);
-        QTest::newRow("admission tab, Accounts Print") << "admission tab, Accounts Print" << general << false;
-        QTest::newRow("admission tab, Group Accounts") << "admission tab, Group Accounts" << general << false;
-        QTest::newRow("Sehat Card desk, ledger") << "Sehat Card desk, ledger" << sehatCard << false;
-        QTest::newRow("Sehat Card desk, Account Report") << "Sehat Card desk, Account Report" << sehatCard << false;
-        QTest::newRow("Sehat Card Reports, Detailed Rep 1") << "Sehat Card Reports, Detailed Rep 1" << sehatCard << false;
-        QTest::newRow("status report, ledger") << "status report, ledger" << general << false;
-        QTest::newRow("status report, Accounts Print") << "status report, Accounts Print" << general << false;
-        QTest::newRow("status report, Group Accounts") << "status report, Group Accounts" << general << false;
-        QTest::newRow("status report, stays") << "status report, stays" << general << true;
+        QTest::newRow("admission tab, Accounts Print") << general << false;
+        QTest::newRow("admission tab, Group Accounts") << general << false;
+        QTest::newRow("Sehat Card desk, ledger") << sehatCard << false;
+        QTest::newRow("Sehat Card desk, Account Report") << sehatCard << false;
+        QTest::newRow("Sehat Card Reports, Detailed Rep 1") << sehatCard << false;
+        QTest::newRow("status report, ledger") << general << false;
+        QTest::newRow("status report, Accounts Print") << general << false;
+        QTest::newRow("status report, Group Accounts") << general << false;
+        QTest::newRow("status report, stays") << general << true;
     }
     void everyReaderShowsTheTabsAccount() {
-        QFETCH(QString, reader);
         QFETCH(int, kind);
         QFETCH(bool, stays);
         // Room A at 1,000 a day from three days ago, saved that day with its first day's charge;
@@ -222,6 +220,8 @@ private slots:
             QCOMPARE(tab.figure, db::Money::fromUnits(3300));
         }
 
+        const QString reader = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY2(readers().contains(reader), qPrintable(reader));
         const Seen seen = readers().value(reader)(a.prNo, a.sno);
         QCOMPARE(seen.lines, tab.lines);
         QCOMPARE(seen.figure, tab.figure);
