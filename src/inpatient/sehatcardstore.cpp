@@ -117,7 +117,6 @@ db::Money SehatCardStore::otherChargesTotal(const QString &prNo) {
     return sum(QStringLiteral("PAccount where ") + OtherChargesCondition, QStringLiteral("AmountIn"), otherChargesParams(prNo));
 }
 
-SehatCardStore::LedgerTotals SehatCardStore::ledgerTotals(const QString &prNo) { return reception::PatientAccount(m_connection).totals(prNo); }
 
 CaseTerms SehatCardStore::terms(const QString &prNo) {
     db::Result r = m_connection.query(QStringLiteral("select CaseAmt, DedP, NetCaseAmt from PHistory where PRNO = ?"), {prNo});

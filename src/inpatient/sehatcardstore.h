@@ -16,7 +16,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
-#include "reception/patientaccount.h"
 #include "reports/frame/reportrequest.h"
 
 namespace inpatient {
@@ -88,9 +87,6 @@ public:
     db::Money laboratoryTotal(const QString &prNo, int labNo);
     db::Money diagnosticsTotal(const QString &prNo);
     db::Money otherChargesTotal(const QString &prNo);
-    // Net and received over every ledger row of the case, as the patient account reads them.
-    using LedgerTotals = reception::AccountTotals;
-    LedgerTotals ledgerTotals(const QString &prNo);
 
     CaseTerms terms(const QString &prNo);
     // Writes the terms with the net computed again from the amount and the deduction; gives it.

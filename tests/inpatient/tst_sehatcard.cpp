@@ -114,7 +114,7 @@ private slots:
                  QStringList{"20|107|107|" + token + "|1|1|SC|Cash Received|DESK-SC|4"});
         QCOMPARE(money("select AmtRec from PAccount where PRNO = ? and LOC = 20", {pr}), QStringLiteral("2000.00"));
         QCOMPARE(money("select AmountIn + Amount + Disc from PAccount where PRNO = ? and LOC = 20", {pr}), QStringLiteral("0.00"));
-        QCOMPARE(SehatCardStore().ledgerTotals(pr).balance().toString(), QStringLiteral("0.00"));
+        QCOMPARE(inpatient::PatientAccountStore().balance(pr).toString(), QStringLiteral("0.00"));
 
         const QString party = pr.left(6) + QString::number(pr.mid(7).toInt());
         QCOMPARE(rows("select AccTID, RefID, RSNO, Description, PerID, LOC, SnID, UID, Acc_pID, PRNo, InvNo from AccTransactions "
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 20", {pr}), 1);
         QCOMPARE(count("select count(*) from AccTransactions where LOC = 20"), 2);
         QCOMPARE(count("select count(*) from AccTransactions where RNDT = ? and LOC = 20", {first.saved()->token}), 2);
-        QCOMPARE(SehatCardStore().ledgerTotals(pr).balance().toString(), QStringLiteral("0.00"));
+        QCOMPARE(inpatient::PatientAccountStore().balance(pr).toString(), QStringLiteral("0.00"));
     }
 
     // Search: PR number or name holding the text literally, or the patient number; a general
