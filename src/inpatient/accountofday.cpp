@@ -6,14 +6,15 @@
 #include "frame/ledger/locationcodes.h"
 #include "inpatient/staystore.h"
 #include "platform/db/dialect.h"
+#include "platform/db/statement.h"
 
 namespace inpatient {
 
 namespace {
 
-// Columns of the read; the grids show the first seven.
+// Columns of the read; the grids show the first seven, the rest say what a row is charged to.
 struct DayColumn {
-    enum { Sno, Dat, Details, Amount, Disc, Net, Received, ActNo, Loc, Grid = ActNo };
+    enum { Sno, Dat, Details, Amount, Disc, Net, Received, ActNo, Loc, Code, Grid = ActNo };
 };
 
 // A stay's room-charge row as the next save of the stay writes it.
@@ -30,7 +31,11 @@ void chargeStay(QVariantList &row, const Stay &s) {
 void countRoomCharges(frame::RowSet &rows, const QString &prNo, const QDate &day, db::Connection &c) {
     StayStore stays(c);
     if (!stays.inBed(prNo)) return;
-    for (const StayStore::RoomChargeRow &charge : stays.roomChargesOn(prNo, day)) {
+    QList<StayStore::StoredRoomCharge> stored;
+    for (const QVariantList &row : rows.rows)
+        if (StayStore::isStoredRoomCharge(row.value(DayColumn::Loc), row.value(DayColumn::ActNo)))
+            stored.append(StayStore::storedRoomCharge(row.value(DayColumn::Sno).toLongLong(), row.value(DayColumn::ActNo), row.value(DayColumn::Code)));
+    for (const StayStore::RoomChargeRow &charge : stays.roomChargesOn(prNo, day, stored)) {
         if (charge.ledgerSno == 0) {
             QVariantList row(rows.columns.size());
             row[DayColumn::Dat] = day;
@@ -65,7 +70,7 @@ AccountOfDay AccountOfDay::read(const QString &prNo, const QDate &day, db::Conne
     AccountOfDay account;
     // The headings are the grids': quoted, so that both servers hand them back as written.
     account.m_rows = frame::readRowSet({QStringLiteral("select SNO as \"SNO\", dat as \"Dat\", Details as \"Details\", Amount as \"Amount\", "
-                                                       "Disc as \"Disc\", AmountIn as \"Net\", AmtRec as \"Received\", ActNo, LOC "
+                                                       "Disc as \"Disc\", AmountIn as \"Net\", AmtRec as \"Received\", ActNo, LOC, CODE "
                                                        "from PAccount where PRNO = ? order by SNO"),
                                         {prNo}},
                                        c);
@@ -115,9 +120,8 @@ QMap<int, QString> AccountOfDay::accountTitles(db::Connection &c) const {
     if (accounts.isEmpty()) return titles;
     QVariantList params;
     for (int account : accounts) params << account;
-    QString marks = QStringLiteral("?");
-    for (qsizetype i = 1; i < params.size(); ++i) marks += QStringLiteral(", ?");
-    db::Result r = c.query(QStringLiteral("select AccTID, account_title from AccTitles where AccTID in (") + marks + u')', params);
+    db::Result r = c.query(QStringLiteral("select AccTID, account_title from AccTitles where AccTID in (") + db::placeholders(params.size()) + u')',
+                           params);
     while (r.next()) titles.insert(r.value(0).toInt(), r.value(1).toString());
     return titles;
 }

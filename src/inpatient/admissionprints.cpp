@@ -40,14 +40,15 @@ report::Table readTable(db::Result r, const QStringList &columns) {
 }  // namespace
 
 std::optional<reports::ReportRequest> PrintPatientStatement(const QString &prNo, const QDate &today, bool heading, db::Connection &c) {
-    std::optional<reports::ReportRequest> statement = reception::patientStatement(
-        prNo, {.date = reception::StatementDate::WithTimeInBrackets, .bedLocation = true, .heading = heading, .today = today}, c);
-    if (!statement) return statement;
     // The bill is the account the desk shows on the day, room charges counted to it.
     const AccountOfDay account = AccountOfDay::read(prNo.trimmed(), today, c);
-    statement->read = [lines = account.statementLines()] { return lines; };
-    statement->captions.insert(QStringLiteral("Label27"), account.balance().roundedToUnits().toString(0));
-    return statement;
+    return reception::patientStatement(prNo,
+                                       {.date = reception::StatementDate::WithTimeInBrackets,
+                                        .bedLocation = true,
+                                        .heading = heading,
+                                        .today = today,
+                                        .account = reception::StatementAccount{account.statementLines(), account.balance()}},
+                                       c);
 }
 
 namespace {

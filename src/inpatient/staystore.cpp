@@ -115,27 +115,39 @@ frame::RowSet StayStore::countedOn(frame::RowSet grid, const QString &prNo, cons
     return grid;
 }
 
-QList<StayStore::RoomChargeRow> StayStore::roomChargesOn(const QString &prNo, const QDate &today) {
-    return roomChargeRows(prNo, staysOn(prNo, today));
+bool StayStore::isStoredRoomCharge(const QVariant &loc, const QVariant &account) {
+    return loc.toInt() == frame::Loc::RoomCharges && !account.isNull() && account.toInt() != ReceiptHead;
 }
 
-QList<StayStore::RoomChargeRow> StayStore::roomChargeRows(const QString &prNo, const QList<Stay> &counted) {
+StayStore::StoredRoomCharge StayStore::storedRoomCharge(qint64 ledgerSno, const QVariant &account, const QVariant &code) {
+    return {ledgerSno, account.toInt(), code.toString().trimmed().toLongLong()};
+}
+
+QList<StayStore::StoredRoomCharge> StayStore::storedRoomCharges(const QString &prNo) {
+    QList<StoredRoomCharge> stored;
+    db::Result r = m_connection.query(QStringLiteral("select SNO, LOC, ActNo, CODE from PAccount where PRNO = ? and LOC = ? order by SNO"),
+                                      {prNo, frame::Loc::RoomCharges});
+    while (r.next())
+        if (isStoredRoomCharge(r.value(1), r.value(2))) stored.append(storedRoomCharge(r.value(0).toLongLong(), r.value(2), r.value(3)));
+    return stored;
+}
+
+QList<StayStore::RoomChargeRow> StayStore::roomChargesOn(const QString &prNo, const QDate &today, const QList<StoredRoomCharge> &stored) {
+    return roomChargeRows(stored, staysOn(prNo, today));
+}
+
+QList<StayStore::RoomChargeRow> StayStore::roomChargeRows(const QList<StoredRoomCharge> &stored, const QList<Stay> &counted) {
     QList<RoomChargeRow> rows;
     QList<qint64> charged;
     // Every row of the location but the receipts kept there: a stay's own row, or one that goes.
-    db::Result r = m_connection.query(QStringLiteral("select SNO, ActNo, CODE, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = ? "
-                                                     "and ActNo <> ? order by SNO"),
-                                      {prNo, frame::Loc::RoomCharges, ReceiptHead});
-    while (r.next()) {
+    for (const StoredRoomCharge &written : stored) {
         RoomChargeRow row;
-        row.ledgerSno = r.value(0).toLongLong();
-        row.stored = db::Money::fromVariant(r.value(3)) - db::Money::fromVariant(r.value(4));
-        const qint64 stay = r.value(2).toString().trimmed().toLongLong();
-        if (r.value(1).toInt() == RoomChargeHead && !charged.contains(stay)) {
+        row.ledgerSno = written.ledgerSno;
+        if (written.account == RoomChargeHead && !charged.contains(written.stay)) {
             for (const Stay &s : counted)
-                if (s.sno == stay) row.stay = s;
+                if (s.sno == written.stay) row.stay = s;
         }
-        if (row.stay) charged.append(stay);
+        if (row.stay) charged.append(written.stay);
         rows.append(row);
     }
     for (const Stay &s : counted) {
@@ -169,7 +181,7 @@ QString StayStore::PostRoomCharges(const QString &prNo, const ChargeStamp &stamp
     if (token.isEmpty()) token = frame::MakeRndt(m_connection, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     // The stays as stored, counted to the day they were last counted to.
-    for (const RoomChargeRow &row : roomChargeRows(prNo, stays(prNo))) {
+    for (const RoomChargeRow &row : roomChargeRows(storedRoomCharges(prNo), stays(prNo))) {
         if (!row.stay) {
             m_connection.execute(QStringLiteral("delete from PAccount where SNO = ?"), {row.ledgerSno});
             continue;

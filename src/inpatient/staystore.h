@@ -52,17 +52,28 @@ public:
     // began; a stay left for another bed on its first day counts 0, the new bed has the day.
     static int daysOf(const QDate &from, const QDate &to, const QDate &today, bool last = true);
 
+    // A row of the room-charge location as written, but the receipts kept there: its number, its
+    // account, and the stay its CODE names.
+    struct StoredRoomCharge {
+        qint64 ledgerSno = 0;
+        int account = 0;
+        qint64 stay = 0;
+    };
+    // Whether a written ledger row of this location and account is one of those (a row without
+    // an account is not).
+    static bool isStoredRoomCharge(const QVariant &loc, const QVariant &account);
+    static StoredRoomCharge storedRoomCharge(qint64 ledgerSno, const QVariant &account, const QVariant &code);
     // A stay's room-charge row as bringing the room charges to a day leaves it: the stored row
-    // (ledgerSno 0: none yet, it is added) with what it adds to the balance now, and the stay it
-    // charges then (none: it charges no stay of the PR number, and goes).
+    // (ledgerSno 0: none yet, it is added) and the stay it charges then (none: it charges no stay
+    // of the PR number, and goes).
     struct RoomChargeRow {
         qint64 ledgerSno = 0;
-        db::Money stored;
         std::optional<Stay> stay;
     };
-    // The room-charge rows of the PR number with its stays counted to `today`: what
-    // chargeToDate writes, in ledger order. Writes nothing.
-    QList<RoomChargeRow> roomChargesOn(const QString &prNo, const QDate &today);
+    // The PR number's room-charge rows as written (`stored`, in ledger order, as a read of its
+    // ledger found them) with its stays counted to `today`: what chargeToDate writes. Writes
+    // nothing.
+    QList<RoomChargeRow> roomChargesOn(const QString &prNo, const QDate &today, const QList<StoredRoomCharge> &stored);
     // A stay's room-charge row: "Room Charges (Bed # <bed> ), Days=<days>", and the day's rate and
     // discount times the days.
     static QString roomChargeText(const Stay &stay);
@@ -96,7 +107,8 @@ public:
     void setOpenStayDiscount(const QString &prNo, const db::Money &discount);
 
 private:
-    QList<RoomChargeRow> roomChargeRows(const QString &prNo, const QList<Stay> &stays);
+    QList<StoredRoomCharge> storedRoomCharges(const QString &prNo);
+    static QList<RoomChargeRow> roomChargeRows(const QList<StoredRoomCharge> &stored, const QList<Stay> &stays);
 
     db::Connection &m_connection;
 };

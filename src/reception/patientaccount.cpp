@@ -74,7 +74,14 @@ std::optional<reports::ReportRequest> patientStatement(const QString &typedPrNo,
     if (options.bedLocation) request.captions.insert(QStringLiteral("Label29"), patients.bedLocation(visit->saved.pid));
     request.captions.insert(QStringLiteral("lblDate"), frame::reportingDate(options.today));
     applyHeadingBlocks(request, c);
-    request.captions.insert(QStringLiteral("Label27"), PatientAccount(c).totals(prNo).balance().roundedToUnits().toString(0));
+    db::Money balance;
+    if (options.account) {
+        request.read = [lines = options.account->lines] { return lines; };
+        balance = options.account->balance;
+    } else {
+        balance = PatientAccount(c).totals(prNo).balance();
+    }
+    request.captions.insert(QStringLiteral("Label27"), balance.roundedToUnits().toString(0));
     request.heading = request.logo = options.heading;
     return request;
 }

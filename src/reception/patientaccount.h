@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
+#include "platform/report/data.h"
 #include "reports/frame/reportrequest.h"
 
 namespace reception {
@@ -46,16 +47,25 @@ enum class StatementDate {
     WithTimeInBrackets,  // "05-Mar-2024 (09:30:15 AM)": the registration screen's form
 };
 
+// An account to print in place of the ledger as written: its lines (dat, Details, Amount, Disc,
+// AmountIn, AmtRec) and its balance. The admission desk gives the account of a patient in his
+// bed as it stands on the day.
+struct StatementAccount {
+    report::Table lines;
+    db::Money balance;
+};
+
 struct StatementOptions {
     StatementDate date = StatementDate::DateAndTime;
     bool bedLocation = false;  // the patient's bed beside "Bed Info:" (Label29)
     bool heading = true;       // the hospital's letterhead and logo
     QDate today;               // the reporting date
+    std::optional<StatementAccount> account = {};  // none: the ledger lines as written
 };
 
 // The statement of the PR number (trimmed): the visit's details, the heading blocks of Info
-// rows 5 to 10, the ledger lines with their totals and the balance (whole units, half away
-// from zero). nullopt when no visit or admission has that PR number.
+// rows 5 to 10, the ledger lines (or the account given) with their totals and the balance
+// (whole units, half away from zero). nullopt when no visit or admission has that PR number.
 std::optional<reports::ReportRequest> patientStatement(const QString &prNo, const StatementOptions &options,
                                                        db::Connection &connection = db::mainConnection());
 
