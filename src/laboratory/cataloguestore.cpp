@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "frame/ledger/accountids.h"
+#include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/statement.h"
@@ -243,6 +244,9 @@ bool CatalogueStore::inUse(const QString &code) {
 
 TestDeleted CatalogueStore::deleteTest(const QString &code) {
     db::Transaction tx(m_db);
+    // Held first: an order saving this test holds the row until its result lines are written,
+    // and the check below must see them.
+    m_db.query(QStringLiteral("select CODE from TMain where CODE = ?") + db::dialect::lockRows(m_db.backend()), {code.trimmed()});
     if (inUse(code)) return TestDeleted::InUse;
     // The sheet goes with the test: a test created later under the code starts empty.
     m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {code.trimmed()});

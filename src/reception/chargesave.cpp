@@ -323,6 +323,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
             if (std::optional<frame::Refusal> refused = refuseLabOrderRemoval(d, c)) return *refused;
             orderEmptied = true;
         } else {
+            if (std::optional<frame::Refusal> refused = refuseRetiredTests(d, c)) return *refused;
             d.labNo = writeLabOrder(d, ctx, c);  // the laboratory order's writes
             if (d.labNo == 0) return changedElsewhere();
         }

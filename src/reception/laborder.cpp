@@ -1,6 +1,7 @@
 #include "reception/laborder.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "frame/data/tokens.h"
@@ -274,6 +275,24 @@ int writeLabOrder(ChargeDocument &d, const frame::SaveContext &ctx, db::Connecti
     for (ChargeLine &line : d.lines) line.serial = line.refNo = ++serial;
     insertResultLines(d, order, c);
     return order;
+}
+
+std::optional<frame::Refusal> refuseRetiredTests(const ChargeDocument &d, db::Connection &c) {
+    QVariantList tests;
+    for (const ChargeLine &line : d.lines)
+        if (!line.stored && !tests.contains(line.tsno)) tests << line.tsno;
+    if (tests.isEmpty()) return std::nullopt;
+    QSet<int> listed;
+    db::Result r = c.query(QStringLiteral("select SNO from TMain where SNO in (%1)").arg(db::placeholders(tests.size())) +
+                               db::dialect::lockRows(c.backend()),
+                           tests);
+    while (r.next()) listed.insert(r.value(0).toInt());
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ChargeLine &line = d.lines[i];
+        if (!line.stored && !listed.contains(line.tsno))
+            return frame::Refusal{{}, RetiredTestText.arg(line.details.trimmed()), QStringLiteral("Save"), i};
+    }
+    return std::nullopt;
 }
 
 std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &d, db::Connection &c) {

@@ -90,6 +90,14 @@ inline const QString ResultEnteredText = QStringLiteral("The test result is alre
 // renumbered, result lines of new tests. The document's lines take the serials the order gives
 // them. Gives the order number; 0 when the stored order it names is gone.
 int writeLabOrder(ChargeDocument &document, const frame::SaveContext &context, db::Connection &connection);
+// Refusal text of a test added to an order that has left the catalogue since; %1 is its name.
+inline const QString RetiredTestText =
+    QStringLiteral("The test \"%1\" is no longer in the test list. Remove it from the list and save again.");
+// A test added since the load whose catalogue row is gone would be charged without result lines,
+// so the laboratory would never see it: the save is refused, naming the first such line. The
+// catalogue rows of the added tests are held until the save ends, so the test list cannot take
+// one away meanwhile.
+std::optional<frame::Refusal> refuseRetiredTests(const ChargeDocument &document, db::Connection &connection);
 // An order left without lines is refused while a result is entered.
 std::optional<frame::Refusal> refuseLabOrderRemoval(const ChargeDocument &document, db::Connection &connection);
 // Its alerts, result lines and header go (its charges go with the save's removed lines).

@@ -44,10 +44,19 @@ std::optional<PointItem> PointStockStore::loadItem(int point, const QString &cod
     return item;
 }
 
-bool PointStockStore::packLocked(const QString &code) {
-    const QVariant sold = m_db.scalar(QStringLiteral("select sum(Units) from Invoice where Code = ?"), {code.trimmed()});
-    const QVariant returned = m_db.scalar(QStringLiteral("select sum(Units) from InvoiceR where Code = ?"), {code.trimmed()});
-    return sold.toDouble() > 0 || returned.toDouble() > 0;
+bool PointStockStore::packLocked(int point, const QString &code) {
+    // Loose units are counted with the pack they moved under: the counter's sales and returns
+    // (wherever the card is kept), and at this point its consumption, its opening units and the
+    // units it holds. A new pack would recount them.
+    return m_db
+               .scalar(QStringLiteral("select case when exists (select 1 from Invoice where Code = ? and Units > 0) "
+                                      "or exists (select 1 from InvoiceR where Code = ? and Units > 0) "
+                                      "or exists (select 1 from ConsumeDet d inner join ConsM m on m.CSNo = d.CSNo "
+                                      "where d.Code = ? and m.IssID = ? and d.Units <> 0) "
+                                      "or exists (select 1 from StockIssued where Code = ? and IssID = ? "
+                                      "and (coalesce(OpUnit, 0) <> 0 or coalesce(Units, 0) <> 0)) then 1 else 0 end"),
+                       {code.trimmed(), code.trimmed(), code.trimmed(), point, code.trimmed(), point})
+               .toInt() != 0;
 }
 
 int PointStockStore::packFromText(const QString &text) {
@@ -71,7 +80,7 @@ std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) 
     if (!storedPack.isValid())
         return frame::Refusal{pointitembox::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
     // Loose units already sold were counted with the stored pack: changing it would recount them.
-    const int pack = packLocked(code) ? int(wholeCount(storedPack)) : packFromText(e.pack);
+    const int pack = packLocked(e.point, code) ? int(wholeCount(storedPack)) : packFromText(e.pack);
     m_db.execute(QStringLiteral("update StockIssued set Pack = ?, Retail = ?, MinQty = ?, Location = ? where IssID = ? and Code = ?"),
                  {pack, boxMoney(e.retail).toVariant(), qRound64(boxNumber(e.minQty)), isBlank(e.location) ? QStringLiteral("..") : e.location, e.point, code});
     tx.commit();

@@ -68,8 +68,9 @@ public:
     void fillMissingQuantities();
     // The item's row at the point.
     std::optional<PointItem> loadItem(int point, const QString &code);
-    // The units per pack stay as they are once the item was sold or taken back in loose units.
-    bool packLocked(const QString &code);
+    // The units per pack stay as they are once loose units of the item moved: sold or taken back
+    // at the counter, or consumed, opened with or held at the point.
+    bool packLocked(int point, const QString &code);
     // The units per pack a box gives: empty, "0" or anything below 1 is 1.
     static int packFromText(const QString &text);
 

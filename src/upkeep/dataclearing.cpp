@@ -11,6 +11,9 @@
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/clock.h"
+#include "stores/movementtotals.h"
+#include "stores/pointrebuild.h"
+#include "stores/stockrecount.h"
 
 namespace upkeep {
 
@@ -25,6 +28,7 @@ enum class Op {
     ResetPeriod,          // period 1 alone, current from today to the year's end
     ReadSupplierBalances, // the suppliers whose balance is carried over
     PostOpeningBalances,  // one opening-balance line per supplier read
+    RecountStock,         // every quantity counted again from its opening and the lines left
 };
 
 struct Step {
@@ -71,8 +75,10 @@ const QList<Block> &blocks() {
          {sql("update Stock set OpQty = Qty, OpBonus = Bonus"), sql("update StockIssued set OpQty = Qty, OpUnit = Units"),
           sql("update BatchExpiry set OpQty = Qty, OpBon = Bon"), sql("update BatchExpIssued set OpQty = Qty, OpUnit = Units")}},
         {StockItems, deleteAll({"Stock"}) + renumberDocuments()},
-        {PurchaseSaleIssue, deleteAll({"InvM", "InvR", "IssRM", "IssueM", "PurchM", "PRetM", "ConsM"}) +
-                                renumberAll({"InvM", "InvR", "IssRM", "IssueM", "PurchM", "PRetM"})},
+        // A document's lines go with its header: a line left behind would still move the stock.
+        {PurchaseSaleIssue, deleteAll({"Purchase", "PReturn", "IssueDet", "IssRetDet", "ConsumeDet", "Invoice", "InvoiceR"}) +
+                                deleteAll({"InvM", "InvR", "IssRM", "IssueM", "PurchM", "PRetM", "ConsM"}) +
+                                renumberAll({"InvM", "InvR", "IssRM", "IssueM", "PurchM", "PRetM"}) + QList<Step>{op(Op::RecountStock)}},
         {PatientData, deleteAll({"Patients"}) + renumberAll({"Patients", "PHistory", "PAccount", "Admissions", "LabSample"})},
         {ReceptionAndAdmission, deleteAll({"PHistory", "PAccount"}) + renumberAll({"PHistory", "PAccount", "Admissions", "LabSample"})},
         {Employee, deleteAll({"Staff"}) + renumberAll({"Staff", "StaffSecurity"})},
@@ -103,7 +109,26 @@ const QList<Block> &blocks() {
     return all;
 }
 
-bool runs(const Block &block, const QSet<int> &ticked) { return block.box == 0 || ticked.contains(block.box); }
+bool runs(const Block &block, const QSet<int> &ticked) {
+    // The present quantity becomes the opening only as the documents that brought it go: kept
+    // beside them, it would be counted twice.
+    if (block.box == box::KeepPresentQuantity) return ticked.contains(block.box) && ticked.contains(box::PurchaseSaleIssue);
+    return block.box == 0 || ticked.contains(block.box);
+}
+
+// The stored quantities of the main store and of every point follow the documents that are left
+// (none), on top of the openings: kept as the present quantity, or as they were.
+void recountStock(db::Connection &c) {
+    stores::refillMovementTotals(c);
+    stores::recountAllMainStore(c);
+    QList<int> points;
+    db::Result r = c.query(QStringLiteral("select distinct IssID from StockIssued where IssID is not null order by IssID"));
+    while (r.next()) points << r.value(0).toInt();
+    for (int point : points) {
+        stores::rebuildPointRows(stores::PointRowFilter{.point = point}, c);
+        stores::rebuildPointRows(stores::PointRowFilter{.point = point, .perBatch = true}, c);
+    }
+}
 
 bool hasRows(db::Connection &c, const QString &table) {
     db::Result r = c.query(QStringLiteral("select 1 from %1 limit 1").arg(table));
@@ -216,6 +241,9 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
                 while (r.next()) balances.append({r.value(0).toInt(), db::Money::fromVariant(r.value(1))});
                 break;
             }
+            case Op::RecountStock:
+                recountStock(m_db);
+                break;
             case Op::PostOpeningBalances:
                 // The new journal's first lines: restart the numbering before them.
                 outcome.restartedTables = restartNumbering(m_db, numberedTables(ticked));

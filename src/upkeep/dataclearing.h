@@ -5,6 +5,9 @@
 // opening-balance line of the new journal. A supplier whose payable lines the run kept owes
 // through them and gets no such line, so a second run leaves every payable as the first did.
 // Unticked, no balance is carried: a supplier left without lines owes nothing.
+// The stock documents go with their lines, and only then does the present quantity become the
+// opening (when kept): every quantity is counted again from the openings, so each reader shows
+// what it showed before the run (kept) or the opening (not kept), and nothing counts twice.
 //
 //   upkeep::DataClearing clearing;                      // on the shared connection
 //   clearing.run({upkeep::box::StockItems, upkeep::box::KeepPresentQuantity}, session().userId);

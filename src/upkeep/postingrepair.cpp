@@ -155,11 +155,19 @@ int journalLinesOf(db::Connection &c, const QString &token) {
     return c.scalar(QStringLiteral("select count(*) from AccTransactions where RNDT = ?"), {token}).toInt();
 }
 
-// Sales whose token has no journal line at all get the pair the sale would have posted.
+// The first day of the open period: a sale dated before it belongs to a journal the data
+// clearing emptied, and posting it again would bring last year's cash back.
+QDate openPeriodStart(db::Connection &c) {
+    const QDate start = db::toDate(c.scalar(QStringLiteral("select min(PFrom) from AccPeriod where Stat = 1")));
+    return start.isValid() ? start : QDate(1900, 1, 1);
+}
+
+// Sales of the open period whose token has no journal line at all get the pair the sale would
+// have posted.
 int repairUnpostedSales(db::Connection &c, const RepairContext &context, qint64 afterInvoice) {
-    const Rows missing = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.RNDT is not null and "
+    const Rows missing = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.dat >= ? and m.RNDT is not null and "
                                                 "not exists (select 1 from AccTransactions t where t.RNDT = m.RNDT) order by m.InvNo"),
-                                 {afterInvoice})
+                                 {afterInvoice, openPeriodStart(c)})
                              .rows();
     int posted = 0;
     for (const QVariantList &key : missing) {
@@ -177,13 +185,13 @@ int repairUnpostedSales(db::Connection &c, const RepairContext &context, qint64 
     return posted;
 }
 
-// Sales whose token carries one line of the pair get the other half, the twin of the one there.
+// Sales of the open period whose token carries one line of the pair get the other half, the twin of the one there.
 int repairHalfPostedSales(db::Connection &c, const RepairContext &context, qint64 afterInvoice) {
     // Driven from the invoices, each token's lines counted through the journal's token index:
     // the journal itself, many times larger, is never read whole.
-    const Rows halves = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.RNDT is not null and "
+    const Rows halves = c.query(QStringLiteral("select m.RNDT from InvM m where m.InvNo > ? and m.dat >= ? and m.RNDT is not null and "
                                                "(select count(*) from AccTransactions t where t.RNDT = m.RNDT) = 1"),
-                                {afterInvoice})
+                                {afterInvoice, openPeriodStart(c)})
                             .rows();
     int posted = 0;
     for (const QVariantList &key : halves) {

@@ -15,6 +15,7 @@
 #include "frame/data/workrows.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
+#include "laboratory/cataloguestore.h"
 #include "reception/screens/laboratoryview.h"
 #include "reception/labdocument.h"
 #include "reception/laborder.h"
@@ -301,6 +302,31 @@ private slots:
         QCOMPARE(value("select Result from LabTest where InvNo = ? and DSNO = 1", {order}), QStringLiteral("pale"));
         QCOMPARE(ledgerRows(pr, order), QStringList{"1:C:200:0:200:0"});
         QCOMPARE(alerts(pr), QStringList{QStringLiteral("%1:1:C:1").arg(order)});
+    }
+
+    // A test taken out of the test list while it stands on the tab is refused at the save, by
+    // name, with nothing charged; without it the order saves.
+    void aTestLeftTheCatalogueIsNotCharged() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "A");
+        addTest(w.get(), "C");
+        QCOMPARE(laboratory::CatalogueStore().deleteTest("A"), laboratory::TestDeleted::Deleted);
+        ws->ui.clear();
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.last().text, QStringLiteral("The test \"Sugar\" is no longer in the test list. Remove it from the list and save again."));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 18", {pr}), 0);
+        QCOMPARE(count("select count(*) from Lab where PRNO = ?", {pr}), 0);
+        chooseLine(w.get(), "A");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        click(w.get(), "cmdSaveLab");
+        const int order = labTab(w.get())->orderNumber();
+        QCOMPARE(ledgerRows(pr, order), QStringList{"1:C:200:0:200:0"});
+        QCOMPARE(resultLines(order), (QStringList{"1:C", "1:C"}));
     }
 
     // A test added and removed before the save leaves no alert; the order's alerts follow it to

@@ -17,6 +17,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/form.h"
+#include "laboratory/cataloguestore.h"
 #include "platform/db/connection.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
@@ -400,6 +401,36 @@ private slots:
             click(w.get(), "WanButton3");
             QCOMPARE(count("select count(*) from PAccount where LOC = 3"), 0);
         }
+    }
+
+    // A test taken out of the test list while it stands on the tab is refused at the save, by
+    // name, with nothing charged; removed from the lines, the rest saves with its result lines.
+    void aTestLeftTheCatalogueIsNotCharged() {
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        addTest(w.get(), "B");
+        addTest(w.get(), "C");
+        QCOMPARE(laboratory::CatalogueStore().deleteTest("C"), laboratory::TestDeleted::Deleted);
+        ws->ui.clear();
+        click(w.get(), "WanButton3");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(ws->ui.messages.first().text, QString("The test \"Urine\" is no longer in the test list. Remove it from the list and save again."));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3", {prNo}), 0);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and LOC = 3", {prNo}), 0);
+        QCOMPARE(count("select count(*) from Lab where PRNO = ?", {prNo}), 0);
+        QVERIFY(!labTab(w.get())->isSaved());
+
+        frame::GridView *grid = testLines(w.get());
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 1) == "C") grid->setRow(row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "WB11");
+        click(w.get(), "WanButton3");
+        QVERIFY(labTab(w.get())->isSaved());
+        const int order = conn().scalar("select InvNo from Lab where PRNO = ?", {prNo}).toInt();
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 3 and LabNO = ?", {prNo, order}), 2);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ?", {order}), 4);
     }
 
     // A test added to a stored order is announced at once; removed again before a save, its

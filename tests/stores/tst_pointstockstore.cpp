@@ -73,7 +73,10 @@ private slots:
         QTest::newRow("a loose-unit sale") << "sale units" << true;
         QTest::newRow("a loose-unit sale return") << "return units" << true;
         QTest::newRow("whole-pack sales and returns") << "sale packs" << false;
-        QTest::newRow("loose units consumed and packs issued") << "consume units" << false;
+        QTest::newRow("loose units consumed at the point") << "consume units" << true;
+        QTest::newRow("whole packs consumed at the point") << "consume packs" << false;
+        QTest::newRow("loose units consumed at another point") << "consume units elsewhere" << false;
+        QTest::newRow("loose units opened with at the point") << "opening units" << true;
         QTest::newRow("another item's loose-unit sale") << "other sale units" << false;
     }
     void packLock() {
@@ -91,9 +94,19 @@ private slots:
             issue(1, "A", "B1", 4);
             consume(1, "A", "B1", 0, 5);
         }
+        if (movement == "consume packs") {
+            issue(1, "A", "B1", 4);
+            consume(1, "A", "B1", 2, 0);
+        }
+        if (movement == "consume units elsewhere") {
+            pointRow(2, "A", 10);
+            issue(2, "A", "B1", 4);
+            consume(2, "A", "B1", 0, 5);
+        }
+        if (movement == "opening units") conn().execute("update StockIssued set OpUnit = 3 where IssID = 1");
         if (movement == "other sale units") sale("Z", "B1", 0, 3);
         PointStockStore store;
-        QCOMPARE(store.packLocked("A"), locked);
+        QCOMPARE(store.packLocked(1, "A"), locked);
         // A locked pack keeps its value whatever the box says.
         QCOMPARE(store.saveItem(rowEdit(1)), std::nullopt);
         QCOMPARE(pointRowValues(1).value(0).toInt(), locked ? 10 : 12);

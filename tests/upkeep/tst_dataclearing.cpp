@@ -14,6 +14,9 @@
 #include "support/faults.h"
 #include "support/keptsums.h"
 #include "support/testdb.h"
+#include "stores/netquantity.h"
+#include "stores/quantityrefresh.h"
+#include "stores/stockledger.h"
 #include "upkeep/dataclearing.h"
 
 using Boxes = QSet<int>;
@@ -193,6 +196,29 @@ OpeningLine openingLine(int sid, qint64 cents) {
     return {104, 9, sid, sid, 1, 7, 0, cents, QStringLiteral("Opening Balance"), QStringLiteral("00"), QStringLiteral(".."), Today, 20};
 }
 
+// Item Q1's main store, batch B1 and point 2 as each reader has them: the stored rows, the
+// counts the desks show (opening plus the documents), and the ledgers' closing figures.
+QList<QList<qint64>> readers() {
+    const auto packs = [](const db::Statement &s) {
+        db::Result r = conn().query(s.sql, s.params);
+        return r.next() ? r.value(0).toLongLong() + r.value(1).toLongLong() : qint64(0);
+    };
+    const qint64 stored = conn().scalar("select Qty + Bonus from Stock where Code = 'Q1'").toLongLong();
+    const qint64 storedBatch = conn().scalar("select Qty + Bon from BatchExpiry where Code = 'Q1' and Batch = 'B1'").toLongLong();
+    const qint64 storedPoint = conn().scalar("select Qty from StockIssued where Code = 'Q1' and IssID = 2").toLongLong();
+    const stores::LedgerOwner me{.user = 7, .desk = QStringLiteral("DESK")};
+    stores::buildMainStoreLedger({.code = QStringLiteral("Q1"), .from = Today.addYears(-1), .to = Today}, me);
+    const db::Statement rows = stores::mainStoreLedgerRows(me);
+    db::Result r = conn().query(rows.sql, rows.params);
+    qint64 mainClosing = 0;
+    while (r.next()) mainClosing = qRound64(r.value(7).toDouble());
+    const std::optional<stores::PointQuantity> pointClosing = stores::buildPointLedger({.code = QStringLiteral("Q1"), .point = 2}, me);
+    return {{stored, storedBatch, storedPoint},
+            {packs(stores::netQuantityOfItem(QStringLiteral("Q1"))), packs(stores::netQuantityOfBatch(QStringLiteral("Q1"), QStringLiteral("B1"))),
+             storedPoint},
+            {mainClosing, storedBatch, pointClosing ? pointClosing->packs : -1}};
+}
+
 }  // namespace
 
 class TestDataClearing : public QObject {
@@ -304,18 +330,27 @@ private slots:
                                "(select 1 from AccTitles a where a.AccTID = t.AccTID)").toInt(), 0);
     }
 
+    // The present quantity becomes the opening only as the documents go; kept beside them it
+    // would count twice, so the opening then stays as it was.
     void keepPresentQuantity_data() {
         QTest::addColumn<bool>("keep");
-        QTest::newRow("ticked") << true;
-        QTest::newRow("unticked") << false;
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("kept, documents cleared") << true << true;
+        QTest::newRow("kept, documents stay") << true << false;
+        QTest::newRow("not kept, documents cleared") << false << true;
+        QTest::newRow("not kept, documents stay") << false << false;
     }
     void keepPresentQuantity() {
         QFETCH(bool, keep);
+        QFETCH(bool, documents);
         conn().execute("update Stock set Qty = 40, Bonus = 4, OpQty = 1, OpBonus = 1");
         conn().execute("update StockIssued set Qty = 30, Units = 3, OpQty = 1, OpUnit = 1");
         conn().execute("update BatchExpiry set Qty = 20, Bon = 2, OpQty = 1, OpBon = 1");
         conn().execute("update BatchExpIssued set Qty = 10, Units = 5, OpQty = 1, OpUnit = 1");
-        upkeep::DataClearing().run(keep ? Boxes{upkeep::box::KeepPresentQuantity} : Boxes{}, 7);
+        Boxes ticked;
+        if (keep) ticked << upkeep::box::KeepPresentQuantity;
+        if (documents) ticked << upkeep::box::PurchaseSaleIssue;
+        upkeep::DataClearing().run(ticked, 7);
         const QList<QPair<QString, QString>> pairs = {{"Stock", "OpQty + OpBonus * 1000"},
                                                       {"StockIssued", "OpQty + OpUnit * 1000"},
                                                       {"BatchExpiry", "OpQty + OpBon * 1000"},
@@ -323,8 +358,45 @@ private slots:
         const QList<int> present = {4040, 3030, 2020, 5010};
         for (int k = 0; k < pairs.size(); ++k) {
             const int opening = conn().scalar(QStringLiteral("select min(%1) from %2").arg(pairs[k].second, pairs[k].first)).toInt();
-            QCOMPARE(opening, keep ? present[k] : 1001);
+            QCOMPARE(opening, keep && documents ? present[k] : 1001);
         }
+    }
+
+    // Item Q1: 30 bought on batch B1, 10 of them issued to point 2. Whatever a run clears, every
+    // reader of the stock (the stored rows, what the desks count, the ledgers, a later recount)
+    // shows what it showed before when the quantity is kept, and the opening when it is not.
+    void aKeptQuantityCountsOnce_data() {
+        using namespace upkeep::box;
+        QTest::addColumn<Boxes>("ticked");
+        QTest::addColumn<QList<qint64>>("held");  // main store, batch B1, point 2 in packs
+        QTest::newRow("journal cleared, quantity kept") << Boxes{PatientAccountsAndJournal, KeepPresentQuantity} << QList<qint64>{20, 20, 10};
+        QTest::newRow("documents cleared, quantity kept") << Boxes{PurchaseSaleIssue, KeepPresentQuantity} << QList<qint64>{20, 20, 10};
+        QTest::newRow("documents cleared, quantity not kept") << Boxes{PurchaseSaleIssue} << QList<qint64>{0, 0, 0};
+        QTest::newRow("nothing but the quantity ticked") << Boxes{KeepPresentQuantity} << QList<qint64>{20, 20, 10};
+    }
+    void aKeptQuantityCountsOnce() {
+        QFETCH(Boxes, ticked);
+        QFETCH(QList<qint64>, held);
+        conn().execute("insert into Stock (Code, Name, OpQty, OpBonus, Qty, Bonus) values ('Q1', 'Quinine', 0, 0, 0, 0)");
+        conn().execute("insert into BatchExpiry (SNO, Code, Batch, OpQty, OpBon, Qty, Bon) values (1, 'Q1', 'B1', 0, 0, 0, 0)");
+        conn().execute("insert into StockIssued (IssID, Code, Name, Pack, OpQty, OpUnit, Qty, Units) values (2, 'Q1', 'Quinine', 10, 0, 0, 0, 0)");
+        conn().execute("insert into BatchExpIssued (SNO, IssID, Code, Batch, OpQty, OpUnit, Qty, Units) values (1, 2, 'Q1', 'B1', 0, 0, 0, 0)");
+        const qint64 card = conn().insertReturningKey("insert into PurchM (RNDT, dat, SID) values ('PQ1', ?, 0)", {Today.addDays(-1)}, "Crd");
+        conn().execute("insert into Purchase (sno, RNDT, CODE, name, Batch, Qty, Bon, Crd) values (1, 'PQ1', 'Q1', 'Quinine', 'B1', 30, 0, ?)", {card});
+        const qint64 voucher = conn().insertReturningKey("insert into IssueM (IssDate, IssID, UID) values (?, 2, 7)", {Today.addDays(-1)}, "IssNo");
+        conn().execute("insert into IssueDet (sno, Code, name, Batch, Qty, IssNo) values (1, 'Q1', 'Quinine', 'B1', 10, ?)", {voucher});
+        stores::refreshMainStoreQuantities();
+        stores::refreshPointQuantities(2);
+        const QList<qint64> before{20, 20, 10};
+        QCOMPARE(readers(), (QList<QList<qint64>>{before, before, before}));
+
+        upkeep::DataClearing().run(ticked, 7);
+        QCOMPARE(readers(), (QList<QList<qint64>>{held, held, held}));
+        stores::refreshMainStoreQuantities();
+        stores::refreshPointQuantities(2);
+        QCOMPARE(readers(), (QList<QList<qint64>>{held, held, held}));
+        if (ticked.contains(upkeep::box::PurchaseSaleIssue))
+            for (const char *lines : {"Purchase", "IssueDet"}) QCOMPARE(rowCount(lines), 0);
     }
 
     void periodStartsAgainFromToday() {

@@ -9,6 +9,8 @@
 #include "platform/db/sessionlock.h"
 #include "support/plans.h"
 #include "support/testdb.h"
+#include "platform/ui/clock.h"
+#include "upkeep/dataclearing.h"
 #include "upkeep/postingrepair.h"
 
 namespace {
@@ -87,6 +89,31 @@ private slots:
     void init() {
         testdb::fresh();
         frame::session().userId = 9;  // the signed-in user must not be the one a repaired sale carries
+        // The sales are of the open period, whatever year the database was made in.
+        conn().execute("update AccPeriod set PFrom = ?, Pto = ? where Stat = 1", {QDate(SaleDay.year(), 1, 1), QDate(SaleDay.year(), 12, 31)});
+    }
+    void cleanup() { ui::Clock::fix({}); }
+
+    // A clearing that empties the journal starts the period on its day: a sale before it, posted
+    // in the journal that was cleared, is not posted again, in full or by halves; a sale of the
+    // new period that lost its lines still is.
+    void aClearedJournalStaysCleared() {
+        ui::Clock::fix(QDateTime(SaleDay.addDays(2), QTime(9, 0)));
+        numberedSale(45, true);
+        upkeep::DataClearing().run({upkeep::box::PatientAccountsAndJournal}, 7);
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 0);
+        QCOMPARE(upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1}).total(), 0);
+        journalLine("N45", 107, 108, 90, 0, 45, "202412-00001");  // a half of it, however it came back
+        QCOMPARE(upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1}).halvesPosted, 0);
+        conn().execute("delete from AccTransactions");
+
+        conn().execute("insert into InvM (InvNo, RNDT, dat, InvTime, PID, PRNO, DiscAmount, Net, UID, Total) "
+                       "values (46, 'N46', ?, '09:30:00', 77, '202412-00001', 0, 60, 5, 60)",
+                       {SaleDay.addDays(2)});
+        const upkeep::RepairReport repaired = upkeep::mnuPosting_Click(conn(), {.accountPeriod = 1});
+        QCOMPARE(repaired.salesPosted, 1);
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where RNDT = 'N46'").toInt(), 2);
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where RNDT = 'N45'").toInt(), 0);
     }
 
     void eachDamageIsRepairedOnce_data() {

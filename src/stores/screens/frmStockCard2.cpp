@@ -92,7 +92,7 @@ void frmStockCard2::showItem(const PointItem &item) {
 void frmStockCard2::txtCode_Enter() {
     frame::guardField(txtCode, [this] {
         if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), txtCode->text())) showItem(*item);
-        txtPack->setReadOnly(m_store.packLocked(txtCode->text().trimmed()));
+        txtPack->setReadOnly(m_store.packLocked(cardPoint(), txtCode->text().trimmed()));
         txtCode->setFocus();
     });
 }

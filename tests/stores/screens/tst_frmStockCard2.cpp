@@ -17,6 +17,7 @@
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/minimumgrid.h"
+#include "stores/quantityrefresh.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -186,6 +187,32 @@ private Q_SLOTS:
         click(w.get(), "cmdClear");
         QVERIFY(!child<QLineEdit>(w.get(), "txtPack")->isReadOnly());
         QCOMPARE(child<QLineEdit>(w.get(), "txtPack")->text(), QStringLiteral("1"));
+    }
+
+    // Units consumed at the laboratory were counted ten to the pack: its card keeps that pack,
+    // so the laboratory's 25 units stay 2 packs and 5 units after the save and a recount.
+    void aPointsPackKeepsWhatItHolds() {
+        batch("A1", "B1", 10);
+        issue(2, "A1", "B1", 4);
+        consume(2, "A1", "B1", 1, 5);
+        stores::refreshPointQuantities(2);
+        QCOMPARE(intAt("select Qty * 10 + Units from StockIssued where IssID = 2 and Code = 'A1'"), 25);
+        auto w = open();
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 2);
+        load(w.get(), "A1");
+        auto *pack = child<QLineEdit>(w.get(), "txtPack");
+        QVERIFY(pack->isReadOnly());
+        pack->setText("20");  // whatever the box is made to say
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        stores::refreshPointQuantities(2);
+        QCOMPARE(intAt("select Pack from StockIssued where IssID = 2 and Code = 'A1'"), 10);
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 2 and Code = 'A1'"), 2);
+        QCOMPARE(intAt("select Units from StockIssued where IssID = 2 and Code = 'A1'"), 5);
+        // The pharmacy's card of the same item moved no loose units: its pack stays open.
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 1);
+        load(w.get(), "A1");
+        QVERIFY(!pack->isReadOnly());
     }
 
     void pointEnterWithoutTheSaveRight() {
