@@ -334,8 +334,11 @@ QList<LaterAction> LaterDesk::payrollTurn(int n) {
         return {{QStringLiteral("advance save"), [this, &c, ctx, row] {
                      return refusalOf(staff::saveAdvance({row.eid, units(1000 + 500 * pick(10)), units(500), false, 0}, ctx, c));
                  }}};
-    return {{QStringLiteral("salary payment save"), [this, &c, ctx, row] {
-                 return refusalOf(staff::saveSalaryPayment({row.eid, row.month, row.pay, row.days, row.total, units(100 + 100 * pick(10)),
+    // The payment screen loads the row, then saves what it loaded with the amount typed.
+    return {{QStringLiteral("salary payment save"), [this, &c, ctx, row]() -> std::optional<QString> {
+                 const std::optional<staff::SalaryFigures> loaded = staff::SalaryAdjustStore(c).monthRow(row.eid, row.month);
+                 if (!loaded) return QStringLiteral("no salary row");
+                 return refusalOf(staff::saveSalaryPayment({row.eid, row.month, *loaded, *loaded, units(100 + 100 * pick(10)),
                                                             staff::PayrollEntry::SalaryPaymentCash, 0},
                                                            ctx, c));
              }}};

@@ -42,6 +42,10 @@ db::Money payForDays(db::Money grossPay, int days) {
     return db::Money::fromUnits(scaled < 0 ? -units : units);
 }
 
+db::Money monthTotal(db::Money pay, db::Money prevC, db::Money pother, db::Money dadv, db::Money dop, db::Money dother) {
+    return (pay + prevC + pother - dadv - dop - dother).roundedToUnits();
+}
+
 QString openSalaryMonth(db::Connection &connection) {
     const QVariant month = connection.scalar(QStringLiteral("select Mont from MonthCrt where Clos = 0 order by SNO desc limit 1"));
     return month.isValid() ? month.toString() : QString();

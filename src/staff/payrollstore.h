@@ -30,6 +30,8 @@ SalaryMonth NextSalaryMonth(int month, int year);
 // Rounds the monthly pay to the days paid, over a 30-day month, half away from zero in whole
 // units (1001 for 15 days is 501).
 db::Money payForDays(db::Money grossPay, int days);
+// A month's Total: its pay and two credits less its three deductions, in whole units.
+db::Money monthTotal(db::Money pay, db::Money prevC, db::Money pother, db::Money dadv, db::Money dop, db::Money dother);
 
 // The open salary month's text (the newest month not closed); empty when every month is closed.
 QString openSalaryMonth(db::Connection &connection = db::mainConnection());

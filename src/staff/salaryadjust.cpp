@@ -19,12 +19,16 @@ db::Money money(const QVariant &v) { return db::Money::fromVariant(v); }
 
 }  // namespace
 
-SalaryFigures RecalcMonthSalary(SalaryFigures f) {
-    f.pay = payForDays(f.grossPay, f.days);
-    f.total = (f.pay + f.prevC + f.pother - f.dadv - f.dop - f.dother).roundedToUnits();
+SalaryFigures salaryTotals(SalaryFigures f) {
+    f.total = monthTotal(f.pay, f.prevC, f.pother, f.dadv, f.dop, f.dother);
     f.grandTotal = f.total + f.prevT;
     f.balance = f.grandTotal - f.paid;
     return f;
+}
+
+SalaryFigures RecalcMonthSalary(SalaryFigures f) {
+    f.pay = payForDays(f.grossPay, f.days);
+    return salaryTotals(f);
 }
 
 db::Money previewBalance(const SalaryFigures &f, db::Money amount, bool deduction) {
@@ -62,28 +66,32 @@ LoadedSalary SalaryAdjustStore::LoadMonthSalary(qint64 eid, const QString &month
             l.particulars = SalaryParticulars{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
                                               r.value(4).toString()};
     }
-    db::Result r = m_connection.query(QStringLiteral("select Dys, Pay, GPay, PrevC, Pother, Dadv, DOP, Dother, Total, PrevT, Paid, Bal "
-                                                     "from MonthSalary where EID = ? and Mont = ?"),
-                                      {adjustEid(eid), month.trimmed()});
-    if (r.next()) {
-        SalaryFigures f;
-        f.days = r.value(0).isNull() ? 30 : r.value(0).toInt();
-        f.pay = money(r.value(1));
-        f.grossPay = money(r.value(2));
-        f.prevC = money(r.value(3));
-        f.pother = money(r.value(4));
-        f.dadv = money(r.value(5));
-        f.dop = money(r.value(6));
-        f.dother = money(r.value(7));
-        f.total = money(r.value(8));
-        f.prevT = money(r.value(9));
-        f.paid = money(r.value(10));
-        f.balance = money(r.value(11));
-        f.grandTotal = f.total + f.prevT;
-        l.figures = f;
-    }
+    l.figures = monthRow(eid, month);
     l.advanceBalance = lastAdvanceBalance(eid, m_connection);
     return l;
+}
+
+std::optional<SalaryFigures> SalaryAdjustStore::monthRow(qint64 eid, const QString &month, bool forSave) {
+    db::Result r = m_connection.query(QStringLiteral("select Dys, Pay, GPay, PrevC, Pother, Dadv, DOP, Dother, Total, PrevT, Paid, Bal "
+                                                     "from MonthSalary where EID = ? and Mont = ?") +
+                                          (forSave ? db::dialect::lockRows(m_connection.backend()) : QString()),
+                                      {adjustEid(eid), month.trimmed()});
+    if (!r.next()) return std::nullopt;
+    SalaryFigures f;
+    f.days = r.value(0).isNull() ? 30 : r.value(0).toInt();
+    f.pay = money(r.value(1));
+    f.grossPay = money(r.value(2));
+    f.prevC = money(r.value(3));
+    f.pother = money(r.value(4));
+    f.dadv = money(r.value(5));
+    f.dop = money(r.value(6));
+    f.dother = money(r.value(7));
+    f.total = money(r.value(8));
+    f.prevT = money(r.value(9));
+    f.paid = money(r.value(10));
+    f.balance = money(r.value(11));
+    f.grandTotal = f.total + f.prevT;
+    return f;
 }
 
 QByteArray SalaryAdjustStore::photo(qint64 eid) { return StaffPictureStore(m_connection).picture(eid, StaffPicture::Photo); }

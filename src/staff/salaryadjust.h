@@ -23,10 +23,13 @@ namespace staff {
 struct SalaryFigures {
     int days = 30;
     db::Money grossPay, pay, prevC, pother, dadv, dop, dother, total, prevT, grandTotal, paid, balance;
+    bool operator==(const SalaryFigures &) const = default;
 };
 
-// Pay for the days (half away from zero, as at generation), Total, Grand Total = Total + PrevT,
-// Balance = Grand Total - Paid, from the other figures.
+// Total from the pay and the five parts, Grand Total = Total + PrevT, Balance = Grand Total -
+// Paid: what the screen shows and the save stores.
+SalaryFigures salaryTotals(SalaryFigures f);
+// Pay for the days (half away from zero, as at generation), then the totals.
 SalaryFigures RecalcMonthSalary(SalaryFigures f);
 // The balance the preview shows while an amount is typed: less for a payment, more for a deduction.
 db::Money previewBalance(const SalaryFigures &f, db::Money amount, bool deduction);
@@ -61,6 +64,9 @@ public:
     // The several found: EID, EmpName, Designation, BPS of active staff by name.
     db::Statement searchList(const QString &typed) const;
     LoadedSalary LoadMonthSalary(qint64 eid, const QString &month);
+    // The employee's row of the month; none when he has none. forSave: inside the save's
+    // transaction, the row held until it ends.
+    std::optional<SalaryFigures> monthRow(qint64 eid, const QString &month, bool forSave = false);
     // The photograph's bytes; empty when none.
     QByteArray photo(qint64 eid);
 

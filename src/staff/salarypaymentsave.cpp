@@ -1,32 +1,64 @@
 #include "staff/salarypaymentsave.h"
 
-#include "platform/db/error.h"
-#include "platform/db/transaction.h"
+#include "platform/db/dialect.h"
+#include "platform/db/numbering.h"
+#include "staff/advancerecovery.h"
 
 namespace staff {
 
-frame::SaveOutcome<SalarySaved> saveSalaryPayment(const SalarySave &s, const frame::SaveContext &ctx, db::Connection &c) {
+QString salaryChangedMessage(const QString &month) {
+    return QStringLiteral("This salary of %1 was changed at another desk since it was loaded. It is shown again as it now stands: "
+                          "repeat the changes.")
+        .arg(month);
+}
+
+QString salaryMonthClosedMessage(const QString &month) {
+    return QStringLiteral("%1 was closed at another desk since this salary was loaded: it can no longer be changed.").arg(month);
+}
+
+frame::SaveOutcome<SalaryFigures> saveSalaryPayment(const SalarySave &s, const frame::SaveContext &ctx, db::Connection &c) {
     const bool deduction = s.mode == PayrollEntry::SalaryDeductionCash || s.mode == PayrollEntry::SalaryDeductionCredit;
     const db::Money change = deduction ? -s.amount : s.amount;
-    const QVariant eid = QVariant::fromValue<qlonglong>(s.eid);
-    db::Transaction tx(c);
-    // Paid grows in the database, so that two desks paying at once both count; the second
-    // waits on the row until the first is done.
-    if (c.execute(QStringLiteral("update MonthSalary set Pay = ?, Dys = ?, Total = ?, Paid = coalesce(Paid, 0) + ? where EID = ? and Mont = ?"),
-                  {s.pay.toVariant(), s.days, s.total.toVariant(), change.toVariant(), eid, s.month}) != 1)
-        throw db::Error(db::ErrorKind::Statement, QStringLiteral("The salary of employee %1 for %2 is no longer there.").arg(s.eid).arg(s.month));
-    SalarySaved saved;
-    {
-        db::Result r = c.query(QStringLiteral("select PrevT, Paid from MonthSalary where EID = ? and Mont = ?"), {eid, s.month});
-        r.next();
-        saved.paid = db::Money::fromVariant(r.value(1));
-        saved.balance = db::Money::fromVariant(r.value(0)) + s.total - saved.paid;
-    }
-    c.execute(QStringLiteral("update MonthSalary set Bal = ? where EID = ? and Mont = ?"), {saved.balance.toVariant(), eid, s.month});
-    restatePayroll({PayrollEntry::SalaryAccrual, s.eid, s.total, s.month}, true, ctx, c);
-    if (!s.amount.isZero()) PostSalaryPayment(s.mode, s.amount, s.eid, s.month, s.bank, ctx, c);
-    tx.commit();
-    return saved;
+    const QString month = s.month.trimmed();
+    const QString title = QStringLiteral("Salary");
+    frame::SaveOutcome<SalaryFigures> outcome;
+    // A new recovery line takes the employee's next line number, which an advance paid at
+    // another desk may take first: the save then runs again and finds it.
+    db::saveWithNumberRetry(c, [&] {
+        // The month, then its row, held as the salary run and the close take them: a run, a close
+        // or a payment at another desk waits for this save, or this one for it and then sees it.
+        const QVariant closed = c.scalar(QStringLiteral("select Clos from MonthCrt where Mont = ?") + db::dialect::lockRows(c.backend()),
+                                         {month});
+        if (!closed.isValid() || closed.toInt() != 0) {
+            outcome = frame::Refusal{{}, salaryMonthClosedMessage(month), title};
+            return;
+        }
+        const std::optional<SalaryFigures> stored = SalaryAdjustStore(c).monthRow(s.eid, month, true);
+        if (!stored || *stored != s.loaded) {
+            outcome = frame::Refusal{{}, salaryChangedMessage(month), title};
+            return;
+        }
+        SalaryFigures f = *stored;
+        f.days = s.typed.days;
+        f.pay = s.typed.pay;
+        f.prevC = s.typed.prevC;
+        f.pother = s.typed.pother;
+        f.dop = s.typed.dop;
+        f.dother = s.typed.dother;
+        // The month deducts what it recovers of the advance, and the ledger recovers what it deducts.
+        f.dadv = restateMonthRecovery(s.eid, month, s.typed.dadv, ctx, c);
+        f.paid = stored->paid + change;
+        f = salaryTotals(f);
+        c.execute(QStringLiteral("update MonthSalary set Dys = ?, Pay = ?, PrevC = ?, Pother = ?, Dadv = ?, DOP = ?, Dother = ?, Total = ?, "
+                                 "Paid = ?, Bal = ? where EID = ? and Mont = ?"),
+                  {f.days, f.pay.toVariant(), f.prevC.toVariant(), f.pother.toVariant(), f.dadv.toVariant(), f.dop.toVariant(),
+                   f.dother.toVariant(), f.total.toVariant(), f.paid.toVariant(), f.balance.toVariant(), QVariant::fromValue<qlonglong>(s.eid),
+                   month});
+        restatePayroll({PayrollEntry::SalaryAccrual, s.eid, f.total, month}, true, ctx, c);
+        if (!s.amount.isZero()) PostSalaryPayment(s.mode, s.amount, s.eid, month, s.bank, ctx, c);
+        outcome = f;
+    });
+    return outcome;
 }
 
 }  // namespace staff

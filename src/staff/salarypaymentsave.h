@@ -1,10 +1,11 @@
 #pragma once
-// A salary payment or adjustment of the open month: the month's row, its accrual restated and
-// the payment's pair, in one transaction, as the context's user on its day.
+// A salary payment or adjustment of the open month: the month's row as the screen changed it,
+// its accrual and advance recovery restated and the payment's pair, in one transaction, as the
+// context's user on its day.
 //
-//   const auto r = staff::saveSalaryPayment({eid, month, f.pay, days, f.total, amount, staff::PayrollEntry::SalaryPaymentCash, 0},
-//                                           frame::SaveContext::fromSession(), db::mainConnection());
-//   Text18->setText(units(r.saved()->balance));
+//   staff::SalarySave s{eid, month, loaded, typed, amount, staff::PayrollEntry::SalaryPaymentCash, 0};
+//   const auto r = staff::saveSalaryPayment(s, frame::SaveContext::fromSession(), db::mainConnection());
+//   if (const frame::Refusal *refused = r.refusal()) ui::message(refused->text, refused->title, ui::Icon::Critical);
 #include <QString>
 
 #include "frame/core/saveoutcome.h"
@@ -12,28 +13,30 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "staff/payrollposting.h"
+#include "staff/salaryadjust.h"
 
 namespace staff {
 
 struct SalarySave {
     qint64 eid = 0;
     QString month;
-    db::Money pay;
-    int days = 30;
-    db::Money total;
-    db::Money amount;  // paid out, or taken back, now; 0 restates the row only
+    SalaryFigures loaded;  // the row as the screen read it
+    SalaryFigures typed;   // the days, the pay and the five parts as the boxes hold them
+    db::Money amount;      // paid out, or taken back, now; 0 restates the row only
     PayrollEntry mode = PayrollEntry::SalaryPaymentCash;
     qint64 bank = 0;
 };
 
-struct SalarySaved {
-    db::Money paid;
-    db::Money balance;
-};
+// Refused, with nothing written, when the month is no longer open or its row is no longer the
+// one loaded (another desk regenerated, paid or adjusted it meanwhile). Otherwise the row keeps
+// the days, the pay and the parts typed, with the deduction in advance cut to what the month
+// can recover; its Total is worked out from them, Paid grows (or shrinks, for a deduction) by
+// the amount, Bal follows; the month's accrual and advance recovery (ledger line and pair) are
+// restated to the row, and the payment's pair is posted. Gives the row as stored.
+frame::SaveOutcome<SalaryFigures> saveSalaryPayment(const SalarySave &save, const frame::SaveContext &context, db::Connection &connection);
 
-// Paid grows (or shrinks, for a deduction) by the amount in the database; Bal from the stored
-// PrevT; the month's accrual restated to the total; the payment's pair. A row removed meanwhile
-// is an error (db::Error), with nothing written.
-frame::SaveOutcome<SalarySaved> saveSalaryPayment(const SalarySave &save, const frame::SaveContext &context, db::Connection &connection);
+// The refusals' texts.
+QString salaryChangedMessage(const QString &month);
+QString salaryMonthClosedMessage(const QString &month);
 
 }  // namespace staff

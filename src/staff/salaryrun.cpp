@@ -7,6 +7,7 @@
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "staff/advancerecovery.h"
 #include "staff/payrollposting.h"
 #include "staff/payrollstore.h"
 
@@ -34,14 +35,6 @@ struct RunMonthRow {
     db::Money paid;
     db::Money dadv;
     db::Money before;  // PrevT, the balance carried into the month
-};
-
-// The month's recovery lines of one employee's advance ledger, and what he owes without them.
-struct RunAdvanceState {
-    db::Money owedBefore;       // credits less debits, the month's recovery lines left out
-    db::Money recoveredBefore;  // the month's recovery as last written
-    QList<qint64> recoveryLines;
-    qint64 lastSno = 0;
 };
 
 struct RunNewestMonth {
@@ -167,18 +160,6 @@ struct StandingDeduction {
     db::Money leftUntouched;
 };
 
-void writeRecoveryLines(db::Connection &c, const QList<QVariantList> &lines) {
-    if (lines.isEmpty()) return;
-    using db::Type;
-    QList<QVariantList> rows;
-    rows.reserve(lines.size());
-    for (const QVariantList &line : lines) rows << line + QVariantList{0, 0};
-    db::insertRows(c, QStringLiteral("Advance"),
-                   {{"SNO", Type::Integer}, {"EID", Type::Integer}, {"Mont", Type::Text}, {"Dat", Type::Date}, {"Debit", Type::Money},
-                    {"UID", Type::Integer}, {"Credit", Type::Money}, {"Bal", Type::Money}},
-                   rows);
-}
-
 // The standing deduction never asks for more than is still owed: cut down where it would, in
 // one statement for every employee.
 void cutStandingDeductions(db::Connection &c, const QList<StandingDeduction> &deductions, const QHash<qint64, db::Money> &balances) {
@@ -264,7 +245,6 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         }
     }
     QHash<qint64, RunMonthRow> existing;
-    QHash<qint64, RunAdvanceState> advances;
     if (!freshMonth) {
         db::Result r = c.query(QStringLiteral("select EID, SNO, Dys, Paid, Dadv, PrevT from MonthSalary where Mont = ?"), {month});
         while (r.next())
@@ -272,28 +252,7 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
                                                       db::Money::fromVariant(r.value(3)), db::Money::fromVariant(r.value(4)),
                                                       db::Money::fromVariant(r.value(5))});
     }
-    {
-        // What each one owes over all his lines, then the month's recovery lines taken out again:
-        // the month's text is compared once a line, not once for each sum.
-        const db::Backend b = c.backend();
-        db::Result r = c.query(QStringLiteral("select EID, max(SNO), %1 from Advance group by EID")
-                                   .arg(db::dialect::moneySum(b, QStringLiteral("Credit"), QStringLiteral("Debit"))));
-        while (r.next()) {
-            RunAdvanceState &a = advances[r.value(0).toLongLong()];
-            a.lastSno = r.value(1).toLongLong();
-            a.owedBefore = db::Money::fromVariant(r.value(2));
-        }
-        db::Result lines = c.query(QStringLiteral("select EID, SNO, Credit, Debit from Advance where Mont = ? and %1 <> 0 order by EID, SNO")
-                                       .arg(db::dialect::moneyRounded(b, QStringLiteral("Debit"))),
-                                   {month});
-        while (lines.next()) {
-            RunAdvanceState &a = advances[lines.value(0).toLongLong()];
-            const db::Money debit = db::Money::fromVariant(lines.value(3));
-            a.recoveryLines.append(lines.value(1).toLongLong());
-            a.owedBefore -= db::Money::fromVariant(lines.value(2)) - debit;
-            a.recoveredBefore += debit;
-        }
-    }
+    const QHash<qint64, MonthAdvance> advances = monthAdvances(month, c);
 
     const int user = ctx.userId;
     int rows = 0;
@@ -311,17 +270,16 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         const bool rowExists = found != existing.constEnd();
         // A new month carries on from the last one, so that a chain already right is written once.
         const RunMonthRow row = rowExists ? *found : RunMonthRow{e.lastSerial + 1, 30, {}, {}, e.lastBalance};
-        RunAdvanceState advance = advances.value(e.eid);
+        const MonthAdvance advance = advances.value(e.eid);
 
         // The month's deduction: the standing one, or on a re-run the one this month took before
         // the run cut the standing deduction down to what was left.
         db::Money deduction = s.dadv;
         if (rowExists && s.dadv < row.dadv && s.dadv == advance.owedBefore - advance.recoveredBefore) deduction = row.dadv;
-        const db::Money owed = advance.owedBefore.cents() > 0 ? advance.owedBefore : db::Money();
-        const db::Money recovered = deduction.cents() > 0 ? std::min(deduction, owed) : db::Money();
+        const db::Money recovered = monthRecovery(deduction, advance);
 
         const db::Money pay = payForDays(s.pay, row.days);
-        const db::Money total = pay + s.prevC + s.pother - recovered - s.dop - s.dother;
+        const db::Money total = monthTotal(pay, s.prevC, s.pother, recovered, s.dop, s.dother);
         const QVariantList values{e.name, parsed->month, QString::number(parsed->year), monthSerial, today, s.pay.toVariant(),
                                   pay.toVariant(), s.prevC.toVariant(), s.pother.toVariant(), recovered.toVariant(), s.dop.toVariant(),
                                   s.dother.toVariant(), total.toVariant(), row.before.toVariant(),
@@ -341,25 +299,11 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
         // The ledger's recovery line of the month: one line, or none when nothing is recovered.
         // New lines are written together after the walk, the changed ledgers' balances then
         // recalculated together.
-        bool ledgerChanged = false;
-        if (recovered.cents() > 0 && advance.recoveryLines.isEmpty()) {
-            newRecoveryLines << QVariantList{advance.lastSno + 1, eidValue(e.eid), month, today, recovered.toVariant(), user};
-            ledgerChanged = true;
-        } else if (!advance.recoveryLines.isEmpty()) {
-            for (qsizetype k = 0; k < advance.recoveryLines.size(); ++k) {
-                const QVariant sno = advance.recoveryLines[k];
-                if (k == 0 && recovered.cents() > 0)
-                    c.execute(QStringLiteral("update Advance set Debit = ?, Dat = ? where EID = ? and SNO = ?"),
-                              {recovered.toVariant(), today, eidValue(e.eid), sno});
-                else
-                    c.execute(QStringLiteral("delete from Advance where EID = ? and SNO = ?"), {eidValue(e.eid), sno});
-            }
-            ledgerChanged = true;
-        }
+        const bool ledgerChanged = restateRecoveryLine(e.eid, month, recovered, advance, today, user, newRecoveryLines, c);
         if (ledgerChanged) changedLedgers << e.eid;
         if (s.dadv.cents() > 0) deductions << StandingDeduction{e.eid, s.dadv, ledgerChanged, advance.owedBefore - advance.recoveredBefore};
     }
-    writeRecoveryLines(c, newRecoveryLines);
+    writeRecoveryLines(newRecoveryLines, c);
     const QHash<qint64, db::Money> balances = RecalcAdvanceBalances(changedLedgers, c);
     cutStandingDeductions(c, deductions, balances);
     postPayroll(newPairs, ctx, c);

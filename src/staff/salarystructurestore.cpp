@@ -32,8 +32,10 @@ std::optional<SalaryEmployee> SalaryStructureStore::employee(qint64 eid) {
                           r.value(4).toInt() != 0,    db::toDate(r.value(5)),  r.value(6).toString()};
 }
 
-std::optional<SalaryStructure> SalaryStructureStore::structure(qint64 eid) {
-    db::Result r = m_connection.query(QStringLiteral("select Pay, PrevC, Pother, Dadv, DOP, Dother from PayRoll where EID = ?"), {eid});
+std::optional<SalaryStructure> SalaryStructureStore::structure(qint64 eid, bool forSave) {
+    db::Result r = m_connection.query(QStringLiteral("select Pay, PrevC, Pother, Dadv, DOP, Dother from PayRoll where EID = ?") +
+                                          (forSave ? db::dialect::lockRows(m_connection.backend()) : QString()),
+                                      {eid});
     if (!r.next()) return std::nullopt;
     auto money = [&r](int k) { return db::Money::fromVariant(r.value(k)); };
     return SalaryStructure{money(0), money(1), money(2), money(3), money(4), money(5)};
@@ -61,13 +63,20 @@ db::Statement SalaryStructureStore::advanceLedger(qint64 eid) const {
             {eid}};
 }
 
-void SalaryStructureStore::save(qint64 eid, const SalaryStructure &s, int userId) {
+frame::SaveOutcome<SalaryStructure> SalaryStructureStore::save(qint64 eid, const std::optional<SalaryStructure> &read,
+                                                               const SalaryStructure &s, int userId) {
     const QVariantList values{s.pay.toVariant(),         s.bonus.toVariant(),       s.allowances.toVariant(),
                               s.advanceDeduction.toVariant(), s.overPayment.toVariant(), s.otherDeductions.toVariant(),
                               userId,                    eid};
     // Two desks saving one employee's first structure at once: the loser's insert meets the
-    // key and its save runs again as an update.
+    // key and its save runs again, and finds the row the other wrote.
+    frame::SaveOutcome<SalaryStructure> outcome;
     db::saveWithNumberRetry(m_connection, [&] {
+        if (structure(eid, true) != read) {
+            outcome = frame::Refusal{{}, StructureChangedMessage, QStringLiteral("Save")};
+            return;
+        }
+        outcome = s;
         if (m_connection.execute(QStringLiteral("update PayRoll set Pay = ?, PrevC = ?, Pother = ?, Dadv = ?, DOP = ?, Dother = ?, UID = ?"
                                                 " where EID = ?"),
                                  values) > 0)
@@ -76,6 +85,7 @@ void SalaryStructureStore::save(qint64 eid, const SalaryStructure &s, int userId
                                             " values (?, ?, ?, ?, ?, ?, ?, ?)"),
                              values);
     });
+    return outcome;
 }
 
 reports::ReportRequest SalaryStructureStore::paySlip(const SalaryEmployee &e, const QDate &today, bool letterhead) {

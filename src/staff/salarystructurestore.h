@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -24,6 +25,7 @@ struct SalaryStructure {
     db::Money payAndAllowances() const { return pay + bonus + allowances; }
     db::Money deductions() const { return advanceDeduction + overPayment + otherDeductions; }
     db::Money netPayable() const { return payAndAllowances() - deductions(); }
+    bool operator==(const SalaryStructure &) const = default;
 };
 
 struct SalaryEmployee {
@@ -43,6 +45,10 @@ struct AdvanceSummary {
     db::Money balance;
 };
 
+inline const QString StructureChangedMessage =
+    QStringLiteral("This salary structure was changed at another desk since it was loaded. It is shown again as it now stands: "
+                   "repeat the changes.");
+
 class SalaryStructureStore {
 public:
     explicit SalaryStructureStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
@@ -51,14 +57,18 @@ public:
     // EID, empName, Designation, BPS, DOH, ContactNo1, Address, Act.
     db::Statement ListSalaryStaff(bool activeOnly, const QString &filter) const;
     std::optional<SalaryEmployee> employee(qint64 eid);
-    // None until the employee's structure was first saved.
-    std::optional<SalaryStructure> structure(qint64 eid);
+    // None until the employee's structure was first saved. forSave: inside the save's
+    // transaction, the row held until it ends.
+    std::optional<SalaryStructure> structure(qint64 eid, bool forSave = false);
     AdvanceSummary advance(qint64 eid);
     // The advance ledger in line order: SNO, Month, Dated, Credit, Debit, Bal, UID.
     db::Statement advanceLedger(qint64 eid) const;
 
-    // Creates the employee's row on its first save; the row keeps who saved it last.
-    void save(qint64 eid, const SalaryStructure &structure, int userId);
+    // Creates the employee's row on its first save; the row keeps who saved it last. Refused,
+    // with nothing written, when the row is no longer as `read` (another desk saved the
+    // structure, set the deduction with an advance, or a salary run cut it, since it was read).
+    frame::SaveOutcome<SalaryStructure> save(qint64 eid, const std::optional<SalaryStructure> &read, const SalaryStructure &structure,
+                                             int userId);
 
     // The pay slip, from the saved structure (an employee never saved prints no amounts).
     reports::ReportRequest paySlip(const SalaryEmployee &employee, const QDate &today, bool letterhead);

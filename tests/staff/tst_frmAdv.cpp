@@ -18,6 +18,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
 #include "staff/payrollposting.h"
+#include "staff/salaryrun.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -198,6 +199,27 @@ private slots:
         // Saved once: the button waits for the next employee or a reset.
         QVERIFY(!child<QPushButton>(screen, "Command2")->isEnabled());
         QCOMPARE(child<frame::FlexGrid>(screen, "MSG")->Rows(), 2);
+    }
+
+    // The month's recovery is written at another desk while the advance is typed: after the save
+    // the screen shows the balance the save stored, the one its grid and account 140 end at.
+    void afterTheSaveTheScreenShowsTheStoredBalance() {
+        payrolltest::addAdvance(amina, 1, 1000);
+        QWidget *screen = openAdvances();
+        find(screen, "1");
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("1000"));
+        type(screen, "Text4", "500");
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("1500"));
+        QVERIFY(staff::GenerateSalary(QStringLiteral("Mar-2024"), frame::SaveContext::fromSession(), conn()).isSaved());   // recovers 200
+        type(screen, "Text6", "200");
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        auto *grid = child<frame::FlexGrid>(screen, "MSG");
+        QCOMPARE(grid->TextMatrix(grid->Rows() - 1, 6), QStringLiteral("1300.00"));
+        QCOMPARE(shownText(screen, "Text5"), QStringLiteral("1300"));
+        QCOMPARE(shownText(screen, "Text3"), QStringLiteral("800"));   // what was owed before this advance
+        QCOMPARE(shownText(screen, "Text4"), QStringLiteral("500"));
+        QCOMPARE(unitRows("select sum(DR) - sum(CR) from AccTransactions where AccTID = 140 and PerID = ?", {amina}), QStringList({"300"}));
     }
 
     void noSalaryStructureStillPays() {

@@ -228,15 +228,59 @@ private slots:
     }
 
     void twoDesksSavingOneNewStructure() {
-        // Both desks find no row; the second to write keeps one row, with its own figures.
+        // Both desks read no row; the second to write finds the first one's row and is refused.
         staff::SalaryStructure first, second;
         first.pay = db::Money::fromUnits(10000);
         second.pay = db::Money::fromUnits(12000);
-        const bool waited = testsupport::raceTwoDesks([&] { staff::SalaryStructureStore(conn()).save(1, first, 7); },
-                                                      [&](db::Connection &c) { staff::SalaryStructureStore(c).save(1, second, 8); });
+        QString secondRefused;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(staff::SalaryStructureStore(conn()).save(1, std::nullopt, first, 7).isSaved()); },
+                                                      [&](db::Connection &c) {
+                                                          const auto outcome = staff::SalaryStructureStore(c).save(1, std::nullopt, second, 8);
+                                                          if (outcome.refusal()) secondRefused = outcome.refusal()->text;
+                                                      });
         QVERIFY(waited);
-        QCOMPARE(savedRow(1), QString("12000 0 0 0 0 0 by 8"));
+        QCOMPARE(secondRefused, staff::StructureChangedMessage);
+        QCOMPARE(savedRow(1), QString("10000 0 0 0 0 0 by 7"));
         QCOMPARE(conn().scalar("select count(*) from PayRoll").toInt(), 1);
+    }
+
+    // The structure changed at another desk after this screen read it: Save writes nothing,
+    // says so and shows the structure as it now stands.
+    void aStructureChangedMeanwhileIsRefused_data() {
+        QTest::addColumn<QString>("meanwhile");   // the other desk's statement
+        QTest::addColumn<QString>("stored");      // the row afterwards
+        QTest::addColumn<QString>("shown");       // Text1 Text5 Text6 Text2 Text3 Text4 afterwards
+        QTest::newRow("another desk saved it") << "update PayRoll set Pay = 24000, UID = 9 where EID = 1" << "24000 500 0 300 0 0 by 9"
+                                               << "24000 500 0 300 0 0";
+        QTest::newRow("an advance set its deduction") << "update PayRoll set Dadv = 100, UID = 9 where EID = 1"
+                                                      << "20000 500 0 100 0 0 by 9" << "20000 500 0 100 0 0";
+        QTest::newRow("another desk saved his first structure")
+            << "delete from PayRoll where EID = 1; insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (1, 15000, 0, 0, 0, 0, 0, 9)"
+            << "15000 0 0 0 0 0 by 9" << "15000 0 0 0 0 0";
+    }
+    void aStructureChangedMeanwhileIsRefused() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const bool hadNone = meanwhile.startsWith(QLatin1String("delete"));
+        if (!hadNone)
+            conn().execute("insert into PayRoll (EID, Pay, PrevC, Pother, Dadv, DOP, Dother, UID) values (1, 20000, 500, 0, 300, 0, 0, 1)");
+        QWidget *w = openStructure();
+        QCOMPARE(shownText(w, "Text1"), QString(hadNone ? "0" : "20000"));
+        for (const QString &statement : meanwhile.split(QStringLiteral("; "))) conn().execute(statement);
+        type(w, "Text1", "21000");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), staff::StructureChangedMessage);
+        QCOMPARE(ws->ui.messages.last().title, QString("Save"));
+        QCOMPARE(savedRow(1), stored);
+        QStringList boxes;
+        for (const char *box : {"Text1", "Text5", "Text6", "Text2", "Text3", "Text4"}) boxes << shownText(w, box);
+        QCOMPARE(boxes.join(' '), shown);
+        // Read again, the next Save writes.
+        type(w, "Text1", "21000");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Salary Information Saved"));
+        QCOMPARE(savedRow(1).section(' ', 0, 0), QString("21000"));
     }
 
     void clearKeepsTheEmployeeAndSavesZeros() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -160,11 +161,11 @@ private slots:
         QCOMPARE(shownText(screen, "Text4"), QStringLiteral("31"));
         QCOMPARE(shownText(screen, "Text5"), QStringLiteral("501"));   // not recomputed
 
-        // Saved without a payment: Total and Bal change, the stored PrevC does not.
+        // Saved without a payment: the row keeps the parts its Total and Bal were worked out from.
         click(screen, "Command1");
         QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Salary Editting Saved"));
         QCOMPARE(unitRows("select Dys, Pay, PrevC, Total, Paid, Bal from MonthSalary where EID = ?", {amina}),
-                 QStringList({"31|501|0|601|0|601"}));
+                 QStringList({"31|501|100|601|0|601"}));
         QCOMPARE(unitRows("select AccTID, DR, CR, PRNo from AccTransactions where PerID = ? order by TrID", {amina}),
                  QStringList({"138|601|0|Mar-2024", "137|0|601|Mar-2024"}));
         QVERIFY(child<QPushButton>(screen, "Command1")->isEnabled());   // nothing was paid
@@ -251,21 +252,141 @@ private slots:
         QCOMPARE(unitRows("select sum(Paid) from MonthSalary"), QStringList({"0"}));
     }
 
-    void twoDesksPayingAtOnceBothCount() {
-        staff::SalarySave pay{bilal, Month, db::Money::fromUnits(20000), 30, db::Money::fromUnits(20500), db::Money::fromUnits(300),
-                              staff::PayrollEntry::SalaryPaymentCash, 0};
+    // Two desks paying from one read of the row: the second waits for the first, then finds
+    // the row paid meanwhile and writes nothing.
+    void twoDesksPayingFromOneReadOnlyTheFirstCounts() {
+        const staff::SalaryFigures read = *staff::SalaryAdjustStore().monthRow(bilal, Month);
+        staff::SalarySave pay{bilal, Month, read, read, db::Money::fromUnits(300), staff::PayrollEntry::SalaryPaymentCash, 0};
         const frame::SaveContext ctx = frame::SaveContext::fromSession();
-        staff::SalarySaved second;
-        const bool waited = testsupport::raceTwoDesks([&] { staff::saveSalaryPayment(pay, ctx, conn()); },
+        QString secondRefused;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(staff::saveSalaryPayment(pay, ctx, conn()).isSaved()); },
                                                       [&](db::Connection &c) {
                                                           staff::SalarySave more = pay;
                                                           more.amount = db::Money::fromUnits(200);
-                                                          second = *staff::saveSalaryPayment(more, ctx, c).saved();
+                                                          const auto outcome = staff::saveSalaryPayment(more, ctx, c);
+                                                          if (outcome.refusal()) secondRefused = outcome.refusal()->text;
                                                       });
         QVERIFY(waited);
-        QCOMPARE(second.paid, db::Money::fromUnits(500));
-        QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = ?", {bilal}), QStringList({"500|20000"}));
-        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"4"}));
+        QCOMPARE(secondRefused, staff::salaryChangedMessage(Month));
+        QCOMPARE(unitRows("select Paid, Bal from MonthSalary where EID = ?", {bilal}), QStringList({"300|20200"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"2"}));
+    }
+
+    // A deduction in advance changed on the month is the deduction the row keeps and the
+    // advance recovers: the month's ledger line and its 140 pair follow it, never past what is
+    // owed, and every reader of the month adds up.
+    void theDeductionSavedIsTheDeductionRecovered_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("dadv");        // kept on the month
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("owed");        // the advance ledger's last balance
+        QTest::addColumn<QStringList>("ledger");  // the month's recovery lines: Debit|Bal
+        QTest::addColumn<QString>("recovered");   // the 140 line of the month's recovery pair
+        QTest::newRow("lowered") << "100" << "100" << "20400" << "900" << QStringList{"100|900"} << "100";
+        QTest::newRow("none: the line goes") << "0" << "0" << "20500" << "1000" << QStringList{} << "0";
+        QTest::newRow("more than is owed") << "1500" << "1000" << "19500" << "0" << QStringList{"1000|0"} << "1000";
+    }
+    void theDeductionSavedIsTheDeductionRecovered() {
+        QFETCH(QString, typed);
+        QFETCH(QString, dadv);
+        QFETCH(QString, total);
+        QFETCH(QString, owed);
+        QFETCH(QStringList, ledger);
+        QFETCH(QString, recovered);
+        // Bilal owes an advance of 1000 recovered at 300 a month; the month is generated again.
+        payrolltest::addAdvance(bilal, 1, 1000, QStringLiteral("Feb-2024"));
+        conn().execute("update PayRoll set Dadv = 300 where EID = ?", {bilal});
+        QVERIFY(staff::GenerateSalary(Month, frame::SaveContext::fromSession(), conn()).isSaved());
+        QCOMPARE(unitRows("select Dadv, Total from MonthSalary where EID = ?", {bilal}), QStringList({"300|20200"}));
+
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        QCOMPARE(shownText(screen, "Text22"), QStringLiteral("700"));
+        typeAndLeave(screen, "Text8", typed);
+        click(screen, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Salary Editting Saved"));
+
+        QCOMPARE(unitRows("select Dadv, Total, Bal from MonthSalary where EID = ?", {bilal}), QStringList{dadv + '|' + total + '|' + total});
+        QCOMPARE(unitRows("select Debit, Bal from Advance where EID = ? and Mont = ?", {bilal, Month}), ledger);
+        QCOMPARE(unitRows("select Bal from Advance where EID = ? order by SNO desc limit 1", {bilal}), QStringList{owed});
+        QCOMPARE(unitRows("select AccTID, DR, CR from AccTransactions where LOC = 16 and PerID = ? order by TrID", {bilal}),
+                 QStringList({"107|" + recovered + "|0", "140|0|" + recovered}));
+        QCOMPARE(unitRows("select CR from AccTransactions where LOC = 13 and AccTID = 137 and PerID = ?", {bilal}), QStringList{total});
+        // The screen shows the month as stored, and so does the next load.
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(shownText(screen, "Text8"), dadv);
+            QCOMPARE(shownText(screen, "Text12"), total);
+            QCOMPARE(shownText(screen, "Text22"), owed);
+            click(screen, "Command3");
+            enter(screen, "Text2", QString::number(bilal));
+        }
+        // The slip adds up.
+        click(screen, "Command2");
+        report::PreviewWindow *preview = report::previewWindow("rptEmpSSlip");
+        QVERIFY(preview);
+        const report::Document &doc = preview->document();
+        const auto grouped = [](const QString &units) { return QLocale(QLocale::English).toString(units.toLongLong()); };
+        QCOMPARE(doc.texts("Text17"), QStringList{"20,000"});
+        QCOMPARE(doc.texts("Text21"), QStringList{grouped(dadv)});
+        QCOMPARE(doc.texts("Text25"), QStringList{grouped(total)});
+        QCOMPARE(doc.texts("Label40"), QStringList{grouped(owed)});
+
+        // Generated again while open, the month is worked out from the structure once more.
+        QVERIFY(staff::GenerateSalary(Month, frame::SaveContext::fromSession(), conn()).isSaved());
+        QCOMPARE(unitRows("select Dadv, Total from MonthSalary where EID = ?", {bilal}), QStringList({"300|20200"}));
+        QCOMPARE(unitRows("select Bal from Advance where EID = ? order by SNO desc limit 1", {bilal}), QStringList({"700"}));
+        QCOMPARE(unitRows("select CR from AccTransactions where LOC = 16 and AccTID = 140 and PerID = ?", {bilal}), QStringList({"300"}));
+    }
+
+    // The row changed at another desk after this screen read it (generated again with a new
+    // structure, paid, or its month closed and the next one generated): Save writes and posts
+    // nothing, says so, and shows the month as it is stored.
+    void aMonthChangedAtAnotherDeskIsRefused_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("shown");       // Text1|Text14|Text5|Text12|Text17|Text18
+        QTest::addColumn<QString>("payments");    // LOC 14 lines
+        QTest::addColumn<QString>("payable");     // account 137 for him
+        QTest::newRow("generated again after a raise") << "regenerated" << false << "Mar-2024|24000|24000|24500|0|24500" << "0" << "24500";
+        QTest::newRow("paid") << "paid" << false << "Mar-2024|20000|20000|20500|5000|15500" << "2" << "15500";
+        QTest::newRow("closed, the next month generated") << "closed" << true << "Mar-2024|20000|20000|20500|0|20500" << "0" << "41000";
+    }
+    void aMonthChangedAtAnotherDeskIsRefused() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, closed);
+        QFETCH(QString, shown);
+        QFETCH(QString, payments);
+        QFETCH(QString, payable);
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        type(screen, "Text23", "4000");
+
+        frame::SaveContext other = frame::SaveContext::fromSession();
+        if (meanwhile == QLatin1String("regenerated")) {
+            conn().execute("update PayRoll set Pay = 24000 where EID = ?", {bilal});
+            QVERIFY(staff::GenerateSalary(Month, other, conn()).isSaved());
+        } else if (meanwhile == QLatin1String("paid")) {
+            const staff::SalaryFigures read = *staff::SalaryAdjustStore().monthRow(bilal, Month);
+            QVERIFY(staff::saveSalaryPayment({bilal, Month, read, read, db::Money::fromUnits(5000), staff::PayrollEntry::SalaryPaymentCash, 0},
+                                             other, conn())
+                        .isSaved());
+        } else {
+            QVERIFY(staff::SalaryRunStore().CloseMonth(Month));
+            other.day = QDate(2024, 4, 5);
+            QVERIFY(staff::GenerateSalary("Apr-2024", other, conn()).isSaved());
+        }
+        const QStringList before = unitRows("select Mont, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO", {bilal});
+
+        click(screen, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), closed ? staff::salaryMonthClosedMessage(Month) : staff::salaryChangedMessage(Month));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Salary"));
+        QCOMPARE(unitRows("select Mont, Paid, PrevT, Bal from MonthSalary where EID = ? order by SNO", {bilal}), before);
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList{payments});
+        QCOMPARE(unitRows("select sum(CR) - sum(DR) from AccTransactions where AccTID = 137 and PerID = ?", {bilal}), QStringList{payable});
+        QStringList boxes;
+        for (const char *box : {"Text1", "Text14", "Text5", "Text12", "Text17", "Text18"}) boxes << shownText(screen, box);
+        QCOMPARE(boxes.join(u'|'), shown);
+        QCOMPARE(shownText(screen, "Text23"), QString());
     }
 
     void stepsThroughTheMonthsEmployees() {

@@ -38,10 +38,12 @@ QString save(PayrollSave which, qint64 eid, int amount, db::Connection &c) {
     switch (which) {
     case PayrollSave::Advance: return refusalText(staff::saveAdvance({eid, money, db::Money::fromUnits(100), false, 0}, ctx, c));
     case PayrollSave::SalaryRun: return refusalText(staff::GenerateSalary(staff::SalaryMonth{amount, 2024}.text(), ctx, c));
-    case PayrollSave::SalaryPayment:
-        return refusalText(staff::saveSalaryPayment({eid, QStringLiteral("Feb-2024"), db::Money::fromUnits(1000), 30, db::Money::fromUnits(1000),
-                                                     money, staff::PayrollEntry::SalaryPaymentCash, 0},
+    case PayrollSave::SalaryPayment: {
+        // As the screen loaded the row.
+        const staff::SalaryFigures loaded = *staff::SalaryAdjustStore(c).monthRow(eid, QStringLiteral("Feb-2024"));
+        return refusalText(staff::saveSalaryPayment({eid, QStringLiteral("Feb-2024"), loaded, loaded, money, staff::PayrollEntry::SalaryPaymentCash, 0},
                                                     ctx, c));
+    }
     case PayrollSave::SecurityRefund: return refusalText(staff::saveRefund({eid, money}, ctx, c));
     }
     return QStringLiteral("no such save");

@@ -196,6 +196,11 @@ void frmAdv::Command2_Click() {
         m_saved = true;
         enableSave();
         ShowAdvanceGrid(m_loaded);
+        // The balance the save stored, which another desk's recovery meanwhile may have moved
+        // off the one read at the load: before this advance, and with it, as the grid ends.
+        const db::Money stored = outcome.saved()->balance;
+        Text3->setText((stored - typedUnits(Text4)).toString(0));
+        Text5->setText(stored.toString(0));
     });
 }
 

@@ -205,8 +205,10 @@ void frmEmpSal::LoadSalaryStructure() {
     ClearAll();
     const qint64 eid = m_employee->eid;
     // Each part shows what it can: a failing one leaves its boxes as they are.
+    m_read.reset();
     frame::guard([this, eid] {
-        if (const std::optional<SalaryStructure> s = m_store.structure(eid)) {
+        m_read = m_store.structure(eid);
+        if (const std::optional<SalaryStructure> &s = m_read) {
             Text1->setText(wholeFigure(s->pay));
             Text2->setText(wholeFigure(s->advanceDeduction));
             Text3->setText(wholeFigure(s->overPayment));
@@ -249,7 +251,13 @@ void frmEmpSal::ClearAll() {
 void frmEmpSal::Command1_Click() {
     if (!m_employee) return;
     frame::guard([this] {
-        m_store.save(m_employee->eid, typed(), frame::session().userId);
+        const frame::SaveOutcome<SalaryStructure> outcome = m_store.save(m_employee->eid, m_read, typed(), frame::session().userId);
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            LoadSalaryStructure();
+            return;
+        }
+        m_read = *outcome.saved();
         ui::message(QStringLiteral("Salary Information Saved"), QStringLiteral("Save"), ui::Icon::Information);
     });
 }

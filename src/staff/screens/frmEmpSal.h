@@ -38,6 +38,8 @@ private:
 
     SalaryStructureStore m_store;
     std::optional<SalaryEmployee> m_employee;  // the selected employee
+    // His structure as it was read (none before his first save): Save writes it only while it is still so.
+    std::optional<SalaryStructure> m_read;
     frame::FlexGrid *DG = nullptr, *MSG = nullptr;
     QLineEdit *Text8 = nullptr;
     QCheckBox *Check2 = nullptr;

@@ -83,7 +83,12 @@ void frmSalaryAdj::MSS_Pick() {
 
 void frmSalaryAdj::LoadMonthSalary(qint64 eid) {
     ClearAll();
-    const LoadedSalary l = m_store.LoadMonthSalary(eid, Text1->text());
+    showMonthSalary(eid, Text1->text());
+}
+
+void frmSalaryAdj::showMonthSalary(qint64 eid, const QString &month) {
+    Text1->setText(month);
+    const LoadedSalary l = m_store.LoadMonthSalary(eid, month);
     if (l.particulars) {
         Text3->setText(l.particulars->name);
         Text21->setText(l.particulars->designation);
@@ -103,7 +108,8 @@ void frmSalaryAdj::LoadMonthSalary(qint64 eid) {
     Text18->setText(units(l.figures->balance));
     Text22->setText(units(l.advanceBalance));
     m_loaded = eid;
-    m_month = Text1->text();
+    m_month = month;
+    m_read = *l.figures;
 }
 
 void frmSalaryAdj::showFigures(const SalaryFigures &f) {
@@ -180,17 +186,21 @@ void frmSalaryAdj::Command1_Click() {
         SalarySave s;
         s.eid = m_loaded;
         s.month = m_month;
-        s.pay = boxUnits(Text5);
-        s.days = std::min(Text4->text().trimmed().toInt(), MostDays);
-        s.total = boxUnits(Text12);
+        s.loaded = m_read;
+        s.typed = typedFigures();
+        s.typed.days = std::min(s.typed.days, MostDays);
         s.amount = boxUnits(Text23);
         s.mode = deduction ? (other ? PayrollEntry::SalaryDeductionCredit : PayrollEntry::SalaryDeductionCash)
                            : (other ? PayrollEntry::SalaryPaymentBank : PayrollEntry::SalaryPaymentCash);
         s.bank = !deduction && other ? m_mode->bankNumber() : 0;
-        const SalarySaved saved = *saveSalaryPayment(s, frame::SaveContext::fromSession(), db::mainConnection()).saved();
-        Text17->setText(units(saved.paid));
-        Text18->setText(units(saved.balance));
-        Text23->clear();
+        const frame::SaveOutcome<SalaryFigures> outcome = saveSalaryPayment(s, frame::SaveContext::fromSession(), db::mainConnection());
+        // Saved or refused, the month is shown as it is now stored, with the advance it recovers.
+        ClearAll();
+        showMonthSalary(s.eid, s.month);
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
         if (!s.amount.isZero()) Command1->setEnabled(false);
         ui::message(QStringLiteral("Salary Editting Saved"), QStringLiteral("Save"), ui::Icon::Information);
     });

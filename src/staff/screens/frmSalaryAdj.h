@@ -47,10 +47,13 @@ private:
     void previewAmount();
     void daysLeft();
     void step(int direction);
+    // The employee's row of the month as stored, shown as the row Save writes.
+    void showMonthSalary(qint64 eid, const QString &month);
 
     SalaryAdjustStore m_store;
     qint64 m_loaded = 0;  // the employee whose row Save writes; 0 when none is loaded
     QString m_month;      // the month of that row
+    SalaryFigures m_read; // that row as it was read: Save writes it only while it is still so
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text21 = nullptr, *Text4 = nullptr, *Text13 = nullptr,
               *Text19 = nullptr, *Text20 = nullptr, *Text22 = nullptr;
     QLineEdit *Text14 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr,
