@@ -348,9 +348,9 @@ void BM_TenLineVoucher(benchmark::State &state) {
     timed(state, [&] { benchmark::DoNotOptimize(frame::postVoucher({lines, {.location = frame::Loc::BankLedger}}, context, db::mainConnection())); });
 }
 
-// A party's statement for a year as its tab shows and prints it: the lines read once (the
-// list), their totals, the running balance written by QryDes from the lines read, and the
-// report's read of it.
+// A party's statement for a year as its tab shows and prints it: the lines read for the list,
+// their totals, the running balance written by QryDes from the lines read again at the print,
+// and the report's read of it.
 void statementYear(benchmark::State &state, const accounts::PartyMasterStore &store, qint64 party, const QDate &year, const qint64 &lines) {
     if (!open(backendOf(state), state)) return;
     const frame::StatementQuery query{year, year.addYears(1).addDays(-1), party, QStringLiteral("bench")};
@@ -365,7 +365,7 @@ void statementYear(benchmark::State &state, const accounts::PartyMasterStore &st
         benchmark::DoNotOptimize(listed.totals);
         totalsMs += part.nsecsElapsed() / 1e6;
         part.restart();
-        const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5), &listed);
+        const reports::ReportRequest report = store.statementReport(query, QDate(2021, 1, 5));
         qryDesMs += part.nsecsElapsed() / 1e6;
         part.restart();
         db::Result rows = db::mainConnection().query(report.statement);

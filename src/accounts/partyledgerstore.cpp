@@ -4,6 +4,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/qrydes.h"
+#include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/accounts/rptBank.h"
@@ -68,21 +69,19 @@ void PartyMasterStore::deleteParty(qint64 number) const {
 }
 
 db::Statement PartyMasterStore::details(const QDate &from, const QDate &to, qint64 party) const {
-    return transactionDetails(from, to, withParty(detailLines(), party));
+    return transactionDetails(from, to, detailLines(party));
 }
 
 frame::DebitCredit PartyMasterStore::detailTotals(const QDate &from, const QDate &to, qint64 party) const {
-    return frame::transactionTotals(from, to, withParty(detailLines(), party), m_connection);
+    return frame::transactionTotals(from, to, detailLines(party), m_connection);
 }
 
 reports::ReportRequest PartyMasterStore::detailsReport(const QDate &from, const QDate &to, qint64 party, const QDate &today) const {
-    return transactionReport(from, to, today, false, withParty(detailLines(), party));
+    return transactionReport(from, to, today, false, detailLines(party));
 }
 
-reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQuery &query, const QDate &today,
-                                                         const frame::StatementLines *listed) const {
-    const bool same = listed && listed->query == query;
-    const db::Statement rows = frame::QryDes(statementRows(query, false), same ? &listed->lines.rows : nullptr, m_connection);
+reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQuery &query, const QDate &today) const {
+    const db::Statement rows = frame::QryDes(statementRows(query, false), m_connection);
     return {statementLayout(), rows,
             {{QStringLiteral("Label11"), partyCaptionLead() + query.partyText},
              {QStringLiteral("Label15"), QStringLiteral("From : ") + dmy(query.from) + QStringLiteral("   To :") + dmy(query.to) +
@@ -108,7 +107,24 @@ bool BankStore::partyHasLines(qint64 number) const {
                .toInt() > 0;
 }
 
-LineFilter BankStore::detailLines() const { return {QStringLiteral("(AccTID = ? or RefID = ?)"), {frame::BankAccount, frame::BankAccount}}; }
+LineFilter BankStore::detailLines(qint64 bank) const {
+    if (bank == 0) return {QStringLiteral("(AccTID = ? or RefID = ?)"), {frame::BankAccount, frame::BankAccount}};
+    // A pair is posted whole by one save: its two lines share the location, the token, the
+    // serial, the PR number, the day and the time, each names the other's title, and one's
+    // debit is the other's credit.
+    const db::Backend b = m_connection.backend();
+    const auto same = [b](const char *mine, const char *its) {
+        return db::dialect::moneyRounded(b, QStringLiteral("p.") + QLatin1String(mine)) + QStringLiteral(" = ") +
+               db::dialect::moneyRounded(b, QStringLiteral("QTransactionDetails.") + QLatin1String(its));
+    };
+    return {QStringLiteral("((AccTID = ? and PerID = ?) or (RefID = ? and exists (select 1 from AccTransactions p "
+                           "where p.AccTID = QTransactionDetails.RefID and p.PerID = ? and p.RefID = QTransactionDetails.AccTID "
+                           "and p.LOC = QTransactionDetails.LOC and p.RNDT = QTransactionDetails.RNDT and p.RSNO = QTransactionDetails.RSNO "
+                           "and p.PRNo = QTransactionDetails.PRNo and p.TrDate = QTransactionDetails.TrDate "
+                           "and p.TrTime = QTransactionDetails.TrTime and %1 and %2)))")
+                .arg(same("DR", "CR"), same("CR", "DR")),
+            {frame::BankAccount, bank, frame::BankAccount, bank}};
+}
 report::Layout BankStore::statementLayout() const { return reports::rptBankStat(); }
 
 reports::ReportRequest BankStore::partyReport(const QDate &today) const {
@@ -137,7 +153,7 @@ bool ExpenseHeadStore::partyHasLines(qint64 number) const {
     return m_connection.scalar(QStringLiteral("select count(*) from AccTransactions where PerID = ? and LOC = ?"), {number, frame::Loc::ExpensesLedger}).toInt() > 0;
 }
 
-LineFilter ExpenseHeadStore::detailLines() const { return {QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}; }
+LineFilter ExpenseHeadStore::detailLines(qint64 head) const { return withParty({QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}, head); }
 report::Layout ExpenseHeadStore::statementLayout() const { return reports::rptExp(); }
 
 reports::ReportRequest ExpenseHeadStore::partyReport(const QDate &today) const {

@@ -7,8 +7,8 @@
 //   accounts::BankStore banks;
 //   const qint64 bsno = banks.saveParty(0, section.account, {name, accNo, byName, contact});
 //   frame::FillGrid(banks.details(from, to, bsno), MSTrD);
-//   const frame::StatementLines year = banks.statementLines({from, to, bsno, "1      City Bank", frame::EntryType::All});
-//   frame::ShowReport(banks.statementReport(year.query, today, &year));
+//   const frame::StatementQuery year{from, to, bsno, "1      City Bank", frame::EntryType::All};
+//   frame::ShowReport(banks.statementReport(year, today));   // the lines as they stand now
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -49,10 +49,9 @@ public:
     frame::DebitCredit detailTotals(const QDate &from, const QDate &to, qint64 party) const;
     reports::ReportRequest detailsReport(const QDate &from, const QDate &to, qint64 party, const QDate &today) const;
 
-    // The statement printed, its running balance written through QryDes: from the lines the
-    // tab lists when they answer the same query (the period is not read again), else read now.
-    reports::ReportRequest statementReport(const frame::StatementQuery &query, const QDate &today,
-                                           const frame::StatementLines *listed = nullptr) const;
+    // The statement printed, its running balance written through QryDes from the lines read
+    // now: never the lines a list read before, which others may have joined since.
+    reports::ReportRequest statementReport(const frame::StatementQuery &query, const QDate &today) const;
 
     virtual QString table() const = 0;
     virtual QString keyColumn() const = 0;
@@ -62,8 +61,8 @@ public:
 
 protected:
     PartyMasterStore(frame::PartyLedgerRules rules, db::Connection &connection) : PartyLedgerStore(std::move(rules), connection) {}
-    // Lines the details tab lists.
-    virtual LineFilter detailLines() const = 0;
+    // Lines the details tab lists: the party's (0: every party's).
+    virtual LineFilter detailLines(qint64 party) const = 0;
     virtual report::Layout statementLayout() const = 0;
     virtual QString partyCaptionLead() const = 0;                    // "Bank : "
     virtual QString typeCaption(frame::EntryType type) const = 0;   // "Deposite"
@@ -82,7 +81,11 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
-    LineFilter detailLines() const override;
+    // The lines on the bank title, and the other line of each pair posted against one of them
+    // (an advance or a salary paid by cheque). A bank's own: its lines on the bank title, and
+    // the lines paired with those; a pair's other line names the employee, whose number may
+    // be a bank's too, so it is known by its pair, never by its party.
+    LineFilter detailLines(qint64 bank) const override;
     report::Layout statementLayout() const override;
     QString partyCaptionLead() const override { return QStringLiteral("Bank : "); }
     QString typeCaption(frame::EntryType type) const override;
@@ -101,7 +104,7 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
-    LineFilter detailLines() const override;
+    LineFilter detailLines(qint64 head) const override;
     report::Layout statementLayout() const override;
     QString partyCaptionLead() const override { return QStringLiteral("ExpHead : "); }
     QString typeCaption(frame::EntryType type) const override;

@@ -22,7 +22,9 @@
 #include "platform/report/preview.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
+#include "staff/payrollposting.h"
 #include "support/allmodules.h"
+#include "support/journalline.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -61,6 +63,19 @@ void amounts(QWidget *screen, const QString &debit, const QString &credit) {
 // The journal's columns a bank or expense voucher writes.
 const QString Today = testsupport::Workstation::defaultMoment().date().toString(Qt::ISODate);
 const QStringList JournalColumns{"AccTID", "PerID", "LOC", "RNDT", "DR", "CR", "Description", "RefID", "RSNO", "UID", "TrDate"};
+
+// One line on a title, as another desk's posting writes it, on the workstation's day.
+void postLine(int title, qint64 party, int location, const char *debit, const char *credit, db::Connection &desk = conn()) {
+    frame::TransactionParams line;
+    line.AccTD = title;
+    line.PrD = party;
+    line.LC = location;
+    line.Dsc = QStringLiteral("posted elsewhere");
+    line.DrM = db::Money::fromString(QString::fromLatin1(debit));
+    line.CrM = db::Money::fromString(QString::fromLatin1(credit));
+    line.UD = 3;
+    testsupport::insertJournalLine(line, desk);
+}
 
 // A voucher line as postings() shows it, posted by user 3 on the workstation's day.
 QString posted(int title, qint64 party, int location, const QString &token, const QString &dr, const QString &cr, const QString &text) {
@@ -245,6 +260,93 @@ private slots:
         report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptBankStat"));
         QVERIFY(preview);
         QCOMPARE(preview->document().texts("Text6"), balances);
+    }
+
+    // A print reads the journal when it prints: a line another desk posted after the list is on
+    // the paper, on the bank's statement and on the expense head's alike.
+    void aPrintHoldsWhatAnotherDeskPostedAfterTheList_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::newRow("bank statement") << true;
+        QTest::newRow("expense statement") << false;
+    }
+    void aPrintHoldsWhatAnotherDeskPostedAfterTheList() {
+        QFETCH(bool, bank);
+        const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
+        const int location = bank ? frame::Loc::BankLedger : frame::Loc::ExpensesLedger;
+        if (bank) {
+            conn().execute("insert into Bank (BSNO, Name, AccNo, ByName, Contact, AccTID) values (1, 'Allied', '11', 'Hospital', '555', ?)", {title});
+        } else {
+            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, title});
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, ?, 'Fuel')", {title});
+        }
+        postLine(title, 1, location, "5000", "0");
+        std::unique_ptr<QWidget> ledger;
+        if (bank) ledger = open<accounts::frmBank>();
+        else ledger = open<accounts::frmExpenses>();
+        child<QTabWidget>(ledger.get(), "SST")->setCurrentIndex(3);
+        selectParty(ledger.get(), "Combo3", 1);
+        click(ledger.get(), "Command12");
+        QCOMPARE(child<frame::FlexGrid>(ledger.get(), "MSR")->Rows(), 2);
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        postLine(title, 1, location, "0", "500", otherDesk);
+        click(ledger.get(), "Command13");
+        report::PreviewWindow *preview = report::previewWindow(bank ? QStringLiteral("rptBankStat") : QStringLiteral("rptExp"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Text6"), (QStringList{"5000", "4500"}));
+        QCOMPARE(preview->document().texts("Text5"), (QStringList{"0.00", "500.00"}));
+    }
+
+    // A bank's listing holds that bank's lines: its lines on the bank title and the other line
+    // of each pair posted against one of them. Employee 2 shares Metro's number and employee 1
+    // Allied's; an advance to employee 2 paid from Allied and a salary to employee 1 paid from
+    // Metro are listed with the bank that paid them, never with the bank of the same number.
+    void aBanksListingHoldsItsOwnLines_data() {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<QStringList>("titles");   // newest first
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("printedDebit");
+        const QString bank = QString::number(frame::BankAccount);
+        const QString advances = QString::number(frame::StaffAdvanceAccount), salaries = QString::number(frame::SalaryPayableAccount);
+        QTest::newRow("Allied") << 1 << QStringList{bank, advances, bank, bank} << "8000" << "3500" << "8,000.00";
+        QTest::newRow("Metro") << 2 << QStringList{salaries, bank, bank, bank} << "2200" << "700" << "2,200.00";
+        QTest::newRow("every bank") << 0 << QStringList{salaries, bank, bank, advances, bank, bank, bank, bank} << "10200" << "4200" << "10,200.00";
+    }
+    void aBanksListingHoldsItsOwnLines() {
+        QFETCH(int, bank);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, printedDebit);
+        conn().execute("insert into Bank (BSNO, Name, AccNo, ByName, Contact, AccTID) values (1, 'Allied', '11', 'H', '5', ?), (2, 'Metro', '22', 'H', '6', ?)",
+                       {frame::BankAccount, frame::BankAccount});
+        auto ledger = open<accounts::frmBank>();
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "5000", "0");
+        postLine(frame::CashAccount, 0, frame::Loc::BankLedger, "0", "5000");
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "1000", "0");
+        postLine(frame::CashAccount, 0, frame::Loc::BankLedger, "0", "1000");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "500");
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "500", "0");
+        const frame::SaveContext desk = frame::SaveContext::fromSession();
+        staff::PostAdvancePayment(true, db::Money::fromUnits(3000), 2, 1, desk, conn());
+        staff::PostSalaryPayment(staff::PayrollEntry::SalaryPaymentBank, db::Money::fromUnits(700), 1, QStringLiteral("Nov-2026"), 2, desk, conn());
+        child<QTabWidget>(ledger.get(), "SST")->setCurrentIndex(2);
+        auto *parties = child<QComboBox>(ledger.get(), "Combo2");
+        if (bank == 0) parties->setCurrentIndex(0);   // the blank entry: every bank
+        else selectParty(ledger.get(), "Combo2", bank);
+        click(ledger.get(), "Command7");
+        auto *grid = child<frame::FlexGrid>(ledger.get(), "MSTrD");
+        QStringList listed;
+        for (int row = 1; row < grid->Rows(); ++row) listed << grid->TextMatrix(row, 3);
+        QCOMPARE(listed, titles);
+        QCOMPARE(child<QLabel>(ledger.get(), "Label8")->text(), debit);
+        QCOMPARE(child<QLabel>(ledger.get(), "Label9")->text(), credit);
+        click(ledger.get(), "Cmd_Rep");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptTranDetails"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts("Function1"), QStringList{printedDebit});
+        QCOMPARE(preview->document().texts("Text2").size(), titles.size());
     }
 
     // Delete on the master names the ledger's party in its refusals and in its question.

@@ -137,7 +137,7 @@ private slots:
     }
 
     // The lines read once for the tab are the listed ones turned round, with the totals the
-    // server sums; printed from them, the statement is the one read afresh.
+    // server sums.
     void statementLinesAreTheListedOnes_data() {
         QTest::addColumn<qint64>("party");
         QTest::addColumn<int>("type");
@@ -166,33 +166,31 @@ private slots:
         const frame::DebitCredit summed = bank.statementTotals(query);
         QCOMPARE(read.totals.debit, summed.debit);
         QCOMPARE(read.totals.credit, summed.credit);
-        for (int col : {1, 2, 3, 4, 5, 6}) {
-            const QStringList fresh = column(bank.statementReport(query, day).statement, col);
-            QCOMPARE(column(bank.statementReport(query, day, &read).statement, col), fresh);
-        }
     }
 
-    // Lines read for other criteria are never printed for these.
-    void linesListedForAnotherQueryAreNotPrinted_data() {
-        QTest::addColumn<int>("change");
-        QTest::newRow("period") << 0;
-        QTest::newRow("party") << 1;
-        QTest::newRow("type") << 2;
+    // The running balance adds the exact amounts and is rounded only as printed: the last
+    // balance of a statement is its footer's debits less its credits, in whole units, however
+    // many halves its lines carry.
+    void theLastBalanceIsTheFootersDifference_data() {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("every bank") << qint64(0) << QStringList{"5000", "4500", "5500", "5601", "5701"};
+        QTest::newRow("one bank: the cheques on no bank are not its") << qint64(1) << QStringList{"5000", "4500"};
     }
-    void linesListedForAnotherQueryAreNotPrinted() {
-        QFETCH(int, change);
-        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "1000", "0");
-        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "0", "300");
-        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "40", day.addYears(-1));
+    void theLastBalanceIsTheFootersDifference() {
+        QFETCH(qint64, party);
+        QFETCH(QStringList, balances);
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "5000", "0");
+        postLine(frame::BankAccount, 1, frame::Loc::BankLedger, "0", "500");
+        postLine(frame::BankAccount, 2, frame::Loc::BankLedger, "1000", "0");
+        postLine(frame::BankAccount, 0, frame::Loc::GeneralVoucher, "100.50", "0");   // two cheques on no bank
+        postLine(frame::BankAccount, 0, frame::Loc::GeneralVoucher, "100.50", "0");
         accounts::BankStore bank;
-        const StatementQuery listed{day, day, 1, QString(), EntryType::All};
-        const frame::StatementLines read = bank.statementLines(listed);
-        StatementQuery printed = listed;
-        if (change == 0) printed.from = printed.to = day.addYears(-1);
-        if (change == 1) printed.party = 2;
-        if (change == 2) printed.type = EntryType::Credits;
-        QCOMPARE(column(bank.statementReport(printed, day, &read).statement, 5), column(bank.statementReport(printed, day).statement, 5));
-        QVERIFY(column(bank.statementReport(printed, day, &read).statement, 5) != column(bank.statementReport(listed, day, &read).statement, 5));
+        const StatementQuery query{day, day, party, QString(), EntryType::All};
+        const QStringList printed = column(bank.statementReport(query, day).statement, 5);
+        QCOMPARE(printed, balances);
+        const frame::DebitCredit footer = bank.statementTotals(query);
+        QCOMPARE(printed.last(), frame::wholeUnits(footer.debit - footer.credit));
     }
 
     void theExpenseStatementReturnsToNoughtAfterEachVoucher() {

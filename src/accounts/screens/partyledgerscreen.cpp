@@ -170,7 +170,7 @@ void PartyLedgerScreen::Cmd_Rep_Click() {
 }
 
 void PartyLedgerScreen::printStatement(const frame::StatementQuery &query) {
-    frame::guard([&] { frame::ShowReport(m_store->statementReport(query, ui::Clock::today(), m_statement->listedLines(query))); });
+    frame::guard([&] { frame::ShowReport(m_store->statementReport(query, ui::Clock::today())); });
 }
 
 }  // namespace accounts

@@ -144,7 +144,6 @@ void PartyLedgerScreen::connectHandlers() {
         m_tabs->setCurrentIndex(0);
     });
     connect(m_voucher, &frame::PartyVoucherTab::posted, this, [this] {
-        m_statement->forgetListedLines();
         m_detailsFrom->setDate(ui::Clock::today());
         m_detailsTo->setDate(ui::Clock::today());
         Command7_Click();

@@ -34,8 +34,8 @@ struct DebitCredit {
 };
 
 // A statement's lines read once, oldest first in the ledger's statement columns, with their
-// totals: the list shows them newest first and the print writes its rows from them, so a
-// period of a busy party is read from the journal one time.
+// totals: the list shows them newest first, its totals from the same read. A print reads the
+// lines again when it prints.
 struct StatementLines {
     StatementQuery query;
     RowSet lines;
@@ -65,6 +65,9 @@ public:
 
     // Posting is the screen's: it knows who saves (frame/ledger's SaveContext).
     virtual VoucherPreview nextVoucher() const = 0;
+    // The party a voucher line on this title posts with, given the party picked: what the
+    // entry list shows is what the posting writes.
+    virtual qint64 lineParty(int account, qint64 party) const = 0;
 
     // A ledger that keeps a running balance on its lines brings the party's up to date before
     // they are listed (0: none).

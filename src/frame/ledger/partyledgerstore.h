@@ -41,6 +41,7 @@ public:
     db::Statement mainHeads() const override { return frame::mainHeads(); }
     db::Statement titlesOfHead(qint64 head) const override { return frame::titlesOfHead(head); }
     VoucherPreview nextVoucher() const override;
+    qint64 lineParty(int account, qint64 party) const override { return frame::lineParty(m_rules.posting, account, party); }
     // Every line or none, for the saving desk, as frame::postVoucher.
     SaveOutcome<PostedVoucher> postVoucher(const VoucherLines &lines, const SaveContext &context) const;
     void updateRunningBalance(qint64) const override {}

@@ -1,11 +1,17 @@
 #include "frame/ledger/voucherposting.h"
 
 #include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
+
+qint64 lineParty(const VoucherPosting &posting, int account, qint64 party) {
+    return account == BankAccount && posting.location != Loc::BankLedger ? 0 : party;
+}
 
 VoucherPreview nextVoucher(const VoucherPosting &posting, db::Connection &connection) {
     return {db::nextNumber(connection, QStringLiteral("AccTransactions"), QStringLiteral("TrID")),
@@ -24,8 +30,8 @@ SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext
     for (const VoucherLine &line : voucher.lines) {
         TransactionParams p = shared;
         p.AccTD = line.account;
-        p.PrD = line.party;
-        p.RSN = voucher.posting.partyAsSerial ? int(line.party) : 0;
+        p.PrD = lineParty(voucher.posting, line.account, line.party);
+        p.RSN = voucher.posting.partyAsSerial ? int(p.PrD) : 0;
         p.Dsc = line.explanation;
         p.DrM = line.debit;
         p.CrM = line.credit;

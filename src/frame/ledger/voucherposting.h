@@ -7,7 +7,8 @@
 //   if (const frame::PostedVoucher *saved = posted.saved()) LbRndt->setText(saved->token);
 //
 // Every line carries the context's period and user, the token, the location, the context's day
-// and time, "00" as PR number and ".." as line token; RefID, session and document 0.
+// and time, "00" as PR number and ".." as line token; RefID, session and document 0; its
+// party as lineParty gives it (and as its serial where the posting says so).
 #include <QString>
 
 #include "frame/data/partyledger.h"
@@ -23,6 +24,12 @@ struct VoucherPosting {
     bool partyAsSerial = false;   // supplier vouchers carry the party in RSNO as well
     QString tokenTable = QStringLiteral("InvM");  // the document table the token must not clash with besides the journal
 };
+
+// The party a line of the posting carries. The party of a line on the bank title is a bank,
+// and only the bank ledger's vouchers name one: on any other voucher (a supplier's) such a
+// line names no bank (0), as the general voucher's bank lines do, and shows in the statement
+// of every bank only.
+qint64 lineParty(const VoucherPosting &posting, int account, qint64 party);
 
 // What a voucher screen shows before posting: the journal's next line number and a token free
 // in the journal and the posting's document table.

@@ -99,33 +99,27 @@ StatementQuery PartyStatementTab::query() const {
 void PartyStatementTab::Command12_Click() {
     guard([&] {
         const StatementQuery q = query();
-        m_listed.reset();
         m_ledger.updateRunningBalance(q.party);
         DebitCredit totals;
         if (m_rules.fillAsScrolled) {
             FillGridAsScrolled([this, q](const QVariantList &lastRow, int rows) { return m_ledger.statementPage(q, lastRow, rows); }, m_lines);
             totals = m_ledger.statementTotals(q);
         } else {
+            StatementLines listed;
             try {
-                m_listed = m_ledger.statementLines(q);
+                listed = m_ledger.statementLines(q);
             } catch (...) {
                 FillGrid(RowSet{}, m_lines);   // emptied, as a failed fill leaves a grid
                 throw;
             }
-            FillGrid(m_listed->lines, m_lines, RowOrder::LastFirst);
-            totals = m_listed->totals;
+            FillGrid(listed.lines, m_lines, RowOrder::LastFirst);
+            totals = listed.totals;
         }
         for (int column = 0; column < m_rules.columnWidths.size(); ++column) m_lines->setColWidth(column + 1, m_rules.columnWidths[column]);
         m_debitTotal->setText(wholeUnits(totals.debit));
         m_creditTotal->setText(wholeUnits(totals.credit));
     });
 }
-
-const StatementLines *PartyStatementTab::listedLines(const StatementQuery &query) const {
-    return m_listed && m_listed->query == query ? &*m_listed : nullptr;
-}
-
-void PartyStatementTab::forgetListedLines() { m_listed.reset(); }
 
 void PartyStatementTab::Command13_Click() {
     if (m_rules.reportNeedsParty && (m_partyPick->count() == 0 || m_partyPick->currentText().trimmed().isEmpty())) return;

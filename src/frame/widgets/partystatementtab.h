@@ -2,16 +2,14 @@
 // The statement tab of the ledgers whose lines name a party (the bank, expense and supplier
 // ledgers): the party's lines of a period, all or only the debits or the credits, newest
 // first, with their totals in whole units; "Report" hands the query to the screen, which
-// prints it on its own layout. The lines listed are read once and kept: the screen prints
-// from them while they answer the query (listedLines).
+// prints it on its own layout from the lines read then (what the list shows may be older).
 //
 //   statement = new frame::PartyStatementTab(store, {.frameName = "Frame3", ...});
 //   connect(statement, &frame::PartyStatementTab::reportRequested, this, [this](const frame::StatementQuery &q) {
-//       print(store.statementReport(q, today, statement->listedLines(q)));
+//       print(store.statementReport(q, today));
 //   });
 #include <QList>
 #include <QWidget>
-#include <optional>
 
 #include "frame/data/partyledger.h"
 
@@ -42,7 +40,7 @@ struct PartyStatementRules {
     bool closeInCriteria = false;               // Close among the criteria's buttons, else below the totals
     bool reportNeedsParty = false;              // "Report" does nothing without a party
     // The list shows its first screenful at once and reads on as the grid scrolls (a party
-    // of ten busy years listed whole); its totals are read apart. Nothing is kept to print.
+    // of ten busy years listed whole); its totals are read apart.
     bool fillAsScrolled = false;
 };
 
@@ -59,11 +57,6 @@ public:
     void applyRights();
     // "List": the running balance brought up to date, the lines and their totals.
     void Command12_Click();
-    // The lines the grid lists when they were read for this query (null otherwise, and after
-    // forgetListedLines): what the print writes instead of reading the period again.
-    const StatementLines *listedLines(const StatementQuery &query) const;
-    // Lines were written since the list was read (a voucher posted on the screen).
-    void forgetListedLines();
 
 Q_SIGNALS:
     void reportRequested(const frame::StatementQuery &query);
@@ -76,7 +69,6 @@ private:
 
     const PartyLedger &m_ledger;
     const PartyStatementRules m_rules;
-    std::optional<StatementLines> m_listed;
 
     QGroupBox *m_criteria = nullptr;
     QLineEdit *m_partySearch = nullptr;

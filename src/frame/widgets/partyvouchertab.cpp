@@ -186,10 +186,10 @@ void PartyVoucherTab::cmd_add_Click() {
         m_details->setText(lead + m_partyPick->currentText() + QStringLiteral(" )"));
     }
     if (!m_entry->amountsAccepted()) return;
-    if (partyLine) m_entry->addLine(m_partyAccount.trimmed().toInt(), m_partyTitle, party(), m_details->text());
-    else
-        m_entry->addLine(int(ComboCode(m_subAccounts->currentText())), entryTitle(m_subAccounts->currentText()),
-                         m_rules.againstLinesNameParty ? party() : 0, m_details->text());
+    const int account = partyLine ? m_partyAccount.trimmed().toInt() : int(ComboCode(m_subAccounts->currentText()));
+    const qint64 named = partyLine || m_rules.againstLinesNameParty ? party() : 0;
+    m_entry->addLine(account, partyLine ? m_partyTitle : entryTitle(m_subAccounts->currentText()), m_ledger.lineParty(account, named),
+                     m_details->text());
 }
 
 void PartyVoucherTab::CmdSave_Click() {

@@ -39,7 +39,7 @@ struct PartyVoucherRules {
     // Enter walks from the search box to the pick and from Details through the amounts to Add.
     QString searchCaption;
     QString balanceCaption;   // the party's kept balance beside the pick, under this caption; empty: none
-    bool againstLinesNameParty = false;   // against lines carry the party too (suppliers)
+    bool againstLinesNameParty = false;   // against lines carry the party too (suppliers), where the ledger's lineParty lets them
     bool addNeedsSaveRight = false;       // a change enables Add only under the save right
     bool blankMeansEmpty = true;          // a Details box of blanks takes the default explanation
 };

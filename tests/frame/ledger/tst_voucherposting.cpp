@@ -148,12 +148,14 @@ private slots:
         QTest::newRow("half a unit away from zero") << QStringList{"+2.50"} << QStringList{"3"};
         QTest::newRow("a negative half away from zero") << QStringList{"-2.50"} << QStringList{"[-3]"};
         QTest::newRow("balanced ends on nought") << QStringList{"+700", "-300", "-400"} << QStringList{"700", "400", "[0]"};
-        // Each balance is the rounded one before it plus the line, rounded again: two halves
-        // make 1 and then 2, not the 1 the exact sum would round to.
-        QTest::newRow("halves carried as rounded") << QStringList{"+0.50", "+0.50"} << QStringList{"1", "2"};
-        QTest::newRow("a rounded debt settled") << QStringList{"-0.50", "+1.00"} << QStringList{"[-1]", "[0]"};
+        // The balance adds the exact amounts; only its text is rounded. Two halves make 1, and
+        // the last balance is the lines' debits less their credits.
+        QTest::newRow("halves added exactly") << QStringList{"+0.50", "+0.50"} << QStringList{"1", "1"};
+        QTest::newRow("two cheques of a half each") << QStringList{"+1800", "+100.50", "+100.50"} << QStringList{"1800", "1901", "2001"};
+        QTest::newRow("a half debt settled") << QStringList{"-0.50", "+1.00"} << QStringList{"[-1]", "1"};
         QTest::newRow("a half towards a deeper debt") << QStringList{"-3.00", "+0.50"} << QStringList{"[-3]", "[-3]"};
-        QTest::newRow("cents below a half dropped at each line") << QStringList{"+1.49", "+0.02"} << QStringList{"1", "1"};
+        QTest::newRow("cents below a half kept for the next line") << QStringList{"+1.49", "+0.02"} << QStringList{"1", "2"};
+        QTest::newRow("below half a unit above nought") << QStringList{"+0.30"} << QStringList{"[0]"};
     }
     void runningBalanceTexts() {
         QFETCH(QStringList, amounts);

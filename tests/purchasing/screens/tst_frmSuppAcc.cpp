@@ -17,6 +17,7 @@
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
@@ -220,6 +221,37 @@ private slots:
         QCOMPARE(posted[0].explanation, explanation);
         QCOMPARE(posted[0].party, qint64(Supplier));
         QCOMPARE(posted[0].account, supplierLine ? frame::PayableAccount : frame::CashAccount);
+    }
+
+    // A cheque paid to the supplier against the bank title: the screen names no bank, so the
+    // bank line names none (as the general voucher's), shown so on the list and posted so,
+    // whatever bank shares the supplier's number; the voucher's token ties it to the supplier's
+    // line. The cash line still names the supplier.
+    void aBankLineNamesNoBank() {
+        conn().execute("insert into Bank (BSNO, Name, AccNo, ByName, Contact, AccTID) values (?, 'Metro', '1', 'H', '5', ?)",
+                       {Supplier, frame::BankAccount});
+        auto screen = open();
+        pickSupplier(screen.get());
+        addLine(screen.get(), true, "1200", "0");
+        chooseAgainst(screen.get(), frame::AssetsHead, frame::BankAccount);
+        type(screen.get(), "txtCR", "1200");
+        click(screen.get(), "cmd_add");
+        const frame::VoucherLines listed = screen->findChild<frame::VoucherEntry *>()->lines();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[1].account, frame::BankAccount);
+        QCOMPARE(listed[1].party, qint64(0));
+        click(screen.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QCOMPARE(testsupport::postings({"AccTID", "PerID", "RSNO", "DR", "CR"}),
+                 QStringList({QStringLiteral("%1|%2|%2|1200.00|0.00").arg(frame::PayableAccount).arg(Supplier),
+                              QStringLiteral("%1|0|0|0.00|1200.00").arg(frame::BankAccount)}));
+        // The model gives the same party to lines typed elsewhere.
+        purchasing::SupplierAccountStore store;
+        QCOMPARE(store.lineParty(frame::BankAccount, Supplier), qint64(0));
+        QCOMPARE(store.lineParty(frame::CashAccount, Supplier), qint64(Supplier));
+        store.postVoucher({{frame::PayableAccount, {}, Supplier, "paid", money("5"), {}}, {frame::BankAccount, {}, Supplier, "cheque", {}, money("5")}},
+                          frame::SaveContext::fromSession());
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = ? and PerID <> 0", {frame::BankAccount}).toInt(), 0);
     }
 
     void resetWithoutTheSaveRightKeepsSaveOff() {
