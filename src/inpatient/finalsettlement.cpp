@@ -103,19 +103,20 @@ frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry,
         tx.commit();
         return s;
     }
-    const bool general = e.type == AdmissionType::General;
-    if (general && !s.amount.isZero() && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    // Cash moves for a General admission's balance only; applying the advance moves none.
+    const bool cash = e.type == AdmissionType::General && !s.amount.isZero();
+    if (cash && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
     e.token = receiptTokenOr(c, e.token);
     s.token = e.token;
     // Read before the settlement row, which brings the balance to 0.
     const db::Money revenue = s.amount > db::Money() ? ledgerBalance(c, e.prNo, OwnJournalLocations) : db::Money();
-    if (general && !s.amount.isZero()) insertSettlementRow(e, s.amount, s.session, ctx, c);
+    if (cash) insertSettlementRow(e, s.amount, s.session, ctx, c);
     const frame::TransactionParams shared = cashJournalLine(ctx, e.prNo, e.token, frame::Loc::Admission, s.session);
     if (revenue > db::Money()) {
         postRevenue(shared, revenue, c);
         s.revenue = revenue;
     }
-    if (general && !s.amount.isZero()) postCash(shared, e.prNo, s.amount, c);
+    if (cash) postCash(shared, e.prNo, s.amount, c);
     if (!advance.isZero()) {
         applyAdvance(shared, e.prNo, advance, c);
         s.advance = advance;
