@@ -8,6 +8,7 @@
 #include "inpatient/accountofday.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
 namespace inpatient {
@@ -57,6 +58,26 @@ void postCash(const frame::TransactionParams &shared, const QString &prNo, db::M
     frame::AddTransactions(pair, c);
 }
 
+// What the PR number's receipts put on "Patient Advance" that no settlement has applied yet:
+// credits less debits of its admission lines on that title.
+db::Money advanceHeld(db::Connection &c, const QString &prNo) {
+    return db::Money::fromVariant(
+        c.scalar(QStringLiteral("select ") + db::dialect::moneySum(c.backend(), QStringLiteral("CR"), QStringLiteral("DR")) +
+                     QStringLiteral(" from AccTransactions where PRNo = ? and LOC = ? and AccTID = ?"),
+                 {prNo, frame::Loc::Admission, frame::PatientAdvanceAccount}));
+}
+
+// What the patient paid during the stay is income of the stay once it is settled: the advance
+// is debited and medical services credited. No cash moves.
+void applyAdvance(const frame::TransactionParams &shared, const QString &prNo, db::Money amount, db::Connection &c) {
+    frame::TransactionPair pair = frame::makePair(shared, frame::PatientAdvanceAccount, frame::MedicalServicesAccount, amount);
+    pair.debit.RSN = 1;
+    pair.credit.RSN = 2;
+    pair.debit.Dsc = QStringLiteral("Advance Debited to Medical Services (PRNo: ") + prNo + u')';
+    pair.credit.Dsc = QStringLiteral("Medical Services Credited from Advance (PRNo: ") + prNo + u')';
+    frame::AddTransactions(pair, c);
+}
+
 frame::Refusal balanceChanged(db::Money shown, db::Money now, const QString &title) {
     return frame::Refusal{{}, BalanceChangedText.arg(balanceText(shown), balanceText(now)), title};
 }
@@ -77,23 +98,29 @@ frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry,
     s.session = frame::openSession(frame::CashDesk::Admission, c);
     s.amount = ledgerBalance(c, e.prNo);
     if (e.shown && *e.shown != s.amount) return balanceChanged(*e.shown, s.amount, RecoveryTitle);
-    if (s.amount.isZero()) {
+    const db::Money advance = advanceHeld(c, e.prNo);
+    if (s.amount.isZero() && advance.isZero()) {
         tx.commit();
         return s;
     }
-    const bool general = e.type == AdmissionType::General;
-    if (general && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    // Cash moves for a General admission's balance only; applying the advance moves none.
+    const bool cash = e.type == AdmissionType::General && !s.amount.isZero();
+    if (cash && s.session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
     e.token = receiptTokenOr(c, e.token);
     s.token = e.token;
     // Read before the settlement row, which brings the balance to 0.
     const db::Money revenue = s.amount > db::Money() ? ledgerBalance(c, e.prNo, OwnJournalLocations) : db::Money();
-    if (general) insertSettlementRow(e, s.amount, s.session, ctx, c);
+    if (cash) insertSettlementRow(e, s.amount, s.session, ctx, c);
     const frame::TransactionParams shared = cashJournalLine(ctx, e.prNo, e.token, frame::Loc::Admission, s.session);
     if (revenue > db::Money()) {
         postRevenue(shared, revenue, c);
         s.revenue = revenue;
     }
-    if (general) postCash(shared, e.prNo, s.amount, c);
+    if (cash) postCash(shared, e.prNo, s.amount, c);
+    if (!advance.isZero()) {
+        applyAdvance(shared, e.prNo, advance, c);
+        s.advance = advance;
+    }
     tx.commit();
     return s;
 }

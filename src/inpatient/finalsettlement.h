@@ -3,7 +3,11 @@
 //
 // PostFinalSettlement turns the ledger's balance into receivable against medical-services
 // revenue and, for a General admission, records the cash taken or paid back (a code-6 ledger
-// row and a cash pair), so that the ledger stands at exactly 0 afterwards. The amount is the
+// row and a cash pair), so that the ledger stands at exactly 0 afterwards. What the patient paid
+// during the stay (his receipts' credits on "Patient Advance" that no settlement has applied
+// yet) moves to medical-services income in the same transaction, so that after it his advance
+// nets to 0 and the stay's income is its charges less its discounts. Every posting of a
+// settlement is made here. The amount is the
 // balance read inside the saving transaction, with the room charges of a patient still in his
 // bed written as the desk showed them (counted to the day); the desk passes the balance it
 // showed, and a balance found otherwise (another desk wrote to the account meanwhile, or the day
@@ -54,6 +58,7 @@ struct SettlementEntry {
 struct Settlement {
     db::Money amount;      // the balance settled (negative: cash paid back); 0: nothing posted
     db::Money revenue;     // what lines A and B carried; 0 when they were not posted
+    db::Money advance;     // the receipts' advance applied to income; 0 when none was held
     int session = 0;
     QString token;  // the token posted under; empty when nothing was posted
 };

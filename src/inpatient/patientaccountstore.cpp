@@ -68,10 +68,13 @@ frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptE
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
     e.token = receiptTokenOr(m_connection, e.token);
     const QString details = e.details.trimmed().isEmpty() ? CashReceivedText : e.details.trimmed();
+    // The discount is granted: its row's net is what it takes off the account (nothing charged
+    // less the discount), so every reader of the account's net less received counts it.
     m_connection.execute(QStringLiteral("insert into PAccount (LOC, RefNO, dat, Details, ActNo, RNDT, PRNO, SnID, CODE, EID, Amount, Disc, "
-                                        "AmountIn, AmtRec, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, 0, ?, 0, ?, ?, ?)"),
+                                        "AmountIn, AmtRec, CompN, UID) values (?, ?, ?, ?, ?, ?, ?, ?, '0', ?, 0, ?, ?, ?, ?, ?)"),
                          {frame::Loc::Admission, frame::CashAccount, ctx.day, details, frame::CashAccount, e.token, e.prNo, session,
-                          e.consultant, e.discount.toVariant(), e.received.toVariant(), ctx.desk, ctx.userId});
+                          e.consultant, e.discount.toVariant(), (-e.discount).toVariant(), e.received.toVariant(), ctx.desk,
+                          ctx.userId});
     frame::AddTransactions(cashReceiptPair(cashJournalLine(ctx, e.prNo, e.token, frame::Loc::Admission, session), frame::PatientAdvanceAccount,
                                            e.received, QStringLiteral("Cash Debited for for Advance  (PRNo: ") + e.prNo + u')',
                                            QStringLiteral("Advance Credited for for Cash (PRNo: ") + e.prNo + u')'),

@@ -1,7 +1,8 @@
 #pragma once
 // The patient ledger of an admission as written, and the recovery receipts taken at the desk
 // during the stay: a code-6 ledger row and the pair cash debited / patient advance credited,
-// written together. What the desk shows of the ledger on a day is the account of that day
+// written together. A discount granted with a receipt is on its row (Disc, and AmountIn minus
+// it); the journal meets it at the final settlement, whose income is the charges less it. What the desk shows of the ledger on a day is the account of that day
 // (inpatient/accountofday.h).
 //
 //   inpatient::PatientAccountStore account;
@@ -27,7 +28,7 @@ struct ReceiptEntry {
     QString prNo;
     QString details;  // blank: "Cash Received"
     db::Money received;
-    db::Money discount;  // kept on the row; neither the balance nor the journal counts it
+    db::Money discount;  // granted: the row's net is minus the discount, so the balance is lowered by it
     int consultant = 0;
     QString token;  // the PR number's receipt token (RNDT); blank: drawn by the save
 };

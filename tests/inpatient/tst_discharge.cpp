@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include "frame/data/tokens.h"
+#include "frame/ledger/accountids.h"
+#include "frame/ledger/titlesums.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/dischargeframe.h"
@@ -190,6 +192,62 @@ private slots:
         QVERIFY(!child<QCheckBox>(later.get(), "Check1")->isEnabled());
         QCOMPARE(child<QDateEdit>(later.get(), "DT2")->date(), day);
         QCOMPARE(child<QLineEdit>(later.get(), "Text24")->text(), QStringLiteral("Recovered"));
+    }
+
+    // After the discharge the books hold the stay as it was: what the patient paid has left
+    // "Patient Advance" for the income, which is the charges less the discounts granted; the cash
+    // is what was received less what was paid back; the journal balances. Read from the
+    // journal's own title sums. A bed of 1,500 a day, discharged on the day of admission.
+    void theBooksAfterTheDischarge_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("receipts");  // "received:discount"
+        QTest::addColumn<QString>("income");        // Medical Services, credits less debits
+        QTest::addColumn<QString>("cash");          // debits less credits
+        QTest::addColumn<QString>("receivable");    // debits less credits
+        const int general = int(AdmissionType::General);
+        QTest::newRow("a balance owed") << general << QStringList{"1000:0"} << "1500.00" << "1500.00" << "0.00";
+        QTest::newRow("an advance larger than the charges") << general << QStringList{"2500:0"} << "1500.00" << "1500.00" << "0.00";
+        QTest::newRow("a receipt with a discount") << general << QStringList{"1000:200"} << "1300.00" << "1300.00" << "0.00";
+        QTest::newRow("two receipts, one with a discount") << general << QStringList{"500:0", "700:100"} << "1400.00" << "1400.00" << "0.00";
+        QTest::newRow("paid to the last unit") << general << QStringList{"1500:0"} << "1500.00" << "1500.00" << "0.00";
+        QTest::newRow("nothing paid") << general << QStringList{} << "1500.00" << "1500.00" << "0.00";
+        QTest::newRow("Sehat Card with a receipt") << int(AdmissionType::SehatCard) << QStringList{"500:0"} << "1500.00" << "500.00"
+                                                   << "1000.00";
+    }
+    void theBooksAfterTheDischarge() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, receipts);
+        const qint64 sno = chargedesk::admitted(AdmissionType(kind));
+        const QString pr = chargedesk::prOf(sno);
+        const auto ctx = testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(9, 0)));
+        QString token;
+        for (const QString &r : receipts) {
+            const auto saved = inpatient::PatientAccountStore().saveReceipt(
+                {pr, {}, db::Money::fromString(r.section(':', 0, 0)), db::Money::fromString(r.section(':', 1, 1)), 1, token}, ctx);
+            QVERIFY(saved.isSaved());
+            token = saved.saved()->token;
+        }
+        auto w = desk().load(sno);
+        discharge(w.get(), chargedesk::Today);
+        QCOMPARE(value("select admitted from PHistory where SNO = ?", {sno}), QStringLiteral("2"));
+
+        QMap<int, db::Money> debits, credits;
+        db::Money allDebits, allCredits;
+        const db::Statement sums = frame::titleSumsStatement({}, {});
+        db::Result r = conn().query(sums.sql, sums.params);
+        while (r.next()) {
+            const int title = r.value(0).toInt();
+            debits[title] = db::Money::fromCents(r.value(1).toLongLong());
+            credits[title] = db::Money::fromCents(r.value(2).toLongLong());
+            allDebits += debits[title];
+            allCredits += credits[title];
+        }
+        QCOMPARE((debits[frame::PatientAdvanceAccount] - credits[frame::PatientAdvanceAccount]).toString(), QStringLiteral("0.00"));
+        QTEST((credits[frame::MedicalServicesAccount] - debits[frame::MedicalServicesAccount]).toString(), "income");
+        QTEST((debits[frame::CashAccount] - credits[frame::CashAccount]).toString(), "cash");
+        QTEST((debits[frame::ReceivableAccount] - credits[frame::ReceivableAccount]).toString(), "receivable");
+        QCOMPARE(allDebits, allCredits);
+        QCOMPARE(inpatient::PatientAccountStore().balance(pr), kind == int(AdmissionType::General) ? db::Money() : db::Money::fromUnits(1000));
     }
 
     // The discharge settles the days the screen showed, however short the last stay: admitted

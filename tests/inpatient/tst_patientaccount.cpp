@@ -8,9 +8,11 @@
 #include <QPushButton>
 
 #include "frame/widgets/flexgrid.h"
+#include "inpatient/accountofday.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/patientaccounttab.h"
+#include "platform/report/preview.h"
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
@@ -142,16 +144,48 @@ private slots:
         QCOMPARE(chargedesk::ledgerText("select Details, RNDT, Amount, Disc, AmountIn, AmtRec, LOC, RefNO, ActNo, SnID, CODE, EID, CompN, UID, dat "
                                         "from PAccount where PRNO = ? and LOC = 6",
                                         {pr}),
-                 QStringList{"Advance by brother:" + token + ":0:100:0:1000:6:107:107:1:0:1:DESK-A:7:2024-03-05"});
+                 QStringList{"Advance by brother:" + token + ":0:100:-100:1000:6:107:107:1:0:1:DESK-A:7:2024-03-05"});
         QCOMPARE(testsupport::postings("PRNo = ?", {pr}, JournalColumns),
                  QStringList({"107|135|1000.00|0.00|1|Cash Debited for for Advance  (PRNo: " + pr + ")",
                               "135|107|0.00|1000.00|2|Advance Credited for for Cash (PRNo: " + pr + ")"}));
         const QString shared = testsupport::posted({partyOf(pr), token, 6, 1, pr, "..", 7, 0});
         QCOMPARE(testsupport::postings("PRNo = ?", {pr}, SharedColumns), QStringList({shared, shared}));
-        // The discount stays on the row: the balance counts only what was received.
-        QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("500"));
+        // The discount is granted: the balance is lowered by it as well as by what was received.
+        QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("400"));
         QCOMPARE(text(w.get(), "txtReceived"), QStringLiteral("0"));
         QCOMPARE(ledgerGrid(w.get())->Rows(), 3);
+    }
+
+    // A discount saved with a receipt is taken off what the patient owes wherever his account is
+    // read: the tab, the statement it prints, the account of the day, and the settlement.
+    void aReceiptsDiscountIsGranted() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        report::hidePreview(QStringLiteral("rptPAccounts"));
+        auto w = accountOf(sno, chargedesk::AllRights + QList<Right>{Right::AdmissionAccountReports});
+        type(w.get(), "txtDiscount", "200");
+        type(w.get(), "txtReceived", "1000");
+        QCOMPARE(text(w.get(), "txtNetBalance"), QStringLiteral("300"));
+        click(w.get(), "cmdRecovery");
+        QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("300"));
+        QCOMPARE(text(w.get(), "txtSetBalance"), QStringLiteral("300"));
+        QCOMPARE(inpatient::AccountOfDay::read(pr, chargedesk::Today).balance(), db::Money::fromUnits(300));
+
+        click(w.get(), "cmdAccountsPrint");
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptPAccounts"));
+        QVERIFY(preview && preview->isVisible());
+        const report::Document &statement = preview->document();
+        QCOMPARE(statement.texts("Text4"), QStringList({"0.00", "200.00"}));  // the room charge, the receipt
+        QCOMPARE(statement.texts("Function2"), QStringList{"200.00"});
+        QCOMPARE(statement.texts("Function3"), QStringList{"1,300.00"});
+        QCOMPARE(statement.texts("Label27"), QStringList{"300"});
+
+        const auto ctx = testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today, QTime(11, 0)));
+        const auto settled = inpatient::PostFinalSettlement({pr, AdmissionType::General, 1, w->visit().receiptToken, db::Money::fromUnits(300)},
+                                                            ctx, conn());
+        QVERIFY(settled.isSaved());
+        QCOMPARE(settled.saved()->amount, db::Money::fromUnits(300));
+        QCOMPARE(balanceOf(pr), db::Money());
     }
 
     void receiptRefused_data() {

@@ -1,5 +1,6 @@
 #include "frame/ledger/sessionstore.h"
 
+#include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/error.h"
 #include "platform/db/transaction.h"
@@ -43,23 +44,25 @@ std::optional<OpenSessionRow> SessionStore::openRow(CashDesk desk) {
     return row;
 }
 
+QList<int> deskLocations(CashDesk desk) {
+    using namespace frame::Loc;
+    if (desk == CashDesk::Reception) return {Sale, SaleReturn, OpdLaboratory, OpdConsultation, OpdSpecialDiagnostics, OpdOtherCharges};
+    return {RoomCharges, Admission, SehatCardReceipt};
+}
+
 db::Money SessionStore::total(CashDesk desk, int session) {
     const db::Backend b = m_c.backend();
-    using namespace frame::Loc;
-    QString sql;
-    if (desk == CashDesk::Reception) {
-        sql = QStringLiteral("select %1, %2 from AccTransactions where SnID = ? and LOC in (%3, %4, %5, %6, %7, %8)")
-                  .arg(db::dialect::moneySum(b, QStringLiteral("case when LOC <> %1 then DR end").arg(SaleReturn)),
-                       db::dialect::moneySum(b, QStringLiteral("case when LOC = %1 then CR end").arg(SaleReturn)))
-                  .arg(Sale).arg(OpdLaboratory).arg(OpdConsultation).arg(OpdSpecialDiagnostics).arg(OpdOtherCharges).arg(SaleReturn);
-    } else {
-        sql = QStringLiteral("select %1, 0 from AccTransactions where SnID = ? and LOC in (%2, %3)")
-                  .arg(db::dialect::moneySum(b, QStringLiteral("DR")))
-                  .arg(RoomCharges).arg(Admission);
-    }
-    db::Result r = m_c.query(sql, {session});
+    // Both desks number their sessions from 1: the location codes tell whose line it is. Only the
+    // cash title counts; a sale or a settlement on the receivable takes no cash.
+    const QList<int> locations = deskLocations(desk);
+    QVariantList params{session, CashAccount};
+    for (int loc : locations) params << loc;
+    db::Result r = m_c.query(QStringLiteral("select %1, %2 from AccTransactions where SnID = ? and AccTID = ? and LOC in (%3)")
+                                 .arg(db::dialect::moneySum(b, QStringLiteral("DR")), db::dialect::moneySum(b, QStringLiteral("CR")),
+                                      db::placeholders(locations.size())),
+                             params);
     if (!r.next()) return {};
-    // Each sum is taken in whole units before the returns are taken off, as the desk has always counted.
+    // Each sum is taken in whole units before the cash paid back is taken off, as the desk has always counted.
     return db::Money::fromVariant(r.value(0)).roundedToUnits() - db::Money::fromVariant(r.value(1)).roundedToUnits();
 }
 

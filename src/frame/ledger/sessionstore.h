@@ -21,6 +21,10 @@ namespace frame {
 
 // "Receiption" / "Patient Admission": the desk's name as its sessions carry it.
 QString deskName(CashDesk desk);
+// The location codes of the lines a desk stamps with its session: the reception's charges and
+// the pharmacy counter's sales and returns; the admission desk's receipts, settlements and Sehat
+// Card payments.
+QList<int> deskLocations(CashDesk desk);
 
 struct OpenSessionRow {
     int snId = 0;
@@ -59,9 +63,9 @@ public:
     void openFirstSessions(const QDateTime &now);
     // The desk's open session when exactly one is open.
     std::optional<OpenSessionRow> openRow(CashDesk desk);
-    // The session's takings in whole units, read in one statement: reception the debits of
-    // sale, laboratory, consultation, special diagnostics and other charges less the credits
-    // of sale returns; admission the debits of room charges and admission receipts.
+    // The cash the session has taken, in whole units, read in one statement: the session's
+    // lines on the cash title, debits less credits (cash taken less cash paid back). Everything
+    // that shows, compares, stores or prints a session's cash reads this figure.
     db::Money total(CashDesk desk, int session);
     // Every session of the desk, newest first, as the session grid shows them.
     db::Statement sessions(CashDesk desk) const;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "frame/admin/frmSession.h"
+#include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/sessionstore.h"
 #include "frame/printing/reportrunner.h"
@@ -34,8 +35,8 @@ const QList<Right> Supervisor{Right::SessionsView, Right::SessionsNew, Right::Se
 
 void post(int loc, int session, double dr, double cr = 0) {
     db::mainConnection().execute(
-        QStringLiteral("insert into AccTransactions (AccTID, LOC, SnID, DR, CR, TrDate, Description) values (1, ?, ?, ?, ?, ?, 'cash')"),
-        {loc, session, dr, cr, ui::Clock::today()});
+        QStringLiteral("insert into AccTransactions (AccTID, LOC, SnID, DR, CR, TrDate, Description) values (?, ?, ?, ?, ?, ?, 'cash')"),
+        {frame::CashAccount, loc, session, dr, cr, ui::Clock::today()});
 }
 
 QStringList sessionRows() {

@@ -3,6 +3,7 @@
 // made once when two workstations close the same session.
 #include <QTest>
 
+#include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/sessionstore.h"
 #include "platform/db/connection.h"
@@ -23,12 +24,13 @@ struct Line {
     int session;
     double dr;
     double cr;
+    int title = frame::CashAccount;
 };
 
 void post(const Line &l) {
     db::mainConnection().execute(
-        QStringLiteral("insert into AccTransactions (AccTID, LOC, SnID, DR, CR, TrDate, Description) values (1, ?, ?, ?, ?, ?, 'cash')"),
-        {l.loc, l.session, l.dr, l.cr, Now.date()});
+        QStringLiteral("insert into AccTransactions (AccTID, LOC, SnID, DR, CR, TrDate, Description) values (?, ?, ?, ?, ?, ?, 'cash')"),
+        {l.title, l.loc, l.session, l.dr, l.cr, Now.date()});
 }
 
 // Desk 1 at session 7 (1 to 6 closed), desk 2 at session 3.
@@ -94,11 +96,21 @@ private slots:
             << QList<Line>{{Sale, 7, 1, 0}, {OpdLaboratory, 7, 10, 0}, {OpdConsultation, 7, 100, 0}, {OpdSpecialDiagnostics, 7, 1000, 0},
                            {OpdOtherCharges, 7, 10000, 0}}
             << 11111 << 0;
-        QTest::newRow("credits of charges and debits of returns count nothing")
-            << QList<Line>{{OpdLaboratory, 7, 0, 300}, {SaleReturn, 7, 50, 0}, {Sale, 7, 80, 0}} << 80 << 0;
+        // Cash paid back on any of the desk's codes is taken off, cash taken on any is counted.
+        QTest::newRow("debits less credits whatever the code")
+            << QList<Line>{{OpdLaboratory, 7, 0, 300}, {SaleReturn, 7, 50, 0}, {Sale, 7, 80, 0}} << -170 << 0;
         QTest::newRow("another session's lines") << QList<Line>{{Sale, 8, 500, 0}, {SaleReturn, 6, 0, 200}, {RoomCharges, 6, 90, 0}} << 0 << 0;
         QTest::newRow("the admission desk's codes")
-            << QList<Line>{{RoomCharges, 7, 400, 0}, {Admission, 7, 250, 0}, {Admission, 7, 0, 70}, {Sale, 7, 30, 0}} << 30 << 650;
+            << QList<Line>{{RoomCharges, 7, 400, 0}, {Admission, 7, 250, 0}, {Admission, 7, 0, 70}, {SehatCardReceipt, 7, 900, 0}, {Sale, 7, 30, 0}}
+            << 30 << 1480;
+        // A sale or a settlement on the receivable, or a receipt's advance line, takes no cash.
+        QTest::newRow("other titles")
+            << QList<Line>{{Sale, 7, 95, 0, frame::ReceivableAccount},
+                           {SaleReturn, 7, 0, 20, frame::ReceivableAccount},
+                           {Admission, 7, 500, 0, frame::ReceivableAccount},
+                           {Admission, 7, 0, 1000, frame::PatientAdvanceAccount},
+                           {OpdLaboratory, 7, 0, 400, frame::LabTestsAccount}}
+            << 0 << 0;
         QTest::newRow("other codes") << QList<Line>{{GeneralVoucher, 7, 700, 0}, {Purchase, 7, 60, 0}, {AdmissionLaboratory, 7, 5, 0}}
                                      << 0 << 0;
         QTest::newRow("a voided line") << QList<Line>{{OpdLaboratory, 7, 0, 0}, {Sale, 7, 120, 0}} << 120 << 0;
