@@ -13,6 +13,7 @@
 #include "frame/printing/reportrunner.h"
 #include "platform/db/transaction.h"
 #include "staff/attendancestore.h"
+#include "staff/holidaystore.h"
 #include "support/allmodules.h"
 
 namespace {
@@ -49,7 +50,9 @@ void BM_ShowDay(benchmark::State &state) {
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
-reports::ReportRequest monthSheet() { return staff::AttendanceStore::report(Session, 0, QString(), Day, Day, false); }
+reports::ReportRequest monthSheet() {
+    return staff::AttendanceStore().report(Session, 0, QString(), Day, staff::HolidayStore().weeklyHoliday(), Day, false);
+}
 
 void BM_SheetRead(benchmark::State &state) {
     const db::Statement s = monthSheet().statement;

@@ -37,6 +37,7 @@
 #include "reception/labdocument.h"
 #include "reception/patientreports.h"
 #include "staff/attendancestore.h"
+#include "staff/holidaystore.h"
 #include "staff/salaryrun.h"
 #include "support/allmodules.h"
 #include "support/workstation.h"
@@ -323,7 +324,8 @@ void salaryRun(benchmark::State &state) {
 }
 
 reports::ReportRequest attendanceSheet() {
-    return staff::AttendanceStore::report(QStringLiteral("2026-27"), 0, QString(), QDate(2026, 11, 15), LastDay, false);
+    return staff::AttendanceStore().report(QStringLiteral("2026-27"), 0, QString(), QDate(2026, 11, 15), staff::HolidayStore().weeklyHoliday(),
+                                           LastDay, false);
 }
 
 void attendanceRead(benchmark::State &state) {

@@ -20,13 +20,41 @@ const QStringList &dayColumns() {
     return columns;
 }
 
-// The sheet of a session and month, narrowed to one category when one is given.
-QString sheetFilter(qint64 category, QVariantList &params, const QString &session, const QString &month) {
+// The sheet of a session and month, narrowed to one category when one is given. prefix: the
+// sheet's alias and a dot, when the statement names one.
+QString sheetFilter(qint64 category, QVariantList &params, const QString &session, const QString &month,
+                    const QString &prefix = QString()) {
     params << session << month;
-    if (category <= 0) return QStringLiteral("SchSession = ? and Mont = ?");
+    QString sql = QStringLiteral("%1SchSession = ? and %1Mont = ?").arg(prefix);
+    if (category <= 0) return sql;
     params << category;
-    return QStringLiteral("SchSession = ? and Mont = ? and CID = ?");
+    return sql + QStringLiteral(" and %1CID = ?").arg(prefix);
 }
+
+// The employee of the register row s was employed on some day from first to last: hired by
+// the last day (a row without a hiring date counts from always) and, when he has left, departed
+// on or after the first. An inactive row without a departure date was never on the roll.
+QString employedBetween(const QString &s, const QDate &first, const QDate &last, QVariantList &params) {
+    params << last << first;
+    return QStringLiteral("(%1.DOH is null or %1.DOH <= ?) and (%1.act = 1 or %1.DODep >= ?)").arg(s);
+}
+
+// The employee of the sheet's row was employed on the day.
+QString employedOn(const QDate &day, QVariantList &params) {
+    return QStringLiteral("exists (select 1 from Staff s where s.EID = StaffAttendance.EID and %1)")
+        .arg(employedBetween(QStringLiteral("s"), day, day, params));
+}
+
+// What the sheet shows for one day of its row a, whose employee is s (left joined): the stored
+// mark on a working day of his employment, none on a holiday or outside his employment. The
+// screen's day and the printed month both read it.
+QString shownMark(int dayOfMonth, const QDate &date, bool working, QVariantList &params) {
+    params << (working ? 1 : 0);
+    const QString employed = employedBetween(QStringLiteral("s"), date, date, params);
+    return QStringLiteral("case when ? = 1 and %1 then a.%2 end").arg(employed, dayColumn(dayOfMonth));
+}
+
+QDate firstOfMonth(const QDate &day) { return QDate(day.year(), day.month(), 1); }
 
 }  // namespace
 
@@ -52,17 +80,27 @@ bool AttendanceStore::monthHasRows(const QString &session, const QDate &day) {
 QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 category, const QDate &day, bool workingDay,
                                              const QDate &today) {
     const QString column = dayColumn(day.day());
-    QVariantList params;
-    const QString filter = sheetFilter(category, params, session, attendanceMonth(day));
+    const QString month = attendanceMonth(day);
     db::Transaction tx(m_connection);
-    // Days not yet lived are left unmarked: browsing forward must not record presence.
-    if (workingDay && day <= today)
-        m_connection.execute(QStringLiteral("update StaffAttendance set %1 = 'P' where %2 and %1 is null").arg(column, filter), params);
+    // Days not yet lived are left unmarked: browsing forward must not record presence. Nor is
+    // anybody present on a day before his hiring or after his departure.
+    if (workingDay && day <= today) {
+        QVariantList params;
+        const QString filter = sheetFilter(category, params, session, month);
+        const QString employed = employedOn(day, params);
+        m_connection.execute(QStringLiteral("update StaffAttendance set %1 = 'P' where %2 and %1 is null and %3").arg(column, filter, employed),
+                             params);
+    }
+    QVariantList params;
+    const QString mark = shownMark(day.day(), day, workingDay, params);
+    const QString employed = employedBetween(QStringLiteral("s"), day, day, params);
+    const QString filter = sheetFilter(category, params, session, month, QStringLiteral("a."));
     QList<AttendanceRow> rows;
-    db::Result r = m_connection.query(
-        QStringLiteral("select CID, EID, Name, CategName, Desig, Mont, SchSession, %1 from StaffAttendance where %2 order by EID")
-            .arg(column, filter),
-        params);
+    db::Result r = m_connection.query(QStringLiteral("select a.CID, a.EID, a.Name, a.CategName, a.Desig, a.Mont, a.SchSession, %1,"
+                                                     " case when %2 then 1 else 0 end"
+                                                     " from StaffAttendance a left join Staff s on s.EID = a.EID where %3 order by a.EID")
+                                          .arg(mark, employed, filter),
+                                      params);
     while (r.next()) {
         AttendanceRow row;
         row.cid = r.value(0).toLongLong();
@@ -73,41 +111,82 @@ QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 cat
         row.month = r.value(5).toString();
         row.session = r.value(6).toString();
         row.mark = r.value(7).toString();
+        row.employed = r.value(8).toInt() == 1;
         rows << row;
     }
     tx.commit();
     return rows;
 }
 
-void AttendanceStore::setMark(const AttendanceRow &row, int day) {
-    m_connection.execute(QStringLiteral("update StaffAttendance set %1 = ? where EID = ? and SchSession = ? and Mont = ?").arg(dayColumn(day)),
-                         {row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark), row.eid, row.session, row.month});
+void AttendanceStore::setMark(const AttendanceRow &row, const QDate &day) {
+    QVariantList params{row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark), row.eid, row.session, row.month};
+    QString sql = QStringLiteral("update StaffAttendance set %1 = ? where EID = ? and SchSession = ? and Mont = ?").arg(dayColumn(day.day()));
+    // A mark outside the employee's employment is not written, whoever asks.
+    if (!row.mark.isEmpty()) sql += QStringLiteral(" and ") + employedOn(day, params);
+    m_connection.execute(sql, params);
 }
 
 int AttendanceStore::createMonth(const QString &session, const QDate &day) {
     const QString month = attendanceMonth(day);
+    const QDate first = firstOfMonth(day), last = first.addMonths(1).addDays(-1);
     int added = 0;
     // The unique (EID, SchSession, Mont) index turns a second desk's identical insert into a
     // conflict; the retry then finds those rows present and adds nothing twice.
     db::saveWithNumberRetry(m_connection, [&] {
+        // The rows follow the register: a row for everybody employed on some day of the month,
+        // none for anybody else, and no mark on a day outside his employment.
+        QVariantList params{session, month};
+        m_connection.execute(QStringLiteral("delete from StaffAttendance where SchSession = ? and Mont = ? and not exists"
+                                            " (select 1 from Staff s where s.EID = StaffAttendance.EID and %1)")
+                                 .arg(employedBetween(QStringLiteral("s"), first, last, params)),
+                             params);
+        for (QDate date = first; date <= last; date = date.addDays(1)) {
+            const QString column = dayColumn(date.day());
+            params = {session, month};
+            m_connection.execute(QStringLiteral("update StaffAttendance set %1 = null where SchSession = ? and Mont = ? and %1 is not null"
+                                                " and not %2")
+                                     .arg(column, employedOn(date, params)),
+                                 params);
+        }
+        params = {session, month};
+        const QString employed = employedBetween(QStringLiteral("s"), first, last, params);
+        params << session << month;
         added = m_connection.execute(
             QStringLiteral("insert into StaffAttendance (EID, CID, Name, CategName, Desig, SchSession, Mont)"
                            " select q.EID, q.CID, q.EmpName, q.CategName, q.Designation, ?, ? from QStaff2 q"
-                           " where q.act = 1 and not exists (select 1 from StaffAttendance s"
-                           " where s.EID = q.EID and s.SchSession = ? and s.Mont = ?)"),
-            {session, month, session, month});
+                           " inner join Staff s on s.EID = q.EID"
+                           " where %1 and not exists (select 1 from StaffAttendance x"
+                           " where x.EID = q.EID and x.SchSession = ? and x.Mont = ?)")
+                .arg(employed),
+            params);
     });
     return added;
 }
 
+QList<bool> AttendanceStore::workingDays(const QString &session, const QDate &day, const QString &weeklyHoliday) {
+    const QDate first = firstOfMonth(day);
+    QList<bool> working;
+    for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) working << isWorkingDay(session, date, weeklyHoliday);
+    return working;
+}
+
 reports::ReportRequest AttendanceStore::report(const QString &session, qint64 category, const QString &categoryName, const QDate &day,
-                                               const QDate &today, bool heading) {
+                                               const QString &weeklyHoliday, const QDate &today, bool heading) {
+    // Each day prints as the screen shows it: a holiday declared after the day was marked
+    // prints blank, and so does a day outside an employee's employment.
+    const QList<bool> working = workingDays(session, day, weeklyHoliday);
+    const QDate first = firstOfMonth(day);
     QVariantList params;
-    const QString filter = sheetFilter(category, params, session, attendanceMonth(day));
+    QStringList days;
+    for (int d = 1; d <= 31; ++d)
+        days << (d <= working.size() ? shownMark(d, first.addDays(d - 1), working.at(d - 1), params) : QStringLiteral("a.") + dayColumn(d)) +
+                    QStringLiteral(" as ") + dayColumn(d);
+    const QString filter = sheetFilter(category, params, session, attendanceMonth(day), QStringLiteral("a."));
     const QString categoryText = category > 0 ? QStringLiteral(", Category : ") + categoryName.trimmed() : QString();
     reports::ReportRequest request{
         reports::rptStaffAtt(),
-        {QStringLiteral("select EID, Name, %1 from StaffAttendance where %2 order by EID").arg(dayColumns().join(QStringLiteral(", ")), filter),
+        {QStringLiteral("select a.EID, a.Name, %1 from StaffAttendance a left join Staff s on s.EID = a.EID where %2 order by a.EID")
+             .arg(days.join(QStringLiteral(", ")), filter),
          params},
         {{QStringLiteral("lblDate"), QLocale::c().toString(today, QStringLiteral("dd-MMM-yyyy"))},
          {QStringLiteral("Label24"), QStringLiteral("Session : ") + session + categoryText},

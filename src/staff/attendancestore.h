@@ -24,7 +24,8 @@ struct AttendanceRow {
     qint64 cid = 0;
     qint64 eid = 0;
     QString name, category, designation, month, session;
-    QString mark;  // the shown day's mark; empty while unmarked
+    QString mark;          // the shown day's mark; empty while unmarked, on a holiday, or outside his employment
+    bool employed = true;  // the shown day lies inside his employment (hiring to departure)
 };
 
 class AttendanceStore {
@@ -36,18 +37,26 @@ public:
     bool isWorkingDay(const QString &session, const QDate &day, const QString &weeklyHoliday);
     bool monthHasRows(const QString &session, const QDate &day);
 
-    // The day's rows of the sheet (and category; 0: all), in employee order. On a working day
-    // up to today the unmarked ones are marked present first, in the same transaction.
+    // Each day of the day's month, from the 1st: whether it is a working day.
+    QList<bool> workingDays(const QString &session, const QDate &day, const QString &weeklyHoliday);
+
+    // The day's rows of the sheet (and category; 0: all), in employee order, each showing the
+    // day's mark only on a working day inside his employment. On a working day up to today the
+    // unmarked ones employed that day are marked present first, in the same transaction.
     QList<AttendanceRow> showDay(const QString &session, qint64 category, const QDate &day, bool workingDay, const QDate &today);
-    // The row's mark for that day of its month (an empty mark clears it).
-    void setMark(const AttendanceRow &row, int day);
-    // A row for every active employee without one for the session and month, whatever his
-    // category; gives the number added.
+    // The row's mark for that day of its month (an empty mark clears it); a mark for a day
+    // outside the employee's employment is not written.
+    void setMark(const AttendanceRow &row, const QDate &day);
+    // Brings the session's month in line with the register, whatever the category: a row for
+    // everybody employed on some day of the month (added when missing), none for anybody else,
+    // and the marks of days outside each one's employment cleared; the marks inside it stay.
+    // Gives the number of rows added.
     int createMonth(const QString &session, const QDate &day);
 
-    // categoryName: empty for all categories.
-    static reports::ReportRequest report(const QString &session, qint64 category, const QString &categoryName, const QDate &day,
-                                         const QDate &today, bool heading);
+    // The month's sheet, each day printed as the screen shows it (weeklyHoliday as the screen
+    // read it). categoryName: empty for all categories.
+    reports::ReportRequest report(const QString &session, qint64 category, const QString &categoryName, const QDate &day,
+                                  const QString &weeklyHoliday, const QDate &today, bool heading);
 
 private:
     db::Connection &m_connection;

@@ -73,8 +73,17 @@ std::optional<frame::Refusal> SecurityStore::refusal(const Refund &refund) {
     if (refund.amount <= db::Money())
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Enter amount please."), QStringLiteral("Amount")};
     // Something must stay in the deposit: a refund of the whole balance is refused.
-    if (account(refund.eid).balance() <= refund.amount)
+    const db::Money balance = account(refund.eid).balance();
+    if (balance <= refund.amount)
         return frame::Refusal{QStringLiteral("Text5"), QStringLiteral("Correct the amount please."), QStringLiteral("Amount")};
+    // The amount was weighed against the balance shown; another desk's line since then leaves
+    // it weighed against a balance that is no more.
+    if (refund.shownBalance && *refund.shownBalance != balance)
+        return frame::Refusal{QStringLiteral("Text5"),
+                              QStringLiteral("The security balance changed since it was shown: it is now %1."
+                                             " Nothing was saved; check the amount, please.")
+                                  .arg(balance.toString(0)),
+                              QStringLiteral("Amount")};
     return std::nullopt;
 }
 

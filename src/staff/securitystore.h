@@ -30,6 +30,9 @@ struct SecurityAccount {
 struct Refund {
     qint64 eid = 0;
     db::Money amount;
+    // The balance the desk showed when the amount was typed; a balance that moved since then
+    // refuses the refund. None for a caller that showed none.
+    std::optional<db::Money> shownBalance = std::nullopt;
 };
 
 class SecurityStore {
@@ -49,7 +52,8 @@ public:
     // Month, Dated, Security, Paid in date order.
     static db::Statement ledger(qint64 eid);
 
-    // Why the refund cannot be paid, read as the account stands now; none when it can.
+    // Why the refund cannot be paid, read as the account stands now (and against the balance
+    // the desk showed, when it says which); none when it can.
     std::optional<frame::Refusal> refusal(const Refund &refund);
 
     // The employee's statement; none when there is no such employee.

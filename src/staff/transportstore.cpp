@@ -1,6 +1,7 @@
 #include "staff/transportstore.h"
 
 #include "frame/data/settingsstore.h"
+#include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/staff/rptActRouts.h"
@@ -57,6 +58,39 @@ std::optional<frame::Refusal> missingField(TransportList list, const TransportEn
         break;
     }
     return std::nullopt;
+}
+
+// A row the entry names (its type, driver, vehicle or route), which must still be there when
+// the entry is written: a row naming one deleted meanwhile would drop out of every grid and
+// report that joins it, and hold on to a number the next row then takes again.
+struct Named {
+    QString table, key;
+    qint64 id;
+    frame::Refusal gone;
+};
+
+frame::Refusal gone(const char *field, const QString &what, qint64 id, const char *title) {
+    return {QString::fromLatin1(field),
+            QStringLiteral("%1 %2 was deleted at another desk meanwhile. Nothing was saved: pick it again, please.").arg(what).arg(id),
+            QString::fromLatin1(title)};
+}
+
+QList<Named> namedBy(TransportList list, const TransportEntry &e) {
+    const QString vehicles = QStringLiteral("Vehicles"), vid = QStringLiteral("VID");
+    switch (list) {
+    case TransportList::VehicleType:
+        return {};
+    case TransportList::Vehicle:
+        return {{QStringLiteral("VehType"), QStringLiteral("VTID"), e.vehicleType,
+                 gone("Combo2", QStringLiteral("Vehicle type"), e.vehicleType, "Type")},
+                {QStringLiteral("Staff"), QStringLiteral("EID"), e.driver, gone("Combo3", QStringLiteral("Driver"), e.driver, "Driver ")}};
+    case TransportList::Route:
+        return {{vehicles, vid, e.vehicle, gone("Combo4", QStringLiteral("Vehicle"), e.vehicle, "Vehicle")}};
+    case TransportList::Emergency:
+        break;
+    }
+    return {{vehicles, vid, e.vehicle, gone("Combo5", QStringLiteral("Vehicle"), e.vehicle, "Vehicle")},
+            {QStringLiteral("ActRouts"), QStringLiteral("RID"), e.route, gone("Combo6", QStringLiteral("Route"), e.route, "Rout")}};
 }
 
 struct Columns {
@@ -130,6 +164,16 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
     TransportSaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
+        // Locked till the commit, so a delete of that row waits and then finds this one naming it.
+        for (const Named &n : namedBy(list, entry)) {
+            db::Result r = m_connection.query(QStringLiteral("select %2 from %1 where %2 = ?").arg(n.table, n.key) +
+                                                  db::dialect::lockRows(m_connection.backend()),
+                                              {n.id});
+            if (!r.next()) {
+                saved = {n.gone, entry.id, true};
+                return;
+            }
+        }
         if (entry.id > 0) {
             const int changed = m_connection.execute(
                 QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(k.table, columns.names.join(QStringLiteral(" = ?, ")), k.key),
@@ -157,6 +201,10 @@ std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 i
 TransportRemoved TransportStore::remove(TransportList list, qint64 id) {
     const KeyOf k = keyOf(list);
     db::Transaction tx(m_connection);
+    // The row is locked before it is counted as unused: a save naming it meanwhile either waits
+    // for the delete and finds the row gone, or commits first and is counted.
+    m_connection.query(QStringLiteral("select %2 from %1 where %2 = ?").arg(k.table, k.key) + db::dialect::lockRows(m_connection.backend()),
+                       {id});
     if (auto refusal = inUse(list, id)) return {refusal, false};
     const int removed = m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(k.table, k.key), {id});
     tx.commit();

@@ -33,6 +33,7 @@ struct TransportEntry {
 struct TransportSaved {
     std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
     qint64 id = 0;
+    bool namedGone = false;  // refused because a row the entry names was deleted meanwhile
 };
 
 struct TransportRemoved {
@@ -45,8 +46,10 @@ public:
     explicit TransportStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
     qint64 expectedNumber(TransportList list);
-    // The fields are checked in the screen's order, the first missing one refused. A row with a
-    // stored number is rewritten; any other takes the next number inside the save.
+    // The fields are checked in the screen's order, the first missing one refused. The rows the
+    // entry names (type and driver, vehicle, route) must still exist: one deleted meanwhile
+    // refuses the save, which writes nothing. A row with a stored number is rewritten; any
+    // other takes the next number inside the save.
     TransportSaved save(TransportList list, const TransportEntry &entry);
     // What refuses the delete while another record names the row.
     std::optional<frame::Refusal> inUse(TransportList list, qint64 id);

@@ -252,6 +252,97 @@ private slots:
         QCOMPARE(refundLines().size(), 1);
     }
 
+    // After each save the screen shows what it stored: the balance left, equal to its ledger's
+    // totals and the printed statement, and the month the line was stamped with, though
+    // another month was open when the screen was loaded.
+    void afterASaveTheScreenShowsWhatItStored() {
+        stafftest::addEmployee("Ahmed Shah");  // EID 4
+        conn().execute("insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (4, 'Jan-2024', ?, 2000, 0)", {QDate(2024, 1, 5)});
+        payrolltest::addMonth(1, "Jan-2024", 2024, 1, 0);
+        QWidget *w = openDeposits();
+        find(w, "4");
+        QCOMPARE(shownText(w, "LbMonth"), QString("Jan-2024"));
+        QCOMPARE(shownText(w, "Text4"), QString("2000"));
+        // January is closed and February opened at another desk meanwhile.
+        conn().execute("update MonthCrt set Clos = 1");
+        payrolltest::addMonth(2, "Feb-2024", 2024, 2, 0);
+
+        type(w, "Text5", "500");
+        click(w, "Command1");
+        QCOMPARE(refundLines(), QStringList{"4|Feb-2024|2024-03-05|0|500"});
+        QCOMPARE(shownText(w, "LbMonth"), QString("Feb-2024"));
+        QCOMPARE(shownText(w, "Text4"), QString("1500"));
+        QCOMPARE(shownText(w, "Text5"), QString("0"));
+        QCOMPARE(shownText(w, "Text6"), QString("1500"));
+
+        type(w, "Text5", "1200");
+        QCOMPARE(shownText(w, "Text6"), QString("300"));
+        click(w, "Command1");
+        QCOMPARE(refundLines().size(), 2);
+        QCOMPARE(shownText(w, "Text4"), QString("300"));
+        QCOMPARE(shownText(w, "Text6"), QString("300"));
+        QCOMPARE(shownText(w, "Label3"), QString("2000"));
+        QCOMPARE(shownText(w, "Label4"), QString("1700"));
+        QCOMPARE(child<frame::FlexGrid>(w, "MSF")->Rows(), 4);
+        click(w, "Command3");
+        const report::Document *doc = shownStatement();
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Label7"), QStringList{"300"});
+        // The whole of what is left cannot go.
+        type(w, "Text5", "300");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Correct the amount please."));
+        QCOMPARE(refundLines().size(), 2);
+    }
+
+    // Another desk writes a line of the same deposit after the screen showed it: a refund typed
+    // against the balance shown is refused though it would fit the new one, and the screen then
+    // shows the balance as it stands, the typed amount kept; saved again, it goes through.
+    void aRefundAgainstABalanceThatMovedIsRefused_data() {
+        QTest::addColumn<QString>("otherDesk");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("a refund") << "insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (1, '0', '2024-03-05', 0, 100)"
+                                  << "900";
+        QTest::newRow("a deposit") << "insert into StaffSecurity (EID, Mont, Dat, Security, Paid) values (1, '0', '2024-03-05', 300, 0)"
+                                   << "1300";
+    }
+    void aRefundAgainstABalanceThatMovedIsRefused() {
+        QFETCH(QString, otherDesk);
+        QFETCH(QString, balance);
+        QWidget *w = openDeposits();
+        find(w, "1");
+        QCOMPARE(shownText(w, "Text4"), QString("1000"));
+        type(w, "Text5", "500");
+        conn().execute(otherDesk);
+        const QStringList before = refundLines();
+        QApplication::setActiveWindow(w->window());
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(),
+                 QString("The security balance changed since it was shown: it is now %1. Nothing was saved; check the amount, please.").arg(balance));
+        QCOMPARE(ws->ui.messages.last().title, QString("Amount"));
+        QVERIFY(ws->ui.questions.isEmpty());
+        QCOMPARE(refundLines(), before);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text5"));
+        QCOMPARE(shownText(w, "Text4"), balance);
+        QCOMPARE(shownText(w, "Text5"), QString("500"));
+        QCOMPARE(shownText(w, "Text6"), QString::number(balance.toInt() - 500));
+        QCOMPARE(child<frame::FlexGrid>(w, "MSF")->Rows(), 4);
+        click(w, "Command1");
+        QCOMPARE(refundLines().size(), before.size() + 1);
+        QCOMPARE(shownText(w, "Text4"), QString::number(balance.toInt() - 500));
+    }
+
+    // The save itself weighs the balance shown, inside its transaction: a line written between
+    // the screen's own check and the save still refuses it.
+    void theSaveWeighsTheBalanceShown() {
+        const frame::SaveContext ctx = frame::SaveContext::fromSession();
+        QVERIFY(staff::saveRefund({1, db::Money::fromUnits(100), db::Money::fromUnits(1000)}, ctx, conn()).isSaved());
+        const frame::SaveOutcome<staff::SavedRefund> late = staff::saveRefund({1, db::Money::fromUnits(100), db::Money::fromUnits(1000)}, ctx, conn());
+        QVERIFY(late.isRefused());
+        QVERIFY(late.refusal()->text.startsWith("The security balance changed since it was shown: it is now 900."));
+        QCOMPARE(refundLines().size(), 1);
+    }
+
     void twoDesksRefundingOneDepositAtOnce() {
         // 600 twice out of 1000: whichever desk comes second finds 400 left and is refused.
         const staff::Refund refund{1, db::Money::fromUnits(600)};

@@ -15,7 +15,11 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "staff/attendancestore.h"
+#include "staff/employeestore.h"
+#include "staff/holidaystore.h"
+#include "platform/ui/clock.h"
 #include "staffseed.h"
+#include "support/previews.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
@@ -24,6 +28,7 @@
 
 using testsupport::child;
 using testsupport::click;
+using testsupport::type;
 
 namespace {
 
@@ -175,6 +180,134 @@ private slots:
         QCOMPARE(marks(5), (QStringList{"1|-", "2|-", "3|-"}));
     }
 
+    // The register moves under a sheet already marked: Rafiq leaves on 10 April, Nadia is hired
+    // on the 15th. Nobody is marked, shown or printed present outside his employment; "Create
+    // This Month" pressed again adds Nadia, clears Rafiq's days after his departure and keeps
+    // every mark inside it.
+    void marksStayInsideEmployment() {
+        ui::Clock::fix(QDateTime(QDate(2024, 4, 16), QTime(9, 0)));  // a Tuesday
+        seedStaff();
+        staff::HolidayStore().setWeeklyHoliday("Saturday");
+        const qint64 rafiq = stafftest::addEmployee("Rafiq Ahmed");  // 4
+        QWidget *w = openSheet();
+        click(w, "Command3");
+        auto *date = child<QDateEdit>(w, "DTP");
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        date->setDate(QDate(2024, 4, 9));
+        date->setDate(QDate(2024, 4, 12));
+        selectDayCell(grid, 4);
+        QTest::keyClicks(grid, "L");
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(marks(12), (QStringList{"1|P", "2|P", "3|P", "4|L"}));
+
+        staff::EmployeeStore().deactivate(rafiq, QDate(2024, 4, 10), QString());
+        const qint64 nadia = stafftest::addEmployee("Nadia Khan");  // 5
+        conn().execute("update Staff set DOH = ? where EID = ?", {QDate(2024, 4, 15), nadia});
+        // Shown again before the month is brought in line: neither is marked on a day outside.
+        date->setDate(QDate(2024, 4, 11));
+        QCOMPARE(marks(11), (QStringList{"1|P", "2|P", "3|P", "4|-"}));
+        QCOMPARE(grid->TextMatrix(4, 2), QString("Rafiq Ahmed"));
+        QCOMPARE(grid->TextMatrix(4, 7), QString());
+
+        date->setDate(QDate(2024, 4, 9));
+        click(w, "Command3");
+        QCOMPARE(marks(9), (QStringList{"1|P", "2|P", "3|P", "4|P", "5|-"}));
+        QCOMPARE(marks(12), (QStringList{"1|P", "2|P", "3|P", "4|-", "5|-"}));
+        QCOMPARE(marks(16), (QStringList{"1|P", "2|P", "3|P", "4|-", "5|-"}));
+        // Nadia's row shows nothing before her hiring and takes no mark typed there.
+        QCOMPARE(grid->Rows(), 6);
+        QCOMPARE(grid->TextMatrix(5, 2), QString("Nadia Khan"));
+        QCOMPARE(grid->TextMatrix(5, 7), QString());
+        QVERIFY(!(grid->model()->flags(grid->model()->index(4, 7)) & Qt::ItemIsEditable));
+        selectDayCell(grid, 5);
+        QTest::keyClicks(grid, "A");
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(marks(9).last(), QString("5|-"));
+
+        date->setDate(QDate(2024, 4, 14));
+        QCOMPARE(marks(14), (QStringList{"1|P", "2|P", "3|P", "4|-", "5|-"}));
+        date->setDate(QDate(2024, 4, 15));
+        QCOMPARE(marks(15), (QStringList{"1|P", "2|P", "3|P", "4|-", "5|P"}));
+        QCOMPARE(grid->TextMatrix(5, 7), QString("P"));
+
+        click(w, "Command2");
+        const report::Document &doc = testsupport::previewOf("rptStaffAtt");
+        QCOMPARE(doc.texts("Field2"), (QStringList{"Ali Raza", "Peter D'Souza", "Sara Khan", "Rafiq Ahmed", "Nadia Khan"}));
+        QCOMPARE(doc.texts("Field11"), (QStringList{"P", "P", "P", "P", ""}));  // the 9th
+        QCOMPARE(doc.texts("Field12"), (QStringList{"", "", "", "", ""}));       // the 10th, shown by nobody
+        QCOMPARE(doc.texts("Field16"), (QStringList{"P", "P", "P", "", ""}));   // the 14th
+        QCOMPARE(doc.texts("Field17"), (QStringList{"P", "P", "P", "", "P"}));  // the 15th
+    }
+
+    // A row stored with a mark outside the employment (written before the departure was
+    // registered) is neither shown nor printed as present, before the month is made again.
+    void aMarkOutsideEmploymentIsNeitherShownNorPrinted() {
+        ui::Clock::fix(QDateTime(QDate(2024, 4, 16), QTime(9, 0)));
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, QDate(2024, 4, 16));
+        conn().execute("update StaffAttendance set D11 = 'P', D12 = 'S' where EID = 3");
+        staff::EmployeeStore().deactivate(3, QDate(2024, 4, 11), QString());
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 4, 12));
+        QCOMPARE(grid->TextMatrix(3, 7), QString());
+        child<QDateEdit>(w, "DTP")->setDate(QDate(2024, 4, 11));
+        QCOMPARE(grid->TextMatrix(3, 7), QString("P"));  // his last day
+        const report::Document doc =
+            frame::RunReport(staff::AttendanceStore().report(Session, 0, QString(), QDate(2024, 4, 16), "Sunday", QDate(2024, 4, 16), false));
+        QCOMPARE(doc.texts("Field13"), (QStringList{"P", "P", "P"}));  // the 11th, his last day
+        QCOMPARE(doc.texts("Field14"), (QStringList{"P", "P", ""}));   // the 12th
+        QCOMPARE(testsupport::textRows({"select D12 from StaffAttendance where EID = 3", {}}), QStringList{"S"});
+    }
+
+    // "Eid" is declared for the 16th and 17th after the 16th was marked: the sheet prints the
+    // day as the screen now shows it, a holiday with no mark; taken back, the marks print again.
+    void aHolidayDeclaredAfterMarkingPrintsAsTheScreenShowsIt() {
+        ui::Clock::fix(QDateTime(QDate(2024, 4, 16), QTime(9, 0)));
+        seedStaff();
+        QWidget *w = openSheet();
+        click(w, "Command3");
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        selectDayCell(grid, 3);
+        QTest::keyClicks(grid, "A");
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(marks(16), (QStringList{"1|P", "2|P", "3|A"}));
+
+        QWidget *h = frame::openScreen(QStringLiteral("frmManageHoliday"));
+        type(h, "Text1", "Eid");
+        child<QDateEdit>(h, "DTP1")->setDate(QDate(2024, 4, 16));
+        child<QDateEdit>(h, "DTP2")->setDate(QDate(2024, 4, 17));
+        click(h, "Command1");
+        QCOMPARE(conn().scalar("select count(*) from Holidays where HolidayName = 'Eid'").toInt(), 1);
+
+        auto *date = child<QDateEdit>(w, "DTP");
+        date->setDate(QDate(2024, 4, 15));
+        date->setDate(QDate(2024, 4, 16));
+        QCOMPARE(child<QLabel>(w, "Label12")->text(), QString("Holiday"));
+        QCOMPARE(grid->ColWidth(7), 0);
+        click(w, "Command2");
+        QCOMPARE(testsupport::previewOf("rptStaffAtt").texts("Field18"), (QStringList{"", "", ""}));  // the 16th
+        QCOMPARE(testsupport::previewOf("rptStaffAtt").texts("Field17"), (QStringList{"P", "P", "P"}));  // the 15th
+        QCOMPARE(marks(16), (QStringList{"1|P", "2|P", "3|A"}));  // kept, should the holiday go
+
+        conn().execute("delete from Holidays where HolidayName = 'Eid'");
+        date->setDate(QDate(2024, 4, 15));
+        date->setDate(QDate(2024, 4, 16));
+        QCOMPARE(grid->TextMatrix(3, 7), QString("A"));
+        click(w, "Command2");
+        QCOMPARE(testsupport::previewOf("rptStaffAtt").texts("Field18"), (QStringList{"P", "P", "A"}));
+    }
+
+    // The weekly holiday is a holiday of the sheet too, whatever was marked on it.
+    void theWeeklyHolidayPrintsBlank() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        conn().execute("update StaffAttendance set D3 = 'P', D4 = 'P'");  // Sunday 3 and Monday 4 March
+        const report::Document doc = frame::RunReport(staff::AttendanceStore().report(Session, 0, QString(), Today, "sunday", Today, false));
+        QCOMPARE(doc.texts("Field5"), (QStringList{"", "", ""}));
+        QCOMPARE(doc.texts("Field6"), (QStringList{"P", "P", "P"}));
+    }
+
     void keysInTheGrid_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
@@ -232,7 +365,7 @@ private slots:
         QCOMPARE(grid->TextMatrix(1, 2), QString("Sara Khan"));
         QCOMPARE(marks(4), (QStringList{"1|-", "2|-", "3|P"}));
         QCOMPARE(marks(5), (QStringList{"1|-", "2|-", "3|-"}));
-        const report::Document doc = frame::RunReport(staff::AttendanceStore::report(Session, 2, "Admin", Today, Today, false));
+        const report::Document doc = frame::RunReport(staff::AttendanceStore().report(Session, 2, "Admin", Today, "Sunday", Today, false));
         QCOMPARE(doc.texts("Field2"), QStringList{"Sara Khan"});
         QCOMPARE(doc.texts("Label24"), QStringList{"Session : 2023-24, Category : Admin"});
         QCOMPARE(doc.texts("Function1"), QStringList{"1"});
@@ -243,7 +376,7 @@ private slots:
         const QDate april(2024, 4, 30);
         staff::AttendanceStore().createMonth(Session, april);
         conn().execute("update StaffAttendance set D1 = 'P', D30 = 'A'");
-        const report::Document doc = frame::RunReport(staff::AttendanceStore::report(Session, 0, QString(), april, Today, false));
+        const report::Document doc = frame::RunReport(staff::AttendanceStore().report(Session, 0, QString(), april, "Sunday", Today, false));
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.pages.first().landscape);
         QVERIFY(doc.pages.first().size.width() > doc.pages.first().size.height());

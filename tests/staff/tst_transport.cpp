@@ -18,6 +18,7 @@
 #include "platform/report/preview.h"
 #include "staff/transportstore.h"
 #include "staffseed.h"
+#include "support/deskrace.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -388,6 +389,107 @@ private slots:
     }
 
     // A vehicle whose driver is gone drops out of the lists but stays to be picked.
+    // Another desk deletes a row the open screen still offers: the save naming it writes
+    // nothing, says which row went, and reads its lists again, which no longer offer it.
+    void aSaveNamingARowDeletedMeanwhile_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("deleted");  // run by the other desk once the screen is open
+        QTest::addColumn<QString>("list");     // the pick list of the deleted row
+        QTest::addColumn<int>("code");         // the deleted row's number
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("again");    // saving once more, with nothing picked in its place
+        // Airport Route (2), Van 2 (2), Van 3 (3) with its driver Bashir (3), the type Bus (3):
+        // no record names them, so the other desk's deletes go through.
+        const QString tail = QStringLiteral(" was deleted at another desk meanwhile. Nothing was saved: pick it again, please.");
+        QTest::newRow("a call on a deleted route") << 3 << "WB12" << "Emergency" << "delete from ActRouts where RID = 2" << "Combo6" << 2
+                                                   << "Route 2" + tail << "Rout" << "Enter a valid Rout Name  Please.";
+        QTest::newRow("a call of a deleted vehicle") << 3 << "WB12" << "Emergency" << "delete from Vehicles where VID = 3" << "Combo5" << 3
+                                                     << "Vehicle 3" + tail << "Vehicle" << "Enter a valid Vehicle  Please.";
+        QTest::newRow("a route of a deleted vehicle") << 2 << "WB6" << "ActRouts" << "delete from Vehicles where VID = 2" << "Combo4" << 2
+                                                      << "Vehicle 2" + tail << "Vehicle" << "Enter a valid Vehicle  Please.";
+        QTest::newRow("a vehicle of a deleted driver") << 1 << "CmdSave" << "Vehicles" << "delete from Staff where EID = 3" << "Combo3" << 3
+                                                       << "Driver 3" + tail << "Driver " << "Select Driver name, Please.";
+        QTest::newRow("a vehicle of a deleted type") << 1 << "CmdSave" << "Vehicles" << "delete from VehType where VTID = 3" << "Combo2" << 3
+                                                     << "Vehicle type 3" + tail << "Type" << "Enter a valid Vehicle Type, Please.";
+    }
+    void aSaveNamingARowDeletedMeanwhile() {
+        QFETCH(int, tab);
+        QFETCH(QString, save);
+        QFETCH(QString, table);
+        QFETCH(QString, deleted);
+        QFETCH(QString, list);
+        QFETCH(int, code);
+        QFETCH(QString, refusal);
+        QFETCH(QString, title);
+        QFETCH(QString, again);
+        seedFleet();
+        stafftest::addEmployee("Bashir Driver", 1, 1, 2);  // EID 3
+        conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1), (3, 2, 'LEA-303', 'Van 3', 3)");
+        conn().execute("insert into ActRouts (RID, Dat, VID, RName) values (2, ?, 1, 'Airport Route')", {today});
+        conn().execute("insert into VehType (VTID, VTname) values (3, 'Bus')");
+        QWidget *w = openTransport(tab);
+        // The entry as typed while the rows were there.
+        switch (tab) {
+        case 1:
+            testsupport::pickCode(w, "Combo2", 3);
+            type(w, "Text4", "LEC-9");
+            type(w, "Text5", "Carrier");
+            testsupport::pickCode(w, "Combo3", 3);
+            break;
+        case 2:
+            testsupport::pickCode(w, "Combo4", 2);
+            type(w, "Text6", "Ring Road");
+            break;
+        default:
+            testsupport::pickCode(w, "Combo5", 3);
+            testsupport::pickCode(w, "Combo6", 2);
+            type(w, "Text10", "Fall");
+            child<QPlainTextEdit>(w, "Text9")->setPlainText("Hip");
+            break;
+        }
+        const QStringList before = testsupport::textRows({"select * from " + table, {}});
+        conn().execute(deleted);
+
+        click(w, save);
+        QCOMPARE(ws->ui.lastMessage(), refusal);
+        QCOMPARE(ws->ui.messages.last().title, title);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(testsupport::textRows({"select * from " + table, {}}), before);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), list);
+        // The lists were read again: the deleted row is offered no more and nothing is picked in
+        // its place; the other lists keep what was picked.
+        auto *offered = child<QComboBox>(w, list);
+        QCOMPARE(offered->currentIndex(), -1);
+        for (int k = 0; k < offered->count(); ++k) QVERIFY(frame::ComboCode(offered->itemText(k)) != code);
+        if (list == "Combo6") QCOMPARE(frame::ComboCode(child<QComboBox>(w, "Combo5")->currentText()), qint64(3));
+        if (list == "Combo5") QCOMPARE(frame::ComboCode(child<QComboBox>(w, "Combo6")->currentText()), qint64(2));
+        if (list == "Combo3") QCOMPARE(frame::ComboCode(child<QComboBox>(w, "Combo2")->currentText()), qint64(3));
+        click(w, save);
+        QCOMPARE(ws->ui.lastMessage(), again);
+        QCOMPARE(testsupport::textRows({"select * from " + table, {}}), before);
+    }
+
+    // A delete of a vehicle and a route saved on it at the same moment: whichever comes first,
+    // the vehicle is not deleted from under the route.
+    void aDeleteWaitsForASaveNamingTheRow() {
+        seedFleet();
+        conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1)");
+        staff::TransportEntry route;
+        route.vehicle = 2;
+        route.date = today;
+        route.name = "Ring Road";
+        staff::TransportRemoved removed;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!TransportStore().save(TransportList::Route, route).refusal); },
+                                                      [&](db::Connection &c) { removed = TransportStore(c).remove(TransportList::Vehicle, 2); });
+        QVERIFY(waited);
+        QVERIFY(removed.refusal);
+        QCOMPARE(removed.refusal->text, QString("Vehicle ID is in use. Cannot delete it."));
+        QCOMPARE(conn().scalar("select count(*) from Vehicles where VID = 2").toInt(), 1);
+    }
+
     void aVehicleWithoutItsDriverStaysInThePickLists() {
         seedFleet();
         conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 1, 'LEA-102', 'Orphan', 99)");

@@ -205,12 +205,22 @@ void frmSecurity::Text5_Change() { Text6->setText((amountIn(Text4) - amountIn(Te
 void frmSecurity::Command1_Click() {
     if (!m_loaded) return;
     frame::guard([this] {
-        const Refund refund{*m_loaded, amountIn(Text5)};
-        if (const std::optional<frame::Refusal> refused = m_store.refusal(refund)) return showRefusal(*refused, this);
+        const Refund refund{*m_loaded, amountIn(Text5), amountIn(Text4)};
+        // A refusal shows the account as it stands now, the typed amount kept.
+        const auto refusedNow = [this, &refund](const frame::Refusal &refused) {
+            ShowSecurityLedger(refund.eid);
+            Text4->setText(m_store.account(refund.eid).balance().toString(0));
+            Text5_Change();
+            showRefusal(refused, this);
+        };
+        if (const std::optional<frame::Refusal> refused = m_store.refusal(refund)) return refusedNow(*refused);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record."), QStringLiteral("Save?")) != ui::Answer::Yes) return;
         const frame::SaveOutcome<SavedRefund> outcome = saveRefund(refund, frame::SaveContext::fromSession(), db::mainConnection());
-        if (const frame::Refusal *refused = outcome.refusal()) return showRefusal(*refused, this);
+        if (const frame::Refusal *refused = outcome.refusal()) return refusedNow(*refused);
+        // What the save stored: the line, the balance it left and the month it was stamped with.
         ShowSecurityLedger(refund.eid);
+        ShowSecurityBalance(refund.eid);
+        if (const SavedRefund *saved = outcome.saved()) LbMonth->setText(saved->month);
     });
 }
 

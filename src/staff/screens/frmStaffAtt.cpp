@@ -36,7 +36,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void reset(QList<AttendanceRow> rows, int day, bool editable) {
+    void reset(QList<AttendanceRow> rows, const QDate &day, bool editable) {
         beginResetModel();
         m_rows = std::move(rows);
         m_changed = QVector<bool>(m_rows.size(), false);
@@ -45,7 +45,7 @@ public:
         endResetModel();
     }
     bool editable() const { return m_editable; }
-    int day() const { return m_day; }
+    const QDate &day() const { return m_day; }
     const AttendanceRow &row(int index) const { return m_rows.at(index); }
     bool changed(int index) const { return index >= 0 && index < m_changed.size() && m_changed.at(index); }
     void setWritten(int index) { m_changed[index] = false; }
@@ -69,11 +69,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
         static const char *const names[] = {"CID", "EID", "Name", "CategName", "Desig", "Mont", "SchSession"};
-        return section == Mark ? dayColumn(m_day) : QString::fromLatin1(names[section]);
+        if (section == Mark) return m_day.isValid() ? dayColumn(m_day.day()) : QString();
+        return QString::fromLatin1(names[section]);
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override {
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
-        if (m_editable && index.column() == Mark) f |= Qt::ItemIsEditable;
+        // A day before the employee's hiring or after his departure takes no mark.
+        if (m_editable && index.column() == Mark && m_rows.at(index.row()).employed) f |= Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override {
@@ -90,7 +92,7 @@ public:
 private:
     QList<AttendanceRow> m_rows;
     QVector<bool> m_changed;
-    int m_day = 1;
+    QDate m_day;
     bool m_editable = false;
 };
 
@@ -197,10 +199,10 @@ void frmStaffAtt::ShowDay() {
     const bool editable = working && frame::hasRight(frame::Right::StaffAttendance);
     m_row = 0;
     if (session.isEmpty()) {
-        m_day->reset({}, day.day(), editable);
+        m_day->reset({}, day, editable);
         return;
     }
-    m_day->reset(m_store.showDay(session, category(), day, working, ui::Clock::today()), day.day(), editable);
+    m_day->reset(m_store.showDay(session, category(), day, working, ui::Clock::today()), day, editable);
     GrdSub->setColWidth(AttendanceDayModel::Cid, 0);
     GrdSub->setColWidth(AttendanceDayModel::Eid, 585);
     GrdSub->setColWidth(AttendanceDayModel::Name, 2240);
@@ -229,7 +231,7 @@ bool frmStaffAtt::eventFilter(QObject *watched, QEvent *event) {
         if (at.row() + 1 < m_day->rowCount()) GrdSub->setCurrentIndex(at.sibling(at.row() + 1, at.column()));
         return true;
     }
-    m_day->setData(at, key->text(), Qt::EditRole);  // refuses all but the four capitals
+    m_day->setData(at, key->text(), Qt::EditRole);  // refuses all but the four capitals, and outside employment
     return true;
 }
 
@@ -252,8 +254,8 @@ void frmStaffAtt::Command2_Click() {
         const QString entry = Combo2->currentText();
         const qsizetype gap = entry.indexOf(frame::EntrySeparator);
         const QString name = gap < 0 ? QString() : entry.mid(gap).trimmed();
-        frame::ShowReport(AttendanceStore::report(session, category(), name, DTP->date(), ui::Clock::today(),
-                                                  frame::session().settings.printHeadingReports));
+        frame::ShowReport(m_store.report(session, category(), name, DTP->date(), m_weeklyHoliday, ui::Clock::today(),
+                                         frame::session().settings.printHeadingReports));
     });
 }
 

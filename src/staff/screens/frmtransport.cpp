@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <iterator>
 
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
@@ -165,6 +166,22 @@ void frmtransport::showChanged(TransportList list) {
     if (list == TransportList::Route) fillRoutesOfCall();
 }
 
+void frmtransport::showStoredLists() {
+    QComboBox *const lists[] = {Combo2, Combo3, Combo4, Combo5, Combo6};
+    qint64 picked[std::size(lists)];
+    for (std::size_t k = 0; k < std::size(lists); ++k)
+        picked[k] = lists[k]->currentIndex() < 0 ? 0 : frame::ComboCode(lists[k]->currentText());
+    fillVehicleTypes();
+    fillDrivers();
+    fillVehicles();
+    fillRoutesOfCall();
+    // What is still there stays picked; a deleted entry leaves its list with nothing picked.
+    for (std::size_t k = 0; k < std::size(lists); ++k)
+        if (!selectCode(lists[k], picked[k])) lists[k]->setCurrentIndex(-1);
+    for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
+        fillGrid(list);
+}
+
 QLineEdit *frmtransport::keyBox(TransportList list) const {
     QLineEdit *const boxes[] = {Text1, Text3, Text7, Text8};
     return boxes[int(list)];
@@ -214,6 +231,7 @@ void frmtransport::save(TransportList list) {
         const TransportSaved saved = m_store.save(list, entryOf(list));
         if (saved.refusal) {
             refused(*saved.refusal);
+            if (saved.namedGone) showStoredLists();
             return;
         }
         // The boxes keep the saved row: a second save rewrites it, for those who may edit; for

@@ -39,6 +39,8 @@ private:
     void fillGrid(TransportList list);
     // After a save or delete: the list's grid, and the pick lists on other tabs it feeds.
     void showChanged(TransportList list);
+    // After a save refused for a row deleted meanwhile: every pick list and grid read again.
+    void showStoredLists();
     TransportEntry entryOf(TransportList list) const;
     QLineEdit *keyBox(TransportList list) const;
     frame::FlexGrid *gridOf(TransportList list) const;
