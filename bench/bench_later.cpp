@@ -117,7 +117,7 @@ void admittedList(benchmark::State &state) {
 // --- Sehat Card ----------------------------------------------------------------------------------
 
 void caseList(inpatient::CasePosition position, const QString &search, benchmark::State &state) {
-    for (auto _ : state) drain(inpatient::SehatCardReports::caseList({50, position, search}));
+    for (auto _ : state) benchmark::DoNotOptimize(inpatient::SehatCardReports::caseList({50, position, search}, LastDay).rows.size());
 }
 
 void sehatPatientList(benchmark::State &state) {

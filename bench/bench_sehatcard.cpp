@@ -28,6 +28,7 @@ qint64 visits() {
 
 constexpr int Days = 1096;  // 2021 to 2023
 const QDate FirstDay(2021, 1, 1);
+const QDate Today = FirstDay.addDays(Days);  // the day after the last visits
 
 db::Connection &conn() { return db::mainConnection(); }
 bool postgres() { return conn().backend() == db::Backend::Postgres; }
@@ -90,14 +91,14 @@ void ensureData() {
     if (!done) {
         generate();
         // The first read after the bulk insert pays for the journal's checkpoint: not a desk's cost.
-        drain(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}));
+        drain(inpatient::SehatCardReports::caseCandidates({50, inpatient::CasePosition::All, {}}));
     }
     done = true;
 }
 
 void BM_CaseListNewest50(benchmark::State &state) {
     ensureData();
-    for (auto _ : state) drain(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}));
+    for (auto _ : state) benchmark::DoNotOptimize(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}, Today).rows.size());
 }
 
 void BM_StatusListOneMonth(benchmark::State &state) {

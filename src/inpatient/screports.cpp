@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "frame/ledger/locationcodes.h"
 #include "inpatient/accountofday.h"
 #include "inpatient/admission.h"
 #include "inpatient/reportday.h"
@@ -40,18 +41,27 @@ QString balanceExpression(db::Backend backend, const QString &lines = QStringLit
     return db::dialect::moneyRounded(backend, db::dialect::moneySum(backend, lines + QStringLiteral(".AmountIn"), lines + QStringLiteral(".AmtRec")));
 }
 
+// Which cases a position keeps by their written figures: every case, or a case in bed whatever
+// they say (its figures are those of its account of the day, which only the program works out).
+enum class WrittenPosition { Always, UnlessInBed };
+
+QString positionTest(CasePosition position) { return position == CasePosition::Received ? QStringLiteral("=") : QStringLiteral(">"); }
+
 // What makes a case one of the list, asked of its own ledger lines: that it has some and,
 // for a position, that they leave it settled or owing (a sum over no lines is 0, not settled).
-QString caseQualifies(db::Backend backend, CasePosition position) {
+QString caseQualifies(db::Backend backend, CasePosition position, WrittenPosition written) {
     const QString hasLines = QStringLiteral("exists (select 1 from PAccount x where x.PRNO = q.PRNo)");
     if (position == CasePosition::All) return hasLines;
-    return hasLines + QStringLiteral(" and (select %1 from PAccount x where x.PRNO = q.PRNo) %2 0")
-                          .arg(balanceExpression(backend, QStringLiteral("x")),
-                               position == CasePosition::Received ? QStringLiteral("=") : QStringLiteral(">"));
+    const QString owes = QStringLiteral("(select %1 from PAccount x where x.PRNO = q.PRNo) %2 0")
+                             .arg(balanceExpression(backend, QStringLiteral("x")), positionTest(position));
+    if (written == WrittenPosition::UnlessInBed)
+        return hasLines + QStringLiteral(" and (q.admitted = %1 or %2)").arg(int(AdmissionState::Admitted)).arg(owes);
+    return hasLines + QStringLiteral(" and ") + owes;
 }
 
 // The conditions shared by the list, the printed list and the case sheet.
-CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool withSearch) {
+CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool withSearch,
+                              WrittenPosition written = WrittenPosition::Always) {
     CaseQueryParts p;
     const QString search = f.search.trimmed();
     // The newest N cases of the position are picked first, walking the cases newest first and
@@ -69,15 +79,18 @@ CaseQueryParts caseConditions(db::Backend backend, const CaseListFilter &f, bool
                   QStringLiteral("))");
         pickedParams << db::likeContains(search) << db::foldedPrefix(backend, search);
     }
-    p.source = QStringLiteral("(select q.SNO from PHistory q where ") + picked + QStringLiteral(" and ") + caseQualifies(backend, f.position) +
+    p.source = QStringLiteral("(select q.SNO from PHistory q where ") + picked + QStringLiteral(" and ") + caseQualifies(backend, f.position, written) +
                QStringLiteral(" order by q.SNO desc limit ?) n cross join QPatientRecord h inner join PAccount a on a.PRNO = h.PRNo");
     // The cases picked are the list's; the outer conditions only keep the join to them.
     p.where = QStringLiteral("h.SNO = n.SNO and h.AdmType = ?");
     p.params = pickedParams;
     p.params << f.top << int(AdmissionType::SehatCard);
-    const QString balance = balanceExpression(backend);
-    if (f.position == CasePosition::Received) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" = 0");
-    if (f.position == CasePosition::Pending) p.having = QStringLiteral(" having ") + balance + QStringLiteral(" > 0");
+    if (f.position != CasePosition::All) {
+        const QString owes = balanceExpression(backend) + u' ' + positionTest(f.position) + QStringLiteral(" 0");
+        p.having = written == WrittenPosition::UnlessInBed
+                       ? QStringLiteral(" having (h.Admitted = %1 or %2)").arg(int(AdmissionState::Admitted)).arg(owes)
+                       : QStringLiteral(" having ") + owes;
+    }
     return p;
 }
 
@@ -104,20 +117,75 @@ db::Statement caseRows(db::Backend b, const QString &leading, CaseQueryParts p, 
             p.params};
 }
 
-}  // namespace
+const QString ListLeading = QStringLiteral("h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor");
+const QString PrintLeading =
+    QStringLiteral("row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, h.DepName as Department");
 
-db::Statement SehatCardReports::caseList(const CaseListFilter &filter, db::Connection &c) {
-    const db::Backend b = c.backend();
-    return caseRows(b, QStringLiteral("h.PRNo, h.PName as \"Patient Name\", h.Gender, h.DepName as Department, h.EmpName as Doctor"),
-                    caseConditions(b, filter, true), filter.top);
+bool keeps(CasePosition position, db::Money balance) {
+    switch (position) {
+    case CasePosition::All: return true;
+    case CasePosition::Received: return balance.isZero();
+    case CasePosition::Pending: return balance > db::Money();
+    }
+    return true;
 }
 
-db::Statement SehatCardReports::caseListPrint(int top, CasePosition position, db::Connection &c) {
+// The list's rows on the day: the candidates as written, newest first; a case still in bed
+// takes the figures of its account of the day (as the desk and the detailed report read it)
+// and stays only when they are of the position asked; then the first `top`, numbered again
+// where the rows are numbered.
+frame::RowSet caseRowsOn(const QString &leading, const CaseListFilter &filter, bool withSearch, const QDate &today, db::Connection &c) {
     const db::Backend b = c.backend();
-    return caseRows(b,
-                    QStringLiteral("row_number() over (order by h.SNO desc, h.PName desc) as SrNo, h.PRNo, h.PName, h.Gender, "
-                                   "h.DepName as Department"),
-                    caseConditions(b, {top, position, {}}, false), top);
+    // Under a position, each case in bed may drop out on the day: as many more candidates as
+    // there are such cases.
+    const int inBed = filter.position == CasePosition::All
+                          ? 0
+                          : c.scalar(QStringLiteral("select count(*) from PHistory where admType = ? and admitted = ?"),
+                                     {int(AdmissionType::SehatCard), int(AdmissionState::Admitted)})
+                                .toInt();
+    CaseListFilter candidates = filter;
+    candidates.top += inBed;
+    frame::RowSet rows =
+        frame::readRowSet(caseRows(b, leading, caseConditions(b, candidates, withSearch, WrittenPosition::UnlessInBed), candidates.top), c);
+    const auto column = [&rows](const char *name) {  // PostgreSQL hands unquoted names back in lower case
+        for (int i = 0; i < rows.columns.size(); ++i)
+            if (rows.columns.at(i).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    };
+    const int prNo = column("PRNo"), status = column("Status"), due = column("AmountDue"), received = column("Received"),
+              position = column("Position"), serial = column("SrNo");
+    QList<QVariantList> kept;
+    for (QVariantList &row : rows.rows) {
+        if (kept.size() >= filter.top) break;
+        if (row.at(status).toString() == QLatin1String("Admitted")) {
+            const AccountOfDay account = AccountOfDay::read(row.at(prNo).toString(), today, c);
+            if (!keeps(filter.position, account.balance())) continue;
+            row[due] = account.net().toVariant();
+            row[received] = account.received().toVariant();
+            row[position] = account.balance().isZero() ? QStringLiteral("Received") : QStringLiteral("Pending");
+        }
+        if (serial >= 0) row[serial] = kept.size() + 1;
+        kept.append(row);
+    }
+    rows.rows = kept;
+    return rows;
+}
+
+}  // namespace
+
+db::Statement SehatCardReports::caseCandidates(const CaseListFilter &filter, int room, db::Connection &c) {
+    const db::Backend b = c.backend();
+    CaseListFilter candidates = filter;
+    candidates.top += room;
+    return caseRows(b, ListLeading, caseConditions(b, candidates, true, WrittenPosition::UnlessInBed), candidates.top);
+}
+
+frame::RowSet SehatCardReports::caseList(const CaseListFilter &filter, const QDate &today, db::Connection &c) {
+    return caseRowsOn(ListLeading, filter, true, today, c);
+}
+
+frame::RowSet SehatCardReports::caseListPrint(int top, CasePosition position, const QDate &today, db::Connection &c) {
+    return caseRowsOn(PrintLeading, {top, position, {}}, false, today, c);
 }
 
 QString SehatCardReports::positionCaption(CasePosition position, int rowsShown) {
@@ -129,9 +197,17 @@ QString SehatCardReports::positionCaption(CasePosition position, int rowsShown) 
 
 reports::ReportRequest SehatCardReports::caseListReport(int top, CasePosition position, int rowsShown, const QDate &today,
                                                         db::Connection &c) {
-    return {reports::rptScRep1(), caseListPrint(top, position, c),
-            {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + dayText(today)},
-             {QStringLiteral("lblPosition"), positionCaption(position, rowsShown)}}};
+    reports::ReportRequest request{reports::rptScRep1(),
+                                   {},
+                                   {{QStringLiteral("lblDate"), QStringLiteral("Reporting Date : ") + dayText(today)},
+                                    {QStringLiteral("lblPosition"), positionCaption(position, rowsShown)}}};
+    request.read = [top, position, today, &c] {
+        const frame::RowSet rows = caseListPrint(top, position, today, c);
+        report::Table table(rows.columns);
+        table.rows = rows.rows;
+        return table;
+    };
+    return request;
 }
 
 CaseDetailReport SehatCardReports::caseDetail(const QString &prNo, bool byAccount, const QDate &today, db::Connection &c) {
@@ -195,18 +271,21 @@ QStringList SehatCardReports::caseSheetColumns() {
 
 CaseSheetFigures SehatCardReports::caseSheetFigures(const QString &prNo, db::Connection &c) {
     const db::Backend b = c.backend();
-    // One pass over the case's ledger: each column a sum of the lines it names.
+    // One pass over the case's ledger: each column a sum of the lines it names. The medicines
+    // are what each invoice and return charged the case (its ledger row, in whole units), not
+    // its lines' nets: so the sheet agrees with the desk, the ledger and the receivable.
     auto part = [&](const QString &condition) {
         return db::dialect::moneySum(b, QStringLiteral("case when ") + condition + QStringLiteral(" then a.AmountIn end"));
     };
     const QString charge = QStringLiteral("a.ActNo = %1 and a.LOC = %2 and ").arg(ScanAccount).arg(ChargesLocation);
     const QString theatre = QStringLiteral("a.ActNo = %1 and a.LOC = %2 and ").arg(TheatreAccount).arg(ChargesLocation);
     const QString like = QStringLiteral("a.Details like ?");
-    db::Result r = c.query(QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8 from PAccount a where a.PRNO = ?")
+    db::Result r = c.query(QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10 from PAccount a where a.PRNO = ?")
                                .arg(part(QStringLiteral("a.LOC = %1").arg(LaboratoryLocation)),
                                     part(QStringLiteral("a.ActNo = %1").arg(XRayAccount)), part(charge + like), part(charge + like),
                                     part(theatre + like), part(theatre + like), part(theatre + like),
-                                    db::dialect::moneySum(b, QStringLiteral("a.AmtRec"))),
+                                    db::dialect::moneySum(b, QStringLiteral("a.AmtRec")), part(QStringLiteral("a.LOC = %1").arg(frame::Loc::Sale)),
+                                    part(QStringLiteral("a.LOC = %1").arg(frame::Loc::SaleReturn))),
                            {QStringLiteral("Ultra%"), QStringLiteral("ECG%"), QStringLiteral("Anes%"), QStringLiteral("Implant%"),
                             QStringLiteral("OTA%"), prNo});
     CaseSheetFigures f;
@@ -219,13 +298,9 @@ CaseSheetFigures SehatCardReports::caseSheetFigures(const QString &prNo, db::Con
         f.implant = moneyOf(r.value(5));
         f.ota = moneyOf(r.value(6));
         f.received = moneyOf(r.value(7));
+        f.medicineSold = moneyOf(r.value(8));
+        f.medicineReturned = -moneyOf(r.value(9));  // a return's row is charged negative
     }
-    f.medicineSold = moneyOf(c.scalar(QStringLiteral("select %1 from Invoice i inner join InvM m on m.InvNo = i.InvNo where m.PRNO = ?")
-                                          .arg(db::dialect::moneySum(b, QStringLiteral("i.Net"))),
-                                      {prNo}));
-    f.medicineReturned = moneyOf(c.scalar(QStringLiteral("select %1 from InvoiceR i inner join InvR m on m.InvNo = i.InvNo where m.PRNO = ?")
-                                              .arg(db::dialect::moneySum(b, QStringLiteral("i.Net"))),
-                                          {prNo}));
     return f;
 }
 

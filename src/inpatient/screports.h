@@ -3,7 +3,7 @@
 // the printed case list, the detailed case report, the case sheet and the list of Sehat Card
 // patients by status and dates. Nothing here writes.
 //
-//   frame::FillGrid(SehatCardReports::caseList({50, CasePosition::Pending, Text1->text()}), MSF1);
+//   frame::FillGrid(SehatCardReports::caseList({50, CasePosition::Pending, Text1->text()}, ui::Clock::today()), MSF1);
 //   frame::ShowReport(SehatCardReports::caseListReport(filter, MSF1->Rows() - 1, ui::Clock::today()));
 #include <QDate>
 #include <QList>
@@ -48,10 +48,16 @@ struct PatientListFilter {
 
 class SehatCardReports {
 public:
-    // The grid of frmSCRep: newest cases first, only cases with ledger lines.
-    static db::Statement caseList(const CaseListFilter &filter, db::Connection &c = db::mainConnection());
+    // The grid of frmSCRep on `today`: newest cases first, only cases with ledger lines. A case
+    // still in bed reads its account of the day (AccountOfDay), as the card desk and "Detailed
+    // Rep 1" do, in its figures, its position and the position filter; a discharged one what
+    // its discharge wrote.
+    static frame::RowSet caseList(const CaseListFilter &filter, const QDate &today, db::Connection &c = db::mainConnection());
     // The printed list: as the grid without the search and without the doctor, numbered.
-    static db::Statement caseListPrint(int top, CasePosition position, db::Connection &c = db::mainConnection());
+    static frame::RowSet caseListPrint(int top, CasePosition position, const QDate &today, db::Connection &c = db::mainConnection());
+    // The cases the list reads, newest first, with their figures as written: those of the filter,
+    // and a case in bed whatever its written figures say, `room` more than the count asked.
+    static db::Statement caseCandidates(const CaseListFilter &filter, int room = 0, db::Connection &c = db::mainConnection());
     static QString positionCaption(CasePosition position, int rowsShown);
     static reports::ReportRequest caseListReport(int top, CasePosition position, int rowsShown, const QDate &today,
                                                  db::Connection &c = db::mainConnection());

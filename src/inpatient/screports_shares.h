@@ -29,7 +29,7 @@ struct CaseProfit {
 // One row of the case sheet: the sums read per case (each in whole units).
 struct CaseSheetFigures {
     db::Money treatmentAmount;
-    db::Money medicineSold, medicineReturned;
+    db::Money medicineSold, medicineReturned;  // what the case's invoices and returns charged it
     db::Money laboratory, xray, ultrasound, ecg;
     db::Money anaesthesia, implant, ota;
     db::Money received;

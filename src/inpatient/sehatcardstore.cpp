@@ -8,6 +8,7 @@
 #include "frame/ledger/posting.h"
 #include "inpatient/admission.h"
 #include "inpatient/admissionprints.h"
+#include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/sehatcardterms.h"
 #include "platform/db/dialect.h"
@@ -176,6 +177,8 @@ std::optional<reports::ReportRequest> SehatCardStore::laboratoryReceipt(const QS
 frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEntry &e, const frame::SaveContext &ctx) {
     db::Connection &c = m_connection;
     db::Transaction tx(c);
+    // The case's charges and receipts take turns with the payment from here on.
+    lockAdmission(c, e.prNo);
     // Cash is taken only in an open session, read where the payment is recorded.
     const int session = frame::openSession(frame::CashDesk::Admission, c);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
@@ -185,6 +188,8 @@ frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEn
         return frame::Refusal{{}, CaseAlreadyPaidText, AmountRecoveryTitle};
     // What the case owes now, not what the screen showed when it was loaded.
     const db::Money amount = ledgerBalance(c, e.prNo);
+    if (e.shown && *e.shown != amount)
+        return frame::Refusal{{}, BalanceChangedText.arg(balanceText(*e.shown), balanceText(amount)), AmountRecoveryTitle};
     if (amount <= db::Money()) return frame::Refusal{{}, NothingToReceiveText, AmountRecoveryTitle};
     // The case's row first: its unique PR number decides which of two desks pays the case, and
     // the desk that loses writes nothing at all.

@@ -54,6 +54,9 @@ struct CasePaymentEntry {
     QString prNo;
     QString cheque, bank, remarks;
     int consultant = 0;
+    // The balance the panel showed and the clerk confirmed; the payment refuses another. None:
+    // whatever the balance is (a payment no desk showed).
+    std::optional<db::Money> shown;
 };
 
 struct PaidCase {
@@ -107,7 +110,8 @@ public:
     // (its unique PR number makes a second desk's payment of the same case write nothing), then
     // the "Cash Received" ledger row and the pair cash debited / receivable credited, of the
     // balance read in that transaction and under the admission session open at that moment, all
-    // under a voucher token drawn in that transaction too.
+    // under a voucher token drawn in that transaction too. A balance other than the one shown
+    // (another desk charged the case meanwhile) is refused with both figures and nothing written.
     frame::SaveOutcome<PaidCase> PostCaseReceipt(const CasePaymentEntry &entry, const frame::SaveContext &context);
 
 private:

@@ -5,6 +5,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "reception/settledcharges.h"
 
 namespace laboratory {
 
@@ -18,9 +19,17 @@ bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &c) {
     return charged == open;
 }
 
+std::optional<QString> settledAdmission(const OrderedTest &t, db::Connection &c) {
+    // Taken in turn with the admission's other charges and its discharge.
+    c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {t.prNo});
+    return reception::settledChargeRemoval(t.prNo, c);
+}
+
 std::optional<QString> removeOrderedTest(const OrderedTest &t, db::Connection &c) {
     db::Transaction tx(c);
-    // The result lines first, so that a result saved at the bench a moment ago is seen (and,
+    // The visit's row first, as the charge saves take it, then the result lines.
+    if (std::optional<QString> refused = settledAdmission(t, c)) return refused;
+    // The result lines next, so that a result saved at the bench a moment ago is seen (and,
     // on the server, waits for this transaction rather than slipping in behind it).
     int serial = 0;
     int results = 0;

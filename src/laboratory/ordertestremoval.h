@@ -28,6 +28,11 @@ inline const QString ChargeOutOfSessionText = QStringLiteral("The test's charge 
 // matches while no admission session is open.
 bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &connection = db::mainConnection());
 
+// Refused (reception::SettledChargeRemovalText) when the order's visit is an admission already
+// discharged and settled: its charges stand as the settlement posted them. Runs in the caller's
+// transaction and holds the visit's row until it ends.
+std::optional<QString> settledAdmission(const OrderedTest &test, db::Connection &connection);
+
 // One transaction that checks again what the button's state was read from (another desk may
 // have saved a result or closed the session since) and then removes the test. Gives the
 // refusal's text, or nothing when the test was removed.

@@ -11,6 +11,7 @@
 #include "platform/db/transaction.h"
 #include "reception/chargeposting.h"
 #include "reception/laborder.h"
+#include "reception/settledcharges.h"
 #include "reception/specialdiagstore.h"
 #include "reception/visitsave.h"
 
@@ -106,6 +107,14 @@ std::optional<frame::Refusal> closedSessionRemoved(const ChargeDocument &d, int 
     for (const qint64 row : d.removedRows)
         if (closed(c.scalar(QStringLiteral("select SnID from PAccount where PRNO = ? and LOC = ? and SNO = ?"), {d.prNo, d.loc, row})))
             return frame::Refusal{{}, PreviousSessionRemovalText, QStringLiteral("Delete")};
+    return std::nullopt;
+}
+
+// A removed line of an admission already discharged and settled would split its ledger from the
+// journal the settlement wrote: the save refuses it whatever the desk let through.
+std::optional<frame::Refusal> settledRemoved(const ChargeDocument &d, db::Connection &c) {
+    if (d.removedTokens.isEmpty() && d.removedRows.isEmpty()) return std::nullopt;
+    if (const std::optional<QString> refused = settledChargeRemoval(d.prNo, c)) return frame::Refusal{{}, *refused, QStringLiteral("Delete")};
     return std::nullopt;
 }
 
@@ -312,6 +321,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     lockVisit(d, c);
     const bool newOrder = d.order && d.order->isNew;
     if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
+    if (std::optional<frame::Refusal> refused = settledRemoved(d, c)) return *refused;
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedKept(document, session)) return *refused;  // as loaded, before the draw

@@ -8,4 +8,10 @@ std::optional<Visit> visitOf(const QString &prNo, db::Connection &connection) {
     return Visit{r.value(0).toLongLong(), r.value(1).isNull() ? 0 : r.value(1).toInt()};
 }
 
+int saleKindOf(const QString &prNo, const Visit &visit, db::Connection &connection) {
+    if (visit.kind != SehatCardKind) return visit.kind;
+    const bool paid = connection.scalar(QStringLiteral("select count(*) from SehatCard where PRNO = ?"), {prNo.trimmed()}).toInt() > 0;
+    return paid ? GeneralKind : SehatCardKind;
+}
+
 }  // namespace sales

@@ -24,4 +24,13 @@ struct Visit {
 // The visit of a PR number; none when no visit has it.
 std::optional<Visit> visitOf(const QString &prNo, db::Connection &connection = db::mainConnection());
 
+inline const QString PaidCardCaseText =
+    QStringLiteral("This patient's Sehat Card case has already been paid by the scheme: nothing more can be charged to the card. "
+                   "The sale is made for cash, as to a patient without a card.");
+
+// The kind a sale to the visit is made as: its own kind, but a Sehat Card case the scheme has
+// already paid takes no more on its card (such a charge could never be collected), so its
+// patient buys as one without a card. The counter's desk and its save both ask here.
+int saleKindOf(const QString &prNo, const Visit &visit, db::Connection &connection = db::mainConnection());
+
 }  // namespace sales

@@ -3,6 +3,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "sales/documentsave.h"
 #include "sales/patientkind.h"
@@ -67,9 +68,19 @@ frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &typed, const f
     SaleDocument document = typed;
     SavedSale sale;
     if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;
+    const int visitKind = sale.patientKind;
+    // A card case and its payment take turns on the visit's row, so that a sale never lands on
+    // the card of a case paid a moment ago.
+    if (visitKind == SehatCardKind)
+        c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {document.prNo.trimmed()});
+    sale.patientKind = saleKindOf(document.prNo, {document.pid, visitKind}, c);
     if (auto refusal = readSession(ctx, &sale.session, c)) return *refusal;
     CounterItems items(c);
-    if (auto refusal = readCounterItems(document, sale.patientKind, true, &items, c)) return *refusal;
+    if (auto refusal = readCounterItems(document, sale.patientKind, true, &items, c)) {
+        // The desk took card stock for a case that was paid before the save.
+        if (sale.patientKind != visitKind) refusal->text = PaidCardCaseText + u' ' + refusal->text;
+        return *refusal;
+    }
     if (auto refusal = workOutTotals(&document, sale.patientKind, items, &sale.totals)) return *refusal;
     sale.token = drawToken(SaleTables, c);
 

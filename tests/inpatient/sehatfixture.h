@@ -1,11 +1,12 @@
 #pragma once
 // The Sehat Card cases the report tests share, newest last:
 //   SC-3 Chand   discharged, admitted 10 Feb, out 2 Mar: 500 due, 700 received (overpaid)
-//   SC-1 Ali     discharged, admitted 1 Mar, out 10 Mar: package 22,500 and charges 12,350, settled
+//   SC-1 Ali     discharged, admitted 1 Mar, out 10 Mar: package 22,500 and charges 13,350, settled
 //   SC-2 Bilal   admitted 5 Mar: laboratory 800 due
 //   GEN-4 Dawood a General admission of 5 Mar with a charge: never on the Sehat Card screens
 //   SC-5 Ejaz    admitted 6 Mar, no ledger line yet
-// SC-1 also bought medicines for 1,200 and returned 200 of them.
+// SC-1's charges include medicines bought for 1,200 and 200 of them returned: the invoice and the
+// return with their ledger rows, as the counter writes them.
 #include "sehatcases.h"
 
 namespace sehatcases {
@@ -13,8 +14,8 @@ namespace sehatcases {
 inline const QDate Feb10(2024, 2, 10), Mar1(2024, 3, 1), Mar2(2024, 3, 2), Mar5(2024, 3, 5), Mar6(2024, 3, 6), Mar10(2024, 3, 10);
 
 inline void titles() {
-    conn().execute(QStringLiteral("delete from AccTitles where AccTID in (107, 118, 123, 124, 127, 150)"));
-    conn().execute(QStringLiteral("insert into AccTitles (AccTID, account_title) values (107, 'Cash'), (118, 'Laboratory'), "
+    conn().execute(QStringLiteral("delete from AccTitles where AccTID in (107, 108, 118, 123, 124, 127, 150)"));
+    conn().execute(QStringLiteral("insert into AccTitles (AccTID, account_title) values (107, 'Cash'), (108, 'Sales'), (118, 'Laboratory'), "
                                   "(123, 'X-Ray'), (124, 'Diagnostics'), (127, 'Theatre'), (150, 'Treatment Services')"));
 }
 
@@ -32,7 +33,9 @@ inline void seedCases() {
          {19, 127, QStringLiteral("Anesthesia"), QStringLiteral("3000")},
          {19, 127, QStringLiteral("Implant plate"), QStringLiteral("5000")},
          {19, 127, QStringLiteral("OTA charges"), QStringLiteral("1000")},
-         {20, 107, QStringLiteral("Cash Received"), QStringLiteral("0"), QStringLiteral("34850")}});
+         {11, 108, QStringLiteral("Medicine Invoice"), QStringLiteral("1200")},
+         {12, 108, QStringLiteral("Medicine (Returned)"), QStringLiteral("-200")},
+         {20, 107, QStringLiteral("Cash Received"), QStringLiteral("0"), QStringLiteral("35850")}});
     add({QStringLiteral("SC-2"), QStringLiteral("Bilal"), Mar5, 1, 2, {}, QStringLiteral("Normal Delivery"), 18000, 1000},
         {{18, 118, QStringLiteral("CBC"), QStringLiteral("800")}});
     add({QStringLiteral("GEN-4"), QStringLiteral("Dawood"), Mar5, 1, 1}, {{18, 118, QStringLiteral("CBC"), QStringLiteral("900")}});

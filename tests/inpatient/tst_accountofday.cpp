@@ -19,6 +19,7 @@
 #include "inpatient/screens/frmPatAdmission.h"
 #include "inpatient/screens/frmSCRep.h"
 #include "inpatient/screens/frmSehatCard.h"
+#include "inpatient/screports.h"
 #include "platform/report/preview.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
@@ -227,6 +228,59 @@ private slots:
         QCOMPARE(seen.figure, tab.figure);
         // Read, not written: the row stays as the last save left it.
         QCOMPARE(wardfixtures::value(written, {a.prNo}), QStringLiteral("Room Charges (Bed # 1 ), Days=1"));
+    }
+
+    // The Sehat Card case list is the card desk's list of open cases: a case in bed is listed on
+    // the tab's figures, in its grid, its position filter and its printed list, whatever the last
+    // save wrote (here a receipt that settles the rows as written, not the stay as it stands).
+    void theCaseListReadsTheTabsAccount() {
+        // An older case, discharged and settled as written.
+        const inpatient::SavedAdmission older = wardfixtures::admitted(QStringLiteral("Saba Bibi"), Admitted, wardfixtures::bed(1, 1, 2, 1000),
+                                                                       inpatient::AdmissionType::SehatCard);
+        conn().execute("update PHistory set admitted = 2, Discharged = 1, DischargeDate = ? where PRNO = ?", {Admitted, older.prNo});
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, Disc, AmountIn, AmtRec) values (?, 20, 107, 'Cash Received', ?, 0, 0, 0, 1000)",
+                       {older.prNo, Admitted});
+        const inpatient::SavedAdmission a = wardfixtures::admitted(QStringLiteral("Amina Bibi"), Admitted, wardfixtures::bed(1, 1, 1, 1000),
+                                                                   inpatient::AdmissionType::SehatCard);
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, Disc, AmountIn, AmtRec) values (?, 6, 127, 'Dressing', ?, 300, 0, 300, 0)",
+                       {a.prNo, Admitted});
+        conn().execute("insert into PAccount (PRNO, LOC, ActNo, Details, dat, Amount, Disc, AmountIn, AmtRec) values (?, 6, 107, 'Received', ?, 0, 0, 0, 1300)",
+                       {a.prNo, Admitted});
+        Seen tab;
+        {
+            auto w = admissionDesk(a.sno);
+            tab = tabLedger(*w);
+        }
+        QCOMPARE(tab.figure, db::Money::fromUnits(2000));
+
+        inpatient::frmSCRep s;
+        auto *cases = child<frame::FlexGrid>(&s, "MSF1");
+        QCOMPARE(column(cases, 1), (QStringList{a.prNo, older.prNo}));
+        QCOMPARE(figureOf(cases->TextMatrix(1, 9)), db::Money::fromUnits(3300));  // AmountDue
+        QCOMPARE(figureOf(cases->TextMatrix(1, 10)), db::Money::fromUnits(1300));  // Received
+        QCOMPARE(figureOf(cases->TextMatrix(1, 9)) - figureOf(cases->TextMatrix(1, 10)), tab.figure);
+        QCOMPARE(cases->TextMatrix(1, 11), QStringLiteral("Pending"));
+
+        report::hidePreview(QStringLiteral("rptScRep1"));
+        buttonCaptioned(&s, QStringLiteral("Report"))->click();
+        const report::Document &list = printed("rptScRep1");
+        QCOMPARE(list.texts(QStringLiteral("Text2")), (QStringList{a.prNo, older.prNo}));
+        QCOMPARE(figureOf(list.texts(QStringLiteral("Text9")).value(0)), db::Money::fromUnits(3300));
+        QCOMPARE(list.texts(QStringLiteral("Text11")), (QStringList{"Pending", "Received"}));
+
+        child<QRadioButton>(&s, "Option2")->click();  // Received
+        QCOMPARE(column(cases, 1), QStringList{older.prNo});
+        report::hidePreview(QStringLiteral("rptScRep1"));
+        buttonCaptioned(&s, QStringLiteral("Report"))->click();
+        QCOMPARE(printed("rptScRep1").texts(QStringLiteral("Text2")), QStringList{older.prNo});
+        QCOMPARE(printed("rptScRep1").texts(QStringLiteral("Text1")), QStringList{"1"});
+        child<QRadioButton>(&s, "Option3")->click();  // Pending
+        QCOMPARE(column(cases, 1), QStringList{a.prNo});
+        // The count is of the cases shown on the day: one asked, one shown, though the newest
+        // case was settled as written.
+        const frame::RowSet one = inpatient::SehatCardReports::caseList({1, inpatient::CasePosition::Received, {}}, Shown);
+        QCOMPARE(one.rows.size(), 1);
+        QCOMPARE(one.rows.at(0).at(0).toString(), older.prNo);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "frame/widgets/gridview.h"
 #include "chargedesk.h"
+#include "reception/settledcharges.h"
 
 using chargedesk::conn;
 using chargedesk::count;
@@ -168,6 +169,23 @@ private slots:
         QCOMPARE(ws->ui.questions.last().defaultButton, ui::Answer::No);
         QCOMPARE(charges(pr).size(), 0);
         QCOMPARE(list->Rows(), 1);
+    }
+
+    // Discharged and settled at another desk while this one still shows the stay: its charges
+    // stand as the settlement posted them, and the delete says why.
+    void aSettledAdmissionsChargeStays() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        search(w.get(), "11");
+        click(w.get(), "cmdAdd");
+        QCOMPARE(charges(pr).size(), 1);
+        conn().execute("update PHistory set admitted = 2, Discharged = 1, DischargeDate = ? where PRNO = ?", {chargedesk::Today, pr});
+        chargesList(w.get())->setRow(1);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteCharge");
+        QCOMPARE(ws->ui.lastMessage(), reception::SettledChargeRemovalText);
+        QCOMPARE(charges(pr).size(), 1);
     }
 
     // A charge of older data carries no line token: deleting it removes its own row, by the row's

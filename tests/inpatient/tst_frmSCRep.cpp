@@ -100,8 +100,8 @@ private slots:
         report::PreviewWindow *w = report::previewWindow(QStringLiteral("rptScRepDet"));
         QVERIFY(w);
         QCOMPARE(w->document().texts(QStringLiteral("txtPRNO")), QStringList{"SC-1"});
-        QCOMPARE(w->document().texts(QStringLiteral("sumNet")), QStringList{"12,350"});
-        QCOMPARE(w->document().texts(QStringLiteral("lblProfit")), QStringList{"1,150"});
+        QCOMPARE(w->document().texts(QStringLiteral("sumNet")), QStringList{"13,350"});
+        QCOMPARE(w->document().texts(QStringLiteral("lblProfit")), QStringList{"150"});
     }
 
     void emptyCaseSheetIsRefused() {
@@ -127,6 +127,29 @@ private slots:
         QCOMPARE(sheet.cell(QStringLiteral("R3")).text, QStringLiteral("15200"));  // Net Amount
         QCOMPARE(sheet.cell(QStringLiteral("T3")).text, QStringLiteral("6080"));   // Dr Share 40%
         QVERIFY(button(&s, QStringLiteral("Excel Report"))->isEnabled());
+    }
+
+    // The sheet's medicines are what each invoice and return charged the case, as its ledger and
+    // the receivable hold them: two invoices of a 12.50 line charged 13 each, a return of 5.
+    void caseSheetMedicinesAreWhatTheInvoicesCharged() {
+        using namespace sehatcases;
+        add({QStringLiteral("SC-6"), QStringLiteral("Farah"), Mar10, 1, 2, {}, QStringLiteral("Normal Delivery"), 18000, 1000},
+            {{11, 108, QStringLiteral("Medicine Invoice"), QStringLiteral("13")},
+             {11, 108, QStringLiteral("Medicine Invoice"), QStringLiteral("13")},
+             {12, 108, QStringLiteral("Medicine (Returned)"), QStringLiteral("-5")}});
+        conn().execute(QStringLiteral("insert into InvM (InvNo, RNDT, PRNO, dat, Net) values (2, 'T3', 'SC-6', ?, 13), (3, 'T4', 'SC-6', ?, 13)"),
+                       {Mar10, Mar10});
+        conn().execute(QStringLiteral("insert into Invoice (InvNo, SNO, Code, Net) values (2, 1, 'A1', 12.5), (3, 1, 'A1', 12.5)"));
+        conn().execute(QStringLiteral("insert into InvR (InvNo, RNDT, PRNO, dat, Net) values (2, 'T5', 'SC-6', ?, 5)"), {Mar10});
+        conn().execute(QStringLiteral("insert into InvoiceR (InvNo, SNO, Code, Net) values (2, 1, 'A1', 5)"));
+        frmSCRep s;
+        testsupport::type(&s, QStringLiteral("Text1"), QStringLiteral("SC-6"));
+        button(&s, QStringLiteral("Excel Report"))->click();
+        const testsupport::Sheet sheet = testsupport::readSheet(ws->ui.openedUrls.last().toLocalFile());
+        QVERIFY(sheet.ok);
+        QCOMPARE(sheet.cell(QStringLiteral("B2")).text, QStringLiteral("SC-6"));
+        QCOMPARE(sheet.cell(QStringLiteral("I2")).text, QStringLiteral("21"));     // Medicine Gross: 13 + 13 - 5
+        QCOMPARE(sheet.cell(QStringLiteral("R2")).text, QStringLiteral("16179"));  // Net Amount: 16,200 - 21
     }
 
     void report2OpeningAndFrames() {

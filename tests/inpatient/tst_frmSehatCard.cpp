@@ -16,6 +16,7 @@
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
+#include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/screens/frmSehatCard.h"
 #include "platform/report/document.h"
@@ -252,6 +253,31 @@ private slots:
         QCOMPARE(count("select count(*) from SehatCard"), 0);
         QCOMPARE(count("select count(*) from PAccount where LOC = 20"), 0);
         QVERIFY(enabled(w.get(), "cmdReceived"));
+    }
+
+    // The payment receives the balance the panel showed: a charge another desk saved after the
+    // case was loaded stops it with both figures, writes nothing, and the panel shows the new one.
+    void aBalanceChangedSinceShownIsNotReceived() {
+        const QString pr = admit("Amina Bibi");
+        discharge(pr);
+        auto w = open();
+        search(w.get(), pr);
+        QCOMPARE(boxText(w.get(), "txtBalance"), QStringLiteral("1500.00"));
+        ledgerRow(pr, 13, 0, 118, 5, "Medicine Invoice");  // a card sale at the counter meanwhile
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdReceived");
+        QCOMPARE(ws->ui.lastMessage(), inpatient::BalanceChangedText.arg("1500", "1513"));
+        QCOMPARE(count("select count(*) from SehatCard"), 0);
+        QCOMPARE(count("select count(*) from PAccount where LOC = 20"), 0);
+        QCOMPARE(count("select count(*) from AccTransactions where LOC = 20"), 0);
+        QCOMPARE(boxText(w.get(), "txtBalance"), QStringLiteral("1513.00"));
+        QVERIFY(enabled(w.get(), "cmdReceived"));
+
+        // What is shown now is what is received.
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdReceived");
+        QCOMPARE(value("select RecAmt from SehatCard where PRNO = ?", {pr}).toDouble(), 1513.0);
+        QCOMPARE(boxText(w.get(), "txtBalance"), QStringLiteral("0.00"));
     }
 
     // The case's lists: sale invoices with the lines and total of the current one, the special

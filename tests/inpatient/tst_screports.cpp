@@ -21,10 +21,11 @@ Q_DECLARE_METATYPE(inpatient::PatientListFilter)
 
 namespace {
 
-// The cells of one column of a statement's rows.
-QStringList column(const db::Statement &s, int c) {
+// The cells of one column of a statement's rows, or of rows read.
+template <typename Rows>
+QStringList column(const Rows &rows, int c) {
     QStringList out;
-    for (const QString &row : testsupport::textRows(s)) out << row.split(u'|').at(c);
+    for (const QString &row : testsupport::textRows(rows)) out << row.split(u'|').at(c);
     return out;
 }
 
@@ -91,9 +92,9 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QStringList, cases);
         QFETCH(QStringList, positions);
-        const db::Statement s = SehatCardReports::caseList({top, position, search});
-        QCOMPARE(column(s, 0), cases);
-        QCOMPARE(column(s, 10), positions);
+        const frame::RowSet rows = SehatCardReports::caseList({top, position, search}, Mar10);
+        QCOMPARE(column(rows, 0), cases);
+        QCOMPARE(column(rows, 10), positions);
     }
 
     // Many cases, newest first, in every position: each list keeps the newest cases of its
@@ -122,8 +123,8 @@ private slots:
             const bool listed = !general && !noLines && inPosition;
             if (listed) expected.prepend(prNo);
         }
-        QCOMPARE(column(SehatCardReports::caseList({top, position, {}}), 0), expected.mid(0, top));
-        QCOMPARE(column(SehatCardReports::caseList({top, position, QStringLiteral("MC")}), 0), expected.mid(0, top));
+        QCOMPARE(column(SehatCardReports::caseList({top, position, {}}, Mar10), 0), expected.mid(0, top));
+        QCOMPARE(column(SehatCardReports::caseList({top, position, QStringLiteral("MC")}, Mar10), 0), expected.mid(0, top));
     }
 
     // A position's list walks the cases of the kind newest first and sums only the lines of
@@ -139,7 +140,7 @@ private slots:
     void positionListsWalkTheNewestCases() {
         QFETCH(CasePosition, position);
         QFETCH(QString, search);
-        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, position, search}));
+        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseCandidates({50, position, search}));
         // A typed name start is looked up in the patients' name index, once, not in each case's
         // patient row; on PostgreSQL in the one whose entries are compared without folding.
         if (!search.isEmpty())
@@ -175,15 +176,15 @@ private slots:
         const bool pg = conn().backend() == db::Backend::Postgres;
         for (const char *table : {"PHistory", "PAccount"})
             conn().executeDirect((pg ? QStringLiteral("VACUUM ANALYZE ") : QStringLiteral("ANALYZE ")) + QLatin1String(table));
-        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseList({50, CasePosition::All, QStringLiteral("Zzyzx")}));
+        const QString plan = plans::queryPlan(conn(), SehatCardReports::caseCandidates({50, CasePosition::All, QStringLiteral("Zzyzx")}));
         QVERIFY2(plan.contains(pg ? QStringLiteral("Index Only Scan Backward using ix_phistory_admtype_sno_with_prno_pid")
                                   : QStringLiteral("USING COVERING INDEX ix_PHistory_admType_SNO_with_PRNO_PID")),
                  qPrintable(plan));
-        QCOMPARE(column(SehatCardReports::caseList({50, CasePosition::All, QStringLiteral("c-3")}), 0), QStringList{"SC-3"});
+        QCOMPARE(column(SehatCardReports::caseList({50, CasePosition::All, QStringLiteral("c-3")}, Mar10), 0), QStringList{"SC-3"});
     }
 
     void caseListAmounts() {
-        const QStringList rows = testsupport::textRows(SehatCardReports::caseList({50, CasePosition::All, {}}));
+        const QStringList rows = testsupport::textRows(SehatCardReports::caseList({50, CasePosition::All, {}}, Mar10));
         QCOMPARE(rows.size(), 3);
         const QStringList overpaid = rows.at(2).split(u'|');
         QCOMPARE(overpaid.at(7), QStringLiteral("Discharged"));
@@ -217,11 +218,13 @@ private slots:
         QTest::addColumn<QString>("hospital");
         QTest::addColumn<QString>("profit");
         QTest::newRow("itemised") << "SC-1" << false
-                                  << QStringList{"Laboratory", "X-Ray", "Diagnostics", "Diagnostics", "Diagnostics", "Theatre", "Theatre", "Theatre"}
-                                  << QStringList{"CBC", "X-Ray Chest", "Ultrasound Abdomen", "ECG", "Blood bag", "Anesthesia", "Implant plate", "OTA charges"}
-                                  << "12,350" << "9,000" << "13,500" << "1,150";
-        QTest::newRow("by account, same total") << "SC-1" << true << QStringList{"Diagnostics", "Laboratory", "Theatre", "X-Ray"}
-                                                << QStringList{"....", "....", "....", "...."} << "12,350" << "9,000" << "13,500" << "1,150";
+                                  << QStringList{"Laboratory", "X-Ray", "Diagnostics", "Diagnostics", "Diagnostics", "Theatre", "Theatre", "Theatre",
+                                                 "Sales", "Sales"}
+                                  << QStringList{"CBC", "X-Ray Chest", "Ultrasound Abdomen", "ECG", "Blood bag", "Anesthesia", "Implant plate", "OTA charges",
+                                                 "Medicine Invoice", "Medicine (Returned)"}
+                                  << "13,350" << "9,000" << "13,500" << "150";
+        QTest::newRow("by account, same total") << "SC-1" << true << QStringList{"Diagnostics", "Laboratory", "Sales", "Theatre", "X-Ray"}
+                                                << QStringList{"....", "....", "....", "....", "...."} << "13,350" << "9,000" << "13,500" << "150";
         QTest::newRow("charges above the hospital share") << "SC-2" << false << QStringList{"Laboratory"} << QStringList{"CBC"} << "800" << "400"
                                                           << "600" << "-200";
     }
@@ -266,7 +269,7 @@ private slots:
         QCOMPARE(ali.at(3), QStringLiteral("Ali"));
         // Case Name to Dr Share: net = 22,500 - 1,000 - 800 - 600 - 1,500 - 400 + 3,000 - 5,000 - 1,000.
         QCOMPARE(ali.mid(4), (QStringList{"Appendectomy", "25000", "22500", "1000", "800", "600", "1500", "400", "3000", "5000", "1000",
-                                         "34850", "15200", "9120", "6080"}));
+                                         "35850", "15200", "9120", "6080"}));
         // A case with only a laboratory line: the deduction kept by the case desk does not count.
         QStringList bilal;
         for (const QVariant &v : sheet.rows.at(0)) bilal << v.toString();

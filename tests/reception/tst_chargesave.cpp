@@ -12,6 +12,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "reception/chargesave.h"
+#include "reception/settledcharges.h"
 #include "support/deskrace.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
@@ -357,6 +358,38 @@ private slots:
         QTEST(testsupport::postings("PRNo = ?", {Pr}, {"AccTID", "DR", "CR", "SnID"}, "RSNO, AccTID"), "journal");
         if (desk == ChargeDesk::Reception)
             QCOMPARE(conn().scalar("select count(*) from AccTransactions where LOC <> ?", {loc}).toInt(), 0);
+    }
+
+    // An admission discharged and settled keeps its charges whatever a desk sends: a removal is
+    // refused and nothing is written; an admission still open, or an out-patient visit, loses
+    // the line as before. An edit of a kept line is no removal.
+    void aSettledAdmissionsChargesAreNotRemoved_data() {
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<int>("admitted");
+        QTest::addColumn<bool>("removed");
+        for (const auto &[name, kind] : {std::pair{"general", ChargeKind::General}, {"laboratory", ChargeKind::Laboratory},
+                                         {"diagnostics", ChargeKind::Diagnostics}}) {
+            QTest::addRow("%s, in bed", name) << kind << 1 << true;
+            QTest::addRow("%s, discharged and settled", name) << kind << 2 << false;
+        }
+    }
+    void aSettledAdmissionsChargesAreNotRemoved() {
+        QFETCH(ChargeKind, kind);
+        QFETCH(int, admitted);
+        QFETCH(bool, removed);
+        conn().execute("insert into PHistory (PRNO, admitted) values (?, 1)", {Pr});
+        reception::ChargeLine a = line("LINE-A", 1, "300"), b = line("LINE-B", 2, "120");
+        QVERIFY(saves(documentOf(ChargeDesk::Admission, kind, {a, b}), ctx(), conn()));
+        conn().execute("update PHistory set admitted = ? where PRNO = ?", {admitted, Pr});
+        a.stored = b.stored = true;
+        auto doc = documentOf(ChargeDesk::Admission, kind, {a, b});
+        doc.lines.removeLast();
+        doc.removedTokens = {"LINE-B"};
+        const QStringList before = chargedRows();
+        const auto outcome = reception::saveCharges(doc, ctx(), conn());
+        QCOMPARE(outcome.refusal() ? outcome.refusal()->text : QString(), removed ? QString() : reception::SettledChargeRemovalText);
+        QCOMPARE(chargedRows().size(), removed ? 1 : 2);
+        if (!removed) QCOMPARE(chargedRows(), before);
     }
 
     // Two desks that loaded the same charges save at once: the second waits for the first and,

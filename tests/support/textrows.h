@@ -18,4 +18,15 @@ inline QStringList textRows(const db::Statement &s) {
     return out;
 }
 
+// The same of rows already read.
+inline QStringList textRows(const db::Rows &rows) {
+    QStringList out;
+    for (const QVariantList &row : rows.rows) {
+        QStringList cells;
+        for (const QVariant &v : row) cells << v.toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 }  // namespace testsupport

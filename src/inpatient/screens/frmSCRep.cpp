@@ -109,7 +109,7 @@ CaseListFilter frmSCRep::currentFilter() const { return {Text2->value(), current
 void frmSCRep::LoadCaseList() {
     frame::guard([&] {
         frame::WaitCursor busy;
-        frame::FillGrid(SehatCardReports::caseList(currentFilter()), MSF1);
+        frame::FillGrid(SehatCardReports::caseList(currentFilter(), ui::Clock::today()), MSF1);
         Label1->setText(QStringLiteral("Records Displayed:  ") + QString::number(MSF1->Rows() - 1));
     });
 }

@@ -84,6 +84,7 @@ void frmSehatCard::ClearAll() {
     m_prNo.clear();
     m_consultant = 0;
     m_admitted = 0;
+    m_shownBalance = {};
     for (QLabel *shown : {lblPRNo, lblRegDate, lblDischargeDate, lblPatientName, lblContact, lblConsultant, lblDepartment, lblStatus})
         shown->clear();
     for (QLineEdit *box : {txtSearch, txtCheque, txtBank, txtRemarks, txtNetCaseAmount}) box->clear();
@@ -227,6 +228,7 @@ void frmSehatCard::LoadCaseAccount() {
     lblLedgerReceived->setText(wholeUnits(account.received()));
     lblLedgerBalance->setText(wholeUnits(account.balance()));
     txtBalance->setText(account.balance().toString());
+    m_shownBalance = account.balance();
     txtSNo->setText(QString::number(m_store.nextPaymentSerial()));
     const std::optional<StoredPayment> paid = m_store.payment(m_prNo);
     if (paid) {
@@ -271,7 +273,7 @@ void frmSehatCard::PostCaseReceipt() {
     frame::WaitCursor wait;
     frame::SaveContext ctx = frame::SaveContext::fromSession();
     ctx.cashDesk = frame::CashDesk::Admission;
-    const auto outcome = m_store.PostCaseReceipt({m_prNo, txtCheque->text(), txtBank->text(), txtRemarks->text(), m_consultant}, ctx);
+    const auto outcome = m_store.PostCaseReceipt({m_prNo, txtCheque->text(), txtBank->text(), txtRemarks->text(), m_consultant, m_shownBalance}, ctx);
     if (const frame::Refusal *refused = outcome.refusal()) ui::message(refused->text, refused->title, ui::Icon::Critical);
     LoadCaseAccount();
     // The voucher the payment was posted under, as the payment drew it.

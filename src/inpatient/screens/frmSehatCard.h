@@ -59,6 +59,7 @@ private:
     QString m_prNo;      // the loaded case; empty until one is loaded
     int m_consultant = 0;
     int m_admitted = 0;  // 1 admitted, 2 discharged
+    db::Money m_shownBalance;  // the panel's "Balance:", which the payment receives
 
     QLineEdit *txtSearch = nullptr;
     QLabel *lblPRNo = nullptr, *lblRegDate = nullptr, *lblDischargeDate = nullptr, *lblPatientName = nullptr, *lblContact = nullptr,

@@ -9,6 +9,7 @@
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/worklinemirror.h"
 #include "platform/ui/ui.h"
+#include "reception/settledcharges.h"
 
 namespace reception {
 
@@ -203,7 +204,13 @@ bool ChargePolicy::refuseClosed(int number, const QString &text, const QString &
 bool ChargePolicy::mayEdit(int number) { return !refuseClosed(number, m_parts.closedSession.edit, m_parts.closedSession.editTitle); }
 
 bool ChargePolicy::mayRemove(int number) {
-    return !refuseClosed(number, m_parts.closedSession.removal, m_parts.closedSession.removalTitle);
+    if (refuseClosed(number, m_parts.closedSession.removal, m_parts.closedSession.removalTitle)) return false;
+    // A stored charge of an admission discharged and settled stays: said at the delete, as the
+    // save would refuse it anyway.
+    if (!m_lines.line(number).stored) return true;
+    const std::optional<QString> settled = settledChargeRemoval(documentHeader().prNo);
+    if (settled) ui::message(*settled, QStringLiteral("Delete"), ui::Icon::Critical);
+    return !settled;
 }
 
 }  // namespace reception

@@ -351,6 +351,12 @@ void CounterDesk::Image3_Click() {
 void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
     const std::optional<Visit> visit = visitOf(visitPrNo);
     m_kind = visit ? visit->kind : GeneralKind;
+    // A return is credited as its sale was charged; a new sale to a card case already paid is
+    // made for cash, and the counter says so.
+    if (visit && !isReturn()) {
+        m_kind = saleKindOf(visitPrNo, *visit);
+        if (m_kind != visit->kind) ui::message(PaidCardCaseText, QStringLiteral("Sehat Card"), ui::Icon::Information);
+    }
     sehatCard->setVisible(m_kind == SehatCardKind);
     const bool mayDiscount = m_kind < SehatCardKind && frame::hasRight(frame::Right::PharmacyDiscount);
     discountAsAmount->setEnabled(mayDiscount);

@@ -11,6 +11,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
 #include "laboratory/ordertestremoval.h"
+#include "reception/settledcharges.h"
 #include "laboratory/resultentrystore.h"
 #include "laboratory/samplestore.h"
 #include "laboratory/screens/frmLabSample.h"
@@ -443,6 +444,32 @@ private Q_SLOTS:
         QCOMPARE(journal(order), before);
         QCOMPARE(count("select count(*) from PAccount where LabNO = ?", {order}), 2);
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'B'", {order}), 3);
+    }
+
+    // An admission discharged and settled keeps its charges as the settlement posted them: the
+    // deletion is refused with the reason and nothing changes; while the patient is in his bed
+    // the test goes as before.
+    void aSettledAdmissionsTestIsNotDeleted_data() {
+        QTest::addColumn<int>("admitted");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("in his bed") << 1 << true;
+        QTest::newRow("discharged and settled") << 2 << false;
+    }
+    void aSettledAdmissionsTestIsNotDeleted() {
+        QFETCH(int, admitted);
+        QFETCH(bool, deleted);
+        labfixture::visit("PR-1", "Amina", Today, admitted);
+        conn().execute("update AccSessions set Act = 0 where SecID = 2");
+        conn().execute("insert into AccSessions (SnID, SecID, Act) values (5, 2, 1)");
+        const int order = labfixture::admissionOrder("PR-1", {"A", "B"}, Today, 5);
+        auto w = open();
+        labfixture::clickCell(tests(w.get()), testRow(w.get(), order, "B"), TCode);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(m_ws->ui.lastMessage(), deleted ? QStringLiteral("The selected test is deleted.") : reception::SettledChargeRemovalText);
+        QCOMPARE(count("select count(*) from PAccount where LabNO = ? and CODE = 'B'", {order}), deleted ? 0 : 1);
+        QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'B'", {order}) > 0, !deleted);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'B'", {order}), deleted ? 0 : 1);
     }
 
     // "Test Report" is there only with the right, and opens the result report on the order.

@@ -22,6 +22,7 @@
 #include "platform/db/transaction.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
+#include "sales/patientkind.h"
 #include "sales/screens/frmInv.h"
 #include "sales/screens/counterline.h"
 #include "support/pdftext.h"
@@ -380,6 +381,42 @@ private slots:
         testsupport::click(w.get(), "Command2");
         QCOMPARE(intAt("select count(*) from AccTransactions where AccTID = 106 and DR > 0"), 1);
         QCOMPARE(moneyAt("select AmtRec from PAccount"), QString("0.00"));
+    }
+
+    // A card case the scheme has paid takes nothing more on its card: the counter says so and
+    // sells as to a patient without a card (general stock, the discount open, cash received).
+    void aPaidCardCaseBuysForCash() {
+        conn().execute("insert into SehatCard (PRNO, RDate, Chno, BankInfo, RecAmt, Remarks, UID) values ('202403-00002', '2024-03-10', "
+                       "'0', '.', 500, '.', 7)");
+        open();
+        pickPatient(card);
+        QCOMPARE(ws->ui.lastMessage(), sales::PaidCardCaseText);
+        QVERIFY(at<QLabel>("Image2")->isHidden());
+        QVERIFY(at<QRadioButton>("Option1")->isEnabled() && !at("Text13")->isReadOnly());
+        typeEnter("txtCode", "S1");  // card stock is not offered
+        QCOMPARE(at("txtName")->text(), QString());
+        typeLine("A1", 1, 0);
+        at("Text13")->setText("105");
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(at<QLabel>("Label6")->text(), QString("Saved"));
+        QCOMPARE(intAt("select count(*) from AccTransactions where AccTID = 106"), 0);
+        QCOMPARE(intAt("select count(*) from AccTransactions where AccTID = 107 and DR > 0"), 1);
+        QCOMPARE(moneyAt("select AmtRec from PAccount where PRNO = '202403-00002'"), QString("105.00"));
+    }
+
+    // The case is paid after the card stock was typed: the save charges nothing and says why.
+    void aCardCasePaidBeforeTheSaveIsRefused() {
+        open();
+        pickPatient(card);
+        QVERIFY(!at<QLabel>("Image2")->isHidden());
+        typeLine("S1", 1, 0);
+        conn().execute("insert into SehatCard (PRNO, RDate, Chno, BankInfo, RecAmt, Remarks, UID) values ('202403-00002', '2024-03-10', "
+                       "'0', '.', 500, '.', 7)");
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(ws->ui.lastMessage().startsWith(sales::PaidCardCaseText), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(intAt("select count(*) from InvM"), 0);
+        QCOMPARE(intAt("select count(*) from PAccount"), 0);
+        QCOMPARE(intAt("select count(*) from AccTransactions"), 0);
     }
 
     void restore() {
