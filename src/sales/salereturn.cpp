@@ -46,8 +46,8 @@ void postReturn(const SaleDocument &document, const SavedSale &sale, const frame
 
 // A return loaded from a sale: the sale's row held, the lines of that sale only and no more
 // than it has left, and the discount the screen showed still the one the sale leaves (another
-// desk's return of the same sale meanwhile changes it). Sets the document's discount.
-std::optional<frame::Refusal> checkAgainstSale(SaleDocument *document, const CounterItems &items, db::Connection &c) {
+// desk's return of the same sale meanwhile changes it).
+std::optional<frame::Refusal> checkAgainstSale(const SaleDocument *document, const CounterItems &items, db::Connection &c) {
     const std::optional<SaleStore::SavedSale> sale = SaleStore(c).lockedSale(document->saleNo);
     if (!sale) return frame::Refusal{{}, QStringLiteral("Sale invoice %1 does not exist.").arg(document->saleNo), QStringLiteral("Record?")};
     if (sale->pid != document->pid)
