@@ -61,8 +61,10 @@ struct SummaryGroup {
 };
 
 // The account's lines grouped by location, account title and, with `byDetails`, details (text
-// compared as the server compares it), in that order; only groups whose amounts add up to more
-// than 0. A line charged to an account without a title is not summed.
+// compared as the server compares it), in that order. A group that charged nothing (the
+// receipts, which the receipt lines show) stays out; every other group counts, a return's or a
+// refund's below 0 too, so that the grand total is the statement's. A line charged to an
+// account without a title is not summed.
 QList<SummaryGroup> summaryGroups(const QList<AccountOfDay::Line> &lines, const QMap<int, QString> &titles, bool byDetails) {
     QList<SummaryGroup> groups;
     QHash<QString, qsizetype> index;
@@ -81,7 +83,7 @@ QList<SummaryGroup> summaryGroups(const QList<AccountOfDay::Line> &lines, const 
         groups[at].discount += line.discount;
         groups[at].net += line.net;
     }
-    groups.removeIf([](const SummaryGroup &g) { return g.amount <= db::Money(); });
+    groups.removeIf([](const SummaryGroup &g) { return g.amount.isZero() && g.discount.isZero() && g.net.isZero(); });
     std::stable_sort(groups.begin(), groups.end(), [](const SummaryGroup &a, const SummaryGroup &b) {
         if (a.loc != b.loc) return a.loc < b.loc;
         if (const int t = a.title.compare(b.title, Qt::CaseInsensitive)) return t < 0;
@@ -99,7 +101,7 @@ GroupedReport PrintAccountSummary(const QString &prNo, const QDate &today, const
     const QList<AccountOfDay::Line> lines = account.lines();
     const QMap<int, QString> accountTitles = account.accountTitles(c);
 
-    // Titles: every title the PR number's rows carry whose amounts add up to more than 0.
+    // Titles: every title the PR number's rows carry that charged or gave back something.
     report::Table titles({QStringLiteral("Grp"), QStringLiteral("Loc"), QStringLiteral("PRNO")});
     for (const SummaryGroup &g : summaryGroups(lines, accountTitles, false)) titles.append({g.title, g.loc, prNo});
     // Details of each title, with the same rule.
@@ -107,17 +109,18 @@ GroupedReport PrintAccountSummary(const QString &prNo, const QDate &today, const
                            QStringLiteral("DSC"), QStringLiteral("TAmount")});
     for (const SummaryGroup &g : summaryGroups(lines, accountTitles, true))
         details.append({g.details, g.title, g.loc, prNo, g.amount.toVariant(), g.discount.toVariant(), g.net.toVariant()});
-    // The medicines sold to the PR number at the counter, under the sales title's rows. The
-    // line number keeps two equal lines of one invoice apart.
+    // The medicines sold to the PR number at the counter, under the sales title's rows of the
+    // sales (not under the medicine returned, which counts in the totals alone). The line number
+    // keeps two equal lines of one invoice apart.
     report::Table medicines = readTable(
         c.query(QStringLiteral("select t.account_title, a.PRNO, a.LOC, m.InvNo, i.Code, i.Name, i.Qty, i.Net, i.Profit, "
                                "coalesce(i.Net, 0) - coalesce(i.Profit, 0) "
                                "from PAccount a inner join AccTitles t on t.AccTID = a.ACTNo "
                                "inner join InvM m on m.PRNO = a.PRNO inner join Invoice i on i.InvNo = m.InvNo "
-                               "where a.PRNO = ? and a.ACTNo = ? "
+                               "where a.PRNO = ? and a.ACTNo = ? and a.LOC = ? "
                                "group by t.account_title, a.PRNO, a.LOC, m.InvNo, i.SNO, i.Code, i.Name, i.Qty, i.Net, i.Profit "
                                "order by m.InvNo, i.SNO"),
-                {prNo, frame::SalesAccount}),
+                {prNo, frame::SalesAccount, frame::Loc::Sale}),
         {QStringLiteral("Grp"), QStringLiteral("PRNO"), QStringLiteral("Loc"), QStringLiteral("InvNo"), QStringLiteral("Code"),
          QStringLiteral("Name"), QStringLiteral("Qty"), QStringLiteral("NET"), QStringLiteral("Profit"), QStringLiteral("Net2")});
 

@@ -38,7 +38,8 @@ struct GroupedReport {
 };
 
 // The account summary (rptAdmPatAcc) of the PR number's account as it stands on `today`
-// (AccountOfDay): each account title whose amounts add up to more than 0, its details likewise,
+// (AccountOfDay): each account title that charged or gave back something (not the receipts),
+// its details likewise,
 // and the medicines sold to the PR number under the details of the sales title. `patientName`
 // and `consultant` are the captions of the patient and consultant lines as the screen shows them.
 GroupedReport PrintAccountSummary(const QString &prNo, const QDate &today, const QString &patientName, const QString &consultant,

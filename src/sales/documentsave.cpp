@@ -93,20 +93,16 @@ std::optional<frame::Refusal> readSession(const frame::SaveContext &context, int
     return std::nullopt;
 }
 
-namespace {
-
-db::Money linesNet(const SaleDocument &document, const CounterItems &items) {
+db::Money documentLinesNet(const SaleDocument &document, const CounterItems &items) {
     db::Money total;
     for (const SaleLine &line : document.lines) total += lineNet(line.retail, line.discount, line.tax, quantityOf(line, items));
     return total;
 }
 
-}  // namespace
-
 std::optional<frame::Refusal> workOutTotals(SaleDocument *document, int patientKind, const CounterItems &items, InvoiceTotals *totals) {
     // A Sehat Card patient takes no discount.
     if (patientKind == SehatCardKind) document->discount = {};
-    const db::Money net = linesNet(*document, items);
+    const db::Money net = documentLinesNet(*document, items);
     if (const auto refusal = discountRefusal(net, document->discount)) return frame::Refusal{{}, *refusal, DiscountTitle};
     *totals = invoiceTotals(net, document->discount);
     return std::nullopt;
@@ -134,14 +130,15 @@ void insertLines(const DocumentTables &tables, const SaleDocument &document, con
         rows.append({++sno, token, line.code.trimmed(), line.name, line.batch.trimmed(), line.retail.toVariant(), line.packs, line.units,
                      line.tax.toVariant(), line.discount.toVariant(), lineNet(line.retail, line.discount, line.tax, q).toVariant(), q.pack, number,
                      line.cost.toVariant(), line.tradePrice.toVariant(), lineProfit(line.retail, line.discount, line.cost, q).toVariant()});
+        if (tables.saleLine) rows.last() << (line.saleLine != 0 ? QVariant(line.saleLine) : QVariant());
     }
+    QList<db::BulkColumn> columns{{"SNO", Type::Integer}, {"RNDT", Type::Text}, {"Code", Type::Text}, {"Name", Type::Text}, {"Batch", Type::Text},
+                                  {"STP", Type::Money}, {"Qty", Type::Integer}, {"Units", Type::Integer}, {"Stax", Type::Money}, {"Disc", Type::Numeric},
+                                  {"Net", Type::Money}, {"Pack", Type::Integer}, {"InvNo", Type::BigInt}, {"Cost", Type::Money}, {"TP", Type::Money},
+                                  {"Profit", Type::Money}};
+    if (tables.saleLine) columns.append({tables.saleLine, Type::Integer});
     // One statement for every line: on PostgreSQL the stock totals are then written once per batch.
-    db::insertRows(c, QLatin1String(tables.lines),
-                   {{"SNO", Type::Integer}, {"RNDT", Type::Text}, {"Code", Type::Text}, {"Name", Type::Text}, {"Batch", Type::Text},
-                    {"STP", Type::Money}, {"Qty", Type::Integer}, {"Units", Type::Integer}, {"Stax", Type::Money}, {"Disc", Type::Numeric},
-                    {"Net", Type::Money}, {"Pack", Type::Integer}, {"InvNo", Type::BigInt}, {"Cost", Type::Money}, {"TP", Type::Money},
-                    {"Profit", Type::Money}},
-                   rows);
+    db::insertRows(c, QLatin1String(tables.lines), columns, rows);
 }
 
 void recountCounterStock(const stores::StockRows &rows, db::Connection &c) {

@@ -24,10 +24,11 @@ struct DocumentTables {
     const char *header;     // InvM, InvR
     const char *lines;      // Invoice, InvoiceR
     const char *workLines;  // TempInv, TempInvR
+    const char *saleLine;   // a return line's column naming the sale line it takes back
 };
 
-inline constexpr DocumentTables SaleTables{"InvM", "Invoice", "TempInv"};
-inline constexpr DocumentTables ReturnTables{"InvR", "InvoiceR", "TempInvR"};
+inline constexpr DocumentTables SaleTables{"InvM", "Invoice", "TempInv", nullptr};
+inline constexpr DocumentTables ReturnTables{"InvR", "InvoiceR", "TempInvR", "SaleSNO"};
 
 // The pharmacy's row of an item.
 struct CounterItem {
@@ -60,6 +61,8 @@ std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int
                                                db::Connection &c);
 // A return: the pharmacy held each line's batch.
 std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, db::Connection &c);
+// The lines' nets, each line counted in its item's pack at the pharmacy.
+db::Money documentLinesNet(const SaleDocument &document, const CounterItems &items);
 // The totals from the lines (a Sehat Card patient takes no discount); a discount they cannot
 // take is refused.
 std::optional<frame::Refusal> workOutTotals(SaleDocument *document, int patientKind, const CounterItems &items, InvoiceTotals *totals);

@@ -21,6 +21,7 @@ struct SaleLine {
     db::Percent discount;   // of the retail price
     db::Money cost;         // per pack, of the batch
     db::Money tradePrice;   // TP, per pack
+    int saleLine = 0;       // a return's: the line (SNO) of the sale it takes back; 0 typed
 };
 
 struct SaleDocument {
@@ -31,6 +32,7 @@ struct SaleDocument {
     db::Money received;     // ignored for a Sehat Card patient
     int freeId = -1;        // the consultant who made the bill free; -1 none
     QTime typedAt;          // a return: when it was typed (InvTime); invalid takes the save's time
+    qint64 saleNo = 0;      // a return loaded from a sale: that sale's number; 0 typed
     QList<SaleLine> lines;  // first typed first
 };
 

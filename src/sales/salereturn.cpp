@@ -5,6 +5,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/transaction.h"
 #include "sales/documentsave.h"
+#include "sales/lineamount.h"
 #include "sales/patientkind.h"
 
 namespace sales {
@@ -14,11 +15,12 @@ namespace {
 qint64 insertReturnHeader(const SaleDocument &document, const SavedSale &sale, const frame::SaveContext &ctx, db::Connection &c) {
     const QTime typedAt = document.typedAt;
     return c.insertReturningKey(
-        QStringLiteral("insert into InvR (RNDT, dat, InvTime, PID, PRNO, RefNO, DiscType, Disc, DiscAmount, Net, CompN, UID) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("insert into InvR (RNDT, dat, InvTime, PID, PRNO, RefNO, DiscType, Disc, DiscAmount, Net, CompN, UID, Total, SaleInvNo) "
+                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {sale.token, ctx.day, typedAt.isValid() ? QTime(typedAt.hour(), typedAt.minute(), typedAt.second()) : ctx.time, document.pid,
          document.prNo.trimmed(), remarksText(document), int(document.discount.type), document.discount.value.toVariant(),
-         sale.totals.discountAmountValue(), sale.totals.net.toVariant(), ctx.desk, ctx.userId},
+         sale.totals.discountAmountValue(), sale.totals.net.toVariant(), ctx.desk, ctx.userId, sale.totals.total.toVariant(),
+         document.saleNo != 0 ? QVariant(document.saleNo) : QVariant()},
         QStringLiteral("InvNo"));
 }
 
@@ -42,7 +44,68 @@ void postReturn(const SaleDocument &document, const SavedSale &sale, const frame
     frame::AddTransactions(pair, c);
 }
 
+// A return loaded from a sale: the sale's row held, the lines of that sale only and no more
+// than it has left, and the discount the screen showed still the one the sale leaves (another
+// desk's return of the same sale meanwhile changes it).
+std::optional<frame::Refusal> checkAgainstSale(const SaleDocument *document, const CounterItems &items, db::Connection &c) {
+    const std::optional<SaleStore::SavedSale> sale = SaleStore(c).lockedSale(document->saleNo);
+    if (!sale) return frame::Refusal{{}, QStringLiteral("Sale invoice %1 does not exist.").arg(document->saleNo), QStringLiteral("Record?")};
+    if (sale->pid != document->pid)
+        return frame::Refusal{PatientBox, QStringLiteral("Invoice %1 was sold to patient %2. Load the invoice again.").arg(sale->number).arg(sale->pid),
+                              QStringLiteral("Patients")};
+    QHash<int, qint64> taken;
+    for (int i = 0; i < document->lines.size(); ++i) {
+        const SaleLine &line = document->lines[i];
+        const SaleStore::SavedLine *sold = sale->line(line.saleLine);
+        if (!sold)
+            return frame::Refusal{{}, QStringLiteral("%1 (%2) is not a line of invoice %3; only what the invoice sold can be returned against it.")
+                                          .arg(line.name, line.code.trimmed())
+                                          .arg(sale->number),
+                                  QStringLiteral("Return"), i};
+        taken[line.saleLine] += LineQuantity{line.packs, line.units, items.value(line.code).pack}.inUnits();
+    }
+    for (int i = 0; i < document->lines.size(); ++i) {
+        const SaleLine &line = document->lines[i];
+        const SaleStore::SavedLine *sold = sale->line(line.saleLine);
+        if (taken.value(line.saleLine) <= sold->leftUnits()) continue;
+        const int pack = items.value(line.code).pack;
+        return frame::Refusal{{}, QStringLiteral("%1 (%2): only %3 packs and %4 units of invoice %5 are left to return.")
+                                      .arg(line.name, line.code.trimmed())
+                                      .arg(sold->leftUnits() / pack)
+                                      .arg(sold->leftUnits() % pack)
+                                      .arg(sale->number),
+                              QStringLiteral("Less Quantity"), i};
+    }
+    const InvoiceDiscount share = returnDiscount(*sale, documentLinesNet(*document, items), takesAllLeft(*sale, taken));
+    if (share.type != document->discount.type || share.value != document->discount.value)
+        return frame::Refusal{{}, QStringLiteral("Another return of invoice %1 was saved meanwhile; the discount of this return is now %2. "
+                                                 "Load the invoice again.")
+                                      .arg(sale->number)
+                                      .arg(share.value.toString()),
+                              DiscountTitle};
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool takesAllLeft(const SaleStore::SavedSale &sale, const QHash<int, qint64> &unitsBySaleLine) {
+    for (const SaleStore::SavedLine &sold : sale.lines)
+        if (unitsBySaleLine.value(sold.line.saleLine) < sold.leftUnits()) return false;
+    return true;
+}
+
+InvoiceDiscount returnDiscount(const SaleStore::SavedSale &sale, db::Money linesNet, bool allLeft) {
+    if (sale.discount.type == DiscountType::Percentage) return sale.discount;
+    const db::Money left = sale.discountAmount - sale.returnedDiscount;
+    if (allLeft || sale.linesNet <= db::Money()) return {DiscountType::Amount, qMax(db::Money(), allLeft ? left : db::Money())};
+    // The share of everything returned so far, this return included, less what the earlier
+    // returns took: the shares add up to the amount however the sale is taken back.
+    const __int128 numerator = __int128(sale.discountAmount.cents()) * (sale.returnedNet + linesNet).cents();
+    const __int128 denominator = sale.linesNet.cents();
+    const __int128 cents = (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
+    const db::Money share = db::Money::fromCents(qint64(numerator < 0 ? -cents : cents)) - sale.returnedDiscount;
+    return {DiscountType::Amount, qBound(db::Money(), share, qMax(db::Money(), left))};
+}
 
 frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const frame::SaveContext &ctx, db::Connection &c) {
     if (typed.lines.isEmpty()) return {};
@@ -57,6 +120,8 @@ frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const fr
     CounterItems items(c);
     if (auto refusal = readCounterItems(document, sale.patientKind, false, &items, c)) return *refusal;
     if (auto refusal = checkBatchesHeld(document, c)) return *refusal;
+    if (document.saleNo != 0)
+        if (auto refusal = checkAgainstSale(&document, items, c)) return *refusal;
     if (auto refusal = workOutTotals(&document, sale.patientKind, items, &sale.totals)) return *refusal;
     sale.token = drawToken(ReturnTables, c);
 

@@ -6,6 +6,7 @@
 #include "platform/db/atleast.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
+#include "sales/lineamount.h"
 #include "stores/itemsearch.h"
 #include "stores/pointrebuild.h"
 #include "stores/quantityprocs.h"
@@ -213,22 +214,55 @@ db::Statement SaleStore::heldBatches(const QString &code) const {
 }
 
 std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
-    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc from InvM where InvNo = ?"), {invNo});
+    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc, DiscAmount from InvM where InvNo = ?"), {invNo});
     if (!r.next()) return std::nullopt;
     SavedSale sale;
+    sale.number = invNo;
     sale.pid = r.value(0).toLongLong();
     sale.prNo = r.value(1).toString();
     sale.discount = {r.value(2).toInt() == int(DiscountType::Percentage) ? DiscountType::Percentage : DiscountType::Amount,
                      db::Money::fromVariant(r.value(3))};
-    db::Result lines = c.query(QStringLiteral("select Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP from Invoice "
-                                              "where InvNo = ? order by SNO"),
+    sale.discountAmount = db::Money::fromVariant(r.value(4));
+    db::Result lines = c.query(QStringLiteral("select Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP, SNO, Pack "
+                                              "from Invoice where InvNo = ? order by SNO"),
                                {invNo});
     while (lines.next()) {
         QVariantList columns;
         for (int i = 0; i < 12; ++i) columns << lines.value(i);
-        sale.lines << lineOf(columns);
+        SavedLine saved = lineOf(columns);
+        saved.line.saleLine = lines.value(12).toInt();
+        saved.soldUnits = LineQuantity{saved.line.packs, saved.line.units, stores::effectivePack(lines.value(13))}.inUnits();
+        sale.linesNet += saved.net;
+        sale.lines << saved;
     }
+    // What the returns of this sale took back, line by line, in the packs they were counted in.
+    db::Result returned = c.query(QStringLiteral("select l.SaleSNO, l.Qty, l.Units, l.Pack, l.Net from InvoiceR l inner join InvR h on h.InvNo = l.InvNo "
+                                                 "where h.SaleInvNo = ?"),
+                                  {invNo});
+    while (returned.next()) {
+        const int sno = returned.value(0).toInt();
+        const qint64 units = LineQuantity{int(stores::wholeCount(returned.value(1))), int(stores::wholeCount(returned.value(2))),
+                                          stores::effectivePack(returned.value(3))}
+                                 .inUnits();
+        for (SavedLine &saved : sale.lines)
+            if (saved.line.saleLine == sno) saved.returnedUnits += units;
+        sale.returnedNet += db::Money::fromVariant(returned.value(4));
+    }
+    sale.returnedDiscount = db::Money::fromVariant(
+        c.scalar(QStringLiteral("select %1 from InvR where SaleInvNo = ?").arg(db::dialect::moneySum(c.backend(), QStringLiteral("DiscAmount"))), {invNo}));
     return sale;
+}
+
+std::optional<SaleStore::SavedSale> SaleStore::lockedSale(qint64 invNo) const {
+    db::Result held = c.query(QStringLiteral("select InvNo from InvM where InvNo = ?") + db::dialect::lockRows(c.backend()), {invNo});
+    if (!held.next()) return std::nullopt;
+    return savedSale(invNo);
+}
+
+const SaleStore::SavedLine *SaleStore::SavedSale::line(int sno) const {
+    for (const SavedLine &saved : lines)
+        if (saved.line.saleLine == sno) return &saved;
+    return nullptr;
 }
 
 SaleStore::SavedLine SaleStore::lineOf(const QVariantList &v) {
@@ -334,9 +368,16 @@ QString SaleStore::draftToken(Counter counter) const {
 }
 
 db::Money SaleStore::dayProfit(const QDate &day) const {
-    const QVariant sum = c.scalar(QStringLiteral("select %1 from SaleAndReturn where dat = ?").arg(db::dialect::moneySum(c.backend(), QStringLiteral("Profit"))),
-                                  {day});
-    return db::Money::fromVariant(sum).roundedToUnits();
+    // Each invoice's profit is its lines' profit less its discount, as the counter shows it
+    // before the save; a return gives back its lines' profit less its own discount.
+    const auto sum = [this](const char *column) { return db::dialect::moneySum(c.backend(), QLatin1String(column)); };
+    db::Result r = c.query(QStringLiteral("select (select %1 from SaleAndReturn where dat = ?), (select %2 from InvM where dat = ?), "
+                                          "(select %2 from InvR where dat = ?)")
+                               .arg(sum("Profit"), sum("DiscAmount")),
+                           {day, day, day});
+    if (!r.next()) return {};
+    const db::Money profit = db::Money::fromVariant(r.value(0)) - db::Money::fromVariant(r.value(1)) + db::Money::fromVariant(r.value(2));
+    return profit.roundedToUnits();
 }
 
 }  // namespace sales

@@ -78,23 +78,35 @@ public:
     db::Statement heldBatches(const QString &code) const;
 
     // A saved sale invoice as a return starts from it: its patient, visit, discount, and its
-    // lines in line order with the net and profit they were saved with; none when there is no
-    // such invoice.
+    // lines in line order with the net and profit they were saved with and what the returns
+    // saved against it took back; none when there is no such invoice.
     struct SavedLine {
-        SaleLine line;
+        SaleLine line;          // saleLine: the line's SNO
         db::Money net;
         db::Money profit;
+        qint64 soldUnits = 0;      // packs x the pack it was sold in, plus loose units
+        qint64 returnedUnits = 0;  // by the returns of this sale
+        qint64 leftUnits() const { return qMax<qint64>(0, soldUnits - returnedUnits); }
     };
     // A line from its columns in this order: Code, Name, Batch, STP, Qty, Units, Stax, Disc,
     // Net, Cost, Profit, TP (a saved line, or a work row of a typed one).
     static SavedLine lineOf(const QVariantList &columns);
     struct SavedSale {
+        qint64 number = 0;
         qint64 pid = 0;
         QString prNo;
-        InvoiceDiscount discount;
+        InvoiceDiscount discount;      // as typed
+        db::Money discountAmount;      // in money, as saved (DiscAmount)
+        db::Money linesNet;            // the lines' nets
+        db::Money returnedNet;         // the lines' nets of the returns saved against it
+        db::Money returnedDiscount;    // their discounts in money
         QList<SavedLine> lines;
+        const SavedLine *line(int sno) const;
     };
     std::optional<SavedSale> savedSale(qint64 invNo) const;
+    // The same with the sale's row held to the end of the caller's transaction, so that no
+    // other desk saves a return of it meanwhile.
+    std::optional<SavedSale> lockedSale(qint64 invNo) const;
 
     // The items of the generic group of an item (any point, any kind), in the same columns with
     // Quantity left empty.
@@ -147,7 +159,8 @@ public:
     qint64 expectedNumber(Counter counter) const;
     // A fresh document token, as a new document shows it before its save.
     QString draftToken(Counter counter) const;
-    // The profit of a day's sales less its returns, in whole units.
+    // The profit of a day's sales less its returns, each document's discount taken off its
+    // lines' profit, in whole units.
     db::Money dayProfit(const QDate &day) const;
 
 private:

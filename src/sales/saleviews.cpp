@@ -1,6 +1,7 @@
 #include "sales/saleviews.h"
 
 #include "frame/data/dataaccess.h"
+#include "frame/data/receiptstore.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 
@@ -9,6 +10,9 @@ namespace sales {
 namespace {
 
 QString linesTable(ViewedDocument d) { return d == ViewedDocument::Invoice ? QStringLiteral("Invoice") : QStringLiteral("InvoiceR"); }
+frame::ReceiptDocument receiptDocumentOf(ViewedDocument d) {
+    return d == ViewedDocument::Invoice ? frame::ReceiptDocument::Sale : frame::ReceiptDocument::Return;
+}
 QString headerTable(ViewedDocument d) { return d == ViewedDocument::Invoice ? QStringLiteral("InvM") : QStringLiteral("InvR"); }
 
 // The lines with the net each shows. An invoice whose nets sum to 0 (saved before its nets
@@ -53,15 +57,12 @@ ViewedHeader SaleViews::header(ViewedDocument d, qint64 number) {
     // Read from the document and its patient by the number's index: the receipts' views would
     // sum every document's lines first.
     const bool invoice = d == ViewedDocument::Invoice;
-    const db::Backend b = db::mainConnection().backend();
     const db::Statement s =
-        invoice ? db::Statement{QStringLiteral("select m.dat, m.InvTime, m.PID, p.PName, p.Address, m.PRNO, m.DiscType, m.Disc, m.Net, "
+        invoice ? db::Statement{QStringLiteral("select m.dat, m.InvTime, m.PID, p.PName, p.Address, m.PRNO, m.DiscType, m.Disc, "
                                                "m.Rec, m.Returned from InvM m left join Patients p on p.PID = m.PID where m.InvNo = ?"),
                                 {number}}
-                : db::Statement{QStringLiteral("select r.dat, r.InvTime, r.PID, p.PName, p.Address, r.PRNO, 1, r.Disc, "
-                                               "(select %1 from InvoiceR where InvNo = r.InvNo) - coalesce(r.DiscAmount, 0), 0, 0 "
-                                               "from InvR r left join Patients p on p.PID = r.PID where r.InvNo = ?")
-                                    .arg(db::dialect::moneySum(b, QStringLiteral("Net"))),
+                : db::Statement{QStringLiteral("select r.dat, r.InvTime, r.PID, p.PName, p.Address, r.PRNO, 1, r.Disc, 0, 0 "
+                                               "from InvR r left join Patients p on p.PID = r.PID where r.InvNo = ?"),
                                 {number}};
     frame::Recordset rs = frame::OpenRecordset(s);
     ViewedHeader h;
@@ -76,9 +77,9 @@ ViewedHeader SaleViews::header(ViewedDocument d, qint64 number) {
     h.prNo = frame::valueText(rs.value(5));
     h.discType = rs.value(6).toInt();
     h.discount = db::Percent::fromVariant(rs.value(7)).toString();
-    h.net = db::Money::fromVariant(rs.value(8));
-    h.received = db::Money::fromVariant(rs.value(9));
-    h.returned = db::Money::fromVariant(rs.value(10));
+    h.received = db::Money::fromVariant(rs.value(8));
+    h.returned = db::Money::fromVariant(rs.value(9));
+    h.figures = frame::ReceiptStore().figures(receiptDocumentOf(d), number);
     return h;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "frame/data/receiptstore.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
 
@@ -28,7 +29,7 @@ struct ViewedHeader {
     QString prNo;      // the document's own visit
     int discType = 1;  // invoices: 1 amount, else percent
     QString discount;  // as stored
-    db::Money net;     // invoices: the saved net; returns: lines less the discount
+    frame::DocumentFigures figures;  // total, discount and net as saved
     db::Money received;
     db::Money returned;
 };

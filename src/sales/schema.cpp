@@ -81,7 +81,9 @@ void workLines(db::TableBuilder t) {
         .column("Net", Type::Money)
         .column("Cost", Type::Numeric, ExactPrecision, ExactScale)
         .column("Profit", Type::Money)
-        .column("PID", Type::Integer),
+        .column("PID", Type::Integer)
+        .column("SaleInvNo", Type::Integer)   // a return loaded from a sale: the sale
+        .column("SaleSNO", Type::Integer),    // and the sale's line
         {"sno"});
 }
 
@@ -99,9 +101,14 @@ void declareTables(db::Schema &schema) {
         .column("Total", Type::Money);
     documentLines(schema.table("Invoice"));
 
-    // Sale returns: one header per saved return and its lines.
+    // Sale returns: one header per saved return (with its lines' total, as the sale keeps
+    // its own) and its lines.
     documentHeader(schema.table("InvR"));
+    // A return loaded from a sale names that sale, and each of its lines the sale's line it
+    // takes back, so that no sale is taken back twice.
+    schema.table("InvR").column("Total", Type::Money).column("SaleInvNo", Type::Integer).index({"SaleInvNo"});
     documentLines(schema.table("InvoiceR"));
+    schema.table("InvoiceR").column("SaleSNO", Type::Integer);
 
     // Work lines of the sale invoice and of the sale return being typed.
     workLines(schema.table("TempInv"));

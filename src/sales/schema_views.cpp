@@ -27,17 +27,18 @@ QString saleLinesHalf(db::Backend backend, const QString &lines, const QString &
              sign("Qty"), sign("Units"), sign("Net"), sign("Profit"), typ == 1 ? QStringLiteral("S") : QStringLiteral("R"));
 }
 
-// One half of QStockSaleSummary: one row per document, amounts in whole units.
-QString documentsHalf(db::Backend backend, const QString &log, bool negated) {
-    const auto rounded = [negated](const char *column) {
-        const QString r = QStringLiteral("round(%1, 0)").arg(QLatin1StringView(column));
-        return negated ? QStringLiteral("- (1 * %1)").arg(r) : r;
-    };
-    return QStringLiteral("select InvNo, '%1' as SType, PID, PName, Dat, InvTime, %2 as TM, %3 as GTotal, %4 as DiscAmt, "
-                          "%5 as NetTotal, EID, EmpName, DepID, DepName from %6")
+// One half of QStockSaleSummary: one row per document with its figures as saved (the total in
+// whole units, the net posted, the discount between them), so that a row adds up and its net is
+// the ledger's. A return saved without its total takes its lines' nets, in whole units too.
+QString documentsHalf(db::Backend backend, const QString &log, const QString &header, bool negated) {
+    const auto signedBy = [negated](const QString &value) { return negated ? QStringLiteral("- (1 * %1)").arg(value) : value; };
+    const QString total = QStringLiteral("round(coalesce(d.Total, l.Total), 0)");
+    const QString net = QStringLiteral("coalesce(d.Net, 0)");
+    return QStringLiteral("select l.InvNo, '%1' as SType, l.PID, l.PName, l.Dat, l.InvTime, %2 as TM, %3 as GTotal, %4 as DiscAmt, "
+                          "%5 as NetTotal, l.EID, l.EmpName, l.DepID, l.DepName from %6 l inner join %7 d on d.InvNo = l.InvNo")
         .arg(negated ? QStringLiteral("R") : QStringLiteral("S"),
-             db::dialect::dateAndTime(backend, QStringLiteral("Dat"), QStringLiteral("InvTime")), rounded("Total"),
-             rounded("DiscAmount"), rounded("Net1"), log);
+             db::dialect::dateAndTime(backend, QStringLiteral("l.Dat"), QStringLiteral("l.InvTime")), signedBy(total),
+             signedBy(QStringLiteral("(%1 - %2)").arg(total, net)), signedBy(net), log, header);
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ void declareViews(db::Schema &schema) {
                saleLinesHalf(backend, QStringLiteral("InvoiceR"), QStringLiteral("InvR"), 2, true);
     });
     schema.view("QStockSaleSummary", [](db::Backend backend) {
-        return documentsHalf(backend, QStringLiteral("InvLog"), false) + QStringLiteral(" union all ") +
-               documentsHalf(backend, QStringLiteral("InvLogR"), true);
+        return documentsHalf(backend, QStringLiteral("InvLog"), QStringLiteral("InvM"), false) + QStringLiteral(" union all ") +
+               documentsHalf(backend, QStringLiteral("InvLogR"), QStringLiteral("InvR"), true);
     });
 }
 

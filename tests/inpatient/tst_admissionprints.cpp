@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(doc->texts("LbPhNo"), QStringList{child<QLineEdit>(w.get(), "Text2")->text()});
     }
 
-    // Titles and details adding up to 0 or less stay out; the details of one text are one line;
+    // Receipts and rows that charged nothing stay out; a refund and the medicine returned count
+    // below 0, so the grand total is the statement's; the details of one text are one line;
     // the medicines sold to the PR number hang under the sales title; the statement of the same
     // ledger prints every row, the bed and the balance.
     void summaryAndStatement() {
@@ -134,6 +135,7 @@ private slots:
         ledgerRow(pr, 6, 127, "Dressing", 200, 0);
         ledgerRow(pr, 6, 127, "Dressing refund", -500, 0);
         ledgerRow(pr, 11, 108, "Sale Invoice", 450, 0);
+        ledgerRow(pr, 12, 108, "Medicine (Returned)", -272, -27);
         conn().execute("insert into InvM (RNDT, dat, PRNO, Net) values ('SALE-1', ?, ?, 450)", {chargedesk::Today, pr});
         const int inv = count("select InvNo from InvM where RNDT = 'SALE-1'");
         conn().execute("insert into Invoice (SNO, InvNo, Code, Name, Qty, Net, Profit) values (1, ?, 'P1', 'Panadol', 2, 100, 20), "
@@ -144,18 +146,19 @@ private slots:
         conn().execute("insert into Invoice (SNO, InvNo, Code, Name, Qty, Net, Profit) values (1, ?, 'X1', 'Brufen', 1, 90, 10)",
                        {count("select InvNo from InvM where RNDT = 'SALE-2'")});
 
+        const QString DressingTitle = value("select account_title from AccTitles where AccTID = 127");
         inpatient::printAccountSummary(*w);
         const report::Document *doc = shown("rptAdmPatAcc");
         QVERIFY(doc);
-        QCOMPARE(doc->texts("txtHeading"), (QStringList{"Room Charges", "Sales", "Lab Tests"}));
-        QCOMPARE(doc->texts("txtDes"), (QStringList{"Ward A (A-1)", "Sale Invoice", "CBC"}));
-        QCOMPARE(doc->texts("txtResult"), (QStringList{"3,000.00", "450.00", "300.00"}));
-        QCOMPARE(doc->texts("txtRange"), (QStringList{"2,800.00", "450.00", "300.00"}));
-        QCOMPARE(doc->texts("Function1"), (QStringList{"3,000.00", "450.00", "300.00"}));
-        QCOMPARE(doc->texts("Function2"), (QStringList{"200.00", "0.00", "0.00"}));
-        QCOMPARE(doc->texts("Function4"), QStringList{"3,750.00"});
-        QCOMPARE(doc->texts("Function5"), QStringList{"200.00"});
-        QCOMPARE(doc->texts("Function6"), QStringList{"3,550.00"});
+        QCOMPARE(doc->texts("txtHeading"), (QStringList{"Room Charges", DressingTitle, "Sales", "Sales", "Lab Tests"}));
+        QCOMPARE(doc->texts("txtDes"), (QStringList{"Ward A (A-1)", "Dressing", "Dressing refund", "Sale Invoice", "Medicine (Returned)", "CBC"}));
+        QCOMPARE(doc->texts("txtResult"), (QStringList{"3,000.00", "200.00", "-500.00", "450.00", "-272.00", "300.00"}));
+        QCOMPARE(doc->texts("txtRange"), (QStringList{"2,800.00", "200.00", "-500.00", "450.00", "-245.00", "300.00"}));
+        QCOMPARE(doc->texts("Function1"), (QStringList{"3,000.00", "-300.00", "450.00", "-272.00", "300.00"}));
+        QCOMPARE(doc->texts("Function2"), (QStringList{"200.00", "0.00", "0.00", "-27.00", "0.00"}));
+        QCOMPARE(doc->texts("Function4"), QStringList{"3,178.00"});
+        QCOMPARE(doc->texts("Function5"), QStringList{"173.00"});
+        QCOMPARE(doc->texts("Function6"), QStringList{"3,005.00"});
         QCOMPARE(doc->texts("Text2"), (QStringList{"Panadol", "Augmentin"}));
         QCOMPARE(doc->texts("Text6"), (QStringList{"80.00", "300.00"}));
         QVERIFY(doc->texts("Function7").contains(QStringLiteral("450.00")));
@@ -170,9 +173,12 @@ private slots:
         QVERIFY(statement);
         QCOMPARE(statement->texts("Label29"), QStringList{value("select BedLoc from QPatBedInfo where PID = ?", {w->visit().patientId})});
         QVERIFY(!statement->texts("Label29").first().trimmed().isEmpty());
-        // Net 3,250 less 5,000 received.
-        QCOMPARE(statement->texts("Label27"), QStringList{"-1750"});
-        QCOMPARE(statement->texts("Text2").size(), 8);
+        // Net 3,005 less 5,000 received.
+        QCOMPARE(statement->texts("Label27"), QStringList{"-1995"});
+        QCOMPARE(statement->texts("Text2").size(), 9);
+        // The summary's grand total is the statement's totals.
+        QCOMPARE(statement->texts("Function1") + statement->texts("Function2") + statement->texts("Function3"),
+                 doc->texts("Function4") + doc->texts("Function5") + doc->texts("Function6"));
     }
 
     void generalReceipt_data() {

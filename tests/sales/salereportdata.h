@@ -35,6 +35,7 @@ inline qint64 document(bool isReturn, const QDate &date, const QTime &time, qint
     static int token = 0;
     db::Money total;
     for (const Line &l : lines) total += db::Money::fromString(l.net);
+    total = total.roundedToUnits();  // the counter keeps the lines' total in whole units
     const db::Money disc = db::Money::fromString(discount);
     const QString header = isReturn ? QStringLiteral("InvR") : QStringLiteral("InvM");
     const QString net = storedNet.isEmpty() ? (total - disc).toString() : storedNet;
@@ -44,8 +45,8 @@ inline qint64 document(bool isReturn, const QDate &date, const QTime &time, qint
             .arg(header),
         {QStringLiteral("T%1").arg(++token), date, time, pid, prNo, disc.toVariant(), disc.toVariant(), db::Money::fromString(net).toVariant()},
         "InvNo");
-    if (!isReturn)
-        conn().execute("update InvM set Total = ?, Rec = ?, Returned = 0 where InvNo = ?", {total.toVariant(), total.toVariant(), no});
+    conn().execute(QStringLiteral("update %1 set Total = ? where InvNo = ?").arg(header), {total.toVariant(), no});
+    if (!isReturn) conn().execute("update InvM set Rec = ?, Returned = 0 where InvNo = ?", {total.toVariant(), no});
     int sno = 0;
     for (const Line &l : lines)
         conn().execute(QStringLiteral("insert into %1 (SNO, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Pack, InvNo, Profit) "

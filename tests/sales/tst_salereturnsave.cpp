@@ -1,11 +1,14 @@
 // The sale return save on both backends: the rows one return writes for a cash and a Sehat
-// Card patient, no limit by the stock, a batch never held refused, a failure half-way.
+// Card patient, no limit by the stock, a batch never held refused, a failure half-way, and a
+// sale's last pack returned on two desks at once.
 #include <QTest>
 
 #include <optional>
+#include <thread>
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
+#include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
 #include "support/faults.h"
 #include "support/postings.h"
@@ -147,6 +150,35 @@ private slots:
         QCOMPARE(intAt("select count(*) from InvR") + intAt("select count(*) from InvoiceR") + intAt("select count(*) from PAccount") +
                      intAt("select count(*) from AccTransactions"),
                  0);
+        QCOMPARE(intAt("select Qty from StockIssued where IssID = 1 and Code = 'A1'"), 1);
+    }
+
+    // The last pack of a sale returned on two desks at the same moment: one return is saved,
+    // the other refused, and the pack is taken back once.
+    void twoDesksReturnTheLastPackOfASale() {
+        sales::SaleDocument sale = returnOf(cash, "202403-00001", {line("A1", "B1", 1, 0)});
+        const auto sold = sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection());
+        QVERIFY(sold.saved());
+        const std::optional<sales::SaleStore::SavedSale> saved = sales::SaleStore().savedSale(sold.saved()->number);
+        QVERIFY(saved);
+        sales::SaleDocument back = returnOf(cash, "202403-00001", {saved->lines.first().line});
+        back.saleNo = saved->number;
+        const auto desk = [&back](const QString &name, Outcome *result) {
+            db::Connection c(name);
+            testdb::open(c);
+            *result = sales::SaveSaleReturn(back, frame::SaveContext::fromSession(), c);
+        };
+        Outcome a, b;
+        std::thread first(desk, QStringLiteral("A"), &a);
+        std::thread second(desk, QStringLiteral("B"), &b);
+        first.join();
+        second.join();
+        QCOMPARE(int(a.isSaved()) + int(b.isSaved()), 1);
+        const Outcome &refused = a.isSaved() ? b : a;
+        QVERIFY(refused.refusal());
+        QVERIFY2(refused.refusal()->text.contains("only 0 packs and 0 units of invoice"), qPrintable(refused.refusal()->text));
+        QCOMPARE(intAt("select count(*) from InvR"), 1);
+        QCOMPARE(intAt("select count(*) from PAccount where LOC = 12"), 1);
         QCOMPARE(intAt("select Qty from StockIssued where IssID = 1 and Code = 'A1'"), 1);
     }
 };

@@ -19,16 +19,34 @@ ReceiptOptions ReceiptStore::options(ReceiptDocument document) {
     return o;
 }
 
+namespace {
+
+// A document's header table and lines table.
+QString headerTable(ReceiptDocument document) { return isSale(document) ? QStringLiteral("InvM") : QStringLiteral("InvR"); }
+QString linesTable(ReceiptDocument document) { return isSale(document) ? QStringLiteral("Invoice") : QStringLiteral("InvoiceR"); }
+
+// The saved total, the saved net and the lines' nets, as three columns of the header m.
+QString figureColumns(ReceiptDocument document, db::Backend backend) {
+    return QStringLiteral("m.Total, m.Net, (select %1 from %2 l where l.InvNo = m.InvNo)")
+        .arg(db::dialect::moneySum(backend, QStringLiteral("l.Net")), linesTable(document));
+}
+
+DocumentFigures figuresOf(const QVariant &total, const QVariant &net, const QVariant &linesNet) {
+    DocumentFigures f;
+    f.total = total.isNull() ? db::Money::fromVariant(linesNet).roundedToUnits() : db::Money::fromVariant(total);
+    f.net = db::Money::fromVariant(net);
+    f.discount = f.total - f.net;
+    return f;
+}
+
+}  // namespace
+
 ReceiptHeader ReceiptStore::header(ReceiptDocument document, int number) {
-    // The sale's row of InvLog read by its key: InvLog joins every visit's record and sums every
-    // invoice's lines, which SQLite builds whole before picking one invoice.
-    const QString sql =
-        isSale(document)
-            ? QStringLiteral("select p.PID, p.PName, p.Address, m.dat, m.InvTime, m.CompN, u.Name, m.DiscAmount, "
-                             "coalesce((select %1 from Invoice l where l.InvNo = m.InvNo), 0) - coalesce(m.DiscAmount, 0) "
-                             "from InvM m left join Patients p on p.PID = m.PID left join Users u on u.UID = m.UID where m.InvNo = ?")
-                  .arg(db::dialect::moneySum(m_db.backend(), QStringLiteral("l.Net")))
-            : QStringLiteral("select PID, PName, Address, dat, InvTime, CompN, UserName, DiscAmount, Net from InvRlog where InvNo = ?");
+    // Read from the document and its patient by the number's index: the receipts' views join
+    // every visit's record and sum every document's lines, which SQLite builds whole first.
+    const QString sql = QStringLiteral("select p.PID, p.PName, p.Address, m.dat, m.InvTime, m.CompN, u.Name, %1 "
+                                       "from %2 m left join Patients p on p.PID = m.PID left join Users u on u.UID = m.UID where m.InvNo = ?")
+                            .arg(figureColumns(document, m_db.backend()), headerTable(document));
     db::Result r = m_db.query(sql, {number});
     ReceiptHeader h;
     if (!r.next()) return h;
@@ -40,15 +58,14 @@ ReceiptHeader ReceiptStore::header(ReceiptDocument document, int number) {
     h.time = db::toTime(r.value(4));
     h.computer = r.value(5).toString();
     h.userName = r.value(6).toString();
-    h.discount = db::Money::fromVariant(r.value(7));
-    h.net = db::Money::fromVariant(r.value(8));
+    h.figures = figuresOf(r.value(7), r.value(8), r.value(9));
     return h;
 }
 
-db::Money ReceiptStore::saleLinesInUnits(int invNo) {
-    const QVariant sum = m_db.scalar(
-        QStringLiteral("select %1 from Invoice where InvNo = ?").arg(db::dialect::moneySum(m_db.backend(), QStringLiteral("Net"))), {invNo});
-    return db::Money::fromVariant(sum).roundedToUnits();
+DocumentFigures ReceiptStore::figures(ReceiptDocument document, qint64 number) {
+    db::Result r = m_db.query(QStringLiteral("select %1 from %2 m where m.InvNo = ?").arg(figureColumns(document, m_db.backend()), headerTable(document)),
+                              {number});
+    return r.next() ? figuresOf(r.value(0), r.value(1), r.value(2)) : DocumentFigures{};
 }
 
 int ReceiptStore::visitKind(ReceiptDocument document, int number) {

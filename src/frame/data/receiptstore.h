@@ -31,6 +31,16 @@ struct ReceiptOptions {
     bool direct = false;  // print without the preview
 };
 
+// What a sale or return charged or gave back, as its save stored it: the lines' total in whole
+// units, the net posted to the ledger and the journal, and the discount between them. Every
+// print and viewer of one document shows these, so that its figures add up and equal the
+// ledger's.
+struct DocumentFigures {
+    db::Money total;
+    db::Money discount;  // total - net
+    db::Money net;
+};
+
 // One document's row of InvLog (sale) or InvRlog (return); found is false when there is none.
 struct ReceiptHeader {
     bool found = false;
@@ -41,8 +51,7 @@ struct ReceiptHeader {
     QTime time;
     QString computer;
     QString userName;     // the user who saved the document
-    db::Money discount;   // DiscAmount, to the cent
-    db::Money net;        // returns: the amount the return saved after its discount
+    DocumentFigures figures;
 };
 
 class ReceiptStore {
@@ -52,8 +61,9 @@ public:
     // Sale: copies DefOptions 5 Valu1, direct print 8 Valu2; return: 6 Valu1 and 9 Valu2.
     ReceiptOptions options(ReceiptDocument document);
     ReceiptHeader header(ReceiptDocument document, int number);
-    // The sale invoice's lines' nets summed and rounded to whole units, half away from zero.
-    db::Money saleLinesInUnits(int invNo);
+    // The document's figures as saved (none found: all 0). A document saved without its total
+    // takes its lines' nets in whole units.
+    DocumentFigures figures(ReceiptDocument document, qint64 number);
     // admType of the visit whose PR number the document carries; out-patient when none is found.
     int visitKind(ReceiptDocument document, int number);
 

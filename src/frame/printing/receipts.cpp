@@ -32,10 +32,10 @@ void fillCaptions(ReceiptDocument document, const ReceiptHeader &h, int number, 
     captions[QStringLiteral("Label15")] = h.date.toString(QStringLiteral("dd-MMM-yy")) + u'/' + h.time.toString(QStringLiteral("hh:mm:ss AP"));
     captions[QStringLiteral("Label8")] = h.computer;
     captions[QStringLiteral("Label16")] = userCaption(document, h);
-    captions[QStringLiteral("Label18")] = amountText(h.discount);
-    db::Money balance;
-    if (visitKind == visitkind::Admitted) balance = sale ? ReceiptStore().saleLinesInUnits(number) - h.discount : h.net;
-    captions[QStringLiteral("Label36")] = amountText(balance);
+    // The discount and the net as the document charged them: the lines' total less the
+    // discount is the net, and the net is what the ledger holds.
+    captions[QStringLiteral("Label18")] = amountText(h.figures.discount);
+    captions[QStringLiteral("Label36")] = amountText(visitKind == visitkind::Admitted ? h.figures.net : db::Money());
 }
 
 void printPasses(reports::ReportRequest request, const db::Statement &customerCopy, const db::Statement &officeCopy,

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 #include "frame/core/rights.h"
@@ -27,7 +28,9 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "sales/documentsave.h"
+#include "sales/lineamount.h"
 #include "sales/patientkind.h"
+#include "sales/salereturn.h"
 #include "sales/screens/counterentry.h"
 #include "sales/screens/counterpolicy.h"
 
@@ -69,7 +72,10 @@ void CounterDesk::buildDesk() {
     const DocumentTables &tables = isReturn() ? ReturnTables : SaleTables;
     m_work = new frame::WorkLineMirror(QString::fromLatin1(tables.workLines), m_lines,
                                        [this](int number) { return workValues(m_lines.line(number)); }, this);
-    m_work->setStamp([this] { return QVariantMap{{QStringLiteral("PID"), patientCode->text().trimmed().toLongLong()}}; });
+    m_work->setStamp([this] {
+        return QVariantMap{{QStringLiteral("PID"), patientCode->text().trimmed().toLongLong()},
+                           {QStringLiteral("SaleInvNo"), m_sale ? QVariant(m_sale->number) : QVariant()}};
+    });
 
     frame::DeskSettings settings;
     settings.savedText = QStringLiteral("Saved");
@@ -180,6 +186,7 @@ void CounterDesk::clearHeader() {
     netAmount->setText(QStringLiteral("0"));
     received->setText(QStringLiteral("0"));
     m_kind = GeneralKind;
+    m_sale.reset();
     const bool mayDiscount = frame::hasRight(frame::Right::PharmacyDiscount);
     discountAsAmount->setEnabled(mayDiscount);
     discountAsPercent->setEnabled(mayDiscount);
@@ -201,11 +208,13 @@ void CounterDesk::clearHeader() {
 }
 
 bool CounterDesk::restoreHeader() {
-    frame::Recordset first = frame::OpenRecordset(m_work->rows({QStringLiteral("PID")}));
+    frame::Recordset first = frame::OpenRecordset(m_work->rows({QStringLiteral("PID"), QStringLiteral("SaleInvNo")}));
     if (!first.next()) return false;
     const qint64 pid = first.value(0).toLongLong();
     remarks->setText(QStringLiteral("0"));
-    loadPatient(pid);
+    // A return loaded from a sale is restored as that sale's, with its visit and its discount.
+    if (const qint64 saleNo = first.value(1).toLongLong(); isReturn() && saleNo > 0) m_sale = m_store.savedSale(saleNo);
+    loadPatient(pid, m_sale ? m_sale->prNo : QString());
     documentDate->setText(ui::Clock::today().toString(QStringLiteral("dd-MMM-yyyy")));
     return true;
 }
@@ -232,6 +241,7 @@ SaleDocument CounterDesk::typedDocument() const {
     d.received = db::Money::fromString(received->text());
     d.freeId = freeDoctor->currentIndex() >= 0 ? freeDoctor->currentData().toInt() : -1;
     if (entryTime) d.typedAt = QTime::fromString(entryTime->text(), QStringLiteral("HH:mm:ss"));
+    if (m_sale) d.saleNo = m_sale->number;
     for (const CounterLine &line : m_lines.lines()) d.lines << line;
     return d;
 }
@@ -283,7 +293,10 @@ void CounterDesk::clearEntry() {
 }
 
 void CounterDesk::itemPicked(const frame::PickedItem &item) {
-    if (!m_entry->takeItem(item.code, false)) return;
+    // The code of a sale's line typed again while the line is edited is still that line.
+    const int edited = m_desk->editedNumber();
+    const bool saleLine = edited != 0 && m_lines.line(edited).saleLine != 0;
+    if (!m_entry->takeItem(item.code, saleLine)) return;
     markNotSaved();
     ShowItemInfo(item.code);
 }
@@ -374,16 +387,24 @@ void CounterDesk::ApplyPatientKind(const QString &visitPrNo) {
 
 void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
     ClearAll();
+    // What earlier returns of the sale took back is not offered again.
+    std::vector<CounterLine> lines;
+    for (const SaleStore::SavedLine &saved : sale.lines) {
+        if (saved.leftUnits() == 0) continue;
+        const std::optional<SaleStore::Item> item = m_store.counterItem(saved.line.code);
+        lines.push_back(leftOfSale(saved, item ? item->pack : 1));
+    }
+    if (lines.empty()) {
+        ui::message(QStringLiteral("Everything sold on invoice %1 has been returned.").arg(sale.number), QStringLiteral("Returned"),
+                    ui::Icon::Critical);
+        return;
+    }
+    m_sale = sale;
     (sale.discount.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
     invoiceDiscount->setText(sale.discount.value.toPlainString());
     // The return is credited as the sale was charged: the sale's own visit and its kind, not
     // the patient's latest visit.
     loadPatient(sale.pid, sale.prNo);
-    std::vector<CounterLine> lines;
-    for (const SaleStore::SavedLine &saved : sale.lines) {
-        const std::optional<SaleStore::Item> item = m_store.counterItem(saved.line.code);
-        lines.push_back(lineFromSale(saved, item ? item->pack : 1));
-    }
     m_lines.setLines(std::move(lines));
     m_work->rewriteAll();
     lineNumber->setText(QString::number(m_lines.nextNumber()));
@@ -397,7 +418,24 @@ void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
 // ---- totals ----
 
 InvoiceDiscount CounterDesk::typedDiscount() const {
+    if (m_sale) {
+        QHash<int, qint64> taken;
+        for (const CounterLine &line : m_lines.lines()) taken[line.saleLine] += LineQuantity{line.packs, line.units, line.pack}.inUnits();
+        return returnDiscount(*m_sale, m_linesTotal, takesAllLeft(*m_sale, taken));
+    }
     return {discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, db::Money::fromString(invoiceDiscount->text())};
+}
+
+// A return of a sale takes the sale's discount, shared out: shown, not typed.
+void CounterDesk::showSaleDiscount() {
+    if (!m_sale) return;
+    const InvoiceDiscount d = typedDiscount();
+    const QSignalBlocker blocked(invoiceDiscount);
+    (d.type == DiscountType::Amount ? discountAsAmount : discountAsPercent)->setChecked(true);
+    invoiceDiscount->setText(d.value.toPlainString());
+    discountAsAmount->setEnabled(false);
+    discountAsPercent->setEnabled(false);
+    invoiceDiscount->setReadOnly(true);
 }
 
 InvoiceTotals CounterDesk::currentTotals() const { return invoiceTotals(m_linesTotal, typedDiscount()); }
@@ -416,6 +454,7 @@ void CounterDesk::RecalcTotal() {
 // The net follows the lines and the discount whenever either changes, patient or not, so the
 // figure shown is always the one the save will store.
 void CounterDesk::recomputeNet() {
+    showSaleDiscount();
     const InvoiceTotals t = currentTotals();
     netAmount->setText(typedDiscount().type == DiscountType::Percentage ? t.net.toString(0) : t.net.toString());
     ShowInvoiceProfit();

@@ -89,6 +89,7 @@ private:
     void afterRestore();
     void markNotSaved();
     InvoiceDiscount typedDiscount() const;
+    void showSaleDiscount();
     InvoiceTotals currentTotals() const;
 
     // The desk's steps (frame::DocumentPolicy).
@@ -115,6 +116,9 @@ private:
     db::Money m_profitTotal;
     bool m_profitPanelsShown = true;
     bool m_restored = false;  // lines restored by the click being handled
+    // A return loaded from a sale: that sale as it stood at the load, with what its earlier
+    // returns took back; its discount is the sale's, shared out (sales::returnDiscount).
+    std::optional<SaleStore::SavedSale> m_sale;
 
     // Title and date.
     QLabel *title, *section, *today;

@@ -40,9 +40,11 @@ void CounterEntry::showRunningNet() { m_boxes.m_net->setText(runningNet().toStri
 bool CounterEntry::takeItem(const QString &code, bool keepLineValues) {
     const std::optional<SaleStore::Item> item = m_store.counterItem(code);
     if (!item) return false;
+    // Another item in the code box is a new line, not the sale's.
+    if (!keepLineValues || (m_saleLine && item->code.trimmed().compare(m_saleLine->code.trimmed(), Qt::CaseInsensitive) != 0)) m_saleLine.reset();
     m_boxes.m_code->setText(item->code);
     m_boxes.m_name->setText(item->name);
-    m_boxes.m_tax->setText(item->tax.toString());
+    m_boxes.m_tax->setText(m_saleLine ? m_saleLine->tax.toString() : item->tax.toString());
     m_pack = item->pack;
     m_boxes.m_units->setReadOnly(m_pack == 1);
     m_limit = item->inUnits();
@@ -71,7 +73,18 @@ bool CounterEntry::load(const CounterLine &line) {
     m_boxes.m_discount->setText(discountText(line.discount));
     m_cost = line.cost;
     m_tradePrice = line.tradePrice;
+    if (line.saleLine != 0) m_saleLine = line;
+    else m_saleLine.reset();
     return takeItem(line.code, true);
+}
+
+void CounterEntry::keepSalePrices() {
+    m_boxes.m_batch->setText(m_saleLine->batch);
+    m_boxes.m_retail->setText(m_saleLine->retail.toString());
+    m_boxes.m_tax->setText(m_saleLine->tax.toString());
+    m_boxes.m_discount->setText(discountText(m_saleLine->discount));
+    m_cost = m_saleLine->cost;
+    m_tradePrice = m_saleLine->tradePrice;
 }
 
 bool CounterEntry::refuseBatchNeverHeld(const QString &code, const QString &batch) {
@@ -108,6 +121,12 @@ void CounterEntry::batchEntered(bool editing) {
             list->show();
             list->setFocus(Qt::OtherFocusReason);
         }
+        return;
+    }
+    if (editing && m_saleLine) {
+        // The sale's batch at the sale's price: what is taken back is what was sold.
+        keepSalePrices();
+        m_boxes.m_packs->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!editing && m_lines.contains(code, batch)) {
@@ -184,6 +203,8 @@ void CounterEntry::unitsLeft() {
 }
 
 std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
+    if (!editing) m_saleLine.reset();
+    if (m_saleLine) keepSalePrices();
     if (m_boxes.m_discount->text().trimmed().isEmpty()) m_boxes.m_discount->setText(QStringLiteral("0"));
     const QString code = m_boxes.m_code->text().trimmed();
     const QString batch = m_boxes.m_batch->text().trimmed();
@@ -258,6 +279,7 @@ std::optional<CounterLine> CounterEntry::acceptedLine(bool editing) {
     line.pack = m_pack;
     line.net = runningNet();
     line.profit = profit;
+    if (m_saleLine) line.saleLine = m_saleLine->saleLine;
     return line;
 }
 

@@ -64,7 +64,8 @@ public:
     // batch with that batch's price and cost. False when the pharmacy does not hold it.
     bool takeItem(const QString &code, bool keepLineValues);
     // A written line back into the boxes for editing: its batch, prices and cost kept, the
-    // item's pack and stock read again.
+    // item's pack and stock read again. A line a return took from a sale keeps the sale's
+    // batch, prices, tax and discount until it is written again, whatever is typed on the way.
     bool load(const CounterLine &line);
 
     // Enter in the batch, packs and loose-units boxes.
@@ -93,6 +94,8 @@ private:
     db::Percent typedDiscount() const;
     bool refuseBatchNeverHeld(const QString &code, const QString &batch);
     void refuseUnits();
+    // The loaded sale line's batch, prices, tax and discount back into the boxes.
+    void keepSalePrices();
 
     Counter m_counter;
     CounterBoxes m_boxes;
@@ -102,6 +105,7 @@ private:
     db::Money m_cost;
     db::Money m_tradePrice;
     qint64 m_limit = 0;
+    std::optional<CounterLine> m_saleLine;  // the line being edited, when a return took it from a sale
 };
 
 }  // namespace sales

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "sales/lineamount.h"
+
 namespace sales {
 
 namespace {
@@ -65,20 +67,24 @@ const QStringList &workColumns() {
     static const QStringList columns{QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Batch"), QStringLiteral("STP"),
                                      QStringLiteral("Qty"),  QStringLiteral("Units"), QStringLiteral("Stax"), QStringLiteral("Disc"),
                                      QStringLiteral("Net"),  QStringLiteral("Cost"),  QStringLiteral("Profit"), QStringLiteral("TP"),
-                                     QStringLiteral("Pack")};
+                                     QStringLiteral("Pack"), QStringLiteral("SaleSNO")};
     return columns;
 }
 
 QVariantMap workValues(const CounterLine &l) {
     const QVariantList values{l.code.trimmed(), l.name.trimmed(), l.batch.trimmed(), l.retail.toVariant(), l.packs, l.units,
                               l.tax.toVariant(), l.discount.toVariant(), l.net.toVariant(), l.cost.toVariant(), l.profit.toVariant(),
-                              l.tradePrice.toVariant(), l.pack};
+                              l.tradePrice.toVariant(), l.pack, l.saleLine != 0 ? QVariant(l.saleLine) : QVariant()};
     QVariantMap map;
     for (int i = 0; i < values.size(); ++i) map.insert(workColumns().at(i), values.at(i));
     return map;
 }
 
-CounterLine lineFromWork(const QVariantList &v) { return lineFromSale(SaleStore::lineOf(v.mid(0, 12)), std::max(1, v.value(12).toInt())); }
+CounterLine lineFromWork(const QVariantList &v) {
+    CounterLine line = lineFromSale(SaleStore::lineOf(v.mid(0, 12)), std::max(1, v.value(12).toInt()));
+    line.saleLine = v.value(13).toInt();
+    return line;
+}
 
 CounterLine lineFromSale(const SaleStore::SavedLine &saved, int pack) {
     CounterLine l;
@@ -86,6 +92,19 @@ CounterLine lineFromSale(const SaleStore::SavedLine &saved, int pack) {
     l.pack = pack;
     l.net = saved.net;
     l.profit = saved.profit;
+    return l;
+}
+
+CounterLine leftOfSale(const SaleStore::SavedLine &saved, int pack) {
+    CounterLine l = lineFromSale(saved, pack);
+    if (saved.returnedUnits == 0) return l;  // all of it, as it was sold
+    const qint64 left = saved.leftUnits();
+    const int packSize = std::max(1, pack);
+    l.packs = int(left / packSize);
+    l.units = int(left % packSize);
+    const LineQuantity q{l.packs, l.units, packSize};
+    l.net = lineNet(l.retail, l.discount, l.tax, q);
+    l.profit = lineProfit(l.retail, l.discount, l.cost, q);
     return l;
 }
 

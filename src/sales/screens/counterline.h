@@ -47,5 +47,8 @@ CounterLine lineFromWork(const QVariantList &values);
 
 // A saved sale's line as a return takes it: the sale's prices and figures, today's pack.
 CounterLine lineFromSale(const SaleStore::SavedLine &saved, int pack);
+// The same for what the sale has left to return (SavedLine::leftUnits), its net and profit
+// worked out for that quantity.
+CounterLine leftOfSale(const SaleStore::SavedLine &saved, int pack);
 
 }  // namespace sales

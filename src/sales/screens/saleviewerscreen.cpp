@@ -246,11 +246,9 @@ void SaleViewerScreen::showHeader(qint64 number) {
         (h.discType == 1 ? Option1 : Option2)->setChecked(true);
         Text14->setText(h.received.toString());
         Text11->setText(h.returned.toString());
-        // The net as saved and posted, not worked out again here.
-        Label16->setText(h.net.toString());
-    } else {
-        Label16->setText(h.net.toString(0) + QStringLiteral(".00"));
     }
+    // The net as saved and posted, not worked out again here.
+    Label16->setText(h.figures.net.toString());
     m_kind = frame::ReceiptStore().visitKind(receiptDocument(m_document), int(number));
     Image2->setVisible(m_kind == frame::visitkind::SehatCard);
 }

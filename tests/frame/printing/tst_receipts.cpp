@@ -40,16 +40,21 @@ struct Line {
     double net;
 };
 
-// A saved document with its lines, as the sale and return saves write them; gives its number.
-int document(ReceiptDocument kind, int pid, const QString &prno, const QList<Line> &lines, double discount = 0, double net = 0) {
+// A saved document with its lines, as the sale and return saves write them (the lines' total in
+// whole units, the net that total less an amount off); gives its number.
+int document(ReceiptDocument kind, int pid, const QString &prno, const QList<Line> &lines, double discount = 0) {
     const bool sale = kind == ReceiptDocument::Sale;
     static int tokens = 0;
     const QString token = QStringLiteral("R%1").arg(++tokens, 19, 10, QChar('0'));
+    db::Money total;
+    for (const Line &l : lines) total += db::Money::fromDouble(l.net);
+    total = total.roundedToUnits();
+    const db::Money net = total - db::Money::fromDouble(discount);
     const int no = int(conn().insertReturningKey(
-        QStringLiteral("insert into %1 (RNDT, dat, InvTime, PID, PRNO, DiscType, Disc, DiscAmount, Net, CompN, UID) "
-                       "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'DESK-2', 7)")
+        QStringLiteral("insert into %1 (RNDT, dat, InvTime, PID, PRNO, DiscType, Disc, DiscAmount, Net, CompN, UID, Total) "
+                       "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'DESK-2', 7, ?)")
             .arg(sale ? "InvM" : "InvR"),
-        {token, QDate(2024, 3, 5), QTime(14, 5, 9), pid, prno, discount, discount, net}, "InvNo"));
+        {token, QDate(2024, 3, 5), QTime(14, 5, 9), pid, prno, discount, discount, net.toVariant(), total.toVariant()}, "InvNo"));
     int sno = 0;
     for (const Line &l : lines)
         conn().execute(QStringLiteral("insert into %1 (SNO, RNDT, Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Pack, InvNo) "
@@ -184,12 +189,12 @@ private slots:
         QTest::addColumn<bool>("block");
         QTest::addColumn<bool>("mark");
         QTest::addColumn<QString>("balance");
-        // 45.50 + 310.25 = 355.75, in whole units 356, less the discount 10.50.
+        // 45.50 + 310.25 = 355.75, in whole units 356, less the discount 10.50: each prints the
+        // net it saved.
         QTest::newRow("sale, out-patient") << ReceiptDocument::Sale << 0 << false << false << "0.00";
         QTest::newRow("sale, admitted") << ReceiptDocument::Sale << 1 << true << false << "345.50";
         QTest::newRow("sale, Sehat Card") << ReceiptDocument::Sale << 2 << false << true << "0.00";
-        // A return prints the net it saved.
-        QTest::newRow("return, admitted") << ReceiptDocument::Return << 1 << true << false << "345.25";
+        QTest::newRow("return, admitted") << ReceiptDocument::Return << 1 << true << false << "345.50";
         QTest::newRow("return, Sehat Card") << ReceiptDocument::Return << 2 << false << true << "0.00";
     }
     void discountBlockOnlyForAdmitted() {
@@ -199,7 +204,7 @@ private slots:
         QFETCH(bool, mark);
         QFETCH(QString, balance);
         const bool sale = kind == ReceiptDocument::Sale;
-        const int no = document(kind, m_pid, "PR-0002", TwoLines, 10.5, 345.25);
+        const int no = document(kind, m_pid, "PR-0002", TwoLines, 10.5);
         reports::ReportRequest r =
             frame::receiptRequest(kind, sale ? reports::rptInvTherm1() : reports::rptInvThermSR(), true, no, visitKind);
         QCOMPARE(caption(r, "Label18"), QString("10.50"));
@@ -290,7 +295,8 @@ private slots:
     }
 
     // The receipt's header is read by the invoice's key, not through InvLog, and must say
-    // what InvLog says of the invoice, whatever is missing around it.
+    // what InvLog says of the invoice, whatever is missing around it; its figures are the ones
+    // the invoice saved.
     void saleHeaderAgreesWithInvLog_data() {
         QTest::addColumn<QString>("gone");
         QTest::addColumn<int>("lineCount");
@@ -319,9 +325,10 @@ private slots:
         QCOMPARE(h.time, db::toTime(r.value(4)));
         QCOMPARE(h.computer, r.value(5).toString());
         QCOMPARE(h.userName, r.value(6).toString());
-        QCOMPARE(h.discount.toString(), db::Money::fromVariant(r.value(7)).toString());
-        QCOMPARE(h.net.toString(), db::Money::fromVariant(r.value(8)).toString());
-        QCOMPARE(h.net.toString(), db::Money::fromVariant(lineCount ? 355.75 - discount : -discount).toString());
+        QCOMPARE(h.figures.total.toString(), lineCount ? QString("356.00") : QString("0.00"));
+        QCOMPARE(h.figures.net.toString(), db::Money::fromVariant(conn().scalar("select Net from InvM where InvNo = ?", {no})).toString());
+        QCOMPARE(h.figures.net.toString(), db::Money::fromDouble((lineCount ? 356 : 0) - discount).toString());
+        QCOMPARE(h.figures.discount.toString(), db::Money::fromVariant(r.value(7)).toString());
         QVERIFY(frame::ReceiptStore().header(ReceiptDocument::Sale, other).found);
         QVERIFY(!frame::ReceiptStore().header(ReceiptDocument::Sale, no + 100).found);
     }

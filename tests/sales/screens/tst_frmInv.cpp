@@ -175,6 +175,38 @@ private slots:
         QVERIFY(!text.contains("SC "));
     }
 
+    // An admitted patient buys 10 packs of 90.50 at 10 % off: 905 less 90.50 is 814.50, 815 in
+    // whole units. The receipt prints what was charged (the discount that brings 905 to 815),
+    // and the day's profit after the save is the profit the panel showed, its discount off.
+    void discountedSalePrintsAndCountsWhatWasCharged() {
+        const qint64 admitted = patient("Bilal Admitted");
+        visit(admitted, "202403-00003", GeneralAdmission);
+        counterItem("Z1", "Zolam 10", 10, 1, "90.50", "70");
+        counterBatch("Z1", "ZB", 20, 0, "90.50", "70");
+        frame::SettingsStore().setOption(5, "Valu1", 1);
+        frame::SettingsStore().setOption(8, "Valu2", "0");  // previewed
+        open();
+        pickPatient(admitted);
+        typeLine("Z1", 10, 0);
+        at<QRadioButton>("Option2")->click();
+        testsupport::type(w.get(), "Text10", "10");
+        QCOMPARE(at<QLabel>("Label16")->text(), QString("815"));
+        QCOMPARE(panel("SB1", 7), QString("114.50"));  // (90.50 - 70) x 10, less 90.50
+
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 11"), QString("815.00"));
+        QCOMPARE(panel("SB1", 7), QString("115.00"));  // the day's only invoice, in whole units
+
+        testsupport::click(w.get(), "Command3");
+        report::PreviewWindow *preview = report::previewWindow("rptInvTherm1");
+        QVERIFY(preview && preview->isVisible());
+        const report::Document &receipt = preview->document();
+        QCOMPARE(receipt.texts("Function1"), QStringList{"905"});
+        QCOMPARE(receipt.texts("Label18"), QStringList{"90.00"});
+        QCOMPARE(receipt.texts("Label36"), QStringList{"815.00"});
+    }
+
     void lineRefusals_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("batch");

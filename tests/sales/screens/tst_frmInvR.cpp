@@ -15,8 +15,12 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
+#include "frame/data/dataaccess.h"
 #include "sales/saleinvoice.h"
+#include "sales/salelisting.h"
+#include "sales/salereturn.h"
 #include "sales/screens/frmInvR.h"
+#include "sales/screens/frmInvRVw.h"
 #include "sales/screens/counterline.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
@@ -47,6 +51,45 @@ class TestFrmInvR : public QObject {
     void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(w.get(), name, text); }
     void typeLine(const QString &code, int packs, int units, const QString &batch = {}) {
         salescreen::typeLine(w.get(), code, packs, units, batch);
+    }
+    frame::GridView *grid() const { return at<frame::GridView>("MSF"); }
+    // A double-click on the grid's row (1: the top line), as a person edits a line.
+    void doubleClickRow(int row) {
+        const QPoint cell = grid()->visualRect(grid()->model()->index(row - 1, sales::ColCode)).center();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell);
+    }
+    // The loaded line on the top row edited to `packs`, Enter through the batch box.
+    void editPacks(int packs) {
+        doubleClickRow(1);
+        QCOMPARE(at("txtSno")->text(), grid()->TextMatrix(1, sales::ColSno));
+        enter("txtBatch");
+        typeEnter("txtQty", QString::number(packs));
+        typeEnter("txtUnit", "0");
+        enter("txtDisc");
+    }
+    // Zolam 10: 10 to a pack, 90.50 a pack at a cost of 70, 30 packs at the pharmacy.
+    void zolam() {
+        counterItem("Z1", "Zolam 10", 10, 1, "90.50", "70");
+        counterBatch("Z1", "ZB", 30, 0, "90.50", "70");
+    }
+    // A sale saved at the counter; gives its number.
+    qint64 sold(qint64 pid, const QString &prNo, int packs, const QString &retail, sales::InvoiceDiscount discount) {
+        sales::SaleDocument sale;
+        sale.pid = pid;
+        sale.prNo = prNo;
+        sale.discount = discount;
+        sale.received = db::Money::fromUnits(2000);
+        sale.lines = {line("Z1", "ZB", packs, 0, retail, "70")};
+        sale.lines.first().name = "Zolam 10";
+        signInAtCounter();
+        const frame::SaveOutcome<sales::SavedSale> saved = sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection());
+        return saved.saved() ? saved.saved()->number : 0;
+    }
+    void save() {
+        ws->ui.clear();
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
     }
 
 private slots:
@@ -154,6 +197,138 @@ private slots:
         QVERIFY(at<QPushButton>("Command2")->isEnabled());
         QCOMPARE(intAt("select count(*) from TempInvR where PID = ?", {cash}), 2);
         QCOMPARE(intAt("select count(*) from Invoice where Pack = 10"), 2);  // the sale's own lines untouched
+    }
+
+    // Bilal's sale at 10 % off, 3 of its 10 packs back: 271.50, 272 in whole units, less 10 %
+    // is 245 on the screen, in the ledger, in the return viewer and in the invoice summary,
+    // whose rows add up.
+    void returnShownAndSummedAsSaved() {
+        zolam();
+        const qint64 bilal = patient("Bilal");
+        visit(bilal, "202403-00002", GeneralAdmission);
+        const qint64 sale = sold(bilal, "202403-00002", 10, "90.50", {sales::DiscountType::Percentage, db::Money::fromUnits(10)});
+        QVERIFY(sale > 0);
+        QCOMPARE(moneyAt("select Net from InvM"), QString("815.00"));
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(3);
+        QCOMPARE(at<QLabel>("Label16")->text(), QString("245"));
+        save();
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 12"), QString("-245.00"));
+
+        sales::frmInvRVw viewer;
+        QCOMPARE(child<QLineEdit>(&viewer, "Text4")->text(), QString("1"));
+        QCOMPARE(child<QLabel>(&viewer, "Label3")->text(), QString("272.00"));
+        QCOMPARE(child<QLabel>(&viewer, "Label16")->text(), QString("245.00"));
+
+        QStringList rows;
+        frame::Recordset rs = frame::OpenRecordset(sales::SaleListing::listing({}, sales::SaleLayout::InvoiceSummary));
+        while (rs.next()) {
+            QStringList row{rs.value(QStringLiteral("SType")).toString()};
+            for (const char *column : {"GTotal", "DiscAmt", "NetTotal"}) row << db::Money::fromVariant(rs.value(QLatin1String(column))).toString();
+            rows << row.join(u' ');
+        }
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"R -272.00 -27.00 -245.00", "S 905.00 90.00 815.00"}));
+    }
+
+    // A line loaded from a sale keeps the sale's price whichever way it is edited, though the
+    // batch's price was raised since.
+    void aLoadedLineKeepsTheSalesPrice_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Enter through the batch box") << "batch";
+        QTest::newRow("straight into the packs") << "packs";
+        QTest::newRow("the code typed again") << "code";
+    }
+    void aLoadedLineKeepsTheSalesPrice() {
+        QFETCH(QString, path);
+        zolam();
+        counterBatch("Z1", "ZC", 5, 0, "90.50", "70");  // another batch: the earliest with stock stays ZB
+        const qint64 sale = sold(cash, "202403-00001", 10, "90.50", {});
+        conn().execute("update BatchExpiry set Retail = ? where Code = 'Z1'", {db::Money::fromString("99.50").toVariant()});
+        open();
+        w->LoadInvForRet(sale);
+        doubleClickRow(1);
+        if (path == "code") typeEnter("txtCode", "Z1");
+        if (path != "packs") enter("txtBatch");
+        typeEnter("txtQty", "4");
+        typeEnter("txtUnit", "0");
+        enter("txtDisc");
+        QCOMPARE(grid()->TextMatrix(1, sales::ColRetail), QString("90.50"));
+        QCOMPARE(grid()->TextMatrix(1, sales::ColBatch), QString("ZB"));
+        QCOMPARE(grid()->TextMatrix(1, sales::ColNet), QString("362.00"));
+        save();
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 12"), QString("-362.00"));
+        QCOMPARE(moneyAt("select STP from InvoiceR"), QString("90.50"));
+    }
+
+    // A return of a sale closed unsaved and restored is still that sale's: its share of the
+    // discount, and its lines tied to the sale's.
+    void aRestoredReturnIsStillTheSales() {
+        zolam();
+        const qint64 sale = sold(cash, "202403-00001", 10, "99.50", {sales::DiscountType::Amount, db::Money::fromUnits(95)});
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(4);
+        w.reset();
+        open();
+        testsupport::click(w.get(), "Command11");
+        QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("4"));
+        QCOMPARE(at("Text10")->text(), QString("38"));
+        QCOMPARE(at<QLabel>("Label16")->text(), QString("360.00"));
+        save();
+        QCOMPARE(intAt("select SaleInvNo from InvR"), int(sale));
+        QCOMPARE(intAt("select SaleSNO from InvoiceR"), 1);
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 12"), QString("-360.00"));
+    }
+
+    // Ali buys 10 packs of 99.50 less 95 and pays 900. His returns share the 95 out and are
+    // offered only what is left; a return that would take back more is refused at its save.
+    void returnsNeverTakeBackMoreThanSold() {
+        zolam();
+        const qint64 sale = sold(cash, "202403-00001", 10, "99.50", {sales::DiscountType::Amount, db::Money::fromUnits(95)});
+        QCOMPARE(moneyAt("select Net from InvM"), QString("900.00"));
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(4);
+        QCOMPARE(at("Text10")->text(), QString("38"));
+        QCOMPARE(at<QLabel>("Label16")->text(), QString("360.00"));
+        save();
+        QCOMPARE(moneyAt("select AmountIn from PAccount where LOC = 12"), QString("-360.00"));
+
+        // The rest is offered, and only the rest.
+        w->LoadInvForRet(sale);
+        QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("6"));
+        QCOMPARE(at<QLabel>("Label16")->text(), QString("540.00"));
+        // Meanwhile another desk takes back 2 of those packs.
+        {
+            const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
+            QVERIFY(before);
+            sales::SaleDocument other;
+            other.pid = cash;
+            other.prNo = "202403-00001";
+            other.saleNo = sale;
+            other.lines = {before->lines.first().line};
+            other.lines.first().packs = 2;
+            other.discount = sales::returnDiscount(*before, db::Money::fromUnits(199), false);
+            frame::SaveContext desk2 = frame::SaveContext::fromSession();
+            desk2.desk = "DESK-B";
+            QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
+        }
+        ws->ui.clear();
+        testsupport::click(w.get(), "Command2");
+        QVERIFY2(ws->ui.lastMessage().contains("only 4 packs and 0 units of invoice"), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(intAt("select count(*) from InvR"), 2);
+
+        w->LoadInvForRet(sale);
+        QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("4"));
+        save();
+        QCOMPARE(moneyAt("select sum(AmountIn) from PAccount where LOC = 12"), QString("-900.00"));
+        QCOMPARE(moneyAt("select sum(DiscAmount) from InvR"), QString("95.00"));
+
+        ws->ui.clear();
+        w->LoadInvForRet(sale);
+        QCOMPARE(ws->ui.lastMessage(), QString("Everything sold on invoice %1 has been returned.").arg(sale));
     }
 };
 
