@@ -68,6 +68,7 @@ void seedDesk() {
                    "('SUG', 1, 1, 'Sugar', '', '', '', 1)");
     conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 0), "
                    "(119, 12, 'Injection', 50, 0)");
+    conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (124, 1, 'CT Scan', 3000), (123, 3, 'X-Ray Chest', 500)");
 }
 
 void chooseConsultant(QWidget *screen, qint64 eid) { testsupport::pickCode(screen, "Combo5", eid); }
@@ -94,6 +95,15 @@ void addCharge(reception::frmPatient *w, const QString &serial) {
     QTest::keyClick(child<QLineEdit>(w, "Text32"), Qt::Key_Return);
     child<QLineEdit>(w, "Text30")->setText("0");
     click(w, "WB4");
+}
+
+// The special-diagnostic price list's item added as a line.
+void addItem(reception::frmPatient *w, int item) {
+    showTab(w, "&Special Diagnosting");
+    auto *list = child<frame::FlexGrid>(w, "MsExLab");
+    for (int row = 1; row < list->Rows(); ++row)
+        if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
+    click(w, "WBadd");
 }
 
 // Another desk's save took 100 more off the visit's line of that text: the ledger as it left it.
@@ -234,6 +244,8 @@ private slots:
                                                             << QStringList{"Blood Count 150.00", "Sugar 100.00"};
         QTest::newRow("an other charge's discount, a charge added") << "other" << 17 << "Dressing" << QStringList{"Dressing 100.00"}
                                                                     << QStringList{"Dressing 100.00", "Injection 50.00"};
+        QTest::newRow("a diagnostic's discount, an item added") << "diagnostics" << 7 << "CT Scan" << QStringList{"CT Scan 2900.00"}
+                                                               << QStringList{"CT Scan 2900.00", "X-Ray Chest 500.00"};
         QTest::newRow("the doctor's fee, the contact corrected") << "visit" << 4 << "Doctor Fee" << QStringList{"Doctor Fee 400.00"}
                                                                  << QStringList{"Doctor Fee 400.00"};
     }
@@ -251,6 +263,8 @@ private slots:
             click(first.get(), "WanButton3");
             addCharge(first.get(), "11");
             click(first.get(), "WB10");
+            addItem(first.get(), 1);
+            click(first.get(), "WanButton11");
         }
         auto w = loadNewest();
         takenOffElsewhere(prNo, loc, changed);
@@ -264,6 +278,9 @@ private slots:
             } else if (kind == "other") {
                 addCharge(w.get(), "12");
                 click(w.get(), "WB10");
+            } else if (kind == "diagnostics") {
+                addItem(w.get(), 3);
+                click(w.get(), "WanButton11");
             } else {
                 type(w.get(), "Text6", "0300-1234567");
                 click(w.get(), "CmdSave");
@@ -279,6 +296,7 @@ private slots:
         // The screen shows the visit as stored.
         if (kind == "laboratory") QCOMPARE(column(child<frame::GridView>(w.get(), "MsTest"), 5, true), QStringList{"150.00"});
         if (kind == "other") QCOMPARE(column(child<frame::GridView>(w.get(), "MSExL"), 8, true), QStringList{"100.00"});
+        if (kind == "diagnostics") QCOMPARE(column(child<frame::GridView>(w.get(), "DgGen"), 7, true), QStringList{"2900.00"});
         if (kind == "visit") {
             QCOMPARE(column(child<frame::GridView>(w.get(), "DGAcc"), 4, true), QStringList{"400.00"});
             QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("000"));
