@@ -1,5 +1,6 @@
 #include "reception/chargesave.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "frame/data/tokens.h"
@@ -53,6 +54,24 @@ ChargeDocument chargeDocument(ChargeDesk desk, ChargeKind kind, const QString &p
 
 ChargeDesk deskOfWork(int work) { return work == workDesk(ChargeDesk::Admission) ? ChargeDesk::Admission : ChargeDesk::Reception; }
 
+QString chargeKey(const QString &token, qint64 ledgerRow) {
+    return token.trimmed().isEmpty() ? QStringLiteral("#") + QString::number(ledgerRow) : token.trimmed();
+}
+
+ReadCharge readCharge(const ChargeLine &line) {
+    return {chargeKey(line.token, line.ledgerRow), line.price, line.discount, line.session};
+}
+
+bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &stored) {
+    QHash<QString, ReadCharge> now;
+    for (const ReadCharge &row : stored) now.insert(row.key, row);
+    for (const ReadCharge &charge : read) {
+        const auto found = now.constFind(charge.key);
+        if (found == now.constEnd() || !(*found == charge)) return false;
+    }
+    return true;
+}
+
 namespace {
 
 // The scope of the document's rows: the visit's rows of the code, of one order when it names one.
@@ -65,18 +84,39 @@ QVariantList scopeParams(const ChargeDocument &d) {
     return params;
 }
 
-QSet<QString> storedTokens(const ChargeDocument &d, db::Connection &c) {
-    QSet<QString> tokens;
-    db::Result r = c.query(QStringLiteral("select TmpRNDT from PAccount where ") + scopeCondition(d), scopeParams(d));
-    while (r.next()) tokens.insert(r.value(0).toString());
-    return tokens;
+// The document's rows as stored now, each as a desk reads it; their tokens as stored.
+QList<ReadCharge> storedCharges(const ChargeDocument &d, QSet<QString> &tokens, db::Connection &c) {
+    QList<ReadCharge> rows;
+    db::Result r = c.query(QStringLiteral("select TmpRNDT, SNO, Amount, Disc, SnID from PAccount where ") + scopeCondition(d), scopeParams(d));
+    while (r.next()) {
+        tokens.insert(r.value(0).toString());
+        rows << ReadCharge{chargeKey(r.value(0).toString(), r.value(1).toLongLong()), db::Money::fromVariant(r.value(2)),
+                           db::Money::fromVariant(r.value(3)), r.value(4).toInt()};
+    }
+    return rows;
 }
 
-// The rows stored are exactly those this desk knows: each stored line's row is there, and every
-// row there is one of its lines or one it removed. A stay's general charges are added one at a
-// time beside its receipts and room charges: a row added elsewhere is no conflict there.
+// What this desk read of the rows the save writes back or removes: its stored lines' and the
+// removed ones'.
+QList<ReadCharge> readOfWritten(const ChargeDocument &d) {
+    QSet<QString> written;
+    for (const ChargeLine &line : d.lines)
+        if (line.stored) written.insert(chargeKey(line.token, line.ledgerRow));
+    for (const QString &token : d.removedTokens) written.insert(chargeKey(token, 0));
+    for (const qint64 row : d.removedRows) written.insert(chargeKey({}, row));
+    QList<ReadCharge> read;
+    for (const ReadCharge &charge : d.read)
+        if (written.contains(charge.key)) read << charge;
+    return read;
+}
+
+// The rows stored are exactly those this desk knows: each stored line's row is there, every
+// row there is one of its lines or one it removed, and each row it writes back or removes holds
+// what it read. A stay's general charges are added one at a time beside its receipts and room
+// charges: a row added elsewhere is no conflict there.
 bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
-    const QSet<QString> stored = storedTokens(d, c);
+    QSet<QString> stored;
+    if (!chargesAsRead(readOfWritten(d), storedCharges(d, stored, c))) return false;  // changed at another desk
     QSet<QString> known(d.removedTokens.begin(), d.removedTokens.end());
     if (!d.removedRows.isEmpty()) known.insert(QString());  // the rows without a token removed here
     for (const ChargeLine &line : d.lines) {
@@ -90,9 +130,11 @@ bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
 }
 
 // Two desks saving one visit's charges take turns from here, so that the second reads the rows
-// the first left: the visit's row is locked until the transaction ends.
-void lockVisit(const ChargeDocument &d, db::Connection &c) {
-    c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {d.prNo});
+// the first left: the visit's row is locked until the transaction ends. Gives the visit's
+// consultant as last saved (0 without a visit row).
+int lockVisit(const ChargeDocument &d, db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select SNO, EID from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {d.prNo});
+    return r.next() ? r.value(1).toInt() : 0;
 }
 
 frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
@@ -318,7 +360,10 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
         if (!line.stored && line.session == 0) line.session = session;
     // Drawing reads only: the visit's row is locked after it, for the reads and writes alone.
     const DrawnTokens drawn = drawTokens(d, c);
-    lockVisit(d, c);
+    const int visitConsultant = lockVisit(d, c);
+    // The reports give a doctor his visits' charges: a charge follows the visit's consultant as
+    // saved, not one chosen on screen and not saved (the visit's save moves its charges with it).
+    if (d.desk == ChargeDesk::Reception && visitConsultant != 0) d.consultant = visitConsultant;
     const bool newOrder = d.order && d.order->isNew;
     if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
     if (std::optional<frame::Refusal> refused = settledRemoved(d, c)) return *refused;

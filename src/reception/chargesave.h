@@ -67,6 +67,24 @@ struct LabOrderHeader {
     bool shortResultKeys = false;  // result lines keyed by 10 random characters, not a 20-character unique token
 };
 
+// A stored charge as a desk read it (at the load, or as its last save left it): the row's key
+// and what a save writes back over it. A save refuses when a row it would write back or remove
+// holds anything else by then: another desk changed it since.
+struct ReadCharge {
+    QString key;            // chargeKey: the line token, or the ledger row of a line without one
+    db::Money price, discount;
+    int session = 0;        // SnID
+    bool operator==(const ReadCharge &) const = default;
+};
+// The key a charge's row is found by: its line token; a row of older data without one, its
+// ledger row (PAccount.SNO).
+QString chargeKey(const QString &token, qint64 ledgerRow);
+// A stored line as read.
+ReadCharge readCharge(const ChargeLine &line);
+// The stale check of every save of charges, made in its transaction with the visit locked: each
+// charge read is among the rows stored now (`stored`, read in the same way), holding the same.
+bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &stored);
+
 struct ChargeDocument {
     ChargeDesk desk = ChargeDesk::Reception;
     ChargeKind kind = ChargeKind::General;
@@ -79,6 +97,9 @@ struct ChargeDocument {
     QStringList removedTokens;  // stored lines removed at this desk since the load
     QList<qint64> removedRows;  // the same for stored lines of older data without a token: their ledger rows (PAccount.SNO)
     std::optional<LabOrderHeader> order;  // the order's header, when the save writes the order too
+    // The stored lines as this desk read them; those the save writes back or removes must be
+    // stored so still.
+    QList<ReadCharge> read;
 
     // A reception's other charge is a voucher of its own, under its line token.
     bool lineIsVoucher() const { return desk == ChargeDesk::Reception && kind == ChargeKind::General; }
@@ -110,7 +131,7 @@ struct SavedCharges {
 
 // Refusal when another desk changed the same charges since this desk loaded them.
 inline const QString ChargesChangedElsewhereText =
-    QStringLiteral("These charges were changed at another desk since they were loaded. Load the visit again and repeat the changes.");
+    QStringLiteral("These charges were changed at another desk since they were loaded. They are shown as stored now: repeat the changes.");
 
 // Refusal when a removed line without a token has a journal pair, which nothing can tell apart.
 inline const QString UntokenedRemovalText = QStringLiteral("This charge was saved without its line token and cannot be deleted here.");
@@ -131,8 +152,11 @@ inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete 
 // kept in the open session.
 // Refused, writing nothing, when no cash session is open, when a removed line is of a closed
 // session, or when the stored rows are not the
-// ones this desk loaded: a row nobody here loaded (added at another desk) or a loaded row that
-// is gone (removed there). A document with neither lines nor removals is empty: nothing saved.
+// ones this desk loaded: a row nobody here loaded (added at another desk), a loaded row that
+// is gone (removed there), or a row it writes back or removes that holds other than it read
+// (changed there). A document with neither lines nor removals is empty: nothing saved.
+// At the reception a visit's charges are its consultant's as the visit was last saved, whichever
+// consultant the desk shows.
 frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, const frame::SaveContext &context,
                                              db::Connection &connection);
 

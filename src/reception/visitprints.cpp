@@ -79,9 +79,11 @@ std::optional<reports::ReportRequest> VisitPrints::slipOf(const std::optional<Vi
 std::optional<reports::ReportRequest> VisitPrints::consultationReceipt(qint64 sno, ReceiptSize size, bool heading) {
     const std::optional<VisitRecord> visit = m_patients.outPatientVisit(sno);
     if (!visit) return std::nullopt;
-    // The lines as the grid shows them: this workstation's work lines of the visit, in grid order.
-    const db::Statement lines{QStringLiteral("select AccTitle, Net from TempAcc where CompN = ? and SecID = 4 and PRNO = ? order by SNO"),
-                              {m_computer, visit->saved.prNo}};
+    // The lines as saved: what the ledger, the statement and the session's cash hold.
+    // Each under its head's title, as the grid shows it.
+    const db::Statement lines{QStringLiteral("select coalesce(t.account_title, a.Details) as AccTitle, a.AmountIn as Net from PAccount a "
+                                             "left join AccTitles t on t.AccTID = a.ActNo where a.PRNO = ? and a.LOC = ? order by a.SNO"),
+                              {visit->saved.prNo, frame::Loc::OpdConsultation}};
     reports::ReportRequest request;
     if (size == ReceiptSize::Normal) {
         request = {reports::rptParchi2(), lines, visitCaptions(*visit)};

@@ -29,8 +29,8 @@ public:
     std::optional<reports::ReportRequest> visitSlip(qint64 sno, bool heading);
     // The same slip for the visit or admission with that PR number (the consultant's page).
     std::optional<reports::ReportRequest> visitSlip(const QString &prNo, bool heading);
-    // The receipt of visit sno over this workstation's consultation lines of it: the normal
-    // layout for ReceiptSize::Normal, the small one otherwise.
+    // The receipt of visit sno over its consultation lines as saved: the normal layout for
+    // ReceiptSize::Normal, the small one otherwise.
     std::optional<reports::ReportRequest> consultationReceipt(qint64 sno, ReceiptSize size, bool heading);
 
     // The small receipt of every saved other charge (ledger code 17) of visit sno.

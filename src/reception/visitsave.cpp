@@ -9,6 +9,7 @@
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/bulkinsert.h"
+#include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
@@ -168,6 +169,24 @@ void renumberNewVisit(db::Connection &c, const SavedVisit &visit, const VisitNum
 
 Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }
 
+// The visit's consultation rows as stored now, as a desk reads them.
+QList<ReadCharge> storedConsultation(const QString &prNo, db::Connection &c) {
+    QList<ConsultationLine> lines;
+    db::Result r = c.query(QStringLiteral("select ActNo, Amount, Disc, SnID from PAccount where PRNO = ? and LOC = ?"),
+                           {prNo, frame::Loc::OpdConsultation});
+    while (r.next())
+        lines.append({r.value(0).toInt(), {}, db::Money::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2)), r.value(3).toInt()});
+    return readConsultation(lines);
+}
+
+// The reports give a doctor the charges of his visits, whichever desk wrote them: the visit's
+// charge rows name the consultant it was saved with.
+void moveChargesToConsultant(const QString &prNo, int consultant, db::Connection &c) {
+    c.execute(QStringLiteral("update PAccount set EID = ? where PRNO = ? and LOC in (?, ?, ?, ?) and (EID is null or EID <> ?)"),
+              {consultant, prNo, frame::Loc::OpdLaboratory, frame::Loc::OpdConsultation, frame::Loc::OpdSpecialDiagnostics,
+               frame::Loc::OpdOtherCharges, consultant});
+}
+
 // The lines on screen as the save reads them: the work lines under the PR number shown, as
 // many and adding up to what the grid shows.
 std::optional<QList<ConsultationLine>> linesOnScreen(const ShownLines &shown, db::Connection &c) {
@@ -222,6 +241,12 @@ frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &typed, const frame::
     return outcome;
 }
 
+QList<ReadCharge> readConsultation(const QList<ConsultationLine> &lines) {
+    QList<ReadCharge> read;
+    for (const ConsultationLine &line : lines) read << ReadCharge{QString::number(line.head), line.price, line.discount, line.session};
+    return read;
+}
+
 frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::SaveContext &ctx, db::Connection &c) {
     PatientDetails patient = edit.patient;
     VisitDetails visit = edit.visit;
@@ -231,9 +256,18 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     if (session == 0) return noSession();
     SavedVisit saved = edit.saved;
     if (saved.token.isEmpty()) saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
+    // The charge desks lock the visit's row too: a save here and a charge save there take turns,
+    // each reading what the other left.
+    c.query(QStringLiteral("select SNO from PHistory where SNO = ?") + db::dialect::lockRows(c.backend()), {saved.sno});
+    if (edit.read) {
+        const QList<ReadCharge> stored = storedConsultation(saved.prNo, c);
+        if (stored.size() != edit.read->size() || !chargesAsRead(*edit.read, stored))
+            return Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")};
+    }
     updatePatient(c, saved.pid, patient);
     writeVisitDetails(c, saved.sno, saved.pid, visit);
     writeConsultation(c, saved, visit, edit.lines, session, ctx);
+    moveChargesToConsultant(saved.prNo, visit.consultant, c);
     tx.commit();
     return saved;
 }

@@ -9,6 +9,7 @@
 #include "frame/core/saveoutcome.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
+#include "reception/chargesave.h"
 #include "reception/refusal.h"
 #include "reception/visit.h"
 
@@ -51,8 +52,15 @@ struct VisitEdit {
     PatientDetails patient;
     VisitDetails visit;
     QList<ConsultationLine> lines;
+    // The visit's consultation lines as the desk read them from the ledger (readConsultation):
+    // when given, a save that finds them otherwise (another desk saved the visit meanwhile) is
+    // refused with ChargesChangedElsewhereText and writes nothing.
+    std::optional<QList<ReadCharge>> read;
 };
-// Writes the details of a saved visit and its consultation lines again.
+// Consultation lines as read, for the stale check of the visit's save: keyed by their head.
+QList<ReadCharge> readConsultation(const QList<ConsultationLine> &lines);
+// Writes the details of a saved visit and its consultation lines again. A consultant changed
+// takes the visit's charges with him: every charge row of the visit names the consultant saved.
 frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::SaveContext &context, db::Connection &connection);
 
 // Removes a saved visit of the open session with its ledger, order and journal effects, and its

@@ -212,6 +212,59 @@ private slots:
         QCOMPARE(journal(), pairs);
     }
 
+    // A line another desk saved 100 off since this desk read it: a save that would write it back
+    // or remove it is refused whole, on every desk and kind; one that leaves it alone (a stay's
+    // general charge added, which sends only the new line) is not.
+    void aLineChangedAtAnotherDeskIsNotUndone_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<QString>("here");
+        QTest::addColumn<bool>("refused");
+        struct Kind { ChargeKind kind; const char *name; };
+        for (const Kind k : {Kind{ChargeKind::General, "general"}, Kind{ChargeKind::Laboratory, "laboratory"}, Kind{ChargeKind::Diagnostics, "diagnostics"}})
+            for (const ChargeDesk desk : {ChargeDesk::Reception, ChargeDesk::Admission}) {
+                const QString name = QString("%1 %2, ").arg(k.name, desk == ChargeDesk::Reception ? "reception" : "admission");
+                const bool onlyNew = desk == ChargeDesk::Admission && k.kind == ChargeKind::General;
+                QTest::newRow(qPrintable(name + "another line added")) << desk << k.kind << "add" << !onlyNew;
+                if (!onlyNew) QTest::newRow(qPrintable(name + "another line's discount")) << desk << k.kind << "edit" << true;
+                QTest::newRow(qPrintable(name + "the line removed")) << desk << k.kind << "remove" << true;
+            }
+    }
+    void aLineChangedAtAnotherDeskIsNotUndone() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(QString, here);
+        QFETCH(bool, refused);
+        QVERIFY(saves(documentOf(desk, kind, {line("LINE-A", 1, "300", "50"), line("LINE-B", 2, "120")}), ctx(), conn()));
+        // Both desks read A and B as saved.
+        auto read = reloaded(documentOf(desk, kind, {line("LINE-A", 1, "300", "50"), line("LINE-B", 2, "120")}));
+        for (const reception::ChargeLine &l : read.lines) read.read << reception::readCharge(l);
+        auto there = read;
+        there.lines[0].discount = Money::fromUnits(150);
+        QVERIFY(saves(there, testsupport::saveContext(8, "DESK-B", testsupport::Workstation::defaultMoment()), conn()));
+        const QStringList rows = ledger(), pairs = journal();
+
+        auto mine = read;
+        if (here == "add") mine.lines << line("LINE-C", 3, "80");
+        if (here == "edit") mine.lines[1].discount = Money::fromUnits(20);
+        if (here == "remove") {
+            mine.lines.removeFirst();
+            mine.removedTokens = {"LINE-A"};
+        }
+        // A stay's general charges send only what was added.
+        if (desk == ChargeDesk::Admission && kind == ChargeKind::General) mine.lines.removeIf([](const reception::ChargeLine &l) { return l.stored; });
+        const auto outcome = reception::saveCharges(mine, ctx(), conn());
+        QCOMPARE(outcome.isRefused(), refused);
+        if (!refused) {
+            QVERIFY(outcome.isSaved());
+            QVERIFY(chargedRows().join(' ').contains("Test LINE-A:300:150:150"));  // the other desk's change stays
+            return;
+        }
+        QCOMPARE(outcome.refusal()->text, reception::ChargesChangedElsewhereText);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
     // The special-diagnostic kind: the item serial as party, no order, SNO2 on the new row.
     void aPartyPerLineAndNoOrder() {
         auto s = labSave({line("LINE-A", 1, "300")}, 0);

@@ -89,7 +89,7 @@ Saved saveShown(const reception::PatientDetails &p, const reception::VisitDetail
 }
 Saved saveAgain(const reception::SavedVisit &saved, const reception::PatientDetails &p, const reception::VisitDetails &v,
                 const QList<reception::ConsultationLine> &lines) {
-    return resultOf(reception::saveVisit({saved, p, v, lines}, ctx(), conn()));
+    return resultOf(reception::saveVisit({saved, p, v, lines, std::nullopt}, ctx(), conn()));
 }
 std::optional<frame::Refusal> deleteSaved(const reception::SavedVisit &saved) { return reception::deleteVisit(saved, ctx(), conn()); }
 

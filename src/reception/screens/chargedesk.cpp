@@ -109,8 +109,10 @@ bool ChargePolicy::ofClosedSession(const ChargeLine &line) const { return line.s
 void ChargePolicy::rememberStored(const std::vector<ChargeLine> &lines) {
     m_loadedTokens.clear();
     m_loadedRows.clear();
+    m_read.clear();
     for (const ChargeLine &line : lines) {
         if (!line.stored) continue;
+        m_read << readCharge(line);
         if (!line.token.trimmed().isEmpty()) m_loadedTokens << line.token;
         else if (line.ledgerRow > 0) m_loadedRows << line.ledgerRow;
     }
@@ -163,6 +165,7 @@ ChargeDocument ChargePolicy::typedDocument() const {
     }
     document.removedTokens = removedTokens();
     document.removedRows = removedRows();
+    document.read = m_read;
     return document;
 }
 
@@ -190,6 +193,9 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
         rememberStored(lines);
         m_lines.setLines(std::move(lines));
         afterSave(*saved);
+    } else if (const frame::Refusal *refused = outcome.refusal(); refused && refused->text == ChargesChangedElsewhereText) {
+        // Nothing was written: the lines this desk typed give way to the charges as stored.
+        showStored();
     }
     return frame::deskSaveStep(outcome, &m_screen, [](const SavedCharges &saved) { return qint64(saved.labNo); });
 }

@@ -157,6 +157,9 @@ protected:
     virtual ChargeLine documentLine(const ChargeLine &line, int number) const;
     // After a save, before the desk shows it saved (a message, the account refreshed).
     virtual void afterSave(const SavedCharges &saved) { (void)saved; }
+    // After a save refused because another desk changed the charges: the stored lines loaded
+    // again, before the desk says why.
+    virtual void showStored() {}
 
 private:
     // The cash session open at this desk, read again; lines charged in any other are locked.
@@ -173,6 +176,7 @@ private:
 
     QStringList m_loadedTokens;
     QList<qint64> m_loadedRows;  // stored lines without a token, by their ledger rows
+    QList<ReadCharge> m_read;    // the stored lines as read, for the save's stale check
     int m_openSession = 0;
 };
 

@@ -125,6 +125,7 @@ public:
         ui::message(QStringLiteral("Saved successfully"), QStringLiteral("Saved"), ui::Icon::Information);
         m_view.m_desk->accountChanged();
     }
+    void showStored() override { loadStored(); }
     void linesChanged() override {
         m_view.m_total->setText(total().toString(0));
         m_view.showSaveButton();

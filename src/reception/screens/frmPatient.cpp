@@ -174,6 +174,7 @@ void frmPatient::LoadAccount(int mode, int labNo) {
         m_tokens = loaded;
         showTokens();
     }
+    readConsultation();
     LabTest->loadOrder(labNo, mode != 0);
     BindConsultationLines();
     Diagnostics->loadStored();
@@ -187,6 +188,21 @@ void frmPatient::chargesSaved(ChargeKind kind, const SavedCharges &saved) {
     }
     if (kind == ChargeKind::Diagnostics) m_tokens.diagnostics = saved.voucherToken;
     showTokens();
+}
+
+void frmPatient::readConsultation() {
+    // The work lines were just copied from the ledger: what this desk read of the saved visit.
+    m_consultationRead = m_isNew ? QList<ReadCharge>{} : reception::readConsultation(m_work.consultationLines(m_prNo));
+}
+
+bool frmPatient::consultationTyped() {
+    return reception::readConsultation(m_work.consultationLines(m_prNo)) != m_consultationRead ||
+           frame::ComboCode(Combo5->currentText()) != m_savedConsultant || frame::ComboCode(Combo4->currentText()) != m_savedDepartment;
+}
+
+void frmPatient::showStoredVisit() {
+    qint64 sno = m_saved.sno;
+    LoadRecord(sno, 1);
 }
 
 void frmPatient::BindConsultationLines() { Consultation->load(m_work.consultationLines(m_prNo)); }
@@ -322,6 +338,8 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
     }
     const VisitRecord &record = loaded->record;
     m_isNew = false;
+    m_savedConsultant = record.visit.consultant;
+    m_savedDepartment = record.visit.department;
     m_newest = loaded->newest;
     m_readOnly = record.visit.date != ui::Clock::today() || record.visit.date != m_newest.date;
     showVisit(record);
@@ -431,9 +449,12 @@ void frmPatient::CmdSave_Click() {
         } else {
             SavedVisit saved = m_saved;
             saved.token = m_tokens.consultation;
-            result = saveVisit({saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo)}, context, db::mainConnection());
+            result = saveVisit({saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo), m_consultationRead}, context,
+                               db::mainConnection());
         }
         if (const frame::Refusal *refused = result.refusal()) {
+            // Nothing was written: what was typed gives way to the visit as stored.
+            if (refused->text == ChargesChangedElsewhereText) showStoredVisit();
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             return;
         }
@@ -446,8 +467,12 @@ void frmPatient::CmdSave_Click() {
         showTokens();
         Text1->setText(QString::number(m_saved.pid));
         Text2->setText(m_prNo);
+        const VisitDetails savedVisit = typedVisit();
+        m_savedConsultant = savedVisit.consultant;
+        m_savedDepartment = savedVisit.department;
         // The work lines now come from the ledger, under the number the visit was given.
         m_work.LoadAccount(2, m_prNo, m_labOrder);
+        readConsultation();
         LabTest->reloadOrder();
         Diagnostics->loadStored();
         BindConsultationLines();
@@ -467,7 +492,12 @@ void frmPatient::CmdPrint_Click() {
 
 void frmPatient::WanButton1_Click() {
     frame::guard([this] {
-        Consultation->commitPending();  // a discount still being typed is on the receipt
+        Consultation->commitPending();  // a discount still being typed counts as typed
+        // The receipt prints the lines as saved, which the ledger and the session's cash hold.
+        if (!m_isNew && consultationTyped()) {
+            ui::message(QStringLiteral("Save the record and then try to print."), QStringLiteral("Save??"), ui::Icon::Critical);
+            return;
+        }
         const ReceiptSize size = Option1->isChecked() ? ReceiptSize::Normal : ReceiptSize::Small;
         if (const auto receipt = m_prints.consultationReceipt(visitOnScreen(), size, frame::session().settings.printHeadingPrescription))
             frame::ShowReport(*receipt);

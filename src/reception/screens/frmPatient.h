@@ -110,6 +110,14 @@ private:
     int m_labOrder = 0;
     QString m_bedLocation;
     bool m_registeredHere = false;  // the visit on screen was registered since the last reset
+    // The saved visit's consultation lines and consultant as this desk read them (the load, or
+    // its last save): its save refuses lines changed elsewhere since, its receipt lines typed since.
+    QList<ReadCharge> m_consultationRead;
+    int m_savedConsultant = 0;
+    int m_savedDepartment = 0;
+    void readConsultation();
+    bool consultationTyped();
+    void showStoredVisit();
 
     // What the per-line charge tabs read of the visit on screen, and what their saves gave.
     VisitOnScreen chargeVisit() const;

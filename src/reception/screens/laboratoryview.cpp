@@ -217,6 +217,9 @@ private:
         d.order = header;
         return d;
     }
+    void showStored() override {
+        if (!m_orderIsNew) reloadOrder(WorkRowsCopied::No);
+    }
     void afterSave(const SavedCharges &saved) override {
         m_pending.clear();  // saved with their lines
         // An order left without lines is gone: the desk starts a new one.

@@ -136,9 +136,9 @@ private slots:
         conn().execute("update Info set CHK = 1 where SNO = 5");
         conn().execute("insert into Beds (BedID, RTID, RoomID, BedRefName, PID) values (3, 1, 1, 'Ward A - Bed 3', ?)", {visit.pid});
         loadWorkLines();
-        // A discount changed on screen and not saved yet is on the receipt.
+        // The receipt prints the lines as saved: not a discount typed on screen and not saved,
+        // nor another desk's lines of the same visit.
         QVERIFY(reception::WorkAccount(Desk).setDiscount(visit.prNo, frame::MedicalServicesAccount, Money::fromUnits(20)));
-        // Another desk's lines of the same visit are not.
         loadWorkLines("DESK-B");
 
         std::optional<reports::ReportRequest> request =
@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(joined(doc, "LbConsult"), QString("Dr Rahim"));
         QCOMPARE(joined(doc, "LbDep"), QString("Medicine"));
         QCOMPARE(doc.texts("Text1"), (QStringList{"Medical Services", "Doctor Fee"}));
-        QCOMPARE(doc.texts("Text4"), (QStringList{"30.00", "400.00"}));
-        QCOMPARE(doc.texts("Function1"), QStringList{"430.00"});
+        QCOMPARE(doc.texts("Text4"), (QStringList{"50.00", "400.00"}));
+        QCOMPARE(doc.texts("Function1"), QStringList{"450.00"});
         QCOMPARE(doc.texts("Label27"), QStringList{"Accontant Sign:"});
         if (layout == "rptParchi2") {
             QCOMPARE(joined(doc, "Label23"), QString("Ward A - Bed 3"));
