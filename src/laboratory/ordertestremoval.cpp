@@ -9,6 +9,19 @@
 
 namespace laboratory {
 
+namespace {
+
+// The serials the test's ledger rows on the order were charged under, as their journal pairs carry them.
+QList<int> chargedSerials(const OrderedTest &t, db::Connection &c) {
+    QList<int> serials;
+    db::Result r = c.query(QStringLiteral("select RefNO from PAccount where PRNO = ? and LabNO = ? and CODE = ? and RefNO is not null"),
+                           {t.prNo, t.labNo, t.code});
+    while (r.next()) serials << r.value(0).toInt();
+    return serials;
+}
+
+}  // namespace
+
 bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &c) {
     const QVariant loc = c.scalar(QStringLiteral("select LOC from PAccount where PRNO = ? and LabNO = ?"), {prNo, labNo});
     const bool reception = loc.toInt() == frame::Loc::OpdLaboratory;
@@ -31,28 +44,32 @@ std::optional<QString> removeOrderedTest(const OrderedTest &t, db::Connection &c
     if (std::optional<QString> refused = settledAdmission(t, c)) return refused;
     // The result lines next, so that a result saved at the bench a moment ago is seen (and,
     // on the server, waits for this transaction rather than slipping in behind it).
-    int serial = 0;
+    // A test may stand on its order more than once, each time a line under a serial of its own:
+    // every one of them goes, with the journal pair its serial names.
+    QList<int> serials;
     int results = 0;
     {
         db::Result r = c.query(QStringLiteral("select SNO, TrackR from LabTest where InvNo = ? and Code = ? order by SNO") + db::dialect::lockRows(c.backend()),
                                {t.labNo, t.code});
-        bool first = true;
         while (r.next()) {
-            if (first) serial = r.value(0).toInt();
-            first = false;
+            if (!serials.contains(r.value(0).toInt())) serials << r.value(0).toInt();
             results += r.value(1).toInt();
         }
     }
+    for (const int serial : chargedSerials(t, c))
+        if (!serials.contains(serial)) serials << serial;
     if (results > 0) return TestHasResultText;
     if (!chargeInOpenSession(t.prNo, t.labNo, c)) return ChargeOutOfSessionText;
     c.execute(QStringLiteral("delete from PAccount where PRNO = ? and LabNO = ? and CODE = ?"), {t.prNo, t.labNo, t.code});
     c.execute(QStringLiteral("delete from LabTest where InvNo = ? and Code = ?"), {t.labNo, t.code});
-    // A line reception voided before keeps its own narration: it tells why it stands at zero.
-    c.execute(QStringLiteral("update AccTransactions set Description = ?, CR = 0, DR = 0 where PRNO = ? and LabNo = ? and LOC in (?, ?) and RSNO = ? "
-                             "and coalesce(Description, '') <> ?"),
-              {RemovedTestNarration, t.prNo, t.labNo, frame::Loc::OpdLaboratory, frame::Loc::AdmissionLaboratory, serial,
-               frame::VoidedChargeNarration});
-    c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {t.labNo, serial});
+    for (const int serial : serials) {
+        // A line reception voided before keeps its own narration: it tells why it stands at zero.
+        c.execute(QStringLiteral("update AccTransactions set Description = ?, CR = 0, DR = 0 where PRNO = ? and LabNo = ? and LOC in (?, ?) "
+                                 "and RSNO = ? and coalesce(Description, '') <> ?"),
+                  {RemovedTestNarration, t.prNo, t.labNo, frame::Loc::OpdLaboratory, frame::Loc::AdmissionLaboratory, serial,
+                   frame::VoidedChargeNarration});
+        c.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {t.labNo, serial});
+    }
     tx.commit();
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Taking an ordered test off its order at the collection point, while no result is saved for
-// it and its charge still belongs to the cash session open now: the charge leaves the patient
-// ledger, the test's result lines and alert go, and its journal lines stay with zero amounts.
+// it and its charge still belongs to the cash session open now: every line of the test on the
+// order (it may be ordered twice) leaves the patient ledger, its result lines and alerts go, and
+// the journal lines of each stay with zero amounts.
 //
 //   if (laboratory::testRemovable(prNo, labNo)) enable the button;
 //   const auto outcome = laboratory::removeOrderedTest({prNo, labNo, code}, db::mainConnection());

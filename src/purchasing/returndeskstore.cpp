@@ -2,12 +2,13 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
+#include "stores/stockvalue.h"
 
 namespace purchasing {
 
 std::optional<BatchRow> ReturnDeskStore::firstBatchInStock(const QString &code) const {
     db::Result r = m_db.query(QStringLiteral("select Batch, ExpDate, Retail, coalesce(Qty, 0) + coalesce(Bon, 0) from BatchExpiry "
-                                             "where Code = ? and Qty > 0 order by SNO"),
+                                             "where Code = ? and %1 > 0 order by SNO").arg(stores::mainBatchPacks()),
                               {code.trimmed()});
     if (!r.next()) return std::nullopt;
     return BatchRow{r.value(0).toString(), db::toDate(r.value(1)), db::Money::fromVariant(r.value(2)), qRound64(r.value(3).toDouble())};
@@ -20,7 +21,9 @@ ItemStock ReturnDeskStore::itemStock(const QString &code) const {
         stock.cost = db::Money::fromVariant(r.value(0));
         stock.packs = qRound64(r.value(1).toDouble());
     }
-    stock.netPacks = qRound64(m_db.scalar(QStringLiteral("select NetQty from QryNetQty where Code = ?"), {code.trimmed()}).toDouble());
+    stock.netPacks = qRound64(m_db.scalar(QStringLiteral("select coalesce(NetQty, 0) + coalesce(NetBon, 0) from QryNetQty where Code = ?"),
+                                          {code.trimmed()})
+                                  .toDouble());
     return stock;
 }
 

@@ -16,14 +16,14 @@ namespace purchasing {
 struct ItemStock {
     db::Money cost;         // Stock.Cost
     qint64 packs = 0;       // Stock.Qty + Stock.Bonus
-    qint64 netPacks = 0;    // NetQty of QryNetQty
+    qint64 netPacks = 0;    // NetQty + NetBon of QryNetQty: paid and bonus packs together
 };
 
 class ReturnDeskStore {
 public:
     explicit ReturnDeskStore(db::Connection &connection = db::mainConnection()) : m_db(connection) {}
 
-    // The item's first batch, in SNO order, whose paid packs are above 0.
+    // The item's first batch, in SNO order, holding packs (paid and bonus together).
     std::optional<BatchRow> firstBatchInStock(const QString &code) const;
     ItemStock itemStock(const QString &code) const;
 

@@ -393,4 +393,9 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     return saved;
 }
 
+bool chargesStoredAsLoaded(const ChargeDocument &document, db::Connection &c) {
+    if (document.order && document.order->isNew) return true;
+    return storedAsLoaded(document, c);
+}
+
 }  // namespace reception

@@ -129,6 +129,10 @@ struct SavedCharges {
     int session = 0;         // the cash session the new lines were charged in (0: none open)
 };
 
+// Whether the stored lines of the document are still stored as it holds them: the check the save
+// makes before it writes anything, for a desk about to print them (a new order has none yet).
+bool chargesStoredAsLoaded(const ChargeDocument &document, db::Connection &connection = db::mainConnection());
+
 // Refusal when another desk changed the same charges since this desk loaded them.
 inline const QString ChargesChangedElsewhereText =
     QStringLiteral("These charges were changed at another desk since they were loaded. They are shown as stored now: repeat the changes.");

@@ -19,7 +19,7 @@ db::Statement IssueStore::itemChoice(const QString &typed) {
 db::Statement IssueStore::itemSearch(const QString &typed) { return mainStoreSearch(typed); }
 
 QString IssueStore::proposedBatch(const QString &code, BatchProposal proposal) {
-    const QString held = proposal == BatchProposal::Positive ? QStringLiteral("Qty > 0") : QStringLiteral("Qty <> 0");
+    const QString held = mainBatchPacks() + (proposal == BatchProposal::Positive ? QStringLiteral(" > 0") : QStringLiteral(" <> 0"));
     return m_db.scalar(QStringLiteral("select Batch from BatchExpiry where Code = ? and %1 order by SNO limit 1").arg(held), {code}).toString();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/like.h"
 #include "stores/itemstore.h"
+#include "stores/stockvalue.h"
 #include "reports/stores/rptStock.h"
 #include "reports/stores/rptStockExpiry.h"
 #include "reports/stores/rptStockOrder.h"
@@ -42,7 +43,7 @@ db::Statement ItemStore::minQtyGrid(const QString &name, int company) {
 }
 
 reports::ReportRequest ItemStore::listReport(ProductType type) {
-    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, Qty + Bonus as TQty, Cost * Qty as Net from Stock where 1 = 1"), {}};
+    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, %1 as TQty, Cost * %1 as Net from Stock where 1 = 1").arg(mainStorePacks()), {}};
     addProductType(s, type, QStringLiteral("PType"));
     s.sql += QStringLiteral(" order by Name");
     const QString caption = type == ProductType::SehatCard ? QStringLiteral("Type : Sehat Card")
@@ -53,8 +54,9 @@ reports::ReportRequest ItemStore::listReport(ProductType type) {
 
 reports::ReportRequest ItemStore::minQtyReport() {
     return {reports::rptStock(),
-            {QStringLiteral("select Code, Name, Retail, TP, Qty, Cost, MinQty as TQty, Cost * Qty as Net from Stock "
-                            "where Qty + Bonus <= MinQty order by Name"),
+            {QStringLiteral("select Code, Name, Retail, TP, %1 as Qty, Cost, MinQty as TQty, Cost * %1 as Net from Stock "
+                            "where %1 <= MinQty order by Name")
+                 .arg(mainStorePacks()),
              {}},
             {{QStringLiteral("Label14"), QStringLiteral("All Items , Minimum Quantity List")},
              {QStringLiteral("Label6"), QStringLiteral("Qty")},
@@ -85,18 +87,19 @@ reports::ReportRequest ItemStore::stockReport(const StockReportChoice &choice) {
         bool takesNumber;
     };
     static const Comparison comparisons[] = {
-        {QtyComparison::GreaterThan, " and Qty > ?", " and Qty>", true},
-        {QtyComparison::LessThan, " and Qty < ?", " and Qty<", true},
-        {QtyComparison::EqualTo, " and Qty = ?", " and Qty=", true},
-        {QtyComparison::NotEqualTo, " and Qty <> ?", " and Qty<>", true},
-        {QtyComparison::MinimumQuantity, " and Qty <= MinQty", " and Qty<=Minqty", false},
+        {QtyComparison::GreaterThan, " and %1 > ?", " and Qty>", true},
+        {QtyComparison::LessThan, " and %1 < ?", " and Qty<", true},
+        {QtyComparison::EqualTo, " and %1 = ?", " and Qty=", true},
+        {QtyComparison::NotEqualTo, " and %1 <> ?", " and Qty<>", true},
+        {QtyComparison::MinimumQuantity, " and %1 <= MinQty", " and Qty<=Minqty", false},
     };
+    const QString packs = mainStorePacks();
     const char *price = choice.basis == ValueBasis::Cost ? "Cost" : choice.basis == ValueBasis::TradePrice ? "TP" : "Retail";
     const char *basisWords = choice.basis == ValueBasis::Cost         ? " Based on Cost Price"
                              : choice.basis == ValueBasis::TradePrice ? " Based on Trade Price"
                                                                       : " Based on Retail Price";
 
-    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, Qty as TQty, %1 * Qty as Net from Stock where 1 = 1").arg(QLatin1String(price)), {}};
+    db::Statement s{QStringLiteral("select Code, Name, Retail, TP, Disc, Cost, %2 as TQty, %1 * %2 as Net from Stock where 1 = 1").arg(QLatin1String(price), packs), {}};
     QString caption;
     if (choice.company) {
         s.sql += QStringLiteral(" and cmp = ?");
@@ -106,7 +109,7 @@ reports::ReportRequest ItemStore::stockReport(const StockReportChoice &choice) {
     if (choice.comparison) {
         for (const Comparison &c : comparisons) {
             if (c.kind != *choice.comparison) continue;
-            s.sql += QLatin1String(c.sql);
+            s.sql += QString::fromLatin1(c.sql).arg(packs);
             caption += QLatin1String(c.caption);
             if (c.takesNumber) {
                 s.params << QVariant::fromValue<qlonglong>(choice.quantity);

@@ -21,6 +21,19 @@ QString pointStockValue(const QString &stockIssued) {
     return QStringLiteral("(%1Cost * (coalesce(%1Qty, 0) + %2))").arg(t, looseUnits);
 }
 
+namespace {
+
+QString packsTogether(const QString &table, const QString &bonus) {
+    const QString t = table.isEmpty() ? QString() : table + u'.';
+    return QStringLiteral("(coalesce(%1Qty, 0) + coalesce(%1%2, 0))").arg(t, bonus);
+}
+
+}  // namespace
+
+QString mainStorePacks(const QString &stock) { return packsTogether(stock, QStringLiteral("Bonus")); }
+
+QString mainBatchPacks(const QString &batchExpiry) { return packsTogether(batchExpiry, QStringLiteral("Bon")); }
+
 QString unitsInStock(const QString &qty, const QString &units, const QString &pack) {
     return QStringLiteral("(coalesce(%1, 0) * %2 + coalesce(%3, 0))").arg(qty, effectivePackSql(pack), units);
 }

@@ -23,6 +23,14 @@ QString effectivePackSql(const QString &packColumn);
 // 2 packs and 5 units at cost 40 with 10 to a pack are worth 100.
 QString pointStockValue(const QString &stockIssued);
 
+// The main store's packs of an item (a Stock row) or of a batch (a BatchExpiry row), given by
+// its table name or alias (empty: the table read alone): its paid and bonus packs together, Null
+// as 0. Issues count on the paid packs, so the paid packs alone may be short of the stock, or
+// below nothing; whatever shows, compares or values the main store's stock reads this sum.
+//   "select Code, " + stores::mainStorePacks("s") + " as TQty from Stock s"
+QString mainStorePacks(const QString &stock = {});
+QString mainBatchPacks(const QString &batchExpiry = {});
+
 // Stock in loose units, Qty x Pack + Units.
 QString unitsInStock(const QString &qty, const QString &units, const QString &pack);
 

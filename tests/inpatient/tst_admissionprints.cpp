@@ -14,6 +14,8 @@
 #include "frame/widgets/gridview.h"
 #include "reception/screens/laboratoryview.h"
 #include "inpatient/screens/admissionreceipts.h"
+#include "laboratory/ordertestremoval.h"
+#include "reception/chargesave.h"
 #include "platform/report/preview.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
@@ -208,6 +210,36 @@ private slots:
         QVERIFY(doc->pageTexts(0).contains(QStringLiteral("GENERAL RECEIPT")));
     }
 
+    // A test of the saved order deleted meanwhile at the collection point: "Print" refuses as the
+    // save would, and the tab reads the order again, so that its TOTAL and then its receipt are
+    // what the ledger holds.
+    void aLaboratoryReceiptOfTestsChangedElsewhereIsRefused() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "B");
+        addTest(w.get(), "A");
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLabTotal")->text(), QStringLiteral("400"));
+        const int order = w->findChild<reception::LaboratoryView *>("AdmissionLabTab")->orderNumber();
+        QCOMPARE(laboratory::removeOrderedTest({pr, order, "B"}), std::nullopt);
+        ws->ui.clear();
+        click(w.get(), "cmdPrintLab");
+        QCOMPARE(ws->ui.lastMessage(), reception::ChargesChangedElsewhereText);
+        QVERIFY(!shown("rptRecTherm"));
+        QCOMPARE(count("select coalesce(sum(Prints), 0) from PAccount where PRNO = ?", {pr}), 0);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLabTotal")->text(), QStringLiteral("100"));
+        ws->ui.clear();
+        click(w.get(), "cmdPrintLab");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        const report::Document *doc = shown("rptRecTherm");
+        QVERIFY(doc);
+        QCOMPARE(doc->texts("Text2"), QStringList{"Sugar"});
+        QCOMPARE(doc->texts("Function1").value(0), QStringLiteral("100.00"));
+        hideAll();
+    }
+
     // The receipt of the current order; the print counts on this order's rows only (and on the
     // chosen lines' only), not on the other order or the room charge.
     void laboratoryReceipt_data() {
@@ -357,6 +389,42 @@ private slots:
         QCOMPARE(doc->texts("Label20"), sehatCard ? QStringList{"SC"} : QStringList{});
         QCOMPARE(doc->texts("Label13"), QStringList{"05-Mar-2024"});
         QTEST(printCounts(pr, 19), "prints");
+    }
+
+    // A line taken off and saved at another desk after this one read the stay's lines: "Print"
+    // refuses as the save would, and the tab reads the lines again, its TOTAL with them.
+    void aDiagnosticsReceiptOfLinesChangedElsewhereIsRefused() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        auto *list = child<frame::FlexGrid>(w.get(), "MsPriceList");
+        for (int item : {1, 2}) {
+            for (int row = 1; row < list->Rows(); ++row)
+                if (list->TextMatrix(row, 3).toInt() == item) list->setRow(row);
+            click(w.get(), "cmdAddUpdate");
+        }
+        click(w.get(), "cmdSaveDiag");
+        const auto stored = [&] { return db::Money::fromVariant(conn().scalar("select sum(AmountIn) from PAccount where PRNO = ? and LOC = 19", {pr})); };
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), stored().toString(0));
+        {
+            auto elsewhere = desk().load(sno);
+            chargedesk::showTab(elsewhere.get(), "&Special Diagnosting");
+            auto *lines = child<frame::GridView>(elsewhere.get(), "MsDiagnostics");
+            for (int row = 1; row < lines->Rows(); ++row)
+                if (lines->TextMatrix(row, 3) == QStringLiteral("MRI Brain")) lines->setRow(row);
+            ws->ui.answers << ui::Answer::Yes;
+            click(elsewhere.get(), "cmdDeleteDiag");
+            click(elsewhere.get(), "cmdSaveDiag");
+        }
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 19", {pr}), 1);
+        ws->ui.clear();
+        click(w.get(), "optPrintGroup");
+        click(w.get(), "cmdPrintDiag");
+        QCOMPARE(ws->ui.lastMessage(), reception::ChargesChangedElsewhereText);
+        QVERIFY(!shown("rptSplDg"));
+        QCOMPARE(child<frame::GridView>(w.get(), "MsDiagnostics")->Rows() - 1, 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtDiagTotal")->text(), stored().toString(0));
     }
 
     void diagnosticsReceiptWithoutSavedLine() {

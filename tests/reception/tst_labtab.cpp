@@ -18,6 +18,7 @@
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/form.h"
 #include "laboratory/cataloguestore.h"
+#include "laboratory/ordertestremoval.h"
 #include "platform/db/connection.h"
 #include "platform/print/printers.h"
 #include "platform/report/preview.h"
@@ -328,6 +329,36 @@ private slots:
             QCOMPARE(count("select Prints from PAccount where PRNO = ? and LOC = 3", {prNo}), print);
             if (preview) preview->hide();
         }
+        report::hidePreview("rptRecThermOPD");
+    }
+
+    // A test of the saved order deleted meanwhile at the collection point: Print refuses as the
+    // save would, and the tab reads the order again, so that it shows and totals what is stored;
+    // the next Print prints that.
+    void aPrintOfTestsChangedElsewhereIsRefused() {
+        report::hidePreview("rptRecThermOPD");
+        auto w = openPatient();
+        const QString prNo = registerVisit(w.get());
+        addTest(w.get(), "A");
+        addTest(w.get(), "B", "50");
+        click(w.get(), "WanButton3");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("350.00"));
+        const int order = labTab(w.get())->orderNumber();
+        QCOMPARE(laboratory::removeOrderedTest({prNo, order, "B"}), std::nullopt);
+        ws->ui.clear();
+        click(w.get(), "WanButton14");
+        QCOMPARE(ws->ui.lastMessage(), reception::ChargesChangedElsewhereText);
+        QVERIFY(!report::previewWindow("rptRecThermOPD") || !report::previewWindow("rptRecThermOPD")->isVisible());
+        QCOMPARE(count("select coalesce(max(Prints), 0) from PAccount where PRNO = ? and LOC = 3", {prNo}), 0);
+        QCOMPARE(gridCodes(w.get()), QStringList{"A"});
+        QCOMPARE(child<QLineEdit>(w.get(), "Text13")->text(), QString("100.00"));
+        ws->ui.clear();
+        click(w.get(), "WanButton14");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        report::PreviewWindow *preview = report::previewWindow("rptRecThermOPD");
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(count("select Prints from PAccount where PRNO = ? and LOC = 3", {prNo}), 1);
+        QCOMPARE(count("select count(*) from TempLabAcc where CompN = 'DESK-A' and Desk = 1 and PRNO = ?", {prNo}), 1);
         report::hidePreview("rptRecThermOPD");
     }
 

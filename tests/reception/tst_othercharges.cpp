@@ -291,6 +291,30 @@ private slots:
         QCOMPARE(listed(w.get(), 1), QStringList{"1"});
     }
 
+    // A saved line removed at another desk since: "Print" refuses as the save would, and the tab
+    // reads the visit's lines again, its total with them.
+    void aReceiptOfLinesChangedElsewhereIsRefused() {
+        auto w = visitOnTab();
+        enterCharge(w.get(), "11", "20");
+        enterCharge(w.get(), "12");
+        click(w.get(), "WB10");
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("230"));
+        {
+            auto elsewhere = desk().loadNewest();
+            chargetabs::showTab(elsewhere.get(), " OPD General Exp.");
+            chooseLine(elsewhere.get(), 1);
+            ws->ui.answers << ui::Answer::Yes;
+            click(elsewhere.get(), "WB9");
+            click(elsewhere.get(), "WB10");
+        }
+        QCOMPARE(conn().scalar("select count(*) from PAccount where LOC = 17").toInt(), 1);
+        ws->ui.clear();
+        click(w.get(), "WB1");
+        QCOMPARE(ws->ui.lastMessage(), reception::ChargesChangedElsewhereText);
+        QCOMPARE(listed(w.get(), 5), QStringList{"Injection"});
+        QCOMPARE(child<QLineEdit>(w.get(), "Text34")->text(), QString("50"));
+    }
+
     // A line added after a save is the only one the next save adds: the saved lines keep their
     // rows and tokens.
     void aSecondSaveAddsOnlyTheNewLine() {

@@ -201,6 +201,7 @@ void PartyVoucherTab::CmdSave_Click() {
         m_voucherToken->setText(outcome.saved()->token);
         m_posted = true;
         m_save->setEnabled(false);
+        showBalance();  // read again: the party's balance may follow the voucher
         emit posted();
         ui::message(QStringLiteral("Transaction Saved."), QStringLiteral("Saved"), ui::Icon::Information);
     });

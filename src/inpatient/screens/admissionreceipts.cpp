@@ -91,6 +91,7 @@ void AdmissionLabReceipt::PrintLab_Click() {
             ui::message(QStringLiteral("Save the test record and then try to print."), QStringLiteral("Print"), ui::Icon::Critical);
             return;
         }
+        if (m_lab.printRefusedAsChanged()) return;
         LabChoice choice{m_desk.visit().prNo.trimmed(), m_lab.orderNumber(), {}};
         if (optPrintSelected->isChecked()) {
             choice.serials = m_lab.chosenSerials();

@@ -200,6 +200,12 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
     return frame::deskSaveStep(outcome, &m_screen, [](const SavedCharges &saved) { return qint64(saved.labNo); });
 }
 
+bool ChargePolicy::refusePrintOfChangedLines() const {
+    if (chargesStoredAsLoaded(typedDocument())) return false;
+    ui::message(ChargesChangedElsewhereText, QStringLiteral("Print"), ui::Icon::Critical);
+    return true;
+}
+
 bool ChargePolicy::refuseClosed(int number, const QString &text, const QString &title) {
     readOpenSession();
     if (!ofClosedSession(m_lines.line(number))) return false;

@@ -140,6 +140,11 @@ public:
     // the save gave them, and afterSave runs before the desk shows the document saved.
     frame::DeskSaveStep save(const ChargeDocument &document) override;
 
+    // Before a receipt: when another desk changed the stored lines since this tab read them, the
+    // print is refused as the save would refuse it (ChargesChangedElsewhereText) and true comes
+    // back; the tab then reads what is stored, so that it neither prints nor totals stale lines.
+    bool refusePrintOfChangedLines() const;
+
     bool mayEdit(int number) override;
     bool mayRemove(int number) override;
 

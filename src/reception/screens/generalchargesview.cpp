@@ -188,6 +188,10 @@ public:
             return;
         }
         if (lines().lineCount() == 0) return;
+        if (refusePrintOfChangedLines()) {
+            m_view.loadStored();
+            return;
+        }
         m_view.m_desk->print();
     }
 

@@ -171,6 +171,9 @@ public:
     QList<int> chosenSerials() const;
     // Those lines (every line for none) printed once more.
     void linesPrinted(const QList<int> &serials);
+    // Before a receipt: true, the print refused and the order read again as stored, when another
+    // desk changed its stored tests since the tab read them.
+    bool printRefusedAsChanged();
 
     void FillLabOrderList();
     void Command8_Click();

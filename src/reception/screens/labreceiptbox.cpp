@@ -37,6 +37,7 @@ void LabReceiptBox::WanButton14_Click() {
             ui::message(QStringLiteral("Save the test record and then try to print."), QStringLiteral("Print"), ui::Icon::Critical);
             return;
         }
+        if (m_lab->printRefusedAsChanged()) return;
         QList<int> serials;
         if (printSelected->isChecked()) {
             serials = m_lab->chosenSerials();

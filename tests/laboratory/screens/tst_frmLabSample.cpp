@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screen.h"
@@ -382,6 +383,28 @@ private Q_SLOTS:
         QCOMPARE(count("select count(*) from LabTest where InvNo = ? and Code = 'A'", {order}), 1);
         QCOMPARE(count("select count(*) from TestAlert where InvNo = ?", {order}), 0);
         QCOMPARE(testRow(w.get(), order, "B"), 0);
+    }
+
+    // A test ordered twice is one row here: its deletion takes both its lines out of the ledger
+    // and zeroes both their journal pairs, so the journal's cash is what the ledger holds.
+    void aTestOrderedTwiceLeavesWithEveryPair() {
+        labfixture::visit("PR-1", "Amina", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"A", "B", "B"}, Today);
+        const QStringList before = journal(order);
+        QCOMPARE(before.size(), 6);
+        auto w = open();
+        labfixture::clickCell(tests(w.get()), testRow(w.get(), order, "B"), TCode);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDeleteTest");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("The selected test is deleted."));
+        const QString voided = QStringLiteral(":0.00:0.00:Lab Transaction Deleted from Collection Point");
+        QCOMPARE(journal(order), (QStringList{before[0], before[1], "2" + voided, "2" + voided, "3" + voided, "3" + voided}));
+        QCOMPARE(count("select count(*) from PAccount where LabNO = ? and CODE = 'B'", {order}), 0);
+        QCOMPARE(count("select count(*) from TestAlert where InvNo = ? and Code = 'B'", {order}), 0);
+        const db::Money cash = db::Money::fromVariant(
+            conn().scalar("select sum(DR) from AccTransactions where LabNo = ? and AccTID = ?", {order, frame::CashAccount}));
+        QCOMPARE(cash, db::Money::fromVariant(conn().scalar("select sum(AmountIn) from PAccount where LabNO = ?", {order})));
+        QVERIFY(cash > db::Money());
     }
 
     // A journal line of the test that reception voided before keeps the reason reception gave;

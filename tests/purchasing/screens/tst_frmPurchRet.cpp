@@ -140,10 +140,25 @@ private Q_SLOTS:
         QCOMPARE(w->txtBatch->text(), QStringLiteral("B2"));
         QCOMPARE(w->txtExpDate->text(), QStringLiteral("30/06/2027"));
         QCOMPARE(w->txtRetail->text(), QStringLiteral("110.00"));
-        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Qty : 10"));
+        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Qty : 12"));  // B2's 10 paid and 2 bonus packs
         // An unknown batch takes today plus 36 months.
         type(w.get(), "txtBatch", "NEW");
         QCOMPARE(w->txtExpDate->text(), QStringLiteral("05/03/2027"));
+    }
+
+    // Issues count on the paid packs: B2 issued down to its 2 bonus packs still holds them, is
+    // offered first and counts them in "Qty :".
+    void aBatchHoldingBonusPacksAloneIsInStock() {
+        stocktest::batch("AMX", "B3", 0, 0, QDate(2028, 1, 31));
+        stocktest::purchase("AMX", "B3", 5, 0);
+        stocktest::issue(1, "AMX", "B2", 10);
+        stores::UpdateQty({.ITC = "AMX"});
+        for (const char *b : {"B2", "B3"}) stores::UpdateBatchQtyM({.ITC = "AMX", .BTC = b});
+        auto w = open();
+        type(w.get(), "txtCode", "AMX");
+        enter(w->txtCode);
+        QCOMPARE(w->txtBatch->text(), QStringLiteral("B2"));
+        QCOMPARE(w->SB1Panel(7)->text(), QStringLiteral("Qty : 7"));
     }
 
     void anItemWithNothingInStockOffersNoBatch() {

@@ -18,6 +18,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/savecontext.h"
+#include "frame/ledger/posting.h"
 #include "frame/shell/commands.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
@@ -153,6 +154,33 @@ private slots:
         click(screen.get(), "cmd_Reset");
         QVERIFY(save->isEnabled());
         QCOMPARE(child<QLabel>(screen.get(), "lbl_dr")->text(), QStringLiteral("0.00"));
+    }
+
+    // A voucher's save works the supplier's stored balance out again, as the purchase desks do:
+    // owing 1,215 from a purchase, a payment of 1,000 leaves 215 beside the pick after the save
+    // and after Reset, and stored for every desk that reads it (the viewers, the supplier lists).
+    void theBalanceShowsTheVoucherJustSaved() {
+        frame::TransactionParams bought;
+        bought.RND = QStringLiteral("PURCHASE-TOKEN-00001");
+        bought.TrD = testsupport::Workstation::defaultMoment().date();
+        bought.PrD = Supplier;
+        bought.RSN = Supplier;
+        frame::AddTransactions(frame::makePair(bought, frame::PurchasesAccount, frame::PayableAccount, money("1215")));
+        conn().execute("update Supplier set Balance = 1215 where SID = ?", {Supplier});
+        auto screen = open();
+        pickSupplier(screen.get());
+        auto *balance = child<QLabel>(screen.get(), "Label13");
+        QCOMPARE(balance->text(), QStringLiteral("1215.00"));
+        addLine(screen.get(), true, "1000", "0");
+        addLine(screen.get(), false, "0", "1000");
+        click(screen.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Transaction Saved."));
+        QCOMPARE(balance->text(), QStringLiteral("215.00"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {Supplier})), money("215"));
+        click(screen.get(), "cmd_Reset");
+        QCOMPARE(balance->text(), QStringLiteral("215.00"));
+        // The other supplier, untouched by the voucher, keeps his.
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = 8")), db::Money());
     }
 
     void refusals_data() {

@@ -371,6 +371,44 @@ private Q_SLOTS:
         report::hidePreview(QStringLiteral("rptStock"));
     }
 
+    // The main store's stock is its paid and bonus packs together, valued at that many packs:
+    // M100 holds 7 paid and 2 bonus packs at cost 81 on every report of the card.
+    void everyReportCountsTheBonusPacks_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("comparison");  // on the reporting tab; -1: none
+        QTest::addColumn<QString>("quantityBox");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("list, Report") << 1 << "cmdListReport" << -1 << "Text7" << "9";
+        QTest::newRow("Min Qty Report") << 2 << "cmdMinReport" << -1 << "Text5" << "9.00";
+        QTest::newRow("Stock Reporting, on cost") << 3 << "cmdReport" << -1 << "Text7" << "9";
+        QTest::newRow("Stock Reporting, more than 8") << 3 << "cmdReport" << 0 << "Text7" << "9";
+        QTest::newRow("Stock Reporting, at or below the minimum") << 3 << "cmdReport" << 4 << "Text7" << "9";
+    }
+    void everyReportCountsTheBonusPacks() {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(int, comparison);
+        QFETCH(QString, quantityBox);
+        QFETCH(QString, quantity);
+        item("M100", "Mucaine", 7);
+        conn().execute("update Stock set Qty = 7, Bonus = 2, MinQty = 9, Retail = 100, TP = 90, Cost = 81 where Code = 'M100'");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        if (comparison >= 0) {
+            child<QCheckBox>(w.get(), "chkQuantity")->setChecked(true);
+            child<QComboBox>(w.get(), "cboComparison")->setCurrentIndex(comparison);
+            type(w.get(), "txtQuantity", "8");
+        }
+        click(w.get(), button);
+        report::PreviewWindow *preview = report::previewWindow(QStringLiteral("rptStock"));
+        QVERIFY(preview);
+        QCOMPARE(preview->document().texts(QStringLiteral("Text1")), QStringList{"M100"});
+        QCOMPARE(preview->document().texts(quantityBox), QStringList{quantity});
+        QCOMPARE(preview->document().texts(QStringLiteral("Text8")), QStringList{"729.00"});
+        report::hidePreview(QStringLiteral("rptStock"));
+    }
+
     // "All" up to the month a year ahead: batches with stock expiring before its first day, the
     // points of their items rebuilt first.
     void shortExpiryReport() {

@@ -179,6 +179,37 @@ private slots:
         QCOMPARE(w.lblTotal->text(), QStringLiteral("2"));
     }
 
+    // The batch proposed for the code typed is the first holding packs, paid and bonus together:
+    // issues count on the paid packs, so a batch's paid packs alone may be nothing, or below it.
+    void theProposedBatchHoldsPaidAndBonusPacks_data() {
+        QTest::addColumn<int>("paid");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<int>("issued");
+        QTest::addColumn<QString>("proposed");
+        QTest::addRow("bonus packs alone left") << 4 << 2 << 4 << "C1";
+        QTest::addRow("nothing left, the paid packs below nothing") << 2 << 2 << 4 << "C2";
+    }
+    void theProposedBatchHoldsPaidAndBonusPacks() {
+        QFETCH(int, paid);
+        QFETCH(int, bonus);
+        QFETCH(int, issued);
+        QFETCH(QString, proposed);
+        item("CIP", "Ciproxin");
+        batch("CIP", "C1");
+        batch("CIP", "C2");
+        purchase("CIP", "C1", paid, bonus);
+        purchase("CIP", "C2", 5, 0);
+        issue(1, "CIP", "C1", issued);
+        stores::UpdateQty({.ITC = "CIP"});
+        for (const char *b : {"C1", "C2"}) stores::UpdateBatchQtyM({.ITC = "CIP", .BTC = b});
+        IssueDesk w;
+        choosePoint(&w, 2);
+        w.txtCode->setFocus();
+        QTest::keyClicks(w.txtCode, "CIP");
+        QTest::keyClick(w.txtCode, Qt::Key_Return);
+        QCOMPARE(w.txtBatch->text(), proposed);
+    }
+
     void aLineIsRefused_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("batch");
