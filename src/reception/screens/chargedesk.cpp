@@ -200,9 +200,10 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
     return frame::deskSaveStep(outcome, &m_screen, [](const SavedCharges &saved) { return qint64(saved.labNo); });
 }
 
-bool ChargePolicy::refusePrintOfChangedLines() const {
+bool ChargePolicy::refusePrintOfChangedLines() {
     if (chargesStoredAsLoaded(typedDocument())) return false;
     ui::message(ChargesChangedElsewhereText, QStringLiteral("Print"), ui::Icon::Critical);
+    showStored();
     return true;
 }
 

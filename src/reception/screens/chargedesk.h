@@ -142,8 +142,9 @@ public:
 
     // Before a receipt: when another desk changed the stored lines since this tab read them, the
     // print is refused as the save would refuse it (ChargesChangedElsewhereText) and true comes
-    // back; the tab then reads what is stored, so that it neither prints nor totals stale lines.
-    bool refusePrintOfChangedLines() const;
+    // back; the tab then reads what is stored (showStored), so that it neither prints nor totals
+    // stale lines.
+    bool refusePrintOfChangedLines();
 
     bool mayEdit(int number) override;
     bool mayRemove(int number) override;
@@ -162,8 +163,8 @@ protected:
     virtual ChargeLine documentLine(const ChargeLine &line, int number) const;
     // After a save, before the desk shows it saved (a message, the account refreshed).
     virtual void afterSave(const SavedCharges &saved) { (void)saved; }
-    // After a save refused because another desk changed the charges: the stored lines loaded
-    // again, before the desk says why.
+    // After a save or a print refused because another desk changed the charges: the stored lines
+    // loaded again.
     virtual void showStored() {}
 
 private:

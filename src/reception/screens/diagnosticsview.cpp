@@ -289,10 +289,7 @@ void DiagnosticsView::WanButton4_Click() {
 
 void DiagnosticsView::WanButton6_Click() {
     frame::guard([this] {
-        if (m_policy->refusePrintOfChangedLines()) {
-            if (isSaved()) loadStored();  // nothing typed here is lost: the tab shows what is stored
-            return;
-        }
+        if (m_policy->refusePrintOfChangedLines()) return;
         m_desk->print(*this, m_printGroup->isChecked());
     });
 }

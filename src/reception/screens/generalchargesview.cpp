@@ -188,10 +188,7 @@ public:
             return;
         }
         if (lines().lineCount() == 0) return;
-        if (refusePrintOfChangedLines()) {
-            m_view.loadStored();
-            return;
-        }
+        if (refusePrintOfChangedLines()) return;
         m_view.m_desk->print();
     }
 

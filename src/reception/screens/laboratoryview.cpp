@@ -472,12 +472,7 @@ QList<int> LaboratoryView::chosenSerials() const { return m_policy->chosenSerial
 
 void LaboratoryView::linesPrinted(const QList<int> &serials) { m_policy->testsPrinted(serials); }
 
-bool LaboratoryView::printRefusedAsChanged() {
-    if (!m_policy->refusePrintOfChangedLines()) return false;
-    // The work rows the receipt reads are written anew from what is stored.
-    m_policy->reloadOrder(ChargePolicy::WorkRowsCopied::No);
-    return true;
-}
+bool LaboratoryView::printRefusedAsChanged() { return m_policy->refusePrintOfChangedLines(); }
 
 void LaboratoryView::FillLabOrderList() {
     m_orders->clear();

@@ -142,16 +142,16 @@ private slots:
         QCOMPARE(doc.texts("Label6"), QStringList{"Disc"});
         QCOMPARE(doc.texts("Text2"), (QStringList{"Amoxil", "Panadol"}));
         QCOMPARE(doc.texts("Text7"), (QStringList{"12", "4"}));  // with the bonus packs
-        QCOMPARE(doc.texts("Text8"), (QStringList{"95.00", "9.00"}));
+        QCOMPARE(doc.texts("Text8"), (QStringList{"114.00", "9.00"}));
         QCOMPARE(doc.texts("Function1"), QStringList{"16"});
-        QCOMPARE(doc.texts("Function2"), QStringList{"104.00"});
+        QCOMPARE(doc.texts("Function2"), QStringList{"123.00"});
 
         doc = run(reports::rptStock(), stores::ItemStore::minQtyReport());
         QCOMPARE(doc.texts("Label14"), QStringList{"All Items , Minimum Quantity List"});
         QCOMPARE(doc.texts("Label6"), QStringList{"Qty"});
         QCOMPARE(doc.texts("Label8"), QStringList{"MinQty"});
         QCOMPARE(doc.texts("Text1"), QStringList{"AMX"});
-        QCOMPARE(doc.texts("Text5"), QStringList{"10.00"});
+        QCOMPARE(doc.texts("Text5"), QStringList{"12.00"});  // paid and bonus packs
         QCOMPARE(doc.texts("Function1"), QStringList{"15"});
     }
 
