@@ -1,7 +1,8 @@
 // Sehat Card reports and the admission status list on three years of visits: 1,000,000 visits
 // (WELKARA_BENCH_VISITS scales them), every tenth an admission and every other admission a
 // Sehat Card case, five ledger rows per visit. Times the case list of the newest 50 cases
-// (target 100 ms), the status list of one month (100 ms) and the case sheet of 50 cases (1 s).
+// (target 100 ms), discharged and in bed, the status list of one month (100 ms) and the case
+// sheet of 50 cases (1 s).
 // One backend per run:
 //
 //   QT_QPA_PLATFORM=offscreen WELKARA_TEST_BACKEND=sqlite WELKARA_BENCH_VISITS=20000 bench_sehatcard
@@ -101,6 +102,16 @@ void BM_CaseListNewest50(benchmark::State &state) {
     for (auto _ : state) benchmark::DoNotOptimize(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}, Today).rows.size());
 }
 
+// The same list when its newest 50 cases are still in bed: each is read as its account of the
+// day, as the card desk reads it.
+void BM_CaseListNewest50InBed(benchmark::State &state) {
+    ensureData();
+    const QString newest = QStringLiteral("PRNO in (select PRNO from PHistory where admType = 2 order by VisitID desc limit 50)");
+    conn().execute(QStringLiteral("update PHistory set admitted = 1 where ") + newest);
+    for (auto _ : state) benchmark::DoNotOptimize(inpatient::SehatCardReports::caseList({50, inpatient::CasePosition::All, {}}, Today).rows.size());
+    conn().execute(QStringLiteral("update PHistory set admitted = 2 where ") + newest);
+}
+
 void BM_StatusListOneMonth(benchmark::State &state) {
     ensureData();
     for (auto _ : state)
@@ -115,6 +126,7 @@ void BM_CaseSheet50(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(BM_CaseListNewest50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseListNewest50InBed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatusListOneMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseSheet50)->Unit(benchmark::kMillisecond);
 
