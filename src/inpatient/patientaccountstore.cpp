@@ -6,6 +6,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "reception/chargesave.h"
 #include "reception/visitnumbers.h"
 
 namespace inpatient {
@@ -50,9 +51,7 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
 
-void lockAdmission(db::Connection &c, const QString &prNo) {
-    c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {prNo});
-}
+void lockAdmission(db::Connection &c, const QString &prNo) { reception::lockVisit(prNo, c); }
 
 QString receiptTokenOr(db::Connection &c, const QString &token) {
     return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;

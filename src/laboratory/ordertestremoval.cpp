@@ -5,6 +5,7 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "reception/chargesave.h"
 #include "reception/settledcharges.h"
 
 namespace laboratory {
@@ -34,7 +35,7 @@ bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &c) {
 
 std::optional<QString> settledAdmission(const OrderedTest &t, db::Connection &c) {
     // Taken in turn with the admission's other charges and its discharge.
-    c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {t.prNo});
+    reception::lockVisit(t.prNo, c);
     return reception::settledChargeRemoval(t.prNo, c);
 }
 

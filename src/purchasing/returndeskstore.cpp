@@ -2,6 +2,7 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/money.h"
+#include "stores/netquantity.h"
 #include "stores/stockvalue.h"
 
 namespace purchasing {
@@ -21,9 +22,8 @@ ItemStock ReturnDeskStore::itemStock(const QString &code) const {
         stock.cost = db::Money::fromVariant(r.value(0));
         stock.packs = qRound64(r.value(1).toDouble());
     }
-    stock.netPacks = qRound64(m_db.scalar(QStringLiteral("select coalesce(NetQty, 0) + coalesce(NetBon, 0) from QryNetQty where Code = ?"),
-                                          {code.trimmed()})
-                                  .toDouble());
+    db::Result net = m_db.query(stores::netQuantityOfItem(code.trimmed()));
+    if (net.next()) stock.netPacks = qRound64(net.value(0).toDouble()) + qRound64(net.value(1).toDouble());
     return stock;
 }
 

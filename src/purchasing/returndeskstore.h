@@ -16,7 +16,7 @@ namespace purchasing {
 struct ItemStock {
     db::Money cost;         // Stock.Cost
     qint64 packs = 0;       // Stock.Qty + Stock.Bonus
-    qint64 netPacks = 0;    // NetQty + NetBon of QryNetQty: paid and bonus packs together
+    qint64 netPacks = 0;    // the net quantity (stores::netQuantityOfItem): paid and bonus packs together
 };
 
 class ReturnDeskStore {

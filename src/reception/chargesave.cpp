@@ -72,6 +72,11 @@ bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &store
     return true;
 }
 
+int lockVisit(const QString &prNo, db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select SNO, EID from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {prNo});
+    return r.next() ? r.value(1).toInt() : 0;
+}
+
 namespace {
 
 // The scope of the document's rows: the visit's rows of the code, of one order when it names one.
@@ -127,14 +132,6 @@ bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
     for (const QString &token : stored)
         if (!known.contains(token)) return false;  // added at another desk
     return true;
-}
-
-// Two desks saving one visit's charges take turns from here, so that the second reads the rows
-// the first left: the visit's row is locked until the transaction ends. Gives the visit's
-// consultant as last saved (0 without a visit row).
-int lockVisit(const ChargeDocument &d, db::Connection &c) {
-    db::Result r = c.query(QStringLiteral("select SNO, EID from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {d.prNo});
-    return r.next() ? r.value(1).toInt() : 0;
 }
 
 frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
@@ -360,7 +357,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
         if (!line.stored && line.session == 0) line.session = session;
     // Drawing reads only: the visit's row is locked after it, for the reads and writes alone.
     const DrawnTokens drawn = drawTokens(d, c);
-    const int visitConsultant = lockVisit(d, c);
+    const int visitConsultant = lockVisit(d.prNo, c);
     // The reports give a doctor his visits' charges: a charge follows the visit's consultant as
     // saved, not one chosen on screen and not saved (the visit's save moves its charges with it).
     if (d.desk == ChargeDesk::Reception && visitConsultant != 0) d.consultant = visitConsultant;

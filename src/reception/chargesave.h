@@ -85,6 +85,12 @@ ReadCharge readCharge(const ChargeLine &line);
 // charge read is among the rows stored now (`stored`, read in the same way), holding the same.
 bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &stored);
 
+// Every desk that writes to a visit's ledger (its charges, the visit's own save, a removal at the
+// collection point, an admission's receipts and settlement) takes turns from here, each reading
+// what the other left: the visit's row is locked until the transaction ends. Gives the visit's
+// consultant as last saved (0 without a visit row).
+int lockVisit(const QString &prNo, db::Connection &connection);
+
 struct ChargeDocument {
     ChargeDesk desk = ChargeDesk::Reception;
     ChargeKind kind = ChargeKind::General;

@@ -9,7 +9,6 @@
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "platform/db/bulkinsert.h"
-#include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
@@ -258,7 +257,7 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     if (saved.token.isEmpty()) saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     // The charge desks lock the visit's row too: a save here and a charge save there take turns,
     // each reading what the other left.
-    c.query(QStringLiteral("select SNO from PHistory where SNO = ?") + db::dialect::lockRows(c.backend()), {saved.sno});
+    lockVisit(saved.prNo, c);
     if (edit.read) {
         const QList<ReadCharge> stored = storedConsultation(saved.prNo, c);
         if (stored.size() != edit.read->size() || !chargesAsRead(*edit.read, stored))

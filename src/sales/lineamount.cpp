@@ -8,20 +8,19 @@ constexpr qint64 Whole = db::Percent::Whole;
 
 int effective(int pack) { return pack < 1 ? 1 : pack; }
 
-// numerator / denominator in cents, half away from zero; denominator > 0.
-db::Money divided(__int128 numerator, __int128 denominator) {
-    const bool negative = numerator < 0;
-    const __int128 a = negative ? -numerator : numerator;
-    const __int128 q = (2 * a + denominator) / (2 * denominator);
-    return db::Money::fromCents(static_cast<std::int64_t>(negative ? -q : q));
-}
-
 // Price per pack after the line discount, times Whole: exact.
 __int128 discountedTimesWhole(db::Money retail, db::Percent discount) {
     return __int128(retail.cents()) * (Whole - discount.tenThousandths());
 }
 
 }  // namespace
+
+db::Money divided(__int128 numerator, __int128 denominator) {
+    const bool negative = numerator < 0;
+    const __int128 a = negative ? -numerator : numerator;
+    const __int128 q = (2 * a + denominator) / (2 * denominator);
+    return db::Money::fromCents(static_cast<std::int64_t>(negative ? -q : q));
+}
 
 qint64 LineQuantity::inUnits() const { return qint64(packs) * effective(pack) + units; }
 

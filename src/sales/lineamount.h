@@ -21,6 +21,9 @@ struct LineQuantity {
     qint64 inUnits() const;
 };
 
+// numerator / denominator in cents, rounded half away from zero; denominator > 0.
+db::Money divided(__int128 numerator, __int128 denominator);
+
 db::Money lineNet(db::Money retail, db::Percent discount, db::Money tax, const LineQuantity &quantity);
 db::Money lineProfit(db::Money retail, db::Percent discount, db::Money cost, const LineQuantity &quantity);
 

@@ -100,10 +100,8 @@ InvoiceDiscount returnDiscount(const SaleStore::SavedSale &sale, db::Money lines
     if (allLeft || sale.linesNet <= db::Money()) return {DiscountType::Amount, qMax(db::Money(), allLeft ? left : db::Money())};
     // The share of everything returned so far, this return included, less what the earlier
     // returns took: the shares add up to the amount however the sale is taken back.
-    const __int128 numerator = __int128(sale.discountAmount.cents()) * (sale.returnedNet + linesNet).cents();
-    const __int128 denominator = sale.linesNet.cents();
-    const __int128 cents = (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
-    const db::Money share = db::Money::fromCents(qint64(numerator < 0 ? -cents : cents)) - sale.returnedDiscount;
+    const db::Money share =
+        divided(__int128(sale.discountAmount.cents()) * (sale.returnedNet + linesNet).cents(), sale.linesNet.cents()) - sale.returnedDiscount;
     return {DiscountType::Amount, qBound(db::Money(), share, qMax(db::Money(), left))};
 }
 
