@@ -89,7 +89,7 @@ QString balanceText(db::Money amount) { return amount.cents() % 100 == 0 ? amoun
 frame::SaveOutcome<Settlement> PostFinalSettlement(const SettlementEntry &entry, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     SettlementEntry e = entry;
-    lockAdmission(c, e.prNo);
+    if (auto gone = lockAdmission(c, e.prNo, RecoveryTitle)) return *gone;
     // A patient still in his bed is settled on his room charges as the desk showed them: counted
     // to today, which loading the admission does without writing them.
     StayStore stays(c);
@@ -130,7 +130,7 @@ QString drawDischargeCode(db::Connection &c) { return frame::MakeRndt(c, 5, QStr
 frame::SaveOutcome<Settlement> dischargePatient(const DischargeEntry &e, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
     const QString &prNo = e.settlement.prNo;
-    lockAdmission(c, prNo);
+    if (auto gone = lockAdmission(c, prNo, DischargeTitle)) return *gone;
     const QVariant firstDay =
         c.scalar(QStringLiteral("select FDate from Admissions where PRNO = ? and TDate is null order by SNO desc"), {prNo});
     const QDate stayBegan = firstDay.isNull() || !firstDay.isValid() ? QDate() : db::toDate(firstDay);

@@ -51,7 +51,10 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
 
-void lockAdmission(db::Connection &c, const QString &prNo) { reception::lockVisit(prNo, c); }
+std::optional<frame::Refusal> lockAdmission(db::Connection &c, const QString &prNo, const QString &title) {
+    if (!reception::lockVisit(prNo, c)) return reception::visitGone(prNo, title);
+    return std::nullopt;
+}
 
 QString receiptTokenOr(db::Connection &c, const QString &token) {
     return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;
@@ -61,7 +64,7 @@ frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptE
     ReceiptEntry e = entry;
     if (e.received <= db::Money()) return frame::Refusal{{}, NoRecoveredAmountText, RecoveryTitle};
     db::Transaction tx(m_connection);
-    lockAdmission(m_connection, e.prNo);
+    if (auto gone = lockAdmission(m_connection, e.prNo, RecoveryTitle)) return *gone;
     // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};

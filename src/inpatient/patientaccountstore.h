@@ -8,6 +8,7 @@
 //   inpatient::PatientAccountStore account;
 //   const auto outcome = account.saveReceipt({prNo, details, received, discount, consultant, token}, ctx);
 #include <QString>
+#include <optional>
 
 #include "frame/core/saveoutcome.h"
 #include "frame/ledger/posting.h"
@@ -56,8 +57,9 @@ private:
 };
 
 // Inside a save: the visit's row of the PR number locked until the transaction ends, so that
-// the desks writing to its ledger take turns.
-void lockAdmission(db::Connection &connection, const QString &prNo);
+// the desks writing to its ledger take turns (reception::lockVisit); the refusal (title as given)
+// when another desk deleted the visit.
+std::optional<frame::Refusal> lockAdmission(db::Connection &connection, const QString &prNo, const QString &title);
 
 // The PR number's receipt token, drawn on the connection (inside its transaction) when none is
 // given.

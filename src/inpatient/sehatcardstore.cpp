@@ -178,7 +178,7 @@ frame::SaveOutcome<PaidCase> SehatCardStore::PostCaseReceipt(const CasePaymentEn
     db::Connection &c = m_connection;
     db::Transaction tx(c);
     // The case's charges and receipts take turns with the payment from here on.
-    lockAdmission(c, e.prNo);
+    if (auto gone = lockAdmission(c, e.prNo, AmountRecoveryTitle)) return *gone;
     // Cash is taken only in an open session, read where the payment is recorded.
     const int session = frame::openSession(frame::CashDesk::Admission, c);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};

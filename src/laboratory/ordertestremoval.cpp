@@ -35,7 +35,7 @@ bool chargeInOpenSession(const QString &prNo, int labNo, db::Connection &c) {
 
 std::optional<QString> settledAdmission(const OrderedTest &t, db::Connection &c) {
     // Taken in turn with the admission's other charges and its discharge.
-    reception::lockVisit(t.prNo, c);
+    if (!reception::lockVisit(t.prNo, c)) return reception::visitGone(t.prNo, {}).text;
     return reception::settledChargeRemoval(t.prNo, c);
 }
 

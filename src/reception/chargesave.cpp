@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "frame/data/recordread.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -72,9 +73,14 @@ bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &store
     return true;
 }
 
-int lockVisit(const QString &prNo, db::Connection &c) {
-    db::Result r = c.query(QStringLiteral("select SNO, EID from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {prNo});
-    return r.next() ? r.value(1).toInt() : 0;
+std::optional<LockedVisit> lockVisit(const QString &prNo, db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select SNO, EID, Admitted from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {prNo});
+    if (!r.next()) return std::nullopt;
+    return LockedVisit{r.value(1).toInt(), r.value(2).toInt()};
+}
+
+frame::Refusal visitGone(const QString &prNo, const QString &title) {
+    return frame::Refusal{{}, frame::goneRecordText(QStringLiteral("Visit ") + prNo), title};
 }
 
 namespace {
@@ -357,7 +363,9 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
         if (!line.stored && line.session == 0) line.session = session;
     // Drawing reads only: the visit's row is locked after it, for the reads and writes alone.
     const DrawnTokens drawn = drawTokens(d, c);
-    const int visitConsultant = lockVisit(d.prNo, c);
+    const std::optional<LockedVisit> visit = lockVisit(d.prNo, c);
+    if (!visit) return visitGone(d.prNo, QStringLiteral("Save"));
+    const int visitConsultant = visit->consultant;
     // The reports give a doctor his visits' charges: a charge follows the visit's consultant as
     // saved, not one chosen on screen and not saved (the visit's save moves its charges with it).
     if (d.desk == ChargeDesk::Reception && visitConsultant != 0) d.consultant = visitConsultant;

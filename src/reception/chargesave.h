@@ -85,11 +85,20 @@ ReadCharge readCharge(const ChargeLine &line);
 // charge read is among the rows stored now (`stored`, read in the same way), holding the same.
 bool chargesAsRead(const QList<ReadCharge> &read, const QList<ReadCharge> &stored);
 
-// Every desk that writes to a visit's ledger (its charges, the visit's own save, a removal at the
-// collection point, an admission's receipts and settlement) takes turns from here, each reading
-// what the other left: the visit's row is locked until the transaction ends. Gives the visit's
-// consultant as last saved (0 without a visit row).
-int lockVisit(const QString &prNo, db::Connection &connection);
+// A visit as its lock found it: its consultant as last saved and its state (Admitted: 0 out-patient,
+// 1 in his bed, 2 discharged).
+struct LockedVisit {
+    int consultant = 0;
+    int state = 0;
+};
+// Every desk that writes to a visit's ledger (its charges, the visit's own save and delete, a
+// removal at the collection point, an admission's saves, receipts and settlement) takes turns
+// from here, each reading what the other left: the visit's row is locked until the transaction
+// ends. Nothing when no visit has the PR number (another desk deleted it): the caller refuses with
+// visitGone and writes nothing.
+std::optional<LockedVisit> lockVisit(const QString &prNo, db::Connection &connection);
+// The refusal of a save whose visit another desk deleted.
+frame::Refusal visitGone(const QString &prNo, const QString &title);
 
 struct ChargeDocument {
     ChargeDesk desk = ChargeDesk::Reception;

@@ -257,7 +257,7 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     if (saved.token.isEmpty()) saved.token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     // The charge desks lock the visit's row too: a save here and a charge save there take turns,
     // each reading what the other left.
-    lockVisit(saved.prNo, c);
+    if (!lockVisit(saved.prNo, c)) return visitGone(saved.prNo, QStringLiteral("Save"));
     if (edit.read) {
         const QList<ReadCharge> stored = storedConsultation(saved.prNo, c);
         if (stored.size() != edit.read->size() || !chargesAsRead(*edit.read, stored))

@@ -405,6 +405,7 @@ private slots:
     // admission's LoadAccount nor charged by its saves.
     void receptionLinesSurviveTheAdmissionDesk() {
         const QString visit = QStringLiteral("202403-00099");
+        conn().execute("insert into PHistory (PRNO, PID, EID, DepID, admitted) values (?, 1, 3, 1, 0)", {visit});
         reception::ChargeDocument receptionOrder = labdocument::receptionOrder(visit, "RECEPTIONTOKEN000001", "Bilal", 0);
         const reception::ChargeLine &typed = labdocument::addTest(receptionOrder, "C", chargedesk::Today);
         frame::WorkRows(reception::labWorkTable(), reception::workOwner("DESK-A", reception::ChargeDesk::Reception))

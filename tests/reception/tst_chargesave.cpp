@@ -134,6 +134,9 @@ private slots:
         testdb::fresh();
         ws.emplace("DESK-A");
         frame::session().userId = 7;
+        // The visits the charges are saved on: a save refuses charges of a visit that is gone.
+        for (const QString &prNo : {Pr})
+            conn().execute("insert into PHistory (PRNO, PID, EID, DepID, admitted) values (?, 1, 3, 1, 0)", {prNo});
     }
     void cleanup() { ws.reset(); }
 
@@ -430,7 +433,7 @@ private slots:
         QFETCH(ChargeKind, kind);
         QFETCH(int, admitted);
         QFETCH(bool, removed);
-        conn().execute("insert into PHistory (PRNO, admitted) values (?, 1)", {Pr});
+        conn().execute("update PHistory set admitted = 1 where PRNO = ?", {Pr});
         reception::ChargeLine a = line("LINE-A", 1, "300"), b = line("LINE-B", 2, "120");
         QVERIFY(saves(documentOf(ChargeDesk::Admission, kind, {a, b}), ctx(), conn()));
         conn().execute("update PHistory set admitted = ? where PRNO = ?", {admitted, Pr});
@@ -457,11 +460,30 @@ private slots:
         QTest::newRow("an admission's laboratory tests") << ChargeDesk::Admission << ChargeKind::Laboratory << true;
         QTest::newRow("an admission's general charges") << ChargeDesk::Admission << ChargeKind::General << false;
     }
+    // Another desk deleted the visit while its charges were typed: nothing is written for it.
+    void aVisitDeletedMeanwhileTakesNoCharge_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::newRow("reception, other charges") << ChargeDesk::Reception << ChargeKind::General;
+        QTest::newRow("reception, laboratory") << ChargeDesk::Reception << ChargeKind::Laboratory;
+        QTest::newRow("admission, diagnostics") << ChargeDesk::Admission << ChargeKind::Diagnostics;
+    }
+    void aVisitDeletedMeanwhileTakesNoCharge() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        conn().execute("delete from PHistory where PRNO = ?", {Pr});
+        const auto outcome = reception::saveCharges(documentOf(desk, kind, {line("LINE-A", 1, "300")}), ctx(), conn());
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, QStringLiteral("Visit 202403-00012 was deleted at another desk since it was shown. Nothing was saved."));
+        QCOMPARE(conn().scalar("select count(*) from PAccount").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from Lab").toInt(), 0);
+    }
+
     void twoDesksOnOneVisitsCharges() {
         QFETCH(ChargeDesk, desk);
         QFETCH(ChargeKind, kind);
         QFETCH(bool, secondRefused);
-        conn().execute("insert into PHistory (PRNO) values (?)", {Pr});
         reception::ChargeLine a = line("LINE-A", 1, "300");
         QVERIFY(saves(documentOf(desk, kind, {a}), ctx(), conn()));
         a.stored = true;

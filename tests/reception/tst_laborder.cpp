@@ -143,6 +143,9 @@ private slots:
         testdb::fresh();
         ws.emplace("DESK-A");
         frame::session().userId = 7;
+        // The visits the charges are saved on: a save refuses charges of a visit that is gone.
+        for (const QString &prNo : {Pr, QStringLiteral("202403-00013")})
+            conn().execute("insert into PHistory (PRNO, PID, EID, DepID, admitted) values (?, 1, 3, 1, 0)", {prNo});
         labcatalogue::seed();
     }
     void cleanup() { ws.reset(); }

@@ -143,6 +143,8 @@ QString foldedText(Backend backend, const QString &expr) {
 
 QString lockRows(Backend backend) { return backend == Backend::Sqlite ? QString() : QStringLiteral(" for update"); }
 
+QString keepRows(Backend backend) { return backend == Backend::Sqlite ? QString() : QStringLiteral(" for key share"); }
+
 QString lockForWriting(Backend backend, const QStringList &tables) {
     if (backend == Backend::Sqlite) return {};
     return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tables.join(QStringLiteral(", ")));

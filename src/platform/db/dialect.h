@@ -93,6 +93,11 @@ QString lockForWriting(Backend backend, const QStringList &tables);
 // writers until the transaction ends (" for update"). Empty on SQLite, whose write transaction
 // already excludes every other writer.
 QString lockRows(Backend backend);
+// Appended to a select inside a saving transaction: the rows it reads cannot be deleted (nor
+// their keys changed) until the transaction ends, while other desks may still update them and
+// hold them the same way (" for key share"). A save holds so the master records it names; their
+// delete, which locks with lockRows, waits for it. Empty on SQLite, as lockRows.
+QString keepRows(Backend backend);
 // A text expression folded as the server compares text, ordered by code point: what
 // db::foldKey gives and how db::foldedBefore orders it ("order by" it to lock rows in that order).
 QString foldedText(Backend backend, const QString &expr);

@@ -1,0 +1,73 @@
+#pragma once
+// The master records a save names (a title, a head, a supplier, an item, a point, a section, a
+// consultant ...) held by the save from its first read to its commit, and refused when another
+// desk deleted one since the screen listed it. A master's delete (frame::removeMaster) locks its
+// row before it counts what names it, so the two cannot cross: the delete waits for a save that
+// holds the row and then counts what that save wrote, or the save waits for the delete and finds
+// the row gone.
+//
+//   db::saveWithNumberRetry(c, [&] {
+//       const QList<frame::NamedRecord> named{
+//           frame::namedRecord(frame::RecordKey::of("Supplier", "SID", supplier), "Supplier " + QString::number(supplier), "Text1")};
+//       if (auto refused = frame::holdNamed(named, "Supplier", c)) { outcome = *refused; return; }
+//       ... the document's rows ...
+//   });
+//
+// On PostgreSQL the rows are held "for key share": saves naming one record do not wait for
+// one another, nor for a desk updating the record's other columns (a supplier's balance, an
+// item's quantities); only its delete waits. SQLite's write transaction lets one desk write at a
+// time, so there the read alone decides. Hold the masters before the stock rows a save locks
+// (stores::lockStockRows); an item a save also moves is checked after those locks, which already
+// hold it.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "frame/data/recordkey.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
+
+namespace frame {
+
+// A master record a document names, as its refusal names it.
+struct NamedRecord {
+    RecordKey key;
+    QString name;   // how the refusal names it: "Supplier 22", "Item Q500", "Account title 502 Repairs"
+    QString field;  // objectName of the box that names it on the screen; the focus goes back there
+    int line = -1;  // the document's line that names it (first typed is 0); -1: its header
+};
+
+inline NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, int line = -1) {
+    return {std::move(key), std::move(name), std::move(field), line};
+}
+
+// "<name> does not exist: another desk deleted it. Nothing was saved."
+QString deletedRecordText(const QString &name);
+
+// Inside the save's transaction, before it writes: holds every named row until the commit and
+// gives the refusal (title as given) naming the first record that is gone. A record named twice
+// is held once. Nothing written.
+std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
+
+// What refuses a master's delete while something names it: a count of the rows naming it and the
+// refusal shown when it is not 0.
+struct MasterUse {
+    db::Statement count;  // "select count(*) from Purchase where SID = ?"
+    Refusal refusal;
+};
+
+struct MasterRemoval {
+    std::optional<Refusal> refusal;  // in use: nothing deleted
+    bool removed = false;            // false without a refusal: another desk deleted it already
+};
+
+// A master record's delete, in one transaction: its row locked first (a save holding it is waited
+// for, and what it wrote is then counted), then each use counted, the first one found refusing;
+// then the row deleted, with whatever `alsoRemove` deletes beside it (its sub-rows) in the same
+// transaction.
+MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses, db::Connection &connection,
+                           const std::function<void()> &alsoRemove = {});
+
+}  // namespace frame

@@ -1,0 +1,101 @@
+#include "frame/data/recordread.h"
+
+#include <QDateTime>
+
+#include "platform/db/dialect.h"
+#include "platform/db/identifier.h"
+
+namespace frame {
+
+namespace {
+
+// A value as comparable text: the same stored value read twice on one backend gives the same text.
+QString comparable(const QVariant &value) {
+    if (value.isNull()) return QStringLiteral("\x01");
+    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 17);
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(Qt::ISODateWithMs);
+    return value.toString();
+}
+
+QString selectOf(const RecordShape &shape) {
+    QStringList columns;
+    for (const RecordField &field : shape.fields) columns << db::checkedIdentifier(field.column);
+    QString sql = QStringLiteral("select %1 from %2 where %3").arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(shape.table), shape.where);
+    if (!shape.order.isEmpty()) sql += QStringLiteral(" order by ") + shape.order;
+    return sql;
+}
+
+}  // namespace
+
+RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
+    RecordRead read;
+    read.m_shape = std::move(shape);
+    read.m_rows = read.readRows(c, {});
+    read.m_read = true;
+    return read;
+}
+
+QList<QStringList> RecordRead::readRows(db::Connection &c, const QString &lock) const {
+    QList<QStringList> rows;
+    db::Result r = c.query(selectOf(m_shape) + lock, m_shape.params);
+    while (r.next()) {
+        QStringList row;
+        for (int i = 0; i < m_shape.fields.size(); ++i) row << comparable(r.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+RecordCheck RecordRead::compareWith(const QList<QStringList> &now) const {
+    if (!m_rows.isEmpty() && now.isEmpty()) return {RecordState::Gone, {}};
+    if (now.size() != m_rows.size()) return {RecordState::Changed, {}};
+    QStringList captions;
+    for (int f = 0; f < m_shape.fields.size(); ++f) {
+        for (int row = 0; row < now.size(); ++row) {
+            if (now[row][f] != m_rows[row][f]) {
+                captions << m_shape.fields[f].caption;
+                break;
+            }
+        }
+    }
+    if (captions.isEmpty()) return {};
+    return {RecordState::Changed, captions};
+}
+
+RecordCheck RecordRead::hold(db::Connection &c) const {
+    if (!m_read) return {};
+    return compareWith(readRows(c, db::dialect::lockRows(c.backend())));
+}
+
+RecordCheck RecordRead::compare(db::Connection &c) const {
+    if (!m_read) return {};
+    return compareWith(readRows(c, {}));
+}
+
+std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
+    return recordRefusal(hold(c), m_shape.name, title, field);
+}
+
+QString changedRecordText(const QString &name, const QStringList &captions) {
+    QString text = name + QStringLiteral(" was changed at another desk since it was shown");
+    if (!captions.isEmpty()) text += QStringLiteral(" (") + captions.join(QStringLiteral(", ")) + u')';
+    return text + QStringLiteral(". It is shown as stored now: repeat the changes.");
+}
+
+QString goneRecordText(const QString &name) {
+    return name + QStringLiteral(" was deleted at another desk since it was shown. Nothing was saved.");
+}
+
+std::optional<Refusal> recordRefusal(const RecordCheck &check, const QString &name, const QString &title, const QString &field) {
+    switch (check.state) {
+    case RecordState::Unchanged:
+        return std::nullopt;
+    case RecordState::Changed:
+        return Refusal{field, changedRecordText(name, check.captions), title};
+    case RecordState::Gone:
+        return Refusal{field, goneRecordText(name), title};
+    }
+    return std::nullopt;
+}
+
+}  // namespace frame

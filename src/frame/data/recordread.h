@@ -1,0 +1,94 @@
+#pragma once
+// What a screen read of a record it may save back, and the save's check that no other desk
+// changed or deleted it since. The screen keeps the RecordRead it took when it showed the
+// record; the save, inside its transaction and before it writes, holds the same rows until the
+// commit and compares them with what was read. Found otherwise, nothing is written: the screen
+// says what changed and shows the record as stored (or clears it, when it is gone). So a save
+// never writes back, over another desk's change, a field its user did not change.
+//
+//   // the store says what the record is: its rows and the columns the save writes
+//   frame::RecordShape EmployeeStore::record(qint64 eid);
+//   // the screen's load takes the read first, then reads what it shows
+//   m_read = frame::RecordRead::of(EmployeeStore::record(eid), c);
+//   // the save, in its transaction
+//   if (auto refused = entry.read.holdAsRead(QStringLiteral("Record"), c)) return *refused;
+//
+// Taken before the screen's own read, a change landing between the two makes the save refuse
+// rather than overwrite. A screen takes its read again after each save it made itself.
+//
+// Several rows make one record where the save writes them together (a test's result lines): the
+// order makes them comparable one to one, and a row added or removed is a change. A record not
+// found when read is compared as no rows: one created since is a change. An empty RecordRead
+// (a new record typed from nothing) has nothing to compare.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "platform/db/connection.h"
+
+namespace frame {
+
+// A column the save writes and the caption the screen shows it under (what a refusal names).
+struct RecordField {
+    QString column;
+    QString caption;
+};
+
+struct RecordShape {
+    QString table;
+    QString where;             // which rows, values bound: "EID = ?"
+    QVariantList params;
+    QList<RecordField> fields; // the columns the save writes
+    QString order;             // several rows: the columns that order them (their keys)
+    QString name;              // how a refusal names the record: "Employee 7 Saleem"
+};
+
+enum class RecordState { Unchanged, Changed, Gone };
+
+struct RecordCheck {
+    RecordState state = RecordState::Unchanged;
+    QStringList captions;  // Changed: the fields found otherwise (empty: rows added or removed)
+};
+
+class RecordRead {
+public:
+    RecordRead() = default;
+
+    // The record's rows as they stand.
+    static RecordRead of(RecordShape shape, db::Connection &connection = db::mainConnection());
+
+    bool isEmpty() const { return !m_read; }
+    // Whether the record had rows when read.
+    bool wasFound() const { return !m_rows.isEmpty(); }
+    const RecordShape &shape() const { return m_shape; }
+
+    // Inside the save's transaction, before it writes: the rows locked until the commit (another
+    // desk's save or delete of them waits), then compared with what was read.
+    RecordCheck hold(db::Connection &connection) const;
+    // The same as the refusal the screen shows (title as given, focus to `field`); nothing when
+    // the record is as read, or when nothing was read.
+    std::optional<Refusal> holdAsRead(const QString &title, db::Connection &connection, const QString &field = {}) const;
+    // Compared without holding: for a question or a print before any save.
+    RecordCheck compare(db::Connection &connection) const;
+
+private:
+    QList<QStringList> readRows(db::Connection &connection, const QString &lock) const;
+    RecordCheck compareWith(const QList<QStringList> &now) const;
+
+    RecordShape m_shape;
+    QList<QStringList> m_rows;  // each row's fields as comparable text
+    bool m_read = false;
+};
+
+// "<name> was changed at another desk since it was shown (Fee, Mobile #). It is shown as stored
+// now: repeat the changes."
+QString changedRecordText(const QString &name, const QStringList &captions);
+// "<name> was deleted at another desk since it was shown. Nothing was saved."
+QString goneRecordText(const QString &name);
+// The refusal of a check: nothing when unchanged.
+std::optional<Refusal> recordRefusal(const RecordCheck &check, const QString &name, const QString &title, const QString &field = {});
+
+}  // namespace frame

@@ -1,0 +1,250 @@
+// The one guard of every save against another desk: the master records a save names are held
+// and a gone one refused; a master's delete holds its row before it counts what names it; the
+// record a screen read is held at the save and compared, a change or a delete refused.
+#include <QTest>
+
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
+#include "platform/db/transaction.h"
+#include "support/deskrace.h"
+#include "support/testdb.h"
+
+namespace {
+
+db::Connection &c() { return db::mainConnection(); }
+
+void supplier(int sid, const QString &name, double balance = 0) {
+    c().execute("insert into Supplier (SID, Name, Balance) values (?, ?, ?)", {sid, name, balance});
+}
+void item(const QString &code) { c().execute("insert into Stock (Code, Name) values (?, ?)", {code, code}); }
+void batch(const QString &code, const QString &batch, int qty) {
+    c().execute("insert into BatchExpiry (Code, Batch, Qty) values (?, ?, ?)", {code, batch, qty});
+}
+
+frame::NamedRecord namedSupplier(int sid, int line = -1) {
+    return frame::namedRecord(frame::RecordKey::of("Supplier", "SID", sid), QStringLiteral("Supplier %1").arg(sid), "Text1", line);
+}
+
+frame::MasterUse usedByBatches(const QString &code) {
+    return {{"select count(*) from BatchExpiry where Code = ?", {code}}, {"Text2", "Item is in use.", "Item"}};
+}
+
+frame::RecordShape supplierRecord(int sid) {
+    return {"Supplier", "SID = ?", {sid}, {{"Name", "Name"}, {"Address", "Address"}, {"Balance", "Balance"}}, {}, QStringLiteral("Supplier %1").arg(sid)};
+}
+
+frame::RecordShape batchesOf(const QString &code) {
+    return {"BatchExpiry", "Code = ?", {code}, {{"Batch", "Batch"}, {"Qty", "Qty"}}, "Batch", "Item " + code};
+}
+
+}  // namespace
+
+class TestRecordGuard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testdb::fresh(); }
+
+    void aNamedRecordGoneIsRefused_data() {
+        QTest::addColumn<QList<int>>("named");
+        QTest::addColumn<QString>("refused");  // empty: held
+        QTest::addColumn<int>("line");
+        QTest::addRow("all there") << QList<int>{21, 22} << QString() << -1;
+        QTest::addRow("one named twice") << QList<int>{21, 21} << QString() << -1;
+        QTest::addRow("the second gone") << QList<int>{21, 23} << "Supplier 23 does not exist: another desk deleted it. Nothing was saved." << 1;
+    }
+    void aNamedRecordGoneIsRefused() {
+        QFETCH(QList<int>, named);
+        QFETCH(QString, refused);
+        QFETCH(int, line);
+        supplier(21, "Shifa Traders");
+        supplier(22, "Noor Traders");
+        QList<frame::NamedRecord> records;
+        for (int i = 0; i < named.size(); ++i) records << namedSupplier(named[i], i);
+        db::Transaction tx(c());
+        const std::optional<frame::Refusal> refusal = frame::holdNamed(records, "Supplier", c());
+        if (refused.isEmpty()) {
+            QVERIFY(!refusal);
+            return;
+        }
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, refused);
+        QCOMPARE(refusal->title, QStringLiteral("Supplier"));
+        QCOMPARE(refusal->field, QStringLiteral("Text1"));
+        QCOMPARE(refusal->line, line);
+    }
+
+    // A code is the item the server finds for it, whatever its letter case or trailing blanks.
+    void aCodeIsHeldAsTheServerComparesIt() {
+        item("Q500");
+        db::Transaction tx(c());
+        QVERIFY(!frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "q500 "), "Item q500")}, "Item", c()));
+        QVERIFY(frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q501"), "Item Q501")}, "Item", c()));
+    }
+
+    void aMasterInUseIsNotDeleted() {
+        item("Q500");
+        batch("Q500", "B1", 4);
+        const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c());
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, QStringLiteral("Item is in use."));
+        QVERIFY(!removal.removed);
+        QCOMPARE(c().scalar("select count(*) from Stock where Code = ?", {"Q500"}).toInt(), 1);
+    }
+
+    void anUnusedMasterGoesWithWhatItHolds() {
+        item("Q500");
+        supplier(901, "goes beside it");
+        const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c(),
+                                                                 [] { c().execute("delete from Supplier where SID = ?", {901}); });
+        QVERIFY(!removal.refusal);
+        QVERIFY(removal.removed);
+        QCOMPARE(c().scalar("select count(*) from Stock").toInt(), 0);
+        QCOMPARE(c().scalar("select count(*) from Supplier where SID = ?", {901}).toInt(), 0);
+        // Deleted meanwhile at another desk: nothing to do, nothing refused.
+        const frame::MasterRemoval again = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"), {usedByBatches("Q500")}, c());
+        QVERIFY(!again.refusal);
+        QVERIFY(!again.removed);
+    }
+
+    // Desk 1 saves a batch of the item, holding it; desk 2's delete waits, then counts that batch.
+    void aDeleteWaitsForTheSaveNamingItsRow() {
+        item("Q500");
+        std::optional<frame::MasterRemoval> removal;
+        const bool blocked = testsupport::raceTwoDesks(
+            [] {
+                QVERIFY(!frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q500"), "Item Q500")}, "Item", c()));
+                batch("Q500", "B1", 4);
+            },
+            [&](db::Connection &desk) {
+                removal = frame::removeMaster(frame::RecordKey::of("Stock", "Code", "Q500"),
+                                              {{{"select count(*) from BatchExpiry where Code = ?", {"Q500"}}, {"", "Item is in use.", "Item"}}}, desk);
+            });
+        QVERIFY2(blocked, "the delete never waited for the save");
+        QVERIFY(removal && removal->refusal);
+        QCOMPARE(c().scalar("select count(*) from Stock").toInt(), 1);
+    }
+
+    // Desk 1 deletes the supplier; desk 2's save naming him waits, then finds him gone.
+    void aSaveWaitsForTheDeleteOfWhatItNames() {
+        supplier(22, "Noor Traders");
+        std::optional<frame::Refusal> refusal;
+        const bool blocked = testsupport::raceTwoDesks(
+            [] { QVERIFY(frame::removeMaster(frame::RecordKey::of("Supplier", "SID", 22), {}, c()).removed); },
+            [&](db::Connection &desk) {
+                db::Transaction tx(desk);
+                refusal = frame::holdNamed({namedSupplier(22)}, "Supplier", desk);
+                tx.commit();
+            });
+        QVERIFY2(blocked, "the save never waited for the delete");
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, frame::deletedRecordText("Supplier 22"));
+    }
+
+    void aRecordIsComparedWithWhatWasRead_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addRow("untouched") << QString() << QVariantList{} << int(frame::RecordState::Unchanged) << QStringList{};
+        QTest::addRow("written back as it was") << "update Supplier set Name = ? where SID = 7" << QVariantList{"Shifa Traders"}
+                                                << int(frame::RecordState::Unchanged) << QStringList{};
+        QTest::addRow("a field changed") << "update Supplier set Balance = ? where SID = 7" << QVariantList{80} << int(frame::RecordState::Changed)
+                                         << QStringList{"Balance"};
+        QTest::addRow("two fields changed") << "update Supplier set Name = ?, Address = ? where SID = 7" << QVariantList{"Shifa", "Lahore"}
+                                            << int(frame::RecordState::Changed) << QStringList{"Name", "Address"};
+        QTest::addRow("a field emptied") << "update Supplier set Address = null where SID = 7" << QVariantList{}
+                                         << int(frame::RecordState::Changed) << QStringList{"Address"};
+        QTest::addRow("deleted") << "delete from Supplier where SID = 7" << QVariantList{} << int(frame::RecordState::Gone) << QStringList{};
+    }
+    void aRecordIsComparedWithWhatWasRead() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QVariantList, params);
+        QFETCH(int, state);
+        QFETCH(QStringList, captions);
+        c().execute("insert into Supplier (SID, Name, Address, Balance) values (?, ?, ?, ?)", {7, "Shifa Traders", "Multan", 380.5});
+        const frame::RecordRead read = frame::RecordRead::of(supplierRecord(7));
+        QVERIFY(read.wasFound());
+        if (!meanwhile.isEmpty()) {
+            db::Connection desk("other desk");
+            testdb::open(desk);
+            desk.execute(meanwhile, params);
+        }
+        db::Transaction tx(c());
+        const frame::RecordCheck check = read.hold(c());
+        QCOMPARE(int(check.state), state);
+        QCOMPARE(check.captions, captions);
+        const std::optional<frame::Refusal> refusal = read.holdAsRead("Supplier", c(), "Text1");
+        QCOMPARE(refusal.has_value(), state != int(frame::RecordState::Unchanged));
+        if (state == int(frame::RecordState::Changed))
+            QCOMPARE(refusal->text, frame::changedRecordText("Supplier 7", captions));
+        if (state == int(frame::RecordState::Gone)) QCOMPARE(refusal->text, QStringLiteral("Supplier 7 was deleted at another desk since it was shown. Nothing was saved."));
+    }
+
+    void aRecordOfSeveralRows_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addRow("untouched") << QString() << QVariantList{} << int(frame::RecordState::Unchanged) << QStringList{};
+        QTest::addRow("another item's row") << "insert into BatchExpiry (Code, Batch, Qty) values ('P100', 'B3', 1)" << QVariantList{}
+                                            << int(frame::RecordState::Unchanged) << QStringList{};
+        QTest::addRow("one row changed") << "update BatchExpiry set Qty = 9 where Batch = 'B2'" << QVariantList{} << int(frame::RecordState::Changed)
+                                         << QStringList{"Qty"};
+        QTest::addRow("a row added") << "insert into BatchExpiry (Code, Batch, Qty) values ('Q500', 'B3', 1)" << QVariantList{}
+                                     << int(frame::RecordState::Changed) << QStringList{};
+        QTest::addRow("a row removed") << "delete from BatchExpiry where Batch = 'B1'" << QVariantList{} << int(frame::RecordState::Changed)
+                                       << QStringList{};
+        QTest::addRow("all removed") << "delete from BatchExpiry where Code = 'Q500'" << QVariantList{} << int(frame::RecordState::Gone)
+                                     << QStringList{};
+    }
+    void aRecordOfSeveralRows() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QVariantList, params);
+        QFETCH(int, state);
+        QFETCH(QStringList, captions);
+        batch("Q500", "B1", 4);
+        batch("Q500", "B2", 6);
+        const frame::RecordRead read = frame::RecordRead::of(batchesOf("Q500"));
+        if (!meanwhile.isEmpty()) c().execute(meanwhile, params);
+        const frame::RecordCheck check = read.compare(c());
+        QCOMPARE(int(check.state), state);
+        QCOMPARE(check.captions, captions);
+    }
+
+    // Nothing read (a new record): nothing to compare. Read while absent: one made since is a change.
+    void aRecordNotReadOrNotFound() {
+        const frame::RecordRead absent = frame::RecordRead::of(supplierRecord(9));
+        QVERIFY(!absent.isEmpty());
+        QVERIFY(!absent.wasFound());
+        QCOMPARE(int(absent.compare(c()).state), int(frame::RecordState::Unchanged));
+        supplier(9, "Zam Zam Traders");
+        QCOMPARE(int(absent.compare(c()).state), int(frame::RecordState::Changed));
+        QCOMPARE(int(frame::RecordRead().compare(c()).state), int(frame::RecordState::Unchanged));
+        db::Transaction tx(c());
+        QVERIFY(!frame::RecordRead().holdAsRead("Supplier", c()));
+    }
+
+    // Desk 1 saves the supplier read by both; desk 2's save waits for it, then finds the change.
+    void aSaveWaitsForAnotherSaveOfTheRecord() {
+        supplier(7, "Shifa Traders");
+        const frame::RecordRead read = frame::RecordRead::of(supplierRecord(7));
+        std::optional<frame::Refusal> refusal;
+        const bool blocked = testsupport::raceTwoDesks(
+            [&] {
+                QVERIFY(!read.holdAsRead("Supplier", c()));
+                c().execute("update Supplier set Address = ? where SID = ?", {"Multan", 7});
+            },
+            [&](db::Connection &desk) {
+                db::Transaction tx(desk);
+                refusal = read.holdAsRead("Supplier", desk);
+                tx.commit();
+            });
+        QVERIFY2(blocked, "the second save never waited for the first");
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, frame::changedRecordText("Supplier 7", {"Address"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordGuard)
+#include "tst_recordguard.moc"
