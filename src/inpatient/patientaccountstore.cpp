@@ -4,6 +4,8 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "inpatient/accountofday.h"
+#include "inpatient/finalsettlement.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "reception/chargesave.h"
@@ -60,6 +62,16 @@ QString receiptTokenOr(db::Connection &c, const QString &token) {
     return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;
 }
 
+std::optional<frame::Refusal> discountRefused(db::Money discount, db::Money balance) {
+    // A discount only takes off what is owed: below 0 it would charge the patient, above the
+    // balance it would turn what is owed to him, or cash he paid, into income.
+    if (discount < db::Money()) return frame::Refusal{DiscountBox, NegativeDiscountText, DiscountTitle};
+    if (discount.isZero()) return std::nullopt;
+    if (balance <= db::Money()) return frame::Refusal{DiscountBox, NothingOwedText.arg(balanceText(balance)), DiscountTitle};
+    if (discount > balance) return frame::Refusal{DiscountBox, DiscountAboveBalanceText.arg(balanceText(discount), balanceText(balance)), DiscountTitle};
+    return std::nullopt;
+}
+
 frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &ctx) {
     ReceiptEntry e = entry;
     if (e.received <= db::Money()) return frame::Refusal{{}, NoRecoveredAmountText, RecoveryTitle};
@@ -68,6 +80,9 @@ frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptE
     // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
+    // The discount is checked against the account as it stands now, as the desk shows it today:
+    // another desk may have taken cash or charged meanwhile.
+    if (auto refused = discountRefused(e.discount, AccountOfDay::read(e.prNo, ctx.day, m_connection).balance())) return *refused;
     e.token = receiptTokenOr(m_connection, e.token);
     const QString details = e.details.trimmed().isEmpty() ? CashReceivedText : e.details.trimmed();
     // The discount is granted: its row's net is what it takes off the account (nothing charged

@@ -2,8 +2,10 @@
 // The patient ledger of an admission as written, and the recovery receipts taken at the desk
 // during the stay: a code-6 ledger row and the pair cash debited / patient advance credited,
 // written together. A discount granted with a receipt is on its row (Disc, and AmountIn minus
-// it); the journal meets it at the final settlement, whose income is the charges less it. What the desk shows of the ledger on a day is the account of that day
-// (inpatient/accountofday.h).
+// it); the journal meets it at the final settlement, whose income is the charges less it. It is
+// never below 0 nor above what the account owes when the receipt is saved, so a discount never
+// turns what is owed to the patient into income. What the desk shows of the ledger on a day is
+// the account of that day (inpatient/accountofday.h).
 //
 //   inpatient::PatientAccountStore account;
 //   const auto outcome = account.saveReceipt({prNo, details, received, discount, consultant, token}, ctx);
@@ -24,6 +26,13 @@ inline const QString NoAdmissionSessionText = QStringLiteral("No admission sessi
 inline const QString SessionTitle = QStringLiteral("Session");
 inline const QString RecoveryTitle = QStringLiteral("Recovery");
 inline const QString NoRecoveredAmountText = QStringLiteral("Enter Recovered amount Please.");
+inline const QString DiscountTitle = QStringLiteral("Discount");
+inline const QString DiscountBox = QStringLiteral("txtDiscount");
+inline const QString NegativeDiscountText = QStringLiteral("A discount cannot be below 0. Nothing was saved.");
+inline const QString NothingOwedText =
+    QStringLiteral("Nothing is owed on this account now (balance %1): there is nothing to discount. Nothing was saved.");
+inline const QString DiscountAboveBalanceText =
+    QStringLiteral("The discount of %1 is more than the %2 owed on this account now. Nothing was saved.");
 
 struct ReceiptEntry {
     QString prNo;
@@ -49,12 +58,17 @@ public:
     db::Money balance(const QString &prNo);
 
     // The receipt row and its two journal lines in one transaction, stamped with the admission
-    // session open at that moment; refused without an amount or without an open session.
+    // session open at that moment; refused without an amount, without an open session, or with
+    // a discount outside 0 to what the account owes as it then stands (discountRefused).
     frame::SaveOutcome<SavedReceipt> saveReceipt(const ReceiptEntry &entry, const frame::SaveContext &context);
 
 private:
     db::Connection &m_connection;
 };
+
+// A receipt's discount against the account's balance: refused below 0, and above what is owed
+// (so any discount when nothing is owed). The refusal goes back to "Discount:".
+std::optional<frame::Refusal> discountRefused(db::Money discount, db::Money balance);
 
 // Inside a save: the visit's row of the PR number locked until the transaction ends, so that
 // the desks writing to its ledger take turns (reception::lockVisit); the refusal (title as given)

@@ -50,6 +50,7 @@ void postReturn(const SaleDocument &document, const SavedSale &sale, const frame
 std::optional<frame::Refusal> checkAgainstSale(const SaleDocument *document, const CounterItems &items, db::Connection &c) {
     const std::optional<SaleStore::SavedSale> sale = SaleStore(c).lockedSale(document->saleNo);
     if (!sale) return frame::Refusal{{}, QStringLiteral("Sale invoice %1 does not exist.").arg(document->saleNo), QStringLiteral("Record?")};
+    if (const QString untold = SaleStore::returnRefusedText(*sale); !untold.isEmpty()) return frame::Refusal{{}, untold, ReturnTitle};
     if (sale->pid != document->pid)
         return frame::Refusal{PatientBox, QStringLiteral("Invoice %1 was sold to patient %2. Load the invoice again.").arg(sale->number).arg(sale->pid),
                               QStringLiteral("Patients")};

@@ -214,7 +214,7 @@ db::Statement SaleStore::heldBatches(const QString &code) const {
 }
 
 std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
-    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc, DiscAmount from InvM where InvNo = ?"), {invNo});
+    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc, DiscAmount, UnlinkedReturn from InvM where InvNo = ?"), {invNo});
     if (!r.next()) return std::nullopt;
     SavedSale sale;
     sale.number = invNo;
@@ -223,6 +223,7 @@ std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
     sale.discount = {r.value(2).toInt() == int(DiscountType::Percentage) ? DiscountType::Percentage : DiscountType::Amount,
                      db::Money::fromVariant(r.value(3))};
     sale.discountAmount = db::Money::fromVariant(r.value(4));
+    sale.unlinkedReturn = r.value(5).toLongLong();
     db::Result lines = c.query(QStringLiteral("select Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP, SNO, Pack "
                                               "from Invoice where InvNo = ? order by SNO"),
                                {invNo});
@@ -257,6 +258,15 @@ std::optional<SaleStore::SavedSale> SaleStore::lockedSale(qint64 invNo) const {
     db::Result held = c.query(QStringLiteral("select InvNo from InvM where InvNo = ?") + db::dialect::lockRows(c.backend()), {invNo});
     if (!held.next()) return std::nullopt;
     return savedSale(invNo);
+}
+
+QString SaleStore::returnRefusedText(const SavedSale &sale) {
+    if (sale.unlinkedReturn == 0) return {};
+    return QStringLiteral("Return %1 was saved by an older version of the program without naming its sale, and its items and batches "
+                          "could have come from invoice %2 or from another sale of the visit. What is left of invoice %2 cannot be told, "
+                          "so it cannot be returned against the invoice.")
+        .arg(sale.unlinkedReturn)
+        .arg(sale.number);
 }
 
 const SaleStore::SavedLine *SaleStore::SavedSale::line(int sno) const {

@@ -18,6 +18,9 @@
 
 namespace sales {
 
+// The title of a return's refusals about the sale it takes back.
+inline const QString ReturnTitle = QStringLiteral("Return");
+
 // The counter's two documents: a sale invoice, or a sale return.
 enum class Counter { Sale, Return };
 
@@ -100,6 +103,7 @@ public:
         db::Money linesNet;            // the lines' nets
         db::Money returnedNet;         // the lines' nets of the returns saved against it
         db::Money returnedDiscount;    // their discounts in money
+        qint64 unlinkedReturn = 0;     // an older return that may have taken from it (0: none)
         QList<SavedLine> lines;
         const SavedLine *line(int sno) const;
     };
@@ -107,6 +111,9 @@ public:
     // The same with the sale's row held to the end of the caller's transaction, so that no
     // other desk saves a return of it meanwhile.
     std::optional<SavedSale> lockedSale(qint64 invNo) const;
+    // Why a return cannot be taken against the sale: an older return may have taken part of it
+    // (SavedSale::unlinkedReturn), so what it has left is not known. Empty when it can.
+    static QString returnRefusedText(const SavedSale &sale);
 
     // The items of the generic group of an item (any point, any kind), in the same columns with
     // Quantity left empty.

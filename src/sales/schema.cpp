@@ -98,7 +98,11 @@ void declareTables(db::Schema &schema) {
         .column("Rec", Type::Money)
         .column("Returned", Type::Money)
         .column("FreeID", Type::Integer)
-        .column("Total", Type::Money);
+        .column("Total", Type::Money)
+        // An older return, saved before returns named their sale, that may have taken back
+        // part of this sale but could not be told apart from another sale's: its number. What
+        // is left of such a sale is not known, so it is not returned against it.
+        .column("UnlinkedReturn", Type::Integer);
     documentLines(schema.table("Invoice"));
 
     // Sale returns: one header per saved return (with its lines' total, as the sale keeps

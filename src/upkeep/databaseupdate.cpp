@@ -9,6 +9,8 @@
 #include "stores/quantityprocs.h"
 #include "stores/stocklocks.h"
 #include "upkeep/inforows.h"
+#include "upkeep/olderreturns.h"
+#include "upkeep/storedbalances.h"
 
 namespace upkeep {
 
@@ -123,6 +125,8 @@ bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &option
     }
     recordVersion(connection, options.running);
     recountMainStore(connection);
+    linkOlderSaleReturns(connection);
+    recountSupplierBalances(connection);
     addFixedTitles(connection);
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The database update the login runs once the user is accepted (also the administrator's entry
 // and "Database Update"): the version guard, then on a server install the schema and its views,
-// then on every install the main-store recount and the fixed titles.
+// then on every install the main-store recount, the older sale returns linked to their sales
+// (upkeep/olderreturns.h), the stored balances recounted (upkeep/storedbalances.h) and the fixed
+// titles.
 //
 //   upkeep::mnuDataupdate_Click(conn, {.serverInstall = session().isServerInstall});
 #include <QString>

@@ -16,6 +16,7 @@
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/savecontext.h"
+#include "support/testdb.h"
 #include "chargedesk.h"
 
 using chargedesk::conn;
@@ -186,6 +187,117 @@ private slots:
         QVERIFY(settled.isSaved());
         QCOMPARE(settled.saved()->amount, db::Money::fromUnits(300));
         QCOMPARE(balanceOf(pr), db::Money());
+    }
+
+    // A discount takes off what is owed and no more. Leaving "Discount:" cuts it to the balance,
+    // and to nothing when nothing is owed; the receipt stores the discount shown. Sara's stay of
+    // 1,000 was paid 2,500: 100 typed as a discount is no discount, and 10 more received leaves
+    // her owed 1,510, not 10.
+    void aDiscountTakesOffOnlyWhatIsOwed_data() {
+        QTest::addColumn<QString>("paidBefore");    // received through the panel first; "" nothing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("discount");      // shown once the box is left, and stored
+        QTest::addColumn<QString>("balanceAfter");  // once 10 more are received with it
+        QTest::newRow("owes 1,000") << "" << "2500" << "1000" << "-10";
+        QTest::newRow("owes 400") << "600" << "500" << "400" << "-10";
+        QTest::newRow("owes nothing") << "1000" << "100" << "0" << "-10";
+        QTest::newRow("is owed 1,500") << "2500" << "100" << "0" << "-1510";
+    }
+    void aDiscountTakesOffOnlyWhatIsOwed() {
+        QFETCH(QString, paidBefore);
+        QFETCH(QString, typed);
+        QFETCH(QString, discount);
+        const qint64 sno = wardfixtures::admitted(QStringLiteral("Sara"), chargedesk::Today, wardfixtures::bed(1, 1, 1, 1000)).sno;
+        const QString pr = chargedesk::prOf(sno);
+        auto w = accountOf(sno);
+        QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("1000"));
+        if (!paidBefore.isEmpty()) {
+            type(w.get(), "txtReceived", paidBefore);
+            click(w.get(), "cmdRecovery");
+        }
+        type(w.get(), "txtDiscount", typed);
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtDiscount"), Qt::Key_Return);
+        QCOMPARE(text(w.get(), "txtDiscount"), discount);
+        type(w.get(), "txtReceived", "10");
+        QTEST(text(w.get(), "txtNetBalance"), "balanceAfter");
+        click(w.get(), "cmdRecovery");
+        QCOMPARE(chargedesk::ledgerText("select Details, LOC, Amount, Disc, AmountIn, AmtRec from PAccount where PRNO = ? and LOC = 6 "
+                                        "order by SNO desc limit 1",
+                                        {pr}),
+                 QStringList{"Cash Received:6:0:" + discount + ":" + (-db::Money::fromString(discount)).toString(0) + ":10"});
+        QTEST(text(w.get(), "txtBalance"), "balanceAfter");
+        QTEST(balanceOf(pr).toString(0), "balanceAfter");
+    }
+
+    // The save checks the discount against the account as it stands when it is saved: another
+    // desk's receipt of 500 meanwhile leaves 500 owed, so a discount of 800 typed against the
+    // 1,000 shown is refused with nothing written, and the tab shows the 500 owed now.
+    void aDiscountAboveTheBalanceAsItNowStandsIsRefused() {
+        const qint64 sno = wardfixtures::admitted(QStringLiteral("Sara"), chargedesk::Today, wardfixtures::bed(1, 1, 1, 1000)).sno;
+        const QString pr = chargedesk::prOf(sno);
+        auto w = accountOf(sno);
+        type(w.get(), "txtDiscount", "800");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtDiscount"), Qt::Key_Return);
+        type(w.get(), "txtReceived", "100");
+        QCOMPARE(text(w.get(), "txtNetBalance"), QStringLiteral("100"));
+        {
+            db::Connection deskB(QStringLiteral("deskB"));
+            testdb::open(deskB);
+            const auto paid = inpatient::PatientAccountStore(deskB).saveReceipt(
+                {pr, QString(), db::Money::fromUnits(500), db::Money(), 1, QString()},
+                testsupport::saveContext(3, "DESK-B", QDateTime(chargedesk::Today, QTime(11, 0))));
+            QVERIFY(paid.isSaved());
+        }
+        ws->ui.clear();
+        click(w.get(), "cmdRecovery");
+        QCOMPARE(ws->ui.lastMessage(), inpatient::DiscountAboveBalanceText.arg("800", "500"));
+        QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Discount"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and LOC = 6", {pr}), 1);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 2);
+        QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("500"));
+        QCOMPARE(text(w.get(), "txtDiscount"), QStringLiteral("0"));
+    }
+
+    // The save's own rule, on the account of the day: a discount between 0 and what is owed is
+    // stored, anything else refused with nothing written. A patient still in his bed owes the
+    // days counted to the day of the receipt, as the desk shows them, not only those written.
+    void theSaveKeepsTheDiscountWithinWhatIsOwed_data() {
+        QTest::addColumn<int>("paidBefore");
+        QTest::addColumn<int>("daysLater");  // the receipt's day after the admission's save
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("refusal");  // "" stored
+        QTest::newRow("all that is owed") << 0 << 0 << "1000" << "";
+        QTest::newRow("a cent more") << 0 << 0 << "1000.01" << inpatient::DiscountAboveBalanceText.arg("1000.01", "1000");
+        QTest::newRow("below 0") << 0 << 0 << "-1" << inpatient::NegativeDiscountText;
+        QTest::newRow("nothing owed") << 1000 << 0 << "1" << inpatient::NothingOwedText.arg("0");
+        QTest::newRow("owed to the patient") << 2500 << 0 << "1" << inpatient::NothingOwedText.arg("-1500");
+        QTest::newRow("owed to the patient, no discount") << 2500 << 0 << "0" << "";
+        QTest::newRow("the days in bed since the last save") << 0 << 3 << "3000" << "";
+        QTest::newRow("and no more") << 0 << 3 << "3001" << inpatient::DiscountAboveBalanceText.arg("3001", "3000");
+    }
+    void theSaveKeepsTheDiscountWithinWhatIsOwed() {
+        QFETCH(int, paidBefore);
+        QFETCH(int, daysLater);
+        QFETCH(QString, discount);
+        QFETCH(QString, refusal);
+        const QString pr = chargedesk::prOf(
+            wardfixtures::admitted(QStringLiteral("Sara"), chargedesk::Today, wardfixtures::bed(1, 1, 1, 1000)).sno);
+        inpatient::PatientAccountStore store;
+        const auto at = [](int days) { return testsupport::saveContext(7, "DESK-A", QDateTime(chargedesk::Today.addDays(days), QTime(11, 0))); };
+        if (paidBefore > 0) QVERIFY(store.saveReceipt({pr, QString(), db::Money::fromUnits(paidBefore), db::Money(), 1, QString()}, at(0)).isSaved());
+        const int rowsBefore = count("select count(*) from PAccount where PRNO = ?", {pr});
+        const auto outcome = store.saveReceipt({pr, QString(), db::Money::fromUnits(10), db::Money::fromString(discount), 1, QString()}, at(daysLater));
+        if (refusal.isEmpty()) {
+            QVERIFY2(outcome.isSaved(), qPrintable(outcome.refusal() ? outcome.refusal()->text : QString()));
+            QCOMPARE(db::Money::fromVariant(conn().scalar("select Disc from PAccount where PRNO = ? and LOC = 6 and AmtRec = 10", {pr})),
+                     db::Money::fromString(discount));
+            return;
+        }
+        QVERIFY(outcome.isRefused());
+        QCOMPARE(outcome.refusal()->text, refusal);
+        QCOMPARE(outcome.refusal()->field, QStringLiteral("txtDiscount"));
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {pr}), rowsBefore);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and (DR = 10 or CR = 10)", {pr}), 0);
     }
 
     void receiptRefused_data() {

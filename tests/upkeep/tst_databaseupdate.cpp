@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "support/scriptedui.h"
+#include "support/programend.h"
 #include "support/testdb.h"
 #include "upkeep/databaseupdate.h"
 #include "upkeep/inforows.h"
@@ -21,12 +22,6 @@ QString infoValue(int row, const char *column = "Valu") {
     return conn().scalar(QStringLiteral("select %1 from Info where SNO = ?").arg(QLatin1StringView(column)), {row}).toString();
 }
 
-// Ends the program in a test by noting that it would have ended.
-struct EndRecorder {
-    int ended = 0;
-    frame::ProgramEnd previous = frame::setProgramEnd([this] { ++ended; });
-    ~EndRecorder() { frame::setProgramEnd(previous); }
-};
 
 QStringList viewColumns(const QString &view) {
     db::Result r = conn().query(QStringLiteral("select * from %1 where 1 = 0").arg(view));
@@ -72,7 +67,7 @@ private slots:
         conn().execute("update Info set Valu2 = ? where SNO = 2", {legacyRow.isEmpty() ? QVariant() : QVariant(legacyRow)});
         conn().execute("update AccTitles set account_title = 'Other' where AccTID = 127");
         testsupport::ScriptedUi ui;
-        EndRecorder end;
+        testsupport::EndRecorder end;
         const bool ran = upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = *upkeep::Version::parse(running)});
         QCOMPARE(ran, !refused);
         QCOMPARE(end.ended, refused ? 1 : 0);
@@ -89,10 +84,28 @@ private slots:
         }
     }
 
+    // The release before this one called itself 2.8.1: once this one has run on a database, that
+    // program is refused at its login, before it writes anything.
+    void thePreviousReleaseIsRefusedOnceThisOneHasRun() {
+        const upkeep::Version previous{2, 8, 1};
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = previous}));
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        testsupport::ScriptedUi ui;
+        testsupport::EndRecorder end;
+        QVERIFY(!upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = previous}));
+        QCOMPARE(end.ended, 1);
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Old Version !!"));
+        QCOMPARE(ui.messages.first().text, QStringLiteral("You are running a previous version of the software. This vesrion cannot be run "
+                                                          "anymore. Please instal updated version : ") +
+                                               upkeep::Version::running().full());
+        QCOMPARE(infoValue(upkeep::inforow::NewestVersion), upkeep::Version::running().full());
+    }
+
     // A database not made yet counts as empty: the guard lets the program make it.
     void databaseNotYetMadeIsMadeAndTakesTheVersion() {
         testdb::fresh(testdb::Empty);
-        EndRecorder end;
+        testsupport::EndRecorder end;
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true, .running = {3, 1, 4}}));
         QCOMPARE(infoValue(upkeep::inforow::NewestVersion), QStringLiteral("3.1.4"));
         QCOMPARE(end.ended, 0);

@@ -212,7 +212,12 @@ void PatientAccountTab::Discount_Change() {
 }
 
 void PatientAccountTab::Discount_LostFocus() {
-    if (amountIn(txtDiscount) > amountIn(txtBalance)) txtDiscount->setText(txtBalance->text());
+    // A discount takes off what is owed and no more: with nothing owed (a balance at or below 0)
+    // there is nothing to take off, and what the patient is owed is never discounted away.
+    const db::Money owed = qMax(db::Money(), m_balance);
+    const db::Money typed = amountIn(txtDiscount);
+    const db::Money allowed = qBound(db::Money(), typed, owed);
+    if (allowed != typed) txtDiscount->setText(balanceText(allowed));
 }
 
 void PatientAccountTab::Ledger_RowChanged() {
@@ -236,6 +241,11 @@ void PatientAccountTab::SaveRecovery_Click() {
             frame::SaveContext::fromSession());
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
+            // A discount refused against a balance moved meanwhile: the account as it now stands.
+            if (refused->field == DiscountBox) {
+                m_desk.ledgerChanged();
+                txtDiscount->setFocus();
+            }
             return;
         }
         m_desk.keepReceiptToken(saved.saved()->token);

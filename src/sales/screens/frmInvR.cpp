@@ -19,6 +19,10 @@ void frmInvR::LoadInvForRet(qint64 invNo) {
         ui::message(QStringLiteral("Record does not exist"), QStringLiteral("Record?"), ui::Icon::Critical);
         return;
     }
+    if (const QString untold = SaleStore::returnRefusedText(*sale); !untold.isEmpty()) {
+        ui::message(untold, ReturnTitle, ui::Icon::Critical);
+        return;
+    }
     loadSaleForReturn(*sale);
 }
 
