@@ -271,7 +271,10 @@ private:
                 d.lines << line;
                 if (!all) break;
             }
-            d.discount = sales::returnDiscount(*sale, linesNet, sales::takesAllLeft(*sale, taken));
+            // The figures the counter shows, which the save pays back.
+            const sales::ReturnOfSale figures = sales::returnOfSale(*sale, linesNet, taken);
+            d.discount = figures.discount;
+            d.shownNet = figures.totals.net;
             return d;
         }
         return std::nullopt;
