@@ -1,6 +1,7 @@
 // The sale return screen, the sale screen's twin, driven by its control names on both
 // backends: its batches, no stock limit, the save and its entry time, and a sale loaded for
 // return with its own visit, prices and discount.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,8 @@
 #include "sales/screens/frmInvRVw.h"
 #include "sales/screens/counterline.h"
 #include "sales/screens/frmInvVw.h"
+#include "stores/screens/frmIssueRet.h"
+#include "stores/screens/frmStockReport.h"
 #include "frame/ledger/sessionstore.h"
 #include "frame/shell/frmMD.h"
 #include "platform/report/preview.h"
@@ -85,6 +88,11 @@ class TestFrmInvR : public QObject {
         typeEnter("txtQty", QString::number(packs));
         typeEnter("txtUnit", QString::number(units));
         enter("txtDisc");
+    }
+    // Packs and loose units of Z1 at the pharmacy, in its item row or its batch's.
+    static QString pharmacyHolds(const char *table) {
+        db::Result r = conn().query(QStringLiteral("select Qty, Units from %1 where IssID = 1 and Code = 'Z1'").arg(QLatin1StringView(table)));
+        return r.next() ? r.value(0).toString() + u' ' + r.value(1).toString() : QString();
     }
     // What the totals block shows: total, discount, net.
     QString shownFigures() const { return QStringList{at<QLabel>("Label3")->text(), at("Text10")->text(), at<QLabel>("Label16")->text()}.join(u' '); }
@@ -461,6 +469,53 @@ private slots:
         QCOMPARE(shownFigures(), QString("271.00 10 244"));
         save();
         QCOMPARE(moneyAt("select sum(AmountIn) from PAccount where LOC = 12"), QString("-571.00"));
+    }
+
+    // Bilal, 10 units to a pack, buys 1 pack and 5 units of the 30 packs at the pharmacy and
+    // brings back 7 units and then the other 8: the pharmacy holds 30 whole packs again, its
+    // ledger closes on them and the 30 packs go back to the main store.
+    void looseUnitsComeBackAsWholePacks() {
+        zolam();
+        const qint64 bilal = patient("Bilal");
+        visit(bilal, "202403-00002", OutPatient);
+        const qint64 sale = sold(bilal, "202403-00002", 1, "90.50", {}, 5);
+        QVERIFY(sale > 0);
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(0, 7);
+        save();
+        w->LoadInvForRet(sale);
+        QCOMPARE(grid()->TextMatrix(1, sales::ColUnits), QString("8"));
+        save();
+        QCOMPARE(pharmacyHolds("StockIssued"), QString("30 0"));
+        QCOMPARE(pharmacyHolds("BatchExpIssued"), QString("30 0"));
+
+        ws->actAs(7, {frame::Right::StoreReport, frame::Right::PharmacyStockReport, frame::Right::PharmacyIssueReturn});
+        stores::frmStockReport stock;
+        QComboBox *section = child<QComboBox>(&stock, "cboSSection");
+        section->setCurrentIndex(section->findText(QStringLiteral("1 "), Qt::MatchStartsWith));
+        testsupport::type(&stock, "txtSCode", "Z1");
+        testsupport::click(&stock, "cmdSQty");
+        report::PreviewWindow *ledger = report::previewWindow(QStringLiteral("rptStUnitPosition"));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->document().texts(QStringLiteral("lblClosing")), QStringList{"Closing Stock :  Qty =30,  Units =0"});
+        report::hidePreview(QStringLiteral("rptStUnitPosition"));
+
+        stores::frmIssueRet back;
+        QComboBox *point = child<QComboBox>(&back, "Combo1");
+        point->setCurrentIndex(point->findText(QStringLiteral("1"), Qt::MatchStartsWith));
+        ws->ui.clear();
+        QLineEdit *code = child<QLineEdit>(&back, "txtCode");
+        code->setFocus();
+        QTest::keyClicks(code, "Z1");
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(&back, "txtBatch")->text(), QString("ZB"));
+        child<QLineEdit>(&back, "txtQty")->setText("30");
+        QTest::keyClick(child<QLineEdit>(&back, "txtQty"), Qt::Key_Return);
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        testsupport::click(&back, "cmdSave");
+        QCOMPARE(intAt("select Qty from IssRetDet where Code = 'Z1' and Batch = 'ZB'"), 30);
+        QCOMPARE(pharmacyHolds("StockIssued"), QString("0 0"));
     }
 };
 
