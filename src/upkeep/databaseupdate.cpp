@@ -9,6 +9,7 @@
 #include "stores/quantityprocs.h"
 #include "stores/stocklocks.h"
 #include "upkeep/inforows.h"
+#include "upkeep/loosepacks.h"
 
 namespace upkeep {
 
@@ -123,6 +124,7 @@ bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &option
     }
     recordVersion(connection, options.running);
     recountMainStore(connection);
+    carryLoosePacks(connection);
     addFixedTitles(connection);
     return true;
 }
