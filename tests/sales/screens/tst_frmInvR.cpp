@@ -17,6 +17,7 @@
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 #include "frame/data/dataaccess.h"
+#include "sales/lineamount.h"
 #include "sales/saleinvoice.h"
 #include "sales/salelisting.h"
 #include "sales/salereturn.h"
@@ -113,6 +114,25 @@ class TestFrmInvR : public QObject {
         signInAtCounter();
         const frame::SaveOutcome<sales::SavedSale> saved = sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection());
         return saved.saved() ? saved.saved()->number : 0;
+    }
+    // Another desk's return of `packs` packs of the sale's first line (of Z1, 10 to a pack), with
+    // the discount its counter works out.
+    void returnedAtAnotherDesk(qint64 sale, int packs) {
+        const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
+        QVERIFY(before);
+        sales::SaleDocument other;
+        other.pid = before->pid;
+        other.prNo = before->prNo;
+        other.saleNo = sale;
+        other.lines = {before->lines.first().line};
+        sales::SaleLine &taken = other.lines.first();
+        taken.packs = packs;
+        other.discount = sales::returnOfSale(*before, sales::lineNet(taken.retail, taken.discount, taken.tax, {packs, 0, 10}),
+                                             {{taken.saleLine, packs * 10}})
+                             .discount;
+        frame::SaveContext desk2 = frame::SaveContext::fromSession();
+        desk2.desk = "DESK-B";
+        QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
     }
     void save() {
         ws->ui.clear();
@@ -331,20 +351,7 @@ private slots:
         QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("6"));
         QCOMPARE(at<QLabel>("Label16")->text(), QString("540.00"));
         // Meanwhile another desk takes back 2 of those packs.
-        {
-            const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
-            QVERIFY(before);
-            sales::SaleDocument other;
-            other.pid = cash;
-            other.prNo = "202403-00001";
-            other.saleNo = sale;
-            other.lines = {before->lines.first().line};
-            other.lines.first().packs = 2;
-            other.discount = sales::returnOfSale(*before, db::Money::fromUnits(199), {{other.lines.first().saleLine, 20}}).discount;
-            frame::SaveContext desk2 = frame::SaveContext::fromSession();
-            desk2.desk = "DESK-B";
-            QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
-        }
+        returnedAtAnotherDesk(sale, 2);
         ws->ui.clear();
         testsupport::click(w.get(), "Command2");
         QVERIFY2(ws->ui.lastMessage().contains("only 4 packs and 0 units of invoice"), qPrintable(ws->ui.lastMessage()));
@@ -440,26 +447,12 @@ private slots:
     void aReturnLeftTheLastMeanwhileIsRefused() {
         zolam();
         const qint64 sale = sold(cash, "202403-00001", 7, "90.50", {sales::DiscountType::Percentage, db::Money::fromUnits(10)});
-        const auto otherDesk = [sale, this](int packs) {
-            const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
-            QVERIFY(before);
-            sales::SaleDocument other;
-            other.pid = cash;
-            other.prNo = "202403-00001";
-            other.saleNo = sale;
-            other.lines = {before->lines.first().line};
-            other.lines.first().packs = packs;
-            other.discount = before->discount;
-            frame::SaveContext desk2 = frame::SaveContext::fromSession();
-            desk2.desk = "DESK-B";
-            QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
-        };
-        otherDesk(1);
+        returnedAtAnotherDesk(sale, 1);
         open();
         w->LoadInvForRet(sale);
         editPacks(3);
         QCOMPARE(shownFigures(), QString("272.00 10 245"));
-        otherDesk(3);
+        returnedAtAnotherDesk(sale, 3);
         ws->ui.clear();
         testsupport::click(w.get(), "Command2");
         QCOMPARE(ws->ui.lastMessage(), QString("Another return of invoice %1 was saved meanwhile; this return now pays back 244.00, its discount "
