@@ -37,8 +37,8 @@ void buildStock(db::Connection &c, const realdata::Size &) {
               {QDate(2030, 12, 1), BatchOpening, Batches});
     c.execute(QStringLiteral("insert into StockIssued (IssID, Code, Name, Retail, CDisc, TP, Disc, Cost, Stax, OpQty, OpUnit, Qty, Units, "
                              "MinQty, Packing, ReqQty, Location, Pack, GID, PType) "
-                             "select ?, Code, Name, Retail, 0, TP, 0, Cost, 0, ?, 0, 0, 0, 0, '10s', 0, '.', 10, 0, ? from Stock"),
-              {stores::SaleCounterPoint, CounterOpening, sales::GeneralKind});
+                             "select ?, Code, Name, Retail, 0, TP, 0, Cost, 0, ?, 0, 0, 0, 0, '10s', 0, '.', ?, 0, ? from Stock"),
+              {stores::SaleCounterPoint, CounterOpening, CounterPack, sales::GeneralKind});
     c.execute(QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units, OpQty, OpUnit) "
                              "select s.SNO, ?, s.Code, 'B' || ser.n, 0, 0, ?, 0 from Stock s cross join ") + batches,
               {stores::SaleCounterPoint, CounterBatchOpening, Batches});

@@ -17,6 +17,7 @@ namespace manydesk {
 inline constexpr qint64 JournalPairs = 500000;   // 1,000,000 journal lines
 inline constexpr int Batches = 4;                 // B0..B3 of every item
 inline constexpr int IssuePoint = 2;              // the store's other point besides the sale counter
+inline constexpr int CounterPack = 10;            // units to a pack of every item at the sale counter
 
 // Opens the kept data on the main connection, building what is missing (minutes, once). Sets
 // the scale of the realistic base to a tenth unless WELKARA_BENCH_SCALE says otherwise.

@@ -25,6 +25,7 @@
 #include "reception/visitsave.h"
 #include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
+#include "sales/lineamount.h"
 #include "sales/salestore.h"
 #include "frame/widgets/scrollfill.h"
 #include "frame/widgets/searchrows.h"
@@ -124,8 +125,10 @@ private:
         case Role::Reception: return timed("visit save", [&] { return visitSave(); });
         case Role::Pharmacy:
             timed("patient search", [&] { return patientSearch(); });
-            if (n % 10 == 9) return timed("sale return save", [&] { return saleSave(true); });
-            return timed("sale save", [&] { return saleSave(false); });
+            if (n % 10 == 9)
+                if (const std::optional<sales::SaleDocument> taken = returnOfASale())
+                    return timed("sale return save", [&] { return savedOrRefused(sales::SaveSaleReturn(*taken, frame::SaveContext::fromSession(), db::mainConnection())); });
+            return timed("sale save", [&] { return saleSave(); });
         case Role::Store: return timed("stock issue save", [&] { return stockIssue(); });
         case Role::Purchasing: return timed("purchase save", [&] { return purchase(); });
         case Role::Accounts:
@@ -209,26 +212,72 @@ private:
         return Outcome::Read;
     }
 
-    Outcome saleSave(bool isReturn) {
+    // A sale of one to five items, one in three with a discount (an amount or a percentage).
+    Outcome saleSave() {
         const Visit &visit = m_visits.at(pick(int(m_visits.size())));
         sales::SaleDocument d;
         d.pid = visit.pid;
         d.prNo = visit.prNo;
         d.received = db::Money::fromUnits(5000);
+        if (const int kind = pick(6); kind < 2)
+            d.discount = kind == 0 ? sales::InvoiceDiscount{sales::DiscountType::Amount, db::Money::fromUnits(1 + pick(10))}
+                                   : sales::InvoiceDiscount{sales::DiscountType::Percentage, db::Money::fromUnits(5 * (1 + pick(2)))};
         for (const QString &code : distinctItems(1 + pick(5))) {
             sales::SaleLine line;
             line.code = code;
             line.name = QStringLiteral("Item");
             line.batch = batch();
-            line.retail = db::Money::fromString(QStringLiteral("120.00"));
+            line.retail = db::Money::fromString(QStringLiteral("120.50"));
             line.packs = pick(3);
             line.units = line.packs == 0 ? 1 + pick(9) : 0;
             line.cost = db::Money::fromUnits(100);
             line.tradePrice = db::Money::fromUnits(105);
             d.lines << line;
         }
-        const frame::SaveContext context = frame::SaveContext::fromSession();
-        return savedOrRefused(isReturn ? sales::SaveSaleReturn(d, context, db::mainConnection()) : sales::SaveSaleInvoice(d, context, db::mainConnection()));
+        const frame::SaveOutcome<sales::SavedSale> outcome = sales::SaveSaleInvoice(d, frame::SaveContext::fromSession(), db::mainConnection());
+        if (const sales::SavedSale *saved = outcome.saved()) m_sold << saved->number;
+        return savedOrRefused(outcome);
+    }
+
+    // A return as "Return Inv" makes it, of the desk's oldest sale with something left: the sale
+    // read as the counter loads it (not timed), then half of one line's units left, or, one time
+    // in two, all that is left, whose save pays back what is left of the sale. None when the
+    // desk has sold nothing left to return.
+    std::optional<sales::SaleDocument> returnOfASale() {
+        while (!m_sold.isEmpty()) {
+            const std::optional<sales::SaleStore::SavedSale> sale = sales::SaleStore().savedSale(m_sold.first());
+            QList<const sales::SaleStore::SavedLine *> left;
+            if (sale)
+                for (const sales::SaleStore::SavedLine &line : sale->lines)
+                    if (line.leftUnits() > 0) left << &line;
+            if (left.isEmpty()) {
+                m_sold.removeFirst();
+                continue;
+            }
+            const bool all = pick(2) == 0;
+            sales::SaleDocument d;
+            d.pid = sale->pid;
+            d.prNo = sale->prNo;
+            d.saleNo = sale->number;
+            QHash<int, qint64> taken;
+            db::Money linesNet;
+            for (const sales::SaleStore::SavedLine *saved : left) {
+                const qint64 units = all ? saved->leftUnits() : qMax<qint64>(1, saved->leftUnits() / 2);
+                sales::SaleLine line = saved->line;
+                line.packs = int(units / CounterPack);
+                line.units = int(units % CounterPack);
+                linesNet += sales::lineNet(line.retail, line.discount, line.tax, {line.packs, line.units, CounterPack});
+                taken[line.saleLine] = units;
+                d.lines << line;
+                if (!all) break;
+            }
+            // The figures the counter shows, which the save pays back.
+            const sales::ReturnOfSale figures = sales::returnOfSale(*sale, linesNet, taken);
+            d.discount = figures.discount;
+            d.shownNet = figures.totals.net;
+            return d;
+        }
+        return std::nullopt;
     }
 
     Outcome stockIssue() {
@@ -308,6 +357,7 @@ private:
     QRandomGenerator m_random;
     QList<Visit> m_visits;
     QStringList m_codes;
+    QList<qint64> m_sold;  // the desk's sales, oldest first, while something of them is left to return
     int m_session = 0;
     int m_newBatches = 0;
     QString m_reason;  // why the last action was refused or failed

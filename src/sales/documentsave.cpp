@@ -29,6 +29,18 @@ QHash<QString, qint64> unitsTaken(const SaleDocument &document, const CounterIte
 }
 
 
+// The document's item codes, each once, as the database tells codes apart.
+QVariantList itemCodes(const SaleDocument &document, const CounterItems &items) {
+    QVariantList codes;
+    QSet<QString> asked;
+    for (const SaleLine &line : document.lines)
+        if (!asked.contains(items.itemKey(line.code))) {
+            asked.insert(items.itemKey(line.code));
+            codes << line.code.trimmed();
+        }
+    return codes;
+}
+
 }  // namespace
 
 std::optional<frame::Refusal> checkTypedDocument(const SaleDocument &document) {
@@ -58,13 +70,7 @@ std::optional<frame::Refusal> checkPatient(const SaleDocument &document, int *ki
 
 std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int patientKind, bool kindMustMatch, CounterItems *items,
                                                db::Connection &c) {
-    QVariantList params{stores::SaleCounterPoint};
-    QSet<QString> asked;
-    for (const SaleLine &line : document.lines)
-        if (!asked.contains(items->itemKey(line.code))) {
-            asked.insert(items->itemKey(line.code));
-            params << line.code.trimmed();
-        }
+    const QVariantList params = QVariantList{stores::SaleCounterPoint} + itemCodes(document, *items);
     db::Result r = c.query(QStringLiteral("select Code, Name, PType, Pack from StockIssued where IssID = ? and Code in (%1)")
                                .arg(db::placeholders(params.size() - 1)),
                            params);
@@ -186,12 +192,16 @@ void deleteWorkLines(const DocumentTables &tables, const frame::SaveContext &con
     c.execute(QStringLiteral("delete from %1 where CompN = ? and UID = ?").arg(QLatin1String(tables.workLines)), {context.desk, context.userId});
 }
 
-std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, db::Connection &c) {
+std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, const CounterItems &items, db::Connection &c) {
+    // Every item's batches at once: a statement a line would cost a round trip a line.
+    const QVariantList params = QVariantList{stores::SaleCounterPoint} + itemCodes(document, items);
+    QSet<QString> held;
+    db::Result r = c.query(QStringLiteral("select Code, Batch from BatchExpIssued where IssID = ? and Code in (%1)").arg(db::placeholders(params.size() - 1)),
+                           params);
+    while (r.next()) held.insert(items.batchKey(SaleLine{.code = r.value(0).toString(), .batch = r.value(1).toString()}));
     for (int i = 0; i < document.lines.size(); ++i) {
         const SaleLine &line = document.lines[i];
-        if (c.scalar(QStringLiteral("select count(*) from BatchExpIssued where IssID = ? and Code = ? and Batch = ?"),
-                     {stores::SaleCounterPoint, line.code.trimmed(), line.batch.trimmed()})
-                .toInt() == 0)
+        if (!held.contains(items.batchKey(line)))
             return frame::Refusal{{}, QStringLiteral("%1 (%2), batch %3: ").arg(line.name, line.code.trimmed(), line.batch.trimmed()) +
                                           QStringLiteral("Item with given batch does not exist in record. Please correct Batch."),
                                   QStringLiteral("Batch ??"), i};

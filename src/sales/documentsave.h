@@ -60,7 +60,7 @@ std::optional<frame::Refusal> readSession(const frame::SaveContext &context, int
 std::optional<frame::Refusal> readCounterItems(const SaleDocument &document, int patientKind, bool kindMustMatch, CounterItems *items,
                                                db::Connection &c);
 // A return: the pharmacy held each line's batch.
-std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, db::Connection &c);
+std::optional<frame::Refusal> checkBatchesHeld(const SaleDocument &document, const CounterItems &items, db::Connection &c);
 // The lines' nets, each line counted in its item's pack at the pharmacy.
 db::Money documentLinesNet(const SaleDocument &document, const CounterItems &items);
 // The totals from the lines (a Sehat Card patient takes no discount); a discount they cannot

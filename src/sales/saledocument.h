@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 #include "platform/db/money.h"
 #include "sales/invoicetotals.h"
@@ -33,6 +34,9 @@ struct SaleDocument {
     int freeId = -1;        // the consultant who made the bill free; -1 none
     QTime typedAt;          // a return: when it was typed (InvTime); invalid takes the save's time
     qint64 saleNo = 0;      // a return loaded from a sale: that sale's number; 0 typed
+    // A return loaded from a sale: the net its screen showed, which the save refuses to pay back
+    // when another return of the sale meanwhile made it another figure. None: not compared.
+    std::optional<db::Money> shownNet;
     QList<SaleLine> lines;  // first typed first
 };
 

@@ -44,10 +44,30 @@ void postReturn(const SaleDocument &document, const SavedSale &sale, const frame
     frame::AddTransactions(pair, c);
 }
 
+// Whether the units a return takes back of each sale line (by SNO) are all the sale has left.
+bool takesAllLeft(const SaleStore::SavedSale &sale, const QHash<int, qint64> &unitsBySaleLine) {
+    for (const SaleStore::SavedLine &sold : sale.lines)
+        if (unitsBySaleLine.value(sold.line.saleLine) < sold.leftUnits()) return false;
+    return true;
+}
+
+// The sale's percentage, or its amount shared out by the lines' nets.
+InvoiceDiscount returnDiscount(const SaleStore::SavedSale &sale, db::Money linesNet, bool allLeft) {
+    if (sale.discount.type == DiscountType::Percentage) return sale.discount;
+    const db::Money amount = sale.charged.discountAmount();
+    const db::Money returned = sale.paidBack.discountAmount();
+    const db::Money left = amount - returned;
+    if (allLeft || sale.linesNet <= db::Money()) return {DiscountType::Amount, qMax(db::Money(), allLeft ? left : db::Money())};
+    // The share of everything returned so far, this return included, less what the earlier
+    // returns took: the shares add up to the amount however the sale is taken back.
+    const db::Money share = divided(__int128(amount.cents()) * (sale.returnedNet + linesNet).cents(), sale.linesNet.cents()) - returned;
+    return {DiscountType::Amount, qBound(db::Money(), share, qMax(db::Money(), left))};
+}
+
 // A return loaded from a sale: the sale's row held, the lines of that sale only and no more
-// than it has left, and the discount the screen showed still the one the sale leaves (another
-// desk's return of the same sale meanwhile changes it).
-std::optional<frame::Refusal> checkAgainstSale(const SaleDocument *document, const CounterItems &items, db::Connection &c) {
+// than it has left, and the figures the screen showed still the ones the sale leaves (another
+// desk's return of the same sale meanwhile changes them). Gives the return's discount and totals.
+std::optional<frame::Refusal> takeBackFromSale(SaleDocument *document, const CounterItems &items, InvoiceTotals *totals, db::Connection &c) {
     const std::optional<SaleStore::SavedSale> sale = SaleStore(c).lockedSale(document->saleNo);
     if (!sale) return frame::Refusal{{}, QStringLiteral("Sale invoice %1 does not exist.").arg(document->saleNo), QStringLiteral("Record?")};
     if (const QString untold = SaleStore::returnRefusedText(*sale); !untold.isEmpty()) return frame::Refusal{{}, untold, ReturnTitle};
@@ -77,33 +97,43 @@ std::optional<frame::Refusal> checkAgainstSale(const SaleDocument *document, con
                                       .arg(sale->number),
                               QStringLiteral("Less Quantity"), i};
     }
-    const InvoiceDiscount share = returnDiscount(*sale, documentLinesNet(*document, items), takesAllLeft(*sale, taken));
-    if (share.type != document->discount.type || share.value != document->discount.value)
-        return frame::Refusal{{}, QStringLiteral("Another return of invoice %1 was saved meanwhile; the discount of this return is now %2. "
-                                                 "Load the invoice again.")
+    const ReturnOfSale figures = returnOfSale(*sale, documentLinesNet(*document, items), taken);
+    const bool discountAsShown = figures.discount.type == document->discount.type && figures.discount.value == document->discount.value;
+    if (!discountAsShown || (document->shownNet && *document->shownNet != figures.totals.net))
+        return frame::Refusal{{}, QStringLiteral("Another return of invoice %1 was saved meanwhile; this return now pays back %2, its discount "
+                                                 "being %3. Load the invoice again.")
                                       .arg(sale->number)
-                                      .arg(share.value.toString()),
+                                      .arg(figures.totals.net.toString(), figures.discount.value.toString()),
                               DiscountTitle};
+    document->discount = figures.discount;
+    *totals = figures.totals;
     return std::nullopt;
 }
 
 }  // namespace
 
-bool takesAllLeft(const SaleStore::SavedSale &sale, const QHash<int, qint64> &unitsBySaleLine) {
-    for (const SaleStore::SavedLine &sold : sale.lines)
-        if (unitsBySaleLine.value(sold.line.saleLine) < sold.leftUnits()) return false;
-    return true;
-}
-
-InvoiceDiscount returnDiscount(const SaleStore::SavedSale &sale, db::Money linesNet, bool allLeft) {
-    if (sale.discount.type == DiscountType::Percentage) return sale.discount;
-    const db::Money left = sale.discountAmount - sale.returnedDiscount;
-    if (allLeft || sale.linesNet <= db::Money()) return {DiscountType::Amount, qMax(db::Money(), allLeft ? left : db::Money())};
-    // The share of everything returned so far, this return included, less what the earlier
-    // returns took: the shares add up to the amount however the sale is taken back.
-    const db::Money share =
-        divided(__int128(sale.discountAmount.cents()) * (sale.returnedNet + linesNet).cents(), sale.linesNet.cents()) - sale.returnedDiscount;
-    return {DiscountType::Amount, qBound(db::Money(), share, qMax(db::Money(), left))};
+ReturnOfSale returnOfSale(const SaleStore::SavedSale &sale, db::Money linesNet, const QHash<int, qint64> &unitsBySaleLine) {
+    const bool allLeft = takesAllLeft(sale, unitsBySaleLine);
+    ReturnOfSale r{returnDiscount(sale, linesNet, allLeft), {}};
+    const InvoiceTotals left = sale.left();
+    if (allLeft) {
+        r.totals = left;
+        return r;
+    }
+    // Each return rounds its own lines to whole units, and the parts may come to more than the
+    // sale did: a return pays back no more than is left.
+    const db::Money total = qMin(linesNet.roundedToUnits(), left.total);
+    const bool amount = r.discount.type == DiscountType::Amount;
+    if (amount) r.discount.value = qMin(r.discount.value, total);
+    r.totals = invoiceTotals(total, r.discount);
+    if (r.totals.net > left.net) {
+        r.totals.net = left.net;
+        if (amount) {
+            r.discount.value = total - left.net;
+            r.totals.discountTenThousandths = r.discount.value.cents() * 100;
+        }
+    }
+    return r;
 }
 
 frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const frame::SaveContext &ctx, db::Connection &c) {
@@ -118,10 +148,13 @@ frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const fr
     if (auto refusal = readSession(ctx, &sale.session, c)) return *refusal;
     CounterItems items(c);
     if (auto refusal = readCounterItems(document, sale.patientKind, false, &items, c)) return *refusal;
-    if (auto refusal = checkBatchesHeld(document, c)) return *refusal;
-    if (document.saleNo != 0)
-        if (auto refusal = checkAgainstSale(&document, items, c)) return *refusal;
-    if (auto refusal = workOutTotals(&document, sale.patientKind, items, &sale.totals)) return *refusal;
+    if (auto refusal = checkBatchesHeld(document, items, c)) return *refusal;
+    // A return of a sale holds the sale's row: its figures are what the sale leaves.
+    if (document.saleNo != 0) {
+        if (auto refusal = takeBackFromSale(&document, items, &sale.totals, c)) return *refusal;
+    } else if (auto refusal = workOutTotals(&document, sale.patientKind, items, &sale.totals)) {
+        return *refusal;
+    }
     sale.token = drawToken(ReturnTables, c);
 
     // The counter's rows held from here to the commit: the writes and the recount.

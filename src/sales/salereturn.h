@@ -20,16 +20,19 @@ namespace sales {
 // A return loaded from a sale (document.saleNo) takes back at most what the sale sold less what
 // its earlier returns took, line by line; the save checks it with the sale's row held, so two
 // desks cannot both take back the last packs. Its discount is the sale's: the same percentage,
-// or the sale's amount shared out by the lines' nets, the return that takes back all that is
-// left taking all the amount that is left, so that the returns of a whole sale refund exactly
-// what it charged.
+// or the sale's amount shared out by the lines' nets. The returns of a sale together pay back at
+// most what it charged: no return pays back more than is left of the sale's total and net, and
+// the one that takes back all that is left pays all that is left, total, discount and net,
+// however its own lines round. The screen shows these figures and the save stores them.
 //
-//   const sales::InvoiceDiscount d = sales::returnDiscount(sale, linesNet, sales::takesAllLeft(sale, unitsBySaleLine));
-
-// Whether the units a return takes back of each sale line (by SNO) are all the sale has left.
-bool takesAllLeft(const SaleStore::SavedSale &sale, const QHash<int, qint64> &unitsBySaleLine);
-// The discount of a return of the sale whose lines' nets come to `linesNet`.
-InvoiceDiscount returnDiscount(const SaleStore::SavedSale &sale, db::Money linesNet, bool allLeft);
+//   const sales::ReturnOfSale r = sales::returnOfSale(sale, linesNet, unitsBySaleLine);
+struct ReturnOfSale {
+    InvoiceDiscount discount;
+    InvoiceTotals totals;
+};
+// `linesNet`: the return's lines' nets; `unitsBySaleLine`: the units it takes of each sale line
+// (by SNO).
+ReturnOfSale returnOfSale(const SaleStore::SavedSale &sale, db::Money linesNet, const QHash<int, qint64> &unitsBySaleLine);
 
 frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &document, const frame::SaveContext &context, db::Connection &connection);
 

@@ -27,6 +27,10 @@ db::Statement counterItemsOfKind(int itemKind) {
     return {QStringLiteral("IssID = ? and PType = ? and Name <> 'NIL'"), {stores::SaleCounterPoint, itemKind}};
 }
 
+// A four-place amount (DiscAmount) in ten-thousandths of a unit, exact: a percentage of a total
+// may run past the cents.
+qint64 tenThousandths(const QVariant &amount) { return db::Percent::fromVariant(amount).tenThousandths(); }
+
 std::optional<SaleStore::Batch> batchOf(db::Result &r) {
     if (!r.next()) return std::nullopt;
     return SaleStore::Batch{r.value(0).toString(), stores::wholeCount(r.value(1)), stores::wholeCount(r.value(2)), stores::wholeCount(r.value(3))};
@@ -213,8 +217,14 @@ db::Statement SaleStore::heldBatches(const QString &code) const {
     return {QStringLiteral("select Batch from BatchExpIssued where Code = ? and IssID = ? order by SNO desc"), {code.trimmed(), stores::SaleCounterPoint}};
 }
 
-std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
-    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc, DiscAmount, UnlinkedReturn from InvM where InvNo = ?"), {invNo});
+std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const { return readSale(invNo, false); }
+
+std::optional<SaleStore::SavedSale> SaleStore::lockedSale(qint64 invNo) const { return readSale(invNo, true); }
+
+std::optional<SaleStore::SavedSale> SaleStore::readSale(qint64 invNo, bool held) const {
+    db::Result r = c.query(QStringLiteral("select PID, PRNO, DiscType, Disc, DiscAmount, Total, Net, UnlinkedReturn from InvM where InvNo = ?") +
+                               (held ? db::dialect::lockRows(c.backend()) : QString()),
+                           {invNo});
     if (!r.next()) return std::nullopt;
     SavedSale sale;
     sale.number = invNo;
@@ -222,8 +232,10 @@ std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
     sale.prNo = r.value(1).toString();
     sale.discount = {r.value(2).toInt() == int(DiscountType::Percentage) ? DiscountType::Percentage : DiscountType::Amount,
                      db::Money::fromVariant(r.value(3))};
-    sale.discountAmount = db::Money::fromVariant(r.value(4));
-    sale.unlinkedReturn = r.value(5).toLongLong();
+    sale.charged.discountTenThousandths = tenThousandths(r.value(4));
+    const QVariant total = r.value(5);
+    sale.charged.net = db::Money::fromVariant(r.value(6));
+    sale.unlinkedReturn = r.value(7).toLongLong();
     db::Result lines = c.query(QStringLiteral("select Code, Name, Batch, STP, Qty, Units, Stax, Disc, Net, Cost, Profit, TP, SNO, Pack "
                                               "from Invoice where InvNo = ? order by SNO"),
                                {invNo});
@@ -236,28 +248,52 @@ std::optional<SaleStore::SavedSale> SaleStore::savedSale(qint64 invNo) const {
         sale.linesNet += saved.net;
         sale.lines << saved;
     }
-    // What the returns of this sale took back, line by line, in the packs they were counted in.
-    db::Result returned = c.query(QStringLiteral("select l.SaleSNO, l.Qty, l.Units, l.Pack, l.Net from InvoiceR l inner join InvR h on h.InvNo = l.InvNo "
-                                                 "where h.SaleInvNo = ?"),
-                                  {invNo});
-    while (returned.next()) {
-        const int sno = returned.value(0).toInt();
-        const qint64 units = LineQuantity{int(stores::wholeCount(returned.value(1))), int(stores::wholeCount(returned.value(2))),
-                                          stores::effectivePack(returned.value(3))}
-                                 .inUnits();
-        for (SavedLine &saved : sale.lines)
-            if (saved.line.saleLine == sno) saved.returnedUnits += units;
-        sale.returnedNet += db::Money::fromVariant(returned.value(4));
-    }
-    sale.returnedDiscount = db::Money::fromVariant(
-        c.scalar(QStringLiteral("select %1 from InvR where SaleInvNo = ?").arg(db::dialect::moneySum(c.backend(), QStringLiteral("DiscAmount"))), {invNo}));
+    // A sale saved without its total charged its lines' nets in whole units.
+    sale.charged.total = total.isNull() ? sale.linesNet.roundedToUnits() : db::Money::fromVariant(total);
+    addReturns(&sale);
     return sale;
 }
 
-std::optional<SaleStore::SavedSale> SaleStore::lockedSale(qint64 invNo) const {
-    db::Result held = c.query(QStringLiteral("select InvNo from InvM where InvNo = ?") + db::dialect::lockRows(c.backend()), {invNo});
-    if (!held.next()) return std::nullopt;
-    return savedSale(invNo);
+void SaleStore::addReturns(SavedSale *sale) const {
+    // What the returns of this sale took back, line by line, in the packs they were counted in,
+    // and what each paid back, read with its lines in one statement.
+    db::Result returned = c.query(QStringLiteral("select h.InvNo, h.Total, h.Net, h.DiscAmount, l.SaleSNO, l.Qty, l.Units, l.Pack, l.Net "
+                                                 "from InvR h inner join InvoiceR l on l.InvNo = h.InvNo where h.SaleInvNo = ? order by h.InvNo"),
+                                  {sale->number});
+    qint64 current = 0;
+    QVariant total;           // the current return's total as saved
+    db::Money linesNet;       // and its lines' nets
+    const auto addTotal = [&] {
+        if (current != 0) sale->paidBack.total += total.isNull() ? linesNet.roundedToUnits() : db::Money::fromVariant(total);
+    };
+    while (returned.next()) {
+        if (const qint64 number = returned.value(0).toLongLong(); number != current) {
+            addTotal();
+            current = number;
+            total = returned.value(1);
+            linesNet = {};
+            sale->paidBack.net += db::Money::fromVariant(returned.value(2));
+            sale->paidBack.discountTenThousandths += tenThousandths(returned.value(3));
+        }
+        const int sno = returned.value(4).toInt();
+        const qint64 units = LineQuantity{int(stores::wholeCount(returned.value(5))), int(stores::wholeCount(returned.value(6))),
+                                          stores::effectivePack(returned.value(7))}
+                                 .inUnits();
+        for (SavedLine &saved : sale->lines)
+            if (saved.line.saleLine == sno) saved.returnedUnits += units;
+        const db::Money net = db::Money::fromVariant(returned.value(8));
+        linesNet += net;
+        sale->returnedNet += net;
+    }
+    addTotal();
+}
+
+InvoiceTotals SaleStore::SavedSale::left() const {
+    InvoiceTotals l;
+    l.total = qMax(db::Money(), charged.total - paidBack.total);
+    l.net = qMax(db::Money(), charged.net - paidBack.net);
+    l.discountTenThousandths = qMax<qint64>(0, charged.discountTenThousandths - paidBack.discountTenThousandths);
+    return l;
 }
 
 QString SaleStore::returnRefusedText(const SavedSale &sale) {

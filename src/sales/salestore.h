@@ -99,13 +99,15 @@ public:
         qint64 pid = 0;
         QString prNo;
         InvoiceDiscount discount;      // as typed
-        db::Money discountAmount;      // in money, as saved (DiscAmount)
         db::Money linesNet;            // the lines' nets
         db::Money returnedNet;         // the lines' nets of the returns saved against it
-        db::Money returnedDiscount;    // their discounts in money
+        InvoiceTotals charged;         // its total, discount (DiscAmount) and net as saved
+        InvoiceTotals paidBack;        // the same of the returns saved against it, added up
         qint64 unlinkedReturn = 0;     // an older return that may have taken from it (0: none)
         QList<SavedLine> lines;
         const SavedLine *line(int sno) const;
+        // What the sale charged less what its returns paid back, each figure not below 0.
+        InvoiceTotals left() const;
     };
     std::optional<SavedSale> savedSale(qint64 invNo) const;
     // The same with the sale's row held to the end of the caller's transaction, so that no
@@ -171,6 +173,9 @@ public:
     db::Money dayProfit(const QDate &day) const;
 
 private:
+    std::optional<SavedSale> readSale(qint64 invNo, bool held) const;
+    // The returns saved against the sale: what each took back of its lines and paid back.
+    void addReturns(SavedSale *sale) const;
     // Whether at least commonName(patients held) patients' names lie in the range (of
     // db::prefixRange), counted through the name index up to that many.
     bool nameIsCommon(const QVariantList &range) const;

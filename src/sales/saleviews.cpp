@@ -92,6 +92,9 @@ ViewedTotals SaleViews::totals(ViewedDocument d, qint64 number) {
         ++t.lines;
     }
     t.total = t.total.roundedToUnits();
+    // A return shows the total it paid back: the one that took a sale's last units paid what was
+    // left of the sale's, which its own lines may round above.
+    if (d == ViewedDocument::Return) t.total = frame::ReceiptStore().figures(frame::ReceiptDocument::Return, number).total;
     t.profit = t.profit.roundedToUnits();
     return t;
 }

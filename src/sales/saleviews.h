@@ -50,6 +50,8 @@ public:
     static db::Statement lines(ViewedDocument document, qint64 number);
     static bool exists(ViewedDocument document, qint64 number);
     static ViewedHeader header(ViewedDocument document, qint64 number);
+    // The total (an invoice's lines' nets in whole units, a return's as saved), the profit and
+    // the lines.
     static ViewedTotals totals(ViewedDocument document, qint64 number);
 };
 

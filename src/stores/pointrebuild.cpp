@@ -46,12 +46,18 @@ db::Statement rowCondition(const PointRowFilter &filter, const QString &alias) {
 
 }  // namespace pointcount
 
+QString wholePacksSql(const QString &units, const QString &pack) {
+    // floor(u / k): u / k where u is not negative, -((k - 1 - u) / k) where it is, so that both
+    // servers' integer division, which truncates, only ever divides what is not negative.
+    return QStringLiteral("(case when %1 >= 0 then %1 / %2 else -((%2 - 1 - %1) / %2) end)").arg(units, pack);
+}
+
 db::Statement countedPointRows(const PointRowFilter &filter) {
     using pointcount::keptSum;
     const bool perBatch = filter.perBatch;
-    // p, u: opening plus what the lines moved; k: units to a pack. Negative loose units then
-    // borrow whole packs: floor(u / k) packs, taken as -((k - 1 - u) / k) on whole numbers
-    // that are not negative, where both servers' integer division is the floor.
+    // p, u: opening plus what the lines moved; k: units to a pack. The loose units are then kept
+    // below the pack: negative ones borrow whole packs, and a pack's worth or more makes whole
+    // packs, so that a point's packs are what it holds whatever way its units came.
     const db::Statement rows = pointcount::rowCondition(filter, QStringLiteral("b"));
     const QString inner = QStringLiteral("select b.IssID, b.Code, %1 as Batch, cast(coalesce(b.OpQty, 0) + %2 as bigint) as p, "
                                          "cast(coalesce(b.OpUnit, 0) + %3 as bigint) as u, %4 as k from %5 where %6")
@@ -61,9 +67,8 @@ db::Statement countedPointRows(const PointRowFilter &filter) {
                                             : QStringLiteral("StockIssued b"),
                                    rows.sql);
     const QVariantList params = rows.params;
-    return {QStringLiteral("select c.IssID, c.Code, c.Batch, case when c.u >= 0 then c.p else c.p - (c.k - 1 - c.u) / c.k end as Qty, "
-                           "case when c.u >= 0 then c.u else c.u + ((c.k - 1 - c.u) / c.k) * c.k end as Units, c.k as Pack from (%1) c")
-                .arg(inner),
+    const QString whole = wholePacksSql(QStringLiteral("c.u"), QStringLiteral("c.k"));
+    return {QStringLiteral("select c.IssID, c.Code, c.Batch, c.p + %1 as Qty, c.u - %1 * c.k as Units, c.k as Pack from (%2) c").arg(whole, inner),
             params};
 }
 

@@ -2,7 +2,7 @@
 // A point's stock rows recounted from their opening and the totals the triggers keep of the
 // lines that move them (movementtotals.h): issues to the point add, returns from it and its
 // consumption subtract, and at the sale counter (point 1) sales subtract and sale returns add.
-// Negative loose units then borrow whole packs (see borrowPacks). The recount of one item or
+// The loose units are then kept below the pack (see inWholePacks). The recount of one item or
 // batch, of a document's items and of a whole point are the same statement over more or fewer
 // rows, so they never differ.
 #include <QList>
@@ -36,6 +36,11 @@ struct PointRowFilter {
     QList<Row> rows{};
     bool perBatch = false;
 };
+
+// The whole packs in `units` loose units, `pack` to a pack, rounded down (negative units give
+// negative packs), as SQL over whole-number expressions, the pack at least 1: what
+// inWholePacks moves between the units and the packs.
+QString wholePacksSql(const QString &units, const QString &pack);
 
 // "select IssID, Code, Batch, Qty, Units, Pack" of the rows as the recount makes them (Batch ''
 // for item rows), with their bound values.

@@ -19,13 +19,12 @@ void ChkQtyIssueBatch(const QtyParams &params, db::Connection &connection) {
     rebuildPointRows({.point = params.Isid, .code = params.ITC, .batch = params.BTC, .perBatch = true}, connection);
 }
 
-PointQuantity borrowPacks(qint64 packs, qint64 units, int pack) {
-    if (units >= 0) return {packs, units};
+PointQuantity inWholePacks(qint64 packs, qint64 units, int pack) {
     const qint64 size = pack < 1 ? 1 : pack;
     // Floor division: C++ (and both servers) truncate -3 / 10 to 0, which would borrow nothing.
-    qint64 borrowed = units / size;
-    if (borrowed * size != units) --borrowed;
-    return {packs + borrowed, units - borrowed * size};
+    qint64 whole = units / size;
+    if (whole * size > units) --whole;
+    return {packs + whole, units - whole * size};
 }
 
 }  // namespace stores

@@ -35,8 +35,8 @@ void UpdateQty(const QtyParams &params, db::Connection &connection = db::mainCon
 void UpdateBatchQtyM(const QtyParams &params, db::Connection &connection = db::mainConnection());
 
 // A point: opening packs and units, plus issues to it, less returns from it, less its
-// consumption, and at the sale counter less sales and plus sale returns; then whole packs
-// are borrowed for negative loose units (see borrowPacks).
+// consumption, and at the sale counter less sales and plus sale returns; then the loose units
+// are kept below the pack (see inWholePacks).
 void ChkQtyIssue(const QtyParams &params, db::Connection &connection = db::mainConnection());
 void ChkQtyIssueBatch(const QtyParams &params, db::Connection &connection = db::mainConnection());
 
@@ -46,9 +46,10 @@ struct PointQuantity {
     bool operator==(const PointQuantity &) const = default;
 };
 
-// Negative loose units borrow whole packs until 0 <= units < pack (5 packs and -3 units with
-// 10 to a pack are 4 and 7); units that are not negative stay as they are, even a pack or more.
-// A pack below 1 counts as 1.
-PointQuantity borrowPacks(qint64 packs, qint64 units, int pack);
+// Packs and loose units with the units kept in 0 <= units < pack: negative units borrow whole
+// packs, and units of a pack or more make whole packs (5 packs and -3 units with 10 to a pack
+// are 4 and 7; 29 packs and 10 units are 30 and 0), so that every reader of a point's packs
+// (its ledger, the issue return's limit) counts what it holds. A pack below 1 counts as 1.
+PointQuantity inWholePacks(qint64 packs, qint64 units, int pack);
 
 }  // namespace stores

@@ -11,6 +11,7 @@
 #include "upkeep/inforows.h"
 #include "upkeep/olderreturns.h"
 #include "upkeep/storedbalances.h"
+#include "upkeep/loosepacks.h"
 
 namespace upkeep {
 
@@ -127,6 +128,7 @@ bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &option
     recountMainStore(connection);
     linkOlderSaleReturns(connection);
     recountSupplierBalances(connection);
+    carryLoosePacks(connection);
     addFixedTitles(connection);
     return true;
 }

@@ -234,11 +234,11 @@ private slots:
         stores::UpdateQty({.ITC = "A"});
         stores::UpdateBatchQtyM({.ITC = "A", .BTC = "B2"});
         // Point 1: issues 6 + 3 + 2 (no batch) packs, less the sales, 10 units to a pack.
-        const stores::PointQuantity point = stores::borrowPacks(6 + 3 + 2 - salePacks, -saleUnits, 10);
+        const stores::PointQuantity point = stores::inWholePacks(6 + 3 + 2 - salePacks, -saleUnits, 10);
         QCOMPARE(intAt("select Qty from StockIssued where IssID = 1 and Code = 'A'"), int(point.packs));
         QCOMPARE(intAt("select Units from StockIssued where IssID = 1 and Code = 'A'"), int(point.units));
         // Batch B2 at point 1: issued 3, sold 13 units and 20 x 3.
-        const stores::PointQuantity batch = stores::borrowPacks(3, -(13 + 20 * 3), 10);
+        const stores::PointQuantity batch = stores::inWholePacks(3, -(13 + 20 * 3), 10);
         QCOMPARE(intAt("select Qty from BatchExpIssued where IssID = 1 and Code = 'A' and Batch = 'B2'"), int(batch.packs));
         QCOMPARE(intAt("select Units from BatchExpIssued where IssID = 1 and Code = 'A' and Batch = 'B2'"), int(batch.units));
         // Main store: 20 + 10 bought, 1 returned, 6 + 3 + 2 + 4 issued, 1 returned from a point.

@@ -1,5 +1,5 @@
 // The four stock rebuilds and the quantity refresh: what each counts, how loose units borrow
-// packs, what a missing row does, and that they run on the document's transaction.
+// and make whole packs, what a missing row does, and that they run on the document's transaction.
 #include <QTest>
 
 #include "platform/db/transaction.h"
@@ -97,7 +97,14 @@ private slots:
             << 2 << QVariant(10) << QStringList{"purchase q=5", "issue q=5", "consume u=10"} << QList<int>{0, 0, 0, 0, 4, 0, 4, 0};
         QTest::newRow("5 packs less 15 units")
             << 2 << QVariant(10) << QStringList{"purchase q=5", "issue q=5", "consume u=15"} << QList<int>{0, 0, 0, 0, 3, 5, 3, 5};
-        QTest::newRow("15 units taken back stay 15") << 1 << QVariant(10) << QStringList{"saleret u=15"} << QList<int>{0, 0, 0, 0, 0, 15, 0, 15};
+        // Units that come back make whole packs, however they come: a point's packs are what it holds.
+        QTest::newRow("15 units taken back make a pack and 5") << 1 << QVariant(10) << QStringList{"saleret u=15"} << QList<int>{0, 0, 0, 0, 1, 5, 1, 5};
+        QTest::newRow("7 and then 8 units back of 1 pack and 5 sold")
+            << 1 << QVariant(10) << QStringList{"purchase q=30", "issue q=30", "sale q=1 u=5", "saleret u=7", "saleret u=8"}
+            << QList<int>{0, 0, 0, 0, 30, 0, 30, 0};
+        QTest::newRow("an opening of a pack and 25 units")
+            << 3 << QVariant(10) << QStringList{"openpoint q=1 u=25", "openpointbatch q=1 u=25"} << QList<int>{0, 0, 0, 0, 3, 5, 3, 5};
+        QTest::newRow("units back at a pack of 0 are packs") << 1 << QVariant(0) << QStringList{"saleret u=3"} << QList<int>{0, 0, 0, 0, 3, 0, 3, 0};
         QTest::newRow("2 packs less 4 units sold")
             << 1 << QVariant(10) << QStringList{"purchase q=2", "issue q=2", "sale u=4"} << QList<int>{0, 0, 0, 0, 1, 6, 1, 6};
         QTest::newRow("pack 0 counts as 1")
@@ -133,6 +140,30 @@ private slots:
         for (const QString &d : documents) apply(d, point);
         rebuildAll("A", "B1", point);
         QCOMPARE(quantities(point), expected);
+    }
+
+    // The rule the recount follows, in C++: the loose units end below the pack, both ways.
+    void unitsKeptBelowThePack_data() {
+        QTest::addColumn<int>("packs");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("pack");
+        QTest::addColumn<int>("wholePacks");
+        QTest::addColumn<int>("looseUnits");
+        QTest::newRow("3 units short") << 5 << -3 << 10 << 4 << 7;
+        QTest::newRow("a pack short") << 5 << -10 << 10 << 4 << 0;
+        QTest::newRow("below the pack") << 5 << 9 << 10 << 5 << 9;
+        QTest::newRow("a pack's worth") << 29 << 10 << 10 << 30 << 0;
+        QTest::newRow("two packs and 5") << 0 << 25 << 10 << 2 << 5;
+        QTest::newRow("owing a pack, 25 units") << -1 << 25 << 10 << 1 << 5;
+        QTest::newRow("pack 0 counts as 1") << 2 << 3 << 0 << 5 << 0;
+    }
+    void unitsKeptBelowThePack() {
+        QFETCH(int, packs);
+        QFETCH(int, units);
+        QFETCH(int, pack);
+        QFETCH(int, wholePacks);
+        QFETCH(int, looseUnits);
+        QCOMPARE(stores::inWholePacks(packs, units, pack), (stores::PointQuantity{wholePacks, looseUnits}));
     }
 
     void missingRowsAreLeftAlone() {

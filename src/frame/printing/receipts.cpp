@@ -38,17 +38,29 @@ void fillCaptions(ReceiptDocument document, const ReceiptHeader &h, int number, 
     captions[QStringLiteral("Label36")] = amountText(visitKind == visitkind::Admitted ? h.figures.net : db::Money());
 }
 
-void printPasses(reports::ReportRequest request, const db::Statement &customerCopy, const db::Statement &officeCopy,
-                 const ReceiptOptions &options) {
+reports::ReportRequest withLines(reports::ReportRequest request, const db::Statement &lines) {
+    request.statement = lines;
+    return request;
+}
+
+// The customer copy, then the office copies, each its own request.
+void printPasses(const reports::ReportRequest (&requests)[2], const ReceiptOptions &options) {
     const int passCopies[2] = {1, options.copies - 1};
-    const db::Statement *statements[2] = {&customerCopy, &officeCopy};
     for (int pass = 0; pass < 2; ++pass) {
         if (options.direct && passCopies[pass] < 1) continue;
-        request.statement = *statements[pass];
-        const report::Document doc = RunReport(request);
+        const report::Document doc = RunReport(requests[pass]);
         if (options.direct) report::printDocument(doc, {}, passCopies[pass]);
         else report::showPreview(doc);
     }
+}
+
+// "T O T A L :" on a return's copy that shows amounts is the total the return paid back, as
+// saved: the return that took a sale's last units paid what was left of the sale's total, which
+// its own lines' nets may round above. A copy without amounts keeps its sum of none.
+void showSavedTotal(reports::ReportRequest &request, db::Money total) {
+    report::Control &sum = request.layout.control(QStringLiteral("Function1"));
+    sum.kind = report::Kind::Label;
+    sum.caption = total.toString(0);
 }
 
 }  // namespace
@@ -67,14 +79,19 @@ int PrintSaleReceipt(const report::Layout &layout, const db::Statement &customer
                      int visitKind) {
     int pid = 0;
     const reports::ReportRequest request = receiptRequest(ReceiptDocument::Sale, layout, heading, invNo, visitKind, &pid);
-    printPasses(request, customerCopy, officeCopy, ReceiptStore().options(ReceiptDocument::Sale));
+    printPasses({withLines(request, customerCopy), withLines(request, officeCopy)}, ReceiptStore().options(ReceiptDocument::Sale));
     return pid;
 }
 
 void PrintReturnReceipt(const report::Layout &layout, const db::Statement &customerCopy, const db::Statement &officeCopy, bool heading,
                         int returnNo, int visitKind) {
     const reports::ReportRequest request = receiptRequest(ReceiptDocument::Return, layout, heading, returnNo, visitKind);
-    printPasses(request, customerCopy, officeCopy, ReceiptStore().options(ReceiptDocument::Return));
+    reports::ReportRequest passes[2] = {withLines(request, customerCopy), withLines(request, officeCopy)};
+    const db::Statement withoutAmounts = receiptLines(ReceiptDocument::Return, returnNo, false);
+    const db::Money total = ReceiptStore().figures(ReceiptDocument::Return, returnNo).total;
+    for (reports::ReportRequest &pass : passes)
+        if (pass.statement.sql != withoutAmounts.sql) showSavedTotal(pass, total);
+    printPasses(passes, ReceiptStore().options(ReceiptDocument::Return));
 }
 
 }  // namespace frame

@@ -241,7 +241,10 @@ SaleDocument CounterDesk::typedDocument() const {
     d.received = db::Money::fromString(received->text());
     d.freeId = freeDoctor->currentIndex() >= 0 ? freeDoctor->currentData().toInt() : -1;
     if (entryTime) d.typedAt = QTime::fromString(entryTime->text(), QStringLiteral("HH:mm:ss"));
-    if (m_sale) d.saleNo = m_sale->number;
+    if (m_sale) {
+        d.saleNo = m_sale->number;
+        d.shownNet = currentTotals().net;
+    }
     for (const CounterLine &line : m_lines.lines()) d.lines << line;
     return d;
 }
@@ -263,8 +266,7 @@ frame::DeskSaveStep CounterDesk::save(const SaleDocument &document) {
     const SavedSale &r = *outcome.saved();
     documentToken->setText(r.token);
     documentNumber->setText(QString::number(r.number));
-    linesTotal->setText(r.totals.total.toString());
-    netAmount->setText(r.totals.net.toString());
+    showTotals(r.totals, document.discount.type);
     showStatusPanel(itemStatus, 7, m_store.dayProfit(ui::Clock::today()).toString());
     saveButton->setEnabled(false);
     if (entryClock) entryClock->stop();
@@ -417,12 +419,15 @@ void CounterDesk::loadSaleForReturn(const SaleStore::SavedSale &sale) {
 
 // ---- totals ----
 
+std::optional<ReturnOfSale> CounterDesk::returnedOfSale() const {
+    if (!m_sale) return std::nullopt;
+    QHash<int, qint64> taken;
+    for (const CounterLine &line : m_lines.lines()) taken[line.saleLine] += LineQuantity{line.packs, line.units, line.pack}.inUnits();
+    return returnOfSale(*m_sale, m_linesTotal, taken);
+}
+
 InvoiceDiscount CounterDesk::typedDiscount() const {
-    if (m_sale) {
-        QHash<int, qint64> taken;
-        for (const CounterLine &line : m_lines.lines()) taken[line.saleLine] += LineQuantity{line.packs, line.units, line.pack}.inUnits();
-        return returnDiscount(*m_sale, m_linesTotal, takesAllLeft(*m_sale, taken));
-    }
+    if (const std::optional<ReturnOfSale> r = returnedOfSale()) return r->discount;
     return {discountAsPercent->isChecked() ? DiscountType::Percentage : DiscountType::Amount, db::Money::fromString(invoiceDiscount->text())};
 }
 
@@ -438,7 +443,10 @@ void CounterDesk::showSaleDiscount() {
     invoiceDiscount->setReadOnly(true);
 }
 
-InvoiceTotals CounterDesk::currentTotals() const { return invoiceTotals(m_linesTotal, typedDiscount()); }
+InvoiceTotals CounterDesk::currentTotals() const {
+    if (const std::optional<ReturnOfSale> r = returnedOfSale()) return r->totals;
+    return invoiceTotals(m_linesTotal, typedDiscount());
+}
 
 void CounterDesk::RecalcTotal() {
     m_linesTotal = {};
@@ -447,18 +455,22 @@ void CounterDesk::RecalcTotal() {
         m_linesTotal += line.net;
         m_profitTotal += line.profit;
     }
-    linesTotal->setText(m_linesTotal.roundedToUnits().toString());
     recomputeNet();
 }
 
-// The net follows the lines and the discount whenever either changes, patient or not, so the
-// figure shown is always the one the save will store.
+// The total and the net follow the lines and the discount whenever either changes, patient or
+// not, so the figures shown are always the ones the save will store.
 void CounterDesk::recomputeNet() {
     showSaleDiscount();
-    const InvoiceTotals t = currentTotals();
-    netAmount->setText(typedDiscount().type == DiscountType::Percentage ? t.net.toString(0) : t.net.toString());
+    showTotals(currentTotals(), typedDiscount().type);
     ShowInvoiceProfit();
     Text13_Change();
+}
+
+// A percentage's net is in whole units; an amount's as it comes.
+void CounterDesk::showTotals(const InvoiceTotals &totals, DiscountType discountType) {
+    linesTotal->setText(totals.total.toString());
+    netAmount->setText(discountType == DiscountType::Percentage ? totals.net.toString(0) : totals.net.toString());
 }
 
 void CounterDesk::ShowInvoiceProfit() {

@@ -10,6 +10,7 @@
 #include "frame/widgets/deskpolicy.h"
 #include "frame/widgets/screen.h"
 #include "sales/invoicetotals.h"
+#include "sales/salereturn.h"
 #include "sales/salestore.h"
 #include "sales/screens/counterline.h"
 
@@ -80,6 +81,7 @@ private:
     void LoadFreeDoctorList();
     void RecalcTotal();
     void recomputeNet();
+    void showTotals(const InvoiceTotals &totals, DiscountType discountType);
     void ShowInvoiceProfit();
     void ShowItemInfo(const QString &code);
     void showStatusPanel(QStatusBar *bar, int panel, const QString &text);
@@ -88,6 +90,8 @@ private:
     void afterClear();
     void afterRestore();
     void markNotSaved();
+    // A return of a sale: what it pays back as its lines stand.
+    std::optional<ReturnOfSale> returnedOfSale() const;
     InvoiceDiscount typedDiscount() const;
     void showSaleDiscount();
     InvoiceTotals currentTotals() const;
@@ -117,7 +121,7 @@ private:
     bool m_profitPanelsShown = true;
     bool m_restored = false;  // lines restored by the click being handled
     // A return loaded from a sale: that sale as it stood at the load, with what its earlier
-    // returns took back; its discount is the sale's, shared out (sales::returnDiscount).
+    // returns took back and paid back; its figures are sales::returnOfSale's.
     std::optional<SaleStore::SavedSale> m_sale;
 
     // Title and date.

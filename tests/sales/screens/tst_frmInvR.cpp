@@ -1,6 +1,7 @@
 // The sale return screen, the sale screen's twin, driven by its control names on both
 // backends: its batches, no stock limit, the save and its entry time, and a sale loaded for
 // return with its own visit, prices and discount.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,12 +17,19 @@
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 #include "frame/data/dataaccess.h"
+#include "sales/lineamount.h"
 #include "sales/saleinvoice.h"
 #include "sales/salelisting.h"
 #include "sales/salereturn.h"
 #include "sales/screens/frmInvR.h"
 #include "sales/screens/frmInvRVw.h"
 #include "sales/screens/counterline.h"
+#include "sales/screens/frmInvVw.h"
+#include "stores/screens/frmIssueRet.h"
+#include "stores/screens/frmStockReport.h"
+#include "frame/ledger/sessionstore.h"
+#include "frame/shell/frmMD.h"
+#include "platform/report/preview.h"
 #include "support/salefixtures.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
@@ -36,9 +44,10 @@ class TestFrmInvR : public QObject {
     Q_OBJECT
     std::optional<testsupport::Workstation> ws;
     std::unique_ptr<sales::frmInvR> w;
+    QWidget *screen = nullptr;  // the return screen driven: w, or the one "Return Inv" opened
     // A control of the screen by its name.
     template <typename T = QLineEdit>
-    T *at(const char *name) const { return child<T>(w.get(), QString::fromLatin1(name)); }
+    T *at(const char *name) const { return child<T>(screen, QString::fromLatin1(name)); }
     qint64 cash = 0;
 
     void open() {
@@ -46,11 +55,24 @@ class TestFrmInvR : public QObject {
         signInAtCounter();
         w = std::make_unique<sales::frmInvR>();
         w->show();
+        screen = w.get();
     }
-    void enter(const QString &name) { salescreen::enter(w.get(), name); }
-    void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(w.get(), name, text); }
+    // "Return Inv" on the invoice viewer showing the sale: the return screen the frame opens with it.
+    void returnInv(qint64 sale) {
+        ws->actAs(7, {frame::Right::PharmacySave, frame::Right::PharmacyReport, frame::Right::PharmacyDiscount});
+        signInAtCounter();
+        sales::frmInvVw viewer;
+        QLineEdit *number = child<QLineEdit>(&viewer, "Text4");
+        number->setText(QString::number(sale));
+        QTest::keyClick(number, Qt::Key_Return);
+        testsupport::click(&viewer, "Command4");
+        screen = ws->main()->childScreen(QStringLiteral("frmInvR"));
+        QVERIFY(screen);
+    }
+    void enter(const QString &name) { salescreen::enter(screen, name); }
+    void typeEnter(const QString &name, const QString &text) { salescreen::typeEnter(screen, name, text); }
     void typeLine(const QString &code, int packs, int units, const QString &batch = {}) {
-        salescreen::typeLine(w.get(), code, packs, units, batch);
+        salescreen::typeLine(screen, code, packs, units, batch);
     }
     frame::GridView *grid() const { return at<frame::GridView>("MSF"); }
     // A double-click on the grid's row (1: the top line), as a person edits a line.
@@ -59,36 +81,62 @@ class TestFrmInvR : public QObject {
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell);
     }
-    // The loaded line on the top row edited to `packs`, Enter through the batch box.
-    void editPacks(int packs) {
+    // The loaded line on the top row edited to `packs` and `units`, Enter through the batch box.
+    void editPacks(int packs, int units = 0) {
         doubleClickRow(1);
         QCOMPARE(at("txtSno")->text(), grid()->TextMatrix(1, sales::ColSno));
         enter("txtBatch");
         typeEnter("txtQty", QString::number(packs));
-        typeEnter("txtUnit", "0");
+        typeEnter("txtUnit", QString::number(units));
         enter("txtDisc");
     }
+    // Packs and loose units of Z1 at the pharmacy, in its item row or its batch's.
+    static QString pharmacyHolds(const char *table) {
+        db::Result r = conn().query(QStringLiteral("select Qty, Units from %1 where IssID = 1 and Code = 'Z1'").arg(QLatin1StringView(table)));
+        return r.next() ? r.value(0).toString() + u' ' + r.value(1).toString() : QString();
+    }
+    // What the totals block shows: total, discount, net.
+    QString shownFigures() const { return QStringList{at<QLabel>("Label3")->text(), at("Text10")->text(), at<QLabel>("Label16")->text()}.join(u' '); }
     // Zolam 10: 10 to a pack, 90.50 a pack at a cost of 70, 30 packs at the pharmacy.
     void zolam() {
         counterItem("Z1", "Zolam 10", 10, 1, "90.50", "70");
         counterBatch("Z1", "ZB", 30, 0, "90.50", "70");
     }
     // A sale saved at the counter; gives its number.
-    qint64 sold(qint64 pid, const QString &prNo, int packs, const QString &retail, sales::InvoiceDiscount discount) {
+    qint64 sold(qint64 pid, const QString &prNo, int packs, const QString &retail, sales::InvoiceDiscount discount, int units = 0) {
         sales::SaleDocument sale;
         sale.pid = pid;
         sale.prNo = prNo;
         sale.discount = discount;
         sale.received = db::Money::fromUnits(2000);
-        sale.lines = {line("Z1", "ZB", packs, 0, retail, "70")};
+        sale.lines = {line("Z1", "ZB", packs, units, retail, "70")};
         sale.lines.first().name = "Zolam 10";
         signInAtCounter();
         const frame::SaveOutcome<sales::SavedSale> saved = sales::SaveSaleInvoice(sale, frame::SaveContext::fromSession(), db::mainConnection());
         return saved.saved() ? saved.saved()->number : 0;
     }
+    // Another desk's return of `packs` packs of the sale's first line (of Z1, 10 to a pack), with
+    // the discount its counter works out.
+    void returnedAtAnotherDesk(qint64 sale, int packs) {
+        const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
+        QVERIFY(before);
+        sales::SaleDocument other;
+        other.pid = before->pid;
+        other.prNo = before->prNo;
+        other.saleNo = sale;
+        other.lines = {before->lines.first().line};
+        sales::SaleLine &taken = other.lines.first();
+        taken.packs = packs;
+        other.discount = sales::returnOfSale(*before, sales::lineNet(taken.retail, taken.discount, taken.tax, {packs, 0, 10}),
+                                             {{taken.saleLine, packs * 10}})
+                             .discount;
+        frame::SaveContext desk2 = frame::SaveContext::fromSession();
+        desk2.desk = "DESK-B";
+        QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
+    }
     void save() {
         ws->ui.clear();
-        testsupport::click(w.get(), "Command2");
+        testsupport::click(screen, "Command2");
         QVERIFY2(!at<QPushButton>("Command2")->isEnabled(), qPrintable(ws->ui.lastMessage()));
     }
 
@@ -105,6 +153,8 @@ private slots:
         counterBatch("A1", "B3", 9, 0);   // the most stock
     }
     void cleanup() {
+        report::hidePreview(QStringLiteral("rptInvThermSR"));
+        screen = nullptr;
         w.reset();
         ws.reset();
     }
@@ -301,20 +351,7 @@ private slots:
         QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("6"));
         QCOMPARE(at<QLabel>("Label16")->text(), QString("540.00"));
         // Meanwhile another desk takes back 2 of those packs.
-        {
-            const std::optional<sales::SaleStore::SavedSale> before = sales::SaleStore().savedSale(sale);
-            QVERIFY(before);
-            sales::SaleDocument other;
-            other.pid = cash;
-            other.prNo = "202403-00001";
-            other.saleNo = sale;
-            other.lines = {before->lines.first().line};
-            other.lines.first().packs = 2;
-            other.discount = sales::returnDiscount(*before, db::Money::fromUnits(199), false);
-            frame::SaveContext desk2 = frame::SaveContext::fromSession();
-            desk2.desk = "DESK-B";
-            QVERIFY(sales::SaveSaleReturn(other, desk2, db::mainConnection()).saved());
-        }
+        returnedAtAnotherDesk(sale, 2);
         ws->ui.clear();
         testsupport::click(w.get(), "Command2");
         QVERIFY2(ws->ui.lastMessage().contains("only 4 packs and 0 units of invoice"), qPrintable(ws->ui.lastMessage()));
@@ -329,6 +366,149 @@ private slots:
         ws->ui.clear();
         w->LoadInvForRet(sale);
         QCOMPARE(ws->ui.lastMessage(), QString("Everything sold on invoice %1 has been returned.").arg(sale));
+    }
+
+    // Ali, admitted, buys 7 packs of 90.50 (633.50, 634 in whole units) less a discount, and
+    // brings them back through "Return Inv" in three parts: 1 pack, 3 packs and the last 3.
+    // Each part rounds its own lines to whole units, 91 + 272 + 272 for the 634 sold; the last
+    // pays back what is left of the sale, total, discount and net, so that the three pay back
+    // the sale's net, on the screen, the ledger, the journal, the session's cash, the return
+    // viewer, the receipt and the invoice summary.
+    void returnsInPartsPayBackTheSalesNet_data() {
+        QTest::addColumn<int>("discountType");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QStringList>("shown");   // each part as the screen shows it: total, discount, net
+        QTest::addColumn<QStringList>("ledger");  // each part's ledger row: Amount, Disc, AmountIn
+        QTest::addColumn<QString>("net");         // what the sale charged, and the parts pay back
+        QTest::newRow("50 off") << int(sales::DiscountType::Amount) << "50"
+                                << QStringList{"91.00 7.14 83.86", "272.00 21.43 250.57", "271.00 21.43 249.57"}
+                                << QStringList{"-91.00 -7.14 -83.86", "-272.00 -21.43 -250.57", "-271.00 -21.43 -249.57"} << "584.00";
+        QTest::newRow("10 % off") << int(sales::DiscountType::Percentage) << "10" << QStringList{"91.00 10 82", "272.00 10 245", "271.00 10 244"}
+                                  << QStringList{"-91.00 -9.00 -82.00", "-272.00 -27.00 -245.00", "-271.00 -27.00 -244.00"} << "571.00";
+    }
+    void returnsInPartsPayBackTheSalesNet() {
+        QFETCH(int, discountType);
+        QFETCH(QString, discount);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, ledger);
+        QFETCH(QString, net);
+        zolam();
+        const qint64 ali = patient("Ali");
+        visit(ali, "202403-00002", GeneralAdmission);
+        const qint64 sale = sold(ali, "202403-00002", 7, "90.50", {sales::DiscountType(discountType), db::Money::fromString(discount)});
+        QVERIFY(sale > 0);
+        QCOMPARE(moneyAt("select Net from InvM"), net);
+        ws->openMainWindow();
+        const QList<int> parts{1, 3, 3};
+        for (int part = 0; part < parts.size(); ++part) {
+            returnInv(sale);
+            if (part < 2) editPacks(parts[part]);
+            QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString::number(parts[part]));
+            QCOMPARE(shownFigures(), shown[part]);
+            save();
+            QCOMPARE(shownFigures(), shown[part]);
+        }
+        QStringList rows;
+        db::Result r = conn().query("select Amount, Disc, AmountIn from PAccount where LOC = 12 order by RefNO");
+        while (r.next())
+            rows << QStringList{db::Money::fromVariant(r.value(0)).toString(), db::Money::fromVariant(r.value(1)).toString(),
+                                db::Money::fromVariant(r.value(2)).toString()}
+                        .join(u' ');
+        QCOMPARE(rows, ledger);
+        QCOMPARE(moneyAt("select sum(AmountIn) from PAccount where LOC = 12"), "-" + net);
+        QCOMPARE(moneyAt("select sum(CR) from AccTransactions where LOC = 12 and AccTID = 107"), net);
+        QCOMPARE(frame::SessionStore().total(frame::CashDesk::Reception, 1).toString(), QString("0.00"));
+
+        // The last part as the return viewer and its receipt show it, and the invoice summary.
+        const QStringList last = ledger.last().split(u' ');
+        const auto positive = [](const QString &amount) { return amount.mid(1); };
+        sales::frmInvRVw viewer;
+        QCOMPARE(child<QLineEdit>(&viewer, "Text4")->text(), QString("3"));
+        QCOMPARE(child<QLabel>(&viewer, "Label3")->text(), positive(last[0]));
+        QCOMPARE(child<QLabel>(&viewer, "Label16")->text(), positive(last[2]));
+        testsupport::click(screen, "Command3");
+        report::PreviewWindow *receipt = report::previewWindow(QStringLiteral("rptInvThermSR"));
+        QVERIFY(receipt);
+        QCOMPARE(receipt->document().texts(QStringLiteral("Function1")), QStringList{positive(last[0]).chopped(3)});
+        QCOMPARE(receipt->document().texts(QStringLiteral("Label18")), QStringList{positive(last[1])});
+        QCOMPARE(receipt->document().texts(QStringLiteral("Label36")), QStringList{positive(last[2])});
+        QStringList summary;
+        frame::Recordset rs = frame::OpenRecordset(sales::SaleListing::listing({}, sales::SaleLayout::InvoiceSummary));
+        while (rs.next())
+            if (rs.value(QStringLiteral("InvNo")).toInt() == 3 && rs.value(QStringLiteral("SType")).toString() == QLatin1String("R"))
+                for (const char *column : {"GTotal", "DiscAmt", "NetTotal"}) summary << db::Money::fromVariant(rs.value(QLatin1String(column))).toString();
+        QCOMPARE(summary, last);
+    }
+
+    // Of 7 packs sold at 10 % off one came back; a return of 3 of the other 6 shows 245 (272
+    // less 10 %). Meanwhile another desk takes back the other 3, so that these are all that is
+    // left and pay back what is left, 244. The save refuses the figure the screen no longer
+    // shows, and the sale loaded again shows 244.
+    void aReturnLeftTheLastMeanwhileIsRefused() {
+        zolam();
+        const qint64 sale = sold(cash, "202403-00001", 7, "90.50", {sales::DiscountType::Percentage, db::Money::fromUnits(10)});
+        returnedAtAnotherDesk(sale, 1);
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(3);
+        QCOMPARE(shownFigures(), QString("272.00 10 245"));
+        returnedAtAnotherDesk(sale, 3);
+        ws->ui.clear();
+        testsupport::click(w.get(), "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QString("Another return of invoice %1 was saved meanwhile; this return now pays back 244.00, its discount "
+                                               "being 10.00. Load the invoice again.").arg(sale));
+        QCOMPARE(intAt("select count(*) from InvR"), 2);
+        w->LoadInvForRet(sale);
+        QCOMPARE(shownFigures(), QString("271.00 10 244"));
+        save();
+        QCOMPARE(moneyAt("select sum(AmountIn) from PAccount where LOC = 12"), QString("-571.00"));
+    }
+
+    // Bilal, 10 units to a pack, buys 1 pack and 5 units of the 30 packs at the pharmacy and
+    // brings back 7 units and then the other 8: the pharmacy holds 30 whole packs again, its
+    // ledger closes on them and the 30 packs go back to the main store.
+    void looseUnitsComeBackAsWholePacks() {
+        zolam();
+        const qint64 bilal = patient("Bilal");
+        visit(bilal, "202403-00002", OutPatient);
+        const qint64 sale = sold(bilal, "202403-00002", 1, "90.50", {}, 5);
+        QVERIFY(sale > 0);
+        open();
+        w->LoadInvForRet(sale);
+        editPacks(0, 7);
+        save();
+        w->LoadInvForRet(sale);
+        QCOMPARE(grid()->TextMatrix(1, sales::ColUnits), QString("8"));
+        save();
+        QCOMPARE(pharmacyHolds("StockIssued"), QString("30 0"));
+        QCOMPARE(pharmacyHolds("BatchExpIssued"), QString("30 0"));
+
+        ws->actAs(7, {frame::Right::StoreReport, frame::Right::PharmacyStockReport, frame::Right::PharmacyIssueReturn});
+        stores::frmStockReport stock;
+        QComboBox *section = child<QComboBox>(&stock, "cboSSection");
+        section->setCurrentIndex(section->findText(QStringLiteral("1 "), Qt::MatchStartsWith));
+        testsupport::type(&stock, "txtSCode", "Z1");
+        testsupport::click(&stock, "cmdSQty");
+        report::PreviewWindow *ledger = report::previewWindow(QStringLiteral("rptStUnitPosition"));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->document().texts(QStringLiteral("lblClosing")), QStringList{"Closing Stock :  Qty =30,  Units =0"});
+        report::hidePreview(QStringLiteral("rptStUnitPosition"));
+
+        stores::frmIssueRet back;
+        QComboBox *point = child<QComboBox>(&back, "Combo1");
+        point->setCurrentIndex(point->findText(QStringLiteral("1"), Qt::MatchStartsWith));
+        ws->ui.clear();
+        QLineEdit *code = child<QLineEdit>(&back, "txtCode");
+        code->setFocus();
+        QTest::keyClicks(code, "Z1");
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(&back, "txtBatch")->text(), QString("ZB"));
+        child<QLineEdit>(&back, "txtQty")->setText("30");
+        QTest::keyClick(child<QLineEdit>(&back, "txtQty"), Qt::Key_Return);
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        testsupport::click(&back, "cmdSave");
+        QCOMPARE(intAt("select Qty from IssRetDet where Code = 'Z1' and Batch = 'ZB'"), 30);
+        QCOMPARE(pharmacyHolds("StockIssued"), QString("0 0"));
     }
 };
 
