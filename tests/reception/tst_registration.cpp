@@ -443,6 +443,56 @@ private slots:
         if (reloaded) QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
     }
 
+    // Another desk renamed or deleted the department in the boxes, or added one under the number
+    // a cleared screen proposed: the save writes over nothing another desk did.
+    void aDepartmentAnotherDeskWroteIsNotWrittenOver_data() {
+        QTest::addColumn<int>("edited");  // the grid row taken into the boxes; 0: a new department
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");  // empty: saved
+        QTest::addColumn<QString>("stored");   // every department after the save
+        QTest::addColumn<QString>("shown");    // Text1|Text2 after it
+        QTest::newRow("renamed at another desk")
+            << 2 << "rename"
+            << "Department 2 was changed at another desk since it was shown (Department Name). It is shown as stored now: repeat the changes."
+            << "1 Medicine|2 General Surgery|3 Eye" << "2|General Surgery";
+        QTest::newRow("deleted at another desk") << 3 << "remove"
+                                                 << "Department 3 was deleted at another desk since it was shown. Nothing was saved."
+                                                 << "1 Medicine|2 Surgery" << "3|";
+        QTest::newRow("added at another desk under the number shown")
+            << 0 << "add" << "" << "1 Medicine|2 Surgery|3 Eye|4 Skin Care" << "4|Skin Care";
+    }
+    void aDepartmentAnotherDeskWroteIsNotWrittenOver() {
+        QFETCH(int, edited);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        if (meanwhile != "add") conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        if (edited) {
+            child<frame::FlexGrid>(&w, "MSD")->setRow(edited);
+            click(&w, "WanButton6");
+        }
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            reception::DepartmentStore desk(other);
+            if (meanwhile == "rename") QVERIFY(!desk.save(2, "General Surgery", true, frame::RecordRead::of(desk.record(2), other)).refusal);
+            if (meanwhile == "remove") QVERIFY(!desk.remove(3));
+            if (meanwhile == "add") QCOMPARE(desk.save(3, "Eye", true, frame::RecordRead::of(desk.record(3), other)).depId, 3);
+        }
+        type(&w, "Text2", "Skin Care");
+        click(&w, "WanButton1");
+        QCOMPARE(ws->ui.messages.isEmpty() ? QString() : ws->ui.lastMessage(), message);
+        QStringList departments;
+        db::Result r = conn().query("select DepID, DepName from Departments order by DepID");
+        while (r.next()) departments << r.value(0).toString() + u' ' + r.value(1).toString();
+        QCOMPARE(departments.join(u'|'), stored);
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text() + u'|' + child<QLineEdit>(&w, "Text2")->text(), shown);
+        QCOMPARE(child<frame::FlexGrid>(&w, "MSD")->Rows(), departments.size() + 1);
+    }
+
     void departments() {
         ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsDelete});
         reception::frmDepartment w;

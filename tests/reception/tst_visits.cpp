@@ -572,6 +572,22 @@ private slots:
         QCOMPARE(count("select count(*) from Departments where DepID = 2"), 0);
     }
 
+    // A visit saved for a department while another desk deletes it: the delete holds the row
+    // before it counts what names it, so it waits for the visit and is refused.
+    void aDepartmentDeleteWaitsForAVisitNamingIt() {
+        conn().execute("insert into Departments (DepID, DepName) values (2, 'Eye')");
+        reception::VisitDetails v = visitOn(Today);
+        v.department = 2;
+        std::optional<frame::Refusal> removed;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!saveNew(patientNamed("Ali"), v, twoHeads()).refusal); },
+                                                      [&](db::Connection &c) { removed = reception::DepartmentStore(c).remove(2); });
+        QVERIFY2(waited, "the delete never waited for the visit");
+        QVERIFY(removed);
+        QCOMPARE(removed->text, QString("There are some records attached to this department. Cannot be deleted."));
+        QCOMPARE(count("select count(*) from Departments where DepID = 2"), 1);
+        QCOMPARE(count("select count(*) from PHistory where DepID = 2"), 1);
+    }
+
     void visitSearch_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
