@@ -2,12 +2,16 @@
 
 #include "frame/data/userstore.h"
 #include "platform/db/like.h"
+#include "platform/db/transaction.h"
+#include "reception/chargesave.h"
 
 namespace reception {
 
 namespace {
 
 QString storedText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+const QString NotesSaveTitle = QStringLiteral("Save");
 
 }  // namespace
 
@@ -48,7 +52,19 @@ VisitNotes ConsultantStore::notes(const QString &prNo) {
     return {storedText(r.value(0)), storedText(r.value(1)), storedText(r.value(2)), storedText(r.value(3))};
 }
 
-bool ConsultantStore::saveNotes(const QString &prNo, const VisitNotes &n) {
+frame::RecordShape ConsultantStore::notesRecord(const QString &prNo) {
+    return {QStringLiteral("PHistory"),
+            QStringLiteral("PRNO = ?"),
+            {prNo},
+            {{QStringLiteral("History"), QStringLiteral("History")},
+             {QStringLiteral("Medicine"), QStringLiteral("Prescription")},
+             {QStringLiteral("Advice"), QStringLiteral("Advice note")},
+             {QStringLiteral("Tests"), QStringLiteral("Lab Proposals")}},
+            {},
+            QStringLiteral("Visit ") + prNo};
+}
+
+std::optional<Refusal> ConsultantStore::saveNotes(const QString &prNo, const VisitNotes &n, const frame::RecordRead &read) {
     // Stored as composed: a note keeps its closing line breaks, so that the next entry
     // composed after a reload starts on a line of its own.
     QString sql = QStringLiteral("update PHistory set History = ?, Medicine = ?");
@@ -63,7 +79,13 @@ bool ConsultantStore::saveNotes(const QString &prNo, const VisitNotes &n) {
     }
     sql += QStringLiteral(" where PRNO = ?");
     params << prNo;
-    return m_connection.execute(sql, params) > 0;
+    db::Transaction tx(m_connection);
+    // Two consultants on one visit: a note the other saved since this page showed the visit
+    // would be written back empty.
+    if (std::optional<Refusal> refused = read.holdAsRead(NotesSaveTitle, m_connection)) return refused;
+    if (m_connection.execute(sql, params) == 0) return visitGone(prNo, NotesSaveTitle);
+    tx.commit();
+    return std::nullopt;
 }
 
 QString ConsultantStore::historyDescription(const QString &code) {

@@ -4,12 +4,16 @@
 //
 //   reception::ConsultantStore store;
 //   frame::FillGrid(reception::ConsultantStore::dayList(date, frame::ComboCode(seePat)), MSP);
-//   store.saveNotes(prNo, {.history = h, .medicine = m, .advice = a, .tests = t});
+//   m_read = frame::RecordRead::of(reception::ConsultantStore::notesRecord(prNo));  // before the notes are read
+//   if (auto refused = store.saveNotes(prNo, {.history = h, .medicine = m, .advice = a, .tests = t}, m_read)) show(*refused);
 #include <QDate>
 #include <QString>
+#include <optional>
 
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
+#include "reception/refusal.h"
 
 namespace reception {
 
@@ -40,9 +44,12 @@ public:
 
     // The notes of the visit; empty when there is no such visit.
     VisitNotes notes(const QString &prNo);
+    // The visit's notes as the page shows them, for its read before it shows them.
+    static frame::RecordShape notesRecord(const QString &prNo);
     // Writes the history and prescription as given, the advice and laboratory proposals only
-    // when they are not blank; one statement. False when no visit has that number.
-    bool saveNotes(const QString &prNo, const VisitNotes &notes);
+    // when they are not blank. Refused, nothing written, when the notes are no longer as the
+    // page read them (another desk saved the visit's notes since) or the visit is gone.
+    std::optional<Refusal> saveNotes(const QString &prNo, const VisitNotes &notes, const frame::RecordRead &read);
 
     // The description of the first history code equal to code; blank when none.
     QString historyDescription(const QString &code);

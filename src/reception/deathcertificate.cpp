@@ -1,5 +1,6 @@
 #include "reception/deathcertificate.h"
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/numbering.h"
 #include "reports/reception/rptDeathCert.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct Particular {
     QString DeathParticulars::*member;
     const char *box;
+    const char *caption;
     const char *column;
     const char *message;
     const char *title;
@@ -17,20 +19,35 @@ struct Particular {
 
 // In the order the screen checks them.
 const Particular Particulars[] = {
-    {&DeathParticulars::name, "Text1", "PName", "Enter Name please.", "Name?"},
-    {&DeathParticulars::fhName, "Text2", "FHName", "Enter F/H/Name please.", "F/H/Name?"},
-    {&DeathParticulars::religion, "Text3", "Religion", "Enter religion please.", "Religion?"},
-    {&DeathParticulars::cnic, "Text4", "CNIC", "Enter CNIC please.", "CNIC?"},
-    {&DeathParticulars::dateOfBirth, "Text5", "DOB", "Enter Date of Birth please.", "DOB?"},
-    {&DeathParticulars::dateOfDeath, "Text6", "DOD", "Enter Date of Death please.", "DOD?"},
-    {&DeathParticulars::timeOfDeath, "Text7", "TOD", "Enter time of death please.", "TOD?"},
-    {&DeathParticulars::placeOfDeath, "Text8", "POD", "Enter place of death please.", "POD?"},
-    {&DeathParticulars::causeOfDeath, "Text9", "COD", "Enter Cause of Death please.", "COD?"},
-    {&DeathParticulars::sicknessPeriod, "Text10", "SPeriod", "Enter sickness period please.", "S. Period?"},
-    {&DeathParticulars::hospitalStay, "Text11", "HospStay", "Enter Stay Duration please.", "Stay Duration?"},
+    {&DeathParticulars::name, "Text1", "Name", "PName", "Enter Name please.", "Name?"},
+    {&DeathParticulars::fhName, "Text2", "F/H/Name", "FHName", "Enter F/H/Name please.", "F/H/Name?"},
+    {&DeathParticulars::religion, "Text3", "Religion", "Religion", "Enter religion please.", "Religion?"},
+    {&DeathParticulars::cnic, "Text4", "CNIC #", "CNIC", "Enter CNIC please.", "CNIC?"},
+    {&DeathParticulars::dateOfBirth, "Text5", "Date of Birth", "DOB", "Enter Date of Birth please.", "DOB?"},
+    {&DeathParticulars::dateOfDeath, "Text6", "Date of Death", "DOD", "Enter Date of Death please.", "DOD?"},
+    {&DeathParticulars::timeOfDeath, "Text7", "Time of Death", "TOD", "Enter time of death please.", "TOD?"},
+    {&DeathParticulars::placeOfDeath, "Text8", "Place of Death", "POD", "Enter place of death please.", "POD?"},
+    {&DeathParticulars::causeOfDeath, "Text9", "Cause of Death", "COD", "Enter Cause of Death please.", "COD?"},
+    {&DeathParticulars::sicknessPeriod, "Text10", "Sickness Period", "SPeriod", "Enter sickness period please.", "S. Period?"},
+    {&DeathParticulars::hospitalStay, "Text11", "Hospital Stay Duration", "HospStay", "Enter Stay Duration please.", "Stay Duration?"},
 };
 
+const QString CertificateTitle = QStringLiteral("Death Certificate");
+
 }  // namespace
+
+QStringList DeathCertificateStore::captions() {
+    QStringList out;
+    for (const Particular &each : Particulars) out << QString::fromLatin1(each.caption);
+    return out;
+}
+
+frame::RecordShape DeathCertificateStore::record(const QString &prNo) {
+    frame::RecordShape shape{QStringLiteral("DeathInfo"), QStringLiteral("PRNO = ?"), {prNo}, {}, {},
+                             QStringLiteral("The death certificate of visit ") + prNo};
+    for (const Particular &each : Particulars) shape.fields.append({QString::fromLatin1(each.column), QString::fromLatin1(each.caption)});
+    return shape;
+}
 
 std::optional<Refusal> DeathCertificateStore::validate(const DeathParticulars &p) {
     for (const Particular &each : Particulars)
@@ -51,14 +68,20 @@ std::optional<DeathParticulars> DeathCertificateStore::find(const QString &prNo)
     return p;
 }
 
-std::optional<Refusal> DeathCertificateStore::save(const DeathParticulars &p) {
+std::optional<Refusal> DeathCertificateStore::save(const DeathParticulars &p, const frame::RecordRead &read) {
     if (std::optional<Refusal> refusal = validate(p)) return refusal;
     QVariantList values;
     for (const Particular &each : Particulars) values << p.*each.member;
     values << p.prNo;
+    const frame::NamedRecord visit =
+        frame::namedRecord(frame::RecordKey::of(QStringLiteral("PHistory"), QStringLiteral("PRNO"), p.prNo), QStringLiteral("Visit ") + p.prNo);
+    std::optional<Refusal> refused;
     // Two desks writing the first certificate of a PR number at once: the second one's insert
-    // meets the key and is retried as a rewrite.
+    // meets the key, and its retry finds the certificate made since it was shown.
     db::saveWithNumberRetry(m_connection, [&] {
+        refused = frame::holdNamed({visit}, CertificateTitle, m_connection);
+        if (!refused) refused = read.holdAsRead(CertificateTitle, m_connection);
+        if (refused) return;
         const int changed = m_connection.execute(QStringLiteral("update DeathInfo set PName = ?, FHName = ?, Religion = ?, CNIC = ?, DOB = ?, "
                                                                 "DOD = ?, TOD = ?, POD = ?, COD = ?, SPeriod = ?, HospStay = ? where PRNO = ?"),
                                                  values);
@@ -67,7 +90,7 @@ std::optional<Refusal> DeathCertificateStore::save(const DeathParticulars &p) {
                                                 "HospStay, PRNO) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                  values);
     });
-    return std::nullopt;
+    return refused;
 }
 
 reports::ReportRequest DeathCertificateStore::certificateReport(const DeathParticulars &p, const QDate &today) {

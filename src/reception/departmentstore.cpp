@@ -2,14 +2,26 @@
 
 #include "platform/db/money.h"
 #include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
 #include "reports/reception/rptDepartments.h"
 
 namespace reception {
 
 namespace {
+
 const QString Departments = QStringLiteral("Departments");
+const QString DepartmentTitle = QStringLiteral("Department");
+
+// What names a department: its staff, its visits and its consultants' assignments.
+QList<frame::MasterUse> departmentUses(qint64 depId) {
+    const frame::Refusal used{{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."),
+                              QStringLiteral("Records")};
+    QList<frame::MasterUse> uses;
+    for (const char *table : {"Staff", "PHistory", "DepReg"})
+        uses.append({{QStringLiteral("select count(*) from %1 where DepID = ?").arg(QLatin1String(table)), {depId}}, used});
+    return uses;
 }
+
+}  // namespace
 
 db::Statement DepartmentStore::codesAndNames() {
     return {QStringLiteral("select DepID, DepName from Departments order by DepID"), {}};
@@ -25,43 +37,61 @@ reports::ReportRequest DepartmentStore::departmentsReport(const QDate &today, bo
 
 qint64 DepartmentStore::expectedNumber() { return db::nextNumber(m_connection, Departments, QStringLiteral("DepID")); }
 
-DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &name, bool mayRename) {
+frame::RecordShape DepartmentStore::record(qint64 depId) {
+    return {Departments, QStringLiteral("DepID = ?"), {depId}, {{QStringLiteral("DepName"), QStringLiteral("Department Name")}}, {},
+            QStringLiteral("Department ") + QString::number(depId)};
+}
+
+std::optional<QString> DepartmentStore::name(qint64 depId) {
+    const QVariant stored = m_connection.scalar(QStringLiteral("select DepName from Departments where DepID = ?"), {depId});
+    if (!stored.isValid()) return std::nullopt;
+    return stored.toString();
+}
+
+DepartmentStore::SaveResult DepartmentStore::save(qint64 depId, const QString &name, bool mayRename, const frame::RecordRead &read) {
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) return {Refusal{{}, QStringLiteral("Enter Departments Name Please."), QStringLiteral("Department")}, depId};
+    if (trimmed.isEmpty()) return {Refusal{{}, QStringLiteral("Enter Departments Name Please."), DepartmentTitle}, depId};
+    const bool shown = !read.isEmpty() && read.shape().params.value(0).toLongLong() == depId;
     SaveResult result;
+    const auto addNew = [&] {
+        result.depId = db::nextNumber(m_connection, Departments, QStringLiteral("DepID"));
+        m_connection.execute(QStringLiteral("insert into Departments (DepID, DepName) values (?, ?)"), {result.depId, trimmed});
+    };
     db::saveWithNumberRetry(m_connection, [&] {
         result = {};
+        if (shown) {
+            // The number a cleared screen proposed is a preview: a new department takes the next
+            // one, never the row another desk added under it meanwhile.
+            if (!read.wasFound()) {
+                addNew();
+                return;
+            }
+            if (std::optional<Refusal> refused = read.holdAsRead(DepartmentTitle, m_connection, QStringLiteral("Text2"))) {
+                result = {refused, depId};
+                return;
+            }
+        }
         if (depId > 0 && m_connection.scalar(QStringLiteral("select DepID from Departments where DepID = ?"), {depId}).isValid()) {
             if (!mayRename) {
-                result.refusal = Refusal{{}, QStringLiteral("You are not allowed to edit a saved department."), QStringLiteral("Department")};
+                result.refusal = Refusal{{}, QStringLiteral("You are not allowed to edit a saved department."), DepartmentTitle};
                 return;
             }
             m_connection.execute(QStringLiteral("update Departments set DepName = ? where DepID = ?"), {trimmed, depId});
             result.depId = depId;
             return;
         }
-        result.depId = db::nextNumber(m_connection, Departments, QStringLiteral("DepID"));
-        m_connection.execute(QStringLiteral("insert into Departments (DepID, DepName) values (?, ?)"), {result.depId, trimmed});
+        addNew();
     });
     return result;
 }
 
 std::optional<Refusal> DepartmentStore::remove(qint64 depId) {
-    db::Transaction tx(m_connection);
-    if (std::optional<Refusal> used = inUse(depId)) return used;
-    m_connection.execute(QStringLiteral("delete from Departments where DepID = ?"), {depId});
-    tx.commit();
-    return std::nullopt;
+    return frame::removeMaster(frame::RecordKey::of(Departments, QStringLiteral("DepID"), depId), departmentUses(depId), m_connection).refusal;
 }
 
 std::optional<Refusal> DepartmentStore::inUse(qint64 depId) {
-    const QVariant uses = m_connection.scalar(
-        QStringLiteral("select (select count(*) from Staff where DepID = ?) + (select count(*) from PHistory where DepID = ?) "
-                       "+ (select count(*) from DepReg where DepID = ?)"),
-        {depId, depId, depId});
-    if (uses.toInt() > 0)
-        return Refusal{{}, QStringLiteral("There are some records attached to this department. Cannot be deleted."),
-                       QStringLiteral("Records")};
+    for (const frame::MasterUse &use : departmentUses(depId))
+        if (m_connection.scalar(use.count.sql, use.count.params).toLongLong() > 0) return use.refusal;
     return std::nullopt;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The departments a visit is registered to and consultants belong to.
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <optional>
 
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -20,15 +24,23 @@ public:
     // The printed list, dated by the caller; the letterhead as the hospital's setting says.
     static reports::ReportRequest departmentsReport(const QDate &today, bool heading);
     qint64 expectedNumber();
+    // The department as the screen shows it, for its read before it shows it: read where the
+    // number proposed for a new one names none yet, it stands for a new department.
+    static frame::RecordShape record(qint64 depId);
+    // The stored name of a department; nothing when there is none.
+    std::optional<QString> name(qint64 depId);
 
     // depId 0 takes the next number in the save; an existing number is renamed only when
-    // mayRename. Gives the number saved, or the refusal.
+    // mayRename. With the read of the department shown under that number: a new one takes the
+    // next number whatever another desk added meanwhile, and a shown one that another desk
+    // renamed or deleted since is refused. Gives the number saved, or the refusal.
     struct SaveResult {
         std::optional<Refusal> refusal;
         qint64 depId = 0;
     };
-    SaveResult save(qint64 depId, const QString &name, bool mayRename);
-    // Refused while staff, visits or consultant assignments use the department.
+    SaveResult save(qint64 depId, const QString &name, bool mayRename, const frame::RecordRead &read = {});
+    // Refused while staff, visits or consultant assignments use the department; the row held
+    // before they are counted, so a save naming it meanwhile is counted or finds it gone.
     std::optional<Refusal> remove(qint64 depId);
     std::optional<Refusal> inUse(qint64 depId);
 

@@ -13,6 +13,8 @@ QString orBlank(const QString &line) {
     return t.isEmpty() ? BlankDoctorLine : t;
 }
 
+Refusal noSuchEmployee() { return Refusal{{}, QStringLiteral("Employee does not exist."), QStringLiteral("Employee")}; }
+
 }  // namespace
 
 DoctorBlock storedDoctorLines(const DoctorBlock &typed) {
@@ -25,6 +27,19 @@ DoctorBlock storedDoctorLines(const DoctorBlock &typed) {
     return s;
 }
 
+frame::RecordShape DoctorBlockStore::record(qint64 eid) {
+    return {QStringLiteral("Staff"),
+            QStringLiteral("EID = ?"),
+            {eid},
+            {{QStringLiteral("profTag"), QStringLiteral("Professional Tag")},
+             {QStringLiteral("EmpName"), QStringLiteral("Name")},
+             {QStringLiteral("Degree"), QStringLiteral("Qualification")},
+             {QStringLiteral("PMDC"), QStringLiteral("PMDC Reg #")},
+             {QStringLiteral("DLoc"), QStringLiteral("Other")}},
+            {},
+            QStringLiteral("Employee ") + QString::number(eid)};
+}
+
 std::optional<DoctorBlock> DoctorBlockStore::lines(qint64 eid) {
     db::Result r = m_connection.query(QStringLiteral("select EmpName, profTag, Degree, PMDC, DLoc from Staff where EID = ?"), {eid});
     if (!r.next()) return std::nullopt;
@@ -33,9 +48,12 @@ std::optional<DoctorBlock> DoctorBlockStore::lines(qint64 eid) {
     return b;
 }
 
-bool DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed) {
+std::optional<Refusal> DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed, const frame::RecordRead &read) {
     const DoctorBlock s = storedDoctorLines(typed);
     db::Transaction tx(m_connection);
+    const frame::RecordCheck check = read.hold(m_connection);
+    if (check.state == frame::RecordState::Gone) return noSuchEmployee();
+    if (std::optional<Refusal> refused = frame::recordRefusal(check, read.shape().name, QStringLiteral("Doctor Info"))) return refused;
     // A blank name leaves the stored one.
     QVariantList params{s.title, s.degree, s.registration, s.location};
     QString sql = QStringLiteral("update Staff set profTag = ?, Degree = ?, PMDC = ?, DLoc = ?");
@@ -46,9 +64,9 @@ bool DoctorBlockStore::save(qint64 eid, const DoctorBlock &typed) {
     sql += QStringLiteral(" where EID = ?");
     params << eid;
     const int written = m_connection.execute(sql, params);
-    if (written != 1) return false;  // rolled back: no row, or (never with a key) several
+    if (written != 1) return noSuchEmployee();  // rolled back: no row, or (never with a key) several
     tx.commit();
-    return true;
+    return std::nullopt;
 }
 
 DoctorBlock DoctorBlockStore::printedBlock(qint64 consultant) {

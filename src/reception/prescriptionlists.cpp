@@ -1,8 +1,8 @@
 #include "reception/prescriptionlists.h"
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/identifier.h"
 #include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
 
 namespace reception {
 
@@ -10,7 +10,8 @@ PhraseListStore::PhraseListStore(PhraseList list, db::Connection &connection)
     : m_list{db::checkedIdentifier(list.table, {QStringLiteral("Medicines"), QStringLiteral("PrescTiming"),
                                                  QStringLiteral("Preventions"), QStringLiteral("Advices")}),
              db::checkedIdentifier(list.phrase, {QStringLiteral("ItemName"), QStringLiteral("Timings"),
-                                                  QStringLiteral("Prevention"), QStringLiteral("Advice")})},
+                                                  QStringLiteral("Prevention"), QStringLiteral("Advice")}),
+             list.entry},
       m_connection(connection) {}
 
 db::Statement PhraseListStore::rows() const {
@@ -19,10 +20,29 @@ db::Statement PhraseListStore::rows() const {
 
 qint64 PhraseListStore::nextSerial() { return db::nextNumber(m_connection, m_list.table, QStringLiteral("SNO")); }
 
-qint64 PhraseListStore::save(const QString &code, const QString &phrase) {
+frame::RecordShape PhraseListStore::record(const QString &code) const {
+    return {m_list.table, QStringLiteral("CODE = ?"), {code.trimmed()}, {{m_list.phrase, m_list.entry}},
+            {}, m_list.entry + u' ' + code.trimmed()};
+}
+
+std::optional<Phrase> PhraseListStore::find(const QString &code) {
+    db::Result r = m_connection.query(QStringLiteral("select SNO, CODE, %1 from %2 where CODE = ?").arg(m_list.phrase, m_list.table), {code.trimmed()});
+    if (!r.next()) return std::nullopt;
+    return Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()};
+}
+
+SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, const frame::RecordRead &read) {
     const QString c = code.trimmed(), p = phrase.trimmed();
-    qint64 serial = 0;
+    // The code as the server compares it: the row read is the row this code saves to.
+    const bool asShown = !read.isEmpty() && read.shape().params.value(0).toString().compare(c, Qt::CaseInsensitive) == 0;
+    SavedEntry saved;
+    qint64 &serial = saved.serial;
     db::saveWithNumberRetry(m_connection, [&] {
+        saved = {};
+        if (asShown) {
+            saved.refusal = read.holdAsRead(QStringLiteral("Save"), m_connection);
+            if (saved.refusal) return;
+        }
         const QVariant row = m_connection.scalar(QStringLiteral("select SNO from %1 where CODE = ?").arg(m_list.table), {c});
         if (!row.isNull()) {
             serial = row.toLongLong();
@@ -33,11 +53,11 @@ qint64 PhraseListStore::save(const QString &code, const QString &phrase) {
         m_connection.execute(QStringLiteral("insert into %1 (SNO, CODE, %2) values (?, ?, ?)").arg(m_list.table, m_list.phrase),
                              {serial, c, p});
     });
-    return serial;
+    return saved;
 }
 
 void PhraseListStore::remove(const QString &code) {
-    m_connection.execute(QStringLiteral("delete from %1 where CODE = ?").arg(m_list.table), {code});
+    frame::removeMaster(frame::RecordKey::of(m_list.table, QStringLiteral("CODE"), code), {}, m_connection);
 }
 
 }  // namespace reception

@@ -5,22 +5,31 @@
 //
 //   reception::PhraseListStore store(reception::PhraseList::timings());
 //   frame::FillGrid(store.rows(), MST);
-//   const qint64 sno = store.save(code, phrase);   // an existing code keeps its serial
+//   const auto saved = store.save(code, phrase, m_read);   // an existing code keeps its serial
 #include <QString>
+#include <optional>
 
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
+#include "reception/refusal.h"
 
 namespace reception {
 
 struct PhraseList {
     QString table;   // SNO, CODE and the phrase column
     QString phrase;  // the phrase column
+    QString entry;   // what one row is called: a refusal names it
 
-    static PhraseList medicines() { return {QStringLiteral("Medicines"), QStringLiteral("ItemName")}; }
-    static PhraseList timings() { return {QStringLiteral("PrescTiming"), QStringLiteral("Timings")}; }
-    static PhraseList preventions() { return {QStringLiteral("Preventions"), QStringLiteral("Prevention")}; }
-    static PhraseList advices() { return {QStringLiteral("Advices"), QStringLiteral("Advice")}; }
+    static PhraseList medicines() { return {QStringLiteral("Medicines"), QStringLiteral("ItemName"), QStringLiteral("Medicine")}; }
+    static PhraseList timings() { return {QStringLiteral("PrescTiming"), QStringLiteral("Timings"), QStringLiteral("Timing")}; }
+    static PhraseList preventions() { return {QStringLiteral("Preventions"), QStringLiteral("Prevention"), QStringLiteral("Prevention")}; }
+    static PhraseList advices() { return {QStringLiteral("Advices"), QStringLiteral("Advice"), QStringLiteral("Advice")}; }
+};
+
+struct Phrase {
+    qint64 serial = 0;
+    QString code, phrase;
 };
 
 class PhraseListStore {
@@ -30,9 +39,15 @@ public:
     // SNO, Code and the phrase in serial order.
     db::Statement rows() const;
     qint64 nextSerial();
+    // The row of a code as the editor shows it, for its read before it shows it.
+    frame::RecordShape record(const QString &code) const;
+    std::optional<Phrase> find(const QString &code);
     // The phrase stored under the code (trimmed): the row of that code changes, keeping its
     // serial; a new code is added under the next serial, taken in the save. Gives the serial.
-    qint64 save(const QString &code, const QString &phrase);
+    // Refused, nothing written, when the code is the one read and its row is no longer as read
+    // (another desk changed or deleted it since it was shown).
+    SavedEntry save(const QString &code, const QString &phrase, const frame::RecordRead &read = {});
+    // The row held before it goes: nothing names it elsewhere.
     void remove(const QString &code);
 
 private:

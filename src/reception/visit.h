@@ -18,6 +18,7 @@ struct VisitDetails {
     QTime time;
     int consultant = 0;
     int department = 0;
+    QString consultantName, departmentName;  // as the desk listed them: a save refused for one gone names it
     QString referredBy, bp, weight, age, remarks;
     QString attendantName, attendantRelation, attendantGender, attendantAge, attendantContact;
 };

@@ -168,6 +168,67 @@ void renumberNewVisit(db::Connection &c, const SavedVisit &visit, const VisitNum
 
 Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }
 
+QString masterName(const char *kind, int number, const QString &name) {
+    QString text = QString::fromLatin1(kind) + u' ' + QString::number(number);
+    if (!name.trimmed().isEmpty()) text += u' ' + name.trimmed();
+    return text;
+}
+
+// The columns the visit's save writes from what the desk shows, with the captions it shows them under.
+frame::RecordShape visitShape(qint64 sno) {
+    return {QStringLiteral("PHistory"),
+            QStringLiteral("SNO = ?"),
+            {sno},
+            {{QStringLiteral("PID"), QStringLiteral("Patient ID")},
+             {QStringLiteral("Refby"), QStringLiteral("Refered by")},
+             {QStringLiteral("DepID"), QStringLiteral("Department")},
+             {QStringLiteral("EID"), QStringLiteral("Consultant")},
+             {QStringLiteral("BP"), QStringLiteral("B. P.")},
+             {QStringLiteral("PWeight"), QStringLiteral("Weight")},
+             {QStringLiteral("Age"), QStringLiteral("Age")},
+             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+             {QStringLiteral("AttendantName"), QStringLiteral("Att: Name")},
+             {QStringLiteral("AttGender"), QStringLiteral("Att: Gender")},
+             {QStringLiteral("AttAge"), QStringLiteral("Att: Age")},
+             {QStringLiteral("AttContactNo"), QStringLiteral("Att: Contact #")},
+             {QStringLiteral("AttRelation"), QStringLiteral("Att: Relation")},
+             {QStringLiteral("admitted"), QStringLiteral("Admit Status")}},
+            {},
+            {}};
+}
+
+// The visit's patient, found through the visit: the screen knows only the visit's number when
+// it takes its read.
+frame::RecordShape patientShape(qint64 sno) {
+    return {QStringLiteral("Patients"),
+            QStringLiteral("PID = (select PID from PHistory where SNO = ?)"),
+            {sno},
+            {{QStringLiteral("PName"), QStringLiteral("Name")},
+             {QStringLiteral("Gender"), QStringLiteral("Gender")},
+             {QStringLiteral("Address"), QStringLiteral("Address")},
+             {QStringLiteral("PContactNo"), QStringLiteral("Contact #")},
+             {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")},
+             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+             {QStringLiteral("CNIC"), QStringLiteral("CNIC #")}},
+            {},
+            {}};
+}
+
+// Both rows held, visit then patient as every desk locks them, and compared as one record.
+std::optional<Refusal> changedSinceRead(const VisitRead &read, const QString &prNo, db::Connection &c) {
+    const frame::RecordCheck visit = read.visit.hold(c);
+    const frame::RecordCheck patient = read.patient.hold(c);
+    frame::RecordCheck both;
+    if (visit.state == frame::RecordState::Gone || patient.state == frame::RecordState::Gone) {
+        both.state = frame::RecordState::Gone;
+    } else if (visit.state == frame::RecordState::Changed || patient.state == frame::RecordState::Changed) {
+        both.state = frame::RecordState::Changed;
+        both.captions = patient.captions + visit.captions;
+        both.captions.removeDuplicates();  // the remark is kept on both
+    }
+    return frame::recordRefusal(both, QStringLiteral("Visit ") + prNo, QStringLiteral("Save"));
+}
+
 // The visit's consultation rows as stored now, as a desk reads them.
 QList<ReadCharge> storedConsultation(const QString &prNo, db::Connection &c) {
     QList<ConsultationLine> lines;
@@ -198,6 +259,20 @@ std::optional<QList<ConsultationLine>> linesOnScreen(const ShownLines &shown, db
 
 }  // namespace
 
+QList<frame::NamedRecord> visitMasters(const VisitDetails &v) {
+    return {frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
+                               masterName("Department", v.department, v.departmentName), QStringLiteral("Combo4")),
+            frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
+                               masterName("Consultant", v.consultant, v.consultantName), QStringLiteral("Combo5"))};
+}
+
+VisitRead readVisit(qint64 sno, db::Connection &c) {
+    VisitRead read;
+    read.visit = frame::RecordRead::of(visitShape(sno), c);
+    read.patient = frame::RecordRead::of(patientShape(sno), c);
+    return read;
+}
+
 frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &typed, const frame::SaveContext &ctx, db::Connection &c) {
     PatientDetails patient = typed.patient;
     VisitDetails visit = typed.visit;
@@ -219,6 +294,10 @@ frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &typed, const frame::
         const int session = ctx.openSession(c);
         if (session == 0 && !lines.isEmpty()) {
             outcome = noSession();
+            return;
+        }
+        if (std::optional<Refusal> refused = frame::holdNamed(visitMasters(visit), QStringLiteral("Save OPD"), c)) {
+            outcome = *refused;
             return;
         }
         SavedVisit saved;
@@ -258,6 +337,8 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     // The charge desks lock the visit's row too: a save here and a charge save there take turns,
     // each reading what the other left.
     if (!lockVisit(saved.prNo, c)) return visitGone(saved.prNo, QStringLiteral("Save"));
+    if (std::optional<Refusal> refused = frame::holdNamed(visitMasters(visit), QStringLiteral("Save"), c)) return *refused;
+    if (std::optional<Refusal> refused = changedSinceRead(edit.record, saved.prNo, c)) return *refused;
     if (edit.read) {
         const QList<ReadCharge> stored = storedConsultation(saved.prNo, c);
         if (stored.size() != edit.read->size() || !chargesAsRead(*edit.read, stored))
@@ -273,9 +354,12 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
 
 std::optional<Refusal> deleteVisit(const SavedVisit &saved, const frame::SaveContext &ctx, db::Connection &c) {
     db::Transaction tx(c);
+    // Held before anything is read: a charge saved meanwhile at another desk is either deleted
+    // with the visit or waits and finds it gone, never left as rows of no visit.
+    if (!lockVisit(saved.prNo, c)) return visitGone(saved.prNo, QStringLiteral("Delete"));
     const QVariant emergency = c.scalar(QStringLiteral("select OPDEmerg from PHistory where SNO = ? and PRNO = ?"),
                                         {saved.sno, saved.prNo});
-    if (!emergency.isValid()) return Refusal{{}, QStringLiteral("The visit is not saved."), QStringLiteral("Delete")};
+    if (!emergency.isValid()) return visitGone(saved.prNo, QStringLiteral("Delete"));
     if (emergency.toInt() == 1)
         return Refusal{{}, QStringLiteral("Admission Section patient cannot be deleted in this section."),
                        QStringLiteral("Admitted Patient")};

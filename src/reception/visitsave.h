@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "reception/chargesave.h"
@@ -30,6 +32,10 @@ struct ShownLines {
 inline const QString LinesNotOnScreenText =
     QStringLiteral("The charges on screen were not found for this visit. Clear the screen and enter the visit again.");
 
+// The department and the consultant a visit names, as its desk's boxes (Combo4, Combo5) list
+// them: a save holds them, and refuses when another desk deleted one since it was listed.
+QList<frame::NamedRecord> visitMasters(const VisitDetails &visit);
+
 struct NewVisit {
     PatientDetails patient;
     VisitDetails visit;
@@ -47,6 +53,14 @@ struct NewVisit {
 // numbers one after the other.
 frame::SaveOutcome<SavedVisit> saveNewVisit(const NewVisit &visit, const frame::SaveContext &context, db::Connection &connection);
 
+// The patient's and the visit's rows as the registration screen read them when it loaded the
+// visit, before it showed them (readVisit), and again after each of its saves.
+struct VisitRead {
+    frame::RecordRead patient;
+    frame::RecordRead visit;
+};
+VisitRead readVisit(qint64 sno, db::Connection &connection = db::mainConnection());
+
 struct VisitEdit {
     SavedVisit saved;     // its token: the visit's consultation token; drawn in the save when blank
     PatientDetails patient;
@@ -56,15 +70,21 @@ struct VisitEdit {
     // when given, a save that finds them otherwise (another desk saved the visit meanwhile) is
     // refused with ChargesChangedElsewhereText and writes nothing.
     std::optional<QList<ReadCharge>> read;
+    // The patient's and the visit's rows as shown: a save that finds a field another desk
+    // changed since is refused, naming it, and writes nothing (empty: nothing compared).
+    VisitRead record;
 };
 // Consultation lines as read, for the stale check of the visit's save: keyed by their head.
 QList<ReadCharge> readConsultation(const QList<ConsultationLine> &lines);
 // Writes the details of a saved visit and its consultation lines again. A consultant changed
 // takes the visit's charges with him: every charge row of the visit names the consultant saved.
+// Refused with nothing written when the visit is gone, a department or consultant it names is
+// gone, or the rows or lines are no longer as read.
 frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::SaveContext &context, db::Connection &connection);
 
 // Removes a saved visit of the open session with its ledger, order and journal effects, and its
-// patient when no other visit names it.
+// patient when no other visit names it. Holds the visit's row first (reception::lockVisit), as
+// every desk writing its ledger does; refused when another desk deleted it already.
 std::optional<Refusal> deleteVisit(const SavedVisit &saved, const frame::SaveContext &context, db::Connection &connection);
 
 }  // namespace reception

@@ -16,7 +16,9 @@
 #include "platform/report/preview.h"
 #include "platform/ui/clock.h"
 #include "reception/screens/frmDeathCert.h"
+#include "reception/visitsave.h"
 #include "support/pdftext.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/scriptedui.h"
 #include "support/testdb.h"
@@ -41,6 +43,12 @@ QString stored(const QString &prNo) {
     QStringList out;
     for (int k = 0; k < 11; ++k) out << r.value(k).toString();
     return out.join(u'|');
+}
+
+QString shownIn(QWidget *w) {
+    QStringList shown;
+    for (int k = 1; k <= 11; ++k) shown << child<QLineEdit>(w, QStringLiteral("Text%1").arg(k))->text();
+    return shown.join(u'|');
 }
 
 int rowsOf(const QString &prNo) { return conn().scalar("select count(*) from DeathInfo where PRNO = ?", {prNo}).toInt(); }
@@ -68,6 +76,8 @@ private slots:
         ws->actAs(7, {});
         conn().execute("delete from Info where SNO = 1");
         conn().execute("insert into Info (SNO, Valu) values (1, 'Welkara General Hospital')");
+        // A certificate is of a visit on file.
+        for (int k = 1; k <= 9; ++k) conn().execute("insert into PHistory (PRNO, MSNO) values (?, ?)", {QStringLiteral("PR-%1").arg(k), k});
     }
     void cleanup() {
         report::hidePreview(QStringLiteral("rptDeathCert"));
@@ -130,6 +140,63 @@ private slots:
         QCOMPARE(rowsOf("PR-1"), 1);
         QCOMPARE(stored("PR-1"), other.join(u'|'));
         QCOMPARE(conn().scalar("select PName from DeathInfo where PRNO = 'PR-2'").toString(), QString("Someone Else"));
+    }
+
+    // Another desk wrote the certificate, or deleted the visit, while this one was typed: nothing
+    // is written over it, the screen says so and shows the certificate as stored.
+    void aCertificateAnotherDeskWroteIsShownAsStored_data() {
+        QTest::addColumn<bool>("storedBefore");  // a certificate on file when the screen opened
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("written first at another desk")
+            << false << "certificate"
+            << "The death certificate of visit PR-7 was changed at another desk since it was shown. It is shown as stored now: repeat the changes.";
+        QTest::newRow("its cause changed at another desk")
+            << true << "certificate"
+            << "The death certificate of visit PR-7 was changed at another desk since it was shown (Cause of Death). "
+               "It is shown as stored now: repeat the changes.";
+        QTest::newRow("the visit deleted") << false << "visit" << "Visit PR-7 does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void aCertificateAnotherDeskWroteIsShownAsStored() {
+        QFETCH(bool, storedBefore);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        testsupport::ScriptedUi ui;
+        QStringList theirs = Typed;
+        theirs[8] = "Septic shock";
+        if (storedBefore) QVERIFY(!reception::DeathCertificateStore().save(reception::DeathParticulars{"PR-7", Typed[0], Typed[1], Typed[2],
+                                      Typed[3], Typed[4], Typed[5], Typed[6], Typed[7], Typed[8], Typed[9], Typed[10]}, {}));
+        auto w = openFor({"PR-7", "Amina Bibi", Typed[3]});
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            if (meanwhile == "visit") {
+                const qint64 sno = other.scalar("select SNO from PHistory where PRNO = 'PR-7'").toLongLong();
+                QVERIFY(!reception::deleteVisit({0, sno, "PR-7", {}}, testsupport::saveContext(8, "DESK-B", ws->defaultMoment()), other));
+            } else {
+                reception::DeathCertificateStore desk(other);
+                const frame::RecordRead read = frame::RecordRead::of(reception::DeathCertificateStore::record("PR-7"), other);
+                QVERIFY(!desk.save({"PR-7", theirs[0], theirs[1], theirs[2], theirs[3], theirs[4], theirs[5], theirs[6], theirs[7], theirs[8],
+                                    theirs[9], theirs[10]},
+                                   read));
+            }
+        }
+        QStringList mine = Typed;
+        mine[9] = "3 weeks";
+        fillAll(w.get(), mine);
+        click(w.get(), "Command111");
+        QCOMPARE(ui.lastMessage(), message);
+        QCOMPARE(ui.messages.last().icon, ui::Icon::Critical);
+        const QString expected = meanwhile == "visit" ? QString() : theirs.join(u'|');
+        QCOMPARE(stored("PR-7"), expected);
+        QCOMPARE(shownIn(w.get()), meanwhile == "visit" ? QStringList(11, QString()).join(u'|') : expected);
+        if (meanwhile == "visit") return;
+        // Shown as stored, the change typed again is saved over the other desk's certificate.
+        type(w.get(), "Text10", "3 weeks");
+        click(w.get(), "Command111");
+        QCOMPARE(ui.messages.size(), 1);
+        theirs[9] = "3 weeks";
+        QCOMPARE(stored("PR-7"), theirs.join(u'|'));
     }
 
     // The hand-over: a stored row fills every box; without one, the name and CNIC given and

@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(QStringList({printed.title, printed.name, printed.degree, printed.registration, printed.location}).join(u'/'), expected);
     }
 
+    // Another desk saved his lines while this editor showed them: a save that typed only
+    // another line is refused rather than put the old qualification back; shown as stored, the
+    // line typed again is saved beside the other desk's.
+    void linesAnotherDeskSavedAreShownAsStored() {
+        reception::frmDoctorInfo w;
+        w.LoadEmp(rahim);
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            reception::DoctorBlockStore desk(other);
+            const frame::RecordRead read = frame::RecordRead::of(reception::DoctorBlockStore::record(rahim), other);
+            reception::DoctorBlock lines = *desk.lines(rahim);
+            lines.degree = "MBBS, FCPS, MRCP";
+            QVERIFY(!desk.save(rahim, lines, read));
+        }
+        type(&w, "Text5", "Room 5");
+        click(&w, "Command111");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 was changed at another desk since it was shown (Qualification). "
+                                                      "It is shown as stored now: repeat the changes.").arg(rahim));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stored(rahim), QString("Consultant Physician/Dr Rahim/MBBS, FCPS, MRCP/PMDC 12345-P/Room 4"));
+        QCOMPARE(shown(&w), stored(rahim));
+        type(&w, "Text5", "Room 5");
+        click(&w, "Command111");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record saved."));
+        QCOMPARE(stored(rahim), QString("Consultant Physician/Dr Rahim/MBBS, FCPS, MRCP/PMDC 12345-P/Room 5"));
+    }
+
     void anUnknownEmployeeIsRefused_data() {
         QTest::addColumn<bool>("loaded");
         QTest::newRow("never loaded: number 0") << false;

@@ -20,8 +20,11 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
+#include "reception/consultantstore.h"
 #include "reception/screens/frmConsultant.h"
+#include "reception/visitsave.h"
 #include "support/allmodules.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -398,6 +401,76 @@ private slots:
         choose(w.get(), Today1);
         choose(w.get(), Today2);
         if (!expected.startsWith(u'|')) QCOMPARE(noteOf(w.get(), "Text3"), expected.section(u'|', 0, 0));
+    }
+
+    // Another desk wrote the chosen visit between this page's choice and its save: a note the
+    // other consultant saved is not written back empty, a visit the reception deleted is not
+    // reported saved. The page says so and shows what is stored; the list is free again.
+    void aSaveOverAnotherDesksWriteIsRefused_data() {
+        QTest::addColumn<QString>("prNo");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");   // History|Medicine|Advice|Tests after the refusal
+        QTest::addColumn<QStringList>("listed");  // the day list after it
+        QTest::newRow("another page saved history and prescription")
+            << Today1 << "notes"
+            << "Visit 202403-00001 was changed at another desk since it was shown (History, Prescription). "
+               "It is shown as stored now: repeat the changes."
+            << "Cough for a week\r\n\r\n|Syrup Y       ( 1+0+1 )\r\n||" << QStringList{Today3, Today2, Today1};
+        QTest::newRow("the reception deleted the visit")
+            << Today2 << "deleted" << "Visit 202403-00002 was deleted at another desk since it was shown. Nothing was saved."
+            << "none" << QStringList{Today3, Today1};
+    }
+    void aSaveOverAnotherDesksWriteIsRefused() {
+        QFETCH(QString, prNo);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, listed);
+        auto w = openPage();
+        QWidget *p = w.get();
+        choose(p, prNo);
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            if (meanwhile == "notes") {
+                const frame::RecordRead read = frame::RecordRead::of(reception::ConsultantStore::notesRecord(prNo), other);
+                QVERIFY(!reception::ConsultantStore(other).saveNotes(
+                    prNo, {"Cough for a week\r\n\r\n", "Syrup Y       ( 1+0+1 )\r\n", "", ""}, read));
+            } else {
+                db::Result visit = other.query("select PID, SNO from PHistory where PRNO = ?", {prNo});
+                QVERIFY(visit.next());
+                const reception::SavedVisit saved{visit.value(0).toLongLong(), visit.value(1).toLongLong(), prNo, {}};
+                QVERIFY(!reception::deleteVisit(saved, testsupport::saveContext(8, "DESK-B", ws->defaultMoment()), other));
+            }
+        }
+        QTest::keyClicks(child<QPlainTextEdit>(p, "Text8"), "CBC");
+        enter(p, "Combo2");  // an advice phrase composed: the list locked
+        click(p, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stored(prNo), expected);
+        QCOMPARE(column(dayList(p), 6), listed);
+        QVERIFY(dayList(p)->isEnabled());
+        if (meanwhile != "notes") {
+            QCOMPARE(child<QLabel>(p, "Label4")->text(), QString());
+            for (const char *box : {"Text3", "Text6", "Text7", "Text8"}) QVERIFY2(noteOf(p, box).isEmpty(), box);
+            return;
+        }
+        // Shown as stored; the proposal typed again is saved beside the other desk's notes.
+        QCOMPARE(noteOf(p, "Text3"), QString("Cough for a week\r\n\r\n"));
+        QCOMPARE(noteOf(p, "Text6"), QString("Syrup Y       ( 1+0+1 )\r\n"));
+        QCOMPARE(noteOf(p, "Text7"), QString());
+        QCOMPARE(noteOf(p, "Text8"), QString());
+        QTest::keyClicks(child<QPlainTextEdit>(p, "Text8"), "CBC");
+        click(p, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved Successfully"));
+        QCOMPARE(stored(prNo), QString("Cough for a week\r\n\r\n|Syrup Y       ( 1+0+1 )\r\n||CBC"));
+        // Its own save is no change of another desk: the next save goes through too.
+        child<QPlainTextEdit>(p, "Text8")->appendPlainText("ESR");
+        click(p, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Saved Successfully"));
+        QCOMPARE(stored(prNo), QString("Cough for a week\r\n\r\n|Syrup Y       ( 1+0+1 )\r\n||CBC\r\nESR"));
     }
 
     void prescriptionSource_data() {

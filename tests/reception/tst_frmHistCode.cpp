@@ -13,6 +13,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "reception/historycodes.h"
 #include "reception/screens/frmHistCode.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -159,6 +160,51 @@ private slots:
         QVERIFY(ws->ui.questions.isEmpty());
         QCOMPARE(rows(), QString("1:FV=Fever for three days|2:FX=Fracture of the left wrist|3:AF=Atrial fibrillation|"
                                  "4:C_1=Pain 100% of the time"));
+    }
+
+    // The row loaded from the list was described otherwise, or removed, at another desk before
+    // the save: nothing is written over it or in its place; the screen shows the row as stored,
+    // or a new code when it is gone.
+    void aLoadedRowAnotherDeskChanged_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");  // the rows after the save
+        QTest::addColumn<QString>("shown");     // Label4|Text1|Text2 after it
+        QTest::newRow("described otherwise")
+            << "described"
+            << "History code 2 was changed at another desk since it was shown (Description). It is shown as stored now: repeat the changes."
+            << "1:FV=Fever for three days|2:FX=Fracture of the right wrist|3:AF=Atrial fibrillation|4:C_1=Pain 100% of the time"
+            << "2|FX|Fracture of the right wrist";
+        QTest::newRow("removed") << "removed" << "History code 2 was deleted at another desk since it was shown. Nothing was saved."
+                                 << "1:FV=Fever for three days|3:AF=Atrial fibrillation|4:C_1=Pain 100% of the time" << "5||";
+    }
+    void aLoadedRowAnotherDeskChanged() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QFETCH(QString, shown);
+        auto w = openScreen();
+        auto *grid = child<frame::FlexGrid>(w.get(), "MSP");
+        grid->setCurrentCell(1, 2);
+        emit grid->cellDoubleClicked(1, 2);
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            if (meanwhile == "described")
+                QVERIFY(!reception::HistoryCodes(other).save(2, "FX", "Fracture of the right wrist",
+                                                            frame::RecordRead::of(reception::HistoryCodes::record(2), other)).refusal);
+            else
+                other.execute("delete from HistoryCode where CHID = 2");
+        }
+        fill(w.get(), "FX2", "Fracture of the left wrist");
+        click(w.get(), "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(rows(), expected);
+        QCOMPARE(QStringList({serialShown(w.get()), child<QLineEdit>(w.get(), "Text1")->text(), child<QLineEdit>(w.get(), "Text2")->text()})
+                     .join(u'|'),
+                 shown);
+        QCOMPARE(listedCodes(w.get()).size(), expected.count(u'|') + 1);
     }
 
     // Both desks show serial 5 for their new code; each code gets its own row, and a second

@@ -13,6 +13,7 @@
 
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
+#include "reception/prescriptionlists.h"
 #include "reception/screens/frmPresc.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -31,17 +32,18 @@ struct List {
     const char *table, *phrase;
     const char *grid, *serial, *code, *text, *newButton, *save, *remove, *edit;
     const char *codeMessage, *codeTitle, *phraseMessage, *phraseTitle, *deleteQuestion;
+    const char *entry;  // what a refusal calls one row
 };
 
 const List Lists[] = {
     {"Medicines", "ItemName", "MSM", "Text1", "Text2", "Text3", "WanButton3", "WanButton1", "WanButton4", "WanButton15",
-     "Enter Product code please.", "Code", "Enter Product Name please.", "Name", "Do yu want to delete this Item?"},
+     "Enter Product code please.", "Code", "Enter Product Name please.", "Name", "Do yu want to delete this Item?", "Medicine"},
     {"PrescTiming", "Timings", "MST", "Text6", "Text5", "Text4", "WanButton8", "WanButton6", "WanButton9", "WanButton16",
-     "Enter Timing code please.", "Code", "Enter Timing Details please.", "Timing", "Do yu want to delete this Timing?"},
+     "Enter Timing code please.", "Code", "Enter Timing Details please.", "Timing", "Do yu want to delete this Timing?", "Timing"},
     {"Preventions", "Prevention", "MSP", "Text7", "Text8", "Text9", "WanButton10", "WanButton7", "WanButton11", "WanButton17",
-     "Enter code please.", "Code", "Enter Prevention Details please.", "Details", "Do yu want to delete this Detail?"},
+     "Enter code please.", "Code", "Enter Prevention Details please.", "Details", "Do yu want to delete this Detail?", "Prevention"},
     {"Advices", "Advice", "MSA", "Text12", "Text11", "Text10", "WanButton13", "WanButton12", "WanButton14", "WanButton18",
-     "Enter code please.", "Code", "Enter Advice Details please.", "Details", "Do yu want to delete this Detail?"},
+     "Enter code please.", "Code", "Enter Advice Details please.", "Details", "Do yu want to delete this Detail?", "Advice"},
 };
 
 // The list's rows as "SNO:CODE=phrase" in serial order.
@@ -137,6 +139,38 @@ private slots:
         // The other lists are untouched.
         for (const List &other : Lists)
             if (&other != &l) QCOMPARE(rows(other), QString("1:A=First|2:B=Patient's own"));
+    }
+
+    // The row taken into the boxes was given another phrase at another desk before the save:
+    // the phrase is not written over it; the boxes show it as stored, and typed again it saves.
+    void anEditedRowAnotherDeskChanged_data() { lists(); }
+    void anEditedRowAnotherDeskChanged() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        addLists();
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        child<frame::FlexGrid>(p, l.grid)->setCurrentCell(1, 2);
+        click(p, l.edit);
+        QCOMPARE(child<QLineEdit>(p, l.code)->text(), QString("B"));
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            const reception::PhraseList kind{l.table, l.phrase, l.entry};
+            reception::PhraseListStore desk(kind, other);
+            QVERIFY(!desk.save("B", "Theirs", frame::RecordRead::of(desk.record("B"), other)).refusal);
+        }
+        type(p, l.text, "Mine");
+        click(p, l.save);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("%1 B was changed at another desk since it was shown (%1). "
+                                                      "It is shown as stored now: repeat the changes.").arg(QLatin1String(l.entry)));
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Theirs"));
+        QCOMPARE(child<QLineEdit>(p, l.text)->text(), QString("Theirs"));
+        type(p, l.text, "Mine");
+        click(p, l.save);
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Mine"));
+        QCOMPARE(gridRows(p, l), rows(l));
     }
 
     void blanksAreRefusedInOrder_data() { lists(); }

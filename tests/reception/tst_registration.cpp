@@ -11,14 +11,19 @@
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
 #include "frame/widgets/gridview.h"
+#include "reception/patientstore.h"
 #include "reception/screens/frmDepartment.h"
 #include "reception/screens/frmPatient.h"
+#include "reception/visitsave.h"
+#include "reception/workaccount.h"
 #include "support/gridtyping.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -42,6 +47,44 @@ void seedDesk() {
     conn().execute("insert into DepReg (EID, DepID) values (1, 1), (2, 2)");
     conn().execute("update AccTitles set DefVal = 50 where AccTID = ?", {frame::MedicalServicesAccount});
     conn().execute("insert into Account_Sections (SecID, ActNo) values (1, ?)", {frame::MedicalServicesAccount});
+}
+
+// What another desk does to the visit (or its consultant) on a connection of its own, as that
+// desk's own save or delete writes it.
+void atAnotherDesk(const QString &what, const reception::SavedVisit &v) {
+    db::Connection other(QStringLiteral("desk2"));
+    testdb::open(other);
+    const frame::SaveContext ctx = testsupport::saveContext(8, "DESK-B", testsupport::Workstation::defaultMoment());
+    if (what == "deleted") {
+        QVERIFY(!reception::deleteVisit(v, ctx, other));
+        return;
+    }
+    if (what == "consultant") {
+        other.execute("delete from DepReg where EID = 2");
+        other.execute("delete from Staff where EID = 2");
+        return;
+    }
+    const reception::VisitRead read = reception::readVisit(v.sno, other);
+    const std::optional<reception::VisitToLoad> loaded = reception::PatientStore(other).visitToLoad(v.sno);
+    QVERIFY(loaded);
+    reception::VisitRecord r = loaded->record;
+    if (what == "age") r.visit.age = "40";
+    if (what == "contact") r.patient.contact = "0300-1234567";
+    reception::WorkAccount work("DESK-B", other);
+    reception::SavedVisit saved = r.saved;
+    saved.token = work.LoadAccount(2, v.prNo, 0).consultation;
+    const QList<reception::ConsultationLine> lines = work.consultationLines(v.prNo);
+    QVERIFY(reception::saveVisit({saved, r.patient, r.visit, lines, reception::readConsultation(lines), read}, ctx, other).isSaved());
+}
+
+// The visit's stored Name|Age|Weight|Contact|consultant; "none" when it is gone.
+QString storedVisit(qint64 sno) {
+    db::Result r = conn().query("select p.PName, h.Age, h.PWeight, p.PContactNo, h.EID from PHistory h join Patients p on p.PID = h.PID "
+                                "where h.SNO = ?", {sno});
+    if (!r.next()) return QStringLiteral("none");
+    QStringList parts;
+    for (int k = 0; k < 5; ++k) parts << r.value(k).toString();
+    return parts.join(u'|');
 }
 
 // The layout's preview window when it is on screen.
@@ -147,6 +190,86 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = '202403-00001'"), 0);
         QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
         QCOMPARE(child<frame::GridView>(w.get(), "DGAcc")->Rows(), 3);
+    }
+
+    // Another desk changed or deleted the loaded visit, or deleted the consultant picked, between
+    // the load and the save or delete: nothing is written, the screen names what changed and
+    // shows the visit as stored, or starts a new visit when it is gone.
+    void aVisitAnotherDeskWroteIsShownAsStored_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");   // Name|Age|Weight|Contact|consultant on screen after it; "new": a new visit
+        QTest::addColumn<QString>("stored");  // the visit's rows after it
+        const QString changed = QStringLiteral("Visit 202403-00001 was changed at another desk since it was shown (%1). "
+                                               "It is shown as stored now: repeat the changes.");
+        const QString gone = QStringLiteral("Visit 202403-00001 was deleted at another desk since it was shown. Nothing was saved.");
+        QTest::newRow("the visit's age") << "age" << "CmdSave" << changed.arg("Age") << "Ali|40|..|000|1" << "Ali|40|..|000|1";
+        QTest::newRow("the patient's contact") << "contact" << "CmdSave" << changed.arg("Contact #") << "Ali|34|..|0300-1234567|1"
+                                               << "Ali|34|..|0300-1234567|1";
+        QTest::newRow("the visit deleted, saved") << "deleted" << "CmdSave" << gone << "new" << "none";
+        QTest::newRow("the visit deleted, deleted") << "deleted" << "CmdDelete" << gone << "new" << "none";
+        QTest::newRow("the consultant picked deleted")
+            << "consultant" << "CmdSave" << "Consultant 2 Dr Saba does not exist: another desk deleted it. Nothing was saved."
+            << "Ali|34|..|000|1" << "Ali|34|..|000|1";
+    }
+    void aVisitAnotherDeskWroteIsShownAsStored() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        reception::SavedVisit v;
+        {
+            auto first = openPatient(AllReception);
+            v = registerVisit(first.get(), "Ali");
+        }
+        auto w = openPatient(AllReception);
+        w->LoadRecord(QVariantList{v.sno});
+        if (meanwhile == "consultant") {
+            auto *department = child<QComboBox>(w.get(), "Combo4");
+            department->setCurrentIndex(1);
+            emit department->activated(1);
+            QCOMPARE(child<QComboBox>(w.get(), "Combo5")->currentText().section("      ", 1, 1), QString("Dr Saba"));
+        }
+        atAnotherDesk(meanwhile, v);
+        type(w.get(), "Text5", "70");
+        ws->ui.clear();
+        if (button == "CmdDelete") ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), button);
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(storedVisit(v.sno), stored);
+        const auto text = [&](const char *box) { return child<QLineEdit>(w.get(), box)->text(); };
+        if (shown == "new") {
+            QCOMPARE(text("Text3"), QString());
+            QCOMPARE(text("Text2"), QString("202403-00001"));  // the number the deleted visit freed
+            return;
+        }
+        const QString consultant = QString::number(frame::ComboCode(child<QComboBox>(w.get(), "Combo5")->currentText()));
+        QCOMPARE(QStringList({text("Text3"), text("Text4"), text("Text5"), text("Text6"), consultant}).join(u'|'), shown);
+        // Taken again as shown, the change typed once more is saved.
+        type(w.get(), "Text5", "70");
+        click(w.get(), "CmdSave");
+        QCOMPARE(ws->ui.messages.size(), 1);
+        QCOMPARE(conn().scalar("select PWeight from PHistory where SNO = ?", {v.sno}).toString(), QString("70"));
+    }
+
+    // A new visit whose consultant another desk deleted while it was typed: nothing is written,
+    // and the consultant list no longer offers him.
+    void aNewVisitOfADeletedConsultantIsRefused() {
+        auto w = openPatient(AllReception);
+        auto *department = child<QComboBox>(w.get(), "Combo4");
+        department->setCurrentIndex(1);
+        emit department->activated(1);
+        atAnotherDesk("consultant", {});
+        registerVisit(w.get(), "Bilal");
+        QCOMPARE(ws->ui.lastMessage(), QString("Consultant 2 Dr Saba does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(count("select count(*) from PHistory"), 0);
+        QCOMPARE(count("select count(*) from Patients"), 0);
+        QCOMPARE(child<QComboBox>(w.get(), "Combo5")->count(), 0);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text3")->text(), QString("Bilal"));  // what was typed stays
+        QCOMPARE(w->focusWidget(), child<QWidget>(w.get(), "Combo5"));
     }
 
     void aMissingNameStopsTheSave() {
@@ -318,6 +441,56 @@ private slots:
         const int feeLines = count("select count(*) from TempAcc where CompN = 'DESK-A' and ACTNo = ?", {frame::DoctorFeeHead});
         QCOMPARE(discounted == 0 && feeLines == 1, reloaded);
         if (reloaded) QCOMPARE(child<QLineEdit>(w.get(), "Text19")->text(), QString("850"));
+    }
+
+    // Another desk renamed or deleted the department in the boxes, or added one under the number
+    // a cleared screen proposed: the save writes over nothing another desk did.
+    void aDepartmentAnotherDeskWroteIsNotWrittenOver_data() {
+        QTest::addColumn<int>("edited");  // the grid row taken into the boxes; 0: a new department
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");  // empty: saved
+        QTest::addColumn<QString>("stored");   // every department after the save
+        QTest::addColumn<QString>("shown");    // Text1|Text2 after it
+        QTest::newRow("renamed at another desk")
+            << 2 << "rename"
+            << "Department 2 was changed at another desk since it was shown (Department Name). It is shown as stored now: repeat the changes."
+            << "1 Medicine|2 General Surgery|3 Eye" << "2|General Surgery";
+        QTest::newRow("deleted at another desk") << 3 << "remove"
+                                                 << "Department 3 was deleted at another desk since it was shown. Nothing was saved."
+                                                 << "1 Medicine|2 Surgery" << "3|";
+        QTest::newRow("added at another desk under the number shown")
+            << 0 << "add" << "" << "1 Medicine|2 Surgery|3 Eye|4 Skin Care" << "4|Skin Care";
+    }
+    void aDepartmentAnotherDeskWroteIsNotWrittenOver() {
+        QFETCH(int, edited);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        if (meanwhile != "add") conn().execute("insert into Departments (DepID, DepName) values (3, 'Eye')");
+        ws->actAs(7, {Right::MasterRecordsView, Right::MasterRecordsSave, Right::MasterRecordsEdit, Right::MasterRecordsDelete});
+        reception::frmDepartment w;
+        if (edited) {
+            child<frame::FlexGrid>(&w, "MSD")->setRow(edited);
+            click(&w, "WanButton6");
+        }
+        {
+            db::Connection other(QStringLiteral("desk2"));
+            testdb::open(other);
+            reception::DepartmentStore desk(other);
+            if (meanwhile == "rename") QVERIFY(!desk.save(2, "General Surgery", true, frame::RecordRead::of(desk.record(2), other)).refusal);
+            if (meanwhile == "remove") QVERIFY(!desk.remove(3));
+            if (meanwhile == "add") QCOMPARE(desk.save(3, "Eye", true, frame::RecordRead::of(desk.record(3), other)).depId, 3);
+        }
+        type(&w, "Text2", "Skin Care");
+        click(&w, "WanButton1");
+        QCOMPARE(ws->ui.messages.isEmpty() ? QString() : ws->ui.lastMessage(), message);
+        QStringList departments;
+        db::Result r = conn().query("select DepID, DepName from Departments order by DepID");
+        while (r.next()) departments << r.value(0).toString() + u' ' + r.value(1).toString();
+        QCOMPARE(departments.join(u'|'), stored);
+        QCOMPARE(child<QLineEdit>(&w, "Text1")->text() + u'|' + child<QLineEdit>(&w, "Text2")->text(), shown);
+        QCOMPARE(child<frame::FlexGrid>(&w, "MSD")->Rows(), departments.size() + 1);
     }
 
     void departments() {

@@ -14,11 +14,13 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "reception/chargesave.h"
 #include "reception/departmentstore.h"
 #include "reception/visitnumbers.h"
 #include "reception/visitsave.h"
 #include "reception/visitsearch.h"
 #include "reception/workaccount.h"
+#include "support/deskrace.h"
 #include "support/postings.h"
 #include "support/faults.h"
 #include "support/savecontext.h"
@@ -350,6 +352,74 @@ private slots:
         QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {other.visit.prNo}), 2);
     }
 
+    // A visit's save naming a department or consultant that another desk deleted while it was
+    // typed is refused, naming it and its box, with nothing written.
+    void aVisitNamingADeletedMasterIsRefused_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("deleted");  // the table the other desk deleted number 1 from
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a new visit's consultant") << false << "Staff" << "Consultant 1 Dr 1 does not exist: another desk deleted it. Nothing was saved."
+                                                 << "Combo5";
+        QTest::newRow("a new visit's department") << false << "Departments"
+                                                  << "Department 1 Dep 1 does not exist: another desk deleted it. Nothing was saved." << "Combo4";
+        QTest::newRow("a saved visit's consultant") << true << "Staff"
+                                                    << "Consultant 1 Dr 1 does not exist: another desk deleted it. Nothing was saved." << "Combo5";
+    }
+    void aVisitNamingADeletedMasterIsRefused() {
+        QFETCH(bool, saved);
+        QFETCH(QString, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        reception::VisitDetails v = visitOn(Today);
+        v.consultantName = "Dr 1";
+        v.departmentName = "Dep 1";
+        const Saved first = saved ? saveNew(patientNamed("Ali"), v, twoHeads()) : Saved{};
+        conn().execute(QStringLiteral("delete from %1 where %2 = 1").arg(deleted, deleted == "Staff" ? "EID" : "DepID"));
+        const QStringList before = journal(first.visit.prNo);
+        const int visits = count("select count(*) from PHistory"), patients = count("select count(*) from Patients");
+        v.age = "40";
+        const Saved r = saved ? saveAgain(first.visit, patientNamed("Ali"), v, twoHeads("40")) : saveNew(patientNamed("Bilal"), v, twoHeads());
+        QVERIFY(r.refusal);
+        QCOMPARE(r.refusal->text, message);
+        QCOMPARE(r.refusal->field, field);
+        QCOMPARE(count("select count(*) from PHistory"), visits);
+        QCOMPARE(count("select count(*) from Patients"), patients);
+        QCOMPARE(count("select count(*) from PHistory where Age = '40'"), 0);
+        QCOMPARE(journal(first.visit.prNo), before);
+        QCOMPARE(count("select count(*) from PAccount"), saved ? 2 : 0);
+    }
+
+    // A charge saved at another desk while the visit is deleted: the delete holds the visit
+    // before it reads, so it waits for the charge and takes it with the visit; no ledger row or
+    // journal amount is left of a visit that is gone.
+    void aDeleteTakesAChargeSavedMeanwhile() {
+        const Saved r = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
+        reception::ChargeDocument charge =
+            reception::chargeDocument(reception::ChargeDesk::Reception, reception::ChargeKind::General, r.visit.prNo, {}, 1);
+        reception::ChargeLine dressing;
+        dressing.account = frame::OtherChargesHead;
+        dressing.details = "Dressing";
+        dressing.narration = "Dressing(PRNo: " + r.visit.prNo + ")";
+        dressing.price = Money::fromUnits(300);
+        dressing.serial = 1;
+        dressing.refNo = 1;
+        charge.lines = {dressing};
+        std::optional<frame::Refusal> deleted;
+        const bool waited = testsupport::raceTwoDesks(
+            [&] { QVERIFY(reception::saveCharges(charge, ctx(), conn()).isSaved()); },
+            [&](db::Connection &c) { deleted = reception::deleteVisit(r.visit, testsupport::saveContext(8, "DESK-B", Today.startOfDay()), c); });
+        QVERIFY2(waited, "the delete never waited for the charge");
+        QVERIFY(!deleted);
+        QCOMPARE(count("select count(*) from PHistory where PRNO = ?", {r.visit.prNo}), 0);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ?", {r.visit.prNo}), 0);
+        QCOMPARE(count("select count(*) from AccTransactions where PRNo = ? and (DR <> 0 or CR <> 0)", {r.visit.prNo}), 0);
+        // Deleted already: the second delete is refused, naming the visit.
+        const std::optional<frame::Refusal> again = deleteSaved(r.visit);
+        QVERIFY(again);
+        QCOMPARE(again->text, "Visit " + r.visit.prNo + " was deleted at another desk since it was shown. Nothing was saved.");
+    }
+
     // The registration screen's save reads the lines on screen (this workstation's work lines
     // under the number shown) and keeps them whatever number the visit takes.
     void aNewVisitKeepsTheLinesOnScreen_data() {
@@ -500,6 +570,22 @@ private slots:
         conn().execute("delete from PHistory");
         QVERIFY(!store.remove(2));
         QCOMPARE(count("select count(*) from Departments where DepID = 2"), 0);
+    }
+
+    // A visit saved for a department while another desk deletes it: the delete holds the row
+    // before it counts what names it, so it waits for the visit and is refused.
+    void aDepartmentDeleteWaitsForAVisitNamingIt() {
+        conn().execute("insert into Departments (DepID, DepName) values (2, 'Eye')");
+        reception::VisitDetails v = visitOn(Today);
+        v.department = 2;
+        std::optional<frame::Refusal> removed;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(!saveNew(patientNamed("Ali"), v, twoHeads()).refusal); },
+                                                      [&](db::Connection &c) { removed = reception::DepartmentStore(c).remove(2); });
+        QVERIFY2(waited, "the delete never waited for the visit");
+        QVERIFY(removed);
+        QCOMPARE(removed->text, QString("There are some records attached to this department. Cannot be deleted."));
+        QCOMPARE(count("select count(*) from Departments where DepID = 2"), 1);
+        QCOMPARE(count("select count(*) from PHistory where DepID = 2"), 1);
     }
 
     void visitSearch_data() {

@@ -27,6 +27,8 @@ using frame::Right;
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
+// The chosen PR number after a clear: no visit.
+const QString NoVisit = QStringLiteral("0");
 
 // Day list columns.
 enum DayColumn { PatientName = 1, Opd = 4, PrNumber = 6 };
@@ -117,7 +119,8 @@ bool frmConsultant::eventFilter(QObject *watched, QEvent *event) {
 
 void frmConsultant::ClearAll() {
     frame::ClearTextBoxes(this);
-    m_prNo = QStringLiteral("0");
+    m_prNo = NoVisit;
+    m_read = {};
     Combo1->clear();
     frame::FillCombo(ConsultantStore::timings(), Combo1, false, false);
     Combo2->clear();
@@ -184,6 +187,7 @@ void frmConsultant::MSP_Click() {
 void frmConsultant::LoadVisitNotes() {
     for (QLineEdit *box : {Text1, Text2}) box->clear();
     for (QPlainTextEdit *box : {Text3, Text6, Text7, Text8}) box->clear();
+    m_read = frame::RecordRead::of(ConsultantStore::notesRecord(m_prNo));
     const VisitNotes n = m_store.notes(m_prNo);
     if (!n.history.isEmpty()) setNote(Text3, n.history);
     if (!n.medicine.isEmpty()) setNote(Text6, n.medicine);
@@ -194,6 +198,11 @@ void frmConsultant::LoadVisitNotes() {
 void frmConsultant::lockDayList() {
     m_dayListLocked = true;
     MSP->setEnabled(false);
+}
+
+void frmConsultant::unlockDayList() {
+    m_dayListLocked = false;
+    MSP->setEnabled(true);
 }
 
 void frmConsultant::hideMedicineList() {
@@ -283,11 +292,28 @@ void frmConsultant::Combo2_KeyPress(int keyAscii) {
 void frmConsultant::WanButton1_Click() {
     if (Label4->text().trimmed().isEmpty()) return;
     frame::guard([this] {
-        m_store.saveNotes(m_prNo, {note(Text3), note(Text6), note(Text7), note(Text8)});
-        m_dayListLocked = false;
-        MSP->setEnabled(true);
+        // After a clear no visit is chosen: there is nothing to write.
+        if (m_prNo != NoVisit) {
+            if (const std::optional<Refusal> refused = m_store.saveNotes(m_prNo, {note(Text3), note(Text6), note(Text7), note(Text8)}, m_read)) {
+                showStoredNotes();
+                ui::message(refused->text, refused->title, ui::Icon::Critical);
+                return;
+            }
+            m_read = frame::RecordRead::of(ConsultantStore::notesRecord(m_prNo));
+        }
+        unlockDayList();
         ui::message(QStringLiteral("Saved Successfully"), QStringLiteral("Saved"), ui::Icon::Information);
     });
+}
+
+// A save refused: the notes as stored now replace what was typed, so nothing is left unsaved and
+// the list is free again; a visit deleted meanwhile leaves the list.
+void frmConsultant::showStoredNotes() {
+    unlockDayList();
+    LoadVisitNotes();
+    if (m_read.wasFound()) return;
+    ClearAll();
+    LoadDayList();
 }
 
 void frmConsultant::WanButton2_Click() {

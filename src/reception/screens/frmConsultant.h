@@ -54,10 +54,13 @@ private:
     bool patientChosen() const;
     QString currentRowPrNumber() const;
     void lockDayList();
+    void unlockDayList();
     void hideMedicineList();
+    void showStoredNotes();
 
     ConsultantStore m_store;
     QString m_prNo = QStringLiteral("0");  // the chosen visit's PR number
+    frame::RecordRead m_read;              // its notes as this page read them, before showing them
     bool m_dayListLocked = false;
     bool m_loading = false;
 

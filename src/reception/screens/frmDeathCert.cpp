@@ -17,14 +17,6 @@
 
 namespace reception {
 
-namespace {
-
-const char *const Captions[] = {"Name:", "F/H/Name:", "Religion:", "CNIC #:", "Date of Birth:", "Date of Death:",
-                                "Time of Death:", "Place of Death:", "Cause of Death:", "Sickness Period:",
-                                "Hospital Stay Duration:"};
-
-}  // namespace
-
 frmDeathCert::frmDeathCert(QWidget *parent)
     : Screen(QStringLiteral("frmDeathCert"), QStringLiteral("Death Certificate"), parent, Qt::Window) {
     frame::Form form(this);
@@ -36,8 +28,9 @@ frmDeathCert::frmDeathCert(QWidget *parent)
     Label4 = inFrame.label(QStringLiteral("Label4"), QString(), QStringLiteral("PR No:"));
     auto *fields = new QFormLayout;
     fields->addRow(new QLabel(QStringLiteral("PR No:"), FrmMn), Label4);
-    for (int k = 0; k < 11; ++k) {
-        QLineEdit *box = inFrame.lineEdit(QStringLiteral("Text%1").arg(k + 1), QString::fromLatin1(Captions[k]));
+    const QStringList captions = DeathCertificateStore::captions();
+    for (int k = 0; k < captions.size(); ++k) {
+        QLineEdit *box = inFrame.lineEdit(QStringLiteral("Text%1").arg(k + 1), captions[k] + u':');
         frame::Form::addRow(fields, box);
         m_boxes << box;
     }
@@ -74,6 +67,7 @@ void frmDeathCert::LoadRecord(const QVariantList &arguments) {
     frame::guard([&] {
         DeathParticulars p;
         p.prNo = arguments.value(0).toString();
+        m_read = frame::RecordRead::of(DeathCertificateStore::record(p.prNo));
         if (std::optional<DeathParticulars> stored = m_store.find(p.prNo)) {
             p = *stored;
         } else {
@@ -112,10 +106,23 @@ bool frmDeathCert::Command111_Click() {
     if (!ValidateDeathCert()) return false;
     bool saved = false;
     frame::guard([&] {
-        m_store.save(typed());
+        if (const std::optional<Refusal> refused = m_store.save(typed(), m_read)) {
+            showStored();
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
+        m_read = frame::RecordRead::of(DeathCertificateStore::record(Label4->text()));
         saved = true;
     });
     return saved;
+}
+
+// After a refusal: the certificate as another desk stored it, or blank boxes when there is none.
+void frmDeathCert::showStored() {
+    DeathParticulars p;
+    p.prNo = Label4->text();
+    m_read = frame::RecordRead::of(DeathCertificateStore::record(p.prNo));
+    showParticulars(m_store.find(p.prNo).value_or(p));
 }
 
 void frmDeathCert::Command333_Click() {

@@ -28,8 +28,10 @@ public:
 
 private:
     DeathParticulars typed() const;
+    void showStored();
 
     DeathCertificateStore m_store;
+    frame::RecordRead m_read;  // the PR number's certificate as read before it was shown
     QLabel *Label4 = nullptr;
     QList<QLineEdit *> m_boxes;  // Text1..Text11
     QPushButton *Command111 = nullptr;

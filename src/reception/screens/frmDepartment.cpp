@@ -67,7 +67,9 @@ frmDepartment::frmDepartment(QWidget *parent)
 void frmDepartment::ClearAll() {
     Text1->clear();
     Text2->clear();
-    Text1->setText(QString::number(m_store.expectedNumber()));
+    const qint64 expected = m_store.expectedNumber();
+    m_read = frame::RecordRead::of(DepartmentStore::record(expected));
+    Text1->setText(QString::number(expected));
     WanButton1->setEnabled(frame::hasRight(Right::MasterRecordsSave));
     WanButton3->setEnabled(frame::hasRight(Right::MasterRecordsDelete));
     WanButton6->setEnabled(frame::hasRight(Right::MasterRecordsEdit));
@@ -83,12 +85,18 @@ void frmDepartment::FillDepartmentGrid() {
 void frmDepartment::WanButton1_Click() {
     frame::guard([this] {
         const auto result = m_store.save(Text1->text().trimmed().toLongLong(), Text2->text(),
-                                         frame::hasRight(Right::MasterRecordsEdit));
+                                         frame::hasRight(Right::MasterRecordsEdit), m_read);
         if (result.refusal) {
+            // Nothing was written: a department kept by another desk meanwhile is shown as stored.
+            if (!Text2->text().trimmed().isEmpty()) {
+                showDepartment(Text1->text().trimmed().toLongLong());
+                FillDepartmentGrid();
+            }
             ui::message(result.refusal->text, result.refusal->title, ui::Icon::Warning);
-            if (Text2->text().trimmed().isEmpty()) Text2->setFocus();
+            Text2->setFocus();
             return;
         }
+        m_read = frame::RecordRead::of(DepartmentStore::record(result.depId));
         Text1->setText(QString::number(result.depId));
         FillDepartmentGrid();
     });
@@ -98,19 +106,31 @@ void frmDepartment::WanButton2_Click() {
     frame::guard([this] { ClearAll(); });
 }
 
-qint64 frmDepartment::selectedDepartment(QString *name) const {
+qint64 frmDepartment::selectedDepartment() const {
     const int row = MSD->Row();
     if (row < 1 || row >= MSD->Rows()) return 0;
-    if (name) *name = MSD->TextMatrix(row, 2);
     return MSD->TextMatrix(row, 1).toLongLong();
 }
 
-void frmDepartment::WanButton6_Click() {
-    QString name;
-    const qint64 depId = selectedDepartment(&name);
-    if (depId == 0) return;
+// The department as stored now, read before it is shown; a cleared screen when it is gone.
+bool frmDepartment::showDepartment(qint64 depId) {
+    m_read = frame::RecordRead::of(DepartmentStore::record(depId));
+    const std::optional<QString> name = m_store.name(depId);
+    if (!name) {
+        ClearAll();
+        return false;
+    }
     Text1->setText(QString::number(depId));
-    Text2->setText(name);
+    Text2->setText(*name);
+    return true;
+}
+
+void frmDepartment::WanButton6_Click() {
+    const qint64 depId = selectedDepartment();
+    if (depId == 0) return;
+    frame::guard([&] {
+        if (!showDepartment(depId)) FillDepartmentGrid();  // deleted at another desk since it was listed
+    });
 }
 
 void frmDepartment::WanButton3_Click() {
@@ -124,6 +144,7 @@ void frmDepartment::WanButton3_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"),
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
+        // The uses are counted again with the row held: one named meanwhile refuses the delete.
         if (const std::optional<Refusal> refusal = m_store.remove(depId)) {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;

@@ -27,9 +27,11 @@ public:
     void WanButton6_Click();  // edit the selected row
 
 private:
-    qint64 selectedDepartment(QString *name = nullptr) const;
+    qint64 selectedDepartment() const;
+    bool showDepartment(qint64 depId);
 
     DepartmentStore m_store;
+    frame::RecordRead m_read;  // the department in the boxes as read before it was shown
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     frame::FlexGrid *MSD = nullptr;

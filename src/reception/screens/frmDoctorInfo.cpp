@@ -49,12 +49,15 @@ void frmDoctorInfo::LoadRecord(const QVariantList &arguments) { LoadEmp(argument
 void frmDoctorInfo::LoadEmp(qint64 eid) {
     // The employee screen opens the editor whatever happens here: a failed read leaves it as it was.
     std::optional<DoctorBlock> lines;
+    frame::RecordRead read;
     try {
+        read = frame::RecordRead::of(DoctorBlockStore::record(eid));
         lines = m_store.lines(eid);
     } catch (const db::Error &) {
         return;
     }
     if (!lines) return;
+    m_read = read;
     EmpNo->setText(QString::number(eid));
     Text1->setText(lines->title);
     Text2->setText(lines->name);
@@ -71,10 +74,14 @@ void frmDoctorInfo::Command111_Click() {
         Text3->setText(stored.degree);
         Text4->setText(stored.registration);
         Text5->setText(stored.location);
-        if (m_store.save(EmpNo->text().trimmed().toLongLong(), stored))
-            ui::message(QStringLiteral("Record saved."), QStringLiteral("Saved"), ui::Icon::Information);
-        else
-            ui::message(QStringLiteral("Employee does not exist."), QStringLiteral("Employee"), ui::Icon::Critical);
+        const qint64 eid = EmpNo->text().trimmed().toLongLong();
+        if (const std::optional<Refusal> refused = m_store.save(eid, stored, m_read)) {
+            LoadEmp(eid);  // the lines as stored now; an employee gone leaves the screen as it is
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
+        m_read = frame::RecordRead::of(DoctorBlockStore::record(eid));
+        ui::message(QStringLiteral("Record saved."), QStringLiteral("Saved"), ui::Icon::Information);
     });
 }
 

@@ -31,6 +31,7 @@ private:
     QPushButton *Command111 = nullptr, *Command555 = nullptr;
 
     DoctorBlockStore m_store;
+    frame::RecordRead m_read;  // the lines shown, as read before they were shown
 };
 
 }  // namespace reception

@@ -67,8 +67,7 @@ frmHistCode::frmHistCode(QWidget *parent)
 
 void frmHistCode::ClearAll() {
     frame::ClearTextBoxes(this);
-    Label4->setText(QString::number(m_codes.nextSerial()));
-    m_editing = 0;
+    startNewCode();
     FillList(false);
     WanButton1->setEnabled(frame::session().has(Right::MasterRecordsSave));
     WanButton6->setEnabled(frame::session().has(Right::MasterRecordsEdit));
@@ -83,10 +82,29 @@ void frmHistCode::FillList(bool withSearch) {
 void frmHistCode::MSP_DblClick() {
     const int row = MSP->Row();
     if (row < 1) return;
-    Label4->setText(MSP->TextMatrix(row, 1));
-    m_editing = MSP->TextMatrix(row, 1).toLongLong();
-    Text1->setText(MSP->TextMatrix(row, 2));
-    Text2->setText(MSP->TextMatrix(row, 3));
+    frame::guard([&] {
+        if (!showCode(MSP->TextMatrix(row, 1).toLongLong())) FillList(true);  // deleted since it was listed
+    });
+}
+
+// A new code: the next serial shown, the one the save takes then.
+void frmHistCode::startNewCode() {
+    Label4->setText(QString::number(m_codes.nextSerial()));
+    m_editing = 0;
+    m_read = {};
+}
+
+// The row as stored now, read before it is shown; false, the screen untouched, when it is gone.
+bool frmHistCode::showCode(qint64 serial) {
+    frame::RecordRead read = frame::RecordRead::of(HistoryCodes::record(serial));
+    const std::optional<HistoryCode> stored = m_codes.find(serial);
+    if (!stored) return false;
+    m_read = std::move(read);
+    m_editing = serial;
+    Label4->setText(QString::number(serial));
+    Text1->setText(stored->code);
+    Text2->setText(stored->description);
+    return true;
 }
 
 void frmHistCode::WanButton1_Click() {
@@ -105,7 +123,21 @@ void frmHistCode::WanButton1_Click() {
         if (m_codes.inUse(code) &&
             ui::questionDefaultNo(QStringLiteral("This code is already in use. Do you want to replcae?")) != ui::Answer::Yes)
             return;
-        m_editing = m_codes.save(m_editing, code, description);
+        const SavedEntry saved = m_codes.save(m_editing, code, description, m_read);
+        if (saved.refusal) {
+            // Nothing was written: the row as another desk left it, or a new code when it is gone.
+            if (!showCode(m_editing)) {
+                startNewCode();
+                Text1->clear();
+                Text2->clear();
+            }
+            FillList(false);
+            ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
+            Text2->setFocus();
+            return;
+        }
+        m_read = frame::RecordRead::of(HistoryCodes::record(saved.serial));
+        m_editing = saved.serial;
         Label4->setText(QString::number(m_editing));
         FillList(false);
     });
@@ -113,8 +145,7 @@ void frmHistCode::WanButton1_Click() {
 
 void frmHistCode::WanButton2_Click() {
     frame::guard([this] {
-        Label4->setText(QString::number(m_codes.nextSerial()));
-        m_editing = 0;
+        startNewCode();
         Text1->clear();
         Text2->clear();
     });

@@ -28,10 +28,14 @@ public:
     void WanButton4_Click();  // Close
 
 private:
+    void startNewCode();
+    bool showCode(qint64 serial);
+
     HistoryCodes m_codes;
     // The row loaded from the list or written by the last save; 0 for a new code, whose
     // serial (shown beforehand in Label4) is taken only in the save.
     qint64 m_editing = 0;
+    frame::RecordRead m_read;  // that row as read before it was shown
     QLabel *Label4 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;

@@ -99,6 +99,7 @@ void frmPatient::ClearAll() {
     m_isNew = true;
     m_readOnly = false;
     m_saved = {};
+    m_read = {};
     m_newest = m_patients.newestVisit();
     Text1->setText(QString::number(m_patients.expectedPatientNumber()));
     m_work.clear();
@@ -200,9 +201,30 @@ bool frmPatient::consultationTyped() {
            frame::ComboCode(Combo5->currentText()) != m_savedConsultant || frame::ComboCode(Combo4->currentText()) != m_savedDepartment;
 }
 
+// After a refusal: the visit as stored now, or a new visit when another desk deleted it.
 void frmPatient::showStoredVisit() {
-    qint64 sno = m_saved.sno;
-    LoadRecord(sno, 1);
+    if (!loadVisit(m_saved.sno)) startNewVisit();
+}
+
+void frmPatient::startNewVisit() {
+    ClearAll();
+    m_pointer = m_newest.sno + 1;
+    LoadAccount(0, 0);
+    Combo5_Click();
+    WB7->setEnabled(true);
+    Text3->setFocus();
+}
+
+// The departments and their consultants listed again, what was chosen kept where it still is.
+void frmPatient::refreshVisitLists() {
+    const qint64 department = frame::ComboCode(Combo4->currentText());
+    const qint64 consultant = frame::ComboCode(Combo5->currentText());
+    Combo4->clear();
+    frame::FillCombo(DepartmentStore::codesAndNames(), Combo4, true, false);
+    selectEntryWithCode(Combo4, department);
+    frame::FillComboThreeFields(DepartmentStore::consultantsOf(frame::ComboCode(Combo4->currentText())), Combo5, true, false);
+    selectEntryWithCode(Combo5, consultant);
+    Combo5_Click();
 }
 
 void frmPatient::BindConsultationLines() { Consultation->load(m_work.consultationLines(m_prNo)); }
@@ -210,14 +232,7 @@ void frmPatient::BindConsultationLines() { Consultation->load(m_work.consultatio
 void frmPatient::ShowAccountDetail() { Accounts->ShowAccountDetail(m_prNo); }
 
 void frmPatient::CmdClear_Click() {
-    frame::guard([this] {
-        ClearAll();
-        m_pointer = m_newest.sno + 1;
-        LoadAccount(0, 0);
-        Combo5_Click();
-        WB7->setEnabled(true);
-        Text3->setFocus();
-    });
+    frame::guard([this] { startNewVisit(); });
 }
 
 void frmPatient::Text1_KeyPress(int keyAscii) {
@@ -325,8 +340,7 @@ void frmPatient::LoadRecord(const QVariantList &arguments) {
 }
 
 void frmPatient::LoadRecord(qint64 &sno, int direction) {
-    std::optional<VisitToLoad> loaded = m_patients.visitToLoad(sno);
-    while (!loaded) {
+    while (!loadVisit(sno)) {
         EnableChargeEntry(false);
         if (direction != 0 && sno < m_newest.sno)
             ++sno;
@@ -334,8 +348,18 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
             --sno;
         else
             return;
-        loaded = m_patients.visitToLoad(sno);
     }
+}
+
+// Shows the out-patient visit with that number; false, the screen untouched, when there is none.
+bool frmPatient::loadVisit(qint64 sno) {
+    // Read before what is shown: a change landing in between makes the next save refuse rather
+    // than write over it.
+    VisitRead read = readVisit(sno);
+    if (!read.visit.wasFound()) return false;
+    const std::optional<VisitToLoad> loaded = m_patients.visitToLoad(sno);
+    if (!loaded) return false;
+    m_read = std::move(read);
     const VisitRecord &record = loaded->record;
     m_isNew = false;
     m_savedConsultant = record.visit.consultant;
@@ -352,6 +376,7 @@ void frmPatient::LoadRecord(qint64 &sno, int direction) {
     EnableChargeEntry(true);
     m_pointer = record.saved.sno;
     applyRightsAfterLoad();
+    return true;
 }
 
 void frmPatient::WB7_Click() {
@@ -386,6 +411,8 @@ VisitDetails frmPatient::typedVisit() const {
     v.time = ui::Clock::now().time();
     v.consultant = int(frame::ComboCode(Combo5->currentText()));
     v.department = int(frame::ComboCode(Combo4->currentText()));
+    v.consultantName = Combo5->currentText().section(frame::EntrySeparator, 1, 1).trimmed();
+    v.departmentName = frame::entryName(Combo4->currentText());
     v.referredBy = Text20->text();
     v.bp = Text21->text();
     v.weight = Text5->text();
@@ -449,13 +476,16 @@ void frmPatient::CmdSave_Click() {
         } else {
             SavedVisit saved = m_saved;
             saved.token = m_tokens.consultation;
-            result = saveVisit({saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo), m_consultationRead}, context,
-                               db::mainConnection());
+            result = saveVisit({saved, typedPatient(), typedVisit(), m_work.consultationLines(m_prNo), m_consultationRead, m_read},
+                               context, db::mainConnection());
         }
         if (const frame::Refusal *refused = result.refusal()) {
-            // Nothing was written: what was typed gives way to the visit as stored.
-            if (refused->text == ChargesChangedElsewhereText) showStoredVisit();
+            // Nothing was written. A saved visit another desk wrote or deleted meanwhile is shown as
+            // stored; a new visit keeps what was typed, with the lists as they stand now.
+            if (!m_isNew && refused->text != NoSessionText) showStoredVisit();
+            else if (!refused->field.isEmpty()) refreshVisitLists();
             ui::message(refused->text, refused->title, ui::Icon::Critical);
+            if (QWidget *box = findChild<QWidget *>(refused->field)) box->setFocus();
             return;
         }
         if (!result.saved()) return;
@@ -464,6 +494,7 @@ void frmPatient::CmdSave_Click() {
         m_prNo = m_saved.prNo;
         m_isNew = false;
         m_pointer = m_saved.sno;
+        m_read = readVisit(m_saved.sno);
         showTokens();
         Text1->setText(QString::number(m_saved.pid));
         Text2->setText(m_prNo);
@@ -511,6 +542,7 @@ void frmPatient::CmdDelete_Click() {
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
         if (const std::optional<Refusal> refusal = deleteVisit(m_saved, frame::SaveContext::fromSession(), db::mainConnection())) {
+            if (*refusal == visitGone(m_saved.prNo, QStringLiteral("Delete"))) startNewVisit();
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
@@ -518,6 +550,7 @@ void frmPatient::CmdDelete_Click() {
         m_work.clear();
         m_isNew = true;
         m_saved = {};
+        m_read = {};
         BindConsultationLines();
         ShowAccountDetail();  // the deleted visit's lines are gone from the ledger too
     });

@@ -5,6 +5,7 @@
 #include "reception/departmentstore.h"
 #include "reception/patientstore.h"
 #include "reception/visitprints.h"
+#include "reception/visitsave.h"
 #include "reception/chargesave.h"
 #include "reception/workaccount.h"
 
@@ -117,7 +118,12 @@ private:
     int m_savedDepartment = 0;
     void readConsultation();
     bool consultationTyped();
+    // The patient's and the visit's rows as read before they were shown, or after this desk's save.
+    VisitRead m_read;
+    bool loadVisit(qint64 sno);
     void showStoredVisit();
+    void startNewVisit();
+    void refreshVisitLists();
 
     // What the per-line charge tabs read of the visit on screen, and what their saves gave.
     VisitOnScreen chargeVisit() const;

@@ -52,6 +52,7 @@ PhraseEditor::PhraseEditor(QWidget *parent, const PhraseList &list, const Phrase
 
 void PhraseEditor::clear() {
     for (QLineEdit *box : {m_serial, m_code, m_phrase}) box->clear();
+    m_read = {};
     m_serial->setText(QString::number(m_store.nextSerial()));
     const frame::Session &s = frame::session();
     m_save->setEnabled(s.has(Right::MasterRecordsSave));
@@ -72,6 +73,7 @@ void PhraseEditor::newClicked() {
         m_serial->setText(QString::number(m_store.nextSerial()));
         m_code->clear();
         m_phrase->clear();
+        m_read = {};
         m_code->setFocus();
     });
 }
@@ -79,9 +81,22 @@ void PhraseEditor::newClicked() {
 void PhraseEditor::editClicked() {
     const int row = m_grid->Row();
     if (row < 1) return;
-    m_serial->setText(m_grid->TextMatrix(row, 1));
-    m_code->setText(m_grid->TextMatrix(row, 2));
-    m_phrase->setText(m_grid->TextMatrix(row, 3));
+    frame::guard([&] {
+        if (!showPhrase(m_grid->TextMatrix(row, 2))) fillGrid();  // deleted since it was listed
+    });
+}
+
+// The row of the code as stored now, read before it is shown; false, the boxes untouched, when
+// there is none.
+bool PhraseEditor::showPhrase(const QString &code) {
+    frame::RecordRead read = frame::RecordRead::of(m_store.record(code));
+    const std::optional<Phrase> stored = m_store.find(code);
+    if (!stored) return false;
+    m_read = std::move(read);
+    m_serial->setText(QString::number(stored->serial));
+    m_code->setText(stored->code);
+    m_phrase->setText(stored->phrase);
+    return true;
 }
 
 void PhraseEditor::saveClicked() {
@@ -96,7 +111,17 @@ void PhraseEditor::saveClicked() {
         return;
     }
     frame::guard([this] {
-        m_serial->setText(QString::number(m_store.save(m_code->text(), m_phrase->text())));
+        const SavedEntry saved = m_store.save(m_code->text(), m_phrase->text(), m_read);
+        if (saved.refusal) {
+            // Nothing was written: the row as another desk left it, or a new entry when it is gone.
+            if (!showPhrase(m_code->text())) newClicked();
+            fillGrid();
+            ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
+            m_phrase->setFocus();
+            return;
+        }
+        m_read = frame::RecordRead::of(m_store.record(m_code->text()));
+        m_serial->setText(QString::number(saved.serial));
         fillGrid();
     });
 }

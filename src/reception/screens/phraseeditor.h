@@ -42,7 +42,10 @@ public:
     void deleteClicked();
 
 private:
+    bool showPhrase(const QString &code);
+
     PhraseListStore m_store;
+    frame::RecordRead m_read;  // the row taken into the boxes, as read before it was shown
     PhraseEditorNames m_names;
     frame::FlexGrid *m_grid = nullptr;
     QLineEdit *m_serial = nullptr;
