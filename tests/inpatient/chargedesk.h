@@ -81,6 +81,14 @@ inline bool dischargedElsewhere(qint64 sno) {
     return inpatient::dischargePatient(e, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(12, 0))), other).isSaved();
 }
 
+// What another desk does meanwhile: "discharge" discharges and settles the admission, anything
+// else is a statement written there. True when it was done.
+inline bool meanwhileAtAnotherDesk(qint64 sno, const QString &what) {
+    if (what == QLatin1String("discharge")) return dischargedElsewhere(sno);
+    wardfixtures::atAnotherDesk(what);
+    return true;
+}
+
 // What the discharge and its settlement closed, as comparable text: the visit's state, the
 // account's ledger rows, the journal lines of the PR number, the stays and the beds taken.
 inline QStringList closedAdmission(const QString &prNo) {

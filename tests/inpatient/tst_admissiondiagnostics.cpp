@@ -92,13 +92,7 @@ private slots:
         auto w = desk().load(sno);
         chargedesk::showTab(w.get(), "&Special Diagnosting");
         addItem(w.get(), 1);
-        if (meanwhile == "discharge") {
-            QVERIFY(chargedesk::dischargedElsewhere(sno));
-        } else {
-            db::Connection other("DESK-B");
-            testdb::open(other);
-            other.execute(meanwhile);
-        }
+        QVERIFY(chargedesk::meanwhileAtAnotherDesk(sno, meanwhile));
         const QStringList stored = chargedesk::closedAdmission(pr);
         click(w.get(), "cmdSaveDiag");
         QTEST(ws->ui.lastMessage(), "message");

@@ -25,6 +25,7 @@ using testsupport::child;
 using testsupport::click;
 using testsupport::pickCode;
 using testsupport::type;
+using wardfixtures::atAnotherDesk;
 
 namespace {
 
@@ -34,13 +35,6 @@ void chooseBed(QWidget *w, int ward, int room, int bed) {
     pickCode(w, "Combo8", ward);
     pickCode(w, "Combo9", room);
     pickCode(w, "Combo10", bed);
-}
-
-// Another desk's statement, on a connection of its own.
-void atAnotherDesk(const QString &sql, const QVariantList &params = {}) {
-    db::Connection other(QStringLiteral("DESK-B"));
-    testdb::open(other);
-    other.execute(sql, params);
 }
 
 // Every row an admission's save writes, as comparable text: the patient, the visit, and what
@@ -87,19 +81,13 @@ private slots:
         conn().execute("update PHistory set OPDEmerg = 1 where SNO = ?", {sno});  // a visit the admission desk may delete
         auto w = desk().load(sno);
         type(w.get(), "Text5", "61 kg");
-        if (meanwhile == "discharge") {
-            QVERIFY(chargedesk::dischargedElsewhere(sno));
-        } else if (meanwhile == "change room") {
-            db::Connection other(QStringLiteral("DESK-B"));
-            testdb::open(other);
-            QVERIFY(inpatient::StayStore(other).changeRoom(pr, pid, wardfixtures::bed(2, 1, 4, 4000), {chargedesk::Today, 1, "DESK-B", 3}).saved());
-        } else if (meanwhile == "delete") {
-            db::Connection other(QStringLiteral("DESK-B"));
-            testdb::open(other);
-            QVERIFY(!inpatient::deleteAdmission(sno, other));
-        } else {
-            atAnotherDesk(meanwhile, {pr});
-        }
+        db::Connection other(QStringLiteral("DESK-C"));
+        testdb::open(other);
+        if (meanwhile == "discharge") QVERIFY(chargedesk::dischargedElsewhere(sno));
+        else if (meanwhile == "change room")
+            QVERIFY(inpatient::StayStore(other).changeRoom(pr, pid, wardfixtures::bed(2, 1, 4, 4000), {chargedesk::Today, 1, "DESK-C", 3}).saved());
+        else if (meanwhile == "delete") QVERIFY(!inpatient::deleteAdmission(sno, other));
+        else other.execute(meanwhile, {pr});
         const QStringList stored = admissionRows(pr);
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.lastMessage(), QString(message).replace("{pr}", pr).replace("{pid}", QString::number(pid)));

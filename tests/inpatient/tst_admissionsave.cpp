@@ -145,11 +145,7 @@ private slots:
         save.prNo = a.prNo;
         save.read = inpatient::readAdmission(a.sno, conn());
         save.details.patient.contact = QStringLiteral("0300-1234567");
-        if (!meanwhile.isEmpty()) {
-            db::Connection other("DESK-B");
-            testdb::open(other);
-            other.execute(meanwhile, {a.pid});
-        }
+        if (!meanwhile.isEmpty()) wardfixtures::atAnotherDesk(meanwhile, {a.pid});
         const std::optional<frame::Refusal> refused = inpatient::savePatientOnly(save, conn());
         QCOMPARE(refused ? refused->text : QString(), QString(refusal).replace("{pr}", a.prNo).replace("{pid}", QString::number(a.pid)));
         QCOMPARE(count("select count(*) from Patients where PContactNo = '0300-1234567'"), refusal.isEmpty() ? 1 : 0);

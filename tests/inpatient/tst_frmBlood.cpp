@@ -70,6 +70,14 @@ class TestFrmBlood : public QObject, chargedesk::DeskFixture {
         if (screen) screen->setAttribute(Qt::WA_DeleteOnClose);
         return screen;
     }
+    // The same with donor Imran entered and saved, and the entry cleared for the next donor.
+    inpatient::frmBlood *openDonorsWithImran(inpatient::frmPatAdmission *w) {
+        inpatient::frmBlood *s = openDonors(w);
+        if (!s) return nullptr;
+        enter(s, "Imran", "Street 1", "Sister Rubina");
+        click(s, "cmdNew");
+        return s;
+    }
 
 private slots:
     void init() {
@@ -129,9 +137,8 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
-        inpatient::frmBlood *s = openDonors(w.get());
-        enter(s, "Imran", "Street 1", "Sister Rubina");
-        click(s, "cmdNew");
+        inpatient::frmBlood *s = openDonorsWithImran(w.get());
+        QVERIFY(s);
         enter(s, "Kamran", "House 4", "Dr Saba");
         auto *grid = child<frame::FlexGrid>(s, "MSBlood");
         grid->setCurrentCell(1, 3);  // the older donor, second in the grid
@@ -162,20 +169,13 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
-        inpatient::frmBlood *s = openDonors(w.get());
-        enter(s, "Imran", "Street 1", "Sister Rubina");
-        click(s, "cmdNew");
+        inpatient::frmBlood *s = openDonorsWithImran(w.get());
+        QVERIFY(s);
         child<frame::FlexGrid>(s, "MSBlood")->setCurrentCell(0, 3);
         click(s, "cmdLoad");
         QCOMPARE(child<QLineEdit>(s, "txtName")->text(), QStringLiteral("Imran"));
         type(s, "txtContact", "0300-1234567");
-        if (meanwhile == "discharge") {
-            QVERIFY(chargedesk::dischargedElsewhere(sno));
-        } else {
-            db::Connection other("DESK-B");
-            testdb::open(other);
-            other.execute(meanwhile);
-        }
+        QVERIFY(chargedesk::meanwhileAtAnotherDesk(sno, meanwhile));
         const QStringList stored = donors(pr);
         click(s, "cmdSave");
         QTEST(ws->ui.lastMessage(), "message");

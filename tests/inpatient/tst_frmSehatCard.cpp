@@ -203,11 +203,7 @@ private slots:
         search(w.get(), pr);
         type(w.get(), "txtCaseAmount", "500");
         type(w.get(), "txtDeduction", "10");
-        {
-            db::Connection other(QStringLiteral("DESK-B"));
-            testdb::open(other);
-            other.execute(meanwhile, {pr});
-        }
+        wardfixtures::atAnotherDesk(meanwhile, {pr});
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.lastMessage(), message.replace("{pr}", pr));
         QCOMPARE(count("select count(*) from PHistory where CaseAmt = 500"), 0);

@@ -51,13 +51,6 @@ void selectRow(QWidget *w, const char *grid, int column, const QString &text) {
     QFAIL("row not found");
 }
 
-// Another desk's statement, on a connection of its own.
-void atAnotherDesk(const QString &sql) {
-    db::Connection other("DESK-B");
-    testdb::open(other);
-    other.execute(sql);
-}
-
 }  // namespace
 
 class TestRooms : public QObject {
@@ -197,7 +190,7 @@ private slots:
         emit g->cellDoubleClicked(g->Row() - 1, column);
         QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), row);
         type(w.get(), nameBox, "Typed here");
-        atAnotherDesk(meanwhile);
+        wardfixtures::atAnotherDesk(meanwhile);
         const int types = count("select count(*) from RoomTypes"), rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
         click(w.get(), "cmdSave");
         QTEST(ws->ui.lastMessage(), "message");
@@ -240,7 +233,7 @@ private slots:
             pickCode(w.get(), "Combo3", 2);
             type(w.get(), "Text7", "P2 Extra");
         }
-        atAnotherDesk(meanwhile);
+        wardfixtures::atAnotherDesk(meanwhile);
         const int rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
         click(w.get(), "cmdSave");
         QCOMPARE(ws->ui.lastMessage(), frame::deletedRecordText(named));
