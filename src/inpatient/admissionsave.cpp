@@ -4,11 +4,11 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "inpatient/admissionlock.h"
+#include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
-#include "reception/chargesave.h"
 #include "reception/visitnumbers.h"
 
 namespace inpatient {
@@ -264,7 +264,7 @@ std::optional<frame::Refusal> savePatientOnly(const AdmissionSave &save, db::Con
     db::Transaction tx(c);
     // The discharged visit is locked as any edit of the admission locks it; being discharged is
     // why only its patient row is written.
-    if (!reception::lockVisit(save.prNo, c)) return reception::visitGone(save.prNo, AdmissionSaveTitle);
+    if (auto gone = lockAdmission(c, save.prNo, AdmissionSaveTitle)) return gone;
     if (auto refused = save.read.patient.holdAsRead(AdmissionSaveTitle, c)) return refused;
     updatePatient(c, save.pid, p);
     tx.commit();
@@ -280,7 +280,7 @@ std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
     if (visit.isNull() || !visit.isValid()) return opdPatient();
     const QString prNo = visit.toString();
     // Before the reads: a charge being saved on the visit is waited for and removed with it.
-    if (!reception::lockVisit(prNo, c)) return reception::visitGone(prNo, QStringLiteral("Delete"));
+    if (auto gone = lockAdmission(c, prNo, QStringLiteral("Delete"))) return gone;
     db::Result r = c.query(QStringLiteral("select PID, OPDEmerg, admitted from PHistory where SNO = ?"), {sno});
     if (!r.next() || r.value(1).toInt() == 0) return opdPatient();
     const qint64 pid = r.value(0).toLongLong();
