@@ -50,4 +50,8 @@ struct AdmissionRecord {
 // The packages' ledger head and the ledger location of a package charge.
 inline constexpr int TreatmentHead = 150;
 
+// A discharged admission is closed to every edit.
+inline const QString DischargedText = QStringLiteral("Already Discharged. Cannot edit.");
+inline const QString DischargedTitle = QStringLiteral("Discharged");
+
 }  // namespace inpatient

@@ -1,7 +1,10 @@
 #include "inpatient/admissionsave.h"
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
+#include "inpatient/admissionlock.h"
+#include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -14,6 +17,93 @@ namespace {
 
 using reception::PatientDetails;
 using reception::VisitDetails;
+
+const QString AdmissionSaveTitle = QStringLiteral("Save");
+
+// The rows a save of a loaded admission writes back, with the captions the screen shows them under.
+frame::RecordShape patientRecord(qint64 pid) {
+    return {QStringLiteral("Patients"),
+            QStringLiteral("PID = ?"),
+            {pid},
+            {{QStringLiteral("PName"), QStringLiteral("Name")},
+             {QStringLiteral("Gender"), QStringLiteral("Gender")},
+             {QStringLiteral("Address"), QStringLiteral("Address")},
+             {QStringLiteral("PContactNo"), QStringLiteral("Contact #")},
+             {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")},
+             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+             {QStringLiteral("CNIC"), QStringLiteral("CNIC #")}},
+            {},
+            QStringLiteral("Patient %1").arg(pid)};
+}
+
+frame::RecordShape visitRecord(qint64 sno, const QString &prNo) {
+    return {QStringLiteral("PHistory"),
+            QStringLiteral("SNO = ?"),
+            {sno},
+            {{QStringLiteral("PID"), QStringLiteral("Patient ID")},
+             {QStringLiteral("Refby"), QStringLiteral("Refered by")},
+             {QStringLiteral("EID"), QStringLiteral("Consultant")},
+             {QStringLiteral("DepID"), QStringLiteral("Department")},
+             {QStringLiteral("BP"), QStringLiteral("B. P.")},
+             {QStringLiteral("PWeight"), QStringLiteral("Weight")},
+             {QStringLiteral("Age"), QStringLiteral("Age")},
+             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+             {QStringLiteral("AttendantName"), QStringLiteral("Att: Name")},
+             {QStringLiteral("AttRelation"), QStringLiteral("Relation")},
+             {QStringLiteral("AttGender"), QStringLiteral("Attendant Gender")},
+             {QStringLiteral("AttAge"), QStringLiteral("Attendant Age")},
+             {QStringLiteral("AttContactNo"), QStringLiteral("Attendant Contact #")},
+             {QStringLiteral("admitted"), QStringLiteral("Status")},
+             {QStringLiteral("admType"), QStringLiteral("Admission Type")},
+             {QStringLiteral("TrtSNo"), QStringLiteral("Treatment")},
+             {QStringLiteral("TrtAmount"), QStringLiteral("Treatment Amount")},
+             {QStringLiteral("VisitID"), QStringLiteral("Visit ID")}},
+            {},
+            QStringLiteral("Admission ") + prNo};
+}
+
+// The days and totals are recounted by every save that charges the room: not compared.
+frame::RecordShape staysRecord(const QString &prNo) {
+    return {QStringLiteral("Admissions"),
+            QStringLiteral("PRNO = ?"),
+            {prNo},
+            {{QStringLiteral("RTID"), QStringLiteral("Ward Type")},
+             {QStringLiteral("RoomID"), QStringLiteral("Ward/Room")},
+             {QStringLiteral("BedID"), QStringLiteral("Room/Bed No")},
+             {QStringLiteral("Disc"), QStringLiteral("Discount")},
+             {QStringLiteral("Net"), QStringLiteral("Net Charges")}},
+            QStringLiteral("SNO"),
+            QStringLiteral("The bed of admission ") + prNo};
+}
+
+// The masters the admission names: its consultant and department, and on its first save the
+// package it charges.
+QList<frame::NamedRecord> namedRecords(const AdmissionSave &s) {
+    const VisitDetails &v = s.details.visit;
+    const auto shown = [](const QString &text, int code) { return text.simplified().isEmpty() ? QString::number(code) : text.simplified(); };
+    QList<frame::NamedRecord> named;
+    if (v.consultant > 0)
+        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
+                                    QStringLiteral("Consultant ") + shown(s.consultantShown, v.consultant), QStringLiteral("Combo5"));
+    if (v.department > 0)
+        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
+                                    QStringLiteral("Department ") + shown(s.departmentShown, v.department), QStringLiteral("Combo4"));
+    const Treatment &t = s.details.treatment;
+    if (s.postTreatment && t.package > 0)
+        named << frame::namedRecord(frame::RecordKey{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {TreatmentHead, t.package}},
+                                    QStringLiteral("Treatment package %1 %2").arg(t.package).arg(t.name.trimmed()).trimmed(), QStringLiteral("Combo6"));
+    return named;
+}
+
+// The loaded admission as its screen read it: the visit locked first, then refused when another
+// desk deleted or discharged it, or changed what the save writes back.
+std::optional<frame::Refusal> refuseChangedAdmission(db::Connection &c, const AdmissionSave &s) {
+    const AdmissionLock lock = lockForEdit(c, s.prNo, AdmissionSaveTitle);
+    if (lock.refusal) return lock.refusal;
+    for (const frame::RecordRead *read : {&s.read.patient, &s.read.visit, &s.read.stays})
+        if (auto refused = read->holdAsRead(AdmissionSaveTitle, c)) return refused;
+    return std::nullopt;
+}
 
 qint64 insertPatient(db::Connection &c, const PatientDetails &p, const QDate &date) {
     return c.insertReturningKey(
@@ -86,6 +176,11 @@ void renumber(db::Connection &c, qint64 sno, const QString &standIn, const recep
 
 SavedAdmission saveNew(db::Connection &c, const AdmissionSave &s, const frame::SaveContext &ctx) {
     SavedAdmission saved;
+    // A patient looked up by number keeps his gender and blood group as typed; the admission
+    // goes to a new patient row.
+    if (s.lookedUpPid > 0)
+        c.execute(QStringLiteral("update Patients set Gender = ?, BloodGroup = ? where PID = ?"),
+                  {s.details.patient.gender, s.details.patient.bloodGroup, s.lookedUpPid});
     const QString token = frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount"));
     saved.pid = insertPatient(c, s.details.patient, s.details.visit.date);
     // Rows under a stand-in number first: another desk's new admission waits from the number to
@@ -130,17 +225,28 @@ void fillBlanks(AdmissionSave &s) {
 
 }  // namespace
 
+AdmissionRead readAdmission(qint64 sno, db::Connection &c) {
+    db::Result r = c.query(QStringLiteral("select PID, PRNO from PHistory where SNO = ?"), {sno});
+    if (!r.next()) return {};
+    const qint64 pid = r.value(0).toLongLong();
+    const QString prNo = r.value(1).toString();
+    return {frame::RecordRead::of(patientRecord(pid), c), frame::RecordRead::of(visitRecord(sno, prNo), c), readStays(prNo, c)};
+}
+
+frame::RecordRead readStays(const QString &prNo, db::Connection &c) { return frame::RecordRead::of(staysRecord(prNo), c); }
+
 frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, const frame::SaveContext &ctx, db::Connection &c) {
     AdmissionSave s = typed;
     fillBlanks(s);
     frame::SaveOutcome<SavedAdmission> outcome;
     try {
         db::saveWithNumberRetry(c, [&] {
-            if (s.lookedUpPid > 0)
-                c.execute(QStringLiteral("update Patients set Gender = ?, BloodGroup = ? where PID = ?"),
-                          {s.details.patient.gender, s.details.patient.bloodGroup, s.lookedUpPid});
-            if (s.sno > 0 && c.scalar(QStringLiteral("select admitted from PHistory where SNO = ?"), {s.sno}).toInt() == int(AdmissionState::Discharged)) {
-                outcome = frame::Refusal{{}, DischargedText, DischargedTitle};
+            if (auto refused = s.sno > 0 ? refuseChangedAdmission(c, s) : std::nullopt) {
+                outcome = *refused;
+                return;
+            }
+            if (auto gone = frame::holdNamed(namedRecords(s), AdmissionSaveTitle, c)) {
+                outcome = *gone;
                 return;
             }
             outcome = s.sno > 0 ? saveLoaded(c, s, ctx) : saveNew(c, s, ctx);
@@ -151,23 +257,34 @@ frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, con
     return outcome;
 }
 
-void savePatientOnly(qint64 pid, const reception::PatientDetails &patient, db::Connection &c) {
-    reception::PatientDetails p = patient;
+std::optional<frame::Refusal> savePatientOnly(const AdmissionSave &save, db::Connection &c) {
+    reception::PatientDetails p = save.details.patient;
     reception::VisitDetails unused;
     reception::fillBlanks(p, unused);
     db::Transaction tx(c);
-    updatePatient(c, pid, p);
+    // The discharged visit is locked as any edit of the admission locks it; being discharged is
+    // why only its patient row is written.
+    if (auto gone = lockAdmission(c, save.prNo, AdmissionSaveTitle)) return gone;
+    if (auto refused = save.read.patient.holdAsRead(AdmissionSaveTitle, c)) return refused;
+    updatePatient(c, save.pid, p);
     tx.commit();
+    return std::nullopt;
 }
 
 std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
-    db::Transaction tx(c);
-    db::Result r = c.query(QStringLiteral("select PRNO, PID, OPDEmerg, admitted from PHistory where SNO = ?"), {sno});
-    if (!r.next() || r.value(2).toInt() == 0)
+    const auto opdPatient = [] {
         return frame::Refusal{{}, QStringLiteral("OPD patient cannot be deleted in this section."), QStringLiteral("OPD Patient")};
-    const QString prNo = r.value(0).toString();
-    const qint64 pid = r.value(1).toLongLong();
-    if (r.value(3).toInt() == int(AdmissionState::Discharged))
+    };
+    db::Transaction tx(c);
+    const QVariant visit = c.scalar(QStringLiteral("select PRNO from PHistory where SNO = ?"), {sno});
+    if (visit.isNull() || !visit.isValid()) return opdPatient();
+    const QString prNo = visit.toString();
+    // Before the reads: a charge being saved on the visit is waited for and removed with it.
+    if (auto gone = lockAdmission(c, prNo, QStringLiteral("Delete"))) return gone;
+    db::Result r = c.query(QStringLiteral("select PID, OPDEmerg, admitted from PHistory where SNO = ?"), {sno});
+    if (!r.next() || r.value(1).toInt() == 0) return opdPatient();
+    const qint64 pid = r.value(0).toLongLong();
+    if (r.value(2).toInt() == int(AdmissionState::Discharged))
         return frame::Refusal{{}, DischargedText, DischargedTitle};
     if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
         return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};

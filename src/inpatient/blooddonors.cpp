@@ -1,13 +1,35 @@
 #include "inpatient/blooddonors.h"
 
+#include "inpatient/admissionlock.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 
 namespace inpatient {
 
 namespace {
+
 QString orDefault(const QString &text, const char *blank) { return text.trimmed().isEmpty() ? QString::fromLatin1(blank) : text; }
+
+const QString DonorSaveTitle = QStringLiteral("Save");
+
+frame::RecordShape donorRow(const QString &prNo, int sno) {
+    return {QStringLiteral("BloodDonation"),
+            QStringLiteral("PRNO = ? and SNO = ?"),
+            {prNo, sno},
+            {{QStringLiteral("DDate"), QStringLiteral("Date")},
+             {QStringLiteral("DName"), QStringLiteral("Name")},
+             {QStringLiteral("Address"), QStringLiteral("Address")},
+             {QStringLiteral("CNIC"), QStringLiteral("CNIC")},
+             {QStringLiteral("CONTACT"), QStringLiteral("Contact")},
+             {QStringLiteral("ManagedBy"), QStringLiteral("Managed By")},
+             {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")}},
+            {},
+            QStringLiteral("Donor %1").arg(sno)};
+}
+
 }  // namespace
+
+frame::RecordRead BloodDonorStore::readDonor(const QString &prNo, int sno) { return frame::RecordRead::of(donorRow(prNo, sno), m_connection); }
 
 int BloodDonorStore::nextSerial(const QString &prNo) {
     return int(db::nextNumber(m_connection, QStringLiteral("BloodDonation"), QStringLiteral("SNO"), QStringLiteral("PRNO = ?"), {prNo}));
@@ -28,12 +50,17 @@ std::optional<BloodDonor> BloodDonorStore::donor(const QString &prNo, int sno) {
                       r.value(4).toString(), r.value(5).toString(), r.value(6).toString()};
 }
 
-int BloodDonorStore::save(BloodDonor d) {
+frame::SaveOutcome<int> BloodDonorStore::save(BloodDonor d) {
     d.address = orDefault(d.address, "..");
     d.cnic = orDefault(d.cnic, "000");
     d.contact = orDefault(d.contact, "00");
     int written = 0;
+    std::optional<frame::Refusal> refused;
     db::saveWithNumberRetry(m_connection, [&] {
+        // The donor is the admission's: one deleted or discharged meanwhile takes none.
+        refused = lockForEdit(m_connection, d.prNo, DonorSaveTitle).refusal;
+        if (!refused) refused = d.read.holdAsRead(DonorSaveTitle, m_connection);
+        if (refused) return;
         const QVariantList values{d.date, d.name, d.address, d.cnic, d.contact, d.managedBy, d.bloodGroup};
         const bool exists = d.sno > 0 &&
                             m_connection.scalar(QStringLiteral("select count(*) from BloodDonation where PRNO = ? and SNO = ?"), {d.prNo, d.sno}).toInt() > 0;
@@ -49,6 +76,7 @@ int BloodDonorStore::save(BloodDonor d) {
                                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                              QVariantList{d.prNo, written} + values);
     });
+    if (refused) return *refused;
     return written;
 }
 

@@ -19,14 +19,53 @@ Refusal deleteRefusal(const char *text) { return Refusal{{}, QString::fromUtf8(t
 
 int count(db::Connection &c, const QString &sql, const QVariantList &params) { return c.scalar(sql, params).toInt(); }
 
-// The use is checked inside the delete's transaction, so nothing comes to use the row in between.
-template <typename InUse>
-std::optional<Refusal> removeUnlessInUse(db::Connection &c, InUse inUse, const QString &sql, const QVariantList &params) {
-    db::Transaction tx(c);
-    if (std::optional<Refusal> used = inUse()) return used;
-    c.execute(sql, params);
-    tx.commit();
-    return std::nullopt;
+frame::MasterUse use(const QString &sql, const QVariantList &params, const char *refusal) { return {{sql, params}, deleteRefusal(refusal)}; }
+
+// The rows as the save writes them, with the captions the screen shows them under.
+frame::RecordShape typeRow(qint64 type) {
+    return {QStringLiteral("RoomTypes"), QStringLiteral("RTID = ?"), {type}, {{QStringLiteral("RoomType"), QStringLiteral("Room Type Name")}}, {},
+            QStringLiteral("Room type %1").arg(type)};
+}
+frame::RecordShape roomRow(qint64 type, qint64 room) {
+    return {QStringLiteral("Rooms"), QStringLiteral("RTID = ? and RoomID = ?"), {type, room},
+            {{QStringLiteral("RoomName"), QStringLiteral("Room Name")}, {QStringLiteral("Charges"), QStringLiteral("Daily Charges")}}, {},
+            QStringLiteral("Room %1 of room type %2").arg(room).arg(type)};
+}
+// Its patient is the admission desk's to write: not compared.
+frame::RecordShape bedRow(qint64 type, qint64 room, qint64 bed) {
+    return {QStringLiteral("Beds"), QStringLiteral("RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed},
+            {{QStringLiteral("BedRefName"), QStringLiteral("Bed Name")}}, {}, QStringLiteral("Bed %1").arg(bed)};
+}
+
+// A save rewriting the row the screen loaded finds it as it was read, or refuses; a row typed by
+// its number (or a new one) has nothing to compare.
+std::optional<Refusal> heldAsLoaded(const LoadedRow &read, const frame::RecordShape &row, const QString &title, db::Connection &c) {
+    if (read.isEmpty() || read.shape().table != row.table || read.shape().params != row.params) return std::nullopt;
+    return read.holdAsRead(title, c);
+}
+
+// The parent a row is saved under, as its list shows it.
+QString shownAs(const QString &shown, qint64 number) { return shown.simplified().isEmpty() ? QString::number(number) : shown.simplified(); }
+
+QList<frame::MasterUse> typeUses(qint64 type) {
+    return {use(QStringLiteral("select count(*) from Rooms where RTID = ?"), {type}, "The selected room Type is in use. Cannot delete it."),
+            use(QStringLiteral("select count(*) from Admissions where RTID = ?"), {type}, "The selected room Type is in use. Cannot delete it.")};
+}
+
+// A room number used by any stay, of whatever type, keeps the room.
+QList<frame::MasterUse> roomUses(qint64 type, qint64 room) {
+    return {use(QStringLiteral("select count(*) from Beds where RTID = ? and RoomID = ?"), {type, room},
+                "The selected room is in use. Cannot delete it."),
+            use(QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}, "The selected room  is in use. Cannot delete it.")};
+}
+
+// A bed number used by any stay keeps the bed; so does a patient in it, whose stays were removed
+// by hand.
+QList<frame::MasterUse> bedUses(qint64 type, qint64 room, qint64 bed) {
+    return {use(QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed},
+                "The selected Bed is in use. Cannot delete it."),
+            use(QStringLiteral("select count(*) from Admissions where BedID = ?"), {bed}, "The selected Bed  is in use. Cannot delete it."),
+            use(QStringLiteral("select count(*) from Beds where BedID = ? and PID <> 0"), {bed}, "The selected Bed is in use. Cannot delete it.")};
 }
 
 }  // namespace
@@ -56,16 +95,58 @@ qint64 RoomStore::expectedRoomNumber(qint64 type) {
 
 qint64 RoomStore::expectedBedNumber() { return db::nextNumber(m_connection, QStringLiteral("Beds"), QStringLiteral("BedID")); }
 
+LoadedRow RoomStore::readType(qint64 type) { return frame::RecordRead::of(typeRow(type), m_connection); }
+LoadedRow RoomStore::readRoom(qint64 type, qint64 room) { return frame::RecordRead::of(roomRow(type, room), m_connection); }
+LoadedRow RoomStore::readBed(qint64 type, qint64 room, qint64 bed) { return frame::RecordRead::of(bedRow(type, room, bed), m_connection); }
+
+std::optional<RoomTypeRow> RoomStore::roomType(qint64 type) {
+    db::Result r = m_connection.query(QStringLiteral("select RoomType from RoomTypes where RTID = ?"), {type});
+    if (!r.next()) return std::nullopt;
+    return RoomTypeRow{type, r.value(0).toString()};
+}
+
+std::optional<RoomEntry> RoomStore::room(qint64 type, qint64 room) {
+    db::Result r = m_connection.query(QStringLiteral("select r.RoomName, r.Charges, t.RoomType from Rooms r left join RoomTypes t on t.RTID = r.RTID "
+                                                     "where r.RTID = ? and r.RoomID = ?"),
+                                      {type, room});
+    if (!r.next()) return std::nullopt;
+    RoomEntry e;
+    e.type = type;
+    e.room = room;
+    e.name = r.value(0).toString();
+    e.charges = db::Money::fromVariant(r.value(1));
+    e.typeShown = r.value(2).toString();
+    return e;
+}
+
+std::optional<BedEntry> RoomStore::bed(qint64 type, qint64 room, qint64 bed) {
+    db::Result r = m_connection.query(QStringLiteral("select b.BedRefName, r.RoomName from Beds b left join Rooms r on r.RTID = b.RTID and r.RoomID = b.RoomID "
+                                                     "where b.RTID = ? and b.RoomID = ? and b.BedID = ?"),
+                                      {type, room, bed});
+    if (!r.next()) return std::nullopt;
+    BedEntry e;
+    e.type = type;
+    e.room = room;
+    e.bed = bed;
+    e.name = r.value(0).toString();
+    e.roomShown = r.value(1).toString();
+    return e;
+}
+
 namespace {
 const QString NotAllowed = QStringLiteral("You are not allowed to edit a saved record.");
 }
 
-RoomStore::Saved RoomStore::saveType(qint64 type, const QString &name, bool mayRewrite) {
-    const QString trimmed = name.trimmed();
+RoomStore::Saved RoomStore::saveType(const TypeEntry &entry, bool mayRewrite) {
+    const qint64 type = entry.type;
+    const QString trimmed = entry.name.trimmed();
     if (trimmed.isEmpty()) return {Refusal{QStringLiteral("Text2"), QStringLiteral("Enter Room Type Please."), QStringLiteral("Room Type")}};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
+        if (type > 0) saved.refusal = heldAsLoaded(entry.read, typeRow(type), QStringLiteral("Room Type"), m_connection);
+        saved.anotherDesk = saved.refusal.has_value();
+        if (saved.refusal) return;
         if (type > 0 && m_connection.scalar(QStringLiteral("select RTID from RoomTypes where RTID = ?"), {type}).isValid()) {
             if (!mayRewrite) {
                 saved.refusal = Refusal{{}, NotAllowed, QStringLiteral("Room Type")};
@@ -87,9 +168,15 @@ RoomStore::Saved RoomStore::saveRoom(const RoomEntry &room, bool mayRewrite) {
         return {Refusal{QStringLiteral("Combo1"), QStringLiteral("Please select a valid Room type."), QStringLiteral("Room Type")}};
     const QString name = room.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text4"), QStringLiteral("Enter Room Name Name Please."), QStringLiteral("Room")}};
+    const QList<frame::NamedRecord> parent{frame::namedRecord(frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), room.type),
+                                                              QStringLiteral("Room type ") + shownAs(room.typeShown, room.type), QStringLiteral("Combo1"))};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
+        saved.refusal = frame::holdNamed(parent, QStringLiteral("Room"), m_connection);
+        if (!saved.refusal && room.room > 0) saved.refusal = heldAsLoaded(room.read, roomRow(room.type, room.room), QStringLiteral("Room"), m_connection);
+        saved.anotherDesk = saved.refusal.has_value();
+        if (saved.refusal) return;
         const bool exists = room.room > 0 &&
                             m_connection.scalar(QStringLiteral("select RoomID from Rooms where RoomID = ? and RTID = ?"), {room.room, room.type}).isValid();
         if (exists) {
@@ -123,9 +210,16 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
         return {Refusal{QStringLiteral("Combo3"), QStringLiteral("Please select a valid Room Name."), QStringLiteral("Room Name")}};
     const QString name = bed.name.trimmed();
     if (name.isEmpty()) return {Refusal{QStringLiteral("Text7"), QStringLiteral("Enter Bed Refenece Name Please."), QStringLiteral("Bed")}};
+    const QList<frame::NamedRecord> parent{
+        frame::namedRecord(frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {bed.type, bed.room}},
+                           QStringLiteral("Room ") + shownAs(bed.roomShown, bed.room), QStringLiteral("Combo3"))};
     Saved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
+        saved.refusal = frame::holdNamed(parent, QStringLiteral("Bed"), m_connection);
+        if (!saved.refusal && bed.bed > 0) saved.refusal = heldAsLoaded(bed.read, bedRow(bed.type, bed.room, bed.bed), QStringLiteral("Bed"), m_connection);
+        saved.anotherDesk = saved.refusal.has_value();
+        if (saved.refusal) return;
         const bool exists = bed.bed > 0 && m_connection.scalar(QStringLiteral("select BedID from Beds where BedID = ? and RTID = ? and RoomID = ?"),
                                                                {bed.bed, bed.type, bed.room}).isValid();
         if (exists) {
@@ -147,42 +241,29 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
     return saved;
 }
 
-std::optional<Refusal> RoomStore::typeInUse(qint64 type) {
-    if (count(m_connection, QStringLiteral("select count(*) from Rooms where RTID = ?"), {type}) > 0 ||
-        count(m_connection, QStringLiteral("select count(*) from Admissions where RTID = ?"), {type}) > 0)
-        return deleteRefusal("The selected room Type is in use. Cannot delete it.");
+std::optional<Refusal> RoomStore::firstUse(const QList<frame::MasterUse> &uses) {
+    for (const frame::MasterUse &u : uses)
+        if (count(m_connection, u.count.sql, u.count.params) > 0) return u.refusal;
     return std::nullopt;
 }
 
-std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) {
-    if (count(m_connection, QStringLiteral("select count(*) from Beds where RTID = ? and RoomID = ?"), {type, room}) > 0)
-        return deleteRefusal("The selected room is in use. Cannot delete it.");
-    if (count(m_connection, QStringLiteral("select count(*) from Admissions where RoomID = ?"), {room}) > 0)
-        return deleteRefusal("The selected room  is in use. Cannot delete it.");
-    return std::nullopt;
+std::optional<Refusal> RoomStore::typeInUse(qint64 type) { return firstUse(typeUses(type)); }
+std::optional<Refusal> RoomStore::roomInUse(qint64 type, qint64 room) { return firstUse(roomUses(type, room)); }
+std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) { return firstUse(bedUses(type, room, bed)); }
+
+frame::MasterRemoval RoomStore::removeType(qint64 type) {
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("RoomTypes"), QStringLiteral("RTID"), type), typeUses(type), m_connection);
 }
 
-std::optional<Refusal> RoomStore::bedInUse(qint64 type, qint64 room, qint64 bed) {
-    if (count(m_connection, QStringLiteral("select count(*) from Admissions where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed}) > 0)
-        return deleteRefusal("The selected Bed is in use. Cannot delete it.");
-    if (count(m_connection, QStringLiteral("select count(*) from Admissions where BedID = ?"), {bed}) > 0)
-        return deleteRefusal("The selected Bed  is in use. Cannot delete it.");
-    // A bed with a patient in it has no stay only when the stays were removed by hand: keep it.
-    if (count(m_connection, QStringLiteral("select count(*) from Beds where BedID = ? and PID <> 0"), {bed}) > 0)
-        return deleteRefusal("The selected Bed is in use. Cannot delete it.");
-    return std::nullopt;
+frame::MasterRemoval RoomStore::removeRoom(qint64 type, qint64 room) {
+    return frame::removeMaster(frame::RecordKey{QStringLiteral("Rooms"), {QStringLiteral("RTID"), QStringLiteral("RoomID")}, {type, room}},
+                               roomUses(type, room), m_connection);
 }
 
-std::optional<Refusal> RoomStore::removeType(qint64 type) {
-    return removeUnlessInUse(m_connection, [&] { return typeInUse(type); }, QStringLiteral("delete from RoomTypes where RTID = ?"), {type});
-}
-
-std::optional<Refusal> RoomStore::removeRoom(qint64 type, qint64 room) {
-    return removeUnlessInUse(m_connection, [&] { return roomInUse(type, room); }, QStringLiteral("delete from Rooms where RTID = ? and RoomID = ?"), {type, room});
-}
-
-std::optional<Refusal> RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
-    return removeUnlessInUse(m_connection, [&] { return bedInUse(type, room, bed); }, QStringLiteral("delete from Beds where RTID = ? and RoomID = ? and BedID = ?"), {type, room, bed});
+frame::MasterRemoval RoomStore::removeBed(qint64 type, qint64 room, qint64 bed) {
+    return frame::removeMaster(
+        frame::RecordKey{QStringLiteral("Beds"), {QStringLiteral("RTID"), QStringLiteral("RoomID"), QStringLiteral("BedID")}, {type, room, bed}},
+        bedUses(type, room, bed), m_connection);
 }
 
 reports::ReportRequest RoomStore::report(List list, const QDate &today, bool heading) {

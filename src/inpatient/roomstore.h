@@ -1,11 +1,21 @@
 #pragma once
 // The ward masters: room types, rooms with their daily charge, and beds.
 //
+// A row the screen loaded for editing is saved against what it read then (RecordRead, taken
+// before the screen shows the row): another desk's change or delete of it since is refused with
+// nothing written. A room holds its room type, a bed its room, from the save's first read to its
+// commit, and one another desk deleted is refused. A delete locks its row before it counts what
+// uses it (frame::removeMaster), so that it cannot cross a save or an admission naming it.
+//
 //   inpatient::RoomStore rooms;
-//   const auto saved = rooms.saveRoom({.type = 2, .name = "Room A", .charges = db::Money::fromUnits(1500)}, true);
+//   m_read = rooms.readRoom(2, 1);  // as the row is loaded for editing, before it is shown
+//   const auto saved = rooms.saveRoom({.type = 2, .room = 1, .name = "Room A", .charges = db::Money::fromUnits(1500), .read = m_read}, true);
 //   if (saved.refusal) show(*saved.refusal); else grid.refill(); // saved.bedAdded: the room's first bed
 #include <QDate>
 #include <QString>
+
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -17,17 +27,37 @@ namespace inpatient {
 
 using reception::Refusal;
 
+// A row as the screen loaded it for editing (empty: none loaded, or typed by number). It is
+// compared only when the save rewrites that same row.
+using LoadedRow = frame::RecordRead;
+
+struct TypeEntry {
+    qint64 type = 0;  // 0: the next number, taken in the save
+    QString name;
+    LoadedRow read;
+};
+
 struct RoomEntry {
     qint64 type = 0;
     qint64 room = 0;  // 0: the next number of its type, taken in the save
     QString name;
     db::Money charges;
+    LoadedRow read;
+    QString typeShown;  // the room type as its list shows it, for a refusal naming it
 };
 
 struct BedEntry {
     qint64 type = 0;
     qint64 room = 0;
     qint64 bed = 0;  // 0: the next bed number, taken in the save
+    QString name;
+    LoadedRow read;
+    QString roomShown;  // the room as its list shows it, for a refusal naming it
+};
+
+// A row of one of the lists, as read for editing.
+struct RoomTypeRow {
+    qint64 type = 0;
     QString name;
 };
 
@@ -44,6 +74,14 @@ public:
     // RoomID, RoomName of one type.
     static db::Statement roomsOfType(qint64 type);
 
+    // The row as it stands, and the read a save of it compares with (taken first).
+    LoadedRow readType(qint64 type);
+    LoadedRow readRoom(qint64 type, qint64 room);
+    LoadedRow readBed(qint64 type, qint64 room, qint64 bed);
+    std::optional<RoomTypeRow> roomType(qint64 type);
+    std::optional<RoomEntry> room(qint64 type, qint64 room);
+    std::optional<BedEntry> bed(qint64 type, qint64 room, qint64 bed);
+
     qint64 expectedTypeNumber();
     qint64 expectedRoomNumber(qint64 type);
     qint64 expectedBedNumber();
@@ -52,24 +90,30 @@ public:
     // masters); a new number is taken in the save.
     struct Saved {
         std::optional<Refusal> refusal;
+        bool anotherDesk = false;  // refused for what another desk did: the row loaded, or its parent, changed or deleted
         qint64 number = 0;    // the type, room or bed number saved
         qint64 bedAdded = 0;  // a new room's first bed, 0 when none was added
     };
-    Saved saveType(qint64 type, const QString &name, bool mayRewrite);
+    Saved saveType(const TypeEntry &type, bool mayRewrite);
     Saved saveRoom(const RoomEntry &room, bool mayRewrite);
     Saved saveBed(const BedEntry &bed, bool mayRewrite);
 
+    // What refuses a delete, as the screen asks before its question; the delete counts the same
+    // again, its row locked.
     std::optional<Refusal> typeInUse(qint64 type);
     std::optional<Refusal> roomInUse(qint64 type, qint64 room);
     std::optional<Refusal> bedInUse(qint64 type, qint64 room, qint64 bed);
-    std::optional<Refusal> removeType(qint64 type);
-    std::optional<Refusal> removeRoom(qint64 type, qint64 room);
-    std::optional<Refusal> removeBed(qint64 type, qint64 room, qint64 bed);
+    // Nothing refused and nothing removed: another desk deleted the row already.
+    frame::MasterRemoval removeType(qint64 type);
+    frame::MasterRemoval removeRoom(qint64 type, qint64 room);
+    frame::MasterRemoval removeBed(qint64 type, qint64 room, qint64 bed);
 
     enum class List { Types, Rooms, Beds };
     static reports::ReportRequest report(List list, const QDate &today, bool heading);
 
 private:
+    std::optional<Refusal> firstUse(const QList<frame::MasterUse> &uses);
+
     db::Connection &m_connection;
 };
 

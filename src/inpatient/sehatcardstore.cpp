@@ -125,10 +125,25 @@ CaseTerms SehatCardStore::terms(const QString &prNo) {
     return {db::Money::fromVariant(r.value(0)), db::Percent::fromVariant(r.value(1)), db::Money::fromVariant(r.value(2))};
 }
 
-db::Money SehatCardStore::saveTerms(const QString &prNo, db::Money caseAmount, db::Percent deduction) {
-    const db::Money net = netCaseAmount(caseAmount, deduction);
+frame::RecordRead SehatCardStore::readTerms(const QString &prNo) {
+    return frame::RecordRead::of({QStringLiteral("PHistory"),
+                                  QStringLiteral("PRNO = ?"),
+                                  {prNo},
+                                  {{QStringLiteral("CaseAmt"), QStringLiteral("Case Amount")},
+                                   {QStringLiteral("DedP"), QStringLiteral("Deduction %")},
+                                   {QStringLiteral("NetCaseAmt"), QStringLiteral("Net Case Amount")}},
+                                  {},
+                                  QStringLiteral("Case ") + prNo},
+                                 m_connection);
+}
+
+frame::SaveOutcome<db::Money> SehatCardStore::saveTerms(const CaseTermsEntry &e) {
+    const db::Money net = netCaseAmount(e.caseAmount, e.deduction);
+    db::Transaction tx(m_connection);
+    if (auto refused = e.read.holdAsRead(QStringLiteral("Case Amount"), m_connection)) return *refused;
     m_connection.execute(QStringLiteral("update PHistory set CaseAmt = ?, DedP = ?, NetCaseAmt = ? where PRNO = ?"),
-                         {caseAmount.toVariant(), deduction.toVariant(), net.toVariant(), prNo});
+                         {e.caseAmount.toVariant(), e.deduction.toVariant(), net.toVariant(), e.prNo});
+    tx.commit();
     return net;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "frame/ledger/savecontext.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -39,6 +40,14 @@ struct CaseTerms {
     db::Money caseAmount;
     db::Percent deduction;
     db::Money net;
+};
+
+// The terms typed for a case, and the case's terms as the desk read them when it showed the case.
+struct CaseTermsEntry {
+    QString prNo;
+    db::Money caseAmount;
+    db::Percent deduction;
+    frame::RecordRead read;  // SehatCardStore::readTerms, taken before the desk read what it shows
 };
 
 // A payment as stored in SehatCard.
@@ -92,8 +101,12 @@ public:
     db::Money otherChargesTotal(const QString &prNo);
 
     CaseTerms terms(const QString &prNo);
+    // The case's terms as they stand: what a save of them compares with.
+    frame::RecordRead readTerms(const QString &prNo);
     // Writes the terms with the net computed again from the amount and the deduction; gives it.
-    db::Money saveTerms(const QString &prNo, db::Money caseAmount, db::Percent deduction);
+    // Refused, writing nothing, when another desk changed the terms since the desk read them, or
+    // deleted the case.
+    frame::SaveOutcome<db::Money> saveTerms(const CaseTermsEntry &entry);
 
     std::optional<StoredPayment> payment(const QString &prNo);
     int nextPaymentSerial();

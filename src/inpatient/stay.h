@@ -33,6 +33,8 @@ struct ChargeStamp {
 
 inline const QString BedTakenText = QStringLiteral("This bed has just been taken by another patient. Please pick another bed.");
 inline const QString BedTakenTitle = QStringLiteral("Bed");
+inline const QString ChangeRoomTitle = QStringLiteral("Change Room");
+inline const QString NotInBedText = QStringLiteral("This patient is not admitted in a bed now, so the room cannot be changed. Nothing was saved.");
 
 // Thrown inside a save when the bed picked is no longer free, so that the save's transaction
 // leaves nothing behind; the save turns it into its refusal.

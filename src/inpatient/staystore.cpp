@@ -4,6 +4,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/opensession.h"
+#include "inpatient/admissionlock.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 
@@ -230,6 +231,11 @@ void StayStore::StartStay(const QString &prNo, qint64 pid, const BedChoice &bed,
 frame::SaveOutcome<QString> StayStore::changeRoom(const QString &prNo, qint64 pid, const BedChoice &bed, const ChargeStamp &stamp) {
     try {
         db::Transaction tx(m_connection);
+        // A patient still in his bed only, as stored now: another desk may have discharged him
+        // since the desk offered the change.
+        const AdmissionLock lock = lockForEdit(m_connection, prNo, ChangeRoomTitle);
+        if (lock.refusal) return *lock.refusal;
+        if (lock.state != AdmissionState::Admitted) return frame::Refusal{{}, NotInBedText, ChangeRoomTitle};
         // The bed of the open stay only: the patient may lie in no other.
         m_connection.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in "
                                             "(select BedID from Admissions where PRNO = ? and TDate is null)"),
@@ -243,14 +249,18 @@ frame::SaveOutcome<QString> StayStore::changeRoom(const QString &prNo, qint64 pi
     }
 }
 
-void StayStore::setOpenStayDiscount(const QString &prNo, const db::Money &discount) {
+std::optional<frame::Refusal> StayStore::setOpenStayDiscount(const QString &prNo, const db::Money &discount) {
     db::Transaction tx(m_connection);
+    // A discharged admission's last stay stays as the discharge closed and settled it.
+    const AdmissionLock lock = lockForEdit(m_connection, prNo, QStringLiteral("Discount"));
+    if (lock.refusal) return lock.refusal;
     const QVariant open = m_connection.scalar(QStringLiteral("select max(SNO) from Admissions where PRNO = ? and TDate is null"), {prNo});
     if (!open.isNull() && open.isValid()) {
         m_connection.execute(QStringLiteral("update Admissions set Disc = ?, Net = Rate - ?, TAmount = Dys * (Rate - ?) where SNO = ?"),
                              {discount.toVariant(), discount.toVariant(), discount.toVariant(), open});
     }
     tx.commit();
+    return std::nullopt;
 }
 
 }  // namespace inpatient

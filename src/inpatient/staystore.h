@@ -99,12 +99,15 @@ public:
     void StartStay(const QString &prNo, qint64 pid, const BedChoice &bed, const QDate &from);
 
     // "Change Room": the patient leaves the bed of the open stay today for the chosen one; the
-    // stays are recounted and the room charges rebuilt, in one transaction. Gives the room-charge
-    // token, or the refusal when the bed was just taken (nothing is changed then).
+    // stays are recounted and the room charges rebuilt, in one transaction, the visit locked as
+    // every desk writing to its ledger locks it. Gives the room-charge token, or the refusal,
+    // with nothing changed, when the bed was just taken, or when the patient is no longer in his
+    // bed (another desk discharged him, or deleted the admission).
     frame::SaveOutcome<QString> changeRoom(const QString &prNo, qint64 pid, const BedChoice &bed, const ChargeStamp &stamp);
 
-    // The discount of the open stay only.
-    void setOpenStayDiscount(const QString &prNo, const db::Money &discount);
+    // The discount of the open stay only, the visit locked; refused, writing nothing, for an
+    // admission discharged or deleted meanwhile.
+    std::optional<frame::Refusal> setOpenStayDiscount(const QString &prNo, const db::Money &discount);
 
 private:
     QList<StoredRoomCharge> storedRoomCharges(const QString &prNo);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
@@ -16,6 +17,7 @@
 #include "reception/settledcharges.h"
 #include "reception/specialdiagstore.h"
 #include "reception/visitsave.h"
+#include "reception/visitsearch.h"
 
 namespace reception {
 
@@ -81,6 +83,10 @@ std::optional<LockedVisit> lockVisit(const QString &prNo, db::Connection &c) {
 
 frame::Refusal visitGone(const QString &prNo, const QString &title) {
     return frame::Refusal{{}, frame::goneRecordText(QStringLiteral("Visit ") + prNo), title};
+}
+
+bool refusalShowsStored(const frame::Refusal &refusal) {
+    return refusal.text == ChargesChangedElsewhereText || refusal.text == SettledChargeText;
 }
 
 namespace {
@@ -161,6 +167,47 @@ std::optional<frame::Refusal> settledRemoved(const ChargeDocument &d, db::Connec
     if (d.removedTokens.isEmpty() && d.removedRows.isEmpty()) return std::nullopt;
     if (const std::optional<QString> refused = settledChargeRemoval(d.prNo, c)) return frame::Refusal{{}, *refused, QStringLiteral("Delete")};
     return std::nullopt;
+}
+
+// A discharged admission's account is settled: a charge added or changed there would leave its
+// ledger owing what the settlement never posted.
+std::optional<frame::Refusal> settledAdmission(const ChargeDocument &d, const LockedVisit &visit) {
+    if (d.desk != ChargeDesk::Admission || visit.state != int(VisitState::Discharged)) return std::nullopt;
+    return frame::Refusal{{}, SettledChargeText, QStringLiteral("Save")};
+}
+
+// The price-list item a new line charges: a general charge (the reception keeps its serial in
+// SNO2, the stay in CODE) or a diagnostic item. A test is the order's to check
+// (refuseRetiredTests).
+std::optional<frame::NamedRecord> chargedItem(const ChargeDocument &d, const ChargeLine &line, int index) {
+    const auto item = [&](const QString &table, const QString &kind, int number) -> std::optional<frame::NamedRecord> {
+        if (number <= 0) return std::nullopt;
+        return frame::namedRecord(frame::RecordKey::of(table, QStringLiteral("SNO"), number),
+                                  QStringLiteral("%1 %2 %3").arg(kind).arg(number).arg(line.details.trimmed()).trimmed(), {}, index);
+    };
+    switch (d.kind) {
+    case ChargeKind::General:
+        return item(QStringLiteral("GenExpenses"), QStringLiteral("Charge"),
+                    d.desk == ChargeDesk::Reception ? line.serial2.value_or(0) : line.code.trimmed().toInt());
+    case ChargeKind::Diagnostics: return item(QStringLiteral("SubAccounts"), QStringLiteral("Diagnostic item"), line.refNo);
+    case ChargeKind::Laboratory: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The masters the new lines name: the title each is charged to and its price-list item. A line
+// charged before stays under what it was charged to, whatever became of its item since.
+QList<frame::NamedRecord> namedByNewLines(const ChargeDocument &d) {
+    QList<frame::NamedRecord> named;
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ChargeLine &line = d.lines[i];
+        if (line.stored) continue;
+        if (line.account > 0)
+            named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), line.account),
+                                        QStringLiteral("Account title %1").arg(line.account), {}, i);
+        if (const std::optional<frame::NamedRecord> charged = chargedItem(d, line, i)) named << *charged;
+    }
+    return named;
 }
 
 // A line without a token is found only by its ledger row; its journal pair, where it has one,
@@ -372,9 +419,11 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     const bool newOrder = d.order && d.order->isNew;
     if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
     if (std::optional<frame::Refusal> refused = settledRemoved(d, c)) return *refused;
+    if (std::optional<frame::Refusal> refused = settledAdmission(d, *visit)) return *refused;
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedKept(document, session)) return *refused;  // as loaded, before the draw
+    if (std::optional<frame::Refusal> gone = frame::holdNamed(namedByNewLines(d), QStringLiteral("Save"), c)) return *gone;
     adoptUntokenedRows(d, drawn.adopted, c);
 
     bool orderEmptied = false;

@@ -152,6 +152,10 @@ bool chargesStoredAsLoaded(const ChargeDocument &document, db::Connection &conne
 inline const QString ChargesChangedElsewhereText =
     QStringLiteral("These charges were changed at another desk since they were loaded. They are shown as stored now: repeat the changes.");
 
+// Whether a desk refused so shows the charges as stored, its typed lines having no place there:
+// another desk changed them, or discharged and settled the admission they were typed for.
+bool refusalShowsStored(const frame::Refusal &refusal);
+
 // Refusal when a removed line without a token has a journal pair, which nothing can tell apart.
 inline const QString UntokenedRemovalText = QStringLiteral("This charge was saved without its line token and cannot be deleted here.");
 
@@ -169,7 +173,9 @@ inline const QString PreviousSessionRemovalText = QStringLiteral("Cannot delete 
 // rows): removed, that row alone goes; kept, that row takes the token drawn for it and is
 // rewritten. With a pair (at the reception) its removal is refused, and so is its save while it is
 // kept in the open session.
-// Refused, writing nothing, when no cash session is open, when a removed line is of a closed
+// Refused, writing nothing, when no cash session is open, when the visit is gone, when the
+// admission desk's document is of an admission discharged and settled, when a new line names a
+// title or a price-list item another desk deleted, when a removed line is of a closed
 // session, or when the stored rows are not the
 // ones this desk loaded: a row nobody here loaded (added at another desk), a loaded row that
 // is gone (removed there), or a row it writes back or removes that holds other than it read

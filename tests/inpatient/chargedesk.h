@@ -11,12 +11,14 @@
 
 #include "frame/core/rights.h"
 #include "frame/widgets/gridview.h"
+#include "inpatient/finalsettlement.h"
 #include "inpatient/screens/frmPatAdmission.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
 #include "support/gridtyping.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -64,6 +66,39 @@ inline qint64 admitted(inpatient::AdmissionType kind = inpatient::AdmissionType:
 }
 
 inline QString prOf(qint64 sno) { return value("select PRNO from PHistory where SNO = ?", {sno}); }
+
+// Another desk discharges the admission today and settles its account, on a connection of its
+// own, as its discharge button does; true when it did.
+inline bool dischargedElsewhere(qint64 sno) {
+    db::Connection other(QStringLiteral("DESK-B"));
+    testdb::open(other);
+    inpatient::DischargeEntry e;
+    const int kind = other.scalar("select admType from PHistory where SNO = ?", {sno}).toInt();
+    e.settlement = {prOf(sno), inpatient::AdmissionType(kind), 1, {}};
+    e.pid = other.scalar("select PID from PHistory where SNO = ?", {sno}).toLongLong();
+    e.day = Today;
+    e.remarks = QStringLiteral("Recovered");
+    return inpatient::dischargePatient(e, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(12, 0))), other).isSaved();
+}
+
+// What another desk does meanwhile: "discharge" discharges and settles the admission, anything
+// else is a statement written there. True when it was done.
+inline bool meanwhileAtAnotherDesk(qint64 sno, const QString &what) {
+    if (what == QLatin1String("discharge")) return dischargedElsewhere(sno);
+    wardfixtures::atAnotherDesk(what);
+    return true;
+}
+
+// What the discharge and its settlement closed, as comparable text: the visit's state, the
+// account's ledger rows, the journal lines of the PR number, the stays and the beds taken.
+inline QStringList closedAdmission(const QString &prNo) {
+    QStringList out = ledgerText("select PRNO, admitted from PHistory where PRNO = ?", {prNo});
+    out << ledgerText("select LOC, ActNo, Amount, Disc, AmountIn, AmtRec, Details from PAccount where PRNO = ? order by SNO", {prNo});
+    out << ledgerText("select AccTID, RefID, DR, CR, 0, 0, LOC from AccTransactions where PRNo = ? order by TrID", {prNo});
+    out << ledgerText("select SNO, BedID, Rate, Disc, Net, TAmount, TDate from Admissions where PRNO = ? order by SNO", {prNo});
+    out << ledgerText("select BedID, PID from Beds where PID <> 0 order by BedID", {});
+    return out;
+}
 
 struct Desk {
     testsupport::Workstation &ws;

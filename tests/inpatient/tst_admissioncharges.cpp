@@ -7,6 +7,7 @@
 
 #include "frame/widgets/gridview.h"
 #include "chargedesk.h"
+#include "inpatient/patientaccountstore.h"
 #include "reception/settledcharges.h"
 
 using chargedesk::conn;
@@ -186,6 +187,30 @@ private slots:
         click(w.get(), "cmdDeleteCharge");
         QCOMPARE(ws->ui.lastMessage(), reception::SettledChargeRemovalText);
         QCOMPARE(charges(pr).size(), 1);
+    }
+
+    // A charge typed while another desk discharged and settled the stay: Add is refused with the
+    // reason, nothing is written, the settled account keeps its balance, and the list shows the
+    // charges as stored.
+    void aChargeAddedAfterTheDischarge() {
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "Charges");
+        search(w.get(), "11");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Dressing"));
+        QVERIFY(chargedesk::dischargedElsewhere(sno));
+        const QStringList stored = chargedesk::closedAdmission(pr);
+        const db::Money balance = inpatient::PatientAccountStore().balance(pr);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdAdd");
+        QVERIFY(!ws->ui.questions.isEmpty());
+        QCOMPARE(ws->ui.questions.last().text, QStringLiteral("Do you want to save the expense?"));
+        QCOMPARE(ws->ui.lastMessage(), reception::SettledChargeText);
+        QCOMPARE(chargedesk::closedAdmission(pr), stored);
+        QCOMPARE(inpatient::PatientAccountStore().balance(pr), balance);
+        QCOMPARE(count("select count(*) from PAccount where PRNO = ? and CODE = '11'", {pr}), 0);
+        QCOMPARE(chargesList(w.get())->Rows(), 1);  // the heading: no charge is stored
     }
 
     // A charge of older data carries no line token: deleting it removes its own row, by the row's

@@ -9,6 +9,7 @@
 #include "frame/widgets/gridview.h"
 #include "support/pickentry.h"
 #include "chargedesk.h"
+#include "reception/settledcharges.h"
 
 using chargedesk::conn;
 using chargedesk::count;
@@ -71,6 +72,34 @@ private slots:
         openDesk();
     }
     void cleanup() { ws.reset(); }
+
+    // An item added while another desk discharged and settled the stay, or deleted the item from
+    // its price list: the save is refused with the reason and writes nothing; after a discharge
+    // the tab shows the stay's diagnostics as stored.
+    void anItemSavedAfterAnotherDesk_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("discharged and settled") << "discharge" << reception::SettledChargeText << QStringList{};
+        QTest::newRow("the item deleted from its list")
+            << "delete from SubAccounts where SNO = 1" << "Diagnostic item 1 CT Scan does not exist: another desk deleted it. Nothing was saved."
+            << QStringList{"1:CT Scan:3000.00:0:3000.00:new"};
+    }
+    void anItemSavedAfterAnotherDesk() {
+        QFETCH(QString, meanwhile);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        chargedesk::showTab(w.get(), "&Special Diagnosting");
+        addItem(w.get(), 1);
+        QVERIFY(chargedesk::meanwhileAtAnotherDesk(sno, meanwhile));
+        const QStringList stored = chargedesk::closedAdmission(pr);
+        click(w.get(), "cmdSaveDiag");
+        QTEST(ws->ui.lastMessage(), "message");
+        QCOMPARE(chargedesk::closedAdmission(pr), stored);
+        QVERIFY(ledger(pr).isEmpty());
+        QTEST(lines(w.get()), "shown");
+    }
 
     void emptyPriceListRefused() {
         auto w = desk().load(chargedesk::admitted());

@@ -19,6 +19,7 @@
 #include "reception/screens/laboratoryview.h"
 #include "reception/labdocument.h"
 #include "reception/laborder.h"
+#include "reception/settledcharges.h"
 #include "reception/specialdiagstore.h"
 #include "support/testdb.h"
 #include "chargedesk.h"
@@ -122,6 +123,14 @@ void chooseLine(QWidget *w, const QString &code) {
         if (grid->TextMatrix(row, 1) == code) grid->setRow(row);
 }
 
+// The codes of the tests the lab grid shows.
+QStringList shownCodes(QWidget *w) {
+    auto *grid = child<frame::GridView>(w, "MsLab");
+    QStringList codes;
+    for (int row = 1; row < grid->Rows(); ++row) codes << grid->TextMatrix(row, 1);
+    return codes;
+}
+
 }  // namespace
 
 class TestAdmissionLab : public QObject, chargedesk::DeskFixture {
@@ -191,6 +200,34 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions"), journalBefore);
         QVERIFY(!labTab(w.get())->orderIsNew());
         QCOMPARE(child<QListWidget>(w.get(), "lstLabNo")->count(), 1);
+    }
+
+    // A test typed while another desk discharged and settled the stay: the order's save is
+    // refused with the reason and writes nothing; a stored order shows its tests as stored, a new
+    // one keeps what was typed.
+    void anOrderSavedAfterTheDischarge_data() {
+        QTest::addColumn<QStringList>("saved");  // the order's tests saved before the discharge
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a new order") << QStringList{} << QStringList{"C"};
+        QTest::newRow("a test added to a stored order") << QStringList{"A"} << QStringList{"A"};
+    }
+    void anOrderSavedAfterTheDischarge() {
+        QFETCH(QStringList, saved);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        if (!saved.isEmpty()) savedOrder(w.get(), saved);
+        chargedesk::showTab(w.get(), "Lab Tests");
+        addTest(w.get(), "C");
+        QVERIFY(chargedesk::dischargedElsewhere(sno));
+        const QStringList stored = chargedesk::closedAdmission(pr);
+        const int orders = count("select count(*) from Lab"), results = count("select count(*) from LabTest");
+        click(w.get(), "cmdSaveLab");
+        QCOMPARE(ws->ui.lastMessage(), reception::SettledChargeText);
+        QCOMPARE(chargedesk::closedAdmission(pr), stored);
+        QCOMPARE(count("select count(*) from Lab"), orders);
+        QCOMPARE(count("select count(*) from LabTest"), results);
+        QTEST(shownCodes(w.get()), "shown");
     }
 
     void removalRefused_data() {

@@ -4,8 +4,12 @@
 
 #include <optional>
 
+#include "frame/data/recordread.h"
+#include "inpatient/admissioncharges.h"
 #include "inpatient/admissionsave.h"
 #include "platform/db/connection.h"
+#include "reception/chargesave.h"
+#include "reception/generalcharges.h"
 #include "support/deskrace.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -28,6 +32,13 @@ std::pair<Outcome, Outcome> twoDesks(const inpatient::AdmissionSave &first, cons
     *raced = testsupport::raceTwoDesks([&] { a = inpatient::saveAdmission(first, ctx("DESK-A"), conn()); },
                                        [&](db::Connection &c) { b = inpatient::saveAdmission(second, ctx("DESK-B"), c); });
     return {a, b};
+}
+
+// A charge of the stay as its "Charges" tab saves it: "Dressing" of the general list.
+reception::ChargeDocument dressing(const QString &prNo) {
+    reception::ChargeDocument d = reception::chargeDocument(reception::ChargeDesk::Admission, reception::ChargeKind::General, prNo, {}, 1);
+    d.lines << inpatient::stayChargeLine({11, 119, "OPD Charges", "Dressing", db::Money::fromUnits(200), true}, db::Money::fromUnits(200), {});
+    return d;
 }
 
 }  // namespace
@@ -111,6 +122,61 @@ private slots:
         QCOMPARE(refused->title, title);
         QCOMPARE(count("select count(*) from PHistory"), 1);
         QCOMPARE(count("select count(*) from Admissions"), 1);
+    }
+
+    // A discharged admission's Save writes its patient row only, as the screen read it: not over
+    // another desk's change of the patient, nor for a visit another desk deleted.
+    void aDischargedAdmissionsPatientRow_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refusal");  // {pr}, {pid}; empty: written
+        QTest::newRow("untouched") << QString() << QString();
+        QTest::newRow("the patient renamed") << "update Patients set PName = 'Amina Khan' where PID = ?"
+                                             << frame::changedRecordText("Patient {pid}", {"Name"});
+        QTest::newRow("the visit deleted") << "delete from PHistory where PID = ?" << frame::goneRecordText("Visit {pr}");
+    }
+    void aDischargedAdmissionsPatientRow() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refusal);
+        const auto a = *inpatient::saveAdmission(wardfixtures::newAdmission("Amina", Today, wardfixtures::bed(1, 1, 1, 1500)), ctx("DESK-A"), conn()).saved();
+        conn().execute("update PHistory set admitted = 2 where SNO = ?", {a.sno});
+        inpatient::AdmissionSave save = wardfixtures::newAdmission("Amina", Today, wardfixtures::bed(1, 1, 1, 1500));
+        save.sno = a.sno;
+        save.pid = a.pid;
+        save.prNo = a.prNo;
+        save.read = inpatient::readAdmission(a.sno, conn());
+        save.details.patient.contact = QStringLiteral("0300-1234567");
+        if (!meanwhile.isEmpty()) wardfixtures::atAnotherDesk(meanwhile, {a.pid});
+        const std::optional<frame::Refusal> refused = inpatient::savePatientOnly(save, conn());
+        QCOMPARE(refused ? refused->text : QString(), QString(refusal).replace("{pr}", a.prNo).replace("{pid}", QString::number(a.pid)));
+        QCOMPARE(count("select count(*) from Patients where PContactNo = '0300-1234567'"), refusal.isEmpty() ? 1 : 0);
+    }
+
+    // A charge saved on the stay while another desk deletes the admission: the delete takes the
+    // visit's lock before it reads, so it either waits for the charge and removes it with the
+    // visit, or goes first and the charge is refused. No ledger row is left without its visit.
+    void aChargeSavedWhileTheAdmissionIsDeleted_data() {
+        QTest::addColumn<bool>("chargeFirst");
+        QTest::newRow("the charge first, the delete waits") << true;
+        QTest::newRow("the delete first, the charge waits") << false;
+    }
+    void aChargeSavedWhileTheAdmissionIsDeleted() {
+        QFETCH(bool, chargeFirst);
+        conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 1)");
+        const auto a = *inpatient::saveAdmission(wardfixtures::newAdmission("Amina", Today, wardfixtures::bed(1, 1, 1, 1500)), ctx("DESK-A"), conn()).saved();
+        conn().execute("update PHistory set OPDEmerg = 1 where SNO = ?", {a.sno});
+        std::optional<frame::Refusal> deleteRefused;
+        frame::SaveOutcome<reception::SavedCharges> charged;
+        const auto charge = [&](db::Connection &c) { charged = reception::saveCharges(dressing(a.prNo), ctx("DESK-A"), c); };
+        const auto remove = [&](db::Connection &c) { deleteRefused = inpatient::deleteAdmission(a.sno, c); };
+        const bool blocked = chargeFirst ? testsupport::raceTwoDesks([&] { charge(conn()); }, remove)
+                                         : testsupport::raceTwoDesks([&] { remove(conn()); }, charge);
+        QVERIFY2(blocked, "the second desk never waited for the first");
+        QVERIFY(!deleteRefused);
+        QCOMPARE(charged.isSaved(), chargeFirst);
+        if (!chargeFirst) QCOMPARE(charged.refusal()->text, frame::goneRecordText("Visit " + a.prNo));
+        QCOMPARE(count("select count(*) from PHistory"), 0);
+        QCOMPARE(count("select count(*) from PAccount"), 0);
+        QCOMPARE(count("select count(*) from Admissions"), 0);
     }
 
     // The visit goes with its stays and ledger rows and frees the bed; the patient goes only

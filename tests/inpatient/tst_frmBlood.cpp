@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/data/recordread.h"
 #include "frame/widgets/flexgrid.h"
 #include "inpatient/blooddonors.h"
 #include "inpatient/screens/frmBlood.h"
@@ -68,6 +69,14 @@ class TestFrmBlood : public QObject, chargedesk::DeskFixture {
         inpatient::frmBlood *screen = bloodScreen();
         if (screen) screen->setAttribute(Qt::WA_DeleteOnClose);
         return screen;
+    }
+    // The same with donor Imran entered and saved, and the entry cleared for the next donor.
+    inpatient::frmBlood *openDonorsWithImran(inpatient::frmPatAdmission *w) {
+        inpatient::frmBlood *s = openDonors(w);
+        if (!s) return nullptr;
+        enter(s, "Imran", "Street 1", "Sister Rubina");
+        click(s, "cmdNew");
+        return s;
     }
 
 private slots:
@@ -128,9 +137,8 @@ private slots:
         const qint64 sno = chargedesk::admitted();
         const QString pr = chargedesk::prOf(sno);
         auto w = desk().load(sno);
-        inpatient::frmBlood *s = openDonors(w.get());
-        enter(s, "Imran", "Street 1", "Sister Rubina");
-        click(s, "cmdNew");
+        inpatient::frmBlood *s = openDonorsWithImran(w.get());
+        QVERIFY(s);
         enter(s, "Kamran", "House 4", "Dr Saba");
         auto *grid = child<frame::FlexGrid>(s, "MSBlood");
         grid->setCurrentCell(1, 3);  // the older donor, second in the grid
@@ -142,6 +150,38 @@ private slots:
         type(s, "txtContact", "0300-1234567");
         click(s, "cmdSave");
         QCOMPARE(donors(pr), (QStringList{"1:Imran:Street 1:000:0300-1234567:Sister Rubina:B+ive", "2:Kamran:House 4:000:00:Dr Saba:B+ive"}));
+    }
+
+    // A donor loaded from the grid; another desk changes or deletes it, or discharges the
+    // admission, meanwhile: Save is refused with the reason, nothing is written, and the donor is
+    // shown as stored (a new donor's entry when it is gone).
+    void aLoadedDonorChangedElsewhere_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("renamed") << "update BloodDonation set DName = 'Imran Ali' where SNO = 1" << frame::changedRecordText("Donor 1", {"Name"})
+                                 << "Imran Ali";
+        QTest::newRow("deleted") << "delete from BloodDonation where SNO = 1" << frame::goneRecordText("Donor 1") << "";
+        QTest::newRow("the admission discharged") << "discharge" << inpatient::DischargedText << "Imran";
+    }
+    void aLoadedDonorChangedElsewhere() {
+        QFETCH(QString, meanwhile);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        inpatient::frmBlood *s = openDonorsWithImran(w.get());
+        QVERIFY(s);
+        child<frame::FlexGrid>(s, "MSBlood")->setCurrentCell(0, 3);
+        click(s, "cmdLoad");
+        QCOMPARE(child<QLineEdit>(s, "txtName")->text(), QStringLiteral("Imran"));
+        type(s, "txtContact", "0300-1234567");
+        QVERIFY(chargedesk::meanwhileAtAnotherDesk(sno, meanwhile));
+        const QStringList stored = donors(pr);
+        click(s, "cmdSave");
+        QTEST(ws->ui.lastMessage(), "message");
+        QCOMPARE(donors(pr), stored);
+        QTEST(child<QLineEdit>(s, "txtName")->text(), "shown");
+        QCOMPARE(gridSerials(s).size(), stored.size());
     }
 
     void requiredBoxes_data() {

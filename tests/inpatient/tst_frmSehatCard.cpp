@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "frame/data/recordread.h"
 #include "frame/data/tokens.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/flexgrid.h"
@@ -181,6 +182,33 @@ private slots:
         search(w.get(), pr);
         QCOMPARE(boxText(w.get(), "txtCaseAmount"), QStringLiteral("15"));
         QCOMPARE(boxText(w.get(), "txtNetCaseAmount"), QStringLiteral("15"));
+    }
+
+    // The terms typed while another desk saved the case's terms, or deleted the case: Save is
+    // refused naming what changed, nothing is written, and the desk shows the case as stored
+    // (an empty desk when it is gone).
+    void caseTermsChangedElsewhere_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");  // {pr}: the PR number
+        QTest::addColumn<QString>("shown");    // the case amount afterwards
+        QTest::newRow("terms saved") << "update PHistory set CaseAmt = 800, DedP = 5, NetCaseAmt = 760 where PRNO = ?"
+                                     << frame::changedRecordText("Case {pr}", {"Case Amount", "Deduction %", "Net Case Amount"}) << "800";
+        QTest::newRow("case deleted") << "delete from PHistory where PRNO = ?" << frame::goneRecordText("Case {pr}") << "0";
+    }
+    void caseTermsChangedElsewhere() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        const QString pr = admit("Amina Bibi");
+        auto w = open();
+        search(w.get(), pr);
+        type(w.get(), "txtCaseAmount", "500");
+        type(w.get(), "txtDeduction", "10");
+        wardfixtures::atAnotherDesk(meanwhile, {pr});
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), message.replace("{pr}", pr));
+        QCOMPARE(count("select count(*) from PHistory where CaseAmt = 500"), 0);
+        QTEST(boxText(w.get(), "txtCaseAmount"), "shown");
+        QCOMPARE(shown(w.get(), "lblPRNo"), meanwhile.startsWith("delete") ? QString() : pr);
     }
 
     // The question defaults to No; No writes nothing; Yes takes the balance and the desk then

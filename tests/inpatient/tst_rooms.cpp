@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "frame/core/rights.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
@@ -15,6 +17,8 @@
 #include "frame/printing/reportrunner.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "inpatient/roomstore.h"
+#include "support/deskrace.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -144,6 +148,116 @@ private slots:
         QCOMPARE(count("select count(*) from Rooms"), rooms);
         QCOMPARE(count("select count(*) from Beds"), beds);
         QCOMPARE(count("select count(*) from RoomTypes"), types);
+    }
+
+    // A row loaded for editing (double-click), renamed on the screen; another desk changes or
+    // deletes it meanwhile: Save is refused naming what changed, nothing is written, and the
+    // screen shows the row as stored, or a new one when it is gone.
+    void aLoadedRowChangedElsewhere_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");  // the name box afterwards
+        QTest::newRow("a type renamed") << 0 << "MSF1" << 2 << "Private" << "Text2" << "update RoomTypes set RoomType = 'Private Wing' where RTID = 2"
+                                        << frame::changedRecordText("Room type 2", {"Room Type Name"}) << "Private Wing";
+        QTest::newRow("a type deleted") << 0 << "MSF1" << 2 << "Private" << "Text2" << "delete from RoomTypes where RTID = 2"
+                                        << frame::goneRecordText("Room type 2") << "";
+        QTest::newRow("a room's charge changed") << 1 << "MSF2" << 4 << "Room P2" << "Text4"
+                                                 << "update Rooms set Charges = 5500 where RTID = 2 and RoomID = 2"
+                                                 << frame::changedRecordText("Room 2 of room type 2", {"Daily Charges"}) << "Room P2";
+        QTest::newRow("a room deleted") << 1 << "MSF2" << 4 << "Room P2" << "Text4" << "delete from Rooms where RTID = 2 and RoomID = 2"
+                                        << frame::goneRecordText("Room 2 of room type 2") << "";
+        QTest::newRow("a bed renamed") << 2 << "MSF3" << 6 << "P2" << "Text7" << "update Beds set BedRefName = 'P2 Window' where BedID = 5"
+                                       << frame::changedRecordText("Bed 5", {"Bed Name"}) << "P2 Window";
+        QTest::newRow("a bed deleted") << 2 << "MSF3" << 6 << "P2" << "Text7" << "delete from Beds where BedID = 5"
+                                       << frame::goneRecordText("Bed 5") << "";
+    }
+    void aLoadedRowChangedElsewhere() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, meanwhile);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        selectRow(w.get(), qPrintable(grid), column, row);
+        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), grid);
+        emit g->cellDoubleClicked(g->Row() - 1, column);
+        QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), row);
+        type(w.get(), nameBox, "Typed here");
+        wardfixtures::atAnotherDesk(meanwhile);
+        const int types = count("select count(*) from RoomTypes"), rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
+        click(w.get(), "cmdSave");
+        QTEST(ws->ui.lastMessage(), "message");
+        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
+                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
+                 0);
+        QCOMPARE(count("select count(*) from RoomTypes"), types);
+        QCOMPARE(count("select count(*) from Rooms"), rooms);
+        QCOMPARE(count("select count(*) from Beds"), beds);
+        QTEST(child<QLineEdit>(w.get(), nameBox)->text(), "shown");
+        // As shown now, the row saves.
+        if (child<QLineEdit>(w.get(), nameBox)->text().isEmpty()) return;
+        type(w.get(), nameBox, "Typed here");
+        click(w.get(), "cmdSave");
+        QCOMPARE(count("select count(*) from RoomTypes where RoomType = 'Typed here'") + count("select count(*) from Rooms where RoomName = 'Typed here'") +
+                     count("select count(*) from Beds where BedRefName = 'Typed here'"),
+                 1);
+    }
+
+    // A new room under a room type, a new bed in a room, that another desk deletes before the
+    // save: refused naming it, nothing written, the lists read again.
+    void aParentDeletedMeanwhile_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a room's type") << 1 << "delete from RoomTypes where RTID = 2" << "Room type 2 Private";
+        QTest::newRow("a bed's room") << 2 << "delete from Rooms where RTID = 2 and RoomID = 2" << "Room 2 Room P2";
+    }
+    void aParentDeletedMeanwhile() {
+        QFETCH(int, tab);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, named);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        if (tab == 1) {
+            pickCode(w.get(), "Combo1", 2);
+            type(w.get(), "Text4", "Room P3");
+        } else {
+            pickCode(w.get(), "Combo2", 2);
+            pickCode(w.get(), "Combo3", 2);
+            type(w.get(), "Text7", "P2 Extra");
+        }
+        wardfixtures::atAnotherDesk(meanwhile);
+        const int rooms = count("select count(*) from Rooms"), beds = count("select count(*) from Beds");
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), frame::deletedRecordText(named));
+        QCOMPARE(count("select count(*) from Rooms"), rooms);
+        QCOMPARE(count("select count(*) from Beds"), beds);
+        QComboBox *types = child<QComboBox>(w.get(), tab == 1 ? "Combo1" : "Combo2");
+        if (tab == 1) QCOMPARE(types->findText("Private", Qt::MatchEndsWith), -1);
+    }
+
+    // A bed's delete locks it before it counts its stays: an admission saving a stay in it
+    // meanwhile is waited for, and the bed is then in use.
+    void aBedDeleteWaitsForTheStayBeingSaved() {
+        std::optional<frame::MasterRemoval> removal;
+        const bool blocked = testsupport::raceTwoDesks(
+            [] {
+                QVERIFY(inpatient::saveAdmission(wardfixtures::newAdmission("Amina", wardfixtures::Today, wardfixtures::bed(1, 1, 3, 1500)),
+                                                 testsupport::saveContext(3, "DESK-A", QDateTime(wardfixtures::Today, QTime(9, 0))), conn())
+                            .saved());
+            },
+            [&](db::Connection &desk) { removal = inpatient::RoomStore(desk).removeBed(1, 1, 3); });
+        QVERIFY2(blocked, "the delete never waited for the admission");
+        QVERIFY(removal && removal->refusal);
+        QCOMPARE(removal->refusal->text, QString("The selected Bed is in use. Cannot delete it."));
+        QCOMPARE(count("select count(*) from Beds where BedID = 3"), 1);
     }
 
     // A free bed never used goes after the question, No being the default.

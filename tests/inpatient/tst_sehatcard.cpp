@@ -83,7 +83,9 @@ private slots:
         const QString pr = admit("Amina Bibi");
         const QString other = admit("Saba Khan", 2);
         SehatCardStore store;
-        QCOMPARE(store.saveTerms(pr, db::Money::fromUnits(15), db::Percent::fromUnits(10)).toString(), QStringLiteral("14.00"));
+        const auto saved = store.saveTerms({pr, db::Money::fromUnits(15), db::Percent::fromUnits(10), store.readTerms(pr)});
+        QVERIFY(saved.saved());
+        QCOMPARE(saved.saved()->toString(), QStringLiteral("14.00"));
         const inpatient::CaseTerms t = store.terms(pr);
         QCOMPARE(t.caseAmount.toString(), QStringLiteral("15.00"));
         QCOMPARE(t.deduction.toString(), QStringLiteral("10"));

@@ -10,6 +10,7 @@
 #include "inpatient/admissionsave.h"
 #include "platform/db/connection.h"
 #include "support/savecontext.h"
+#include "support/testdb.h"
 
 namespace wardfixtures {
 
@@ -18,6 +19,13 @@ inline const QDate Today(2024, 3, 5);  // the workstation's clock
 inline db::Connection &conn() { return db::mainConnection(); }
 inline int count(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toInt(); }
 inline QString value(const QString &sql, const QVariantList &params = {}) { return conn().scalar(sql, params).toString(); }
+
+// Another desk's statement, written on a connection of its own.
+inline void atAnotherDesk(const QString &sql, const QVariantList &params = {}) {
+    db::Connection other(QStringLiteral("DESK-B"));
+    testdb::open(other);
+    other.execute(sql, params);
+}
 
 inline void seedWards(db::Connection &c = db::mainConnection()) {
     c.execute("insert into RoomTypes (RTID, RoomType) values (1, 'General Ward'), (2, 'Private')");

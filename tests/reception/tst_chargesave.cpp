@@ -137,6 +137,10 @@ private slots:
         // The visits the charges are saved on: a save refuses charges of a visit that is gone.
         for (const QString &prNo : {Pr})
             conn().execute("insert into PHistory (PRNO, PID, EID, DepID, admitted) values (?, 1, 3, 1, 0)", {prNo});
+        // The price-list items the diagnostic lines charge (their serials, and 44): a save refuses
+        // a new line whose item is gone.
+        conn().execute("insert into SubAccounts (AccTID, SNO, ExpName, Amount) values (100, 1, 'Item 1', 300), (100, 2, 'Item 2', 120), "
+                       "(100, 3, 'Item 3', 80), (100, 44, 'Item 44', 300)");
     }
     void cleanup() { ws.reset(); }
 
@@ -478,6 +482,97 @@ private slots:
         QCOMPARE(conn().scalar("select count(*) from PAccount").toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from AccTransactions").toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from Lab").toInt(), 0);
+    }
+
+    // An admission discharged and settled takes no charge, whatever its desk still sends: a line
+    // added, or a stored line's discount changed, is refused and nothing is written. The
+    // reception's charges, paid as they are made, are no part of the settled account.
+    void aSettledAdmissionTakesNoCharge_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<bool>("added");  // a line added; else the stored line's discount changed
+        QTest::addColumn<bool>("refused");
+        for (const auto &[name, kind] : {std::pair{"laboratory", ChargeKind::Laboratory}, {"diagnostics", ChargeKind::Diagnostics}}) {
+            QTest::addRow("admission %s, a line added", name) << ChargeDesk::Admission << kind << true << true;
+            QTest::addRow("admission %s, a discount changed", name) << ChargeDesk::Admission << kind << false << true;
+        }
+        QTest::newRow("admission general, a line added") << ChargeDesk::Admission << ChargeKind::General << true << true;
+        QTest::newRow("reception diagnostics, a line added") << ChargeDesk::Reception << ChargeKind::Diagnostics << true << false;
+    }
+    void aSettledAdmissionTakesNoCharge() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(bool, added);
+        QFETCH(bool, refused);
+        conn().execute("update PHistory set admitted = 1 where PRNO = ?", {Pr});
+        reception::ChargeLine a = line("LINE-A", 1, "300");
+        QVERIFY(saves(documentOf(desk, kind, {a}), ctx(), conn()));
+        conn().execute("update PHistory set admitted = 2 where PRNO = ?", {Pr});
+        a.stored = true;
+        auto doc = documentOf(desk, kind, {a});
+        if (added) doc.lines << line("LINE-B", 2, "120");
+        else doc.lines[0].discount = Money::fromUnits(50);
+        // A stay's general charges send only what was added.
+        if (desk == ChargeDesk::Admission && kind == ChargeKind::General) doc.lines.removeFirst();
+        const QStringList rows = ledger(), pairs = journal();
+        const auto outcome = reception::saveCharges(doc, ctx(), conn());
+        QCOMPARE(outcome.isRefused(), refused);
+        if (!refused) return;
+        QCOMPARE(outcome.refusal()->text, reception::SettledChargeText);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
+    }
+
+    // A new line names its title and its price-list item; another desk deleted one meanwhile:
+    // refused naming it and the line, nothing written. A line charged before stays under its
+    // item, whatever became of the item since.
+    void aLineNamingADeletedRecord_data() {
+        QTest::addColumn<ChargeDesk>("desk");
+        QTest::addColumn<ChargeKind>("kind");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("stored");  // the line saved before the delete, its discount changed since
+        QTest::addColumn<QString>("named");  // empty: saved
+        QTest::newRow("a stay's charge") << ChargeDesk::Admission << ChargeKind::General << "delete from GenExpenses where SNO = 11" << false
+                                         << "Charge 11 Test LINE-A";
+        QTest::newRow("a visit's other charge") << ChargeDesk::Reception << ChargeKind::General << "delete from GenExpenses where SNO = 12"
+                                                << false << "Charge 12 Test LINE-A";
+        QTest::newRow("a diagnostic item") << ChargeDesk::Reception << ChargeKind::Diagnostics << "delete from SubAccounts where SNO = 1" << false
+                                           << "Diagnostic item 1 Test LINE-A";
+        QTest::newRow("a test's title") << ChargeDesk::Admission << ChargeKind::Laboratory << "delete from AccTitles where AccTID = 100" << false
+                                        << "Account title 100";
+        QTest::newRow("a diagnostic item gone after its charge") << ChargeDesk::Admission << ChargeKind::Diagnostics
+                                                                 << "delete from SubAccounts where SNO = 1" << true << "";
+    }
+    void aLineNamingADeletedRecord() {
+        QFETCH(ChargeDesk, desk);
+        QFETCH(ChargeKind, kind);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, stored);
+        QFETCH(QString, named);
+        conn().execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (119, 11, 'Dressing', 200, 1), (119, 12, 'Injection', 50, 0)");
+        reception::ChargeLine a = line("LINE-A", 1, "300");
+        a.code = "11";
+        if (desk == ChargeDesk::Reception && kind == ChargeKind::General) a.serial2 = 12;
+        if (stored) {
+            QVERIFY(saves(documentOf(desk, kind, {a}), ctx(), conn()));
+            a.stored = true;
+            a.discount = Money::fromUnits(50);
+        }
+        db::Connection other("DESK-B");
+        testdb::open(other);
+        other.execute(meanwhile);
+        const QStringList rows = ledger(), pairs = journal();
+        const auto outcome = reception::saveCharges(documentOf(desk, kind, {a}), ctx(), conn());
+        if (named.isEmpty()) {
+            QVERIFY(outcome.isSaved());
+            QVERIFY(chargedRows().join(' ').contains("Test LINE-A:300:50:250"));
+            return;
+        }
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, named + " does not exist: another desk deleted it. Nothing was saved.");
+        QCOMPARE(outcome.refusal()->line, 0);
+        QCOMPARE(ledger(), rows);
+        QCOMPARE(journal(), pairs);
     }
 
     void twoDesksOnOneVisitsCharges() {

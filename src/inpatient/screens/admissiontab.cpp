@@ -217,7 +217,12 @@ void AdmissionTab::Text22_LostFocus() {
         const AdmissionVisit &visit = m_screen.visit();
         // The open stay's discount only; an admission not saved yet has none.
         if (dailyCharges() > db::Money() && !visit.isNew && !visit.prNo.isEmpty()) {
-            StayStore().setOpenStayDiscount(visit.prNo, discount());
+            if (const std::optional<frame::Refusal> refused = StayStore().setOpenStayDiscount(visit.prNo, discount())) {
+                ui::message(refused->text, refused->title, ui::Icon::Critical);
+                m_screen.showAsStored();
+                return;
+            }
+            m_screen.readStaysAgain();
             m_screen.ledgerChanged();  // the room charge shown with its new net
         }
     });
@@ -263,9 +268,13 @@ void AdmissionTab::cmdChangeRoom_Click() {
                                                     {ui::Clock::today(), m_screen.consultant(), ctx.desk, ctx.userId});
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
-            m_screen.refillBedLists();
+            // A bed taken: the free beds offered again. Anything else: the patient is no longer
+            // in his bed as the screen shows him.
+            if (refused->text == BedTakenText) m_screen.refillBedLists();
+            else m_screen.showAsStored();
             return;
         }
+        m_screen.readStaysAgain();
         showStays(visit.prNo);
         stayOpened();
         m_screen.ledgerChanged();

@@ -115,6 +115,7 @@ void frmBlood::Form_Activate() {
 void frmBlood::clearEntry() {
     for (QLineEdit *box : {txtSNo, txtName, txtAddress, txtCNIC, txtContact, txtManagedBy}) box->clear();
     m_editedSerial = 0;
+    m_read = {};
     dtpDate->setDate(ui::Clock::today());
     const int group = cboBloodGroup->findText(lblBloodGroup->text().trimmed());
     cboBloodGroup->setCurrentIndex(qMax(0, group));
@@ -147,10 +148,19 @@ void frmBlood::cmdSave_Click() {
             txtManagedBy->setFocus();
             return;
         }
-        const int sno = m_store.save({prNo(), m_editedSerial, dtpDate->date(), txtName->text(), txtAddress->text(), txtCNIC->text(),
-                                      txtContact->text(), txtManagedBy->text(), cboBloodGroup->currentText()});
-        m_editedSerial = sno;
-        txtSNo->setText(QString::number(sno));
+        const frame::SaveOutcome<int> saved =
+            m_store.save({prNo(), m_editedSerial, dtpDate->date(), txtName->text(), txtAddress->text(), txtCNIC->text(), txtContact->text(),
+                          txtManagedBy->text(), cboBloodGroup->currentText(), m_read});
+        if (const frame::Refusal *refused = saved.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            // The donors as stored, the one in the boxes among them.
+            fillGrid();
+            if (m_editedSerial > 0) loadDonor(m_editedSerial);
+            return;
+        }
+        m_editedSerial = *saved.saved();
+        m_read = m_store.readDonor(prNo(), m_editedSerial);
+        txtSNo->setText(QString::number(m_editedSerial));
         fillGrid();
     });
 }
@@ -165,19 +175,27 @@ void frmBlood::cmdNew_Click() {
 void frmBlood::cmdLoad_Click() {
     frame::guard([this] {
         const int sno = selectedSerial();
-        if (sno == 0) return;
-        const std::optional<BloodDonor> d = m_store.donor(prNo(), sno);
-        if (!d) return;
-        m_editedSerial = d->sno;
-        txtSNo->setText(QString::number(d->sno));
-        dtpDate->setDate(d->date);
-        txtName->setText(d->name);
-        cboBloodGroup->setCurrentIndex(qMax(0, cboBloodGroup->findText(d->bloodGroup.isEmpty() ? QStringLiteral(" ") : d->bloodGroup)));
-        txtAddress->setText(d->address);
-        txtCNIC->setText(d->cnic);
-        txtContact->setText(d->contact);
-        txtManagedBy->setText(d->managedBy);
+        if (sno != 0) loadDonor(sno);
     });
+}
+
+void frmBlood::loadDonor(int sno) {
+    m_read = m_store.readDonor(prNo(), sno);
+    const std::optional<BloodDonor> d = m_store.donor(prNo(), sno);
+    if (!d) {
+        clearEntry();
+        Form_Activate();
+        return;
+    }
+    m_editedSerial = d->sno;
+    txtSNo->setText(QString::number(d->sno));
+    dtpDate->setDate(d->date);
+    txtName->setText(d->name);
+    cboBloodGroup->setCurrentIndex(qMax(0, cboBloodGroup->findText(d->bloodGroup.isEmpty() ? QStringLiteral(" ") : d->bloodGroup)));
+    txtAddress->setText(d->address);
+    txtCNIC->setText(d->cnic);
+    txtContact->setText(d->contact);
+    txtManagedBy->setText(d->managedBy);
 }
 
 void frmBlood::cmdDelete_Click() {

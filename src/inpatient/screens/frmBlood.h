@@ -38,6 +38,9 @@ public:
 private:
     void clearEntry();
     void fillGrid();
+    // The donor read (the read a save compares with taken first) and shown in the entry boxes;
+    // a donor gone leaves a new donor's entry.
+    void loadDonor(int sno);
     int selectedSerial() const;
     QString prNo() const;
 
@@ -45,6 +48,7 @@ private:
     // The donor in the entry boxes when it is one already written (loaded or just saved); 0 for
     // a new donor, whose serial the save takes: the one shown is only the expected one.
     int m_editedSerial = 0;
+    frame::RecordRead m_read;  // that donor as read when it was shown
 
     QLabel *lblPRNO = nullptr, *lblPID = nullptr, *lblName = nullptr, *lblConsultant = nullptr, *lblBloodGroup = nullptr;
     QLineEdit *txtSNo = nullptr, *txtName = nullptr, *txtAddress = nullptr, *txtCNIC = nullptr, *txtContact = nullptr,

@@ -53,6 +53,14 @@ const QString VisitIdTakenStyle = QStringLiteral("background-color: #FF8080;");
 constexpr int AccountTab = 5;
 constexpr int DiagnostingTab = 2;
 
+// The entry of that code picked; none when the list no longer holds it.
+void pickCode(QComboBox *combo, qint64 code) {
+    int found = -1;
+    for (int i = 0; i < combo->count() && found < 0; ++i)
+        if (frame::ComboCode(combo->itemText(i)) == code) found = i;
+    combo->setCurrentIndex(found);
+}
+
 void pick(QComboBox *combo, const QString &text) {
     const int i = combo->findText(text.trimmed(), Qt::MatchFixedString);
     combo->setCurrentIndex(i >= 0 ? i : 0);
@@ -163,6 +171,27 @@ void frmPatAdmission::fillDepartments() {
     frame::FillCombo(AdmissionStore::departments(), Combo4, true, false);
 }
 
+void frmPatAdmission::fillTreatments() {
+    Combo6->clear();
+    frame::FillCombo(AdmissionStore::treatments(), Combo6, true, false);
+    if (Combo6->count() == 0) Combo6->addItem(QStringLiteral("-1         ....."));
+}
+
+void frmPatAdmission::refillNamedLists() {
+    const qint64 department = frame::ComboCode(Combo4->currentText());
+    const qint64 consultant = frame::ComboCode(Combo5->currentText());
+    const qint64 package = frame::ComboCode(Combo6->currentText());
+    fillDepartments();
+    pickCode(Combo4, department);
+    Combo5->clear();
+    if (Combo4->currentIndex() >= 0) frame::FillCombo(AdmissionStore::consultantsOf(int(department)), Combo5, true, false);
+    pickCode(Combo5, consultant);
+    // A loaded admission's package is not changed here: its list stays as loaded.
+    if (!Combo6->isEnabled()) return;
+    fillTreatments();
+    pickCode(Combo6, package);
+}
+
 void frmPatAdmission::ClearAll() {
     for (QLineEdit *box : findChildren<QLineEdit *>()) box->clear();
     Combo3->clear();
@@ -192,9 +221,8 @@ void frmPatAdmission::ClearAll() {
     m_visit.bedLocation.clear();
     m_visit.loaded = false;
     m_admissionTab->clear();
-    Combo6->clear();
-    frame::FillCombo(AdmissionStore::treatments(), Combo6, true, false);
-    if (Combo6->count() == 0) Combo6->addItem(QStringLiteral("-1         ....."));
+    m_read = {};
+    fillTreatments();
     Combo6->setCurrentIndex(-1);
     m_lastVisitSno = qint32(m_store.newestVisitNumber());
     m_visit.patientId = qint32(m_store.expectedPatientNumber());
@@ -376,8 +404,11 @@ void frmPatAdmission::LoadRecord(qint32 &visitSno) {
     m_admissionTab->clearDischargeEntry();
     Combo3->clear();
     m_labDesk->showDonors({});
+    // What a later save compares with, read before what is shown.
+    AdmissionRead read = readAdmission(visitSno);
     const std::optional<AdmissionRecord> loaded = m_store.admission(visitSno);
     if (!loaded) return;
+    m_read = std::move(read);
     const AdmissionRecord &a = *loaded;
     m_visit.isNew = false;
     m_visit.loaded = true;
@@ -531,38 +562,70 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
     return d;
 }
 
+AdmissionSave frmPatAdmission::typedSave() const {
+    AdmissionSave save;
+    save.details = typedDetails();
+    save.bed = m_admissionTab->choice();
+    if (!m_visit.isNew) {
+        save.sno = m_visit.sno;
+        save.pid = m_visit.patientId;
+        save.prNo = m_visit.prNo;
+        save.read = m_read;
+    }
+    save.lookedUpPid = m_lookedUpPid;
+    save.postTreatment = m_postTreatmentOnSave;
+    save.labToken = m_labTab->voucherToken();
+    save.consultantShown = Combo5->currentText();
+    save.departmentShown = Combo4->currentText();
+    return save;
+}
+
+void frmPatAdmission::savePatientRow() {
+    if (const std::optional<frame::Refusal> refused = savePatientOnly(typedSave(), db::mainConnection())) return showSaveRefusal(*refused);
+    m_read = readAdmission(m_visit.sno);
+    ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
+}
+
+void frmPatAdmission::showSaveRefusal(const frame::Refusal &refused) {
+    ui::message(refused.text, refused.title, ui::Icon::Critical);
+    if (refused.text == BedTakenText) return refillBedLists();
+    // A department, consultant or package deleted meanwhile: the lists say what is left.
+    if (QComboBox *list = refused.field.isEmpty() ? nullptr : findChild<QComboBox *>(refused.field);
+        list && (list == Combo4 || list == Combo5 || list == Combo6)) {
+        refillNamedLists();
+        list->setFocus();
+        return;
+    }
+    showAsStored();
+}
+
+void frmPatAdmission::showAsStored() {
+    qint32 sno = m_visit.sno;
+    if (sno > 0 && m_store.admission(sno)) {
+        LoadRecord(sno);
+        return;
+    }
+    CmdClear_Click();
+}
+
+void frmPatAdmission::readStaysAgain() {
+    if (!m_visit.isNew) m_read.stays = readStays(m_visit.prNo);
+}
+
 void frmPatAdmission::cmdSave_Click() {
     frame::guard([this] {
         if (!ValidateAdmission()) return;
-        if (m_visit.state == AdmissionState::Discharged) {
-            savePatientOnly(m_visit.patientId, typedPatient(), db::mainConnection());
-            ui::message(DischargedText, DischargedTitle, ui::Icon::Critical);
-            return;
-        }
+        if (m_visit.state == AdmissionState::Discharged) return savePatientRow();
         if (m_visit.isNew &&
             ui::questionDefaultNo(QStringLiteral("Do you want to save this record?"), QStringLiteral("Save OPD"), ui::Icon::Question) !=
                 ui::Answer::Yes)
             return;
-        AdmissionSave save;
-        save.details = typedDetails();
-        save.bed = m_admissionTab->choice();
-        if (!m_visit.isNew) {
-            save.sno = m_visit.sno;
-            save.pid = m_visit.patientId;
-            save.prNo = m_visit.prNo;
-        }
-        save.lookedUpPid = m_lookedUpPid;
-        save.postTreatment = m_postTreatmentOnSave;
-        save.labToken = m_labTab->voucherToken();
         frame::SaveContext ctx = frame::SaveContext::fromSession();
         ctx.cashDesk = frame::CashDesk::Admission;
-        const frame::SaveOutcome<SavedAdmission> outcome = saveAdmission(save, ctx, db::mainConnection());
-        if (const frame::Refusal *refused = outcome.refusal()) {
-            ui::message(refused->text, refused->title, ui::Icon::Critical);
-            if (refused->text == BedTakenText) refillBedLists();
-            return;
-        }
+        const frame::SaveOutcome<SavedAdmission> outcome = saveAdmission(typedSave(), ctx, db::mainConnection());
+        if (const frame::Refusal *refused = outcome.refusal()) return showSaveRefusal(*refused);
         const SavedAdmission &saved = *outcome.saved();
+        m_read = readAdmission(saved.sno);
         const bool wasNew = m_visit.isNew;
         m_visit.prNo = saved.prNo;
         m_visit.patientId = qint32(saved.pid);

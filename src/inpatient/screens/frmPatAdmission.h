@@ -6,6 +6,7 @@
 
 #include "frame/widgets/screen.h"
 #include "inpatient/admission.h"
+#include "inpatient/admissionsave.h"
 #include "inpatient/admissionstore.h"
 #include "inpatient/screens/admissionscreen.h"
 
@@ -104,6 +105,12 @@ public:
     void refillBedLists();  // after another desk took the bed picked
     void updateRecordButtons();  // BedChoiceChanged's step 4
     bool isAdmittedStatus() const;
+    // After a save refused for what another desk did to the admission: the admission loaded again
+    // as stored (discharged, changed), or the screen cleared when it is gone.
+    void showAsStored();
+    // The screen's own change of room or of the open stay's discount wrote the stays: what a
+    // later Save compares them with is read again.
+    void readStaysAgain();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +127,13 @@ private:
     void setStatus(AdmissionState state);
     void refreshCaptions();  // the two admitted-list captions recounted
     AdmissionDetails typedDetails() const;
+    AdmissionSave typedSave() const;
+    void savePatientRow();  // Save of a discharged admission
+    void showSaveRefusal(const frame::Refusal &refused);
+    // The department, consultant and package lists read again, the entries picked kept while
+    // they are listed; one another desk deleted is left unpicked.
+    void refillNamedLists();
+    void fillTreatments();
     reception::PatientDetails typedPatient() const;
     QString nextPrNumberShown();
     void showSehatPictures(bool shown);
@@ -128,6 +142,7 @@ private:
 
     AdmissionVisit m_visit;
     AdmissionStore m_store;
+    AdmissionRead m_read;  // the admission loaded, as read before it was shown
     qint32 m_navigationSno = 0;  // the visit previous and next step from
     qint32 m_lastVisitSno = 0;   // the newest visit at the last clear, new admission or delete
     bool m_postTreatmentOnSave = true;  // only a new admission's save writes its package charge

@@ -112,6 +112,7 @@ void frmRooms::setUp() {
 
 void frmRooms::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
+    m_typeRead = m_roomRead = m_bedRead = {};
     Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText()))));
     Text1->setText(QString::number(m_store.expectedTypeNumber()));
     cmdSave->setEnabled(frame::hasRight(Right::MasterRecordsSave));
@@ -163,21 +164,26 @@ void frmRooms::showRefusal(const Refusal &refusal, bool warning) {
 void frmRooms::cmdSave_Click() {
     frame::guard([this] {
         const bool mayRewrite = frame::hasRight(Right::MasterRecordsEdit);
-        switch (SSTab1->currentIndex()) {
+        const int tab = SSTab1->currentIndex();
+        RoomStore::Saved saved;
+        switch (tab) {
         case TypesTab: {
-            const RoomStore::Saved saved = m_store.saveType(Text1->text().trimmed().toLongLong(), Text2->text(), mayRewrite);
-            if (saved.refusal) return showRefusal(*saved.refusal, true);
+            saved = m_store.saveType({Text1->text().trimmed().toLongLong(), Text2->text(), m_typeRead}, mayRewrite);
+            if (saved.refusal) break;
             Text1->setText(QString::number(saved.number));
+            m_typeRead = m_store.readType(saved.number);
             fillTypes();
             break;
         }
         case RoomsTab: {
             const RoomEntry room{frame::ComboCode(Combo1->currentText()), Text3->text().trimmed().toLongLong(), Text4->text(),
-                                 db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed())};
-            const RoomStore::Saved saved = m_store.saveRoom(room, mayRewrite);
-            if (saved.refusal) return showRefusal(*saved.refusal, saved.refusal->field != QLatin1String("Combo1"));
+                                 db::Money::fromString(Text5->text().trimmed().isEmpty() ? QStringLiteral("0") : Text5->text().trimmed()),
+                                 m_roomRead, Combo1->currentText()};
+            saved = m_store.saveRoom(room, mayRewrite);
+            if (saved.refusal) break;
             Text3->setText(QString::number(saved.number));
             if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral("0"));
+            m_roomRead = m_store.readRoom(room.type, saved.number);
             fillRooms();
             if (saved.bedAdded) {
                 Text6->setText(QString::number(saved.bedAdded));
@@ -186,17 +192,35 @@ void frmRooms::cmdSave_Click() {
             break;
         }
         case BedsTab: {
-            const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()),
-                               Text6->text().trimmed().toLongLong(), Text7->text()};
-            const RoomStore::Saved saved = m_store.saveBed(bed, mayRewrite);
-            if (saved.refusal)
-                return showRefusal(*saved.refusal, saved.refusal->field == QLatin1String("Text7") || saved.refusal->field.isEmpty());
+            const BedEntry bed{frame::ComboCode(Combo2->currentText()), frame::ComboCode(Combo3->currentText()), Text6->text().trimmed().toLongLong(),
+                               Text7->text(), m_bedRead, Combo3->currentText()};
+            saved = m_store.saveBed(bed, mayRewrite);
+            if (saved.refusal) break;
             Text6->setText(QString::number(saved.number));
+            m_bedRead = m_store.readBed(bed.type, bed.room, saved.number);
             fillBeds();
             break;
         }
         }
+        if (!saved.refusal) return;
+        const QString &field = saved.refusal->field;
+        const bool warning = tab == TypesTab || (tab == RoomsTab && field != QLatin1String("Combo1")) ||
+                             (tab == BedsTab && (field == QLatin1String("Text7") || field.isEmpty()));
+        showRefusal(*saved.refusal, warning && !saved.anotherDesk);
+        if (saved.anotherDesk) showStored(tab);
     });
+}
+
+void frmRooms::showStored(int tab) {
+    fillTypes();
+    fillRooms();
+    fillBeds();
+    const LoadedRow &loaded = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
+    if (loaded.isEmpty()) return;
+    const QVariantList key = loaded.shape().params;
+    if (tab == TypesTab) loadType(key.value(0).toLongLong());
+    else if (tab == RoomsTab) loadRoom(key.value(0).toLongLong(), key.value(1).toLongLong());
+    else loadBed(key.value(0).toLongLong(), key.value(1).toLongLong(), key.value(2).toLongLong());
 }
 
 void frmRooms::cmdClear_Click() {
@@ -226,9 +250,9 @@ void frmRooms::cmdDelete_Click() {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete"), ui::Icon::Question) !=
             ui::Answer::Yes)
             return;
-        const std::optional<Refusal> refused = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
-                                                                                                : m_store.removeBed(type, room, bed);
-        if (refused) return showRefusal(*refused, false);
+        const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
+                                                                                              : m_store.removeBed(type, room, bed);
+        if (removal.refusal) return showRefusal(*removal.refusal, false);
         if (tab == TypesTab) fillTypes();
         else if (tab == RoomsTab) fillRooms();
         else fillBeds();
@@ -244,36 +268,66 @@ void frmRooms::cmdReport_Click() {
     frame::guard([list] { frame::ShowReport(RoomStore::report(list, ui::Clock::today(), frame::session().settings.printHeadingReports)); });
 }
 
+void frmRooms::loadType(qint64 type) {
+    m_typeRead = m_store.readType(type);
+    const std::optional<RoomTypeRow> row = m_store.roomType(type);
+    Text1->setText(row ? QString::number(type) : QString::number(m_store.expectedTypeNumber()));
+    Text2->setText(row ? row->name : QString());
+    if (!row) m_typeRead = {};
+}
+
+void frmRooms::loadRoom(qint64 type, qint64 room) {
+    m_roomRead = m_store.readRoom(type, room);
+    const std::optional<RoomEntry> row = m_store.room(type, room);
+    if (!row) {
+        m_roomRead = {};
+        for (QLineEdit *box : {Text4, Text5}) box->clear();
+        Text3->setText(QString::number(m_store.expectedRoomNumber(frame::ComboCode(Combo1->currentText()))));
+        return;
+    }
+    showEntry(Combo1, QString::number(type), row->typeShown);
+    Text3->setText(QString::number(room));
+    Text4->setText(row->name);
+    Text5->setText(row->charges.toString(0));
+}
+
+void frmRooms::loadBed(qint64 type, qint64 room, qint64 bed) {
+    m_bedRead = m_store.readBed(type, room, bed);
+    const std::optional<BedEntry> row = m_store.bed(type, room, bed);
+    if (!row) {
+        m_bedRead = {};
+        Text7->clear();
+        Text6->setText(QString::number(m_store.expectedBedNumber()));
+        return;
+    }
+    const std::optional<RoomTypeRow> kind = m_store.roomType(type);
+    showEntry(Combo2, QString::number(type), kind ? kind->name : QString());
+    Combo3->clear();
+    frame::FillCombo(RoomStore::roomsOfType(type), Combo3, true, false);
+    showEntry(Combo3, QString::number(room), row->roomShown);
+    Text6->setText(QString::number(bed));
+    Text7->setText(row->name);
+}
+
 void frmRooms::MSF1_DblClick() {
     if (!frame::hasRight(Right::MasterRecordsEdit)) return;
     const int row = selectedRow(MSF1);
     if (row == 0) return;
-    Text1->setText(MSF1->TextMatrix(row, 1));
-    Text2->setText(MSF1->TextMatrix(row, 2));
+    frame::guard([&] { loadType(MSF1->TextMatrix(row, 1).toLongLong()); });
 }
 
 void frmRooms::MSF2_DblClick() {
     if (!frame::hasRight(Right::MasterRecordsEdit)) return;
     const int row = selectedRow(MSF2);
     if (row == 0) return;
-    showEntry(Combo1, MSF2->TextMatrix(row, 1), MSF2->TextMatrix(row, 2));
-    Text3->setText(MSF2->TextMatrix(row, 3));
-    Text4->setText(MSF2->TextMatrix(row, 4));
-    Text5->setText(MSF2->TextMatrix(row, 5));
+    frame::guard([&] { loadRoom(MSF2->TextMatrix(row, 1).toLongLong(), MSF2->TextMatrix(row, 3).toLongLong()); });
 }
 
 void frmRooms::MSF3_DblClick() {
     if (!frame::hasRight(Right::MasterRecordsEdit)) return;
     const int row = selectedRow(MSF3);
     if (row == 0) return;
-    frame::guard([&] {
-        showEntry(Combo2, MSF3->TextMatrix(row, 1), MSF3->TextMatrix(row, 2));
-        Combo3->clear();
-        frame::FillCombo(RoomStore::roomsOfType(MSF3->TextMatrix(row, 1).toLongLong()), Combo3, true, false);
-        showEntry(Combo3, MSF3->TextMatrix(row, 3), MSF3->TextMatrix(row, 4));
-        Text6->setText(MSF3->TextMatrix(row, 5));
-        Text7->setText(MSF3->TextMatrix(row, 6));
-    });
+    frame::guard([&] { loadBed(MSF3->TextMatrix(row, 1).toLongLong(), MSF3->TextMatrix(row, 3).toLongLong(), MSF3->TextMatrix(row, 5).toLongLong()); });
 }
 
 }  // namespace inpatient

@@ -40,8 +40,17 @@ private:
     void fillBeds();
     void showRefusal(const Refusal &refusal, bool warning);
     static int selectedRow(const frame::FlexGrid *grid);
+    // The row read for editing (the read a save compares with taken first) and shown; a row gone
+    // empties its boxes.
+    void loadType(qint64 type);
+    void loadRoom(qint64 type, qint64 room);
+    void loadBed(qint64 type, qint64 room, qint64 bed);
+    // After a save refused for another desk's change: the lists read again, the row loaded on
+    // the tab shown as stored.
+    void showStored(int tab);
 
     RoomStore m_store;
+    LoadedRow m_typeRead, m_roomRead, m_bedRead;  // the rows loaded for editing, as read
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;                   // type id, type name
     QComboBox *Combo1 = nullptr;                                    // room type

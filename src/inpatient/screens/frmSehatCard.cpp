@@ -82,6 +82,7 @@ frmSehatCard::frmSehatCard(QWidget *parent)
 
 void frmSehatCard::ClearAll() {
     m_prNo.clear();
+    m_termsRead = {};
     m_consultant = 0;
     m_admitted = 0;
     m_shownBalance = {};
@@ -158,9 +159,11 @@ void frmSehatCard::hideSearch() {
 }
 
 void frmSehatCard::LoadCase(const QString &prNo) {
+    frame::RecordRead termsRead = m_store.readTerms(prNo);
     const std::optional<SehatCase> c = m_store.loadCase(prNo);
     if (!c) return;
     m_prNo = c->prNo;
+    m_termsRead = std::move(termsRead);
     lblToken->clear();
     m_consultant = c->consultantId;
     m_admitted = c->admitted;
@@ -254,9 +257,18 @@ void frmSehatCard::cmdSave_Click() {
         if (m_prNo.isEmpty()) return;
         for (QLineEdit *box : {txtCaseAmount, txtDeduction, txtNetCaseAmount})
             if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-        const db::Money net = m_store.saveTerms(m_prNo, db::Money::fromString(txtCaseAmount->text().trimmed()),
-                                                db::Percent::fromText(txtDeduction->text()));
-        txtNetCaseAmount->setText(wholeUnits(net));
+        const frame::SaveOutcome<db::Money> saved = m_store.saveTerms(
+            {m_prNo, db::Money::fromString(txtCaseAmount->text().trimmed()), db::Percent::fromText(txtDeduction->text()), m_termsRead});
+        if (const frame::Refusal *refused = saved.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            // The case as stored now; none: the desk is cleared.
+            const QString shown = m_prNo;
+            ClearAll();
+            LoadCase(shown);
+            return;
+        }
+        m_termsRead = m_store.readTerms(m_prNo);
+        txtNetCaseAmount->setText(wholeUnits(*saved.saved()));
         ui::message(QStringLiteral("Saved"), QStringLiteral("Saved"), ui::Icon::Information);
     });
 }

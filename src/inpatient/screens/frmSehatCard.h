@@ -60,6 +60,7 @@ private:
     int m_consultant = 0;
     int m_admitted = 0;  // 1 admitted, 2 discharged
     db::Money m_shownBalance;  // the panel's "Balance:", which the payment receives
+    frame::RecordRead m_termsRead;  // the case's terms as read when the case was shown
 
     QLineEdit *txtSearch = nullptr;
     QLabel *lblPRNo = nullptr, *lblRegDate = nullptr, *lblDischargeDate = nullptr, *lblPatientName = nullptr, *lblContact = nullptr,

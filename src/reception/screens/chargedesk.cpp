@@ -193,7 +193,7 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
         rememberStored(lines);
         m_lines.setLines(std::move(lines));
         afterSave(*saved);
-    } else if (const frame::Refusal *refused = outcome.refusal(); refused && refused->text == ChargesChangedElsewhereText) {
+    } else if (const frame::Refusal *refused = outcome.refusal(); refused && refusalShowsStored(*refused)) {
         // Nothing was written: the lines this desk typed give way to the charges as stored.
         showStored();
     }
