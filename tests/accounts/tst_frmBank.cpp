@@ -106,6 +106,26 @@ class TestLedgerScreens : public QObject {
         click(bank, "Command1");
     }
 
+    // The bank ledger with bank 1 "City" saved on its master tab, or the expenses ledger with
+    // these heads under the expense section's title 138.
+    std::unique_ptr<QWidget> openWithParties(bool bank, const QList<QPair<int, QString>> &heads = {{1, QStringLiteral("Fuel")}}) {
+        if (bank) {
+            auto ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+            return ledger;
+        }
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
+        for (const auto &[number, name] : heads)
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (?, ?, ?)", {number, frame::SalaryExpenseAccount, name});
+        return open<accounts::frmExpenses>();
+    }
+
+    // The ledger's master as another desk's screen keeps it.
+    static std::unique_ptr<accounts::PartyMasterStore> masterAt(bool bank, db::Connection &desk) {
+        if (bank) return std::make_unique<accounts::BankStore>(desk);
+        return std::make_unique<accounts::ExpenseHeadStore>(desk);
+    }
+
 private slots:
     void init() {
         testdb::fresh();
@@ -175,15 +195,7 @@ private slots:
     void addWithNothingLeavesTheDefaultDetails() {
         QFETCH(bool, bank);
         QFETCH(QString, details);
-        std::unique_ptr<QWidget> ledger;
-        if (bank) {
-            ledger = open<accounts::frmBank>();
-            saveBank(ledger.get(), "City");
-        } else {
-            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
-            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
-            ledger = open<accounts::frmExpenses>();
-        }
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{4, QStringLiteral("Fuel")}});
         selectParty(ledger.get(), "Combo1", bank ? 1 : 4);
         click(ledger.get(), "Option4");
         type(ledger.get(), "txtDR", "0");
@@ -417,17 +429,8 @@ private slots:
     void aVoucherNamingAPartyDeletedMeanwhileIsRefused() {
         QFETCH(bool, bank);
         QFETCH(QString, refusal);
-        std::unique_ptr<QWidget> ledger;
         const qint64 party = bank ? 1 : 2;
-        if (bank) {
-            ledger = open<accounts::frmBank>();
-            saveBank(ledger.get(), "City");
-        } else {
-            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
-            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, ?, 'Fuel'), (2, ?, 'Stationery')",
-                           {frame::SalaryExpenseAccount, frame::SalaryExpenseAccount});
-            ledger = open<accounts::frmExpenses>();
-        }
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
         selectParty(ledger.get(), "Combo1", party);
         click(ledger.get(), "Option4");
         amounts(ledger.get(), "300", "0");
@@ -437,10 +440,7 @@ private slots:
         click(ledger.get(), "cmd_add");
         db::Connection otherDesk(QStringLiteral("other desk"));
         testdb::open(otherDesk);
-        std::unique_ptr<accounts::PartyMasterStore> master;
-        if (bank) master = std::make_unique<accounts::BankStore>(otherDesk);
-        else master = std::make_unique<accounts::ExpenseHeadStore>(otherDesk);
-        QVERIFY(master->deleteParty(party, {}).removed);
+        QVERIFY(masterAt(bank, otherDesk)->deleteParty(party, {}).removed);
 
         click(ledger.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -478,16 +478,8 @@ private slots:
         QFETCH(bool, deleted);
         QFETCH(QString, refusal);
         QFETCH(QString, shownName);
-        std::unique_ptr<QWidget> ledger;
         const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
-        if (bank) {
-            ledger = open<accounts::frmBank>();
-            saveBank(ledger.get(), "City");
-        } else {
-            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, title});
-            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, ?, 'Fuel')", {title});
-            ledger = open<accounts::frmExpenses>();
-        }
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
         auto *parties = child<frame::FlexGrid>(ledger.get(), "GRDS");
         parties->setRow(1);
         emit parties->cellDoubleClicked(1, 1);
@@ -495,9 +487,7 @@ private slots:
         type(ledger.get(), bank ? "Text11" : "Text2", bank ? "777" : "Fuel and oil");
         db::Connection otherDesk(QStringLiteral("other desk"));
         testdb::open(otherDesk);
-        std::unique_ptr<accounts::PartyMasterStore> master;
-        if (bank) master = std::make_unique<accounts::BankStore>(otherDesk);
-        else master = std::make_unique<accounts::ExpenseHeadStore>(otherDesk);
+        const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, otherDesk);
         if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
         else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
 
@@ -519,24 +509,13 @@ private slots:
     }
     void aPartyNamedByAVoucherPostedMeanwhileIsKept() {
         QFETCH(bool, bank);
-        std::unique_ptr<QWidget> ledger;
         const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
-        if (bank) {
-            ledger = open<accounts::frmBank>();
-            saveBank(ledger.get(), "City");
-        } else {
-            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, title});
-            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, ?, 'Fuel')", {title});
-            ledger = open<accounts::frmExpenses>();
-        }
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
         type(ledger.get(), "Text1", "1");
         testsupport::WhileAsked asked(m_ws->ui, [&] {
             db::Connection otherDesk(QStringLiteral("other desk"));
             testdb::open(otherDesk);
-            std::unique_ptr<accounts::PartyMasterStore> master;
-            if (bank) master = std::make_unique<accounts::BankStore>(otherDesk);
-            else master = std::make_unique<accounts::ExpenseHeadStore>(otherDesk);
-            QVERIFY(master->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}}, {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
+            QVERIFY(masterAt(bank, otherDesk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}}, {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
                                         frame::SaveContext::fromSession())
                         .isSaved());
         });
