@@ -1,5 +1,6 @@
 #include "accounts/chartstore.h"
 
+#include "frame/data/shownrecord.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -24,10 +25,7 @@ QString trimmed(const QString &text) { return text.trimmed(); }
 const QString AccountsTitle = QStringLiteral("Accounts");
 
 // "Account title 502 Repairs"; the number alone when no name is known.
-QString shownTitle(qint64 number, const QString &name) {
-    const QString shown = QStringLiteral("Account title %1").arg(number);
-    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
-}
+QString shownTitle(qint64 number, const QString &name) { return frame::shownRecord(QStringLiteral("Account title"), number, name); }
 
 // Inserts the pair unless it is there.
 void attachPair(db::Connection &c, int section, qint64 title) {

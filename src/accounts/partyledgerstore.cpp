@@ -1,6 +1,7 @@
 #include "accounts/partyledgerstore.h"
 
 #include "accounts/chartstore.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/qrydes.h"
@@ -54,8 +55,7 @@ std::optional<QVariantList> PartyMasterStore::party(qint64 number) const {
 }
 
 QString PartyMasterStore::partyName(qint64 number, const QString &name) const {
-    const QString shown = m_rules.posting.party->caption + u' ' + QString::number(number);
-    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
+    return frame::shownRecord(m_rules.posting.party->caption, number, name);
 }
 
 frame::RecordShape PartyMasterStore::partyRecord(qint64 number, const QStringList &captions, const QString &name) const {

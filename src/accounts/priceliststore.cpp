@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "accounts/chartstore.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/numbering.h"
@@ -47,8 +48,7 @@ std::optional<PriceItem> PriceListStore::item(int title, qint64 number) {
 frame::RecordShape PriceListStore::itemRecord(int title, qint64 number, const QString &name) const {
     QList<frame::RecordField> fields{{QStringLiteral("ExpName"), QStringLiteral("Expense Name:")}, {QStringLiteral("Amount"), QStringLiteral("Charges:")}};
     if (m_list == PriceList::GeneralCharges) fields << frame::RecordField{QStringLiteral("EDT"), QStringLiteral("Value Editable")};
-    const QString shown = QStringLiteral("Item %1").arg(number);
-    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed()};
+    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, frame::shownRecord(QStringLiteral("Item"), number, name)};
 }
 
 bool PriceListStore::inUse(int title, qint64 number) {

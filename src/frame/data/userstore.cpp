@@ -1,6 +1,7 @@
 #include "frame/data/userstore.h"
 
 #include "frame/core/passwords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -17,10 +18,7 @@ QString flagList() { return flagColumns().join(QStringLiteral(", ")); }
 const QString DeleteTitle = QStringLiteral("Delete");
 
 // "User 5 amina"
-QString shownUser(int userId, const QString &name) {
-    const QString shown = QStringLiteral("User %1").arg(userId);
-    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
-}
+QString shownUser(int userId, const QString &name) { return shownRecord(QStringLiteral("User"), userId, name); }
 
 // What keeps a user: each table holding rows he wrote, counted in the order the screen names them.
 QList<MasterUse> ownedRecords(int userId) {

@@ -1,6 +1,7 @@
 #include "frame/ledger/voucherposting.h"
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -12,12 +13,6 @@ namespace frame {
 
 namespace {
 
-// "Account title 502 Repairs", "Supplier 22 Noor Traders": what the screen showed.
-QString shownAs(const QString &caption, qint64 number, const QString &name) {
-    const QString shown = caption + u' ' + QString::number(number);
-    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
-}
-
 // Every title the lines post to, and every party record they name, each with the line that
 // names it first.
 QList<NamedRecord> namedBy(const Voucher &voucher) {
@@ -26,10 +21,10 @@ QList<NamedRecord> namedBy(const Voucher &voucher) {
     for (int k = 0; k < voucher.lines.size(); ++k) {
         const VoucherLine &line = voucher.lines[k];
         named << namedRecord(RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), line.account),
-                             shownAs(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
+                             shownRecord(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
         const qint64 party = lineParty(posting, line.account, line.party);
         if (posting.party && (party != 0 || line.account == posting.party->ownTitle))
-            named << namedRecord(RecordKey::of(posting.party->table, posting.party->key, party), shownAs(posting.party->caption, party, line.partyName),
+            named << namedRecord(RecordKey::of(posting.party->table, posting.party->key, party), shownRecord(posting.party->caption, party, line.partyName),
                                  posting.party->field, k);
     }
     return named;
