@@ -1,5 +1,6 @@
 #include "accounts/chartstore.h"
 
+#include "frame/data/shownrecord.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -20,6 +21,16 @@ const QString namedElsewhere = QStringLiteral(
 QVariantList sevenTimes(qint64 number) { return QVariantList(7, number); }
 
 QString trimmed(const QString &text) { return text.trimmed(); }
+
+const QString AccountsTitle = QStringLiteral("Accounts");
+
+// "Account title 502 Repairs"; the number alone when no name is known.
+QString shownTitle(qint64 number, const QString &name) { return frame::shownRecord(QStringLiteral("Account title"), number, name); }
+
+// Inserts the pair unless it is there.
+void attachPair(db::Connection &c, int section, qint64 title) {
+    c.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) values (?, ?) on conflict do nothing"), {section, title});
+}
 
 }  // namespace
 
@@ -65,9 +76,28 @@ std::optional<StoredTitle> ChartStore::title(qint64 number) {
                        r.value(3).toString(),   db::Money::fromVariant(r.value(4)), r.value(5).toInt() != 0};
 }
 
+frame::RecordShape ChartStore::titleRecord(qint64 number, const QString &name) {
+    return {QStringLiteral("AccTitles"), QStringLiteral("AccTID = ?"), {number},
+            {{QStringLiteral("account_title"), QStringLiteral("Sub Head:")},
+             {QStringLiteral("account_type"), QStringLiteral("Acc. Type")},
+             {QStringLiteral("DefVal"), QStringLiteral("Default Value:")}},
+            {}, shownTitle(number, name)};
+}
+
+frame::NamedRecord ChartStore::namedTitle(qint64 number, const QString &name, const QString &field) {
+    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), number), shownTitle(number, name), field);
+}
+
 TitleSaveResult ChartStore::saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights) {
     TitleSaveResult result{TitleSaveOutcome::Created, entry.number};
     db::saveWithNumberRetry(m_db, [&] {
+        result = {TitleSaveOutcome::Created, entry.number};
+        // The title loaded is written only as it was read: another desk's change is not undone,
+        // and a title deleted meanwhile is not made again.
+        if (std::optional<frame::Refusal> refused = entry.read.holdAsRead(AccountsTitle, m_db, QStringLiteral("Text1"))) {
+            result = {TitleSaveOutcome::Refused, entry.number, refused};
+            return;
+        }
         std::optional<StoredTitle> existing;
         if (newNumber)
             result.number = nextTitleNumber();
@@ -105,30 +135,33 @@ TitleDeletion ChartStore::deletionCheck(qint64 number) {
     return used.toInt() ? TitleDeletion::InUse : TitleDeletion::Free;
 }
 
-bool ChartStore::deleteTitle(qint64 number) {
-    // The conditions are checked again by the delete itself, so a line booked by another desk
-    // since the check keeps the title.
-    QVariantList params{number};
-    params << sevenTimes(number);
-    db::Transaction tx(m_db);
-    const int rows = m_db.execute(QStringLiteral("delete from AccTitles where AccTID = ? and isFix = 0 and not ") + namedElsewhere, params);
-    tx.commit();
-    return rows > 0;
+frame::MasterRemoval ChartStore::deleteTitle(qint64 number) {
+    const frame::MasterUse builtIn{{QStringLiteral("select count(*) from AccTitles where AccTID = ? and isFix <> 0"), {number}},
+                                   {{}, TitleBuiltInText, AccountsTitle}};
+    const frame::MasterUse named{{QStringLiteral("select case when ") + namedElsewhere + QStringLiteral(" then 1 else 0 end"), sevenTimes(number)},
+                                 {{}, TitleInUseText, AccountsTitle}};
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), number), {builtIn, named}, m_db);
 }
 
-void ChartStore::attach(int section, qint64 title) {
-    m_db.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) values (?, ?) on conflict do nothing"), {section, title});
+std::optional<frame::Refusal> ChartStore::attach(int section, qint64 title, const QString &name) {
+    db::Transaction tx(m_db);
+    if (std::optional<frame::Refusal> gone = frame::holdNamed({namedTitle(title, name)}, AccountsTitle, m_db)) return gone;
+    attachPair(m_db, section, title);
+    tx.commit();
+    return std::nullopt;
 }
 
-void ChartStore::attachAll(int section, const QString &search) {
-    const db::Statement listed = unattachedTitles(section, search);
-    QVariantList params{section};
-    params << listed.params;
+std::optional<frame::Refusal> ChartStore::attachAll(int section, const QString &search) {
     db::Transaction tx(m_db);
-    m_db.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) select ?, AccTID from (") + listed.sql +
-                     QStringLiteral(") listed where true on conflict do nothing"),
-                 params);
+    QList<frame::NamedRecord> listed;
+    {
+        db::Result r = m_db.query(unattachedTitles(section, search));
+        while (r.next()) listed << namedTitle(r.value(2).toLongLong(), r.value(3).toString());
+    }
+    if (std::optional<frame::Refusal> gone = frame::holdNamed(listed, AccountsTitle, m_db)) return gone;
+    for (const frame::NamedRecord &title : listed) attachPair(m_db, section, title.key.values.first().toLongLong());
     tx.commit();
+    return std::nullopt;
 }
 
 void ChartStore::detach(int section, qint64 title) {

@@ -7,6 +7,9 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -19,6 +22,7 @@ struct TitleEntry {
     QString name;
     QString type;
     db::Money defaultValue;
+    frame::RecordRead read{};  // the title as the screen loaded it (ChartStore::titleRecord); empty: typed
 };
 
 struct StoredTitle {
@@ -36,13 +40,18 @@ struct TitleRights {
     bool defaultPrices = false;  // RightAccountsDefaultPrices: change a default value
 };
 
-enum class TitleSaveOutcome { Created, Updated, EditRefused };
+enum class TitleSaveOutcome { Created, Updated, EditRefused, Refused };
 struct TitleSaveResult {
     TitleSaveOutcome outcome;
     qint64 number;  // the title written (or refused)
+    std::optional<frame::Refusal> refusal{};  // Refused: another desk changed or deleted the title loaded
 };
 
 enum class TitleDeletion { Missing, BuiltIn, InUse, Free };
+
+// What the chart screen says when a title may not be deleted.
+inline const QString TitleInUseText = QStringLiteral("This account title is in use. cannot delete it.");
+inline const QString TitleBuiltInText = QStringLiteral("This account title is built in. cannot delete it.");
 
 class ChartStore {
 public:
@@ -66,23 +75,33 @@ public:
     void zeroNullDefaults();
     qint64 nextTitleNumber();
     std::optional<StoredTitle> title(qint64 number);
+    // The title as its save writes it (name, type, default value), for the screen that loads it
+    // to keep and the save to compare; named "Account title 502 Repairs".
+    static frame::RecordShape titleRecord(qint64 number, const QString &name);
+    // A title a save names, as a refusal names it when it is gone.
+    static frame::NamedRecord namedTitle(qint64 number, const QString &name, const QString &field = {});
 
     // Creates a title (a fresh number taken inside the save when newNumber is set, else the
     // entry's number if no title has it) or updates the title the entry's number names.
     // Updating needs the edit right; a built-in title keeps its name, type and head, and any
-    // title keeps its default value without the default-prices right. One transaction.
+    // title keeps its default value without the default-prices right. A title loaded by the
+    // screen (entry.read) that another desk changed or deleted since is refused, nothing
+    // written. One transaction.
     TitleSaveResult saveTitle(const TitleEntry &entry, bool newNumber, const TitleRights &rights);
 
     // Why a title may not be deleted: it is missing, built in, or named by the journal, the
     // patient ledger, a price list, the test catalogue, a bank or an expense head.
     TitleDeletion deletionCheck(qint64 number);
-    // Deletes a free title; false when it is no longer free. Its section attachments stay.
-    bool deleteTitle(qint64 number);
+    // Deletes a free title, its row held before anything that names it is counted: a voucher
+    // naming it, saved meanwhile, is waited for and then keeps it. Its section attachments stay.
+    frame::MasterRemoval deleteTitle(qint64 number);
 
-    // Attaches a title to a section; an existing pair is left as it is.
-    void attach(int section, qint64 title);
-    // Attaches every title unattachedTitles(section, search) lists, in one transaction.
-    void attachAll(int section, const QString &search);
+    // Attaches a title to a section; an existing pair is left as it is. Refused, nothing
+    // written, when another desk deleted the title since it was listed.
+    std::optional<frame::Refusal> attach(int section, qint64 title, const QString &name = {});
+    // Attaches every title unattachedTitles(section, search) lists, in one transaction, each
+    // held as attach holds one.
+    std::optional<frame::Refusal> attachAll(int section, const QString &search);
     void detach(int section, qint64 title);
     void detachAll(int section);
 

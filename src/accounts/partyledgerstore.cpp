@@ -1,6 +1,7 @@
 #include "accounts/partyledgerstore.h"
 
-#include "frame/data/dataaccess.h"
+#include "accounts/chartstore.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/qrydes.h"
@@ -29,43 +30,79 @@ db::Statement PartyMasterStore::partyGrid() const {
 }
 
 SectionAccount PartyMasterStore::sectionAccount() const {
-    const frame::Row row = frame::ReadRow({QStringLiteral("select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID"), {section()}}, 2);
-    return {row[0].toString(), row[1].toString()};
+    // On the store's own desk: a delete counts the bank's lines on this title in its transaction.
+    db::Result r = m_connection.query(QStringLiteral("select AccTID, Account_Title from QAcc_Sections where SecID = ? order by AccTID"), {section()});
+    SectionAccount account;   // blank when no title is attached
+    if (!r.next()) return account;
+    if (!r.value(0).isNull()) account.id = r.value(0).toString();
+    if (!r.value(1).isNull()) account.title = r.value(1).toString();
+    return account;
 }
 
-qint64 PartyMasterStore::nextPartyNumber() const { return frame::NextNumber(table(), keyColumn()); }
+qint64 PartyMasterStore::nextPartyNumber() const { return db::nextNumber(m_connection, table(), keyColumn()); }
 
 bool PartyMasterStore::partyExists(qint64 number) const {
     return m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table(), keyColumn()), {number}).toInt() > 0;
 }
 
-qint64 PartyMasterStore::saveParty(qint64 number, int account, const QVariantList &details) const {
+std::optional<QVariantList> PartyMasterStore::party(qint64 number) const {
+    db::Result r = m_connection.query(QStringLiteral("select %1 from %2 where %3 = ?").arg(detailColumns().join(QStringLiteral(", ")), table(), keyColumn()),
+                                      {number});
+    if (!r.next()) return std::nullopt;
+    QVariantList details;
+    for (int i = 0; i < detailColumns().size(); ++i) details << r.value(i);
+    return details;
+}
+
+QString PartyMasterStore::partyName(qint64 number, const QString &name) const {
+    return frame::shownRecord(m_rules.posting.party->caption, number, name);
+}
+
+frame::RecordShape PartyMasterStore::partyRecord(qint64 number, const QStringList &captions, const QString &name) const {
+    QList<frame::RecordField> fields;
+    const QStringList columns = detailColumns();
+    for (int i = 0; i < columns.size(); ++i) fields << frame::RecordField{columns[i], captions.value(i, columns[i])};
+    fields << frame::RecordField{QStringLiteral("AccTID"), QStringLiteral("Acc. Title:")};
+    return {table(), keyColumn() + QStringLiteral(" = ?"), {number}, fields, {}, partyName(number, name)};
+}
+
+frame::SaveOutcome<qint64> PartyMasterStore::saveParty(const PartyEntry &entry) const {
     const QStringList columns = detailColumns();
     const QStringList marks(columns.size() + 2, QStringLiteral("?"));
     const QString insert = QStringLiteral("insert into %1 (%2, AccTID, %3) values (%4)").arg(table(), keyColumn(), columns.join(QStringLiteral(", ")), marks.join(u','));
-    if (number <= 0) {
-        qint64 taken = 0;
-        db::saveWithNumberRetry(m_connection, [&] {
-            taken = db::nextNumber(m_connection, table(), keyColumn());
-            m_connection.execute(insert, QVariantList{taken, account} + details);
-        });
-        return taken;
-    }
-    db::Transaction tx(m_connection);
-    if (partyExists(number)) {
-        QStringList assignments;
-        for (const QString &c : columns) assignments << c + QStringLiteral(" = ?");
-        m_connection.execute(QStringLiteral("update %1 set AccTID = ?, %2 where %3 = ?").arg(table(), assignments.join(QStringLiteral(", ")), keyColumn()),
-                             QVariantList{account} + details + QVariantList{number});
-    } else {
-        m_connection.execute(insert, QVariantList{number, account} + details);
-    }
-    tx.commit();
-    return number;
+    frame::SaveOutcome<qint64> outcome;
+    db::saveWithNumberRetry(m_connection, [&] {
+        // The title the party is kept under, and the party as the screen loaded it.
+        const QString title = QStringLiteral("Accounts");
+        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(entry.account, entry.accountTitle, QStringLiteral("Text12"))}, title, m_connection)) {
+            outcome = *gone;
+            return;
+        }
+        if (std::optional<frame::Refusal> changed = entry.read.holdAsRead(title, m_connection, QStringLiteral("Text1"))) {
+            outcome = *changed;
+            return;
+        }
+        const qint64 number = entry.number > 0 ? entry.number : db::nextNumber(m_connection, table(), keyColumn());
+        if (entry.number > 0 && partyExists(number)) {
+            QStringList assignments;
+            for (const QString &c : columns) assignments << c + QStringLiteral(" = ?");
+            m_connection.execute(QStringLiteral("update %1 set AccTID = ?, %2 where %3 = ?").arg(table(), assignments.join(QStringLiteral(", ")), keyColumn()),
+                                 QVariantList{entry.account} + entry.details + QVariantList{number});
+        } else {
+            m_connection.execute(insert, QVariantList{number, entry.account} + entry.details);
+        }
+        outcome = number;
+    });
+    return outcome;
 }
 
-void PartyMasterStore::deleteParty(qint64 number) const {
-    m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(table(), keyColumn()), {number});
+bool PartyMasterStore::partyHasLines(qint64 number) const {
+    const db::Statement lines = partyLines(number);
+    return m_connection.scalar(lines.sql, lines.params).toInt() > 0;
+}
+
+frame::MasterRemoval PartyMasterStore::deleteParty(qint64 number, const frame::Refusal &inUse) const {
+    return frame::removeMaster(frame::RecordKey::of(table(), keyColumn(), number), {{partyLines(number), inUse}}, m_connection);
 }
 
 db::Statement PartyMasterStore::details(const QDate &from, const QDate &to, qint64 party) const {
@@ -92,7 +129,10 @@ reports::ReportRequest PartyMasterStore::statementReport(const frame::StatementQ
 // Bank ledger
 
 BankStore::BankStore(db::Connection &connection)
-    : PartyMasterStore({.posting = {.location = frame::Loc::BankLedger}, .statementLines = {QStringLiteral("AccTID = ?"), {frame::BankAccount}}},
+    : PartyMasterStore({.posting = {.location = frame::Loc::BankLedger,
+                                    .party = frame::VoucherParty{QStringLiteral("Bank"), QStringLiteral("BSNO"), QStringLiteral("Bank")},
+                                    .titleField = QStringLiteral("Combo5")},
+                        .statementLines = {QStringLiteral("AccTID = ?"), {frame::BankAccount}}},
                        connection) {}
 
 QStringList BankStore::detailColumns() const {
@@ -100,11 +140,9 @@ QStringList BankStore::detailColumns() const {
 }
 int BankStore::section() const { return frame::BankLedgerSection; }
 
-bool BankStore::partyHasLines(qint64 number) const {
+db::Statement BankStore::partyLines(qint64 number) const {
     const QVariant attached = sectionAccount().id.trimmed().isEmpty() ? QVariant(frame::BankAccount) : QVariant(sectionAccount().id.toInt());
-    return m_connection.scalar(QStringLiteral("select count(*) from AccTransactions where PerID = ? and (AccTID = ? or AccTID = ?)"),
-                               {number, frame::BankAccount, attached})
-               .toInt() > 0;
+    return {QStringLiteral("select count(*) from AccTransactions where PerID = ? and (AccTID = ? or AccTID = ?)"), {number, frame::BankAccount, attached}};
 }
 
 LineFilter BankStore::detailLines(qint64 bank) const {
@@ -143,14 +181,16 @@ QString BankStore::typeCaption(frame::EntryType type) const {
 // Expenses ledger
 
 ExpenseHeadStore::ExpenseHeadStore(db::Connection &connection)
-    : PartyMasterStore({.posting = {.location = frame::Loc::ExpensesLedger},
+    : PartyMasterStore({.posting = {.location = frame::Loc::ExpensesLedger,
+                                    .party = frame::VoucherParty{QStringLiteral("ExpHead"), QStringLiteral("EHD"), QStringLiteral("Expense head")},
+                                    .titleField = QStringLiteral("Combo5")},
                         .statementLines = {QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}},
                        connection) {}
 
 int ExpenseHeadStore::section() const { return frame::ExpensesLedgerSection; }
 
-bool ExpenseHeadStore::partyHasLines(qint64 number) const {
-    return m_connection.scalar(QStringLiteral("select count(*) from AccTransactions where PerID = ? and LOC = ?"), {number, frame::Loc::ExpensesLedger}).toInt() > 0;
+db::Statement ExpenseHeadStore::partyLines(qint64 number) const {
+    return {QStringLiteral("select count(*) from AccTransactions where PerID = ? and LOC = ?"), {number, frame::Loc::ExpensesLedger}};
 }
 
 LineFilter ExpenseHeadStore::detailLines(qint64 head) const { return withParty({QStringLiteral("LOC = ?"), {frame::Loc::ExpensesLedger}}, head); }

@@ -5,7 +5,7 @@
 // and ExpenseHeadStore say where they differ.
 //
 //   accounts::BankStore banks;
-//   const qint64 bsno = banks.saveParty(0, section.account, {name, accNo, byName, contact});
+//   const auto saved = banks.saveParty({0, section.account, section.title, {name, accNo, byName, contact}});
 //   frame::FillGrid(banks.details(from, to, bsno), MSTrD);
 //   const frame::StatementQuery year{from, to, bsno, "1      City Bank", frame::EntryType::All};
 //   frame::ShowReport(banks.statementReport(year, today));   // the lines as they stand now
@@ -14,6 +14,9 @@
 #include <QStringList>
 
 #include "accounts/ledgerlisting.h"
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "frame/ledger/partyledgerstore.h"
 #include "platform/db/connection.h"
 #include "reports/frame/reportrequest.h"
@@ -26,6 +29,15 @@ struct SectionAccount {
     QString title = QStringLiteral(" ");
 };
 
+// A party as the master tab saves it.
+struct PartyEntry {
+    qint64 number = 0;         // 0: a new party under the next number
+    int account = 0;           // the section's title, as the master tab shows it
+    QString accountTitle;      // its name, for a refusal naming it
+    QVariantList details;      // in detailColumns() order
+    frame::RecordRead read{};  // the party as the screen loaded it (partyRecord); empty: typed from nothing
+};
+
 class PartyMasterStore : public frame::PartyLedgerStore {
 public:
     // Every party, number and name in number order (the ledgers pick from the whole list).
@@ -35,13 +47,23 @@ public:
     SectionAccount sectionAccount() const;
     qint64 nextPartyNumber() const;
     bool partyExists(qint64 number) const;
+    // The party's details as stored (detailColumns() order); nothing when there is none.
+    std::optional<QVariantList> party(qint64 number) const;
+    // "Bank 1 City", "Expense head 2 Stationery": a party as a refusal names it.
+    QString partyName(qint64 number, const QString &name) const;
+    // The party as its save writes it (its details under the captions given, in
+    // detailColumns() order, and its title), for the screen that loads it to keep.
+    frame::RecordShape partyRecord(qint64 number, const QStringList &captions, const QString &name) const;
     // Number 0: a new party under the next number, taken inside the save (two desks saving at
     // once get two numbers). Otherwise the party with that number, rewritten when it exists.
-    // `details` follow detailColumns(). Gives the number written.
-    qint64 saveParty(qint64 number, int account, const QVariantList &details) const;
+    // Gives the number written. Refused, nothing written, when another desk deleted the title
+    // or changed or deleted the party loaded.
+    frame::SaveOutcome<qint64> saveParty(const PartyEntry &entry) const;
     // Journal lines that name the party keep it from being deleted.
-    virtual bool partyHasLines(qint64 number) const = 0;
-    void deleteParty(qint64 number) const;
+    bool partyHasLines(qint64 number) const;
+    // Deletes the party unless lines name it (then `inUse` is the refusal), counted with its
+    // row held: a voucher naming it, posted meanwhile, is waited for and then counted.
+    frame::MasterRemoval deleteParty(qint64 number, const frame::Refusal &inUse) const;
     virtual reports::ReportRequest partyReport(const QDate &today) const = 0;
 
     // Transaction details tab: the ledger's lines of a period, of one party or all.
@@ -61,6 +83,8 @@ public:
 
 protected:
     PartyMasterStore(frame::PartyLedgerRules rules, db::Connection &connection) : PartyLedgerStore(std::move(rules), connection) {}
+    // The count of the journal lines that name the party.
+    virtual db::Statement partyLines(qint64 number) const = 0;
     // Lines the details tab lists: the party's (0: every party's).
     virtual LineFilter detailLines(qint64 party) const = 0;
     virtual report::Layout statementLayout() const = 0;
@@ -71,8 +95,6 @@ protected:
 class BankStore : public PartyMasterStore {
 public:
     explicit BankStore(db::Connection &connection = db::mainConnection());
-    // A bank is kept while a line names it as party on title 130 or on the bank section's title.
-    bool partyHasLines(qint64 number) const override;
     QString table() const override { return QStringLiteral("Bank"); }
     QString keyColumn() const override { return QStringLiteral("BSNO"); }
     QString nameColumn() const override { return QStringLiteral("Name"); }
@@ -81,6 +103,8 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
+    // A bank is kept while a line names it as party on title 130 or on the bank section's title.
+    db::Statement partyLines(qint64 number) const override;
     // The lines on the bank title, and the other line of each pair posted against one of them
     // (an advance or a salary paid by cheque). A bank's own: its lines on the bank title, and
     // the lines paired with those; a pair's other line names the employee, whose number may
@@ -94,8 +118,6 @@ protected:
 class ExpenseHeadStore : public PartyMasterStore {
 public:
     explicit ExpenseHeadStore(db::Connection &connection = db::mainConnection());
-    // A head is kept while any expense line names it, whatever its title.
-    bool partyHasLines(qint64 number) const override;
     QString table() const override { return QStringLiteral("ExpHead"); }
     QString keyColumn() const override { return QStringLiteral("EHD"); }
     QString nameColumn() const override { return QStringLiteral("HName"); }
@@ -104,6 +126,8 @@ public:
     reports::ReportRequest partyReport(const QDate &today) const override;
 
 protected:
+    // A head is kept while any expense line names it, whatever its title.
+    db::Statement partyLines(qint64 number) const override;
     LineFilter detailLines(qint64 head) const override;
     report::Layout statementLayout() const override;
     QString partyCaptionLead() const override { return QStringLiteral("ExpHead : "); }

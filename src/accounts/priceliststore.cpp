@@ -2,9 +2,12 @@
 
 #include <QLocale>
 
+#include "accounts/chartstore.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
 #include "reports/accounts/rptGenExp.h"
 
 namespace accounts {
@@ -34,7 +37,26 @@ bool PriceListStore::exists(int title, qint64 number) {
     return m_db.query(QStringLiteral("select 1 from %1 where AccTID = ? and SNO = ?").arg(table()), {title, number}).next();
 }
 
+std::optional<PriceItem> PriceListStore::item(int title, qint64 number) {
+    db::Result r = m_db.query(QStringLiteral("select ExpName, Amount, %1 from %2 where AccTID = ? and SNO = ?")
+                                  .arg(m_list == PriceList::SubAccounts ? QStringLiteral("0") : QStringLiteral("EDT"), table()),
+                              {title, number});
+    if (!r.next()) return std::nullopt;
+    return PriceItem{title, number, r.value(0).toString(), db::Money::fromVariant(r.value(1)), r.value(2).toInt() == 1};
+}
+
+frame::RecordShape PriceListStore::itemRecord(int title, qint64 number, const QString &name) const {
+    QList<frame::RecordField> fields{{QStringLiteral("ExpName"), QStringLiteral("Expense Name:")}, {QStringLiteral("Amount"), QStringLiteral("Charges:")}};
+    if (m_list == PriceList::GeneralCharges) fields << frame::RecordField{QStringLiteral("EDT"), QStringLiteral("Value Editable")};
+    return {table(), QStringLiteral("AccTID = ? and SNO = ?"), {title, number}, fields, {}, frame::shownRecord(QStringLiteral("Item"), number, name)};
+}
+
 bool PriceListStore::inUse(int title, qint64 number) {
+    const db::Statement count = useCount(title, number);
+    return m_db.scalar(count.sql, count.params).toInt() != 0;
+}
+
+db::Statement PriceListStore::useCount(int title, qint64 number) const {
     QString sql;
     QVariantList params;
     if (m_list == PriceList::SubAccounts) {
@@ -56,12 +78,22 @@ bool PriceListStore::inUse(int title, qint64 number) {
         }
         sql += QStringLiteral(" then 1 else 0 end");
     }
-    return m_db.scalar(sql, params).toInt() != 0;
+    return {sql, params};
 }
 
-qint64 PriceListStore::save(const PriceItem &item, bool newNumber) {
+frame::SaveOutcome<qint64> PriceListStore::save(const PriceItem &item, bool newNumber) {
     qint64 number = item.number;
+    frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(m_db, [&] {
+        const QString title = QStringLiteral("Accounts");
+        if (std::optional<frame::Refusal> gone = frame::holdNamed({ChartStore::namedTitle(item.title, item.titleName)}, title, m_db)) {
+            outcome = *gone;
+            return;
+        }
+        if (std::optional<frame::Refusal> changed = item.read.holdAsRead(title, m_db)) {
+            outcome = *changed;
+            return;
+        }
         number = newNumber ? nextNumber() : item.number;
         if (newNumber || !exists(item.title, number))
             m_db.execute(QStringLiteral("insert into %1 (AccTID, SNO) values (?, ?)").arg(table()), {item.title, number});
@@ -71,12 +103,15 @@ qint64 PriceListStore::save(const PriceItem &item, bool newNumber) {
         else
             m_db.execute(QStringLiteral("update GenExpenses set ExpName = ?, Amount = ?, EDT = ? where AccTID = ? and SNO = ?"),
                          {item.name.trimmed(), item.amount.toVariant(), item.editable ? 1 : 0, item.title, number});
+        outcome = number;
     });
-    return number;
+    return outcome;
 }
 
-void PriceListStore::remove(int title, qint64 number) {
-    m_db.execute(QStringLiteral("delete from %1 where AccTID = ? and SNO = ?").arg(table()), {title, number});
+frame::MasterRemoval PriceListStore::remove(int title, qint64 number) {
+    const frame::MasterUse charged{useCount(title, number),
+                                   {{}, ItemInUseText, QStringLiteral("Exp Head")}};
+    return frame::removeMaster({table(), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {title, number}}, {charged}, m_db);
 }
 
 reports::ReportRequest PriceListStore::report(int title, const QString &caption, const QDate &today) const {

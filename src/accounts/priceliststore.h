@@ -9,7 +9,11 @@
 //   const qint64 saved = list.save(item, /*newNumber=*/!editing);
 #include <QDate>
 #include <QString>
+#include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -20,12 +24,17 @@ namespace accounts {
 
 enum class PriceList { SubAccounts, GeneralCharges };
 
+// What both price-list screens say of an item a charge names.
+inline const QString ItemInUseText = QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head.");
+
 struct PriceItem {
     int title = 0;       // AccTID
     qint64 number = 0;   // SNO; ignored when a new number is taken
     QString name;
     db::Money amount;
     bool editable = false;  // EDT, general charges only
+    frame::RecordRead read{};  // the item as the screen loaded it (itemRecord); empty: a new item
+    QString titleName{};       // the title as the screen shows it, for a refusal naming it
 };
 
 class PriceListStore {
@@ -41,12 +50,20 @@ public:
 
     qint64 nextNumber();
     bool exists(int title, qint64 number);
+    // The item as stored (its read not set); nothing when there is none.
+    std::optional<PriceItem> item(int title, qint64 number);
+    // The item as its save writes it (name, charges, and the editable flag of a general
+    // charge), for the screen that loads it to keep and the save to compare.
+    frame::RecordShape itemRecord(int title, qint64 number, const QString &name) const;
     // Whether a charge names the item (see the .cpp for where each list is charged).
     bool inUse(int title, qint64 number);
     // Writes the item under a fresh number taken inside the save (newNumber) or under its own
-    // number, adding it when no such item exists; gives the number written.
-    qint64 save(const PriceItem &item, bool newNumber);
-    void remove(int title, qint64 number);
+    // number, adding it when no such item exists; gives the number written. Refused, nothing
+    // written, when another desk deleted its title, or changed or deleted the item loaded.
+    frame::SaveOutcome<qint64> save(const PriceItem &item, bool newNumber);
+    // Deletes the item unless a charge names it, counted with the item's row held: a charge
+    // saved meanwhile keeps it.
+    frame::MasterRemoval remove(int title, qint64 number);
 
     // rptGenExp of one title's items, its Label6 set to the caption, dated the day given.
     reports::ReportRequest report(int title, const QString &caption, const QDate &today) const;
@@ -56,6 +73,7 @@ public:
 
 private:
     QString table() const;
+    db::Statement useCount(int title, qint64 number) const;
     PriceList m_list;
     db::Connection &m_db;
 };

@@ -63,7 +63,12 @@ db::Statement pageRunningBalance(db::Backend backend, qint64 supplier, const fra
 }  // namespace
 
 SupplierAccountStore::SupplierAccountStore(db::Connection &connection)
-    : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher, .partyAsSerial = true, .tokenTable = QStringLiteral("PurchM")},
+    : PartyLedgerStore({.posting = {.location = frame::Loc::SupplierVoucher,
+                                    .partyAsSerial = true,
+                                    .tokenTable = QStringLiteral("PurchM"),
+                                    .party = frame::VoucherParty{QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Supplier"),
+                                                                 QStringLiteral("Combo1"), frame::PayableAccount},
+                                    .titleField = QStringLiteral("Combo5")},
                         .statementLines = payableTitle(),
                         .statementColumns = QStringLiteral("TrID, TrDate, Description, DR, CR, CSum"),
                         .userColumn = QStringLiteral("UserName"),

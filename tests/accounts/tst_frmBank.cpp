@@ -13,6 +13,8 @@
 #include "accounts/accountsscreen.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
+#include "accounts/partyledgerstore.h"
+#include "frame/ledger/savecontext.h"
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -25,6 +27,7 @@
 #include "staff/payrollposting.h"
 #include "support/allmodules.h"
 #include "support/journalline.h"
+#include "support/meanwhile.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -103,6 +106,26 @@ class TestLedgerScreens : public QObject {
         click(bank, "Command1");
     }
 
+    // The bank ledger with bank 1 "City" saved on its master tab, or the expenses ledger with
+    // these heads under the expense section's title 138.
+    std::unique_ptr<QWidget> openWithParties(bool bank, const QList<QPair<int, QString>> &heads = {{1, QStringLiteral("Fuel")}}) {
+        if (bank) {
+            auto ledger = open<accounts::frmBank>();
+            saveBank(ledger.get(), "City");
+            return ledger;
+        }
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
+        for (const auto &[number, name] : heads)
+            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (?, ?, ?)", {number, frame::SalaryExpenseAccount, name});
+        return open<accounts::frmExpenses>();
+    }
+
+    // The ledger's master as another desk's screen keeps it.
+    static std::unique_ptr<accounts::PartyMasterStore> masterAt(bool bank, db::Connection &desk) {
+        if (bank) return std::make_unique<accounts::BankStore>(desk);
+        return std::make_unique<accounts::ExpenseHeadStore>(desk);
+    }
+
 private slots:
     void init() {
         testdb::fresh();
@@ -172,15 +195,7 @@ private slots:
     void addWithNothingLeavesTheDefaultDetails() {
         QFETCH(bool, bank);
         QFETCH(QString, details);
-        std::unique_ptr<QWidget> ledger;
-        if (bank) {
-            ledger = open<accounts::frmBank>();
-            saveBank(ledger.get(), "City");
-        } else {
-            conn().execute("insert into Account_Sections (SecID, ActNo) values (?, ?)", {frame::ExpensesLedgerSection, frame::SalaryExpenseAccount});
-            conn().execute("insert into ExpHead (EHD, AccTID, HName) values (4, ?, 'Fuel')", {frame::SalaryExpenseAccount});
-            ledger = open<accounts::frmExpenses>();
-        }
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{4, QStringLiteral("Fuel")}});
         selectParty(ledger.get(), "Combo1", bank ? 1 : 4);
         click(ledger.get(), "Option4");
         type(ledger.get(), "txtDR", "0");
@@ -400,6 +415,115 @@ private slots:
         click(ledger.get(), "Command3");
         QCOMPARE(m_ws->ui.questions.last().text, question);
         QCOMPARE(conn().scalar(QString::fromLatin1(parties)).toInt(), 1);
+    }
+
+    // The bank or expense head a voucher names, deleted on the master tab of another desk while
+    // the voucher was typed: nothing is posted, the refusal names it, its line is the one Remove
+    // takes, and no list of the screen offers it any more.
+    void aVoucherNamingAPartyDeletedMeanwhileIsRefused_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("bank") << true << "Bank 1 City does not exist: another desk deleted it. Nothing was saved.";
+        QTest::newRow("expense head") << false << "Expense head 2 Stationery does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void aVoucherNamingAPartyDeletedMeanwhileIsRefused() {
+        QFETCH(bool, bank);
+        QFETCH(QString, refusal);
+        const qint64 party = bank ? 1 : 2;
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
+        selectParty(ledger.get(), "Combo1", party);
+        click(ledger.get(), "Option4");
+        amounts(ledger.get(), "300", "0");
+        click(ledger.get(), "cmd_add");
+        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
+        amounts(ledger.get(), "0", "300");
+        click(ledger.get(), "cmd_add");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        QVERIFY(masterAt(bank, otherDesk)->deleteParty(party, {}).removed);
+
+        click(ledger.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Accounts"));
+        QCOMPARE(testsupport::postings(JournalColumns), QStringList());
+        const QString entry = QString::number(party) + QStringLiteral("      ");
+        for (const char *list : {"Combo1", "Combo2", "Combo3"})
+            QVERIFY2(child<QComboBox>(ledger.get(), QString::fromLatin1(list))->findText(entry, Qt::MatchStartsWith) < 0, list);
+        auto *parties = child<frame::FlexGrid>(ledger.get(), "GRDS");
+        for (int row = 1; row < parties->Rows(); ++row) QVERIFY(parties->TextMatrix(row, 1) != QString::number(party));
+        QVERIFY(child<QPushButton>(ledger.get(), "CmdSave")->isEnabled());
+        click(ledger.get(), "cmd_Remove");
+        auto *typed = ledger->findChild<frame::VoucherEntry *>();
+        QCOMPARE(typed->lineCount(), 1);
+        QCOMPARE(typed->lines().first().account, frame::CashAccount);
+    }
+
+    // A bank or head loaded from the master's grid, one box typed over; meanwhile another desk
+    // renamed it or deleted it. The save refuses, naming what changed, and shows the party as
+    // stored (or a cleared master): the rename is not undone, the deleted party not made again.
+    void aPartyChangedOrDeletedMeanwhileIsNotWrittenOver_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("shownName");
+        const QString again = QStringLiteral(" It is shown as stored now: repeat the changes.");
+        QTest::newRow("bank renamed") << true << false << "Bank 1 City was changed at another desk since it was shown (Name:)." + again << "City Bank";
+        QTest::newRow("bank deleted") << true << true << "Bank 1 City was deleted at another desk since it was shown. Nothing was saved." << "";
+        QTest::newRow("head renamed") << false << false << "Expense head 1 Fuel was changed at another desk since it was shown (Head Name:)." + again
+                                      << "City Bank";
+        QTest::newRow("head deleted") << false << true << "Expense head 1 Fuel was deleted at another desk since it was shown. Nothing was saved." << "";
+    }
+    void aPartyChangedOrDeletedMeanwhileIsNotWrittenOver() {
+        QFETCH(bool, bank);
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QFETCH(QString, shownName);
+        const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        auto *parties = child<frame::FlexGrid>(ledger.get(), "GRDS");
+        parties->setRow(1);
+        emit parties->cellDoubleClicked(1, 1);
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("1"));
+        type(ledger.get(), bank ? "Text11" : "Text2", bank ? "777" : "Fuel and oil");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, otherDesk);
+        if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
+        else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
+
+        click(ledger.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        const char *stored = bank ? "select Name, Contact from Bank" : "select HName, HName from ExpHead";
+        db::Result r = conn().query(QString::fromLatin1(stored));
+        QCOMPARE(r.next(), !deleted);
+        if (!deleted) QCOMPARE(r.value(0).toString() + u'|' + r.value(1).toString(), bank ? QStringLiteral("City Bank|555") : QStringLiteral("City Bank|City Bank"));
+        QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
+    }
+
+    // Delete confirmed on the master tab after another desk posted a voucher naming the party:
+    // the lines are counted with the party held, and the party stays.
+    void aPartyNamedByAVoucherPostedMeanwhileIsKept_data() {
+        QTest::addColumn<bool>("bank");
+        QTest::newRow("bank") << true;
+        QTest::newRow("expense head") << false;
+    }
+    void aPartyNamedByAVoucherPostedMeanwhileIsKept() {
+        QFETCH(bool, bank);
+        const int title = bank ? frame::BankAccount : frame::SalaryExpenseAccount;
+        const std::unique_ptr<QWidget> ledger = openWithParties(bank);
+        type(ledger.get(), "Text1", "1");
+        testsupport::WhileAsked asked(m_ws->ui, [&] {
+            db::Connection otherDesk(QStringLiteral("other desk"));
+            testdb::open(otherDesk);
+            QVERIFY(masterAt(bank, otherDesk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}}, {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
+                                        frame::SaveContext::fromSession())
+                        .isSaved());
+        });
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(ledger.get(), "Command3");
+        QCOMPARE(m_ws->ui.lastMessage(), bank ? QStringLiteral("Bank Can not be deleted. Some records are attached to the Bank.")
+                                              : QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."));
+        QCOMPARE(conn().scalar(bank ? "select count(*) from Bank" : "select count(*) from ExpHead").toInt(), 1);
     }
 
     void anExpenseHeadWithoutANumberTakesTheNext() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "accounts/chartstore.h"
 #include "accounts/screens/frmJV.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/voucherentry.h"
@@ -26,6 +27,8 @@ using testsupport::type;
 
 namespace {
 
+db::Connection &conn() { return db::mainConnection(); }
+
 // Chooses the title by its number in the main-head and sub-account lists.
 void choose(QWidget *jv, int head, int title) {
     auto *heads = child<QComboBox>(jv, "Combo1");
@@ -41,6 +44,11 @@ void addLine(QWidget *jv, int head, int title, const QString &explanation, const
     type(jv, "txtcr", credit);   // typing the credit resets the debit: type the one that counts last
     if (credit == QLatin1String("0")) type(jv, "txtdr", debit);
     click(jv, "cmd_Add");
+}
+
+// Whether the sub-account list offers the title.
+bool offers(QWidget *jv, int title) {
+    return child<QComboBox>(jv, "Combo2")->findText(QString::number(title) + QStringLiteral("      "), Qt::MatchStartsWith) >= 0;
 }
 
 // The lines of the voucher being typed.
@@ -140,6 +148,30 @@ private slots:
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), text);
         QCOMPARE(testsupport::postings(JournalColumns), QStringList());
+    }
+
+    // A title the chart deleted while the voucher was typed: nothing is posted, the refusal names
+    // it, the line naming it is the one Remove takes, and the list no longer offers it.
+    void aTitleDeletedMeanwhileIsRefused() {
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        m_jv = std::make_unique<accounts::frmJV>();
+        addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "cash", "0", "100");
+        addLine(m_jv.get(), frame::ExpensesHead, 502, "repairs", "100", "0");
+        QVERIFY(offers(m_jv.get(), 502));
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        QVERIFY(accounts::ChartStore(otherDesk).deleteTitle(502).removed);
+
+        click(m_jv.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Accounts"));
+        QCOMPARE(testsupport::postings(JournalColumns), QStringList());
+        QVERIFY(!offers(m_jv.get(), 502));
+        QVERIFY(child<QPushButton>(m_jv.get(), "CmdSave")->isEnabled());
+        click(m_jv.get(), "cmd_Remove");
+        QCOMPARE(child<QTableWidget>(m_jv.get(), "lv_tr")->item(0, 1)->text(), QString::number(frame::CashAccount));
+        QCOMPARE(typedLines(m_jv.get()), 1);
     }
 
     void aSavedVoucherPostsItsLinesOnce() {

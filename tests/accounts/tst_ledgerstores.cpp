@@ -26,6 +26,12 @@ void postLine(int account, qint64 party, int loc, const char *debit, const char 
                    {account, party, loc, date, money(debit).toVariant(), money(credit).toVariant()});
 }
 
+// A party saved as the master tab saves it, under the title given; -1 when refused.
+qint64 saveParty(const accounts::PartyMasterStore &store, qint64 number, int account, const QVariantList &details) {
+    const frame::SaveOutcome<qint64> saved = store.saveParty({number, account, {}, details});
+    return saved.saved() ? *saved.saved() : -1;
+}
+
 QStringList column(const db::Statement &statement, int col) {
     QStringList values;
     db::Result r = conn().query(statement);
@@ -58,23 +64,23 @@ private slots:
         testdb::open(second);
         accounts::BankStore first, other(second);
         QCOMPARE(first.nextPartyNumber(), other.nextPartyNumber());   // both show 1
-        QCOMPARE(first.saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}), 1);
-        QCOMPARE(other.saveParty(0, frame::BankAccount, {"Union", "22", "Hospital", "556"}), 2);
+        QCOMPARE(saveParty(first, 0, frame::BankAccount, {"City", "11", "Hospital", "555"}), 1);
+        QCOMPARE(saveParty(other, 0, frame::BankAccount, {"Union", "22", "Hospital", "556"}), 2);
         QCOMPARE(column(first.partyList(), 1), (QStringList{"City", "Union"}));
     }
 
     void aKnownNumberIsRewritten() {
         accounts::ExpenseHeadStore heads;
-        QCOMPARE(heads.saveParty(0, 200, {"Fuel"}), 1);
-        QCOMPARE(heads.saveParty(1, 200, {"Fuel and oil"}), 1);
+        QCOMPARE(saveParty(heads, 0, frame::SalaryExpenseAccount, {"Fuel"}), 1);
+        QCOMPARE(saveParty(heads, 1, frame::SalaryExpenseAccount, {"Fuel and oil"}), 1);
         QCOMPARE(column(heads.partyList(), 1), QStringList{"Fuel and oil"});
     }
 
     // The master list: the date under the title, the page count in the footer, no count of rows.
     void theBankListPrintsItsColumnsInOrder() {
         accounts::BankStore banks;
-        banks.saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"});
-        banks.saveParty(0, frame::BankAccount, {"Union", "22", "Trust", "556"});
+        saveParty(banks, 0, frame::BankAccount, {"City", "11", "Hospital", "555"});
+        saveParty(banks, 0, frame::BankAccount, {"Union", "22", "Trust", "556"});
         reports::ReportRequest request = banks.partyReport(day);
         request.logo = false;
         const report::Document doc = frame::RunReport(request);
@@ -106,7 +112,8 @@ private slots:
         std::unique_ptr<accounts::PartyMasterStore> store;
         if (bank) store = std::make_unique<accounts::BankStore>();
         else store = std::make_unique<accounts::ExpenseHeadStore>();
-        const qint64 party = bank ? store->saveParty(0, frame::BankAccount, {"City", "11", "Hospital", "555"}) : store->saveParty(0, 999, {"Fuel"});
+        const qint64 party = bank ? saveParty(*store, 0, frame::BankAccount, {"City", "11", "Hospital", "555"})
+                                  : saveParty(*store, 0, frame::SalaryExpenseAccount, {"Fuel"});
         postLine(account, party, loc, "10", "0");
         QCOMPARE(store->partyHasLines(party), kept);
     }
@@ -196,6 +203,7 @@ private slots:
     void theExpenseStatementReturnsToNoughtAfterEachVoucher() {
         accounts::ExpenseHeadStore heads;
         const int expense = frame::SalaryExpenseAccount;
+        conn().execute("insert into ExpHead (EHD, AccTID, HName) values (1, ?, 'Fuel')", {expense});
         for (const char *amount : {"300", "120"})
             heads.postVoucher({{expense, {}, 1, "fuel", money(amount), {}}, {frame::CashAccount, {}, 0, "cash", {}, money(amount)}},
                               frame::SaveContext::fromSession());

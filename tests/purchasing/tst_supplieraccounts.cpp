@@ -375,6 +375,7 @@ private slots:
     }
 
     void aVoucherPostsEveryLineWithTheSupplier() {
+        conn().execute("insert into Supplier (SID, Name) values (7, 'Alpha')");
         SupplierAccountStore store;
         const QString token = store.postVoucher({{frame::PayableAccount, "Account Payable", 7, "paid", money("1000"), {}},
                                                  {frame::CashAccount, "Cash", 7, "cash", {}, money("1000")}},

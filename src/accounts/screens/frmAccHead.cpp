@@ -168,6 +168,8 @@ void frmAccHead::ClearAll() {
     frame::ClearTextBoxes(this);
     m_proposedNumber = m_store.nextTitleNumber();
     m_createdHere = 0;
+    m_read = {};
+    m_readNumber = 0;
     Text2->setText(QString::number(m_proposedNumber));
     fillHeads(Combo1);
     selectCode(Combo1, frame::RevenueHead);
@@ -197,17 +199,39 @@ void frmAccHead::WBEdt_Click() {
     if (!hasRight(Right::AccountsEdit)) return;
     const int row = MSTTL->Row();
     if (row < 1 || row >= MSTTL->Rows()) return;
-    Text2->setText(MSTTL->TextMatrix(row, TitleNo));
-    selectCode(Combo1, MSTTL->TextMatrix(row, HeadNo).toLongLong());
-    Text1->setText(MSTTL->TextMatrix(row, TitleName));
-    Text3->setText(MSTTL->TextMatrix(row, TitleType));
-    Text5->setText(MSTTL->TextMatrix(row, DefaultValue));
+    frame::guard([&] {
+        // Deleted since the list was read: the list shows what is left.
+        if (!loadTitle(MSTTL->TextMatrix(row, TitleNo).toLongLong(), MSTTL->TextMatrix(row, TitleName))) ListTitles();
+    });
+}
+
+// The title into the boxes as stored now, its read kept first for the save to compare; false
+// when there is no such title.
+bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
+    frame::RecordRead read = frame::RecordRead::of(ChartStore::titleRecord(number, shownName));
+    const std::optional<StoredTitle> stored = m_store.title(number);
+    if (!stored) return false;
+    m_read = std::move(read);
+    m_readNumber = number;
+    Text2->setText(QString::number(number));
+    selectCode(Combo1, stored->head);
+    Text1->setText(stored->name);
+    Text3->setText(stored->type);
+    // Whole units as the box is typed; cents, where a title has them, kept.
+    Text5->setText(stored->defaultValue.toString(stored->defaultValue.cents() % 100 == 0 ? 0 : 2));
     m_proposedNumber = 0;
-    const bool builtIn = MSTTL->TextMatrix(row, BuiltIn).toInt() != 0;
-    enableTitleBoxes(!builtIn && hasRight(Right::AccountsSave));
-    Command2->setEnabled(!builtIn && hasRight(Right::AccountsEdit));
+    enableTitleBoxes(!stored->builtIn && hasRight(Right::AccountsSave));
+    Command2->setEnabled(!stored->builtIn && hasRight(Right::AccountsEdit));
     Text5->setEnabled(hasRight(Right::AccountsDefaultPrices));
     Command1->setEnabled(hasRight(Right::AccountsSave));
+    return true;
+}
+
+// After a refused save: the title as another desk left it, or a clear screen when it is gone.
+void frmAccHead::showStoredTitle(qint64 number) {
+    if (!loadTitle(number, Text1->text())) ClearAll();
+    ListTitles();
+    sectionTab->ListSection();
 }
 
 void frmAccHead::Command1_Click() {
@@ -231,8 +255,9 @@ void frmAccHead::Command1_Click() {
     if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
     frame::guard([&] {
         const qint64 number = Text2->text().toLongLong();
+        // The title read is compared only when it is the one still in the boxes.
         const TitleEntry entry{number, int(frame::ComboCode(Combo1->currentText())), Text1->text(), Text3->text(),
-                               db::Money::fromString(Text5->text())};
+                               db::Money::fromString(Text5->text()), number == m_readNumber ? m_read : frame::RecordRead()};
         const bool newNumber = m_proposedNumber != 0 && number == m_proposedNumber;
         const TitleRights rights{hasRight(Right::AccountsEdit) || (m_createdHere != 0 && number == m_createdHere),
                                  hasRight(Right::AccountsDefaultPrices)};
@@ -241,11 +266,19 @@ void frmAccHead::Command1_Click() {
             ui::message(QStringLiteral("Permission not granted."), QStringLiteral("User Rights"), ui::Icon::Critical);
             return;
         }
+        if (saved.outcome == TitleSaveOutcome::Refused) {
+            ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
+            showStoredTitle(number);
+            return;
+        }
         if (saved.outcome == TitleSaveOutcome::Created) {
             m_createdHere = saved.number;
             m_proposedNumber = 0;
         }
         Text2->setText(QString::number(saved.number));
+        // A second Save of the same title compares with what this one wrote.
+        m_read = frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text()));
+        m_readNumber = saved.number;
         ListTitles();
         sectionTab->ListSection();
     });
@@ -255,24 +288,28 @@ void frmAccHead::Command2_Click() {
     if (!hasRight(Right::AccountsEdit) || Text2->text().trimmed().isEmpty()) return;
     frame::guard([&] {
         const qint64 number = Text2->text().toLongLong();
-        const QString inUse = QStringLiteral("This account title is in use. cannot delete it.");
-        switch (m_store.deletionCheck(number)) {
-        case TitleDeletion::Missing:
+        const auto missing = [&] {
             ui::message(QStringLiteral("Account record is not present."), QStringLiteral("Account"));
             Text1->setFocus();
-            return;
+        };
+        switch (m_store.deletionCheck(number)) {
+        case TitleDeletion::Missing:
+            return missing();
         case TitleDeletion::BuiltIn:
-            ui::message(QStringLiteral("This account title is built in. cannot delete it."), QStringLiteral("Accounts"));
+            ui::message(TitleBuiltInText, QStringLiteral("Accounts"));
             return;
         case TitleDeletion::InUse:
-            ui::message(inUse, QStringLiteral("Accounts"));
+            ui::message(TitleInUseText, QStringLiteral("Accounts"));
             return;
         case TitleDeletion::Free:
             break;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this account Title?"), QStringLiteral("Delete")) != ui::Answer::Yes)
             return;
-        if (!m_store.deleteTitle(number)) ui::message(inUse, QStringLiteral("Accounts"));
+        // Counted again with the title held: a voucher saved since the question keeps it.
+        const frame::MasterRemoval removal = m_store.deleteTitle(number);
+        if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
+        else if (!removal.removed) missing();
         ListTitles();
     });
 }

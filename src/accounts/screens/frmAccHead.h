@@ -52,6 +52,8 @@ private:
     void ListTitles();
     void fillHeads(QComboBox *combo);
     void enableTitleBoxes(bool enabled);
+    bool loadTitle(qint64 number, const QString &shownName);
+    void showStoredTitle(qint64 number);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -61,6 +63,8 @@ private:
     ChartStore m_store;
     qint64 m_proposedNumber = 0;  // the number Clear offered: saving it takes a fresh one
     qint64 m_createdHere = 0;     // the title this screen created: saving it again is no edit
+    frame::RecordRead m_read;     // the title in the boxes as it was read, for its save to compare
+    qint64 m_readNumber = 0;      // the title m_read is of
     bool m_filling = false;
 };
 

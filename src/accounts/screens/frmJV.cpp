@@ -161,7 +161,12 @@ void frmJV::CmdSave_Click() {
         LbTrN->setText(QString::number(frame::nextVoucher({.location = frame::Loc::GeneralVoucher}).lineNumber));
         const frame::SaveOutcome<frame::PostedVoucher> posted =
             frame::postVoucher({entry->lines(), {.location = frame::Loc::GeneralVoucher}}, frame::SaveContext::fromSession(), db::mainConnection());
-        if (const frame::Refusal *refused = posted.refusal()) return entry->refuse(*refused);
+        if (const frame::Refusal *refused = posted.refusal()) {
+            entry->refuse(*refused);
+            // A title another desk deleted is no longer offered.
+            frame::FillSubAccounts(Combo1, Combo2, titlesOfHead);
+            return;
+        }
         if (!posted.isSaved()) return;
         LbRndt->setText(posted.saved()->token);
         DtF->setDate(ui::Clock::today());

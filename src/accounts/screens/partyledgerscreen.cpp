@@ -54,6 +54,8 @@ void PartyLedgerScreen::ClearAll() {
     m_voucher->clear();
     m_shownNumber = QString::number(m_store->nextPartyNumber());
     m_partyCode->setText(m_shownNumber);
+    m_read = {};
+    m_readNumber = 0;
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
     applyRights();
@@ -100,9 +102,40 @@ void PartyLedgerScreen::GRDS_DblClick() {
     }
     const int row = m_parties->Row();
     if (row < 1) return;
-    m_partyCode->setText(m_parties->TextMatrix(row, 1));
-    for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(m_parties->TextMatrix(row, i + 2));
+    frame::guard([&] {
+        // Deleted since the list was read: the lists show what is left.
+        if (!loadParty(m_parties->TextMatrix(row, 1).toLongLong(), m_parties->TextMatrix(row, 2))) fillParties();
+    });
+}
+
+// The party as its save writes it, under the captions of the master's boxes.
+frame::RecordShape PartyLedgerScreen::partyRecord(qint64 number, const QString &shownName) const {
+    QStringList captions;
+    for (const MasterField &f : m_texts.fields) captions << QString::fromUtf8(f.caption);
+    return m_store->partyRecord(number, captions, shownName);
+}
+
+// The party into the boxes as stored now, its read kept first for the save to compare; false
+// when there is no such party.
+bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
+    frame::RecordRead read = frame::RecordRead::of(partyRecord(number, shownName));
+    const std::optional<QVariantList> stored = m_store->party(number);
+    if (!stored) return false;
+    m_read = std::move(read);
+    m_readNumber = number;
+    m_partyCode->setText(QString::number(number));
+    for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
+    return true;
+}
+
+// After a refused save: the party as another desk left it, or a cleared master when it is gone.
+void PartyLedgerScreen::showStoredParty(qint64 number) {
+    if (!loadParty(number, m_partyFields.first()->text())) {
+        ClearAll();
+        m_editing = false;
+    }
+    fillParties();
 }
 
 void PartyLedgerScreen::Command1_Click() {
@@ -125,7 +158,18 @@ void PartyLedgerScreen::Command1_Click() {
         // A typed code of an existing party rewrites it: an edit, whoever typed it.
         if (m_texts.rightsInHandlers && code != 0 && !has(Right::AccountsEdit) && m_store->partyExists(code))
             return void(refuse(editRefused, rightsTitle, m_partyCode));
-        m_partyCode->setText(QString::number(m_store->saveParty(code, m_sectionAccount->text().trimmed().toInt(), details)));
+        const frame::SaveOutcome<qint64> saved =
+            m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details,
+                                code != 0 && code == m_readNumber ? m_read : frame::RecordRead()});
+        if (const frame::Refusal *refused = saved.refusal()) {
+            refuse(refused->text, refused->title, nullptr);
+            return showStoredParty(code);
+        }
+        const qint64 number = *saved.saved();
+        m_partyCode->setText(QString::number(number));
+        // A second Save of the same party compares with what this one wrote.
+        m_read = frame::RecordRead::of(partyRecord(number, details.value(0).toString()));
+        m_readNumber = number;
         fillParties();
         m_editing = false;
         m_shownNumber = QString::number(m_store->nextPartyNumber());
@@ -142,7 +186,10 @@ void PartyLedgerScreen::Command3_Click() {
         if (!isNumber || !m_store->partyExists(code)) return void(refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first()));
         if (m_store->partyHasLines(code)) return void(refuse(m_texts.attached, m_texts.attachedTitle, nullptr));
         if (ui::questionDefaultNo(m_texts.deleteQuestion, QStringLiteral("Delete"), ui::Icon::Question) != ui::Answer::Yes) return;
-        m_store->deleteParty(code);
+        // Counted again with the party held: a voucher posted since the question keeps it.
+        const frame::MasterRemoval removal = m_store->deleteParty(code, {{}, m_texts.attached, m_texts.attachedTitle});
+        if (removal.refusal) refuse(removal.refusal->text, removal.refusal->title, nullptr);
+        else if (!removal.removed) refuse(m_texts.invalidParty, m_texts.invalidPartyTitle, m_partyFields.first());
         fillParties();
     });
 }

@@ -89,6 +89,9 @@ private:
     void fillParties();
     void SST_Click(int tab);
     void GRDS_DblClick();
+    frame::RecordShape partyRecord(qint64 number, const QString &shownName) const;
+    bool loadParty(qint64 number, const QString &shownName);
+    void showStoredParty(qint64 number);
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
@@ -100,6 +103,8 @@ private:
     const std::unique_ptr<PartyMasterStore> m_store;
     bool m_editing = false;
     QString m_shownNumber;  // the next number Clear showed in the code box
+    frame::RecordRead m_read;  // the party in the boxes as it was read, for its save to compare
+    qint64 m_readNumber = 0;   // the party m_read is of
 
     QTabWidget *m_tabs = nullptr;
     // The master.

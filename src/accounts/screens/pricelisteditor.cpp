@@ -38,11 +38,39 @@ void PriceListEditor::loadSelected() {
     if (!hasRight(Right::AccountsEdit)) return;
     const int row = m_c.grid->Row();
     if (row < 1 || row >= m_c.grid->Rows()) return;
-    m_c.id->setText(m_c.grid->TextMatrix(row, ItemColumn::ItemNo));
-    m_c.name->setText(m_c.grid->TextMatrix(row, ItemColumn::ItemName));
-    m_c.charges->setText(m_c.grid->TextMatrix(row, ItemColumn::Price));
-    if (m_c.editable) m_c.editable->setChecked(m_c.grid->TextMatrix(row, ItemColumn::Editable).toInt() == 1);
+    frame::guard([&] {
+        // Deleted since the list was read: the list shows what is left.
+        if (!load(m_c.grid->TextMatrix(row, ItemColumn::ItemNo).toLongLong(), m_c.grid->TextMatrix(row, ItemColumn::ItemName))) list();
+    });
+}
+
+// The item into the boxes as stored now, its read kept first for the save to compare; false
+// when the title has no such item.
+bool PriceListEditor::load(qint64 number, const QString &shownName) {
+    frame::RecordRead read = frame::RecordRead::of(m_store.itemRecord(title(), number, shownName));
+    const std::optional<PriceItem> stored = m_store.item(title(), number);
+    if (!stored) return false;
+    m_read = std::move(read);
+    m_readItem = {title(), number};
+    m_c.id->setText(QString::number(number));
+    m_c.name->setText(stored->name);
+    m_c.charges->setText(stored->amount.toString(stored->amount.cents() % 100 == 0 ? 0 : 2));
+    if (m_c.editable) m_c.editable->setChecked(stored->editable);
     m_editing = true;
+    return true;
+}
+
+// After a refused save: the item as another desk left it, or the boxes of a new item when it
+// is gone.
+void PriceListEditor::showStored(qint64 number) {
+    if (!load(number, m_c.name->text())) {
+        endEditing();
+        m_c.id->setText(QString::number(m_store.nextNumber()));
+        m_c.name->clear();
+        m_c.charges->setText(QStringLiteral("0"));
+        if (m_c.editable) m_c.editable->setChecked(false);
+    }
+    list();
 }
 
 bool PriceListEditor::checked() {
@@ -75,11 +103,21 @@ void PriceListEditor::save() {
     if (!hasRight(Right::AccountsSave)) return;
     frame::guard([&] {
         if (!checked()) return;
-        const PriceItem item{title(), m_c.id->text().toLongLong(), m_c.name->text(),
-                             db::Money::fromString(m_c.charges->text().trimmed()), m_c.editable && m_c.editable->isChecked()};
-        m_c.id->setText(QString::number(m_store.save(item, !m_editing)));
-        // A second Save updates the item just saved instead of adding a copy of it.
+        const qint64 number = m_c.id->text().toLongLong();
+        const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
+                             m_c.editable && m_c.editable->isChecked(),
+                             m_editing && m_readItem == QPair<int, qint64>(title(), number) ? m_read : frame::RecordRead()};
+        const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
+        if (const frame::Refusal *refused = saved.refusal()) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return showStored(number);
+        }
+        m_c.id->setText(QString::number(*saved.saved()));
+        // A second Save updates the item just saved instead of adding a copy of it, and compares
+        // with what this one wrote.
         m_editing = true;
+        m_read = frame::RecordRead::of(m_store.itemRecord(title(), *saved.saved(), item.name));
+        m_readItem = {title(), *saved.saved()};
         list();
     });
 }
@@ -94,11 +132,13 @@ void PriceListEditor::remove() {
             return;
         }
         if (m_store.inUse(title(), number)) {
-            ui::message(QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."), QStringLiteral("Exp Head"));
+            ui::message(ItemInUseText, QStringLiteral("Exp Head"));
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("do you want to delete the selected Exp Head?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        m_store.remove(title(), number);
+        // Counted again with the item held: a charge saved since the question keeps it.
+        const frame::MasterRemoval removal = m_store.remove(title(), number);
+        if (removal.refusal) ui::message(removal.refusal->text, removal.refusal->title);
         list();
     });
 }

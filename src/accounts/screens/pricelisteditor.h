@@ -3,6 +3,7 @@
 // Save, Delete and a double-click on the grid do. The sub-account screen has one, the
 // general-charge screen one per tab; each screen owns its controls and says where its
 // differences lie.
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -48,7 +49,10 @@ public:
 
     int title() const { return m_title(); }
     bool editing() const { return m_editing; }
-    void endEditing() { m_editing = false; }
+    void endEditing() {
+        m_editing = false;
+        m_read = {};
+    }
     PriceListStore &store() { return m_store; }
 
     // The title's items into the grid.
@@ -60,12 +64,16 @@ public:
 
 private:
     bool checked();
+    bool load(qint64 number, const QString &shownName);
+    void showStored(qint64 number);
 
     PriceListStore m_store;
     PriceListControls m_c;
     PriceListRules m_rules;
     std::function<int()> m_title;
     bool m_editing = false;
+    frame::RecordRead m_read;   // the item in the boxes as it was read, for its save to compare
+    QPair<int, qint64> m_readItem;  // its title and number
 };
 
 }  // namespace accounts

@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
 
 namespace accounts {
 
@@ -32,6 +33,12 @@ qint64 currentTitle(const frame::FlexGrid *grid, int column) {
 
 // MSDp: AccHID, HeadName, AccTID, account_title. MSAd: SecID, ActNo, account_title, DefVal.
 constexpr int UnattachedTitleColumn = 3;
+constexpr int UnattachedNameColumn = 4;
+
+// A title deleted at another desk since it was listed is not attached: the refusal names it.
+void showRefusal(const std::optional<frame::Refusal> &refusal) {
+    if (refusal) ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+}
 constexpr int AttachedTitleColumn = 2;
 
 // The lists are read by their titles: the numbers and the head stay narrow, and each grid is as
@@ -134,7 +141,7 @@ void SectionAccountsTab::WB1_Click() {
     const qint64 title = currentTitle(MSDp, UnattachedTitleColumn);
     if (!hasRight(Right::AccountsSave) || title == 0) return;
     frame::guard([&] {
-        m_store.attach(section(), title);
+        showRefusal(m_store.attach(section(), title, MSDp->TextMatrix(MSDp->Row(), UnattachedNameColumn)));
         ListSection();
     });
 }
@@ -159,7 +166,7 @@ void SectionAccountsTab::WB3_Click() {
 void SectionAccountsTab::WB4_Click() {
     if (!hasRight(Right::AccountsDelete)) return;
     frame::guard([&] {
-        m_store.attachAll(section(), Text4->text());
+        showRefusal(m_store.attachAll(section(), Text4->text()));
         ListSection();
     });
 }

@@ -35,6 +35,9 @@ namespace {
 const QString NoneEntry = QStringLiteral("-1      None");
 const QString AllEntry = QStringLiteral("0      All");
 
+// The name of a "5      amina" entry.
+QString nameOfEntry(const QString &entry) { return entry.simplified().section(u' ', 1); }
+
 }  // namespace
 
 frmAdmin::frmAdmin(QWidget *parent) : Screen(QStringLiteral("frmAdmin"), QStringLiteral("Administrator"), parent) {
@@ -325,6 +328,7 @@ void frmAdmin::ClearAll() {
     // A new user may log in once saved, so the form proposes an active one.
     Check1->setChecked(true);
     m_loadedId = 0;
+    m_userRead = {};
     Text6->setPlaceholderText(QString());
     m_proposedId = UserStore().nextUserId();
     Text2->setText(QString::number(m_proposedId));
@@ -378,15 +382,34 @@ void frmAdmin::Command2_Click() { closeScreen(); }
 void frmAdmin::GRD_DblClick() {
     const int row = GRD->Row();
     if (row < 1) return;
-    Text2->setText(GRD->TextMatrix(row, 1));
-    Text3->setText(GRD->TextMatrix(row, 2));
-    Text4->setText(GRD->TextMatrix(row, 3));
-    Text5->setText(GRD->TextMatrix(row, 4));
+    guard([&] {
+        // Deleted since the list was read: the list shows who is left.
+        if (!loadUser(GRD->TextMatrix(row, 1).toInt(), GRD->TextMatrix(row, 2))) ListUsers();
+    });
+}
+
+// The user into the boxes as stored now, his read kept first for the save to compare; false
+// when there is no such user.
+bool frmAdmin::loadUser(int userId, const QString &shownName) {
+    RecordRead read = RecordRead::of(UserStore::userRecord(userId, shownName));
+    const std::optional<UserRow> stored = UserStore().user(userId);
+    if (!stored) return false;
+    m_userRead = std::move(read);
+    Text2->setText(QString::number(stored->userId));
+    Text3->setText(stored->name);
+    Text4->setText(stored->address);
+    Text5->setText(stored->contact);
     // Stored passwords are hashes: the screen can only set a new one.
     Text6->clear();
     Text6->setPlaceholderText(QStringLiteral("(unchanged)"));
-    Check1->setChecked(GRD->TextMatrix(row, 5).toInt() != 0);
-    m_loadedId = Text2->text().toInt();
+    Check1->setChecked(stored->active);
+    m_loadedId = stored->userId;
+    return true;
+}
+
+void frmAdmin::showRefusal(const Refusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    if (QWidget *box = refusal.field.isEmpty() ? nullptr : findChild<QWidget *>(refusal.field)) box->setFocus();
 }
 
 void frmAdmin::Command3_Click() {
@@ -403,14 +426,26 @@ void frmAdmin::Command3_Click() {
         const int typedId = Text2->text().trimmed().toInt();
         // The id ClearAll proposed is only a forecast: a new user takes the next free id when saved.
         if (!(m_loadedId == 0 && typedId == m_proposedId)) edit.userId = typedId;
+        // The user read is compared only when he is the one still in the boxes.
+        if (m_loadedId != 0 && typedId == m_loadedId) edit.read = m_userRead;
         edit.name = Text3->text();
         edit.address = Text4->text();
         edit.contact = Text5->text();
         if (!Text6->text().isEmpty()) edit.newPassword = Text6->text();
         edit.active = Check1->isChecked();
-        const int saved = UserStore().saveUser(edit);
+        const SaveOutcome<int> outcome = UserStore().saveUser(edit);
+        if (const Refusal *refused = outcome.refusal()) {
+            showRefusal(*refused);
+            // The user as another desk left him, or a cleared form when he is gone.
+            if (!loadUser(typedId, Text3->text())) ClearAll();
+            ListUsers();
+            return;
+        }
+        const int saved = *outcome.saved();
         Text2->setText(QString::number(saved));
         m_loadedId = saved;
+        // A second Save of the same user compares with what this one wrote.
+        m_userRead = RecordRead::of(UserStore::userRecord(saved, edit.name));
         Text6->clear();
         Text6->setPlaceholderText(QStringLiteral("(unchanged)"));
         ListUsers();
@@ -425,20 +460,12 @@ void frmAdmin::Command5_Click() {
     guard([&] {
         const int userId = Text2->text().trimmed().toInt();
         UserStore users;
-        switch (users.deleteRefusal(userId)) {
-        case DeleteRefusal::AccountTransactions:
-            ui::message(QStringLiteral("The User has some records in Account Transactions. Cannot delete it."), QStringLiteral("Delete"),
-                        ui::Icon::Critical);
-            return;
-        case DeleteRefusal::OtherRecords:
-            ui::message(QStringLiteral("The User has some records attached. Cannot delete it."), QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        case DeleteRefusal::None:
-            break;
-        }
+        if (const std::optional<Refusal> owned = users.deleteRefusal(userId)) return showRefusal(*owned);
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this user?"), QString(), ui::Icon::Question) != ui::Answer::Yes)
             return;
-        users.deleteUser(userId);
+        // Counted again with the user held: records he saved since the question keep him.
+        const MasterRemoval removal = users.deleteUser(userId);
+        if (removal.refusal) showRefusal(*removal.refusal);
         ListUsers();
     });
 }
@@ -502,6 +529,12 @@ void frmAdmin::USRLoad(int userId) {
     } catch (const db::Error &) {
     }
     try {
+        // Read before the boxes are filled: a change landing in between refuses the save.
+        m_rightsRead = RecordReads::of(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
+    } catch (const db::Error &) {
+        m_rightsRead = {};
+    }
+    try {
         showRights(users.UserRights(userId));
     } catch (const db::Error &) {
     }
@@ -538,7 +571,14 @@ void frmAdmin::Command8_Click() {
     guard([&] {
         const int userId = int(ComboCode(Combo1->currentText()));
         if (userId <= 0) return;
-        UserStore().saveRights(userId, shownRights(), Combo2->currentText());
+        if (const std::optional<Refusal> refused = UserStore().saveRights(userId, shownRights(), Combo2->currentText(), m_rightsRead)) {
+            showRefusal(*refused);
+            // The rights as stored now (and their read again); a deleted user leaves the list.
+            if (UserStore().user(userId)) USRLoad(userId);
+            else refillUserList();
+            return;
+        }
+        m_rightsRead = RecordReads::of(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
         ui::message(QStringLiteral("User Right saved."), QStringLiteral("Rights"), ui::Icon::Information);
     });
 }

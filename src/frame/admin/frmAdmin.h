@@ -2,6 +2,8 @@
 // The administrator's screen: users, their rights and the administrator password. It opens
 // locked (tabs hidden) and unlocks when the administrator password is typed.
 #include <QHash>
+#include "frame/data/recordread.h"
+#include "frame/data/recordreads.h"
 #include "frame/widgets/screen.h"
 
 class QCheckBox;
@@ -58,6 +60,8 @@ private:
     void showRights(const RightFlags &flags);
     RightFlags shownRights() const;
     int usersFilter() const;
+    bool loadUser(int userId, const QString &shownName);
+    void showRefusal(const Refusal &refusal);
 
     QWidget *Frame2;
     QLineEdit *Text1;
@@ -100,6 +104,8 @@ private:
     QHash<QString, QCheckBox *> m_flagBoxes;  // by control name ("Ch5(3)")
     qint64 m_proposedId = 0;  // the id ClearAll proposed for a new user
     int m_loadedId = 0;       // the user loaded from the grid or last saved
+    RecordRead m_userRead;    // that user as read, for his save to compare
+    RecordReads m_rightsRead; // the rights shown, as read, for their save to compare
     bool m_filling = false;
 };
 

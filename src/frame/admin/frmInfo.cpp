@@ -157,29 +157,45 @@ frmInfo::frmInfo(QWidget *parent) : Screen(QStringLiteral("frmInfo"), QStringLit
 void frmInfo::Form_Load() {
     Text4->setText(QStringLiteral("HOSPITAL INFORMATION"));
     Text11->setText(QStringLiteral("600"));
-    guardLoad([&] {
-        SettingsStore settings;
-        const SettingsStore::HospitalHeading h = settings.hospitalHeading();
-        Text1->setText(h.name);
-        Text5->setText(h.address);
-        Text3->setText(h.contacts);
-        {
-            // Setting the boxes from the stored values writes nothing back: they are the stored values.
-            const QSignalBlocker b3(Check3), b4(Check4), b1(Check1);
-            Check3->setChecked(h.headingOnPrescription);
-            Check4->setChecked(h.headingOnReports);
-            Check1->setChecked(h.doctorBlock);
-        }
-        GlobalSettings &g = session().settings;
-        g.printHeadingPrescription = h.headingOnPrescription;
-        g.printHeadingReports = h.headingOnReports;
-        Text2->setText(settings.databaseLocation());
-        LoadLogoPicture();
-    });
+    guardLoad([&] { showSettings(); });
     const bool allowed = session().has(Right::HospitalInfo);
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Check1, Check3, Check4}) w->setEnabled(allowed);
     UpDown1->setEnabled(false);
     Text11->setEnabled(false);
+}
+
+// Every setting as stored, each read kept first for its write to compare: on opening, and after
+// a write refused for another desk's change.
+void frmInfo::showSettings() {
+    SettingsStore settings;
+    m_headingRead = RecordReads::of(SettingsStore::headingRecords());
+    for (int row : {1, 2, 5}) m_switchRead.insert(row, RecordRead::of(SettingsStore::headingSwitchRecord(row)));
+    m_locationRead = RecordRead::of(SettingsStore::locationRecord());
+    const SettingsStore::HospitalHeading h = settings.hospitalHeading();
+    Text1->setText(h.name);
+    Text5->setText(h.address);
+    Text3->setText(h.contacts);
+    {
+        // Setting the boxes from the stored values writes nothing back: they are the stored values.
+        const QSignalBlocker b3(Check3), b4(Check4), b1(Check1);
+        Check3->setChecked(h.headingOnPrescription);
+        Check4->setChecked(h.headingOnReports);
+        Check1->setChecked(h.doctorBlock);
+    }
+    GlobalSettings &g = session().settings;
+    g.printHeadingPrescription = h.headingOnPrescription;
+    g.printHeadingReports = h.headingOnReports;
+    Text2->setText(settings.databaseLocation());
+    m_locationShown = Text2->text().trimmed();
+    LoadLogoPicture();
+}
+
+// A write refused for another desk's change: said, and every setting shown as stored.
+bool frmInfo::refused(const std::optional<Refusal> &refusal) {
+    if (!refusal) return false;
+    ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+    showSettings();
+    return true;
 }
 
 void frmInfo::ClearAll() {
@@ -189,6 +205,7 @@ void frmInfo::ClearAll() {
 
 void frmInfo::LoadLogoPicture() {
     pic1->clear();
+    m_logoRead = RecordRead::of(SettingsStore::logoRecord());
     const QByteArray bytes = SettingsStore().logoPicture();
     QPixmap logo;
     if (bytes.isEmpty() || !logo.loadFromData(bytes)) return;
@@ -198,10 +215,13 @@ void frmInfo::LoadLogoPicture() {
 void frmInfo::Check_Click(QCheckBox *box) {
     const int row = switchRow(box->objectName());
     const bool on = box->isChecked();
-    guard([&] { SettingsStore().setHeadingSwitch(row, on); });
-    GlobalSettings &g = session().settings;
-    if (row == 1) g.printHeadingPrescription = on;
-    if (row == 2) g.printHeadingReports = on;
+    guard([&] {
+        if (refused(SettingsStore().setHeadingSwitch(row, on, m_switchRead.value(row)))) return;
+        m_switchRead.insert(row, RecordRead::of(SettingsStore::headingSwitchRecord(row)));
+        GlobalSettings &g = session().settings;
+        if (row == 1) g.printHeadingPrescription = on;
+        if (row == 2) g.printHeadingReports = on;
+    });
 }
 
 bool frmInfo::eventFilter(QObject *watched, QEvent *event) {
@@ -211,8 +231,16 @@ bool frmInfo::eventFilter(QObject *watched, QEvent *event) {
 
 void frmInfo::Text2_LostFocus() {
     const QString location = Text2->text().trimmed();
-    if (location.isEmpty()) return;
-    guard([&] { SettingsStore().setDatabaseLocation(location); });
+    // Left as shown, nothing is written: a location another desk stored meanwhile stays.
+    if (location.isEmpty() || location == m_locationShown) return;
+    guard([&] { writeLocation(location); });
+}
+
+void frmInfo::writeLocation(const QString &location) {
+    if (refused(SettingsStore().setDatabaseLocation(location, m_locationRead))) return;
+    m_locationRead = RecordRead::of(SettingsStore::locationRecord());
+    m_locationShown = location;
+    Text2->setText(location);
 }
 
 void frmInfo::Command999_Click() {
@@ -222,9 +250,7 @@ void frmInfo::Command999_Click() {
         if (start.isEmpty()) start = session().systemPath;
         const QString chosen = ui::openFileName(QStringLiteral("Database Location"), start, QStringLiteral("All Files (*.mdb *.ldb)"));
         if (QFileInfo(chosen).fileName().isEmpty()) return;
-        const QString location = networkFolder(chosen, session().computerName);
-        settings.setDatabaseLocation(location);
-        Text2->setText(location);
+        writeLocation(networkFolder(chosen, session().computerName));
     });
 }
 
@@ -239,7 +265,7 @@ void frmInfo::Command2_Click() {
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) return;
     guard([&] {
-        SettingsStore().storeLogo(bytes);
+        if (refused(SettingsStore().storeLogo(bytes, m_logoRead))) return;
         LoadLogoPicture();
         // The report runner loads the logo from this file; it is replaced whole, and nothing
         // else in its folder is touched.
@@ -260,12 +286,17 @@ void frmInfo::Command1_Click() {
     if (Text5->text().trimmed().isEmpty()) return refuse(QStringLiteral("Enter Clinic Address Please"), Text5);
     if (Text3->text().trimmed().isEmpty()) return refuse(QStringLiteral("Enter Clinic Contacts Please"), Text3);
     guard([&] {
-        SettingsStore().saveHospitalHeading({.name = Text1->text(),
-                                             .address = Text5->text(),
-                                             .contacts = Text3->text(),
-                                             .headingOnPrescription = Check3->isChecked(),
-                                             .headingOnReports = Check4->isChecked(),
-                                             .doctorBlock = Check1->isChecked()});
+        // The heading lines as read, and the two switches the save writes as their boxes last did.
+        const RecordReads read(m_headingRead.reads() + QList<RecordRead>{m_switchRead.value(1), m_switchRead.value(2)});
+        const std::optional<Refusal> refusal = SettingsStore().saveHospitalHeading({.name = Text1->text(),
+                                                                                    .address = Text5->text(),
+                                                                                    .contacts = Text3->text(),
+                                                                                    .headingOnPrescription = Check3->isChecked(),
+                                                                                    .headingOnReports = Check4->isChecked(),
+                                                                                    .doctorBlock = Check1->isChecked()},
+                                                                                   read);
+        if (refused(refusal)) return;
+        m_headingRead = RecordReads::of(SettingsStore::headingRecords());
         writeLocalFile(localfile::HospitalName, {Text1->text(), Text5->text(), Text3->text()});
         GlobalSettings &g = session().settings;
         g.headerName = Text1->text().trimmed();

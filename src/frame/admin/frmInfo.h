@@ -1,5 +1,9 @@
 #pragma once
 // The hospital's heading lines, logo and print-heading switches, and the database location.
+#include <QHash>
+
+#include "frame/data/recordread.h"
+#include "frame/data/recordreads.h"
 #include "frame/widgets/screen.h"
 
 class QCheckBox;
@@ -35,6 +39,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showSettings();
+    bool refused(const std::optional<Refusal> &refusal);
+    void writeLocation(const QString &location);
+
+    // What the screen read of each setting before showing it, for its writes to compare.
+    RecordReads m_headingRead;
+    QHash<int, RecordRead> m_switchRead;  // by Info row: 1, 2, 5
+    RecordRead m_logoRead;
+    RecordRead m_locationRead;
+    QString m_locationShown;
+
     QTabWidget *SST;
     QGroupBox *Frame1;
     QGroupBox *Frame2;

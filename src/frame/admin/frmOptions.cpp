@@ -18,6 +18,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
 
 namespace frame {
 
@@ -152,33 +153,39 @@ frmOptions::frmOptions(QWidget *parent) : Screen(QStringLiteral("frmOptions"), Q
 }
 
 void frmOptions::Form_Load() {
-    guardLoad([&] {
-        SettingsStore settings;
-        // The three lists offer the same stock points: read once, shown thrice.
-        Combo1->clear();
-        FillCombo(SettingsStore::issuePoints(), Combo1, true, false);
-        for (QComboBox *combo : {Combo2, Combo3}) {
-            combo->clear();
-            for (int k = 0; k < Combo1->count(); ++k) combo->addItem(Combo1->itemText(k));
-        }
-        const SettingsStore::PrintOptions o = settings.printOptions();
-        showStored(Combo1, o.labPoint);
-        showStored(Combo2, o.pharmacyPoint);
-        showStored(Combo3, o.collectionPoint);
-        m_sale.upDown->setValue(o.saleCopies);
-        m_return.upDown->setValue(o.returnCopies);
-        m_labReceipt.upDown->setValue(o.labReceiptCopies);
-        m_diagnostic.upDown->setValue(o.diagnosticCopies);
-        m_labReceipt.check->setChecked(o.labReceiptDirect);
-        m_diagnostic.check->setChecked(o.diagnosticDirect);
-        Check3->setChecked(o.labReportHeading);
-        m_sale.check->setChecked(o.saleDirect);
-        m_return.check->setChecked(o.returnDirect);
-        (o.prescriptionSource == 1 ? Option1 : Option2)->setChecked(true);
-    });
+    guardLoad([&] { showOptions(); });
     for (const CopyControls *c : {&m_labReceipt, &m_diagnostic, &m_sale, &m_return}) enableCopies(*c);
     const bool mayChange = session().has(Right::MasterRecordsSave);
     for (QComboBox *combo : {Combo1, Combo2, Combo3}) combo->setEnabled(mayChange);
+}
+
+// The options as stored, read first for the save to compare: on opening, and after a save
+// refused for another desk's change.
+void frmOptions::showOptions() {
+    SettingsStore settings;
+    // The three lists offer the same stock points: read once, shown thrice.
+    Combo1->clear();
+    FillCombo(SettingsStore::issuePoints(), Combo1, true, false);
+    for (QComboBox *combo : {Combo2, Combo3}) {
+        combo->clear();
+        for (int k = 0; k < Combo1->count(); ++k) combo->addItem(Combo1->itemText(k));
+    }
+    m_read = RecordReads::of(SettingsStore::optionRecords());
+    const SettingsStore::PrintOptions o = settings.printOptions();
+    m_shown = o;
+    showStored(Combo1, o.labPoint);
+    showStored(Combo2, o.pharmacyPoint);
+    showStored(Combo3, o.collectionPoint);
+    m_sale.upDown->setValue(o.saleCopies);
+    m_return.upDown->setValue(o.returnCopies);
+    m_labReceipt.upDown->setValue(o.labReceiptCopies);
+    m_diagnostic.upDown->setValue(o.diagnosticCopies);
+    m_labReceipt.check->setChecked(o.labReceiptDirect);
+    m_diagnostic.check->setChecked(o.diagnosticDirect);
+    Check3->setChecked(o.labReportHeading);
+    m_sale.check->setChecked(o.saleDirect);
+    m_return.check->setChecked(o.returnDirect);
+    (o.prescriptionSource == 1 ? Option1 : Option2)->setChecked(true);
 }
 
 void frmOptions::Command111_Click() {
@@ -196,8 +203,15 @@ void frmOptions::Command111_Click() {
                                             .saleDirect = m_sale.check->isChecked(),
                                             .returnDirect = m_return.check->isChecked(),
                                             .prescriptionSource = Option1->isChecked() ? 1 : 2};
-        SettingsStore().savePrintOptions(o);
+        if (const std::optional<Refusal> refused = SettingsStore().savePrintOptions(o, m_read, &m_shown)) {
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            showOptions();
+            return;
+        }
         session().prescriptionSource = QString::number(o.prescriptionSource);
+        // A second Save compares with what this one wrote.
+        m_read = RecordReads::of(SettingsStore::optionRecords());
+        m_shown = o;
     });
 }
 

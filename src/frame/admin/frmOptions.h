@@ -1,6 +1,8 @@
 #pragma once
 // The printing options of receipts and invoices, the laboratory's result heading, the stock
 // point of three desks and where the consultant's prescription items come from.
+#include "frame/data/recordreads.h"
+#include "frame/data/settingsstore.h"
 #include "frame/widgets/screen.h"
 
 class QCheckBox;
@@ -34,6 +36,10 @@ private:
     CopyControls makeCopies(QWidget *page, const char *check, const QString &checkCaption, const char *text, const char *upDown,
                             const char *label, const QString &copiesCaption);
     static void enableCopies(const CopyControls &c);
+    void showOptions();
+
+    RecordReads m_read;                 // the options as read before they were shown
+    SettingsStore::PrintOptions m_shown; // and as shown
 
     QTabWidget *SST;
     QGroupBox *FrmMn;

@@ -14,6 +14,8 @@ QString comparable(const QVariant &value) {
     if (value.isNull()) return QStringLiteral("\x01");
     if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 17);
     if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(Qt::ISODateWithMs);
+    // Bytes as bytes: read as text, any two that are not text would compare alike.
+    if (value.typeId() == QMetaType::QByteArray) return QString::fromLatin1(value.toByteArray().toBase64());
     return value.toString();
 }
 

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "frame/core/passwords.h"
+#include "frame/data/namedrecords.h"
 #include "platform/db/identifier.h"
 #include "platform/db/transaction.h"
 
@@ -12,6 +13,32 @@ namespace {
 
 QString infoColumn(const char *column) { return db::checkedIdentifier(QLatin1String(column), {"Valu", "Valu1", "Valu2", "CHK", "DES"}); }
 QString optionColumn(const char *column) { return db::checkedIdentifier(QLatin1String(column), {"Valu1", "Valu2", "Valu3", "Rem2"}); }
+
+const QString InformationTitle = QStringLiteral("Information");
+const QString HospitalInformation = QStringLiteral("The hospital information");
+const QString Options = QStringLiteral("The options page");
+
+// One numbered settings row, the columns a screen writes under their captions.
+RecordShape settingsRow(const QString &table, int sno, QList<RecordField> fields, const QString &name) {
+    return {table, QStringLiteral("SNO = ?"), {sno}, std::move(fields), {}, name};
+}
+
+// The issue point a stock-point entry names ("4      Ward Store"), as a refusal names it.
+NamedRecord namedPoint(const QString &entry, const QString &field) {
+    return namedRecord(RecordKey::of(QStringLiteral("IssuePoints"), QStringLiteral("IssID"), entry.trimmed().section(u' ', 0, 0).toLongLong()),
+                       QStringLiteral("Issue point ") + entry.simplified(), field);
+}
+
+// A write of settings in one transaction, refused with nothing written when `read` finds
+// another desk's change.
+template <typename Read, typename Write>
+std::optional<Refusal> writeAsRead(db::Connection &c, const Read &read, const QString &title, Write write) {
+    db::Transaction t(c);
+    if (std::optional<Refusal> changed = read.holdAsRead(title, c)) return changed;
+    write();
+    t.commit();
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -138,26 +165,54 @@ SettingsStore::HospitalHeading SettingsStore::hospitalHeading() {
     return h;
 }
 
-void SettingsStore::saveHospitalHeading(const HospitalHeading &h) {
-    db::Transaction t(m_db);
-    const QString sql = QStringLiteral("update Info set Valu = ?, CHK = ? where SNO = ?");
-    m_db.execute(sql, {h.name, h.headingOnPrescription ? 1 : 0, 1});
-    m_db.execute(sql, {h.address, h.headingOnReports ? 1 : 0, 2});
-    m_db.execute(QStringLiteral("update Info set Valu = ? where SNO = 3"), {h.contacts});
-    t.commit();
+QList<RecordShape> SettingsStore::headingRecords() {
+    const QString info = QStringLiteral("Info"), valu = QStringLiteral("Valu");
+    return {settingsRow(info, 1, {{valu, QStringLiteral("Hospital Name:")}}, HospitalInformation),
+            settingsRow(info, 2, {{valu, QStringLiteral("Address:")}}, HospitalInformation),
+            settingsRow(info, 3, {{valu, QStringLiteral("Contact Number:")}}, HospitalInformation)};
 }
 
-void SettingsStore::setHeadingSwitch(int sno, bool on) { setInfo(sno, "CHK", on ? 1 : 0); }
+RecordShape SettingsStore::headingSwitchRecord(int sno) {
+    const QString caption = sno == 1   ? QStringLiteral("Print Heading on Prescription")
+                            : sno == 2 ? QStringLiteral("Print Heading on all Other Reports")
+                                       : QStringLiteral("Print Doctor Name and info  in Prescription Headings area");
+    return settingsRow(QStringLiteral("Info"), sno, {{QStringLiteral("CHK"), caption}}, HospitalInformation);
+}
 
-void SettingsStore::storeLogo(const QByteArray &bytes) {
-    db::Transaction t(m_db);
-    if (!m_db.scalar(QStringLiteral("select count(*) from Info where SNO = 1")).toInt()) m_db.execute(QStringLiteral("insert into Info (SNO) values (1)"));
-    m_db.execute(QStringLiteral("update Info set DES = 'Logo', FileLength = ?, Picture = ? where SNO = 1"), {qlonglong(bytes.size()), bytes});
-    t.commit();
+RecordShape SettingsStore::logoRecord() {
+    // The picture's bytes say it all: its length is written with them.
+    return settingsRow(QStringLiteral("Info"), 1, {{QStringLiteral("Picture"), QStringLiteral("Hospital Logo:")}}, HospitalInformation);
+}
+
+RecordShape SettingsStore::locationRecord() {
+    return settingsRow(QStringLiteral("Info"), 26, {{QStringLiteral("Valu"), QStringLiteral("Database Location:")}}, HospitalInformation);
+}
+
+std::optional<Refusal> SettingsStore::saveHospitalHeading(const HospitalHeading &h, const RecordReads &read) {
+    return writeAsRead(m_db, read, InformationTitle, [&] {
+        const QString sql = QStringLiteral("update Info set Valu = ?, CHK = ? where SNO = ?");
+        m_db.execute(sql, {h.name, h.headingOnPrescription ? 1 : 0, 1});
+        m_db.execute(sql, {h.address, h.headingOnReports ? 1 : 0, 2});
+        m_db.execute(QStringLiteral("update Info set Valu = ? where SNO = 3"), {h.contacts});
+    });
+}
+
+std::optional<Refusal> SettingsStore::setHeadingSwitch(int sno, bool on, const RecordRead &read) {
+    return writeAsRead(m_db, read, InformationTitle, [&] { setInfo(sno, "CHK", on ? 1 : 0); });
+}
+
+std::optional<Refusal> SettingsStore::storeLogo(const QByteArray &bytes, const RecordRead &read) {
+    return writeAsRead(m_db, read, InformationTitle, [&] {
+        if (!m_db.scalar(QStringLiteral("select count(*) from Info where SNO = 1")).toInt()) m_db.execute(QStringLiteral("insert into Info (SNO) values (1)"));
+        m_db.execute(QStringLiteral("update Info set DES = 'Logo', FileLength = ?, Picture = ? where SNO = 1"), {qlonglong(bytes.size()), bytes});
+    });
 }
 
 QString SettingsStore::databaseLocation() { return info(26, "Valu").toString(); }
-void SettingsStore::setDatabaseLocation(const QString &location) { setInfo(26, "Valu", location); }
+
+std::optional<Refusal> SettingsStore::setDatabaseLocation(const QString &location, const RecordRead &read) {
+    return writeAsRead(m_db, read, InformationTitle, [&] { setInfo(26, "Valu", location); });
+}
 
 SettingsStore::PrintOptions SettingsStore::printOptions() {
     PrintOptions o;
@@ -181,7 +236,41 @@ SettingsStore::PrintOptions SettingsStore::printOptions() {
     return o;
 }
 
-void SettingsStore::savePrintOptions(const PrintOptions &o) {
+QList<RecordShape> SettingsStore::optionRecords() {
+    const QString table = QStringLiteral("DefOptions"), count = QStringLiteral("Valu1"), text = QStringLiteral("Valu2");
+    return {settingsRow(table, 2, {{text, QStringLiteral("Set Stock Point as (Laboratory)")}}, Options),
+            settingsRow(table, 3, {{text, QStringLiteral("Set Stock Point as (Pharmacy)")}}, Options),
+            settingsRow(table, 4, {{text, QStringLiteral("Set Stock Point as (Lab Collection Point)")}}, Options),
+            settingsRow(table, 5, {{count, QStringLiteral("Print Copies of Sale Invoice:")}, {text, QStringLiteral("Print Directly (Lab Receipts)")}}, Options),
+            settingsRow(table, 6, {{count, QStringLiteral("Print Copies of Return Invoice:")}, {text, QStringLiteral("Print Directly (Spl Diagnostics Receipts)")}},
+                        Options),
+            settingsRow(table, 7, {{count, QStringLiteral("Print Copies of Lab test Receipt:")}, {text, QStringLiteral("Print heading on Test Reports")}}, Options),
+            settingsRow(table, 8, {{count, QStringLiteral("Print Copies of Splecial Diagnostic Receipt:")}, {text, QStringLiteral("Print Sale Invoice Directly ")}},
+                        Options),
+            settingsRow(table, 9, {{text, QStringLiteral("Print Return Invoice Directly ")}}, Options),
+            settingsRow(QStringLiteral("Info"), 24, {{QStringLiteral("Valu"), QStringLiteral("Load Items in Prescription from:")}}, Options)};
+}
+
+std::optional<Refusal> SettingsStore::savePrintOptions(const PrintOptions &o, const RecordReads &read, const PrintOptions *shown) {
+    // A stock point chosen on the screen must still exist; one left as it was shown is the
+    // stored text, written back as it is.
+    QList<NamedRecord> points;
+    const auto chosen = [&](const QString &text, const QString &was, const char *field) {
+        if (!text.trimmed().isEmpty() && (!shown || text != was)) points << namedPoint(text, QLatin1String(field));
+    };
+    chosen(o.labPoint, shown ? shown->labPoint : QString(), "Combo1");
+    chosen(o.pharmacyPoint, shown ? shown->pharmacyPoint : QString(), "Combo2");
+    chosen(o.collectionPoint, shown ? shown->collectionPoint : QString(), "Combo3");
+    const QString title = QStringLiteral("Options");
+    db::Transaction t(m_db);
+    if (std::optional<Refusal> changed = read.holdAsRead(title, m_db)) return changed;
+    if (std::optional<Refusal> gone = holdNamed(points, title, m_db)) return gone;
+    writePrintOptions(o);
+    t.commit();
+    return std::nullopt;
+}
+
+void SettingsStore::writePrintOptions(const PrintOptions &o) {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     auto point = [&](int sno, const QString &text) {
         if (!text.trimmed().isEmpty()) setOption(sno, "Valu2", text);
@@ -189,7 +278,6 @@ void SettingsStore::savePrintOptions(const PrintOptions &o) {
     auto remarkAndFlag = [&](int sno, const char *remark, bool on) {
         m_db.execute(QStringLiteral("update DefOptions set Rem2 = ?, Valu2 = ? where SNO = ?"), {QString::fromLatin1(remark), flag(on), sno});
     };
-    db::Transaction t(m_db);
     point(2, o.labPoint);
     remarkAndFlag(7, "Print Lab Report Heading", o.labReportHeading);
     point(3, o.pharmacyPoint);
@@ -203,7 +291,6 @@ void SettingsStore::savePrintOptions(const PrintOptions &o) {
     remarkAndFlag(6, "Print Spl Diagnostics Receipt Directly", o.diagnosticDirect);
     setOption(7, "Valu1", o.labReceiptCopies);
     setOption(8, "Valu1", o.diagnosticCopies);
-    t.commit();
 }
 
 db::Statement SettingsStore::issuePoints() { return {QStringLiteral("select IssID, IssName from IssuePoints order by IssID"), {}}; }

@@ -12,6 +12,9 @@
 #include <QVariant>
 #include <optional>
 
+#include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
+#include "frame/data/recordreads.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -68,16 +71,25 @@ public:
         bool doctorBlock = false;            // Info 5 CHK
     };
     HospitalHeading hospitalHeading();
+    // What the hospital information screen shows and writes, each setting under its caption,
+    // for the screen to keep (read before it reads what it shows) and its writes to compare:
+    // the heading lines of rows 1 to 3, one heading switch, the logo, the database location.
+    static QList<RecordShape> headingRecords();
+    static RecordShape headingSwitchRecord(int sno);
+    static RecordShape logoRecord();
+    static RecordShape locationRecord();
+    // Each write below, given what the screen read, refuses with nothing written when another
+    // desk changed that setting since; an empty read compares nothing.
     // Rows 1 to 3 by SNO (texts, and the two heading switches of rows 1 and 2), in one
     // transaction. Row 5's switch is written by its own box at once and is left alone here.
-    void saveHospitalHeading(const HospitalHeading &heading);
+    std::optional<Refusal> saveHospitalHeading(const HospitalHeading &heading, const RecordReads &read = {});
     // The CHK of Info row 1, 2 or 5, written on its own.
-    void setHeadingSwitch(int sno, bool on);
+    std::optional<Refusal> setHeadingSwitch(int sno, bool on, const RecordRead &read = {});
     // Info row 1: DES "Logo", FileLength and Picture in one write; the row is made when missing.
-    void storeLogo(const QByteArray &bytes);
+    std::optional<Refusal> storeLogo(const QByteArray &bytes, const RecordRead &read = {});
     // Info 26 Valu: the database location.
     QString databaseLocation();
-    void setDatabaseLocation(const QString &location);
+    std::optional<Refusal> setDatabaseLocation(const QString &location, const RecordRead &read = {});
 
     // The printing and stock-point options of DefOptions rows 2 to 9 and Info row 24.
     struct PrintOptions {
@@ -91,10 +103,19 @@ public:
         int prescriptionSource = 2;      // Info 24: 1 pharmacy stock, else 2
     };
     PrintOptions printOptions();
+    // Every row the options screen writes, each option under its caption, for the screen to
+    // keep (read before printOptions) and the save to compare.
+    static QList<RecordShape> optionRecords();
     // Every option in one transaction; a blank stock point leaves its stored text as it is.
-    void savePrintOptions(const PrintOptions &options);
+    // Refused, nothing written, when another desk changed an option since the screen read them
+    // (`read`), or deleted an issue point chosen other than the one `shown` (every point named,
+    // without it).
+    std::optional<Refusal> savePrintOptions(const PrintOptions &options, const RecordReads &read = {}, const PrintOptions *shown = nullptr);
     // The issue points as id and name, for the stock-point lists.
     static db::Statement issuePoints();
+
+private:
+    void writePrintOptions(const PrintOptions &options);
 };
 
 

@@ -1,6 +1,7 @@
 #include "frame/data/userstore.h"
 
 #include "frame/core/passwords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -13,6 +14,28 @@ const char *const OwnedRecordTables[] = {"AccTransactions", "Advance", "Payroll"
                                          "IssueM",          "PAccount", "AccSessions", "PurchM", "PRetM"};
 
 QString flagList() { return flagColumns().join(QStringLiteral(", ")); }
+
+const QString DeleteTitle = QStringLiteral("Delete");
+
+// "User 5 amina"
+QString shownUser(int userId, const QString &name) { return shownRecord(QStringLiteral("User"), userId, name); }
+
+// What keeps a user: each table holding rows he wrote, counted in the order the screen names them.
+QList<MasterUse> ownedRecords(int userId) {
+    QList<MasterUse> uses;
+    for (const char *table : OwnedRecordTables) {
+        const bool journal = qstrcmp(table, "AccTransactions") == 0;
+        uses << MasterUse{{QStringLiteral("select count(*) from %1 where UID = ?").arg(QLatin1String(table)), {userId}},
+                          {{},
+                           journal ? QStringLiteral("The User has some records in Account Transactions. Cannot delete it.")
+                                   : QStringLiteral("The User has some records attached. Cannot delete it."),
+                           DeleteTitle}};
+    }
+    return uses;
+}
+
+// The consultant a "See Patient of " entry names ("12      Dr. Saleem"); 0 for None and All.
+qint64 consultantOf(const QString &seePat) { return seePat.trimmed().section(u' ', 0, 0).toLongLong(); }
 
 }  // namespace
 
@@ -56,9 +79,30 @@ void UserStore::ADDRights(int userId) {
     tx.commit();
 }
 
-void UserStore::saveRights(int userId, const RightFlags &flags, const QString &seePat) {
-    if (userId <= 0) return;
+QList<RecordShape> UserStore::rightsRecords(int userId, const QString &userName) {
+    // The user's row first: a user deleted meanwhile is named as such.
+    QList<RecordShape> shapes{{QStringLiteral("Users"), QStringLiteral("UID = ?"), {userId}, {{QStringLiteral("SeePat"), QStringLiteral("See Patient of ")}}, {},
+                               shownUser(userId, userName)}};
+    for (const SectionDef &section : sectionTable()) {
+        QList<RecordField> fields;
+        for (const RightDef &def : rightTable())
+            if (def.section == section.section) fields << RecordField{flagColumns().at(def.column), QLatin1String(def.caption)};
+        shapes << RecordShape{QStringLiteral("UsrRight"), QStringLiteral("UID = ? and Sect = ?"), {userId, section.section}, fields, {},
+                              QStringLiteral("Section %1 of the rights of %2").arg(QLatin1String(section.tabCaption), shownUser(userId, userName))};
+    }
+    return shapes;
+}
+
+std::optional<Refusal> UserStore::saveRights(int userId, const RightFlags &flags, const QString &seePat, const RecordReads &read) {
+    if (userId <= 0) return std::nullopt;
+    const QString title = QStringLiteral("Rights");
     db::Transaction tx(m_db);
+    if (std::optional<Refusal> changed = read.holdAsRead(title, m_db)) return changed;
+    if (const qint64 consultant = consultantOf(seePat); consultant > 0) {
+        const NamedRecord named = namedRecord(RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), consultant),
+                                              QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"));
+        if (std::optional<Refusal> gone = holdNamed({named}, title, m_db)) return gone;
+    }
     ADDRights(userId);
     for (int section = 1; section <= SectionCount; ++section) {
         QStringList assignments;
@@ -73,6 +117,7 @@ void UserStore::saveRights(int userId, const RightFlags &flags, const QString &s
     }
     m_db.execute(QStringLiteral("update Users set SeePat = ? where UID = ?"), {seePat, userId});
     tx.commit();
+    return std::nullopt;
 }
 
 QString UserStore::seePat(int userId) {
@@ -88,7 +133,16 @@ std::optional<UserRow> UserStore::user(int userId) {
                    r.value(5).toString()};
 }
 
-int UserStore::saveUser(const UserEdit &edit) {
+RecordShape UserStore::userRecord(int userId, const QString &name) {
+    return {QStringLiteral("Users"), QStringLiteral("UID = ?"), {userId},
+            {{QStringLiteral("Name"), QStringLiteral("Name:")},
+             {QStringLiteral("Address"), QStringLiteral("Address:")},
+             {QStringLiteral("Contact"), QStringLiteral("Ph. No:")},
+             {QStringLiteral("Act"), QStringLiteral("Is Active?")}},
+            {}, shownUser(userId, name)};
+}
+
+SaveOutcome<int> UserStore::saveUser(const UserEdit &edit) {
     const QString name = edit.name.trimmed();
     QString address = edit.address.trimmed();
     QString contact = edit.contact.trimmed();
@@ -96,8 +150,15 @@ int UserStore::saveUser(const UserEdit &edit) {
     if (contact.isEmpty()) contact = QStringLiteral("00");
     const QVariant hash = edit.newPassword ? QVariant(HashPassword(*edit.newPassword)) : QVariant();
     const int active = edit.active ? 1 : 0;
-    int saved = 0;
+    SaveOutcome<int> outcome;
     db::saveWithNumberRetry(m_db, [&] {
+        // The user loaded is written only as he was read: another desk's change is not undone,
+        // and a user deleted meanwhile is not made again.
+        if (std::optional<Refusal> changed = edit.read.holdAsRead(QStringLiteral("Users"), m_db, QStringLiteral("Text3"))) {
+            outcome = *changed;
+            return;
+        }
+        int saved = 0;
         const bool exists = edit.userId && m_db.scalar(QStringLiteral("select count(*) from Users where UID = ?"), {*edit.userId}).toInt() > 0;
         if (exists) {
             saved = *edit.userId;
@@ -112,23 +173,20 @@ int UserStore::saveUser(const UserEdit &edit) {
                          {saved, name, address, contact, pwd, active, QStringLiteral("-1     None")});
         }
         ADDRights(saved);
+        outcome = saved;
     });
-    return saved;
+    return outcome;
 }
 
-DeleteRefusal UserStore::deleteRefusal(int userId) {
-    for (const char *table : OwnedRecordTables) {
-        const int count = m_db.scalar(QStringLiteral("select count(*) from %1 where UID = ?").arg(QLatin1String(table)), {userId}).toInt();
-        if (count > 0) return qstrcmp(table, "AccTransactions") == 0 ? DeleteRefusal::AccountTransactions : DeleteRefusal::OtherRecords;
-    }
-    return DeleteRefusal::None;
+std::optional<Refusal> UserStore::deleteRefusal(int userId) {
+    for (const MasterUse &use : ownedRecords(userId))
+        if (m_db.scalar(use.count.sql, use.count.params).toInt() > 0) return use.refusal;
+    return std::nullopt;
 }
 
-void UserStore::deleteUser(int userId) {
-    db::Transaction tx(m_db);
-    m_db.execute(QStringLiteral("delete from UsrRight where UID = ?"), {userId});
-    m_db.execute(QStringLiteral("delete from Users where UID = ?"), {userId});
-    tx.commit();
+MasterRemoval UserStore::deleteUser(int userId) {
+    return removeMaster(RecordKey::of(QStringLiteral("Users"), QStringLiteral("UID"), userId), ownedRecords(userId), m_db,
+                        [&] { m_db.execute(QStringLiteral("delete from UsrRight where UID = ?"), {userId}); });
 }
 
 bool UserStore::verifyPassword(int userId, const QString &typed) {

@@ -7,7 +7,12 @@
 #include <QString>
 #include <optional>
 
+#include "frame/core/refusal.h"
 #include "frame/core/rights.h"
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
+#include "frame/data/recordreads.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -34,10 +39,8 @@ struct UserEdit {
     QString contact{};                    // stored trimmed; blank becomes "00"
     std::optional<QString> newPassword{}; // empty: an existing user keeps the password
     bool active = true;
+    RecordRead read{};                    // the user as the screen loaded him (userRecord); empty: typed
 };
-
-// Why a user cannot be deleted.
-enum class DeleteRefusal { None, AccountTransactions, OtherRecords };
 
 class UserStore {
 public:
@@ -51,19 +54,30 @@ public:
     RightFlags UserRights(int userId);
     // Creates the all-zero rows of the sections the user has none of.
     void ADDRights(int userId);
-    // Writes every named flag of the twelve sections and the consultant filter, in one transaction.
-    void saveRights(int userId, const RightFlags &flags, const QString &seePat);
+    // The user's consultant filter and the flags of each section as the rights screen shows
+    // them (under their check boxes' captions), for the screen to keep and the save to compare.
+    static QList<RecordShape> rightsRecords(int userId, const QString &userName);
+    // Writes every named flag of the twelve sections and the consultant filter, in one
+    // transaction. Refused, nothing written, when another desk changed the rights or the filter
+    // since the screen read them (`read`), deleted the user, or deleted the consultant the
+    // filter names.
+    std::optional<Refusal> saveRights(int userId, const RightFlags &flags, const QString &seePat, const RecordReads &read = {});
     QString seePat(int userId);
 
     qint64 nextUserId();
     std::optional<UserRow> user(int userId);
+    // The user's row as its save writes it, for the screen that loads it to keep.
+    static RecordShape userRecord(int userId, const QString &name);
     // Saves the user and creates its missing rights rows, in one transaction; gives the id.
-    int saveUser(const UserEdit &edit);
-    // The first kind of record the user still owns, searched in a fixed order; throws when a
-    // table cannot be searched (a failed check never allows the delete).
-    DeleteRefusal deleteRefusal(int userId);
-    // Removes the rights rows, then the user.
-    void deleteUser(int userId);
+    // A user loaded by the screen (edit.read) that another desk changed or deleted since is
+    // refused, nothing written.
+    SaveOutcome<int> saveUser(const UserEdit &edit);
+    // The first kind of record the user still owns, searched in a fixed order, as the refusal
+    // of his delete; throws when a table cannot be searched (a failed check never allows it).
+    std::optional<Refusal> deleteRefusal(int userId);
+    // Removes the rights rows, then the user, unless he owns records: his row is held before
+    // they are counted, in one transaction.
+    MasterRemoval deleteUser(int userId);
 
     bool verifyPassword(int userId, const QString &typed);
     void setPassword(int userId, const QString &password);

@@ -17,6 +17,7 @@ struct VoucherLine {
     QString explanation;
     db::Money debit;
     db::Money credit;
+    QString partyName;      // the party as its pick showed it: a refusal names the record by it
 };
 
 using VoucherLines = QList<VoucherLine>;

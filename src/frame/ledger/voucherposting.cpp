@@ -1,5 +1,7 @@
 #include "frame/ledger/voucherposting.h"
 
+#include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -8,6 +10,27 @@
 #include "platform/db/transaction.h"
 
 namespace frame {
+
+namespace {
+
+// Every title the lines post to, and every party record they name, each with the line that
+// names it first.
+QList<NamedRecord> namedBy(const Voucher &voucher) {
+    const VoucherPosting &posting = voucher.posting;
+    QList<NamedRecord> named;
+    for (int k = 0; k < voucher.lines.size(); ++k) {
+        const VoucherLine &line = voucher.lines[k];
+        named << namedRecord(RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), line.account),
+                             shownRecord(QStringLiteral("Account title"), line.account, line.title), posting.titleField, k);
+        const qint64 party = lineParty(posting, line.account, line.party);
+        if (posting.party && (party != 0 || line.account == posting.party->ownTitle))
+            named << namedRecord(RecordKey::of(posting.party->table, posting.party->key, party), shownRecord(posting.party->caption, party, line.partyName),
+                                 posting.party->field, k);
+    }
+    return named;
+}
+
+}  // namespace
 
 qint64 lineParty(const VoucherPosting &posting, int account, qint64 party) {
     return account == BankAccount && posting.location != Loc::BankLedger ? 0 : party;
@@ -22,6 +45,7 @@ SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext
     if (voucher.lines.isEmpty()) return {};
     if (std::optional<Refusal> refused = unbalancedVoucher(voucher.lines)) return *refused;
     db::Transaction tx(connection);
+    if (std::optional<Refusal> gone = holdNamed(namedBy(voucher), QStringLiteral("Accounts"), connection)) return *gone;
     const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), voucher.posting.tokenTable);
     TransactionParams shared = context.journalLine();
     shared.RND = token;

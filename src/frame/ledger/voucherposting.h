@@ -9,7 +9,13 @@
 // Every line carries the context's period and user, the token, the location, the context's day
 // and time, "00" as PR number and ".." as line token; RefID, session and document 0; its
 // party as lineParty gives it (and as its serial where the posting says so).
+//
+// The titles and parties the lines name are held from before the first line is written to the
+// commit: a title, bank, expense head or supplier another desk deleted since the screen listed
+// it refuses the voucher, naming it, and nothing is posted; its delete, holding its row first,
+// waits for a voucher naming it and then counts its lines.
 #include <QString>
+#include <optional>
 
 #include "frame/data/partyledger.h"
 #include "frame/core/saveoutcome.h"
@@ -19,10 +25,23 @@
 
 namespace frame {
 
+// The master record a ledger's lines name as their party: a bank, an expense head, a supplier.
+struct VoucherParty {
+    QString table;     // "Bank"
+    QString key;       // "BSNO"
+    QString caption;   // how a refusal names it: "Bank" (then the number and the name the pick showed)
+    QString field = QStringLiteral("Combo1");   // the pick it was chosen from
+    // A line on this title names its party even when the party is 0: the payable title's
+    // supplier 0 is the General supplier. 0: only a party other than 0 is a record.
+    int ownTitle = 0;
+};
+
 struct VoucherPosting {
     int location = 0;
     bool partyAsSerial = false;   // supplier vouchers carry the party in RSNO as well
     QString tokenTable = QStringLiteral("InvM");  // the document table the token must not clash with besides the journal
+    std::optional<VoucherParty> party;             // none: the lines name no party record
+    QString titleField = QStringLiteral("Combo2"); // the list a line's title was picked from
 };
 
 // The party a line of the posting carries. The party of a line on the bank title is a bank,
@@ -41,7 +60,8 @@ struct Voucher {
 };
 
 // Refused, with nothing written, as frame::unbalancedVoucher refuses (a line on both sides,
-// debits unequal to credits), whatever the screen checked before; no lines: nothing posted.
+// debits unequal to credits), whatever the screen checked before, and when a title or party a
+// line names is gone (title "Accounts", that line); no lines: nothing posted.
 SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext &context, db::Connection &connection);
 
 }  // namespace frame

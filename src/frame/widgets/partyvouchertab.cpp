@@ -38,7 +38,7 @@ PartyVoucherTab::PartyVoucherTab(const PartyLedger &ledger, VoucherPost post, Pa
     connect(m_partyOption, &QRadioButton::clicked, this, &PartyVoucherTab::SetEntryMode);
     connect(m_againstOption, &QRadioButton::clicked, this, &PartyVoucherTab::SetEntryMode);
     connect(m_mainHeads, &QComboBox::currentIndexChanged, this, [this] {
-        guard([&] { FillSubAccounts(m_mainHeads, m_subAccounts, [this](qint64 head) { return m_ledger.titlesOfHead(head); }); });
+        guard([&] { fillSubAccounts(); });
     });
     connect(m_add, &QPushButton::clicked, this, &PartyVoucherTab::cmd_add_Click);
     connect(m_remove, &QPushButton::clicked, this, [this] { m_entry->RemoveLedgerLine(); });
@@ -129,7 +129,7 @@ void PartyVoucherTab::setPartyAccount(const QString &account, const QString &tit
 void PartyVoucherTab::SetUp() {
     m_mainHeads->clear();
     FillCombo(m_ledger.mainHeads(), m_mainHeads, true, false);
-    FillSubAccounts(m_mainHeads, m_subAccounts, [this](qint64 head) { return m_ledger.titlesOfHead(head); });
+    fillSubAccounts();
     showNextVoucher();
     m_partyOption->setChecked(true);
     SetEntryMode();
@@ -139,6 +139,17 @@ void PartyVoucherTab::SetUp() {
 void PartyVoucherTab::fillParties() {
     m_partyPick->clear();
     FillCombo(m_ledger.partyList(m_partySearch ? m_partySearch->text() : QString()), m_partyPick, true, false);
+}
+
+void PartyVoucherTab::fillSubAccounts() {
+    FillSubAccounts(m_mainHeads, m_subAccounts, [this](qint64 head) { return m_ledger.titlesOfHead(head); });
+}
+
+// The picks as they stand now: what another desk deleted is no longer offered.
+void PartyVoucherTab::fillLists() {
+    fillParties();
+    fillSubAccounts();
+    showBalance();
 }
 
 void PartyVoucherTab::clear() {
@@ -187,16 +198,21 @@ void PartyVoucherTab::cmd_add_Click() {
     }
     if (!m_entry->amountsAccepted()) return;
     const int account = partyLine ? m_partyAccount.trimmed().toInt() : int(ComboCode(m_subAccounts->currentText()));
-    const qint64 named = partyLine || m_rules.againstLinesNameParty ? party() : 0;
-    m_entry->addLine(account, partyLine ? m_partyTitle : entryTitle(m_subAccounts->currentText()), m_ledger.lineParty(account, named),
-                     m_details->text());
+    const bool namesParty = partyLine || m_rules.againstLinesNameParty;
+    m_entry->addLine(account, partyLine ? m_partyTitle : entryTitle(m_subAccounts->currentText()), m_ledger.lineParty(account, namesParty ? party() : 0),
+                     m_details->text(), namesParty ? entryTitle(m_partyPick->currentText()) : QString());
 }
 
 void PartyVoucherTab::CmdSave_Click() {
     if (m_posted || !m_entry->saveAccepted()) return;
     guard([&] {
         const SaveOutcome<PostedVoucher> outcome = m_post(m_entry->lines());
-        if (const Refusal *refused = outcome.refusal()) return m_entry->refuse(*refused);
+        if (const Refusal *refusal = outcome.refusal()) {
+            m_entry->refuse(*refusal);
+            fillLists();
+            emit refused();
+            return;
+        }
         if (!outcome.isSaved()) return;
         m_voucherToken->setText(outcome.saved()->token);
         m_posted = true;

@@ -68,12 +68,17 @@ Q_SIGNALS:
     void posted();
     // Add refused a party line because the ledger has no title.
     void partyAccountMissing();
+    // The posting refused the voucher (a title or party deleted meanwhile, say): the tab has
+    // filled its own lists again; the screen fills its others.
+    void refused();
     void closeClicked();
 
 private:
     void build();
     void showNextVoucher();
     void showBalance();
+    void fillSubAccounts();
+    void fillLists();
     qint64 party() const;
     void SetEntryMode();
     void cmd_add_Click();

@@ -106,8 +106,8 @@ bool VoucherEntry::amountsAccepted() {
     return false;
 }
 
-void VoucherEntry::addLine(int account, const QString &title, qint64 party, const QString &explanation) {
-    const VoucherLine line{account, title.trimmed(), party, explanation, debit(), credit()};
+void VoucherEntry::addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName) {
+    const VoucherLine line{account, title.trimmed(), party, explanation, debit(), credit(), partyName.trimmed()};
     m_lines << line;
     const int row = lv_tr->rowCount();
     lv_tr->insertRow(row);
@@ -133,7 +133,9 @@ bool VoucherEntry::saveAccepted() {
 
 void VoucherEntry::refuse(const Refusal &refusal) {
     ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    m_controls.m_explanation->setFocus();
+    if (refusal.line >= 0 && refusal.line < lv_tr->rowCount()) lv_tr->selectRow(refusal.line);
+    QWidget *named = refusal.field.isEmpty() || !parentWidget() ? nullptr : parentWidget()->findChild<QWidget *>(refusal.field);
+    (named && named->isEnabled() ? named : static_cast<QWidget *>(m_controls.m_explanation))->setFocus();
 }
 
 void VoucherEntry::RememberSelectedRow() {

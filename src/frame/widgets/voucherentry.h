@@ -65,13 +65,16 @@ public:
     db::Money debit() const;
     db::Money credit() const;
     // Appends a line with the amounts of the boxes (the debit and credit texts as typed), adds
-    // them to the totals, renumbers, and disables Add until a box changes again.
-    void addLine(int account, const QString &title, qint64 party, const QString &explanation);
+    // them to the totals, renumbers, and disables Add until a box changes again. The party's
+    // name is kept for a refusal that names it.
+    void addLine(int account, const QString &title, qint64 party, const QString &explanation, const QString &partyName = {});
 
     // Unbalanced ("Transaction is invalid. ...", title "Invalid") or empty ("Please enter some
     // transaction to save.", title "No record"): refused, focus on the explanation.
     bool saveAccepted();
-    // The posting's refusal shown as saveAccepted shows its own, focus on the explanation.
+    // The posting's refusal shown as saveAccepted shows its own. A refusal of one line selects
+    // it, so that Remove takes it out; the focus goes to the box the refusal names when it can
+    // be typed in, else to the explanation.
     void refuse(const Refusal &refusal);
 
     // The clicked line is the one Remove takes out.

@@ -76,6 +76,13 @@ frmSuppAcc::frmSuppAcc() : Screen(QStringLiteral("frmSuppAcc"), QStringLiteral("
         m_details->setToday();
         m_details->Command7_Click();
     });
+    // A voucher refused for a supplier deleted meanwhile: the other tabs' picks no longer offer him.
+    connect(m_voucher, &frame::PartyVoucherTab::refused, this, [this] {
+        frame::guard([&] {
+            m_details->fillSuppliers();
+            m_ledger->fillParties();
+        });
+    });
     connect(m_ledger, &frame::PartyStatementTab::reportRequested, this, &frmSuppAcc::printLedger);
     connect(m_voucher, &frame::PartyVoucherTab::closeClicked, this, &Screen::closeScreen);
     connect(m_details, &SupplierDetailsTab::closeClicked, this, &Screen::closeScreen);

@@ -10,11 +10,14 @@
 #include "accounts/chartstore.h"
 #include "accounts/screens/frmAccHead.h"
 #include "frame/ledger/accountids.h"
+#include "frame/ledger/locationcodes.h"
+#include "frame/ledger/voucherposting.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/db/connection.h"
 #include "accounts/screens/chartfixtures.h"
 #include "support/gridcolumn.h"
+#include "support/meanwhile.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -45,6 +48,12 @@ QVariantList titleRow(qint64 id) {
 }
 
 int attachedCount(int section) { return conn().scalar("select count(*) from Account_Sections where SecID = ?", {section}).toInt(); }
+
+// Another desk, for what it does while this one types.
+struct OtherDesk {
+    OtherDesk() { testdb::open(connection); }
+    db::Connection connection{QStringLiteral("other desk")};
+};
 
 // The grid row whose column holds the text; 0 when none.
 int rowWith(frame::FlexGrid *grid, int column, const QString &text) {
@@ -215,6 +224,86 @@ private Q_SLOTS:
         else QVERIFY(m_ws->ui.questions.isEmpty());
         QCOMPARE(titleRow(number.toLongLong()).isEmpty(), deleted || !existed);
         QCOMPARE(attachedCount(6), 1);  // the attachment stays either way
+    }
+
+    // Title 300 loaded from the grid, its default typed over; meanwhile another desk renamed it
+    // or deleted it. The save refuses, naming what changed, and shows the title as stored (or
+    // clears the boxes): the rename is not undone, the deleted title is not made again.
+    void aTitleChangedOrDeletedMeanwhileIsNotWrittenOver_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QVariantList>("stored");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("renamed") << false
+                                 << "Account title 300 Ambulance was changed at another desk since it was shown (Sub Head:). "
+                                    "It is shown as stored now: repeat the changes."
+                                 << QVariantList{frame::ExpensesHead, "Ambulance Service", ".", "5.00", 0} << "Ambulance Service";
+        QTest::newRow("deleted") << true << "Account title 300 Ambulance was deleted at another desk since it was shown. Nothing was saved."
+                                 << QVariantList{} << "";
+    }
+    void aTitleChangedOrDeletedMeanwhileIsNotWrittenOver() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QFETCH(QVariantList, stored);
+        QFETCH(QString, shownName);
+        addTitle(300, "Ambulance", frame::ExpensesHead);
+        auto w = open();
+        editFromGrid(w.get(), frame::ExpensesHead, 300);
+        type(w.get(), "Text5", "80");
+        OtherDesk other;
+        accounts::ChartStore elsewhere(other.connection);
+        if (deleted) QVERIFY(elsewhere.deleteTitle(300).removed);
+        else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, false, {true, true}).outcome,
+                      accounts::TitleSaveOutcome::Updated);
+        save(w.get());
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(titleRow(300), stored);
+        QCOMPARE(child<QLineEdit>(w.get(), "Text1")->text(), shownName);
+        if (!deleted) QCOMPARE(child<QLineEdit>(w.get(), "Text5")->text(), QStringLiteral("5"));
+        // Saved again as shown, it is written: the screen read it again.
+        if (!deleted) {
+            type(w.get(), "Text5", "80");
+            save(w.get());
+            QCOMPARE(titleRow(300), (QVariantList{frame::ExpensesHead, "Ambulance Service", ".", "80.00", 0}));
+        }
+    }
+
+    // Delete confirmed after another desk posted a voucher on the title: the journal is counted
+    // with the title held, and the title stays.
+    void aTitleNamedByAVoucherPostedWhileAskedIsKept() {
+        addTitle(300, "Ambulance");
+        auto w = open();
+        type(w.get(), "Text2", "300");
+        testsupport::WhileAsked asked(m_ws->ui, [] {
+            OtherDesk other;
+            const db::Money amount = db::Money::fromUnits(40);
+            QVERIFY(frame::postVoucher({{{300, "Ambulance", 0, "fare", {}, amount}, {frame::CashAccount, "Cash", 0, "cash", amount, {}}},
+                                        {.location = frame::Loc::GeneralVoucher}},
+                                       frame::SaveContext::fromSession(), other.connection)
+                        .isSaved());
+        });
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("Do you want to delete this account Title?"));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("This account title is in use. cannot delete it."));
+        QCOMPARE(titleRow(300).value(1).toString(), QStringLiteral("Ambulance"));
+    }
+
+    // A title listed for attaching that another desk deleted meanwhile is not attached: the
+    // refusal names it and the list no longer shows it.
+    void attachingATitleDeletedMeanwhileIsRefused() {
+        addTitle(300, "Ambulance");
+        auto w = open();
+        QWidget *tab = child<QWidget>(w.get(), "SectionAccounts");
+        auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
+        choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
+        otherTitles->setRow(rowWith(otherTitles, 3, "300"));
+        OtherDesk other;
+        QVERIFY(accounts::ChartStore(other.connection).deleteTitle(300).removed);
+        click(w.get(), "WB1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 300 Ambulance does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 0);
+        QCOMPARE(rowWith(otherTitles, 3, "300"), 0);
     }
 
     void nullDefaultReadsZeroAfterListing() {

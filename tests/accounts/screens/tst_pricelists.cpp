@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "accounts/screens/frmGenExp.h"
+#include "accounts/priceliststore.h"
 #include "accounts/screens/frmSubAcc.h"
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/fillcontrols.h"
@@ -20,6 +21,7 @@
 #include "support/pdftext.h"
 #include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
+#include "support/meanwhile.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -132,6 +134,61 @@ private Q_SLOTS:
         } else {
             QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected Exp Head?"));
         }
+    }
+
+    // Item 5 loaded from the grid, its price typed over; meanwhile another desk renamed it or
+    // deleted it. The save refuses, naming what changed, and shows the item as stored (or a new
+    // item's boxes): the rename is not undone, the deleted item is not made again.
+    void anItemChangedOrDeletedMeanwhileIsNotWrittenOver_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("renamed and repriced") << false
+                                              << "Item 5 Chest PA was changed at another desk since it was shown (Expense Name:, Charges:). "
+                                                 "It is shown as stored now: repeat the changes."
+                                              << "Chest PA view";
+        QTest::newRow("deleted") << true << "Item 5 Chest PA was deleted at another desk since it was shown. Nothing was saved." << "";
+    }
+    void anItemChangedOrDeletedMeanwhileIsNotWrittenOver() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QFETCH(QString, shownName);
+        addItem("SubAccounts", frame::XRayAccount, 5, "Chest PA", 300);
+        auto w = open<accounts::frmSubAcc>();
+        choose(child<QComboBox>(w.get(), "Combo1"), frame::XRayAccount);
+        child<frame::FlexGrid>(w.get(), "GRDS")->setRow(1);
+        emit child<frame::FlexGrid>(w.get(), "GRDS")->cellDoubleClicked(0, 1);
+        type(w.get(), "Text3", "400");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        accounts::PriceListStore elsewhere(accounts::PriceList::SubAccounts, otherDesk);
+        if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5).removed);
+        else QVERIFY(elsewhere.save({frame::XRayAccount, 5, "Chest PA view", db::Money::fromUnits(350)}, false).isSaved());
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        QCOMPARE(items("SubAccounts"), deleted ? 0 : 1);
+        if (!deleted) QCOMPARE(items("SubAccounts", "ExpName = 'Chest PA view' and Amount = 350"), 1);
+        QCOMPARE(box(w.get(), "Text2"), shownName);
+        QCOMPARE(box(w.get(), "Text3"), deleted ? QStringLiteral("0") : QStringLiteral("350"));
+    }
+
+    // Delete confirmed after another desk charged the item: the charges are counted with the
+    // item held, and the item stays.
+    void anItemChargedWhileAskedIsKept() {
+        addItem("GenExpenses", frame::OtherChargesHead, 5, "Dressing", 50);
+        auto w = open<accounts::frmGenExp>();
+        child<QTabWidget>(w.get(), "SST")->setCurrentIndex(Opd.index);
+        type(w.get(), Opd.id, "5");
+        testsupport::WhileAsked asked(m_ws->ui, [] {
+            db::Connection otherDesk(QStringLiteral("other desk"));
+            testdb::open(otherDesk);
+            otherDesk.execute("insert into PAccount (PRNO, LOC, ActNo, SNO2, Amount) values ('P1', 17, 119, 5, 50)");
+        });
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), Opd.del);
+        QCOMPARE(m_ws->ui.questions.last().text, QStringLiteral("do you want to delete the selected Exp Head?"));
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Exp Head Can not be deleted. Some records are attached to the Exp Head."));
+        QCOMPARE(items("GenExpenses"), 1);
     }
 
     void subAccountReports() {

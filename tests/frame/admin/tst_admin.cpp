@@ -25,6 +25,7 @@
 #include "frame/data/settingsstore.h"
 #include "frame/data/userstore.h"
 #include "platform/db/schema.h"
+#include "support/meanwhile.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -37,6 +38,12 @@ using testsupport::click;
 using testsupport::type;
 
 namespace {
+
+// Another desk, for what it does while this one types.
+struct OtherDesk {
+    OtherDesk() { testdb::open(connection); }
+    db::Connection connection{QStringLiteral("other desk")};
+};
 
 // The tables whose rows tie a user to his records, reduced to the one column the check reads.
 const QStringList OwnedTables{"AccTransactions", "Advance", "Payroll", "InvM", "InvR", "IssRM", "IssueM", "PAccount", "AccSessions", "PurchM", "PRetM"};
@@ -509,6 +516,118 @@ private slots:
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Error"));
         QVERIFY(m_ui->questions.isEmpty());
         QCOMPARE(db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt(), 1);
+    }
+
+    // User 4 loaded from the grid, his address typed over; meanwhile another desk changed his
+    // telephone or deleted him. The save refuses, naming what changed, and shows him as stored
+    // (or clears the form): the telephone is not undone, the deleted user is not made again.
+    void aUserChangedOrDeletedMeanwhileIsNotWrittenOver_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("shownContact");
+        QTest::newRow("telephone changed") << false
+                                           << "User 4 leaver was changed at another desk since it was shown (Ph. No:). It is shown as stored now: repeat the changes."
+                                           << "0300-1";
+        QTest::newRow("deleted") << true << "User 4 leaver was deleted at another desk since it was shown. Nothing was saved." << "";
+    }
+    void aUserChangedOrDeletedMeanwhileIsNotWrittenOver() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QFETCH(QString, shownContact);
+        testdb::fresh();
+        seedUser(4, "leaver");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<frame::FlexGrid>(admin, "GRD")->setRow(1);
+        admin->GRD_DblClick();
+        QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("4"));
+        type(admin, "Text4", "Mall Road");
+        OtherDesk other;
+        frame::UserStore elsewhere(other.connection);
+        if (deleted) QVERIFY(elsewhere.deleteUser(4).removed);
+        else QVERIFY(elsewhere.saveUser({.userId = 4, .name = "leaver", .contact = "0300-1"}).isSaved());
+        click(admin, "Command3");
+        QCOMPARE(m_ui->lastMessage(), refusal);
+        QCOMPARE(m_ui->messages.last().icon, ui::Icon::Critical);
+        db::Result r = db::mainConnection().query("select Address, Contact from Users where UID = 4");
+        QCOMPARE(r.next(), !deleted);
+        if (!deleted) QCOMPARE(r.value(0).toString() + u'|' + r.value(1).toString(), QStringLiteral("ABC|0300-1"));
+        QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 4").toInt(), deleted ? 0 : 12);
+        QCOMPARE(child<QLineEdit>(admin, "Text5")->text(), shownContact);
+    }
+
+    // The rights of user 4 on the screen while another desk gave him the reception: saving the
+    // accounts right typed here refuses, names the section another desk changed, and shows the
+    // rights as stored; saved again from there, both rights are kept.
+    void rightsChangedMeanwhileAreNotWrittenOver() {
+        testdb::fresh();
+        seedUser(4, "leaver", {Right::AccountsView});
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        showSection(admin, 1);
+        QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("4"));
+        click(admin, "Ch1(0)");
+        OtherDesk other;
+        frame::UserStore elsewhere(other.connection);
+        frame::RightFlags given = elsewhere.UserRights(4);
+        given.set(Right::ReceptionView, true);
+        QVERIFY(!elsewhere.saveRights(4, given, "0      All"));
+
+        click(admin, "Command8");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("Section 2-Receiption of the rights of User 4 leaver was changed at another desk since it was "
+                                                     "shown (Allow to Receiption). It is shown as stored now: repeat the changes."));
+        frame::UserStore users;
+        QVERIFY(users.UserRights(4).has(Right::ReceptionView));
+        QVERIFY(!users.UserRights(4).has(Right::AccountsSave));
+        QVERIFY(child<QCheckBox>(admin, "ChS2")->isChecked());
+        QVERIFY(!child<QCheckBox>(admin, "Ch1(0)")->isChecked());
+        click(admin, "Ch1(0)");
+        click(admin, "Command8");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("User Right saved."));
+        QVERIFY(users.UserRights(4).has(Right::ReceptionView) && users.UserRights(4).has(Right::AccountsSave));
+    }
+
+    // The consultant picked under "See Patient of " deleted at another desk meanwhile: the
+    // rights are not saved and the refusal names him.
+    void aConsultantDeletedMeanwhileIsRefused() {
+        testdb::fresh();
+        db::mainConnection().execute("insert into Staff (EID, EmpName, isConsultant, Act) values (12, 'Dr Saleem', 1, 1)");
+        seedUser(4, "leaver", {Right::AccountsView});
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        showSection(admin, 4);
+        QComboBox *seePatient = child<QComboBox>(admin, "Combo2");
+        seePatient->setCurrentIndex(seePatient->findText("12      Dr Saleem"));
+        QVERIFY(seePatient->currentIndex() >= 0);
+        OtherDesk other;
+        other.connection.execute("delete from Staff where EID = 12");
+        click(admin, "Command8");
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("Consultant 12 Dr Saleem does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(frame::UserStore().seePat(4), QStringLiteral("0      All"));
+    }
+
+    // Delete confirmed after the user saved a record at another desk: his records are counted
+    // with his row held, and he stays.
+    void aUserWhoSavedRecordsWhileAskedIsKept() {
+        userTablesOnly(OwnedTables);
+        seedUser(4, "leaver");
+        start();
+        frame::frmAdmin *admin = openUnlocked();
+        QVERIFY(admin);
+        child<QLineEdit>(admin, "Text2")->setText("4");
+        testsupport::WhileAsked asked(*m_ui, [] {
+            OtherDesk other;
+            other.connection.execute("insert into InvM (UID) values (4)");
+        });
+        m_ui->answers << ui::Answer::Yes;
+        click(admin, "Command5");
+        QCOMPARE(m_ui->questions.last().text, QStringLiteral("Are you sure to delete this user?"));
+        QCOMPARE(m_ui->lastMessage(), QStringLiteral("The User has some records attached. Cannot delete it."));
+        QCOMPARE(db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt(), 1);
+        QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 4").toInt(), 12);
     }
 
     void userPickedByFullIdHasOwnRights() {

@@ -15,6 +15,7 @@
 #include "frame/admin/frmInfo.h"
 #include "frame/core/localfiles.h"
 #include "frame/core/session.h"
+#include "frame/data/settingsstore.h"
 #include "frame/shell/frmMD.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -205,6 +206,87 @@ private slots:
             QCoreApplication::sendEvent(box, &leave);
         }
         QCOMPARE(infoValue(26, "Valu").toString(), stored);
+    }
+
+    // What this desk writes over a setting another desk changed since the screen showed it: the
+    // write is refused, names the setting, and the screen shows every setting as stored.
+    void aWriteOverAnotherDesksChangeIsRefused_data() {
+        QTest::addColumn<QString>("meanwhile");   // what the other desk saved
+        QTest::addColumn<QString>("action");      // what this desk then does
+        QTest::addColumn<QString>("changed");     // the caption the refusal names
+        QTest::newRow("heading saved over a new address") << "address" << "save" << "Address:";
+        QTest::newRow("heading saved over a switch turned off") << "switch" << "save" << "Print Heading on Prescription";
+        QTest::newRow("a switch written over the same switch") << "switch" << "switch" << "Print Heading on Prescription";
+        QTest::newRow("a logo over another logo") << "logo" << "logo" << "Hospital Logo:";
+        QTest::newRow("a typed location over another") << "location" << "location" << "Database Location:";
+    }
+    void aWriteOverAnotherDesksChangeIsRefused() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, action);
+        QFETCH(QString, changed);
+        db::mainConnection().execute("update Info set CHK = 1 where SNO = 1");
+        db::mainConnection().execute("update Info set Valu = 'Mall Road' where SNO = 2");
+        db::mainConnection().execute("update Info set Valu = '042-111' where SNO = 3");
+        db::mainConnection().execute("update Info set Valu = 'kept' where SNO = 26");
+        frame::frmInfo *screen = open();
+        QVERIFY(screen);
+        type(screen, "Text1", "City Hospital");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        frame::SettingsStore elsewhere(otherDesk);
+        const QByteArray otherLogo = noise(5000, 3);
+        if (meanwhile == "address") {
+            frame::SettingsStore::HospitalHeading h = elsewhere.hospitalHeading();
+            h.address = QStringLiteral("New Road");
+            QVERIFY(!elsewhere.saveHospitalHeading(h));
+        } else if (meanwhile == "switch") {
+            QVERIFY(!elsewhere.setHeadingSwitch(1, false));
+        } else if (meanwhile == "logo") {
+            QVERIFY(!elsewhere.storeLogo(otherLogo));
+        } else {
+            QVERIFY(!elsewhere.setDatabaseLocation(QStringLiteral("\\\\PC2\\Data\\")));
+        }
+        const QString chosen = m_ws->folder() + "pick/clinic.jpg";
+        writeFile(chosen, noise(4000, 9));
+        if (action == "save") {
+            click(screen, "Command1");
+        } else if (action == "switch") {
+            child<QCheckBox>(screen, "Check3")->click();   // shown ticked: this desk turns it off
+        } else if (action == "logo") {
+            m_ws->ui.fileNames << chosen;
+            click(screen, "Command2");
+        } else {
+            QLineEdit *box = child<QLineEdit>(screen, "Text2");
+            box->setText(QStringLiteral("\\\\PC1\\New\\"));
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(box, &leave);
+        }
+        QCOMPARE(m_ws->ui.lastMessage(), "The hospital information was changed at another desk since it was shown (" + changed +
+                                             "). It is shown as stored now: repeat the changes.");
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        // Nothing of this desk's is stored; the screen shows what the other desk left.
+        QCOMPARE(infoValue(1, "Valu").toString(), QStringLiteral("WELKARA SUITE"));
+        QCOMPARE(child<QLineEdit>(screen, "Text1")->text(), QStringLiteral("WELKARA SUITE"));
+        if (meanwhile == "address") QCOMPARE(infoValue(2, "Valu").toString(), QStringLiteral("New Road"));
+        QCOMPARE(child<QLineEdit>(screen, "Text5")->text(), infoValue(2, "Valu").toString());
+        QCOMPARE(child<QCheckBox>(screen, "Check3")->isChecked(), infoValue(1, "CHK").toInt() == 1);
+        QCOMPARE(infoValue(1, "Picture").toByteArray(), meanwhile == "logo" ? otherLogo : QByteArray());
+        QCOMPARE(child<QLineEdit>(screen, "Text2")->text(), infoValue(26, "Valu").toString());
+        QVERIFY(!frame::localFileExists(frame::localfile::HospitalName));
+    }
+
+    // A location left as shown is not written when the box is left: another desk's stays.
+    void aLocationLeftAsShownWritesNothing() {
+        db::mainConnection().execute("update Info set Valu = 'kept' where SNO = 26");
+        frame::frmInfo *screen = open();
+        QVERIFY(screen);
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        QVERIFY(!frame::SettingsStore(otherDesk).setDatabaseLocation(QStringLiteral("elsewhere")));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(child<QLineEdit>(screen, "Text2"), &leave);
+        QCOMPARE(infoValue(26, "Valu").toString(), QStringLiteral("elsewhere"));
+        QVERIFY(m_ws->ui.messages.isEmpty());
     }
 
     void cancelledLocationChooserWritesNothing() {

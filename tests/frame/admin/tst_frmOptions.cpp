@@ -12,6 +12,8 @@
 
 #include "frame/admin/frmOptions.h"
 #include "frame/core/session.h"
+#include "frame/data/settingsstore.h"
+#include "purchasing/masterliststore.h"
 #include "frame/shell/frmMD.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -143,6 +145,53 @@ private slots:
         // Ticking it again brings the three back.
         child<QCheckBox>(screen, box)->click();
         QVERIFY(count->isEnabled() && child<QWidget>(screen, upDown)->isEnabled() && child<QLabel>(screen, label)->isEnabled());
+    }
+
+    // The copies of a sale invoice changed at another desk while this one showed the options:
+    // saving the laboratory's heading here refuses, names the option, writes nothing, and shows
+    // every option as stored; saved again from there, both changes are kept.
+    void aSaveOverAnotherDesksOptionsIsRefused() {
+        frame::frmOptions *screen = open();
+        QVERIFY(screen);
+        const QStringList before = storedOptions();
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        frame::SettingsStore elsewhere(otherDesk);
+        frame::SettingsStore::PrintOptions other = elsewhere.printOptions();
+        other.saleCopies = 4;
+        QVERIFY(!elsewhere.savePrintOptions(other));
+        const QStringList theirs = storedOptions();
+        QVERIFY(theirs != before);
+
+        child<QCheckBox>(screen, "Check3")->setChecked(!child<QCheckBox>(screen, "Check3")->isChecked());
+        click(screen, "Command111");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("The options page was changed at another desk since it was shown (Print Copies of Sale Invoice:). "
+                                                        "It is shown as stored now: repeat the changes."));
+        QCOMPARE(storedOptions(), theirs);
+        QCOMPARE(child<QLineEdit>(screen, "Text1")->text(), QStringLiteral("4"));
+        child<QCheckBox>(screen, "Check3")->setChecked(!child<QCheckBox>(screen, "Check3")->isChecked());
+        click(screen, "Command111");
+        QCOMPARE(optionValue(5, "Valu1").toInt(), 4);
+        QCOMPARE(optionValue(7, "Valu2").toString(), child<QCheckBox>(screen, "Check3")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // A stock point chosen here that another desk deleted meanwhile is not stored: the refusal
+    // names it. A point left as stored is written back as it is.
+    void aStockPointDeletedMeanwhileIsRefused() {
+        db::mainConnection().execute("insert into IssuePoints (IssID, IssName, Remarks) values (4, 'Ward Store', '...')");
+        frame::frmOptions *screen = open();
+        QVERIFY(screen);
+        const QStringList before = storedOptions();
+        QComboBox *pharmacy = child<QComboBox>(screen, "Combo2");
+        pharmacy->setCurrentIndex(pharmacy->findText("4      Ward Store"));
+        QVERIFY(pharmacy->currentIndex() >= 0);
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        QVERIFY(!purchasing::MasterListStore(otherDesk).remove(purchasing::MasterList::IssuePoint, 4));
+        click(screen, "Command111");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(storedOptions(), before);
+        QVERIFY(pharmacy->findText("4      Ward Store") < 0);
     }
 
     void prescriptionSourceFollowsTheChoice() {

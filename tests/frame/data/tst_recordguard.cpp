@@ -212,6 +212,16 @@ private slots:
         QCOMPARE(check.captions, captions);
     }
 
+    // A picture replaced by another of the same length is a change, whatever its bytes.
+    void bytesAreComparedAsBytes() {
+        c().execute("update Info set Picture = ? where SNO = 1", {QByteArray("\x80\x81\xfe", 3)});
+        const frame::RecordRead read = frame::RecordRead::of({"Info", "SNO = ?", {1}, {{"Picture", "Hospital Logo:"}}, {}, "The logo"});
+        c().execute("update Info set Picture = ? where SNO = 1", {QByteArray("\x90\x91\xff", 3)});
+        const frame::RecordCheck check = read.compare(c());
+        QCOMPARE(int(check.state), int(frame::RecordState::Changed));
+        QCOMPARE(check.captions, QStringList{"Hospital Logo:"});
+    }
+
     // Nothing read (a new record): nothing to compare. Read while absent: one made since is a change.
     void aRecordNotReadOrNotFound() {
         const frame::RecordRead absent = frame::RecordRead::of(supplierRecord(9));

@@ -27,6 +27,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "frame/widgets/voucherentry.h"
+#include "purchasing/masterliststore.h"
 #include "purchasing/screens/frmSuppAcc.h"
 #include "purchasing/supplieraccountstore.h"
 #include "support/allmodules.h"
@@ -280,6 +281,31 @@ private slots:
         store.postVoucher({{frame::PayableAccount, {}, Supplier, "paid", money("5"), {}}, {frame::BankAccount, {}, Supplier, "cheque", {}, money("5")}},
                           frame::SaveContext::fromSession());
         QCOMPARE(conn().scalar("select count(*) from AccTransactions where AccTID = ? and PerID <> 0", {frame::BankAccount}).toInt(), 0);
+    }
+
+    // The supplier a voucher names, deleted on the master lists of another desk while the voucher
+    // was typed: nothing is posted (his number, taken by the next supplier, owes nothing), the
+    // refusal names him, and no pick of the screen offers him any more.
+    void aVoucherForASupplierDeletedMeanwhileIsRefused() {
+        conn().execute("insert into Supplier (SID, Name, Balance) values (22, 'Noor Traders', 0)");
+        auto screen = open();
+        type(screen.get(), "Text1", "Noor");
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->currentText(), QStringLiteral("22      Noor Traders"));
+        addLine(screen.get(), true, "1000", "0");
+        addLine(screen.get(), false, "0", "1000");
+        db::Connection otherDesk(QStringLiteral("other desk"));
+        testdb::open(otherDesk);
+        QVERIFY(!purchasing::MasterListStore(otherDesk).remove(purchasing::MasterList::Supplier, 22));
+        QCOMPARE(conn().scalar("select count(*) from Supplier where SID = 22").toInt(), 0);
+
+        click(screen.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Supplier 22 Noor Traders does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Accounts"));
+        QCOMPARE(testsupport::postings(JournalColumns), QStringList());
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->count(), 0);
+        for (const char *pick : {"Combo2", "Combo3"})
+            QVERIFY2(child<QComboBox>(screen.get(), QString::fromLatin1(pick))->findText(QStringLiteral("22      "), Qt::MatchStartsWith) < 0, pick);
+        QVERIFY(child<QPushButton>(screen.get(), "CmdSave")->isEnabled());
     }
 
     void resetWithoutTheSaveRightKeepsSaveOff() {

@@ -1,0 +1,13 @@
+#pragma once
+// A record as a refusal names it: what it is, its number and, when known, the name the screen
+// showed ("Account title 502 Repairs", "Supplier 22 Noor Traders", "User 4").
+#include <QString>
+
+namespace frame {
+
+inline QString shownRecord(const QString &kind, qint64 number, const QString &name = {}) {
+    const QString shown = kind + u' ' + QString::number(number);
+    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
+}
+
+}  // namespace frame
