@@ -456,7 +456,8 @@ private Q_SLOTS:
         if (change == "result") {
             const int serial = other.scalar("select SNO from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
             const int runNo = other.scalar("select min(RnSNO) from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
-            laboratory::ResultEntryStore(other).saveResult({order, serial, runNo, "B", 1, 1}, "12.5");
+            laboratory::ResultEntryStore bench(other);
+            QVERIFY(bench.saveResult({order, serial, runNo, "B", 1, 1}, "12.5", bench.readTests(order).value(serial)).isSaved());
         } else {
             other.execute("update AccSessions set Act = 0 where SecID = 1");
             other.execute("insert into AccSessions (SnID, SecID, Act) values (2, 1, 1)");
