@@ -298,9 +298,8 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
     m_state->labStep = step + 1;
     if (step == 1)
         return {{QStringLiteral("sample save"), [this, &c, prNo, order]() -> std::optional<QString> {
-                     laboratory::SampleStore(c).save({prNo, order, QStringLiteral("Blood"), QStringLiteral("T-%1").arg(pick(1000)), {}}, 0,
-                                                     QDateTime::currentDateTime());
-                     return std::nullopt;
+                     return refusalOf(laboratory::SampleStore(c).save({prNo, order, QStringLiteral("Blood"), QStringLiteral("T-%1").arg(pick(1000)), {}}, 0,
+                                                                      QDateTime::currentDateTime()));
                  }}};
     // Result entry opens the order (numbering its new lines), then a result for each test's first line.
     const auto keys = std::make_shared<QList<laboratory::ResultLineKey>>();
