@@ -86,6 +86,14 @@ const QString LinesTitle = QStringLiteral("Description");
 const QString PrintOrderTitle = QStringLiteral("Test Print Order");
 const QString GroupTitle = QStringLiteral("Head Name");
 
+// A sheet's row write: the test (and heading) it belongs to first, so that nothing is written
+// under one another desk deleted, then the grid as the screen read it.
+std::optional<frame::Refusal> holdSheet(const QList<frame::NamedRecord> &owners, const frame::RecordRead &grid, const QString &title,
+                                        const QString &field, db::Connection &c) {
+    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) return refused;
+    return grid.holdAsRead(title, c, field);
+}
+
 // One transaction that holds what the screen read (and the records the write names), then
 // writes; nothing written when refused.
 std::optional<frame::Refusal> writeHeld(db::Connection &c, const std::function<std::optional<frame::Refusal>()> &hold,
@@ -202,12 +210,7 @@ frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingR
     if (row.hpno == 0) row.hpno = gridRows;
     frame::SaveOutcome<WrittenRow<HeadingRow>> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        // The test first: a heading is never written for a test another desk deleted.
-        if (std::optional<frame::Refusal> refused = frame::holdNamed({namedTest(row.code, {})}, HeadingsTitle, m_db)) {
-            outcome = *refused;
-            return;
-        }
-        if (std::optional<frame::Refusal> refused = grid.holdAsRead(HeadingsTitle, m_db, QStringLiteral("grdHeadings"))) {
+        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db)) {
             outcome = *refused;
             return;
         }
@@ -236,11 +239,7 @@ frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, i
                            QStringLiteral("Heading %1 of test %2").arg(row.hsno).arg(row.code));
     frame::SaveOutcome<WrittenRow<LineRow>> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = frame::holdNamed({namedTest(row.code, {}), heading}, LinesTitle, m_db)) {
-            outcome = *refused;
-            return;
-        }
-        if (std::optional<frame::Refusal> refused = grid.holdAsRead(LinesTitle, m_db, QStringLiteral("grdLines"))) {
+        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db)) {
             outcome = *refused;
             return;
         }
