@@ -96,16 +96,19 @@ void resultSave(benchmark::State &state, db::Backend backend) {
     laboratory::ResultEntryStore store;
     QRandomGenerator random(7);
     const int announced = orderCount() / AnnouncedEvery;
-    qint64 saves = 0;
-    QElapsedTimer clock;
-    clock.start();
+    qint64 saves = 0, savingNs = 0;
     for (auto _ : state) {
         const int order = AnnouncedEvery * (1 + int(random.bounded(std::max(announced, 1))));
         const int test = 1 + int(random.bounded(5));
-        store.saveResult({order, test, (test - 1) * 2 + 1, QStringLiteral("T%1").arg(test), 1, 1}, QStringLiteral("O'Neil 5%"));
+        // What the screen read of the test when it showed the order: not part of the save.
+        const frame::RecordRead read = frame::RecordRead::of(laboratory::ResultEntryStore::testLines(order, test, QStringLiteral("T%1").arg(test)));
+        QElapsedTimer clock;
+        clock.start();
+        store.saveResult({order, test, (test - 1) * 2 + 1, QStringLiteral("T%1").arg(test), 1, 1}, QStringLiteral("O'Neil 5%"), read);
+        savingNs += clock.nsecsElapsed();
         ++saves;
     }
-    msPer(state, clock, saves, "ms/save");
+    state.counters["ms/save"] = saves ? double(savingNs) / 1e6 / double(saves) : 0;
 }
 
 // An order opened as the screen opens it.
@@ -121,7 +124,8 @@ void loadOrder(benchmark::State &state, db::Backend backend) {
         benchmark::DoNotOptimize(store.header(order));
         benchmark::DoNotOptimize(store.testsRequired(order));
         store.NumberNewLines(order);
-        lines += readAll(store.resultLines(order));
+        const laboratory::TestReads reads = store.readTests(order);
+        lines += readAll(store.resultLines(order, reads.keys()));
         readAll(store.lineDetails({order, 1, 1, QStringLiteral("T1"), 1, 1}));
         ++loads;
     }

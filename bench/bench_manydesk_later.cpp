@@ -298,16 +298,17 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
     m_state->labStep = step + 1;
     if (step == 1)
         return {{QStringLiteral("sample save"), [this, &c, prNo, order]() -> std::optional<QString> {
-                     laboratory::SampleStore(c).save({prNo, order, QStringLiteral("Blood"), QStringLiteral("T-%1").arg(pick(1000)), {}}, 0,
-                                                     QDateTime::currentDateTime());
-                     return std::nullopt;
+                     return refusalOf(laboratory::SampleStore(c).save({prNo, order, QStringLiteral("Blood"), QStringLiteral("T-%1").arg(pick(1000)), {}}, 0,
+                                                                      QDateTime::currentDateTime()));
                  }}};
     // Result entry opens the order (numbering its new lines), then a result for each test's first line.
     const auto keys = std::make_shared<QList<laboratory::ResultLineKey>>();
-    QList<LaterAction> actions{{QStringLiteral("result entry load"), [&c, order, keys] {
+    const auto reads = std::make_shared<laboratory::TestReads>();
+    QList<LaterAction> actions{{QStringLiteral("result entry load"), [&c, order, keys, reads] {
                                     laboratory::ResultEntryStore store(c);
                                     store.NumberNewLines(order);
-                                    db::Result r = c.query(store.resultLines(order));
+                                    *reads = store.readTests(order);
+                                    db::Result r = c.query(store.resultLines(order, reads->keys()));
                                     while (r.next())
                                         if (r.value(6).toInt() == 1)
                                             keys->append({order, r.value(1).toInt(), r.value(13).toInt(), r.value(2).toString(), r.value(4).toInt(),
@@ -315,10 +316,12 @@ QList<LaterAction> LaterDesk::laboratoryTurn() {
                                     return std::optional<QString>();
                                 }}};
     for (int t = 0; t < OrderTests; ++t)
-        actions.append({QStringLiteral("result save"), [this, &c, keys, t]() -> std::optional<QString> {
+        actions.append({QStringLiteral("result save"), [this, &c, keys, reads, t]() -> std::optional<QString> {
                             if (t >= keys->size()) return QStringLiteral("no result line");
-                            laboratory::ResultEntryStore(c).saveResult(keys->at(t), QString::number(50 + pick(100)));
-                            return std::nullopt;
+                            const laboratory::ResultLineKey &key = keys->at(t);
+                            const auto saved = laboratory::ResultEntryStore(c).saveResult(key, QString::number(50 + pick(100)), reads->value(key.serial));
+                            if (const frame::RecordRead *left = saved.saved()) reads->insert(key.serial, *left);
+                            return refusalOf(saved);
                         }});
     m_state->order = 0;
     return actions;

@@ -1,6 +1,7 @@
 #include "laboratory/cataloguestore.h"
 
 #include <QSet>
+#include <functional>
 
 #include "frame/ledger/accountids.h"
 #include "platform/db/dialect.h"
@@ -43,7 +44,123 @@ LoadedTest headerOf(db::Result &r) {
     return t;
 }
 
+// How refusals name what a catalogue save names.
+QString testName(const QString &code) { return QStringLiteral("Test ") + code.trimmed(); }
+
+QString captioned(const QString &kind, qint64 number, const QString &name) {
+    const QString shown = QStringLiteral("%1 %2").arg(kind).arg(number);
+    return name.trimmed().isEmpty() ? shown : shown + u' ' + name.trimmed();
+}
+
+frame::NamedRecord namedTest(const QString &code, const QString &field) {
+    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), code.trimmed()), testName(code), field);
+}
+
+frame::NamedRecord namedGroup(qint64 hid, const QString &name, const QString &field) {
+    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid),
+                              captioned(QStringLiteral("Report heading"), hid, name), field);
+}
+
+// The group and the account title a test's header names; none chosen names nothing.
+QList<frame::NamedRecord> namedByHeader(const TestHeader &t, const TestBoxes &boxes) {
+    QList<frame::NamedRecord> named;
+    if (t.group != 0) named << namedGroup(t.group, t.groupName, boxes.group);
+    if (t.account != 0)
+        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("AccTitles"), QStringLiteral("AccTID"), t.account),
+                                    captioned(QStringLiteral("Account title"), t.account, t.accountName), boxes.account);
+    return named;
+}
+
+// Inside the save's transaction, before it writes: the test as the screen read it (a new code:
+// still not taken), then the group and title it names.
+std::optional<frame::Refusal> holdHeader(const TestHeader &t, const TestBoxes &boxes, const QString &title, db::Connection &c) {
+    if (std::optional<frame::Refusal> refused = t.read.holdAsRead(title, c, boxes.code)) return refused;
+    return frame::holdNamed(namedByHeader(t, boxes), title, c);
+}
+
+// The refusals' titles.
+const QString TestTitle = QStringLiteral("Test");
+const QString SingleLineTitle = QStringLiteral("Single Line Test");
+const QString HeadingsTitle = QStringLiteral("Headings");
+const QString LinesTitle = QStringLiteral("Description");
+const QString PrintOrderTitle = QStringLiteral("Test Print Order");
+const QString GroupTitle = QStringLiteral("Head Name");
+
+// A sheet's row write: the test (and heading) it belongs to first, so that nothing is written
+// under one another desk deleted, then the grid as the screen read it.
+std::optional<frame::Refusal> holdSheet(const QList<frame::NamedRecord> &owners, const frame::RecordRead &grid, const QString &title,
+                                        const QString &field, db::Connection &c) {
+    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) return refused;
+    return grid.holdAsRead(title, c, field);
+}
+
+// One transaction that holds what the screen read (and the records the write names), then
+// writes; nothing written when refused.
+std::optional<frame::Refusal> writeHeld(db::Connection &c, const std::function<std::optional<frame::Refusal>()> &hold,
+                                        const std::function<void()> &write) {
+    db::Transaction tx(c);
+    if (std::optional<frame::Refusal> refused = hold()) return refused;
+    write();
+    tx.commit();
+    return std::nullopt;
+}
+
 }  // namespace
+
+frame::RecordShape CatalogueStore::test(const QString &code) {
+    return {.table = QStringLiteral("TMain"),
+            .where = QStringLiteral("CODE = ?"),
+            .params = {code.trimmed()},
+            .fields = {{QStringLiteral("NAME"), QStringLiteral("Test Name")},
+                       {QStringLiteral("HID"), QStringLiteral("Report Heading")},
+                       {QStringLiteral("POP"), QStringLiteral("Type")},
+                       {QStringLiteral("Price"), QStringLiteral("Price")},
+                       {QStringLiteral("AccTID"), QStringLiteral("Account Head")}},
+            .order = {},
+            .name = testName(code)};
+}
+
+frame::RecordShape CatalogueStore::singleLine(const QString &code) {
+    return {.table = QStringLiteral("TDes"),
+            .where = QStringLiteral("CODE = ?"),
+            .params = {code.trimmed()},
+            .fields = {{QStringLiteral("UNIT"), QStringLiteral("Unit")},
+                       {QStringLiteral("RESULT"), QStringLiteral("Initial Result")},
+                       {QStringLiteral("Range"), QStringLiteral("Range")}},
+            .order = QStringLiteral("HSNO, DSNO"),
+            .name = testName(code)};
+}
+
+frame::RecordShape CatalogueStore::headingRows(const QString &code) {
+    return {.table = QStringLiteral("THeading"),
+            .where = QStringLiteral("Code = ?"),
+            .params = {code.trimmed()},
+            .fields = {{QStringLiteral("Heading"), QStringLiteral("Heading")}, {QStringLiteral("HPNO"), QStringLiteral("HPNO")}},
+            .order = QStringLiteral("HSNO"),
+            .name = QStringLiteral("The heading list of test ") + code.trimmed()};
+}
+
+frame::RecordShape CatalogueStore::lineRows(const QString &code, qint64 hsno) {
+    return {.table = QStringLiteral("TDes"),
+            .where = QStringLiteral("CODE = ? and HSNO = ?"),
+            .params = {code.trimmed(), hsno},
+            .fields = {{QStringLiteral("DES"), QStringLiteral("DES")},
+                       {QStringLiteral("UNIT"), QStringLiteral("UNIT")},
+                       {QStringLiteral("RESULT"), QStringLiteral("RESULT")},
+                       {QStringLiteral("Range"), QStringLiteral("Range")},
+                       {QStringLiteral("DPNO"), QStringLiteral("DPNO")}},
+            .order = QStringLiteral("DSNO"),
+            .name = QStringLiteral("The line list of heading %1 of test %2").arg(hsno).arg(code.trimmed())};
+}
+
+frame::RecordShape CatalogueStore::group(qint64 hid) {
+    return {.table = QStringLiteral("TestRepHeading"),
+            .where = QStringLiteral("HID = ?"),
+            .params = {hid},
+            .fields = {{QStringLiteral("HeadName"), QStringLiteral("H. Name")}},
+            .order = {},
+            .name = QStringLiteral("Report heading %1").arg(hid)};
+}
 
 qint64 CatalogueStore::nextTestNumber() { return m_db.scalar(QStringLiteral("select coalesce(max(SNO), 0) + 1 from TMain")).toLongLong(); }
 
@@ -88,12 +205,16 @@ db::Statement CatalogueStore::lines(const QString &code, qint64 hsno) {
             {code.trimmed(), hsno}};
 }
 
-HeadingRow CatalogueStore::writeHeading(HeadingRow row, int gridRows) {
+frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid) {
     row.code = row.code.trimmed();
     if (row.hpno == 0) row.hpno = gridRows;
-    HeadingRow written = row;
+    frame::SaveOutcome<WrittenRow<HeadingRow>> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        written = row;
+        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db)) {
+            outcome = *refused;
+            return;
+        }
+        HeadingRow written = row;
         if (written.hsno == 0 ||
             m_db.execute(QStringLiteral("update THeading set Heading = ?, HPNO = ? where Code = ? and HSNO = ?"),
                          {written.heading.trimmed(), written.hpno, written.code, written.hsno}) == 0) {
@@ -102,19 +223,27 @@ HeadingRow CatalogueStore::writeHeading(HeadingRow row, int gridRows) {
             m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, ?, ?, ?)"),
                          {written.code, written.hsno, written.heading.trimmed(), written.hpno});
         }
+        outcome = WrittenRow<HeadingRow>{written, frame::RecordRead::of(headingRows(written.code), m_db)};
     });
-    return written;
+    return outcome;
 }
 
-LineRow CatalogueStore::writeLine(LineRow row, int gridRows) {
+frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, int gridRows, const frame::RecordRead &grid) {
     row.code = row.code.trimmed();
     if (row.dpno == 0) row.dpno = gridRows;
-    LineRow written = row;
     const auto values = [](const LineRow &l) {
         return QVariantList{l.des.trimmed(), l.unit.trimmed(), l.result.trimmed(), l.range.trimmed(), l.dpno};
     };
+    const frame::NamedRecord heading =
+        frame::namedRecord(frame::RecordKey{QStringLiteral("THeading"), {QStringLiteral("Code"), QStringLiteral("HSNO")}, {row.code, row.hsno}},
+                           QStringLiteral("Heading %1 of test %2").arg(row.hsno).arg(row.code));
+    frame::SaveOutcome<WrittenRow<LineRow>> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        written = row;
+        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db)) {
+            outcome = *refused;
+            return;
+        }
+        LineRow written = row;
         if (written.dsno == 0 ||
             m_db.execute(QStringLiteral("update TDes set DES = ?, UNIT = ?, RESULT = ?, Range = ?, DPNO = ? "
                                         "where CODE = ? and HSNO = ? and DSNO = ?"),
@@ -125,8 +254,9 @@ LineRow CatalogueStore::writeLine(LineRow row, int gridRows) {
             m_db.execute(QStringLiteral("insert into TDes (DES, UNIT, RESULT, Range, DPNO, CODE, HSNO, DSNO) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                          values(written) + QVariantList{written.code, written.hsno, written.dsno});
         }
+        outcome = WrittenRow<LineRow>{written, frame::RecordRead::of(lineRows(written.code, written.hsno), m_db)};
     });
-    return written;
+    return outcome;
 }
 
 namespace {
@@ -145,9 +275,18 @@ void writeHeader(db::Connection &c, const TestHeader &t) {
 
 }  // namespace
 
-qint64 CatalogueStore::saveTest(const TestHeader &test) {
-    db::saveWithNumberRetry(m_db, [&] { writeHeader(m_db, test); });
-    return m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {test.code.trimmed()}).toLongLong();
+frame::SaveOutcome<SavedTest> CatalogueStore::saveTest(const TestHeader &t) {
+    frame::SaveOutcome<SavedTest> outcome;
+    db::saveWithNumberRetry(m_db, [&] {
+        if (std::optional<frame::Refusal> refused = holdHeader(t, MultiTestBoxes, TestTitle, m_db)) {
+            outcome = *refused;
+            return;
+        }
+        writeHeader(m_db, t);
+        outcome = SavedTest{m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {t.code.trimmed()}).toLongLong(),
+                            frame::RecordRead::of(test(t.code), m_db), {}};
+    });
+    return outcome;
 }
 
 bool CatalogueStore::hasSeveralRows(const QString &code) {
@@ -157,62 +296,71 @@ bool CatalogueStore::hasSeveralRows(const QString &code) {
                .toInt() != 0;
 }
 
-SingleLineSaved CatalogueStore::saveSingleLine(const SingleLineTest &test) {
-    const QString code = test.code.trimmed();
-    const QString name = test.name.trimmed();
+frame::SaveOutcome<SavedTest> CatalogueStore::saveSingleLine(const SingleLineTest &t) {
+    const QString code = t.code.trimmed();
+    const QString name = t.name.trimmed();
     // A blank range is stored as "." so that a result card always has something to print there.
-    const QString range = test.range.trimmed().isEmpty() ? QStringLiteral(".") : test.range.trimmed();
-    SingleLineSaved outcome = SingleLineSaved::Saved;
+    const QString range = t.range.trimmed().isEmpty() ? QStringLiteral(".") : t.range.trimmed();
+    frame::SaveOutcome<SavedTest> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        outcome = SingleLineSaved::Saved;
+        std::optional<frame::Refusal> refused = holdHeader(t, SingleLineBoxes, SingleLineTitle, m_db);
+        if (!refused) refused = t.lineRead.holdAsRead(SingleLineTitle, m_db, SingleLineBoxes.code);
         // Checked inside the save: the sheet cannot grow between the check and the writes.
-        if (hasSeveralRows(code)) {
-            outcome = SingleLineSaved::SheetHasSeveralRows;
+        if (!refused && hasSeveralRows(code)) refused = frame::Refusal{SingleLineBoxes.code, SheetHasSeveralRowsText, SingleLineTitle};
+        if (refused) {
+            outcome = *refused;
             return;
         }
-        writeHeader(m_db, test);
+        writeHeader(m_db, t);
         if (m_db.execute(QStringLiteral("update THeading set Heading = ? where Code = ?"), {name, code}) == 0)
             m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, 1, ?, 1)"), {code, name});
         const qint64 hsno = m_db.scalar(QStringLiteral("select HSNO from THeading where Code = ?"), {code}).toLongLong();
         if (m_db.execute(QStringLiteral("update TDes set DES = ?, UNIT = ?, RESULT = ?, Range = ? where CODE = ?"),
-                         {name, test.unit.trimmed(), test.result.trimmed(), range, code}) == 0)
+                         {name, t.unit.trimmed(), t.result.trimmed(), range, code}) == 0)
             m_db.execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, DPNO, Range) values (?, ?, 1, ?, ?, ?, 1, ?)"),
-                         {code, hsno, name, test.unit.trimmed(), test.result.trimmed(), range});
+                         {code, hsno, name, t.unit.trimmed(), t.result.trimmed(), range});
+        outcome = SavedTest{m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {code}).toLongLong(),
+                            frame::RecordRead::of(test(code), m_db), frame::RecordRead::of(singleLine(code), m_db)};
     });
     return outcome;
 }
 
-void CatalogueStore::swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB) {
-    db::Transaction tx(m_db);
-    const QString sql = QStringLiteral("select HPNO from THeading where Code = ? and HSNO = ?");
-    const QVariant a = m_db.scalar(sql, {code.trimmed(), hsnoA});
-    const QVariant b = m_db.scalar(sql, {code.trimmed(), hsnoB});
-    m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {b, code.trimmed(), hsnoA});
-    m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {a, code.trimmed(), hsnoB});
-    tx.commit();
+std::optional<frame::Refusal> CatalogueStore::swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB, const frame::RecordRead &grid) {
+    return writeHeld(m_db, [&] { return grid.holdAsRead(HeadingsTitle, m_db, QStringLiteral("grdHeadings")); }, [&] {
+        const QString sql = QStringLiteral("select HPNO from THeading where Code = ? and HSNO = ?");
+        const QVariant a = m_db.scalar(sql, {code.trimmed(), hsnoA});
+        const QVariant b = m_db.scalar(sql, {code.trimmed(), hsnoB});
+        m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {b, code.trimmed(), hsnoA});
+        m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {a, code.trimmed(), hsnoB});
+    });
 }
 
-void CatalogueStore::swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB) {
-    db::Transaction tx(m_db);
-    const QString sql = QStringLiteral("select DPNO from TDes where CODE = ? and HSNO = ? and DSNO = ?");
-    const QVariant a = m_db.scalar(sql, {code.trimmed(), hsno, dsnoA});
-    const QVariant b = m_db.scalar(sql, {code.trimmed(), hsno, dsnoB});
-    m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {b, code.trimmed(), hsno, dsnoA});
-    m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {a, code.trimmed(), hsno, dsnoB});
-    tx.commit();
+std::optional<frame::Refusal> CatalogueStore::swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB, const frame::RecordRead &grid) {
+    return writeHeld(m_db, [&] { return grid.holdAsRead(LinesTitle, m_db, QStringLiteral("grdLines")); }, [&] {
+        const QString sql = QStringLiteral("select DPNO from TDes where CODE = ? and HSNO = ? and DSNO = ?");
+        const QVariant a = m_db.scalar(sql, {code.trimmed(), hsno, dsnoA});
+        const QVariant b = m_db.scalar(sql, {code.trimmed(), hsno, dsnoB});
+        m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {b, code.trimmed(), hsno, dsnoA});
+        m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {a, code.trimmed(), hsno, dsnoB});
+    });
 }
 
-void CatalogueStore::swapTests(const QString &codeA, const QString &codeB) {
-    db::Transaction tx(m_db);
-    // Read under the numbering lock that new tests take, so that a test saved meanwhile on
-    // another desk cannot take a number this swap is moving.
-    db::nextNumber(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"));
-    const QString sql = QStringLiteral("select SNO from TMain where CODE = ?");
-    const QVariant a = m_db.scalar(sql, {codeA.trimmed()});
-    const QVariant b = m_db.scalar(sql, {codeB.trimmed()});
-    m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {b, codeA.trimmed()});
-    m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {a, codeB.trimmed()});
-    tx.commit();
+std::optional<frame::Refusal> CatalogueStore::swapTests(const QString &codeA, const QString &codeB, const frame::RecordRead &grid) {
+    return writeHeld(
+        m_db,
+        [&] {
+            // Read under the numbering lock that new tests take, so that a test saved meanwhile on
+            // another desk cannot take a number this swap is moving.
+            db::nextNumber(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"));
+            return grid.holdAsRead(PrintOrderTitle, m_db, QStringLiteral("grdOrder"));
+        },
+        [&] {
+            const QString sql = QStringLiteral("select SNO from TMain where CODE = ?");
+            const QVariant a = m_db.scalar(sql, {codeA.trimmed()});
+            const QVariant b = m_db.scalar(sql, {codeB.trimmed()});
+            m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {b, codeA.trimmed()});
+            m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {a, codeB.trimmed()});
+        });
 }
 
 db::Statement CatalogueStore::testList(TestSearch by, const QString &text, const QString &layout) const {
@@ -269,24 +417,30 @@ std::optional<int> CatalogueStore::freeGroupNumber() {
     return std::nullopt;
 }
 
-void CatalogueStore::saveGroup(qint64 hid, const QString &name) {
+frame::SaveOutcome<frame::RecordRead> CatalogueStore::saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read) {
     db::Transaction tx(m_db);
+    if (std::optional<frame::Refusal> refused = read.holdAsRead(GroupTitle, m_db, QStringLiteral("txtHName"))) return *refused;
     if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
         m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
+    frame::RecordRead left = frame::RecordRead::of(group(hid), m_db);
     tx.commit();
+    return left;
 }
 
 bool CatalogueStore::groupExists(qint64 hid) {
     return m_db.query(QStringLiteral("select 1 from TestRepHeading where HID = ?"), {hid}).next();
 }
 
-GroupDeleted CatalogueStore::deleteGroup(qint64 hid) {
-    db::Transaction tx(m_db);
-    if (!groupExists(hid)) return GroupDeleted::Missing;
-    if (m_db.query(QStringLiteral("select 1 from TMain where HID = ?"), {hid}).next()) return GroupDeleted::InUse;
-    m_db.execute(QStringLiteral("delete from TestRepHeading where HID = ?"), {hid});
-    tx.commit();
-    return GroupDeleted::Deleted;
+std::optional<QString> CatalogueStore::groupName(qint64 hid) {
+    db::Result r = m_db.query(QStringLiteral("select HeadName from TestRepHeading where HID = ?"), {hid});
+    if (!r.next()) return std::nullopt;
+    return r.value(0).toString();
+}
+
+frame::MasterRemoval CatalogueStore::deleteGroup(qint64 hid) {
+    const frame::MasterUse tests{{QStringLiteral("select count(*) from TMain where HID = ?"), {hid}},
+                                 frame::Refusal{{}, GroupInUseText, QStringLiteral("Delete")}};
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("TestRepHeading"), QStringLiteral("HID"), hid), {tests}, m_db);
 }
 
 db::Statement CatalogueStore::groupTests(qint64 hid, const QString &filter) const {
@@ -310,20 +464,39 @@ db::Statement CatalogueStore::otherTests(qint64 hid, const QString &filter) cons
     return {sql + QStringLiteral(" order by NAME, CODE"), params};
 }
 
-bool CatalogueStore::moveToGroup(const QString &code, qint64 hid) {
-    return m_db.execute(QStringLiteral("update TMain set HID = ? where CODE = ?"), {hid, code.trimmed()}) > 0;
+std::optional<frame::Refusal> CatalogueStore::moveToGroup(const QString &code, qint64 hid, const QString &name) {
+    return writeHeld(
+        m_db, [&] { return frame::holdNamed({namedTest(code, QStringLiteral("grdOtherTests")), namedGroup(hid, name, QStringLiteral("cmbHead3"))},
+                                            QStringLiteral("Add Test to Heading"), m_db); },
+        [&] { m_db.execute(QStringLiteral("update TMain set HID = ? where CODE = ?"), {hid, code.trimmed()}); });
 }
 
-db::Statement CatalogueStore::printOrder(const QString &name, const QString &layout) const {
-    QString sql = QStringLiteral("select SNO, CODE as Code, NAME as Name, POP, Price from TMain where ") +
-                  db::likeContainsCondition(m_db.backend(), QStringLiteral("NAME"));
+db::Statement CatalogueStore::printOrderFilter(const QString &name, const QString &layout) const {
+    QString where = db::likeContainsCondition(m_db.backend(), QStringLiteral("NAME"));
     QVariantList params{db::likeContains(name.trimmed())};
     // The box takes any text; a layout letter narrows the list to that layout.
     if (!layout.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and POP = ?");
+        where += QStringLiteral(" and POP = ?");
         params << layout.trimmed().left(1);
     }
-    return {sql + QStringLiteral(" order by SNO, NAME"), params};
+    return {where, params};
+}
+
+frame::RecordShape CatalogueStore::printOrderRows(const QString &name, const QString &layout) const {
+    const db::Statement listed = printOrderFilter(name, layout);
+    // The rows the grid lists, each by its code: a swap moves their SNO.
+    return {.table = QStringLiteral("TMain"),
+            .where = listed.sql,
+            .params = listed.params,
+            .fields = {{QStringLiteral("SNO"), QStringLiteral("SNO")}},
+            .order = QStringLiteral("CODE"),
+            .name = QStringLiteral("The test print order")};
+}
+
+db::Statement CatalogueStore::printOrder(const QString &name, const QString &layout) const {
+    const db::Statement listed = printOrderFilter(name, layout);
+    return {QStringLiteral("select SNO, CODE as Code, NAME as Name, POP, Price from TMain where ") + listed.sql + QStringLiteral(" order by SNO, NAME"),
+            listed.params};
 }
 
 db::Statement CatalogueStore::accountTitles() {

@@ -8,11 +8,20 @@
 //
 // Every number taken as "highest plus one" is drawn inside the saving transaction, and every
 // swap of two print positions writes both rows in one transaction.
+//
+// A save holds what its screen read (the test, a sheet's headings or lines, the print order, a
+// group) and the records it names (the test a row belongs to, the group, the account title):
+// changed or deleted at another desk meanwhile, it is refused and writes nothing; the screen
+// shows what is stored and fills its lists again. A save gives back what it left, the read the
+// screen keeps for its next save.
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -25,10 +34,13 @@ namespace laboratory {
 struct TestHeader {
     QString code;
     QString name;
-    qint64 group = 0;   // HID
+    qint64 group = 0;   // HID; 0: none chosen
     QString layout;     // POP, "A" to "D"
     db::Money price;
     qint64 account = 0; // AccTID
+    QString groupName;    // as the lists show them, for a refusal that names them
+    QString accountName;
+    frame::RecordRead read;  // what the screen read of the test (CatalogueStore::test)
 };
 
 // A single-line test: the header and its one result line.
@@ -36,6 +48,21 @@ struct SingleLineTest : TestHeader {
     QString unit;
     QString result;
     QString range;
+    frame::RecordRead lineRead;  // what the screen read of its line (CatalogueStore::singleLine)
+};
+
+// What a save of a test left: its SNO and the reads of what it wrote.
+struct SavedTest {
+    qint64 sno = 0;
+    frame::RecordRead test;
+    frame::RecordRead line;  // single-line tests only
+};
+
+// A row of a sheet as written, and the sheet's grid as the write left it.
+template <typename Row>
+struct WrittenRow {
+    Row row;
+    frame::RecordRead grid;
 };
 
 // A test as the two tabs load it. The group is empty when the test's group no longer exists.
@@ -65,9 +92,18 @@ struct LineRow {
 };
 
 enum class TestSearch { None, Code, Name };
-enum class SingleLineSaved { Saved, SheetHasSeveralRows };
 enum class TestDeleted { Deleted, InUse };
-enum class GroupDeleted { Deleted, Missing, InUse };
+
+// The boxes a refusal of the test tabs sends the focus to.
+struct TestBoxes {
+    QString code, group, account;
+};
+inline const TestBoxes MultiTestBoxes{QStringLiteral("txtCode"), QStringLiteral("cmbHead"), QStringLiteral("txtAcc")};
+inline const TestBoxes SingleLineBoxes{QStringLiteral("txtCode2"), QStringLiteral("cmbHead2"), QStringLiteral("txtAcc2")};
+
+inline const QString SheetHasSeveralRowsText =
+    QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab.");
+inline const QString GroupInUseText = QStringLiteral("The heading is in use. cannot delete it.");
 
 class CatalogueStore {
 public:
@@ -84,32 +120,42 @@ public:
     // line is missing).
     std::optional<LoadedTest> singleLineTest(const QString &code);
 
+    // What the screen reads of a record before it shows it, for the saves to hold:
+    // the test's header (TMain), a single-line test's line, a sheet's headings, a heading's
+    // lines, the print order as listed, a report group.
+    static frame::RecordShape test(const QString &code);
+    static frame::RecordShape singleLine(const QString &code);
+    static frame::RecordShape headingRows(const QString &code);
+    static frame::RecordShape lineRows(const QString &code, qint64 hsno);
+    frame::RecordShape printOrderRows(const QString &name, const QString &layout) const;
+    static frame::RecordShape group(qint64 hid);
+
     // Code, HSNO, Heading, HPNO of a test's headings in print order.
     static db::Statement headings(const QString &code);
     // CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO of a heading's lines in print order.
     static db::Statement lines(const QString &code, qint64 hsno);
 
-    // Writes a heading row: a blank HSNO takes the code's next one (a new heading), a blank
-    // HPNO the grid's row count. Gives the row as written.
-    HeadingRow writeHeading(HeadingRow row, int gridRows);
+    // Writes a heading row of the test: a blank HSNO takes the code's next one (a new heading),
+    // a blank HPNO the grid's row count. `grid` is what the screen read of the headings.
+    frame::SaveOutcome<WrittenRow<HeadingRow>> writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid);
     // Writes a line row of the heading: a blank DSNO takes the heading's next one, a blank DPNO
-    // the grid's row count. Gives the row as written.
-    LineRow writeLine(LineRow row, int gridRows);
+    // the grid's row count. `grid` is what the screen read of the heading's lines.
+    frame::SaveOutcome<WrittenRow<LineRow>> writeLine(LineRow row, int gridRows, const frame::RecordRead &grid);
 
     // The multi-heading save: adds the test under the next SNO when its code is new, then
-    // writes its header. Gives the test's SNO.
-    qint64 saveTest(const TestHeader &test);
+    // writes its header.
+    frame::SaveOutcome<SavedTest> saveTest(const TestHeader &test);
     // The single-line save: the header, the one heading and the one line, in one transaction.
     // A code whose sheet has several headings or lines is refused and nothing is written.
-    SingleLineSaved saveSingleLine(const SingleLineTest &test);
+    frame::SaveOutcome<SavedTest> saveSingleLine(const SingleLineTest &test);
     // Whether the code's sheet has more than one heading or line.
     bool hasSeveralRows(const QString &code);
 
-    // Swap the print positions of two headings, two lines of a heading, or two tests; each
-    // swap writes both rows in one transaction.
-    void swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB);
-    void swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB);
-    void swapTests(const QString &codeA, const QString &codeB);
+    // Swap the print positions of two headings, two lines of a heading, or two tests as the
+    // grid the screen read (`grid`) lists them; each swap writes both rows in one transaction.
+    std::optional<frame::Refusal> swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB, const frame::RecordRead &grid);
+    std::optional<frame::Refusal> swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB, const frame::RecordRead &grid);
+    std::optional<frame::Refusal> swapTests(const QString &codeA, const QString &codeB, const frame::RecordRead &grid);
 
     // SNO, Code, Name, POP, Price of the tests matching the search and layout, by name.
     db::Statement testList(TestSearch by, const QString &text, const QString &layout) const;
@@ -125,15 +171,21 @@ public:
     static db::Statement groupNames();   // HeadName by name
     // The lowest group number from 1 to 100 not yet used; none when all are.
     std::optional<int> freeGroupNumber();
-    void saveGroup(qint64 hid, const QString &name);
+    // Adds the group, or renames it; `read` is what the screen read of the group number.
+    frame::SaveOutcome<frame::RecordRead> saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read);
     bool groupExists(qint64 hid);
-    GroupDeleted deleteGroup(qint64 hid);
+    // The group's name; none when there is no such group.
+    std::optional<QString> groupName(qint64 hid);
+    // Removes the group unless a test names it (GroupInUseText); not removed, without a
+    // refusal, when another desk removed it already.
+    frame::MasterRemoval deleteGroup(qint64 hid);
     // SNO, Code, Name, HID, POP of the group's tests whose name starts with the filter.
     db::Statement groupTests(qint64 hid, const QString &filter) const;
     // SNO, Code, Name, Price, HID of the other groups' tests whose name starts with the filter.
     db::Statement otherTests(qint64 hid, const QString &filter) const;
-    // Moves the test into the group; false when there is no such test.
-    bool moveToGroup(const QString &code, qint64 hid);
+    // Moves the test into the group (named as the list shows it); refused when another desk
+    // deleted the test or the group.
+    std::optional<frame::Refusal> moveToGroup(const QString &code, qint64 hid, const QString &groupName);
     // SNO, Code, Name, POP, Price by SNO of the tests whose name holds the text and, when a
     // layout letter is given, of that layout.
     db::Statement printOrder(const QString &name, const QString &layout) const;
@@ -151,6 +203,9 @@ public:
     static db::Statement groupedExport(const QStringList &groupNames);
 
 private:
+    // The condition and values of the print order's rows.
+    db::Statement printOrderFilter(const QString &name, const QString &layout) const;
+
     db::Connection &m_db;
 };
 

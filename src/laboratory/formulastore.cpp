@@ -1,5 +1,6 @@
 #include "laboratory/formulastore.h"
 
+#include "frame/data/namedrecords.h"
 #include "laboratory/chemicalpoint.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/transaction.h"
@@ -20,6 +21,19 @@ const QString FormulaFrom = QStringLiteral(
 double number(const QVariant &v) { return v.isNull() ? 0 : v.toDouble(); }
 
 }  // namespace
+
+frame::RecordShape FormulaStore::record(const QString &test) {
+    return {.table = QStringLiteral("TestChemicals"),
+            .where = QStringLiteral("CODE = ?"),
+            .params = {test.trimmed()},
+            .fields = {{QStringLiteral("PCode"), QStringLiteral("Code")},
+                       {QStringLiteral("QtyPU"), QStringLiteral("Qty/Unit")},
+                       {QStringLiteral("PerTest"), QStringLiteral("Qty/Test")},
+                       {QStringLiteral("UNT"), QStringLiteral("Unit")},
+                       {QStringLiteral("PerDay"), QStringLiteral("Test/Day")}},
+            .order = QStringLiteral("sno"),
+            .name = QStringLiteral("The formula of test ") + test.trimmed()};
+}
 
 db::Statement FormulaStore::tests(const QString &typed) const {
     return {QStringLiteral("select SNO, CODE as Code, NAME as Name, Price from TMain where ") + stores::itemMatchCondition(m_connection.backend()) +
@@ -108,8 +122,18 @@ frame::SaveOutcome<SavedFormula> saveFormula(const Formula &f, bool mayReadFormu
     if (test.isEmpty()) return frame::Refusal{TestBox, QStringLiteral("Enter test code please."), QStringLiteral("Test?")};
     db::Transaction tx(c);
     FormulaStore store(c);
-    if (!store.testExists(test))
-        return frame::Refusal{TestBox, QStringLiteral("Test with code : %1 does not exist.").arg(test), QStringLiteral("Test?")};
+    const QString title = QStringLiteral("Test?");
+    if (std::optional<frame::Refusal> refused =
+            frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), test), QStringLiteral("Test ") + test, TestBox)},
+                             title, c))
+        return *refused;
+    if (std::optional<frame::Refusal> refused = f.read.holdAsRead(title, c, TestBox)) return *refused;
+    // Each chemical as the line took it: an item of the main store.
+    QList<frame::NamedRecord> chemicals;
+    for (int i = 0; i < f.lines.size(); ++i)
+        chemicals << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Stock"), QStringLiteral("Code"), f.lines[i].code),
+                                        QStringLiteral("Item ") + f.lines[i].code, QStringLiteral("txtCode"), i);
+    if (std::optional<frame::Refusal> refused = frame::holdNamed(chemicals, QStringLiteral("No Item found"), c)) return *refused;
     if (!mayReadFormulas && store.hasFormula(test))
         return frame::Refusal{TestBox,
                               QStringLiteral("The test %1 already has a formula, which you are not allowed to see. It was not replaced.").arg(test),
@@ -126,8 +150,9 @@ frame::SaveOutcome<SavedFormula> saveFormula(const Formula &f, bool mayReadFormu
                         {QStringLiteral("QtyPU"), db::Type::Numeric}, {QStringLiteral("PerTest"), db::Type::Numeric},
                         {QStringLiteral("UNT"), db::Type::Text}, {QStringLiteral("PerDay"), db::Type::Integer}},
                        rows);
+    SavedFormula saved{int(rows.size()), frame::RecordRead::of(FormulaStore::record(test), c)};
     tx.commit();
-    return SavedFormula{int(rows.size())};
+    return saved;
 }
 
 }  // namespace laboratory

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -30,6 +31,7 @@ struct FormulaLine {
 struct Formula {
     QString test;
     QList<FormulaLine> lines;  // first typed first; saved as sno 1, 2, ...
+    frame::RecordRead read;    // the test's formula as the screen read it (FormulaStore::record)
 };
 
 // What one chemical is measured in wherever a formula already names it.
@@ -44,6 +46,8 @@ public:
 
     // Tests whose code is the text or whose name starts with it: SNO, Code, Name, Price by name.
     db::Statement tests(const QString &typed) const;
+    // The test's stored formula as its save holds it.
+    static frame::RecordShape record(const QString &test);
     // The formula in line order. A chemical without its row at the chemical point is still
     // listed, named from the main store, so that a save keeps it.
     QList<FormulaLine> formula(const QString &test) const;
@@ -78,12 +82,14 @@ private:
 
 struct SavedFormula {
     int lines = 0;
+    frame::RecordRead read;  // the formula as the save left it
 };
 
 // In one transaction: the test's rows deleted and the lines inserted. Refused without a
-// test, for a test not in the catalogue, and, when the user may not see stored formulas
-// (mayReadFormulas false), for a test that has one: the empty grid that user was shown would
-// otherwise wipe it.
+// test, for a test not in the catalogue (another desk deleted it) or a chemical no longer in the
+// main store, for a formula another desk saved since the screen read it, and, when the user may
+// not see stored formulas (mayReadFormulas false), for a test that has one: the empty grid that
+// user was shown would otherwise wipe it.
 frame::SaveOutcome<SavedFormula> saveFormula(const Formula &formula, bool mayReadFormulas, db::Connection &connection);
 
 // The refusals' boxes on the formula screen.

@@ -1,6 +1,9 @@
 #include "laboratory/resultentrystore.h"
 
+#include <functional>
+
 #include "platform/db/like.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "reception/laborder.h"
 
@@ -11,6 +14,19 @@ namespace {
 const QString LineKey = QStringLiteral("InvNo = ? and Code = ? and HSNO = ? and DSNO = ? and RnSNO = ?");
 
 QVariantList lineKey(const ResultLineKey &k) { return {k.labNo, k.code, k.heading, k.line, k.runNo}; }
+
+// Inside its transaction: the test's lines held and compared with what the screen read, then
+// the save's writes, then the lines as the save leaves them (held until the commit, so no
+// other desk's change can slip in between).
+frame::SaveOutcome<frame::RecordRead> writeHeld(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
+                                                const std::function<void()> &write) {
+    db::Transaction tx(c);
+    if (std::optional<frame::Refusal> refused = read.holdAsRead(title, c, field)) return *refused;
+    write();
+    frame::RecordRead left = frame::RecordRead::of(read.shape(), c);
+    tx.commit();
+    return left;
+}
 
 const QString PatientSearch = QStringLiteral(
     "select q.SNO, q.PRNo, q.PID, q.PName, q.Gender, q.Address, q.PContactNo, l.InvNo as Invno "
@@ -58,10 +74,42 @@ void ResultEntryStore::NumberNewLines(int labNo) {
     tx.commit();
 }
 
-db::Statement ResultEntryStore::resultLines(int labNo) const {
+frame::RecordShape ResultEntryStore::testLines(int labNo, int serial, const QString &testName) {
+    return {.table = QStringLiteral("LabTest"),
+            .where = QStringLiteral("InvNo = ? and SNO = ?"),
+            .params = {labNo, serial},
+            .fields = {{QStringLiteral("Result"), QStringLiteral("Result")},
+                       {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+                       {QStringLiteral("PRT"), QStringLiteral("PRT")}},
+            .order = QStringLiteral("Code, HSNO, DSNO, RnSNO"),
+            .name = QStringLiteral("%1 of Lab No. %2").arg(testName).arg(labNo)};
+}
+
+TestReads ResultEntryStore::readTests(int labNo) {
+    QList<QPair<int, QString>> tests;
+    {
+        db::Result r = m_db.query(QStringLiteral("select distinct l.SNO, l.Code, t.NAME from LabTest l left join TMain t on t.CODE = l.Code "
+                                                 "where l.InvNo = ? order by l.SNO"),
+                                  {labNo});
+        while (r.next()) {
+            const QString code = r.value(1).toString();
+            const QString name = r.value(2).toString().trimmed();
+            tests.append({r.value(0).toInt(), name.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(name, code)});
+        }
+    }
+    TestReads reads;
+    for (const auto &[serial, name] : tests) reads.insert(serial, frame::RecordRead::of(testLines(labNo, serial, name), m_db));
+    return reads;
+}
+
+db::Statement ResultEntryStore::resultLines(int labNo, const QList<int> &serials) const {
+    QVariantList params{labNo};
+    for (const int serial : serials) params << serial;
+    const QString tests = serials.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("NSNO in (%1)").arg(db::placeholders(serials.size()));
     return {QStringLiteral("select Invno as LabNo, NSNO as TSNO, Code, TName, HSNO, Heading, DSNO, Des, Unit, Result, HeadName, Remarks, PRT, RnSNO "
-                           "from QLabTestWOR where Invno = ? order by NSNO, HPNO, DPNO, HID, TName, Heading, RnSNO"),
-            {labNo}};
+                           "from QLabTestWOR where Invno = ? and ") +
+                tests + QStringLiteral(" order by NSNO, HPNO, DPNO, HID, TName, Heading, RnSNO"),
+            params};
 }
 
 db::Statement ResultEntryStore::lineDetails(const ResultLineKey &k) const {
@@ -70,24 +118,27 @@ db::Statement ResultEntryStore::lineDetails(const ResultLineKey &k) const {
             {k.labNo, k.serial, k.heading, k.line, k.code}};
 }
 
-void ResultEntryStore::saveResult(const ResultLineKey &k, const QString &result) {
-    db::Transaction tx(m_db);
-    QVariantList params{result.trimmed(), k.serial};
-    params << lineKey(k);
-    m_db.execute(QStringLiteral("update LabTest set Result = ?, TrackR = 1 where SNO = ? and ") + LineKey, params);
-    m_db.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {k.labNo, k.serial});
-    tx.commit();
+frame::SaveOutcome<frame::RecordRead> ResultEntryStore::saveResult(const ResultLineKey &k, const QString &result, const frame::RecordRead &read) {
+    return writeHeld(m_db, read, ResultTitle, QStringLiteral("txtResult"), [&] {
+        QVariantList params{result.trimmed(), k.serial};
+        params << lineKey(k);
+        m_db.execute(QStringLiteral("update LabTest set Result = ?, TrackR = 1 where SNO = ? and ") + LineKey, params);
+        m_db.execute(QStringLiteral("delete from TestAlert where InvNo = ? and SNO = ?"), {k.labNo, k.serial});
+    });
 }
 
-void ResultEntryStore::saveRemarks(int labNo, int serial, const QString &remarks) {
+frame::SaveOutcome<frame::RecordRead> ResultEntryStore::saveRemarks(int labNo, int serial, const QString &remarks, const frame::RecordRead &read) {
     const QString text = remarks.trimmed().isEmpty() ? BlankTestRemarks : remarks.trimmed();
-    m_db.execute(QStringLiteral("update LabTest set Remarks = ? where InvNo = ? and SNO = ?"), {text, labNo, serial});
+    return writeHeld(m_db, read, RemarksTitle, QStringLiteral("txtRemarks"),
+                     [&] { m_db.execute(QStringLiteral("update LabTest set Remarks = ? where InvNo = ? and SNO = ?"), {text, labNo, serial}); });
 }
 
-void ResultEntryStore::setPrint(const ResultLineKey &k, bool prints) {
-    QVariantList params{prints ? QStringLiteral("Y") : QStringLiteral("N")};
-    params << lineKey(k);
-    m_db.execute(QStringLiteral("update LabTest set PRT = ? where ") + LineKey, params);
+frame::SaveOutcome<frame::RecordRead> ResultEntryStore::setPrint(const ResultLineKey &k, bool prints, const frame::RecordRead &read) {
+    return writeHeld(m_db, read, PrintFlagTitle, {}, [&] {
+        QVariantList params{prints ? QStringLiteral("Y") : QStringLiteral("N")};
+        params << lineKey(k);
+        m_db.execute(QStringLiteral("update LabTest set PRT = ? where ") + LineKey, params);
+    });
 }
 
 void ResultEntryStore::markDone(int labNo) { m_db.execute(QStringLiteral("update Lab set EDT = 1 where InvNo = ?"), {labNo}); }

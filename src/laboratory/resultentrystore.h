@@ -5,13 +5,23 @@
 //
 //   laboratory::ResultEntryStore store;
 //   store.NumberNewLines(labNo);
-//   frame::FillGrid(store.resultLines(labNo), grdLines);
-//   store.saveResult({labNo, serial, runNo, code, heading, line}, typed);
+//   const laboratory::TestReads reads = store.readTests(labNo);   // before the grid's own read
+//   frame::FillGrid(store.resultLines(labNo, reads.keys()), grdLines);
+//   const auto saved = store.saveResult({labNo, serial, runNo, code, heading, line}, typed, reads.value(serial));
+//
+// Each ordered test's lines are one record to its saves: a save holds them, and refuses when
+// another desk saved a result, remarks or a print flag of the test, or took the test off the
+// order, since the screen read them. A save gives back the test's lines as it left them, the
+// read the screen keeps for its next save.
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -36,7 +46,16 @@ struct ResultLineKey {
     QString code;
     int heading = 0;
     int line = 0;
+    bool operator==(const ResultLineKey &) const = default;
 };
+
+// What result entry read of each test of an order, by the test's serial on the order.
+using TestReads = QHash<int, frame::RecordRead>;
+
+// The refusals' titles.
+inline const QString ResultTitle = QStringLiteral("Result");
+inline const QString RemarksTitle = QStringLiteral("Remarks");
+inline const QString PrintFlagTitle = QStringLiteral("PRT");
 
 class ResultEntryStore {
 public:
@@ -53,17 +72,24 @@ public:
     // line order.
     void NumberNewLines(int labNo);
 
-    // LabNo, TSNO, Code, TName, HSNO, Heading, DSNO, Des, Unit, Result, HeadName, Remarks, PRT, RnSNO.
-    db::Statement resultLines(int labNo) const;
+    // The lines of the order's test of that serial, as its saves hold them.
+    static frame::RecordShape testLines(int labNo, int serial, const QString &testName);
+    // The lines of every test on the order as they stand, each test read apart.
+    TestReads readTests(int labNo);
+    // LabNo, TSNO, Code, TName, HSNO, Heading, DSNO, Des, Unit, Result, HeadName, Remarks, PRT,
+    // RnSNO of the order's tests of those serials (a test put on the order since they were read
+    // waits for the next read).
+    db::Statement resultLines(int labNo, const QList<int> &serials) const;
     // LabNo, Code, TName, HSNO, Heading, DSNO, Des, Unit, Result of one line.
     db::Statement lineDetails(const ResultLineKey &key) const;
 
     // Writes the result and marks the line done, and takes the test's announcement off, in one
-    // transaction.
-    void saveResult(const ResultLineKey &key, const QString &result);
-    // The remarks of every line of the order's test of that serial; blank remarks are stored as "...".
-    void saveRemarks(int labNo, int serial, const QString &remarks);
-    void setPrint(const ResultLineKey &key, bool prints);
+    // transaction; refused, nothing written, when the test's lines are not as `read`.
+    frame::SaveOutcome<frame::RecordRead> saveResult(const ResultLineKey &key, const QString &result, const frame::RecordRead &read);
+    // The remarks of every line of the order's test of that serial; blank remarks are stored as
+    // "...". Refused as the result's save is.
+    frame::SaveOutcome<frame::RecordRead> saveRemarks(int labNo, int serial, const QString &remarks, const frame::RecordRead &read);
+    frame::SaveOutcome<frame::RecordRead> setPrint(const ResultLineKey &key, bool prints, const frame::RecordRead &read);
     void markDone(int labNo);
 
     // Samples taken for the order (none when the visit has none at all).

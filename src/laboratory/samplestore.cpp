@@ -1,5 +1,6 @@
 #include "laboratory/samplestore.h"
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -30,25 +31,56 @@ int SampleStore::expectedNumber() const {
     return m_db.scalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from LabSample")).toInt();
 }
 
-int SampleStore::save(const SampleEntry &e, int editId, const QDateTime &now) {
+frame::RecordShape SampleStore::record(int id) {
+    return {.table = QStringLiteral("LabSample"),
+            .where = QStringLiteral("ID = ?"),
+            .params = {id},
+            .fields = {{QStringLiteral("Sample"), QStringLiteral("Sample")},
+                       {QStringLiteral("TubeNo"), QStringLiteral("Tube #")},
+                       {QStringLiteral("Remarks"), QStringLiteral("Remarks")}},
+            .order = {},
+            .name = QStringLiteral("Sample %1").arg(id)};
+}
+
+std::optional<SampleEntry> SampleStore::sample(int id) {
+    db::Result r = m_db.query(QStringLiteral("select PRNO, LabNO, Sample, TubeNo, Remarks from LabSample where ID = ?"), {id});
+    if (!r.next()) return std::nullopt;
+    return SampleEntry{r.value(0).toString(), r.value(1).toInt(), r.value(2).toString(), r.value(3).toString(), r.value(4).toString(), {}};
+}
+
+frame::SaveOutcome<SavedSample> SampleStore::save(const SampleEntry &e, int editId, const QDateTime &now) {
     const QString remarks = e.remarks.trimmed().isEmpty() ? BlankSampleRemarks : e.remarks.trimmed();
+    const QString title = QStringLiteral("Sample");
     if (editId > 0) {
         db::Transaction tx(m_db);
+        if (std::optional<frame::Refusal> refused = e.read.holdAsRead(title, m_db, QStringLiteral("txtSample"))) return *refused;
         m_db.execute(QStringLiteral("update LabSample set Sample = ?, TubeNo = ?, Remarks = ? where ID = ?"),
                      {e.sample.trimmed(), e.tubeNo.trimmed(), remarks, editId});
+        SavedSample saved{editId, frame::RecordRead::of(record(editId), m_db)};
         tx.commit();
-        return editId;
+        return saved;
     }
+    // The visit and the order the sample is taken for, held until it is stored.
+    const QList<frame::NamedRecord> named{
+        frame::namedRecord(frame::RecordKey::of(QStringLiteral("PHistory"), QStringLiteral("PRNO"), e.prNo.trimmed()),
+                           QStringLiteral("Visit ") + e.prNo.trimmed(), QStringLiteral("txtSearch")),
+        frame::namedRecord(frame::RecordKey::of(QStringLiteral("Lab"), QStringLiteral("InvNo"), e.labNo), QStringLiteral("Lab No. %1").arg(e.labNo),
+                           QStringLiteral("txtSearch"))};
     // Two desks saving at once each get a row of their own: the number is taken in the save,
     // and the loser of a clash on the key runs again with the next one.
-    int id = 0;
+    frame::SaveOutcome<SavedSample> outcome;
     const QTime time(now.time().hour(), now.time().minute(), now.time().second());
     db::saveWithNumberRetry(m_db, [&] {
-        id = int(db::nextNumber(m_db, QStringLiteral("LabSample"), QStringLiteral("ID")));
+        if (std::optional<frame::Refusal> refused = frame::holdNamed(named, title, m_db)) {
+            outcome = *refused;
+            return;
+        }
+        const int id = int(db::nextNumber(m_db, QStringLiteral("LabSample"), QStringLiteral("ID")));
         m_db.execute(QStringLiteral("insert into LabSample (ID, PRNO, LabNO, Sdate, STime, Sample, TubeNo, Remarks) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, e.prNo.trimmed(), e.labNo, now.date(), time, e.sample.trimmed(), e.tubeNo.trimmed(), remarks});
+        outcome = SavedSample{id, frame::RecordRead::of(record(id), m_db)};
     });
-    return id;
+    return outcome;
 }
 
 void SampleStore::remove(const QString &prNo, int id) {

@@ -7,7 +7,10 @@
 //   const int id = store.save({prNo, labNo, "Blood", "T-12", ""}, 0, ui::Clock::now());
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -21,6 +24,13 @@ struct SampleEntry {
     QString prNo;
     int labNo = 0;
     QString sample, tubeNo, remarks;
+    frame::RecordRead read;  // an edited sample as the screen read it (SampleStore::record)
+};
+
+// What a sample's save left: its number and the sample as stored, for its next edit.
+struct SavedSample {
+    int id = 0;
+    frame::RecordRead read;
 };
 
 // Remarks stored for a sample whose remarks were left blank.
@@ -38,10 +48,16 @@ public:
     db::Statement samples(int labNo) const;
     // The number the next new sample is expected to take (shown before the save takes it).
     int expectedNumber() const;
+    // The sample an edit holds: its three texts.
+    static frame::RecordShape record(int id);
+    // The sample as stored (its order, texts); none when there is no such sample.
+    std::optional<SampleEntry> sample(int id);
     // A new sample (editId 0) takes its number inside the save and carries today's date and
-    // the time now; an edited one keeps its PR number, order, date and time and gets the three
-    // texts. Blank remarks are stored as "..". Gives the sample's number.
-    int save(const SampleEntry &entry, int editId, const QDateTime &now);
+    // the time now; it is refused when another desk deleted the visit or the order it names.
+    // An edited one keeps its PR number, order, date and time and gets the three texts; it is
+    // refused when another desk changed or deleted the sample since the screen read it
+    // (entry.read). Blank remarks are stored as "..".
+    frame::SaveOutcome<SavedSample> save(const SampleEntry &entry, int editId, const QDateTime &now);
     void remove(const QString &prNo, int id);
 
     // A, PRNo, InvNo, PName, TName, RSLT ("Yes" when a result line is saved), Code: one row per

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/transaction.h"
@@ -22,6 +23,28 @@ QString SpecialReportStore::column(Diagnostic diagnostic) {
     case Diagnostic::Mri: return QStringLiteral("MRI");
     }
     return {};
+}
+
+QString SpecialReportStore::caption(Diagnostic diagnostic) {
+    switch (diagnostic) {
+    case Diagnostic::Ultrasound: return QStringLiteral("Ultrasound Report");
+    case Diagnostic::XRay: return QStringLiteral("X-Ray Report");
+    case Diagnostic::Ecg: return QStringLiteral("ECG Details");
+    case Diagnostic::CtScan: return QStringLiteral("CT Scan Impression");
+    case Diagnostic::Mri: return QStringLiteral("MRI Impression");
+    }
+    return {};
+}
+
+frame::RecordShape SpecialReportStore::reports(const QString &prNo, const QList<Diagnostic> &written) {
+    QList<frame::RecordField> fields;
+    for (const Diagnostic d : written) fields.append({column(d), caption(d)});
+    return {.table = QStringLiteral("PHistory"),
+            .where = QStringLiteral("PRNO = ?"),
+            .params = {prNo.trimmed()},
+            .fields = fields,
+            .order = {},
+            .name = QStringLiteral("Visit ") + prNo.trimmed()};
 }
 
 std::optional<VisitReports> SpecialReportStore::visit(const QString &prNo) {
@@ -49,23 +72,29 @@ bool SpecialReportStore::exists(const QString &prNo) {
     return m_db.scalar(QStringLiteral("select count(*) from PHistory where PRNO = ?"), {prNo.trimmed()}).toLongLong() > 0;
 }
 
-bool SpecialReportStore::save(const QString &prNo, const QMap<Diagnostic, QString> &reports) {
+frame::SaveOutcome<frame::RecordRead> SpecialReportStore::save(const QString &prNo, const QMap<Diagnostic, QString> &reports,
+                                                                const frame::RecordRead &read) {
     const QString p = prNo.trimmed();
+    const QString title = QStringLiteral("Save");
     db::Transaction tx(m_db);
-    if (!exists(p)) return false;
-    if (!reports.isEmpty()) {
-        QStringList sets;
-        QVariantList params;
-        for (auto it = reports.cbegin(); it != reports.cend(); ++it) {
-            const QString text = it.value().trimmed();
-            sets << column(it.key()) + QStringLiteral(" = ?");
-            params << (text.isEmpty() ? BlankReport : text);
-        }
-        params << p;
-        m_db.execute(QStringLiteral("update PHistory set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where PRNO = ?"), params);
+    const frame::NamedRecord visit = frame::namedRecord(frame::RecordKey::of(QStringLiteral("PHistory"), QStringLiteral("PRNO"), p),
+                                                        QStringLiteral("Visit ") + p, QStringLiteral("txtPRNo"));
+    if (std::optional<frame::Refusal> refused = frame::holdNamed({visit}, title, m_db)) return *refused;
+    if (std::optional<frame::Refusal> refused = read.holdAsRead(title, m_db)) return *refused;
+    // A user who writes no report has nothing to write and nothing to read back.
+    if (reports.isEmpty()) return frame::RecordRead();
+    QStringList sets;
+    QVariantList params;
+    for (auto it = reports.cbegin(); it != reports.cend(); ++it) {
+        const QString text = it.value().trimmed();
+        sets << column(it.key()) + QStringLiteral(" = ?");
+        params << (text.isEmpty() ? BlankReport : text);
     }
+    params << p;
+    m_db.execute(QStringLiteral("update PHistory set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where PRNO = ?"), params);
+    frame::RecordRead written = frame::RecordRead::of(this->reports(p, reports.keys()), m_db);
     tx.commit();
-    return true;
+    return written;
 }
 
 db::Statement SpecialReportStore::recentVisits(const QString &name) const {

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -43,10 +45,14 @@ public:
     // when no visit, or more than one, has it.
     std::optional<VisitReports> visit(const QString &prNo);
     bool exists(const QString &prNo);
+    // The visit's reports of those diagnostics, as the save that writes them holds them.
+    static frame::RecordShape reports(const QString &prNo, const QList<Diagnostic> &written);
     // Writes the given reports (trimmed, blank as ".") and leaves the others as they are, so
-    // that two desks each writing their own diagnostic never undo each other's text. False
-    // when no visit has the PR number.
-    bool save(const QString &prNo, const QMap<Diagnostic, QString> &reports);
+    // that two desks each writing their own diagnostic never undo each other's text. Refused,
+    // nothing written, when another desk deleted the visit, or changed one of these reports
+    // since the screen read them (`read`: reports(prNo, the diagnostics given)). Gives the
+    // reports as written, the read for the next save.
+    frame::SaveOutcome<frame::RecordRead> save(const QString &prNo, const QMap<Diagnostic, QString> &reports, const frame::RecordRead &read);
 
     // SNO, PRNo, PID, PName, Gender, Address, PContactNo, Invno of the visits among the newest
     // 200 visit serials that have a laboratory order, newest first; a name, when not blank,
@@ -54,6 +60,8 @@ public:
     db::Statement recentVisits(const QString &name = {}) const;
 
     static QString column(Diagnostic diagnostic);
+    // The diagnostic as the screen captions its report.
+    static QString caption(Diagnostic diagnostic);
 
 private:
     db::Connection &m_db;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/numbering.h"
 #include "reports/laboratory/rptTestImage.h"
 
@@ -18,17 +19,27 @@ bool TestImageStore::patientExists(qint64 pid) {
     return m_db.scalar(QStringLiteral("select PID from Patients where PID = ?"), {pid}).isValid();
 }
 
-std::optional<qint64> TestImageStore::add(qint64 pid, const QString &prNo, const QString &description, const QByteArray &bytes) {
-    if (bytes.isEmpty() || !patientExists(pid)) return std::nullopt;
+frame::SaveOutcome<qint64> TestImageStore::add(qint64 pid, const QString &prNo, const QString &description, const QByteArray &bytes) {
+    if (bytes.isEmpty()) return {};
     const QString text = description.trimmed().isEmpty() ? DefaultDescription : description.trimmed();
     const QString p = prNo.trimmed();
-    qint64 sno = 0;
+    // The patient and the visit the picture is filed under, held until it is stored.
+    const QList<frame::NamedRecord> named{
+        frame::namedRecord(frame::RecordKey::of(QStringLiteral("Patients"), QStringLiteral("PID"), pid), QStringLiteral("Patient %1").arg(pid)),
+        frame::namedRecord(frame::RecordKey::of(QStringLiteral("PHistory"), QStringLiteral("PRNO"), p), QStringLiteral("Visit ") + p,
+                           QStringLiteral("txtPRNo"))};
+    frame::SaveOutcome<qint64> outcome;
     db::saveWithNumberRetry(m_db, [&] {
-        sno = db::nextNumber(m_db, QStringLiteral("TestImages"), QStringLiteral("SNO"), QStringLiteral("PID = ? and PRNO = ?"), {pid, p});
+        if (std::optional<frame::Refusal> refused = frame::holdNamed(named, QStringLiteral("Add Test Image"), m_db)) {
+            outcome = *refused;
+            return;
+        }
+        const qint64 sno = db::nextNumber(m_db, QStringLiteral("TestImages"), QStringLiteral("SNO"), QStringLiteral("PID = ? and PRNO = ?"), {pid, p});
         m_db.execute(QStringLiteral("insert into TestImages (SNO, PRNO, PID, Description, FileLength, TImage) values (?, ?, ?, ?, ?, ?)"),
                      {sno, p, pid, text, qint64(bytes.size()), bytes});
+        outcome = sno;
     });
-    return sno;
+    return outcome;
 }
 
 qint64 TestImageStore::nextSerialOfPatient(qint64 pid) {

@@ -4,12 +4,13 @@
 // them.
 //
 //   laboratory::TestImageStore store;
-//   if (auto sno = store.add(pid, prNo, description, file.readAll())) showPicture(pid, prNo, *sno);
+//   if (const qint64 *sno = store.add(pid, prNo, description, file.readAll()).saved()) showPicture(pid, prNo, *sno);
 //   frame::FillGrid(store.list(pid, prNo, onlyThisVisit), grid);
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -33,11 +34,11 @@ public:
     // SNO, PID, PRNo, Description by SNO: the visit's pictures, or all the patient's.
     db::Statement list(qint64 pid, const QString &prNo, bool onlyThisVisit) const;
     bool patientExists(qint64 pid);
-    // Stores the bytes as the visit's next picture and gives its serial; nothing is stored
-    // for no bytes or a patient that does not exist. A blank description stores
-    // DefaultDescription. The serial is taken in the saving transaction, so two desks adding
-    // to one visit at once get two serials.
-    std::optional<qint64> add(qint64 pid, const QString &prNo, const QString &description, const QByteArray &bytes);
+    // Stores the bytes as the visit's next picture and gives its serial; nothing to save for
+    // no bytes; refused, nothing stored, when the patient or the visit does not exist (another
+    // desk deleted it). A blank description stores DefaultDescription. The serial is taken in
+    // the saving transaction, so two desks adding to one visit at once get two serials.
+    frame::SaveOutcome<qint64> add(qint64 pid, const QString &prNo, const QString &description, const QByteArray &bytes);
     // The serial the patient's next picture would show: over all the patient's visits.
     qint64 nextSerialOfPatient(qint64 pid);
     // The picture's bytes; empty when there is no such picture or it holds none.

@@ -81,12 +81,24 @@ db::Statement TestReportStore::visitsWithOrders(const QString &text) const {
     return {sql, params};
 }
 
-void TestReportStore::swapListingPlaces(const QString &code, int place, const QString &otherCode, int otherPlace) {
+frame::RecordShape TestReportStore::listingPlaces(qint64 labNo) {
+    return {.table = QStringLiteral("TMain"),
+            .where = QStringLiteral("CODE in (select Code from LabTest where InvNo = ?)"),
+            .params = {labNo},
+            .fields = {{QStringLiteral("SNO"), QStringLiteral("S.No")}},
+            .order = QStringLiteral("CODE"),
+            .name = QStringLiteral("The listing order of the tests of Lab No. %1").arg(labNo)};
+}
+
+std::optional<frame::Refusal> TestReportStore::swapListingPlaces(const QString &code, int place, const QString &otherCode, int otherPlace,
+                                                                 const frame::RecordRead &read) {
     db::Transaction tx(m_db);
+    if (std::optional<frame::Refusal> refused = read.holdAsRead(QStringLiteral("Move"), m_db, QStringLiteral("MSF1"))) return refused;
     const QString sql = QStringLiteral("update TMain set SNO = ? where CODE = ?");
     m_db.execute(sql, {otherPlace, code});
     m_db.execute(sql, {place, otherCode});
     tx.commit();
+    return std::nullopt;
 }
 
 }  // namespace laboratory

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -56,8 +57,13 @@ public:
     // The newest 200 visit orders, those whose patient name starts with the text or whose PR
     // number holds it when a text is given (taken literally).
     db::Statement visitsWithOrders(const QString &text) const;
-    // Gives each of the two tests the other's listing place, both or neither.
-    void swapListingPlaces(const QString &code, int place, const QString &otherCode, int otherPlace);
+    // The listing places of the order's tests, as a swap on the desk holds them.
+    static frame::RecordShape listingPlaces(qint64 labNo);
+    // Gives each of the two tests the other's listing place, both or neither; refused, nothing
+    // written, when another desk moved a listing place of the order's tests since the desk read
+    // them (`read`: listingPlaces of the order shown).
+    std::optional<frame::Refusal> swapListingPlaces(const QString &code, int place, const QString &otherCode, int otherPlace,
+                                                    const frame::RecordRead &read);
 
 private:
     db::Connection &m_db;

@@ -51,7 +51,8 @@ private Q_SLOTS:
         }) << "select CODE, SNO from TMain where CODE <> 'UR' order by CODE"
                                    << QStringList{"T1 2", "T2 3"};
         QTest::newRow("first headings of a test") << Write([](db::Connection &c, int desk) {
-            CatalogueStore(c).writeHeading({.code = QStringLiteral("UR"), .heading = QStringLiteral("Desk %1").arg(desk)}, 1);
+            // The numbers are what this race is about: neither desk holds a read of the list.
+            CatalogueStore(c).writeHeading({.code = QStringLiteral("UR"), .heading = QStringLiteral("Desk %1").arg(desk)}, 1, {});
         }) << "select Heading, HSNO from THeading order by HSNO"
                                                   << QStringList{"Desk 1 1", "Desk 2 2"};
         QTest::newRow("the same phrase") << Write([](db::Connection &c, int) { DictionaryStore(c).add(PhraseGroup::Positive, QStringLiteral("Reactive")); })
@@ -64,6 +65,25 @@ private Q_SLOTS:
         const bool blocked = testsupport::raceTwoDesks([&] { write(db::mainConnection(), 1); }, [&](db::Connection &c) { write(c, 2); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QCOMPARE(rows(read), expected);
+    }
+
+    // A group's delete holds the group's row before it counts the tests naming it: a test saved
+    // into the group at that moment is waited for and counted, and the delete is refused.
+    void groupDeleteWaitsForATestNamingIt() {
+        db::mainConnection().execute("insert into TestRepHeading (HID, HeadName) values (3, 'Chemistry')");
+        laboratory::TestHeader t;
+        t.code = QStringLiteral("ALB");
+        t.name = QStringLiteral("Albumin");
+        t.group = 3;
+        t.layout = QStringLiteral("C");
+        frame::MasterRemoval removal;
+        const bool blocked = testsupport::raceTwoDesks([&] { QVERIFY(CatalogueStore().saveTest(t).isSaved()); },
+                                                       [&](db::Connection &c) { removal = CatalogueStore(c).deleteGroup(3); });
+        QVERIFY2(blocked, "the delete never waited for the save");
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, laboratory::GroupInUseText);
+        QCOMPARE(rows("select HID, HeadName from TestRepHeading"), QStringList{"3 Chemistry"});
+        QCOMPARE(rows("select CODE, HID from TMain where CODE = 'ALB'"), QStringList{"ALB 3"});
     }
 };
 

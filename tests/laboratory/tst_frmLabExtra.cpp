@@ -23,14 +23,17 @@
 #include "laboratory/labscreen.h"
 #include "laboratory/screens/frmLabExtra.h"
 #include "laboratory/screens/module.h"
+#include "laboratory/specialreportstore.h"
 #include "laboratory/testimagestore.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "reception/visitnumbers.h"
+#include "reception/visitsave.h"
 #include "support/columnholds.h"
 #include "support/gridcolumn.h"
 #include "support/pdftext.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -246,6 +249,49 @@ private Q_SLOTS:
         child<QPlainTextEdit>(w.get(), "txtUltrasound")->setPlainText("Gall stones");
         click(w.get(), "cmdSave");
         QCOMPARE(storedReports(FirstVisit), (QStringList{"Gall stones", "Fracture of left radius", "<null>", "No bleed", "Spine ok"}));
+    }
+
+    // What another desk did to the visit since the screen showed it: an ultrasound report saved
+    // over the one typed here, or the visit deleted under a picture being added, refuses the
+    // save with the reason and writes nothing; the screen shows the visit as stored, or clears.
+    void anotherDesksChangeRefusesTheSave_data() {
+        QTest::addColumn<bool>("picture");  // adding a picture, else saving the reports
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("reports");  // the first visit's as stored afterwards
+        QTest::addColumn<QString>("shown");        // the ultrasound box afterwards
+        QTest::newRow("report saved elsewhere")
+            << false << "Visit AB2403050001 was changed at another desk since it was shown (Ultrasound Report). It is shown as stored now: repeat the changes."
+            << QStringList{"Fatty liver", "Chest clear", "<null>", "No bleed", "Spine ok"} << "Fatty liver";
+        QTest::newRow("visit deleted under a picture") << true << "Visit AB2403050001 does not exist: another desk deleted it. Nothing was saved."
+                                                       << QStringList{} << "";
+    }
+    void anotherDesksChangeRefusesTheSave() {
+        QFETCH(bool, picture);
+        QFETCH(QString, message);
+        QFETCH(QStringList, reports);
+        QFETCH(QString, shown);
+        auto w = opened(AllReportRights + QList<Right>{Right::LaboratoryRegistration});
+        QCOMPARE(w->loadedPrNo(), FirstVisit);
+        child<QPlainTextEdit>(w.get(), "txtUltrasound")->setPlainText("Gall stones");
+        db::Connection desk2(QStringLiteral("desk2"));
+        testdb::open(desk2);
+        if (picture) {
+            const reception::SavedVisit visit{m_seed.amina, desk2.scalar("select SNO from PHistory where PRNO = ?", {FirstVisit}).toLongLong(), FirstVisit, {}};
+            QVERIFY(!reception::deleteVisit(visit, testsupport::saveContext(8, "DESK-B", QDateTime(QDate(2024, 3, 5), QTime(10, 0))), desk2));
+            addPicture(w.get(), jpeg({8, 8}, Qt::red));
+        } else {
+            const QList<laboratory::Diagnostic> ultrasound{laboratory::Diagnostic::Ultrasound};
+            QVERIFY(laboratory::SpecialReportStore(desk2)
+                        .save(FirstVisit, {{laboratory::Diagnostic::Ultrasound, "Fatty liver"}},
+                              frame::RecordRead::of(laboratory::SpecialReportStore::reports(FirstVisit, ultrasound), desk2))
+                        .isSaved());
+            click(w.get(), "cmdSave");
+        }
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(storedReports(FirstVisit), reports);
+        QCOMPARE(conn().scalar("select count(*) from TestImages").toInt(), 0);
+        QCOMPARE(child<QPlainTextEdit>(w.get(), "txtUltrasound")->toPlainText(), shown);
     }
 
     void buttonsFollowTheRights_data() {

@@ -18,14 +18,19 @@ private Q_SLOTS:
     void init() {
         testdb::fresh();
         m_pid = db::mainConnection().insertReturningKey("insert into Patients (PName) values ('Amina Bibi')", {}, "PID");
+        db::mainConnection().execute("insert into PHistory (PRNO, PID) values ('AB2403050001', ?)", {m_pid});
     }
 
     void twoDesksAddToOneVisit() {
         const QString prNo = QStringLiteral("AB2403050001");
         const QByteArray first(12345, 'a'), second(20000, 'b');
         const bool blocked = testsupport::raceTwoDesks(
-            [&] { QCOMPARE(TestImageStore().add(m_pid, prNo, QStringLiteral("Desk 1"), first), std::optional<qint64>(1)); },
-            [&](db::Connection &c) { TestImageStore(c).add(m_pid, prNo, QStringLiteral("Desk 2"), second); });
+            [&] {
+                const auto added = TestImageStore().add(m_pid, prNo, QStringLiteral("Desk 1"), first);
+                QVERIFY(added.isSaved());
+                QCOMPARE(*added.saved(), 1);
+            },
+            [&](db::Connection &c) { QVERIFY(TestImageStore(c).add(m_pid, prNo, QStringLiteral("Desk 2"), second).isSaved()); });
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QStringList rows;
         db::Result r = db::mainConnection().query("select SNO, Description from TestImages where PID = ? and PRNO = ? order by SNO", {m_pid, prNo});

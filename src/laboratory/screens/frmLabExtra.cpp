@@ -20,6 +20,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "laboratory/screens/refusalbox.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -105,7 +106,18 @@ void frmLabExtra::txtPRNo_Change() {
     frame::guard([this] { loadVisit(txtPRNo->text()); });
 }
 
+QList<Diagnostic> frmLabExtra::writable() const {
+    QList<Diagnostic> mine;
+    for (int i = 0; i < DiagnosticCount; ++i)
+        if (frame::hasRight(reportRights[i])) mine << Diagnostic(i);
+    return mine;
+}
+
 void frmLabExtra::loadVisit(const QString &prNo) {
+    // What the save will hold the reports this user writes to, read before they are shown
+    // (nothing, for a user who writes none).
+    const QList<Diagnostic> mine = writable();
+    frame::RecordRead read = mine.isEmpty() ? frame::RecordRead() : frame::RecordRead::of(SpecialReportStore::reports(prNo, mine));
     const std::optional<VisitReports> visit = m_reports.visit(prNo);
     if (!visit) {
         lblParticulars->setText(QStringLiteral(" "));
@@ -113,6 +125,7 @@ void frmLabExtra::loadVisit(const QString &prNo) {
     }
     m_pid = visit->pid;
     m_prNo = visit->prNo;
+    m_read = std::move(read);
     lblParticulars->setText(visit->particulars());
     for (int i = 0; i < DiagnosticCount; ++i) reportBoxes[i]->setPlainText(visit->reports[i]);
     refreshImages();
@@ -182,18 +195,35 @@ void frmLabExtra::cmdSave_Click() {
         // Only what this user may write: another desk's report, read before it saved, stays as
         // that desk left it.
         QMap<Diagnostic, QString> reports;
-        for (int i = 0; i < DiagnosticCount; ++i) {
-            if (!frame::hasRight(reportRights[i])) continue;
-            if (reportBoxes[i]->toPlainText().isEmpty()) reportBoxes[i]->setPlainText(BlankReport);
-            reports.insert(Diagnostic(i), reportBoxes[i]->toPlainText());
+        for (const Diagnostic d : writable()) {
+            QPlainTextEdit *box = reportBoxes[int(d)];
+            if (box->toPlainText().isEmpty()) box->setPlainText(BlankReport);
+            reports.insert(d, box->toPlainText());
         }
-        if (!m_reports.save(prNo, reports)) {
-            ui::message(QStringLiteral("Record with PRNO: ") + txtPRNo->text() + QStringLiteral(" does not exist."), QStringLiteral("Search"),
-                        ui::Icon::Critical);
+        // A PR number typed over the visit shown is written as it stands.
+        const frame::SaveOutcome<frame::RecordRead> outcome = m_reports.save(prNo, reports, prNo == m_prNo ? m_read : frame::RecordRead());
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            showRefusal(*refused, this);
+            showStoredVisit(prNo);
             return;
         }
+        if (prNo == m_prNo) m_read = *outcome.saved();
         ui::message(QStringLiteral("Record Saved."), QStringLiteral("Save"), ui::Icon::Information);
     });
+}
+
+void frmLabExtra::showStoredVisit(const QString &prNo) {
+    if (!m_reports.visit(prNo)) {
+        // Gone: nothing of it stays on the screen for a save to write elsewhere.
+        resetControls();
+        lblParticulars->setText(QStringLiteral(" "));
+        m_pid = 0;
+        m_prNo.clear();
+        m_read = {};
+        refreshImages();
+        return;
+    }
+    loadVisit(prNo);
 }
 
 void frmLabExtra::cmdClear_Click() { resetControls(); }
@@ -263,7 +293,13 @@ void frmLabExtra::cmdAddImage_Click() {
         }
         const QByteArray bytes = in.readAll();
         const TestImageKey key{m_pid, m_prNo, 0};
-        if (const std::optional<qint64> sno = m_images.add(m_pid, m_prNo, txtDetails->text(), bytes)) {
+        const frame::SaveOutcome<qint64> added = m_images.add(m_pid, m_prNo, txtDetails->text(), bytes);
+        if (const frame::Refusal *refused = added.refusal()) {
+            showRefusal(*refused, this);
+            showStoredVisit(m_prNo);
+            return;
+        }
+        if (const qint64 *sno = added.saved()) {
             lblSNO->setText(QString::number(*sno));
             refreshImages();
             showPicture({key.pid, key.prNo, *sno});

@@ -73,6 +73,10 @@ private:
     void applyStates();
     void txtPRNo_Change();
     void loadVisit(const QString &prNo);
+    // After a refused save: the visit as stored, or the screen cleared when it is gone.
+    void showStoredVisit(const QString &prNo);
+    // The diagnostics whose reports this user writes.
+    QList<Diagnostic> writable() const;
     void cmdSearch_Click();
     void fillSearch();
     void pickSearchRow();
@@ -94,6 +98,7 @@ private:
     TestImageStore m_images;
     qint64 m_pid = 0;
     QString m_prNo;
+    frame::RecordRead m_read;  // the loaded visit's reports this user writes, as read
     bool m_readOnly = false;
 };
 

@@ -22,6 +22,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "laboratory/ordertestremoval.h"
+#include "laboratory/screens/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -32,7 +33,7 @@ namespace {
 using R = frame::Right;
 
 // Columns of the filled grids (column 0 is the hidden counter).
-constexpr int SId = 1, SSample = 4, STube = 5, SPrNo = 6, SRemarks = 7, SLabNo = 8;
+constexpr int SId = 1, SPrNo = 6;
 constexpr int TPrNo = 2, TInvNo = 3, TRslt = 6, TCode = 7;
 // Fields of an order match.
 enum OrderField { OPrNo, OPid, OPName, OContact, ORDate, OEmpName, ODepName, OAdmitted, OInvNo };
@@ -286,11 +287,23 @@ void frmLabSample::cmdSave_Click() {
         return;
     }
     if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankSampleRemarks);
-    const bool saved = frame::guard([&] {
-        m_sampleId = m_store.save({txtPRNo->text(), leadingNumber(txtSearch->text()), txtSample->text(), txtTubeNo->text(), txtRemarks->text()},
-                                  m_editMode ? m_sampleId : 0, ui::Clock::now());
+    frame::SaveOutcome<SavedSample> outcome;
+    const bool ran = frame::guard([&] {
+        outcome = m_store.save({txtPRNo->text(), leadingNumber(txtSearch->text()), txtSample->text(), txtTubeNo->text(), txtRemarks->text(),
+                                m_editMode ? m_sampleRead : frame::RecordRead()},
+                               m_editMode ? m_sampleId : 0, ui::Clock::now());
     });
-    if (!saved) return;
+    if (!ran) return;
+    if (const frame::Refusal *refused = outcome.refusal()) {
+        showRefusal(*refused, this);
+        // The sample as stored (the entry cleared when it is gone), and the lists as they stand.
+        if (m_editMode) editSample(m_sampleId);
+        RefreshSamples();
+        RefreshOrderTests();
+        return;
+    }
+    m_sampleId = outcome.saved()->id;
+    m_sampleRead = outcome.saved()->read;
     lblID->setText(QString::number(m_sampleId));
     RefreshSamples();
     ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
@@ -299,13 +312,29 @@ void frmLabSample::cmdSave_Click() {
 void frmLabSample::cmdEdit_Click() {
     const int row = grdSamples->Row();
     if (row < 1) return;
-    m_sampleId = grdSamples->TextMatrix(row, SId).toInt();
-    lblID->setText(QString::number(m_sampleId));
-    txtSearch->setText(grdSamples->TextMatrix(row, SLabNo));
-    txtSample->setText(grdSamples->TextMatrix(row, SSample));
-    txtTubeNo->setText(grdSamples->TextMatrix(row, STube));
-    txtRemarks->setText(grdSamples->TextMatrix(row, SRemarks));
-    m_editMode = true;
+    editSample(grdSamples->TextMatrix(row, SId).toInt());
+}
+
+void frmLabSample::editSample(int id) {
+    frame::guard([&] {
+        // What the save will hold the sample to, read before the boxes are filled.
+        frame::RecordRead read = frame::RecordRead::of(SampleStore::record(id));
+        const std::optional<SampleEntry> stored = m_store.sample(id);
+        if (!stored) {
+            // Gone meanwhile: nothing to edit; a new sample is entered.
+            clearSample();
+            RefreshSamples();
+            return;
+        }
+        m_sampleId = id;
+        m_sampleRead = std::move(read);
+        lblID->setText(QString::number(m_sampleId));
+        txtSearch->setText(QString::number(stored->labNo));
+        txtSample->setText(stored->sample);
+        txtTubeNo->setText(stored->tubeNo);
+        txtRemarks->setText(stored->remarks);
+        m_editMode = true;
+    });
 }
 
 void frmLabSample::cmdDelete_Click() {

@@ -3,6 +3,7 @@
 // samples taken for it, lists the newest ordered tests with whether a result exists, opens an
 // order's result report, and takes an ordered test off its order while nothing is entered for
 // it and its charge is still in the open session.
+#include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
 #include "laboratory/samplestore.h"
 
@@ -42,6 +43,9 @@ private:
     void clearSample();
     void cmdSave_Click();
     void cmdEdit_Click();
+    // The sample of that number into the entry boxes as stored, in edit mode; the entry cleared
+    // when another desk deleted it.
+    void editSample(int id);
     void cmdDelete_Click();
     void grdTests_Click();
     void grdTests_DblClick();
@@ -52,6 +56,7 @@ private:
     SampleStore m_store;
     int m_sampleId = 0;
     bool m_editMode = false;
+    frame::RecordRead m_sampleRead;  // the edited sample as read, for its save to hold
     int m_orderDay = 0;   // 1 dated today, 2 an earlier day, 0 none loaded
     int m_visitState = 0;  // 0 out-patient, 1 admitted, 2 discharged
 

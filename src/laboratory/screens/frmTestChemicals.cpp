@@ -71,8 +71,10 @@ public:
     FormulaStore &store() { return m_store; }
 
     Formula typedDocument() const override {
-        Formula f{m_s.txtTest->text().trimmed(), {}};
+        Formula f{m_s.txtTest->text().trimmed(), {}, {}};
         for (const FormulaLine &l : m_lines.lines()) f.lines.append(l);
+        // Held to what was loaded; a test typed without being loaded replaces what it holds.
+        if (f.test == m_s.m_loadedTest) f.read = m_s.m_read;
         return f;
     }
     std::optional<frame::ShownRefusal> check(const Formula &f) override {
@@ -82,16 +84,22 @@ public:
         return std::nullopt;
     }
     frame::DeskSaveStep save(const Formula &f) override {
-        const frame::DeskSaveStep step = frame::deskSaveStep(
-            saveFormula(f, frame::session().has(frame::Right::LaboratoryTestReport), db::mainConnection()), &m_s,
-            [](const SavedFormula &saved) { return qint64(saved.lines); });
-        if (step.kind == frame::DeskSaveStep::Kind::Saved) ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
+        const frame::SaveOutcome<SavedFormula> outcome = saveFormula(f, frame::session().has(frame::Right::LaboratoryTestReport), db::mainConnection());
+        const frame::DeskSaveStep step = frame::deskSaveStep(outcome, &m_s, [](const SavedFormula &saved) { return qint64(saved.lines); });
+        if (const SavedFormula *saved = outcome.saved()) {
+            m_s.m_read = saved->read;
+            ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
+        } else if (outcome.isRefused()) {
+            m_s.showStoredFormula();
+        }
         return step;
     }
     void print() override {}
     void clearHeader() override {
         m_s.cmdSave->setEnabled(frame::session().has(frame::Right::LaboratoryTestSave));
         m_s.txtTestName->clear();
+        m_s.m_loadedTest.clear();
+        m_s.m_read = {};
         m_s.lblRetail->setText(QStringLiteral("Retail : "));
         m_s.lblQty->setText(QStringLiteral("Qty : "));
     }
@@ -313,12 +321,29 @@ void frmTestChemicals::LoadTestChemicals(const QString &test) {
     // Another test's unsaved lines go without a question.
     m_policy->desk().ClearAll();
     hidePickList();
+    // What the save will hold the formula to, read before the lines are shown (also when this
+    // user is not shown them).
+    m_read = frame::RecordRead::of(FormulaStore::record(test));
+    m_loadedTest = test;
     if (frame::session().has(frame::Right::LaboratoryTestReport)) {
         std::vector<FormulaLine> lines;
         for (const FormulaLine &l : m_policy->store().formula(test)) lines.push_back(l);
         m_policy->lines().setLines(std::move(lines));
     }
     m_policy->desk().clearEntryRow();
+}
+
+void frmTestChemicals::showStoredFormula() {
+    const QString test = m_loadedTest, name = txtTestName->text();
+    if (test.isEmpty()) return;
+    if (!m_policy->store().testExists(test)) {
+        m_policy->desk().ClearAll();
+        txtTest->clear();
+        return;
+    }
+    LoadTestChemicals(test);
+    txtTest->setText(test);
+    txtTestName->setText(name);
 }
 
 void frmTestChemicals::takePickedTest() {

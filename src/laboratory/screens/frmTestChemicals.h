@@ -4,6 +4,7 @@
 // one test uses, the unit and the tests a day. The chemical ledger opens it with a test.
 #include <memory>
 
+#include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
 
 class QLabel;
@@ -42,6 +43,9 @@ private:
     void takePickedTest();
     void hidePickList();
     bool boxEnter(QLineEdit *box);
+    // After a refused save: the test's formula as stored, or the screen cleared when the test
+    // is gone.
+    void showStoredFormula();
 
     QLabel *lblTitle = nullptr;
     QLineEdit *txtTest = nullptr, *txtTestName = nullptr;
@@ -55,6 +59,8 @@ private:
     frame::GridView *DGp2 = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClear = nullptr, *cmdExit = nullptr;
     std::unique_ptr<FormulaPolicy> m_policy;
+    QString m_loadedTest;    // the test whose formula the grid was loaded with
+    frame::RecordRead m_read;  // that formula as read, for the save to hold
 };
 
 }  // namespace laboratory

@@ -17,6 +17,7 @@
 #include "laboratory/cataloguestore.h"
 #include "laboratory/screens/pricereporttab.h"
 #include "laboratory/screens/printordertab.h"
+#include "laboratory/screens/refusalbox.h"
 #include "laboratory/screens/singlelinetab.h"
 #include "laboratory/screens/testentrylists.h"
 #include "laboratory/screens/testgroupstab.h"
@@ -84,17 +85,39 @@ void frmTestEntry::ClearAll() {
     CatalogueStore store;
     qint64 next = 1;
     frame::guard([&] { next = store.nextTestNumber(); });
-    frame::guard([&] {
-        const frame::Row account = frame::ReadRow(CatalogueStore::accountTitles(), 2);
-        m_defaultAccount = account[0].toString().trimmed().isEmpty()
-                               ? QString()
-                               : accountEntry(account[0].toLongLong(), account[1].toString().trimmed());
-    });
+    frame::guard([&] { readDefaultAccount(); });
     frame::guard([&] { m_sheet->reset(next); });
     frame::guard([&] { m_single->reset(next); });
     frame::guard([&] { m_groups->reset(); });
     if (currentTab() == SinglePageTab) m_sheet->focusCode();
     if (currentTab() == SingleLineTestTab) m_single->focusCode();
+}
+
+void frmTestEntry::readDefaultAccount() {
+    const frame::Row account = frame::ReadRow(CatalogueStore::accountTitles(), 2);
+    m_defaultAccount =
+        account[0].toString().trimmed().isEmpty() ? QString() : accountEntry(account[0].toLongLong(), account[1].toString().trimmed());
+}
+
+void frmTestEntry::refreshLists() {
+    frame::guard([&] {
+        readDefaultAccount();
+        m_sheet->refillGroups();
+        m_single->refillGroups();
+        m_groups->refillGroups();
+    });
+}
+
+void frmTestEntry::showRefusedTest(const frame::Refusal &refused, const QString &code, const TestBoxes &boxes) {
+    showRefusal(refused, this);
+    if (refused.text == SheetHasSeveralRowsText) return;
+    if (refused.field == boxes.group || refused.field == boxes.account) {
+        refreshLists();
+        if (refused.field == boxes.account)
+            if (auto *account = findChild<QLineEdit *>(boxes.account)) account->setText(m_defaultAccount);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, code] { frame::guard([&] { LoadTest(code); }); }, Qt::QueuedConnection);
 }
 
 void frmTestEntry::fillGroupList(QComboBox *combo) { frame::FillCombo(CatalogueStore::groups(), combo, true, false); }

@@ -6,7 +6,9 @@
 //
 // Later screens open a test through the registry and LoadTest, or through openTest when they
 // already know its layout.
+#include "frame/core/refusal.h"
 #include "frame/widgets/screen.h"
+#include "laboratory/cataloguestore.h"
 #include "platform/db/statement.h"
 
 class QComboBox;
@@ -73,10 +75,19 @@ public:
     QString defaultAccount() const { return m_defaultAccount; }
     // The partial clear of tab 0 also puts tab 1's group list back on its first entry.
     void resetSingleLineGroup();
+    // After a save found a group or title deleted meanwhile: the group lists and the default
+    // account read again, what is typed kept.
+    void refreshLists();
+    // A test tab's save refused: the refusal shown; a group or title deleted meanwhile fills the
+    // lists again (what was typed stays); the test changed or deleted at another desk shows as
+    // stored (the screen cleared when it is gone), once the event in hand is done, so that a
+    // grid writing a row has finished with it.
+    void showRefusedTest(const frame::Refusal &refused, const QString &code, const TestBoxes &boxes);
 
 private:
     void Form_Load();
     void SetUp();
+    void readDefaultAccount();
 
     TestEntryRights m_rights;
     QString m_defaultAccount;

@@ -12,6 +12,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
+#include "laboratory/screens/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -84,7 +85,9 @@ void frmTestLabMain::NumberNewLines(int n) { m_store.NumberNewLines(n); }
 
 void frmTestLabMain::RefreshResultLines() {
     m_selecting = true;
-    frame::FillGrid(m_store.resultLines(labNo()), grdLines);
+    // What each test's saves will hold the test to, read before the lines are shown.
+    m_reads = m_store.readTests(labNo());
+    frame::FillGrid(m_store.resultLines(labNo(), m_reads.keys()), grdLines);
     grdLines->setColWidths(0, {650, 0, 600, 700, 1500, 0, 1200, 0, 1500, 700, 1500, 1200, 0, 450, 0});
     for (int r = 1; r < grdLines->Rows(); ++r) grdLines->setTextMatrix(r, 0, QString::number(r));
     grdLines->setRow(1);
@@ -117,19 +120,47 @@ void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
     txtResult->selectAll();
 }
 
+int frmTestLabMain::rowOf(const ResultLineKey &key) const {
+    for (int r = 1; r < grdLines->Rows(); ++r)
+        if (isNumber(grdLines->TextMatrix(r, LLabNo)) && keyOfRow(r) == key) return r;
+    return 0;
+}
+
+void frmTestLabMain::selectRow(int row) {
+    m_selecting = true;
+    grdLines->setRow(row);
+    m_selecting = false;
+    selectLine(true);
+}
+
+bool frmTestLabMain::keptSave(const frame::SaveOutcome<frame::RecordRead> &outcome, const ResultLineKey &key) {
+    if (const frame::RecordRead *left = outcome.saved()) {
+        m_reads.insert(key.serial, *left);
+        return true;
+    }
+    if (const frame::Refusal *refused = outcome.refusal()) {
+        showRefusal(*refused, this);
+        // The lines as stored now, on the same line while the order still holds it.
+        frame::guard([&] {
+            RefreshResultLines();
+            if (const int row = rowOf(key)) selectRow(row);
+        });
+    }
+    return false;
+}
+
 void frmTestLabMain::saveResult() {
     if (!frame::hasRight(R::LaboratoryResultEntry)) return;
     const int row = grdLines->Row();
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
-    const bool saved = frame::guard([&] { m_store.saveResult(keyOfRow(row), txtResult->text()); });
-    if (!saved) return;
+    const ResultLineKey key = keyOfRow(row);
+    frame::SaveOutcome<frame::RecordRead> outcome;
+    if (!frame::guard([&] { outcome = m_store.saveResult(key, txtResult->text(), m_reads.value(key.serial)); })) return;
+    if (!keptSave(outcome, key)) return;
     grdLines->setTextMatrix(row, LResult, txtResult->text().trimmed());
     if (row >= grdLines->Rows() - 1) return;
     // Making the next line current scrolls it into view once it passes the bottom of the grid.
-    m_selecting = true;
-    grdLines->setRow(row + 1);
-    m_selecting = false;
-    selectLine(true);
+    selectRow(row + 1);
 }
 
 void frmTestLabMain::saveRemarks() {
@@ -137,8 +168,10 @@ void frmTestLabMain::saveRemarks() {
     const int row = grdLines->Row();
     if (row < 1 || !isNumber(grdLines->TextMatrix(row, LLabNo))) return;
     if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankTestRemarks);
-    if (frame::guard([&] { m_store.saveRemarks(labNo(), grdLines->TextMatrix(row, LTsno).toInt(), txtRemarks->text()); }))
-        frame::guard([&] { RefreshResultLines(); });
+    const ResultLineKey key = keyOfRow(row);
+    frame::SaveOutcome<frame::RecordRead> outcome;
+    if (!frame::guard([&] { outcome = m_store.saveRemarks(labNo(), key.serial, txtRemarks->text(), m_reads.value(key.serial)); })) return;
+    if (keptSave(outcome, key)) frame::guard([&] { RefreshResultLines(); });
 }
 
 void frmTestLabMain::togglePrint(int row) {
@@ -146,8 +179,9 @@ void frmTestLabMain::togglePrint(int row) {
     const bool prints = grdLines->TextMatrix(row, LPrt) != QLatin1String("Y");
     ResultLineKey key = keyOfRow(row);
     key.labNo = labNo();
-    if (frame::guard([&] { m_store.setPrint(key, prints); }))
-        grdLines->setTextMatrix(row, LPrt, prints ? QStringLiteral("Y") : QStringLiteral("N"));
+    frame::SaveOutcome<frame::RecordRead> outcome;
+    if (!frame::guard([&] { outcome = m_store.setPrint(key, prints, m_reads.value(key.serial)); })) return;
+    if (keptSave(outcome, keyOfRow(row))) grdLines->setTextMatrix(row, LPrt, prints ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void frmTestLabMain::cmdSave_Click() {

@@ -47,7 +47,13 @@ private:
     void applyRights();
     int labNo() const;
     ResultLineKey keyOfRow(int row) const;
+    // The grid's row of the line; 0 when the grid does not hold it.
+    int rowOf(const ResultLineKey &key) const;
+    void selectRow(int row);
     void selectLine(bool withRemarks);
+    // Keeps what a save left as the test's read; a refused save is shown, with the lines as
+    // stored. True when the save was made.
+    bool keptSave(const frame::SaveOutcome<frame::RecordRead> &outcome, const ResultLineKey &key);
     void saveResult();
     void saveRemarks();
     void togglePrint(int row);
@@ -65,6 +71,7 @@ private:
     void Timer1_Timer();
 
     ResultEntryStore m_store;
+    TestReads m_reads;  // what each shown test's saves hold it to
     int m_newest = 0;
     int m_pid = 0;
     bool m_blinkRed = false;

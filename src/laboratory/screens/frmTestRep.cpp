@@ -20,6 +20,7 @@
 #include "frame/widgets/keyfilters.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/resultcards.h"
+#include "laboratory/screens/refusalbox.h"
 #include "platform/ui/clock.h"
 
 namespace laboratory {
@@ -130,6 +131,8 @@ qint64 frmTestRep::boxNumber() const { return Text1->text().trimmed().toLongLong
 
 void frmTestRep::LoadData233(qint64 labNo) {
     const bool newOnly = Option2->isChecked();
+    // What a move of a test will hold the listing places to, read before the grid shows them.
+    m_places = frame::RecordRead::of(TestReportStore::listingPlaces(labNo));
     frame::FillGrid(TestReportStore::printableTests(labNo, newOnly), MSF1);
     setTestGridLayout();
     if (const std::optional<OrderHeader> order = m_store.orderHeader(labNo)) showHeader(*order);
@@ -230,7 +233,12 @@ void frmTestRep::moveTest(int step) {
     const int other = row + step;
     if (row < 1 || other < 1 || other >= MSF1->Rows() || MSF1->Cols() <= ColPrints) return;
     const ListedTest moved = listedAt(row), neighbour = listedAt(other);
-    m_store.swapListingPlaces(moved.code, moved.listingOrder, neighbour.code, neighbour.listingOrder);
+    if (const std::optional<frame::Refusal> refused =
+            m_store.swapListingPlaces(moved.code, moved.listingOrder, neighbour.code, neighbour.listingOrder, m_places)) {
+        showRefusal(*refused, this);
+        reloadBox();
+        return;
+    }
     reloadBox();
     for (int r = 1; r < MSF1->Rows(); ++r)
         if (MSF1->TextMatrix(r, ColSno).toInt() == moved.sno) MSF1->setRow(r);

@@ -92,6 +92,7 @@ private:
     qint64 boxNumber() const;
 
     TestReportStore m_store;
+    frame::RecordRead m_places;  // the listing places of the order shown, as a move holds them
     qint64 m_newest = 0;
     QDate m_loadedOn;
     bool m_restricted = false;

@@ -13,6 +13,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/refusalbox.h"
 #include "platform/ui/clock.h"
 
 namespace laboratory {
@@ -64,6 +65,7 @@ void PrintOrderTab::applyRights(const TestEntryRights &rights) {
 }
 
 void PrintOrderTab::RefreshPrintOrder() {
+    m_read = frame::RecordRead::of(m_store.printOrderRows(txtOrderSearch->text(), txtOrderType->text()));
     frame::FillGrid(m_store.printOrder(txtOrderSearch->text(), txtOrderType->text()), grdOrder);
     grdOrder->setColWidths(1, {600, 1200, 4000, 600, 1000});
 }
@@ -73,7 +75,11 @@ void PrintOrderTab::swap(int step) {
         const int row = grdOrder->Row();
         const int neighbour = row + step;
         if (row < 1 || neighbour < 1 || neighbour >= grdOrder->Rows()) return;
-        m_store.swapTests(grdOrder->TextMatrix(row, OCode), grdOrder->TextMatrix(neighbour, OCode));
+        if (const std::optional<frame::Refusal> refused = m_store.swapTests(grdOrder->TextMatrix(row, OCode), grdOrder->TextMatrix(neighbour, OCode), m_read)) {
+            showRefusal(*refused, this);
+            RefreshPrintOrder();
+            return;
+        }
         RefreshPrintOrder();
         grdOrder->setCurrentCell(neighbour - 1, OCode);
     });

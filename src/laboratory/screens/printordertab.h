@@ -29,6 +29,7 @@ private:
     void cmdOrderReport_Click();
 
     CatalogueStore m_store;
+    frame::RecordRead m_read;  // the listed tests' places, as a swap holds them
     QLineEdit *txtOrderSearch = nullptr;
     QLineEdit *txtOrderType = nullptr;
     frame::FlexGrid *grdOrder = nullptr;

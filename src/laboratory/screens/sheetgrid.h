@@ -34,6 +34,9 @@ public:
     void fill(const db::Statement &statement, bool canAdd, bool canChange);
     // No rows, no statement: the grid as it is before a test is loaded.
     void empty();
+    // While the grid is being filled: its cell changes are the fill's, not the user's (and a
+    // query run from one would cut the fill's own short on the server).
+    bool isFilling() const { return m_filling; }
     // Stored rows (the blank new row not counted).
     int storedRows() const;
     bool isStored(int row) const { return !TextMatrix(row, m_columns.keyColumn).trimmed().isEmpty(); }

@@ -64,9 +64,13 @@ void SingleLineTab::reset(qint64 nextSno) {
     cmbHead2->clear();
     m_screen.fillGroupList(cmbHead2);
     txtAcc2->setText(m_screen.defaultAccount());
+    m_code.clear();
+    m_read = m_lineRead = {};
 }
 
 void SingleLineTab::focusCode() { txtCode2->setFocus(); }
+
+void SingleLineTab::refillGroups() { refillGroupList(cmbHead2); }
 
 void SingleLineTab::resetGroup() { cmbHead2->setCurrentIndex(cmbHead2->count() ? 0 : -1); }
 
@@ -80,8 +84,14 @@ void SingleLineTab::LoadSingleLineTest(const QString &code) {
     for (QLineEdit *box : {txtName2, txtUnit, txtResult, txtRange}) box->clear();
     txtPrice2->setText(QStringLiteral("0"));
     cmbHead2->setCurrentIndex(-1);
+    // What the save will hold the test and its line to, read before what is shown.
+    frame::RecordRead read = frame::RecordRead::of(CatalogueStore::test(code));
+    frame::RecordRead lineRead = frame::RecordRead::of(CatalogueStore::singleLine(code));
     const std::optional<LoadedTest> test = m_store.singleLineTest(code);
     if (!test || (test->header.layout != QLatin1String("C") && test->header.layout != QLatin1String("D"))) return;
+    m_code = test->header.code;
+    m_read = std::move(read);
+    m_lineRead = std::move(lineRead);
     txtCode2->setText(test->header.code);
     lblSNo2->setText(QString::number(test->sno));
     txtName2->setText(test->header.name);
@@ -109,6 +119,12 @@ void SingleLineTab::cmdSave2_Click() {
         if (txtPrice2->text().trimmed().isEmpty()) txtPrice2->setText(QStringLiteral("0"));
         SingleLineTest t;
         t.code = txtCode2->text().trimmed();
+        // A code other than the test shown is taken as it stands: this save asks nothing.
+        const bool shown = t.code == m_code;
+        t.read = shown ? m_read : frame::RecordRead::of(CatalogueStore::test(t.code));
+        t.lineRead = shown ? m_lineRead : frame::RecordRead::of(CatalogueStore::singleLine(t.code));
+        t.groupName = comboName(cmbHead2->currentText());
+        t.accountName = comboName(txtAcc2->text());
         t.name = txtName2->text();
         t.group = frame::ComboCode(cmbHead2->currentText());
         t.layout = cmbType2->currentText().left(1);
@@ -117,12 +133,11 @@ void SingleLineTab::cmdSave2_Click() {
         t.unit = txtUnit->text();
         t.result = txtResult->text();
         t.range = txtRange->text();
-        if (m_store.saveSingleLine(t) == SingleLineSaved::SheetHasSeveralRows) {
-            ui::message(QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab."),
-                        QStringLiteral("Single Line Test"), ui::Icon::Critical);
-            txtCode2->setFocus();
-            return;
-        }
+        const frame::SaveOutcome<SavedTest> outcome = m_store.saveSingleLine(t);
+        if (const frame::Refusal *refused = outcome.refusal()) return m_screen.showRefusedTest(*refused, t.code, SingleLineBoxes);
+        m_code = t.code;
+        m_read = outcome.saved()->test;
+        m_lineRead = outcome.saved()->line;
         if (txtRange->text().trimmed().isEmpty()) txtRange->setText(QStringLiteral("."));
         ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
     });

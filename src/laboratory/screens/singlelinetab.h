@@ -26,6 +26,8 @@ public:
     void focusCode();
     // The first group chosen (none when there is none).
     void resetGroup();
+    // The group list as stored now, the chosen group kept.
+    void refillGroups();
     void setCode(const QString &code);
     void txtCode2_Enter();
 
@@ -34,6 +36,8 @@ private:
 
     frmTestEntry &m_screen;
     CatalogueStore m_store;
+    QString m_code;  // the test shown
+    frame::RecordRead m_read, m_lineRead;  // what the save holds it and its line to
     QLineEdit *txtCode2 = nullptr;
     QLineEdit *txtName2 = nullptr;
     QLineEdit *txtUnit = nullptr;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "frame/widgets/fillcontrols.h"
+#include "laboratory/cataloguestore.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -36,7 +37,22 @@ void chooseGroup(QComboBox *combo, std::optional<qint64> group) {
         }
 }
 
+void refillGroupList(QComboBox *combo) {
+    const QString chosen = combo->currentText();
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    frame::FillCombo(CatalogueStore::groups(), combo, true, false);
+    chooseGroup(combo, chosen.trimmed().isEmpty() ? std::nullopt : std::optional<qint64>(frame::ComboCode(chosen)));
+}
+
 QString accountEntry(qint64 accTid, const QString &title) { return QString::number(accTid) + QStringLiteral("     ") + title; }
+
+QString comboName(const QString &entry) {
+    const QString t = entry.trimmed();
+    qsizetype start = 0;
+    while (start < t.size() && t.at(start).isDigit()) ++start;
+    return t.mid(start).trimmed();
+}
 
 bool refuseMissingAccount(const QLineEdit *account) {
     if (!account->text().trimmed().isEmpty()) return false;

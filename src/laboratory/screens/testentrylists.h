@@ -19,8 +19,13 @@ void fillLayoutList(QComboBox *combo, bool singleLine);
 void chooseLayout(QComboBox *combo, const QString &layout);
 // Selects the group entry of that number; none (an empty group) when the list lacks it.
 void chooseGroup(QComboBox *combo, std::optional<qint64> group);
+// Fills the group list again as stored now, the chosen group kept while it still exists; its
+// signals are held back.
+void refillGroupList(QComboBox *combo);
 // "21     Laboratory": the account number, five blanks, the title.
 QString accountEntry(qint64 accTid, const QString &title);
+// The name of a group or account entry: what follows its number.
+QString comboName(const QString &entry);
 
 // The checks both saves make before writing, in order; the first refusal is shown, the focus
 // goes to its box, and true is given back.

@@ -15,6 +15,8 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/refusalbox.h"
+#include "laboratory/screens/testentrylists.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -74,8 +76,7 @@ TestGroupsTab::TestGroupsTab(frmTestEntry &screen, QWidget *parent) : QWidget(pa
     connect(cmdSaveGroup, &QPushButton::clicked, this, &TestGroupsTab::cmdSaveGroup_Click);
     connect(cmdDelGroup, &QPushButton::clicked, this, &TestGroupsTab::cmdDelGroup_Click);
     connect(grdGroups, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        txtHID->setText(grdGroups->TextMatrix(row + 1, 1));
-        txtHName->setText(grdGroups->TextMatrix(row + 1, 2));
+        frame::guard([&] { loadGroup(grdGroups->TextMatrix(row + 1, 1).toLongLong()); });
     });
     connect(cmbHead3, &QComboBox::currentIndexChanged, this, [this] {
         frame::guard([&] {
@@ -130,11 +131,37 @@ void TestGroupsTab::RefreshOtherTests() {
     grdOtherTests->setColWidths(1, {0, 900, 3000, 900, 0});
 }
 
+void TestGroupsTab::refillGroups() {
+    refillGroupList(cmbHead3);
+    RefreshGroupTests();
+    RefreshOtherTests();
+    RefreshGroups();
+}
+
+void TestGroupsTab::keepGroupRead(qint64 hid, frame::RecordRead read) {
+    m_groupHid = hid;
+    m_groupRead = std::move(read);
+}
+
+void TestGroupsTab::loadGroup(qint64 hid) {
+    frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(hid));
+    txtHID->setText(QString::number(hid));
+    txtHName->setText(m_store.groupName(hid).value_or(QString()));
+    keepGroupRead(hid, std::move(read));
+}
+
 void TestGroupsTab::nextGroupNumber() {
     txtHName->clear();
-    if (const std::optional<int> free = m_store.freeGroupNumber()) {
+    // The number proposed is held free: a group another desk adds under it before this one is
+    // saved is not renamed by the save.
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::optional<int> free = m_store.freeGroupNumber();
+        if (!free) return;
+        frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(*free));
         txtHID->setText(QString::number(*free));
         txtHName->setFocus();
+        keepGroupRead(*free, std::move(read));
+        if (!m_groupRead.wasFound()) return;
     }
 }
 
@@ -145,7 +172,16 @@ void TestGroupsTab::cmdSaveGroup_Click() {
             txtHName->setFocus();
             return;
         }
-        m_store.saveGroup(txtHID->text().trimmed().toLongLong(), txtHName->text());
+        const qint64 hid = txtHID->text().trimmed().toLongLong();
+        // A number typed over is saved as it stands now, as the heading list shows it.
+        const frame::RecordRead read = hid == m_groupHid ? m_groupRead : frame::RecordRead::of(CatalogueStore::group(hid));
+        const frame::SaveOutcome<frame::RecordRead> outcome = m_store.saveGroup(hid, txtHName->text(), read);
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            showRefusal(*refused, this);
+            loadGroup(hid);
+        } else {
+            keepGroupRead(hid, *outcome.saved());
+        }
         RefreshGroups();
     });
 }
@@ -159,17 +195,13 @@ void TestGroupsTab::cmdDelGroup_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        switch (m_store.deleteGroup(hid)) {
-        case GroupDeleted::InUse:
-            ui::message(QStringLiteral("The heading is in use. cannot delete it."), QStringLiteral("Delete"), ui::Icon::Critical);
-            return;
-        case GroupDeleted::Missing:
-            ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
-            return;
-        case GroupDeleted::Deleted:
-            RefreshGroups();
+        const frame::MasterRemoval removal = m_store.deleteGroup(hid);
+        if (removal.refusal) {
+            showRefusal(*removal.refusal, this);
             return;
         }
+        RefreshGroups();
+        if (!removal.removed) ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
     });
 }
 
@@ -177,7 +209,12 @@ void TestGroupsTab::moveSelectedTest() {
     frame::guard([&] {
         const int row = grdOtherTests->Row();
         if (row < 1 || cmbHead3->currentText().trimmed().isEmpty()) return;
-        if (!m_store.moveToGroup(grdOtherTests->TextMatrix(row, GCode), chosenGroup())) return;
+        if (const std::optional<frame::Refusal> refused =
+                m_store.moveToGroup(grdOtherTests->TextMatrix(row, GCode), chosenGroup(), comboName(cmbHead3->currentText()))) {
+            showRefusal(*refused, this);
+            m_screen.refreshLists();
+            return;
+        }
         RefreshGroupTests();
         RefreshOtherTests();
     });

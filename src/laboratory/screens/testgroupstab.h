@@ -31,8 +31,14 @@ public:
     void RefreshOtherTests();
     // The lowest free group number into "Head ID:"; kept as it is when all are taken.
     void nextGroupNumber();
+    // The group list as stored now, the chosen group kept, and the tab's grids read again.
+    void refillGroups();
 
 private:
+    // The group of that number into the boxes as stored (the name empty when there is none),
+    // and what its save will hold it to.
+    void loadGroup(qint64 hid);
+    void keepGroupRead(qint64 hid, frame::RecordRead read);
     void cmdSaveGroup_Click();
     void cmdDelGroup_Click();
     void moveSelectedTest();
@@ -41,6 +47,8 @@ private:
     frmTestEntry &m_screen;
     CatalogueStore m_store;
     bool m_canMove = false;
+    qint64 m_groupHid = -1;       // the group number the boxes were filled for
+    frame::RecordRead m_groupRead;
     frame::FlexGrid *grdGroups = nullptr;
     QLineEdit *txtHID = nullptr;
     QLineEdit *txtHName = nullptr;

@@ -17,6 +17,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/refusalbox.h"
 #include "laboratory/screens/sheetgrid.h"
 #include "laboratory/screens/testentrylists.h"
 #include "platform/ui/ui.h"
@@ -108,7 +109,7 @@ void TestSheetTab::build() {
     connect(cmdLUp, &QPushButton::clicked, this, &TestSheetTab::cmdLUp_Click);
     connect(cmdLDown, &QPushButton::clicked, this, &TestSheetTab::cmdLDown_Click);
     connect(grdHeadings, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous) frame::guard([&] { headingRowChange(); });
+        if (row != previous && !grdHeadings->isFilling()) frame::guard([&] { headingRowChange(); });
     });
     connect(grdLines, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous) readCurrentLine();
@@ -136,6 +137,7 @@ void TestSheetTab::reset(qint64 nextSno) {
 // No test loaded: the grids emptied and closed until a code is read.
 void TestSheetTab::forgetTest() {
     m_code.clear();
+    m_read = {};
     m_heading = m_line = 0;
     grdHeadings->empty();
     grdLines->empty();
@@ -159,6 +161,8 @@ void TestSheetTab::LoadMultiTest(const QString &code) {
     txtName->clear();
     txtPrice->setText(QStringLiteral("0"));
     cmbHead->setCurrentIndex(-1);
+    // What the save will hold the test to, read before what is shown.
+    frame::RecordRead read = frame::RecordRead::of(CatalogueStore::test(code));
     const std::optional<LoadedTest> test = m_store.multiTest(code);
     if (!test || (test->header.layout != QLatin1String("A") && test->header.layout != QLatin1String("B"))) return;
     txtCode->setText(test->header.code);
@@ -172,12 +176,14 @@ void TestSheetTab::LoadMultiTest(const QString &code) {
     const frame::Row account = frame::ReadRow(CatalogueStore::accountTitle(test->header.account), 2);
     txtAcc->setText(test->header.account ? accountEntry(test->header.account, account[1].toString().trimmed()) : m_screen.defaultAccount());
     m_code = test->header.code;
+    m_read = std::move(read);
     LoadHeadings(m_code);
     headingRowChange();
     grdHeadings->setEnabled(true);
 }
 
 void TestSheetTab::LoadHeadings(const QString &code) {
+    m_headingsRead = frame::RecordRead::of(CatalogueStore::headingRows(code));
     grdHeadings->fill(CatalogueStore::headings(code), m_canSave, m_canEdit);
     grdHeadings->setColWidths(HSno, {700, 3000, 700});
     if (grdHeadings->storedRows() > 0) grdHeadings->setCurrentCell(0, HHeading);
@@ -185,6 +191,7 @@ void TestSheetTab::LoadHeadings(const QString &code) {
 }
 
 void TestSheetTab::LoadLines(const QString &code, qint64 heading) {
+    m_linesRead = frame::RecordRead::of(CatalogueStore::lineRows(code, heading));
     grdLines->fill(CatalogueStore::lines(code, heading), m_canSave, m_canEdit);
     grdLines->setColWidths(LineDsno, {700, 2500, 1000, 1200, 2500, 700});
     if (grdLines->storedRows() > 0) grdLines->setCurrentCell(0, LineDes);
@@ -210,7 +217,10 @@ void TestSheetTab::writeHeadingRow(int row) {
     if (m_code.isEmpty()) return;
     HeadingRow h{.code = m_code, .hsno = number(grdHeadings, row, HSno),
                  .heading = grdHeadings->TextMatrix(row, HHeading), .hpno = number(grdHeadings, row, HPno)};
-    h = m_store.writeHeading(h, grdHeadings->Rows() - 1);
+    const frame::SaveOutcome<WrittenRow<HeadingRow>> outcome = m_store.writeHeading(h, grdHeadings->Rows() - 1, m_headingsRead);
+    if (const frame::Refusal *refused = outcome.refusal()) return showStored(*refused);
+    h = outcome.saved()->row;
+    m_headingsRead = outcome.saved()->grid;
     grdHeadings->setTextMatrix(row, HCode, h.code);
     grdHeadings->setTextMatrix(row, HSno, QString::number(h.hsno));
     grdHeadings->setTextMatrix(row, HPno, QString::number(h.hpno));
@@ -226,7 +236,10 @@ void TestSheetTab::writeLineRow(int row) {
               .dpno = number(grdLines, row, LineDpno)};
     if (l.hsno == 0) l.hsno = m_heading;
     if (l.hsno == 0) return;  // a line needs its heading
-    l = m_store.writeLine(l, grdLines->Rows() - 1);
+    const frame::SaveOutcome<WrittenRow<LineRow>> outcome = m_store.writeLine(l, grdLines->Rows() - 1, m_linesRead);
+    if (const frame::Refusal *refused = outcome.refusal()) return showStored(*refused);
+    l = outcome.saved()->row;
+    m_linesRead = outcome.saved()->grid;
     grdLines->setTextMatrix(row, LineCode, l.code);
     grdLines->setTextMatrix(row, LineHsno, QString::number(l.hsno));
     grdLines->setTextMatrix(row, LineDsno, QString::number(l.dsno));
@@ -241,19 +254,31 @@ void TestSheetTab::cmdSave_Click() {
         if (refuseMissingField(txtName, QStringLiteral("Enter Test Name please."), QStringLiteral("Name"))) return;
         if (txtPrice->text().trimmed().isEmpty()) txtPrice->setText(QStringLiteral("0"));
         const QString code = txtCode->text().trimmed();
+        // A code other than the test shown is held to what it is as the question is asked.
+        frame::RecordRead read = code == m_code ? m_read : frame::RecordRead::of(CatalogueStore::test(code));
         if (m_store.exists(code) &&
             ui::questionDefaultNo(QStringLiteral("A test with this code is already exist. Do you want to change?"), QStringLiteral("Change?")) !=
                 ui::Answer::Yes)
             return;
         TestHeader t{.code = code, .name = txtName->text(), .group = frame::ComboCode(cmbHead->currentText()),
                      .layout = cmbType->currentText().left(1), .price = db::Money::fromString(txtPrice->text().trimmed()),
-                     .account = frame::ComboCode(txtAcc->text())};
-        lblSNo->setText(QString::number(m_store.saveTest(t)));
+                     .account = frame::ComboCode(txtAcc->text()), .groupName = comboName(cmbHead->currentText()),
+                     .accountName = comboName(txtAcc->text()), .read = std::move(read)};
+        const frame::SaveOutcome<SavedTest> outcome = m_store.saveTest(t);
+        if (const frame::Refusal *refused = outcome.refusal()) return showStored(*refused, code);
+        lblSNo->setText(QString::number(outcome.saved()->sno));
         m_code = code;
+        m_read = outcome.saved()->test;
         LoadHeadings(m_code);
         grdHeadings->setEnabled(true);
     });
 }
+
+void TestSheetTab::showStored(const frame::Refusal &refused, const QString &code) {
+    m_screen.showRefusedTest(refused, code.isEmpty() ? m_code : code, MultiTestBoxes);
+}
+
+void TestSheetTab::refillGroups() { refillGroupList(cmbHead); }
 
 void TestSheetTab::cmdClear_Click() {
     frame::guard([&] {
@@ -274,10 +299,17 @@ void TestSheetTab::moveHeading(int step) {
         if (rows < 2) return;
         const int row = grdHeadings->Row();
         const int neighbour = row + step;
-        if (row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows)
-            m_store.swapHeadings(m_code, number(grdHeadings, row, HSno), number(grdHeadings, neighbour, HSno));
-        else if (step > 0)
+        if (row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows) {
+            if (const std::optional<frame::Refusal> refused =
+                    m_store.swapHeadings(m_code, number(grdHeadings, row, HSno), number(grdHeadings, neighbour, HSno), m_headingsRead)) {
+                showRefusal(*refused, &m_screen);
+                txtCode->setText(m_code);
+                m_screen.LoadTest(m_code);
+                return;
+            }
+        } else if (step > 0) {
             return;  // down from the last heading: nothing
+        }
         // Up from the first heading still reloads, as Enter in the code box does.
         txtCode->setText(m_code);
         m_screen.LoadTest(m_code);
@@ -293,8 +325,12 @@ void TestSheetTab::moveLine(int step) {
         const int neighbour = row + step;
         if (row < 1 || row > rows || neighbour < 1 || neighbour > rows) {
             if (step > 0) return;
-        } else {
-            m_store.swapLines(m_code, m_heading, number(grdLines, row, LineDsno), number(grdLines, neighbour, LineDsno));
+        } else if (const std::optional<frame::Refusal> refused = m_store.swapLines(m_code, m_heading, number(grdLines, row, LineDsno),
+                                                                                   number(grdLines, neighbour, LineDsno), m_linesRead)) {
+            showRefusal(*refused, &m_screen);
+            LoadLines(m_code, m_heading);
+            readCurrentLine();
+            return;
         }
         LoadLines(m_code, m_heading);
         if (neighbour >= 1 && neighbour <= rows) grdLines->setCurrentCell(neighbour - 1, LineDes);

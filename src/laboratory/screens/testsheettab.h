@@ -33,6 +33,9 @@ public:
     void setCode(const QString &code);
     void txtCode_Enter();
 
+    // The group list as stored now, the chosen group kept.
+    void refillGroups();
+
     qint64 currentHeading() const { return m_heading; }
     qint64 currentLine() const { return m_line; }
 
@@ -51,6 +54,9 @@ private:
     void readCurrentLine();
     void writeHeadingRow(int row);
     void writeLineRow(int row);
+    // A save refused: shown as the screen shows a test's refusals, for `code` (else the test
+    // loaded).
+    void showStored(const frame::Refusal &refused, const QString &code = {});
     void openRangeEditor();
     void closeRangeEditor();
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +64,8 @@ private:
     frmTestEntry &m_screen;
     CatalogueStore m_store;
     QString m_code;      // the test loaded on the tab
+    // What the saves hold the test, its headings and the shown heading's lines to.
+    frame::RecordRead m_read, m_headingsRead, m_linesRead;
     qint64 m_heading = 0;
     qint64 m_line = 0;
     bool m_canSave = false;

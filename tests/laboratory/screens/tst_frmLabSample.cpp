@@ -3,6 +3,8 @@
 // order (when it may be, what it leaves behind, and a result saved elsewhere meanwhile).
 #include <QTest>
 
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +23,12 @@
 #include "laboratory/laborders.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
+#include "reception/labdocument.h"
+#include "reception/visitsave.h"
 #include "support/allmodules.h"
 #include "support/gridcolumn.h"
 #include "support/salescreen.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -68,7 +73,12 @@ QStringList journal(int order) {
     return out;
 }
 
+// A second desk's own save or delete.
+using Meanwhile = std::function<void(db::Connection &)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
 
 class TestLabSample : public QObject {
     Q_OBJECT
@@ -244,6 +254,70 @@ private Q_SLOTS:
         QCOMPARE(samples(), QStringList{"1|PR-1|1|2024-03-05|09:30:15|Serum|T-9|re-taken"});
     }
 
+    // What another desk did to the sample being edited, or to the visit or the order a new
+    // sample names, since the screen showed it: refused with the reason, nothing written, and
+    // the sample shown as stored (the entry cleared when it is gone).
+    void anotherDesksChangeRefusesTheSave_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QString>("shown");  // ID, Sample, Tube # and Remarks afterwards
+        const QString blood = "1|PR-1|1|2024-03-05|09:00:00|Blood|T-1|..";
+        QTest::newRow("sample edited") << true << Meanwhile([](db::Connection &c) {
+            const laboratory::SampleEntry entry{"PR-1", 1, "Blood", "T-1", "haemolysed", frame::RecordRead::of(laboratory::SampleStore::record(1), c)};
+            QVERIFY(laboratory::SampleStore(c).save(entry, 1, QDateTime(Today, QTime(9, 10))).isSaved());
+        }) << "Sample 1 was changed at another desk since it was shown (Remarks). It is shown as stored now: repeat the changes."
+                                       << QStringList{"1|PR-1|1|2024-03-05|09:00:00|Blood|T-1|haemolysed"} << "1 Blood T-1 haemolysed";
+        QTest::newRow("sample deleted") << true << Meanwhile([](db::Connection &c) { laboratory::SampleStore(c).remove("PR-1", 1); })
+                                        << "Sample 1 was deleted at another desk since it was shown. Nothing was saved." << QStringList{} << "1   ";
+        QTest::newRow("order taken off") << false << Meanwhile([](db::Connection &c) {
+            reception::ChargeDocument order = labdocument::receptionOrder("PR-1", "LAB-VOUCHER-00000001", "Amina", 3, c);
+            labdocument::load(order, 1, c);
+            QVERIFY(labdocument::removeTest(order, "ALBU", c));
+            QVERIFY(reception::saveCharges(order, testsupport::saveContext(8, "DESK-B", QDateTime(Today, QTime(9, 10))), c).isSaved());
+        }) << "Lab No. 1 does not exist: another desk deleted it. Nothing was saved." << QStringList{blood} << "2 Urine T-2 ..";
+        QTest::newRow("visit deleted") << false << Meanwhile([](db::Connection &c) {
+            const reception::SavedVisit visit{c.scalar("select PID from PHistory where PRNO = 'PR-1'").toLongLong(),
+                                              c.scalar("select SNO from PHistory where PRNO = 'PR-1'").toLongLong(), "PR-1", {}};
+            const auto refused = reception::deleteVisit(visit, testsupport::saveContext(8, "DESK-B", QDateTime(Today, QTime(9, 10))), c);
+            QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+        }) << "Visit PR-1 does not exist: another desk deleted it. Nothing was saved." << QStringList{blood} << "2 Urine T-2 ..";
+    }
+    void anotherDesksChangeRefusesTheSave() {
+        QFETCH(bool, edit);
+        QFETCH(Meanwhile, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, shown);
+        labfixture::visit("PR-1", "Amina", Today);
+        labfixture::receptionOrder("PR-1", {"ALBU"}, Today);  // no default result: the visit may be deleted
+        QVERIFY(laboratory::SampleStore().save({"PR-1", 1, "Blood", "T-1", ""}, 0, QDateTime(Today, QTime(9, 0))).isSaved());
+        auto w = open();
+        typeEnter(w.get(), "txtSearch", "1");
+        if (edit) {
+            child<frame::FlexGrid>(w.get(), "grdSamples")->setRow(1);
+            click(w.get(), "cmdEdit");
+            type(w.get(), "txtTubeNo", "T-9");
+        } else {
+            type(w.get(), "txtSample", "Urine");
+            type(w.get(), "txtTubeNo", "T-2");
+        }
+        {
+            db::Connection desk2(QStringLiteral("desk2"));
+            testdb::open(desk2);
+            meanwhile(desk2);
+        }
+        m_ws->ui.clear();
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(samples(), kept);
+        QCOMPARE(QStringList({child<QLabel>(w.get(), "lblID")->text(), text(w.get(), "txtSample"), text(w.get(), "txtTubeNo"), text(w.get(), "txtRemarks")})
+                     .join(u' '),
+                 shown);
+    }
+
     // The number shown is only expected: a sample another desk saves meanwhile keeps its row.
     void twoDesksSaveTwoSamples() {
         labfixture::visit("PR-1", "Amina", Today);
@@ -253,7 +327,9 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(w.get(), "lblID")->text(), QStringLiteral("1"));
         db::Connection other(QStringLiteral("DESK-B"));
         testdb::open(other);
-        QCOMPARE(laboratory::SampleStore(other).save({"PR-1", 1, "Swab", "T-7", ""}, 0, QDateTime(Today, QTime(9, 0))), 1);
+        const auto elsewhere = laboratory::SampleStore(other).save({"PR-1", 1, "Swab", "T-7", ""}, 0, QDateTime(Today, QTime(9, 0)));
+        QVERIFY(elsewhere.isSaved());
+        QCOMPARE(elsewhere.saved()->id, 1);
         type(w.get(), "txtSample", "Blood");
         type(w.get(), "txtTubeNo", "T-1");
         click(w.get(), "cmdSave");
@@ -456,7 +532,8 @@ private Q_SLOTS:
         if (change == "result") {
             const int serial = other.scalar("select SNO from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
             const int runNo = other.scalar("select min(RnSNO) from LabTest where InvNo = ? and Code = 'B'", {order}).toInt();
-            laboratory::ResultEntryStore(other).saveResult({order, serial, runNo, "B", 1, 1}, "12.5");
+            laboratory::ResultEntryStore bench(other);
+            QVERIFY(bench.saveResult({order, serial, runNo, "B", 1, 1}, "12.5", bench.readTests(order).value(serial)).isSaved());
         } else {
             other.execute("update AccSessions set Act = 0 where SecID = 1");
             other.execute("insert into AccSessions (SnID, SecID, Act) values (2, 1, 1)");

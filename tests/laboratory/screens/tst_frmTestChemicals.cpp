@@ -3,13 +3,19 @@
 // save that replaces the formula whole, but never wipes one its user was not shown.
 #include <QTest>
 
+#include <functional>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/gridview.h"
+#include "laboratory/cataloguestore.h"
+#include "laboratory/changewhileasked.h"
+#include "laboratory/formulastore.h"
 #include "laboratory/screens/frmTestChemicals.h"
+#include "stores/itemstore.h"
 #include "support/allmodules.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -51,6 +57,8 @@ QStringList stored(const char *test) {
     return out;
 }
 
+using Meanwhile = std::function<void(db::Connection &)>;
+
 struct Desk : laboratory::frmTestChemicals {
     QLineEdit *box(const char *name) { return child<QLineEdit>(this, QString::fromLatin1(name)); }
     void chooseTest(const QString &text) {
@@ -81,6 +89,8 @@ struct Desk : laboratory::frmTestChemicals {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
 
 class TestFrmTestChemicals : public QObject {
     Q_OBJECT
@@ -188,6 +198,54 @@ private slots:
         QCOMPARE(ws->ui.questions.size(), 1);
         QCOMPARE(ws->ui.questions.first().text, QStringLiteral("Do you want to save these records?"));
         QVERIFY(stored("T1").isEmpty());
+    }
+
+    // What the screen loaded, or a record it names, changed or deleted at another desk before
+    // the save: refused with the reason, nothing written, and the formula shown as stored (the
+    // screen cleared when its test is gone).
+    void anotherDesksChangeRefusesTheSave_data() {
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("kept");   // T2's formula afterwards
+        QTest::addColumn<QString>("test");       // the test box afterwards
+        QTest::addColumn<QStringList>("shown");  // the grid's codes afterwards
+        QTest::newRow("formula saved meanwhile") << Meanwhile([](db::Connection &c) {
+            laboratory::Formula f{"T2", {{"R1", "Reagent R1", 500, 2, "ml", 9}}, frame::RecordRead::of(laboratory::FormulaStore::record("T2"), c)};
+            QVERIFY(laboratory::saveFormula(f, true, c).isSaved());
+        }) << "The formula of test T2 was changed at another desk since it was shown (Test/Day). It is shown as stored now: repeat the changes."
+                                                 << QStringList{"1 R1 ml"} << "T2" << QStringList{"R1"};
+        QTest::newRow("test deleted meanwhile") << Meanwhile([](db::Connection &c) {
+            QCOMPARE(laboratory::CatalogueStore(c).deleteTest("T2"), laboratory::TestDeleted::Deleted);
+        }) << "Test T2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"} << "" << QStringList{};
+        QTest::newRow("chemical deleted meanwhile") << Meanwhile([](db::Connection &c) { QVERIFY(!stores::ItemStore(c).deleteItem("R2")); })
+                                                    << "Item R2 does not exist: another desk deleted it. Nothing was saved." << QStringList{"1 R1 ml"}
+                                                    << "T2" << QStringList{"R1"};
+    }
+    void anotherDesksChangeRefusesTheSave() {
+        QFETCH(Meanwhile, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, test);
+        QFETCH(QStringList, shown);
+        Desk w;
+        w.chooseTest("T2");
+        w.typeLine("R2", "100", "1", "ml");
+        ws->ui.clear();
+        {
+            // Made while "Do you want to save these records?" is open: after the screen's own checks.
+            labfixture::ChangeWhileAsked asked(ws->ui, [&] {
+                db::Connection desk2(QStringLiteral("desk2"));
+                testdb::open(desk2);
+                meanwhile(desk2);
+            });
+            w.save();
+        }
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stored("T2"), kept);
+        QCOMPARE(w.box("txtTest")->text(), test);
+        QCOMPARE(w.codes(), shown);
     }
 
     // Without the right to see formulas the grid comes up empty, and saving it would wipe what

@@ -19,9 +19,11 @@
 #include "laboratory/laborders.h"
 #include "laboratory/resultreportstandin.h"
 #include "platform/ui/clock.h"
+#include "reception/labdocument.h"
 #include "support/allmodules.h"
 #include "support/gridcolumn.h"
 #include "support/salescreen.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -49,6 +51,33 @@ QStringList stored(int order, const QString &column = "Result") {
     while (r.next())
         out << QStringLiteral("%1:%2.%3:%4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
     return out;
+}
+
+// A blood count of two lines under one heading, beside the catalogue's tests.
+void addBloodCount() {
+    conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values (6, 'CBC', 'Complete Blood Count', 1, 'A', 400, 100)");
+    conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('CBC', 1, 'Blood', 1)");
+    conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values "
+                   "('CBC', 1, 1, 'Haemoglobin', 'g/dL', '', '', 1), ('CBC', 1, 2, 'WBC', '/uL', '', '', 2)");
+}
+
+// Another desk's own save of a result on the order: "code HSNO.DSNO result".
+void resultSavedElsewhere(db::Connection &desk, int order, const QString &line) {
+    const QString code = line.section(' ', 0, 0);
+    const int heading = line.section(' ', 1, 1).section('.', 0, 0).toInt(), dsno = line.section(' ', 1, 1).section('.', 1, 1).toInt();
+    const QVariantList at{order, code, heading, dsno};
+    const int serial = desk.scalar("select SNO from LabTest where InvNo = ? and Code = ? and HSNO = ? and DSNO = ?", at).toInt();
+    const int runNo = desk.scalar("select RnSNO from LabTest where InvNo = ? and Code = ? and HSNO = ? and DSNO = ?", at).toInt();
+    laboratory::ResultEntryStore bench(desk);
+    QVERIFY(bench.saveResult({order, serial, runNo, code, heading, dsno}, line.section(' ', 2), bench.readTests(order).value(serial)).isSaved());
+}
+
+// The reception takes the test off the order with its own save: its ledger row and result lines go.
+void testRemovedElsewhere(db::Connection &desk, int order, const QString &code) {
+    reception::ChargeDocument document = labdocument::receptionOrder("PR-1", "LAB-VOUCHER-00000001", "Bilal", 3, desk);
+    labdocument::load(document, order, desk);
+    QVERIFY(labdocument::removeTest(document, code, desk));
+    QVERIFY(reception::saveCharges(document, testsupport::saveContext(8, "DESK-B", QDateTime(Today, QTime(10, 0))), desk).isSaved());
 }
 
 }  // namespace
@@ -205,6 +234,78 @@ private Q_SLOTS:
         ui::Clock::advance(1000);
         QVERIFY(!label->isVisible());
         QCOMPARE(w->findChild<frame::Ticker *>("Timer1")->interval(), 10000);
+    }
+
+    // What another desk saved or removed of the same test since the screen showed it refuses
+    // the save with what changed; nothing of the save is written, and the screen shows the
+    // order's lines as stored, on the same line while the order still holds it. Another test of
+    // the order saved meanwhile does not stand in the way.
+    void anotherDesksChangeRefusesTheSave_data() {
+        QTest::addColumn<QString>("meanwhile");  // the second desk's save
+        QTest::addColumn<QString>("action");     // the first desk's: "result <line> <typed>", "remarks <typed>", "print <line>"
+        QTest::addColumn<QString>("refusal");    // "changed", "deleted", or "" for a save made
+        QTest::addColumn<QStringList>("kept");   // the order's results as stored afterwards
+        QTest::addColumn<QStringList>("shown");  // Des:Result of the grid's lines afterwards
+        QTest::addColumn<QString>("box");        // the result box afterwards
+        QTest::newRow("result over a result saved meanwhile") << "CBC 1.1 13.5" << "result Haemoglobin 9.8" << "changed"
+                                                              << QStringList{"A:1.1:nil", "CBC:1.1:13.5", "CBC:1.2:"}
+                                                              << QStringList{"Sugar:nil", "Haemoglobin:13.5", "WBC:"} << "13.5";
+        QTest::newRow("result on a test taken off the order") << "remove CBC" << "result WBC 7000" << "deleted" << QStringList{"A:1.1:nil"}
+                                                              << QStringList{"Sugar:nil"} << "nil";
+        QTest::newRow("remarks over a result saved meanwhile") << "CBC 1.2 7000" << "remarks Clotted" << "changed"
+                                                               << QStringList{"A:1.1:nil", "CBC:1.1:", "CBC:1.2:7000"}
+                                                               << QStringList{"Sugar:nil", "Haemoglobin:", "WBC:7000"} << "7000";
+        QTest::newRow("print flag on a test taken off the order") << "remove CBC" << "print WBC" << "deleted" << QStringList{"A:1.1:nil"}
+                                                                  << QStringList{"Sugar:nil"} << "nil";
+        QTest::newRow("another test's result saved meanwhile") << "A 1.1 90" << "result Haemoglobin 9.8" << ""
+                                                               << QStringList{"A:1.1:90", "CBC:1.1:9.8", "CBC:1.2:"}
+                                                               << QStringList{"Sugar:nil", "Haemoglobin:9.8", "WBC:"} << "";
+    }
+    void anotherDesksChangeRefusesTheSave() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, action);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, box);
+        addBloodCount();
+        labfixture::visit("PR-1", "Bilal", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"A", "CBC"}, Today);
+        auto w = open();
+        frame::FlexGrid *grid = lines(w.get());
+        const QString verb = action.section(' ', 0, 0), line = action.section(' ', 1, 1);
+        if (verb != "remarks") labfixture::clickCell(grid, labfixture::rowWith(grid, {{LDes, line}}), LDes);
+        else labfixture::clickCell(grid, labfixture::rowWith(grid, {{LDes, "WBC"}}), LDes);
+
+        db::Connection desk2(QStringLiteral("desk2"));
+        testdb::open(desk2);
+        if (meanwhile.startsWith("remove ")) testRemovedElsewhere(desk2, order, meanwhile.section(' ', 1));
+        else resultSavedElsewhere(desk2, order, meanwhile);
+
+        if (verb == "result") {
+            type(w.get(), "txtResult", action.section(' ', 2));
+            click(w.get(), "cmdSaveResult");
+        } else if (verb == "remarks") {
+            type(w.get(), "txtRemarks", action.section(' ', 1));
+            click(w.get(), "cmdSaveRemarks");
+        } else {
+            labfixture::doubleClickCell(grid, labfixture::rowWith(grid, {{LDes, line}}), LDes);
+        }
+
+        const QString test = QStringLiteral("Complete Blood Count (CBC) of Lab No. %1").arg(order);
+        if (refusal == "changed")
+            QCOMPARE(m_ws->ui.lastMessage(), test + " was changed at another desk since it was shown (Result). It is shown as stored now: repeat the changes.");
+        else if (refusal == "deleted")
+            QCOMPARE(m_ws->ui.lastMessage(), test + " was deleted at another desk since it was shown. Nothing was saved.");
+        else
+            QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        if (!refusal.isEmpty()) QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stored(order), kept);
+        QCOMPARE(count("select count(*) from LabTest where Remarks = 'Clotted' or PRT = 'N'"), 0);
+        QStringList onScreen;
+        for (int r = 1; r < grid->Rows(); ++r) onScreen << grid->TextMatrix(r, LDes) + u':' + grid->TextMatrix(r, LResult);
+        QCOMPARE(onScreen, shown);
+        if (!refusal.isEmpty()) QCOMPARE(text(w.get(), "txtResult"), box);
     }
 
     // Remarks belong to the whole test: every line of it, and only of it; blank is "...".

@@ -15,6 +15,7 @@
 #include "laboratory/labordersfixture.h"
 #include "laboratory/labscreen.h"
 #include "laboratory/screens/frmTestRep.h"
+#include "laboratory/testreportstore.h"
 #include "platform/ui/clock.h"
 #include "support/allmodules.h"
 #include "support/salescreen.h"
@@ -299,6 +300,26 @@ private slots:
         QCOMPARE(listedCodes(w.get()), order2);
         // The listing places stay a set: nothing is lost or doubled by the swap.
         QCOMPARE(column("select SNO from TMain order by SNO"), (QStringList{"10", "15", "20", "30", "40", "50"}));
+    }
+
+    // A listing place moved at another desk since the order was shown: the move is refused, the
+    // other desk's order kept, and the grid shows the tests as they are listed now.
+    void aMoveOverAnotherDesksMoveIsRefused() {
+        auto w = open();
+        enterNumber(w.get(), "1");
+        selectCode(w.get(), "LFT");
+        {
+            db::Connection desk2(QStringLiteral("desk2"));
+            testdb::open(desk2);
+            QVERIFY(!laboratory::TestReportStore(desk2).swapListingPlaces(
+                "CBC", 10, "ESR", 15, frame::RecordRead::of(laboratory::TestReportStore::listingPlaces(1), desk2)));
+        }
+        const QStringList places = column("select CODE || ':' || SNO from TMain order by CODE");
+        click(w.get(), "cmdDown");
+        QCOMPARE(m_ws->ui.lastMessage(),
+                 QStringLiteral("The listing order of the tests of Lab No. 1 was changed at another desk since it was shown (S.No). It is shown as stored now: repeat the changes."));
+        QCOMPARE(column("select CODE || ':' || SNO from TMain order by CODE"), places);
+        QCOMPARE(listedCodes(w.get()), (QStringList{"ESR", "CBC", "LFT", "SUG", "URE", "WID"}));
     }
 
     void reorderingNeedsTheEditRight() {

@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <functional>
+
+#include "frame/data/recordread.h"
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
+#include "laboratory/cataloguestore.h"
 #include "laboratory/labscreen.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "platform/db/connection.h"
@@ -101,7 +105,86 @@ void choose(QComboBox *combo, qint64 code) {
         if (frame::ComboCode(combo->itemText(i)) == code) combo->setCurrentIndex(i);
 }
 
+// Rows of a query, each its columns joined by blanks, joined by commas.
+QString rowsOf(const QString &sql) {
+    db::Result r = conn().query(sql);
+    QStringList rows;
+    while (r.next()) {
+        QStringList cells;
+        for (int c = 0; r.value(c).isValid(); ++c) cells << r.value(c).toString();
+        rows << cells.join(u' ');
+    }
+    return rows.join(u',');
+}
+
+// The cells of a grid's column, joined by commas.
+QString column(frame::FlexGrid *g, int col) {
+    QStringList cells;
+    for (int r = 1; r < g->Rows(); ++r) cells << g->TextMatrix(r, col);
+    return cells.join(u',');
+}
+
+// A small catalogue: CBC (multi-heading, group 1) with headings Blood (Haemoglobin, WBC) and
+// Film; GLU (single-line, group 1); group 3 named by no test.
+void seedCatalogue() {
+    addGroup(1, "Haematology");
+    addGroup(3, "Chemistry");
+    addTest(1, "CBC", "Blood count", 1, "A", 500);
+    addHeading("CBC", 1, "Blood", 1);
+    addHeading("CBC", 2, "Film", 2);
+    conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values "
+                   "('CBC', 1, 1, 'Haemoglobin', 'g/dL', 'nil', '13-17', 1), ('CBC', 1, 2, 'WBC', '/uL', 'nil', '4000-11000', 2), "
+                   "('GLU', 1, 1, 'Glucose', 'mg/dL', 'nil', '70-110', 1)");
+    addTest(2, "GLU", "Glucose", 1, "C", 100);
+    addHeading("GLU", 1, "Glucose", 1);
+}
+
+using laboratory::CatalogueStore;
+using Desk = std::function<void(db::Connection &)>;
+using Act = std::function<void(QWidget *)>;
+using Shown = std::function<QString(QWidget *)>;
+
+// What a second desk saves through the catalogue's own saves, each with the read its screen took.
+void priceElsewhere(db::Connection &c) {
+    CatalogueStore store(c);
+    laboratory::TestHeader t = store.multiTest("CBC")->header;
+    t.price = db::Money::fromString("800");
+    t.read = frame::RecordRead::of(CatalogueStore::test("CBC"), c);
+    QVERIFY(store.saveTest(t).isSaved());
+}
+void unitElsewhere(db::Connection &c) {
+    CatalogueStore store(c);
+    const laboratory::LoadedTest loaded = *store.singleLineTest("GLU");
+    laboratory::SingleLineTest t;
+    static_cast<laboratory::TestHeader &>(t) = loaded.header;
+    t.result = loaded.result;
+    t.range = loaded.range;
+    t.unit = "mmol/L";
+    t.read = frame::RecordRead::of(CatalogueStore::test("GLU"), c);
+    t.lineRead = frame::RecordRead::of(CatalogueStore::singleLine("GLU"), c);
+    QVERIFY(store.saveSingleLine(t).isSaved());
+}
+Desk deletedElsewhere(const QString &code) {
+    return [code](db::Connection &c) { QCOMPARE(CatalogueStore(c).deleteTest(code), laboratory::TestDeleted::Deleted); };
+}
+Desk headingElsewhere(qint64 hsno, const QString &heading) {
+    return [=](db::Connection &c) {
+        const auto written = CatalogueStore(c).writeHeading({.code = "CBC", .hsno = hsno, .heading = heading, .hpno = hsno ? hsno : 3}, 3,
+                                                            frame::RecordRead::of(CatalogueStore::headingRows("CBC"), c));
+        QVERIFY(written.isSaved());
+    };
+}
+void lineElsewhere(db::Connection &c) {
+    const auto written = CatalogueStore(c).writeLine({.code = "CBC", .hsno = 1, .dsno = 1, .des = "Hb", .unit = "g/dL", .result = "nil", .range = "13-17", .dpno = 1}, 2,
+                                                     frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c));
+    QVERIFY(written.isSaved());
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Desk)
+Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Shown)
 
 class TestTestEntry : public QObject {
     Q_OBJECT
@@ -586,6 +669,130 @@ private Q_SLOTS:
         QStringList shown;
         for (int r = 1; r < sheet->Rows(); ++r) shown << sheet->TextMatrix(r, 1) + u'|' + sheet->TextMatrix(r, 2);
         QCOMPARE(shown, (QStringList{"Chemistry|Bilirubin", "|Glucose", "Haematology|Blood count", "|ESR", "Widal's group|Widal"}));
+    }
+
+    // What the catalogue screen showed, changed or deleted at another desk before its save: the
+    // save is refused with what changed (or what is gone), nothing of it is written, and the
+    // screen shows what is stored, or fills its lists again when a record it names is gone.
+    void anotherDesksChangeIsNotWrittenOver_data() {
+        QTest::addColumn<Act>("load");       // what the first desk shows before the second desk's save
+        QTest::addColumn<Desk>("meanwhile");
+        QTest::addColumn<Act>("save");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("query");  // the stored rows afterwards
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Shown>("shown");    // what the screen shows afterwards
+        QTest::addColumn<QString>("onScreen");
+
+        const Act loadCbc = [](QWidget *w) { readCode(w, "CBC"); };
+        const Act loadGlu = [](QWidget *w) { readCode(w, "GLU"); };
+        const Act saveName = [this](QWidget *w) {
+            type(w, "txtName", "Full blood count");
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w, "cmdSave");
+        };
+        const Act saveRange = [](QWidget *w) {
+            type(w, "txtRange", "70-110");
+            click(w, "cmdSave2");
+        };
+        const auto text = [](const char *name) { return Shown([name](QWidget *w) { return child<QLineEdit>(w, name)->text(); }); };
+        const QString tests = "select CODE, NAME, HID from TMain order by CODE";
+        const QString lineOf = "select DES, UNIT, Range from TDes where CODE = 'GLU'";
+        const QString headingsOf = "select HSNO, HPNO, Heading from THeading where Code = 'CBC' order by HSNO";
+        const QString changed = " was changed at another desk since it was shown%1. It is shown as stored now: repeat the changes.";
+
+        QTest::newRow("multi-heading test: price changed") << loadCbc << Desk(priceElsewhere) << saveName
+                                                           << "Test CBC" + changed.arg(" (Price)") << tests << "CBC Blood count 1,GLU Glucose 1"
+                                                           << text("txtPrice") << "800";
+        QTest::newRow("multi-heading test: deleted") << loadCbc << deletedElsewhere("CBC") << saveName
+                                                     << "Test CBC was deleted at another desk since it was shown. Nothing was saved." << tests
+                                                     << "GLU Glucose 1" << text("txtCode") << "";
+        QTest::newRow("single-line test: unit changed") << loadGlu << Desk(unitElsewhere) << saveRange << "Test GLU" + changed.arg(" (Unit)")
+                                                        << lineOf << "Glucose mmol/L 70-110" << text("txtUnit") << "mmol/L";
+        QTest::newRow("single-line test: deleted") << loadGlu << deletedElsewhere("GLU") << saveRange
+                                                   << "Test GLU was deleted at another desk since it was shown. Nothing was saved." << tests
+                                                   << "CBC Blood count 1" << text("txtCode2") << "";
+        QTest::newRow("heading typed on a test deleted") << loadCbc << deletedElsewhere("CBC")
+                                                         << Act([](QWidget *w) { typeCell(grid(w, "grdHeadings"), 3, 3, "Smear"); })
+                                                         << "Test CBC does not exist: another desk deleted it. Nothing was saved." << headingsOf << ""
+                                                         << text("txtCode") << "";
+        QTest::newRow("heading renamed") << loadCbc << headingElsewhere(1, "Red cells")
+                                         << Act([](QWidget *w) { typeCell(grid(w, "grdHeadings"), 1, 3, "Blood cells"); })
+                                         << "The heading list of test CBC" + changed.arg(" (Heading)") << headingsOf << "1 1 Red cells,2 2 Film"
+                                         << Shown([](QWidget *w) { return column(grid(w, "grdHeadings"), 3); }) << "Red cells,Film,";
+        QTest::newRow("heading moved after one was added") << loadCbc << headingElsewhere(0, "Smear") << Act([](QWidget *w) {
+            grid(w, "grdHeadings")->setCurrentCell(0, 3);
+            click(w, "cmdHDown");
+        }) << "The heading list of test CBC" + changed.arg("") << headingsOf << "1 1 Blood,2 2 Film,3 3 Smear"
+                                                           << Shown([](QWidget *w) { return column(grid(w, "grdHeadings"), 3); }) << "Blood,Film,Smear,";
+        QTest::newRow("line changed") << loadCbc << Desk(lineElsewhere) << Act([](QWidget *w) { typeCell(grid(w, "grdLines"), 1, 4, "HGB"); })
+                                      << "The line list of heading 1 of test CBC" + changed.arg(" (DES)")
+                                      << "select DSNO, DES from TDes where CODE = 'CBC' order by DSNO" << "1 Hb,2 WBC"
+                                      << Shown([](QWidget *w) { return column(grid(w, "grdLines"), 4); }) << "Hb,WBC,";
+        QTest::newRow("print order swapped") << Act([](QWidget *w) { child<QTabWidget>(w, "SSTab1")->setCurrentIndex(4); })
+                                             << Desk([](db::Connection &c) {
+                                                    CatalogueStore store(c);
+                                                    QVERIFY(!store.swapTests("CBC", "GLU", frame::RecordRead::of(store.printOrderRows({}, {}), c)));
+                                                })
+                                             << Act([](QWidget *w) {
+                                                    grid(w, "grdOrder")->setCurrentCell(1, 2);
+                                                    click(w, "cmdTestUp");
+                                                })
+                                             << "The test print order" + changed.arg(" (SNO)") << "select CODE, SNO from TMain order by CODE"
+                                             << "CBC 2,GLU 1" << Shown([](QWidget *w) { return column(grid(w, "grdOrder"), 2); }) << "GLU,CBC";
+        QTest::newRow("group renamed") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+            emit grid(w, "grdGroups")->cellDoubleClicked(0, 1);
+        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup(1, "Blood bank", frame::RecordRead::of(CatalogueStore::group(1), c)).isSaved()); })
+                                       << Act([](QWidget *w) {
+                                              type(w, "txtHName", "Haem");
+                                              click(w, "cmdSaveGroup");
+                                          })
+                                       << "Report heading 1" + changed.arg(" (H. Name)") << "select HID, HeadName from TestRepHeading order by HID"
+                                       << "1 Blood bank,3 Chemistry" << text("txtHName") << "Blood bank";
+        const QString chemistryGone = "Report heading 3 Chemistry does not exist: another desk deleted it. Nothing was saved.";
+        const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3).removed); };
+        QTest::newRow("new test naming a group deleted") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+            type(w, "txtCode2", "ALB");
+            type(w, "txtName2", "Albumin");
+            choose(child<QComboBox>(w, "cmbHead2"), 3);
+        }) << groupDeleted << Act([](QWidget *w) { click(w, "cmdSave2"); }) << chemistryGone << tests << "CBC Blood count 1,GLU Glucose 1"
+                                                         << Shown([](QWidget *w) {
+                                                                auto *groups = child<QComboBox>(w, "cmbHead2");
+                                                                return child<QLineEdit>(w, "txtName2")->text() + u'/' + QString::number(groups->count());
+                                                            })
+                                                         << "Albumin/1";
+        QTest::newRow("test moved into a group deleted") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+            choose(child<QComboBox>(w, "cmbHead3"), 3);
+            grid(w, "grdOtherTests")->setCurrentCell(0, 2);
+        }) << groupDeleted << Act([](QWidget *w) { click(w, "cmdMove"); }) << chemistryGone << tests << "CBC Blood count 1,GLU Glucose 1"
+                                                         << Shown([](QWidget *w) { return QString::number(child<QComboBox>(w, "cmbHead3")->count()); })
+                                                         << "1";
+    }
+    void anotherDesksChangeIsNotWrittenOver() {
+        QFETCH(Act, load);
+        QFETCH(Desk, meanwhile);
+        QFETCH(Act, save);
+        QFETCH(QString, refusal);
+        QFETCH(QString, query);
+        QFETCH(QString, stored);
+        QFETCH(Shown, shown);
+        QFETCH(QString, onScreen);
+        seedCatalogue();
+        auto w = open();
+        load(w.get());
+        {
+            db::Connection desk2(QStringLiteral("desk2"));
+            testdb::open(desk2);
+            meanwhile(desk2);
+        }
+        save(w.get());
+        QCOMPARE(message(), refusal);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(rowsOf(query), stored);
+        QTRY_COMPARE(shown(w.get()), onScreen);
     }
 
     void rights_data() {
