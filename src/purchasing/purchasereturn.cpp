@@ -60,6 +60,7 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
     const stores::StockRows rows = lockDocumentStock(card.lines, connection);
+    if (auto gone = goneItem(card.lines, connection)) return *gone;
     const int supplier = supplierCode(card.supplier);
     SavedPurchase saved;
     saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
