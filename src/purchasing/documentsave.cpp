@@ -4,12 +4,16 @@
 #include "frame/ledger/posting.h"
 #include "platform/db/bulkinsert.h"
 #include "purchasing/purchasesave.h"
+#include "stores/namedstock.h"
 
 namespace purchasing {
 
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
     if (auto refusal = purchaseRefusal(card, connection)) return refusal;
-    connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)});
+    // Held by the write itself: a delete that committed after the look above leaves no row to
+    // hold, and the save refuses with the same text.
+    if (connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)}) == 0)
+        return purchaseRefusal(card, connection);
     return std::nullopt;
 }
 
@@ -18,6 +22,12 @@ stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connec
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
     stores::lockStockRows(rows, connection);
     return rows;
+}
+
+std::optional<frame::Refusal> goneItem(const QList<PurchaseLine> &lines, db::Connection &connection) {
+    QList<frame::NamedRecord> items;
+    for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i);
+    return frame::holdNamed(items, QStringLiteral("Item"), connection);
 }
 
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,

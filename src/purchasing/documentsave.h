@@ -29,6 +29,9 @@ std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connect
 // The main store's items and batches of the lines, locked through the stores' one locking step
 // (after the supplier's row, before anything is read of them); the recounts run on them.
 stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection);
+// After those locks: the first item of the lines another desk deleted meanwhile, refused by name
+// with its first line (the code box takes the focus); nothing when every item is there.
+std::optional<frame::Refusal> goneItem(const QList<PurchaseLine> &lines, db::Connection &connection);
 
 // Inserts the header (the context's day, desk and user, the reference "0" when blank) and gives
 // the number the database assigned it.

@@ -3,10 +3,10 @@
 #include <QSet>
 #include <limits>
 
+#include "frame/data/namedrecords.h"
 #include "frame/ledger/accountids.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
 #include "reports/purchasing/rptCompany.h"
 #include "reports/purchasing/rptIssuePoint.h"
 #include "reports/purchasing/rptSupp.h"
@@ -30,10 +30,18 @@ struct TabBoxes {
     }
 };
 
+// A column the tab's save writes: its caption on the tab and the box's field of the record.
+struct WrittenColumn {
+    QString column, caption;
+    QString MasterRecord::*box;
+};
+
 // Where each list is kept, its tab's boxes, and how the desk names it in its messages.
 struct ListTable {
     QString table, key, name;
     TabBoxes boxes;
+    QString recordNoun;  // "Supplier 22 Noor Traders": a refusal names the row so
+    QList<WrittenColumn> written;
     QString noun;                 // "Company Code 5 is already in use."
     QString codeText, codeTitle;  // the tab's message for a code that is not a whole number
     QString inUseText;
@@ -46,6 +54,11 @@ const ListTable &tableOf(MasterList list) {
     static const ListTable company{
         QStringLiteral("Company"), QStringLiteral("ID"), QStringLiteral("Name"),
         {{}, QStringLiteral("cText1"), QStringLiteral("cText2"), QStringLiteral("Text9")},
+        QStringLiteral("Company"),
+        {{QStringLiteral("Name"), QStringLiteral("Company Name"), &MasterRecord::name},
+         {QStringLiteral("SHtName"), QStringLiteral("Short Name"), &MasterRecord::shortName},
+         {QStringLiteral("Address"), QStringLiteral("Address"), &MasterRecord::address},
+         {QStringLiteral("Contact"), QStringLiteral("Contact Number"), &MasterRecord::contact}},
         QStringLiteral("Company Code"), QStringLiteral("Company Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some records attached to the company. Can not delete"),
         QStringLiteral("Are you sure to delete the company?"),
@@ -56,6 +69,10 @@ const ListTable &tableOf(MasterList list) {
     static const ListTable supplier{
         QStringLiteral("Supplier"), QStringLiteral("SID"), QStringLiteral("Name"),
         {QStringLiteral("Text1"), QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text13")},
+        QStringLiteral("Supplier"),
+        {{QStringLiteral("Name"), QStringLiteral("Name"), &MasterRecord::name},
+         {QStringLiteral("Address"), QStringLiteral("Address"), &MasterRecord::address},
+         {QStringLiteral("Contact"), QStringLiteral("Contact"), &MasterRecord::contact}},
         QStringLiteral("Supplier Code"), QStringLiteral("Supplier Code is invalid"), QStringLiteral("Code"),
         QStringLiteral("There are some account records attached to the Supplier. Can not delete"),
         QStringLiteral("Are you sure to delete the Supplier?"),
@@ -64,6 +81,9 @@ const ListTable &tableOf(MasterList list) {
     static const ListTable issuePoint{
         QStringLiteral("IssuePoints"), QStringLiteral("IssID"), QStringLiteral("IssName"),
         {{}, QStringLiteral("Text12"), QStringLiteral("Text11"), QStringLiteral("Text25")},
+        QStringLiteral("Issue point"),
+        {{QStringLiteral("IssName"), QStringLiteral("Name"), &MasterRecord::name},
+         {QStringLiteral("Remarks"), QStringLiteral("Remarsk"), &MasterRecord::address}},
         QStringLiteral("Issue Point ID"), QStringLiteral("Issue Point ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the IssuePoint. Can not delete"),
         QStringLiteral("Are you sure to delete the IssuePoint?"),
@@ -71,6 +91,8 @@ const ListTable &tableOf(MasterList list) {
     static const ListTable stockUnit{
         QStringLiteral("StockUnits"), QStringLiteral("UnID"), QStringLiteral("UnitName"),
         {{}, QStringLiteral("Text21"), QStringLiteral("Text22"), {}},
+        QStringLiteral("Stock unit"),
+        {{QStringLiteral("UnitName"), QStringLiteral("Name"), &MasterRecord::name}},
         QStringLiteral("Unit ID"), QStringLiteral("Unit ID is invalid"), QStringLiteral("ID"),
         QStringLiteral("There are some records attached to the Stock Unit. Can not delete"),
         QStringLiteral("Are you sure to delete the Stock Unit?"),
@@ -205,6 +227,26 @@ std::optional<ExistingRow> MasterListStore::existing(MasterList list, qint64 cod
     return ExistingRow{r.value(0).toString(), r.value(1).toString()};
 }
 
+frame::RecordShape MasterListStore::record(MasterList list, qint64 code) {
+    const ListTable &t = tableOf(list);
+    frame::RecordShape shape{t.table, t.key + QStringLiteral(" = ?"), {code}, {}, {}, t.recordNoun + u' ' + QString::number(code)};
+    for (const WrittenColumn &w : t.written) shape.fields.append({w.column, w.caption});
+    if (const std::optional<ExistingRow> row = existing(list, code)) shape.name += u' ' + row->name.trimmed();
+    return shape;
+}
+
+std::optional<MasterRecord> MasterListStore::load(MasterList list, qint64 code) {
+    const ListTable &t = tableOf(list);
+    QStringList columns;
+    for (const WrittenColumn &w : t.written) columns << QStringLiteral("coalesce(%1, '')").arg(w.column);
+    db::Result r = m_connection.query(QStringLiteral("select %1 from %2 where %3 = ?").arg(columns.join(QStringLiteral(", ")), t.table, t.key), {code});
+    if (!r.next()) return std::nullopt;
+    MasterRecord record;
+    record.code = QString::number(code);
+    for (int i = 0; i < t.written.size(); ++i) record.*(t.written[i].box) = r.value(i).toString();
+    return record;
+}
+
 Question MasterListStore::replaceQuestion(MasterList list, const ExistingRow &row) {
     const QString name = row.name.toUpper();
     switch (list) {
@@ -278,16 +320,23 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
     db::saveWithNumberRetry(m_connection, [&] {
         result = {};
         result.code = typed ? *typed : db::nextNumber(m_connection, t.table, t.key);
-        if (write == Write::Replace && updateRow(m_connection, list, result.code, record) > 0) return;
-        if (write == Write::Insert &&
-            m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(t.table, t.key), {result.code}).toInt() > 0) {
+        const bool insert = write == Write::Insert;
+        if (insert && m_connection.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(t.table, t.key), {result.code}).toInt() > 0) {
             result.refusal = refused(list, MasterField::Code,
                                      t.noun + u' ' + QString::number(result.code) +
                                          QStringLiteral(" is already in use (saved from another desk meanwhile). Nothing was saved."),
                                      t.codeTitle);
             return;
         }
-        insertRow(m_connection, list, result.code, record);
+        // A row the tab showed and another desk changed or deleted since (an insert finds it gone).
+        if (auto changed = record.read.holdAsRead(t.recordNoun, m_connection, t.boxes.name)) {
+            result.refusal = changed;
+            return;
+        }
+        if (insert) insertRow(m_connection, list, result.code, record);
+        else if (updateRow(m_connection, list, result.code, record) == 0)
+            result.refusal = refused(list, MasterField::Code, frame::goneRecordText(t.recordNoun + u' ' + QString::number(result.code)),
+                                     t.recordNoun);
     });
     return result;
 }
@@ -305,11 +354,9 @@ Question MasterListStore::deleteQuestion(MasterList list) { return {tableOf(list
 
 std::optional<frame::Refusal> MasterListStore::remove(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
-    db::Transaction tx(m_connection);
-    if (auto used = inUse(list, code)) return used;
-    m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.key), {code});
-    tx.commit();
-    return std::nullopt;
+    QList<frame::MasterUse> uses;
+    for (const QString &sql : t.references) uses.append({{sql, {code}}, refused(list, MasterField::Code, t.inUseText, QStringLiteral("Delete"))});
+    return frame::removeMaster(frame::RecordKey::of(t.table, t.key, code), uses, m_connection).refusal;
 }
 
 int MasterListStore::ShiftCompaniesToSuppliers() {

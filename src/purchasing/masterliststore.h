@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -33,6 +34,9 @@ struct MasterRecord {
     QString address;    // company and supplier; the remarks of an issue point
     QString contact;    // company and supplier
     QString account;    // supplier: the fixed ledger account shown beside it
+    // What the tab read of the row under the code (MasterListStore::record) when it showed it or
+    // asked to replace it; the save holds and compares it. Empty: nothing was read.
+    frame::RecordRead read{};
 };
 
 // A row found under a code: its name and the detail its replace question quotes.
@@ -75,10 +79,17 @@ public:
     static QString boxName(MasterList list, MasterField field);
     // The row stored under a valid code, if any.
     std::optional<ExistingRow> existing(MasterList list, qint64 code);
+    // The row under the code as the tab shows it and its save writes, named as the tab names it
+    // ("Supplier 22 Noor Traders"); read it before the tab's own read of the row.
+    frame::RecordShape record(MasterList list, qint64 code);
+    // The row's boxes as stored; none when no row has the code.
+    std::optional<MasterRecord> load(MasterList list, qint64 code);
     static Question replaceQuestion(MasterList list, const ExistingRow &row);
 
     // Insert refuses a code another desk took meanwhile instead of overwriting its row;
-    // Replace updates the row (and inserts it again when it was deleted meanwhile).
+    // Replace refuses one deleted meanwhile instead of adding it again. Either way the row is
+    // held and compared with the record's read first: one another desk changed or deleted since
+    // the tab showed it is refused, naming it. A refusal writes nothing.
     enum class Write { Insert, Replace };
     struct SaveResult {
         std::optional<frame::Refusal> refusal;
@@ -90,7 +101,9 @@ public:
     // The refusal when other records use the row, checked in the order the desk expects.
     std::optional<frame::Refusal> inUse(MasterList list, qint64 code);
     static Question deleteQuestion(MasterList list);
-    // The checks again and the delete, in one transaction.
+    // The row held first, then the checks again (a save naming the row either committed before
+    // and is counted, or waits and finds the row gone), then the delete, in one transaction.
+    // Nothing refused also when another desk deleted the row already.
     std::optional<frame::Refusal> remove(MasterList list, qint64 code);
 
     // Copies every company whose name (in capitals) no supplier has, numbered on after the

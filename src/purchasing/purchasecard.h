@@ -42,5 +42,7 @@ struct PurchaseCard {
 
 // The supplier box a refused save sends the focus back to (its objectName on both desks).
 inline const QString SupplierBox = QStringLiteral("Text1");
+// The item code box a refusal naming a line's item sends the focus back to.
+inline const QString CodeBox = QStringLiteral("txtCode");
 
 }  // namespace purchasing

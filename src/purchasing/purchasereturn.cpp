@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 
+#include "frame/data/recordread.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -40,6 +41,16 @@ std::optional<frame::Refusal> overdrawnBatch(const stores::StockRows &rows, cons
     return std::nullopt;
 }
 
+// "On Debit" posts the balance the screen showed, less the return, as the supplier's running
+// balance: a document another desk posted to the supplier since the screen showed it is
+// refused, not written over. Read with the supplier's row held.
+std::optional<frame::Refusal> balanceChanged(int supplier, db::Money shown, db::Connection &connection) {
+    if (frame::RecalcSupplierBalance(supplier, connection) == shown) return std::nullopt;
+    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString().trimmed();
+    return frame::Refusal{SupplierBox, frame::changedRecordText(QStringLiteral("Supplier %1 %2").arg(supplier).arg(name), {QStringLiteral("Prev Balance")}),
+                          QStringLiteral("Supplier")};
+}
+
 }  // namespace
 
 QString returnDebitNarration(PaymentMode mode, qint64 card) {
@@ -60,7 +71,9 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
     const stores::StockRows rows = lockDocumentStock(card.lines, connection);
+    if (auto gone = goneItem(card.lines, connection)) return *gone;
     const int supplier = supplierCode(card.supplier);
+    const bool onDebit = card.mode == PaymentMode::Credit;
     SavedPurchase saved;
     saved.token = frame::MakeRndt(connection, 20, QStringLiteral("PRetM"), QStringLiteral("AccTransactions"));
     // The lines go in under the token alone and the recounts check them; only a return the
@@ -70,10 +83,12 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     stores::recountMainStore(rows, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
     if (auto shortage = overdrawnBatch(rows, card.lines, connection)) return *shortage;
+    // After the packs: a return short of them is told so first, whatever the balance.
+    if (onDebit)
+        if (auto changed = balanceChanged(supplier, returned.shownBalance, connection)) return *changed;
     saved.card = insertDocumentHeader(returnTables, card, saved.token, ctx, connection);
     connection.execute(QStringLiteral("update PReturn set Crd = ? where RNDT = ?"), {saved.card, saved.token});
     saved.posted = postedTotal(card.total());
-    const bool onDebit = card.mode == PaymentMode::Credit;
     postAgainstPurchases({.location = frame::Loc::PurchaseReturn, .supplier = supplier, .token = saved.token,
                           .title = onDebit ? frame::PayableAccount : frame::CashAccount, .titleDebited = true, .amount = saved.posted,
                           .titleNarration = returnDebitNarration(card.mode, saved.card),

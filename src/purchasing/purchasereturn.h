@@ -23,11 +23,13 @@ struct ReturnCard {
     db::Money shownBalance;   // the supplier's balance the screen shows
 };
 
-// Refuses (writes nothing) an unknown supplier, and a batch whose paid and bonus packs on the
-// card exceed what may still go back (shortageText of what may, titled ShortageTitle, its line
-// the first of the batch); otherwise stores the return and deletes the user's TempPR lines at
-// the context's desk. CSum of the first "On Debit" line is the shown balance less the posted
-// total. A card without lines saves nothing.
+// Refuses (writes nothing) an unknown supplier, an item deleted meanwhile, and a batch whose
+// paid and bonus packs on the card exceed what may still go back (shortageText of what may,
+// titled ShortageTitle, its line the first of the batch); otherwise stores the return and
+// deletes the user's TempPR lines at the context's desk. CSum of the first "On Debit" line is
+// the shown balance less the posted total, so "On Debit" refuses a shown balance that is no
+// longer the supplier's (another desk posted to him since it was shown). A card without lines
+// saves nothing.
 frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &card, const frame::SaveContext &context, db::Connection &connection);
 
 // The journal descriptions of a saved return, ending in its number.

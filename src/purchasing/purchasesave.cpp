@@ -153,6 +153,10 @@ frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &card, const f
             return;
         }
         const stores::StockRows rows = lockDocumentStock(card.lines, c);
+        if (auto gone = goneItem(card.lines, c)) {
+            outcome = *gone;
+            return;
+        }
         const int supplier = supplierCode(card.supplier);
         SavedPurchase saved;
         saved.token = frame::MakeRndt(c, TokenLength, QStringLiteral("PurchM"), QStringLiteral("AccTransactions"));

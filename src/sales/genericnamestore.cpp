@@ -1,8 +1,10 @@
 #include "sales/genericnamestore.h"
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
+#include "stores/namedstock.h"
 
 namespace sales {
 
@@ -26,32 +28,57 @@ db::Statement GenericNameStore::names(const QString &search) {
 
 qint64 GenericNameStore::proposedNumber() { return db::nextNumber(m_connection, GenericNames, Gid); }
 
-qint64 GenericNameStore::save(std::optional<qint64> loadedGid, const QString &name) {
-    qint64 gid = 0;
-    db::saveWithNumberRetry(m_connection, [&] {
-        if (loadedGid &&
-            m_connection.execute(QStringLiteral("update GenericNames set GName = ? where GID = ?"), {name.trimmed(), *loadedGid}) > 0) {
-            gid = *loadedGid;
-            return;
-        }
-        gid = db::nextNumber(m_connection, GenericNames, Gid);
-        m_connection.execute(QStringLiteral("insert into GenericNames (GID, GName) values (?, ?)"), {gid, name.trimmed()});
-    });
-    return gid;
+frame::RecordShape GenericNameStore::record(qint64 gid) {
+    QString shown = QStringLiteral("Generic name %1").arg(gid);
+    if (const std::optional<QString> stored = name(gid)) shown += u' ' + stored->trimmed();
+    return {GenericNames, QStringLiteral("GID = ?"), {gid}, {{QStringLiteral("GName"), QStringLiteral("Generic Name")}}, {}, shown};
 }
 
+std::optional<QString> GenericNameStore::name(qint64 gid) {
+    db::Result r = m_connection.query(QStringLiteral("select GName from GenericNames where GID = ?"), {gid});
+    if (!r.next()) return std::nullopt;
+    return r.value(0).toString();
+}
+
+frame::SaveOutcome<qint64> GenericNameStore::save(std::optional<qint64> loadedGid, const QString &name, const frame::RecordRead &read) {
+    frame::SaveOutcome<qint64> outcome;
+    const QString title = QStringLiteral("Name");
+    db::saveWithNumberRetry(m_connection, [&] {
+        if (loadedGid) {
+            if (auto changed = read.holdAsRead(title, m_connection, QStringLiteral("Text2"))) {
+                outcome = *changed;
+            } else if (m_connection.execute(QStringLiteral("update GenericNames set GName = ? where GID = ?"), {name.trimmed(), *loadedGid}) > 0) {
+                outcome = *loadedGid;
+            } else {
+                // Deleted at another desk: the entry is not made again under a new number.
+                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(QStringLiteral("Generic name %1").arg(*loadedGid)), title};
+            }
+            return;
+        }
+        const qint64 gid = db::nextNumber(m_connection, GenericNames, Gid);
+        m_connection.execute(QStringLiteral("insert into GenericNames (GID, GName) values (?, ?)"), {gid, name.trimmed()});
+        outcome = gid;
+    });
+    return outcome;
+}
+
+namespace {
+
+frame::Refusal usedByItems() {
+    return {{}, QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
+}
+
+const QString ItemsOfName = QStringLiteral("select count(*) from Stock where GID = ?");
+
+}  // namespace
+
 std::optional<frame::Refusal> GenericNameStore::inUse(qint64 gid) {
-    if (m_connection.scalar(QStringLiteral("select count(*) from Stock where GID = ?"), {gid}).toLongLong() > 0)
-        return frame::Refusal{{}, QStringLiteral("Some items are using this generic name. Can not delete this."), QStringLiteral("Delete")};
+    if (m_connection.scalar(ItemsOfName, {gid}).toLongLong() > 0) return usedByItems();
     return std::nullopt;
 }
 
 std::optional<frame::Refusal> GenericNameStore::remove(qint64 gid) {
-    db::Transaction tx(m_connection);
-    if (auto used = inUse(gid)) return used;
-    m_connection.execute(QStringLiteral("delete from GenericNames where GID = ?"), {gid});
-    tx.commit();
-    return std::nullopt;
+    return frame::removeMaster(frame::RecordKey::of(GenericNames, Gid, gid), {{{ItemsOfName, {gid}}, usedByItems()}}, m_connection).refusal;
 }
 
 db::Statement GenericNameStore::itemsOutside(qint64 gid, ItemSearchBy by, const QString &text) {
@@ -83,8 +110,15 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
             {db::likeContains(text.trimmed())}};
 }
 
-void GenericNameStore::assign(const QString &code, qint64 gid) {
+std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName) {
+    const frame::NamedRecord generic = frame::namedRecord(frame::RecordKey::of(GenericNames, Gid, gid),
+                                                          QStringLiteral("Generic name %1 %2").arg(gid).arg(genericName.trimmed()).trimmed(),
+                                                          QStringLiteral("Combo1"));
+    db::Transaction tx(m_connection);
+    if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"))}, QStringLiteral("Add"), m_connection)) return gone;
     m_connection.execute(QStringLiteral("update Stock set GID = ? where Code = ?"), {gid, code});
+    tx.commit();
+    return std::nullopt;
 }
 
 }  // namespace sales

@@ -3,13 +3,18 @@
 // the lists of the generics screen, its save, delete and assignment.
 //
 //   sales::GenericNameStore store;
-//   const qint64 gid = store.save(std::nullopt, "Paracetamol");   // a new name, numbered in the save
+//   const qint64 gid = *store.save(std::nullopt, "Paracetamol").saved();   // a new name, numbered in the save
 //   store.assign("PAN500", gid);
+//
+// The names screen keeps what it read of the name it loaded (record, read before its own read);
+// the save compares it.
 //   frame::FillGrid(sales::GenericNameStore::itemsOf(gid), MSGL);
 #include <QString>
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -28,12 +33,18 @@ public:
     static db::Statement names(const QString &search);
     // The number a new name would take now (the save takes its own).
     qint64 proposedNumber();
+    // A name as the screen shows it and its save writes, named "Generic name 5 Paracetamol";
+    // and its text as stored (none when it is gone).
+    frame::RecordShape record(qint64 gid);
+    std::optional<QString> name(qint64 gid);
     // Renames the entry loaded from the list (loadedGid), or adds a new one numbered inside the
-    // save; gives the number saved. A loaded entry deleted meanwhile is added again under a new number.
-    qint64 save(std::optional<qint64> loadedGid, const QString &name);
+    // save; gives the number saved. A loaded entry another desk renamed or deleted since the
+    // screen read it (`read`) is refused, naming it, with nothing written: never added again.
+    frame::SaveOutcome<qint64> save(std::optional<qint64> loadedGid, const QString &name, const frame::RecordRead &read = {});
     // Refused while an item has the name.
     std::optional<frame::Refusal> inUse(qint64 gid);
-    // The check again and the delete, in one transaction.
+    // The name's row held first, then the items counted (an item given the name meanwhile either
+    // is counted or finds it gone), then the delete, in one transaction.
     std::optional<frame::Refusal> remove(qint64 gid);
 
     // Code, Name, GID of at most ItemListLimit items without the generic name, by name: by code
@@ -47,8 +58,10 @@ public:
     static db::Statement itemsWithGenerics(ItemSearchBy by, const QString &text);
     static db::Statement itemsOfGenericName(const QString &text);
 
-    // Gives the item the generic name (moving it from any other).
-    void assign(const QString &code, qint64 gid);
+    // Gives the item the generic name (moving it from any other), both held: either deleted
+    // meanwhile is refused by name (the generic name's text as the screen shows it), nothing
+    // written.
+    std::optional<frame::Refusal> assign(const QString &code, qint64 gid, const QString &genericName = {});
 
 private:
     db::Connection &m_connection;

@@ -1,5 +1,7 @@
 #include "stores/equipmentstore.h"
 
+#include <functional>
+
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -48,33 +50,65 @@ qint64 EquipmentStore::nextSectionNumber() { return db::nextNumber(m_conn, "EQSe
 
 qint64 EquipmentStore::nextItemNumber() { return db::nextNumber(m_conn, "EQAssets", "FID"); }
 
-qint64 EquipmentStore::saveSection(std::optional<qint64> number, const QString &name) {
-    qint64 saved = 0;
-    db::saveWithNumberRetry(m_conn, [&] {
-        saved = number.value_or(0);
-        if (!number || m_conn.scalar("select count(*) from EQSections where ScID = ?", {saved}).toInt() == 0) {
-            if (!number) saved = nextSectionNumber();
-            m_conn.execute("insert into EQSections (ScID, SectionName) values (?, ?)", {saved, name.trimmed()});
-        } else {
-            m_conn.execute("update EQSections set SectionName = ? where ScID = ?", {name.trimmed(), saved});
-        }
-    });
-    return saved;
+namespace {
+
+// The box a refused save sends the focus back to, on each tab.
+const QString SectionNameBox = QStringLiteral("txtSectionName");
+const QString ItemNameBox = QStringLiteral("txtFAName");
+
+// "Section 2 Ward A": the number, and the name as stored when there is one.
+QString shownAs(const QString &kind, qint64 number, const QString &name) {
+    return name.isEmpty() ? kind + u' ' + QString::number(number) : kind + u' ' + QString::number(number) + u' ' + name;
 }
 
-qint64 EquipmentStore::saveItem(std::optional<qint64> number, const QString &name, const QString &description) {
-    const QString desc = description.trimmed().isEmpty() ? QStringLiteral("..") : description.trimmed();
-    qint64 saved = 0;
-    db::saveWithNumberRetry(m_conn, [&] {
-        saved = number.value_or(0);
-        if (!number || m_conn.scalar("select count(*) from EQAssets where FID = ?", {saved}).toInt() == 0) {
-            if (!number) saved = nextItemNumber();
-            m_conn.execute("insert into EQAssets (FID, FAName, FDesc, Qty) values (?, ?, ?, 0)", {saved, name.trimmed(), desc});
-        } else {
-            m_conn.execute("update EQAssets set FAName = ?, FDesc = ? where FID = ?", {name.trimmed(), desc, saved});
+// The save of a numbered row: the number drawn when none is given, the read held and compared,
+// then the row written (renamed when it exists, added under its number when not).
+frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const QString &table, const QString &key, std::optional<qint64> number,
+                                        const frame::RecordRead &read, const QString &title, const QString &field,
+                                        const std::function<void(qint64 number, bool exists)> &write) {
+    frame::SaveOutcome<qint64> outcome;
+    db::saveWithNumberRetry(c, [&] {
+        if (auto refused = read.holdAsRead(title, c, field)) {
+            outcome = *refused;
+            return;
         }
+        const qint64 saved = number ? *number : db::nextNumber(c, table, key);
+        const bool exists = number && c.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, key), {saved}).toInt() > 0;
+        write(saved, exists);
+        outcome = saved;
     });
-    return saved;
+    return outcome;
+}
+
+}  // namespace
+
+frame::RecordShape EquipmentStore::sectionRecord(qint64 number) {
+    return {QStringLiteral("EQSections"), QStringLiteral("ScID = ?"), {number}, {{QStringLiteral("SectionName"), QStringLiteral("Section Name")}},
+            {}, shownAs(QStringLiteral("Section"), number, sectionName(number))};
+}
+
+frame::RecordShape EquipmentStore::itemRecord(qint64 number) {
+    return {QStringLiteral("EQAssets"), QStringLiteral("FID = ?"), {number},
+            {{QStringLiteral("FAName"), QStringLiteral("Equipment Name")}, {QStringLiteral("FDesc"), QStringLiteral("Description")}}, {},
+            shownAs(QStringLiteral("Equipment"), number, itemName(number))};
+}
+
+frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read) {
+    return saveNumbered(m_conn, QStringLiteral("EQSections"), QStringLiteral("ScID"), number, read, QStringLiteral("Section"), SectionNameBox,
+                        [&](qint64 saved, bool exists) {
+                            if (exists) m_conn.execute("update EQSections set SectionName = ? where ScID = ?", {name.trimmed(), saved});
+                            else m_conn.execute("insert into EQSections (ScID, SectionName) values (?, ?)", {saved, name.trimmed()});
+                        });
+}
+
+frame::SaveOutcome<qint64> EquipmentStore::saveItem(std::optional<qint64> number, const QString &name, const QString &description,
+                                                    const frame::RecordRead &read) {
+    const QString desc = description.trimmed().isEmpty() ? QStringLiteral("..") : description.trimmed();
+    return saveNumbered(m_conn, QStringLiteral("EQAssets"), QStringLiteral("FID"), number, read, QStringLiteral("Equipment"), ItemNameBox,
+                        [&](qint64 saved, bool exists) {
+                            if (exists) m_conn.execute("update EQAssets set FAName = ?, FDesc = ? where FID = ?", {name.trimmed(), desc, saved});
+                            else m_conn.execute("insert into EQAssets (FID, FAName, FDesc, Qty) values (?, ?, ?, 0)", {saved, name.trimmed(), desc});
+                        });
 }
 
 bool EquipmentStore::sectionDeletable(qint64 number) {
@@ -90,12 +124,42 @@ bool EquipmentStore::itemDeletable(qint64 number) {
            && m_conn.scalar("select count(*) from EQAssets where FID = ?", {number}).toInt() > 0;
 }
 
-void EquipmentStore::deleteSection(qint64 number) { m_conn.execute("delete from EQSections where ScID = ?", {number}); }
+namespace {
 
-void EquipmentStore::deleteItem(qint64 number) { m_conn.execute("delete from EQAssets where FID = ?", {number}); }
+// A voucher table's lines naming the row refuse its delete (the screen says nothing of it).
+frame::MasterUse usedBy(const QString &table, const QString &column, qint64 number, const QString &what) {
+    return {{QStringLiteral("select count(*) from %1 where %2 = ?").arg(table, column), {number}},
+            {{}, what + QStringLiteral(" has vouchers: it cannot be deleted."), QStringLiteral("Delete")}};
+}
+
+}  // namespace
+
+frame::MasterRemoval EquipmentStore::deleteSection(qint64 number) {
+    const QString what = shownAs(QStringLiteral("Section"), number, {});
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("EQSections"), QStringLiteral("ScID"), number),
+                               {usedBy(QStringLiteral("EQIssued"), QStringLiteral("ScID"), number, what),
+                                usedBy(QStringLiteral("EQOut"), QStringLiteral("ScID"), number, what)},
+                               m_conn);
+}
+
+frame::MasterRemoval EquipmentStore::deleteItem(qint64 number) {
+    const QString what = shownAs(QStringLiteral("Equipment"), number, {});
+    QList<frame::MasterUse> uses;
+    for (const QString &table : {QStringLiteral("EQPurchase"), QStringLiteral("EQIssued"), QStringLiteral("EQOut")})
+        uses << usedBy(table, QStringLiteral("FID"), number, what);
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("EQAssets"), QStringLiteral("FID"), number), uses, m_conn);
+}
+
+QString EquipmentStore::sectionName(qint64 number) {
+    return m_conn.scalar("select SectionName from EQSections where ScID = ?", {number}).toString();
+}
 
 QString EquipmentStore::itemName(qint64 number) {
     return m_conn.scalar("select FAName from EQAssets where FID = ?", {number}).toString();
+}
+
+QString EquipmentStore::itemDescription(qint64 number) {
+    return m_conn.scalar("select FDesc from EQAssets where FID = ?", {number}).toString();
 }
 
 db::Statement EquipmentStore::itemSummary() {

@@ -4,12 +4,18 @@
 // holds is read from QEqSecSummary.
 //
 //   stores::EquipmentStore store(conn);
-//   const qint64 fid = store.saveItem(std::nullopt, "Wheel chair", "");   // takes the next number
+//   const qint64 fid = *store.saveItem(std::nullopt, "Wheel chair", "").saved();   // takes the next number
 //   stores::EquipmentQty({.EqID = fid}, conn);
+//
+// A tab that shows a section or an item keeps what it read of it (sectionRecord, itemRecord,
+// read before the tab's own read), and its save holds and compares it.
 #include <QDate>
 #include <QString>
 #include <optional>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
@@ -40,18 +46,31 @@ public:
     qint64 nextSectionNumber();
     qint64 nextItemNumber();
 
-    // A number names the row to rename; none takes the next number inside the save.
-    // Returns the number saved.
-    qint64 saveSection(std::optional<qint64> number, const QString &name);
-    qint64 saveItem(std::optional<qint64> number, const QString &name, const QString &description);
+    // A section or an item as a tab shows it and its save writes (the name; the item's name and
+    // description), named as the tab names it ("Section 2 Ward A", "Equipment 7 Bed").
+    frame::RecordShape sectionRecord(qint64 number);
+    frame::RecordShape itemRecord(qint64 number);
+
+    // A number names the row to rename; none takes the next number inside the save. What the
+    // tab read of that number is held and compared: a row another desk changed, made or deleted
+    // since is refused (naming it, the focus to the name box) and nothing is written. Gives the
+    // number saved.
+    frame::SaveOutcome<qint64> saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read = {});
+    frame::SaveOutcome<qint64> saveItem(std::optional<qint64> number, const QString &name, const QString &description,
+                                        const frame::RecordRead &read = {});
 
     // Whether a delete may go on: the row exists and no voucher line names it.
     bool sectionDeletable(qint64 number);
     bool itemDeletable(qint64 number);
-    void deleteSection(qint64 number);
-    void deleteItem(qint64 number);
+    // The row held first, then the voucher lines that name it counted (a section's issues and
+    // withdrawals; an item's purchases, issues and withdrawals), then deleted in one transaction.
+    frame::MasterRemoval deleteSection(qint64 number);
+    frame::MasterRemoval deleteItem(qint64 number);
 
+    // As stored; empty when gone.
+    QString sectionName(qint64 number);
     QString itemName(qint64 number);
+    QString itemDescription(qint64 number);
 
     // The two summaries in the order their layouts head them (the quantity held first).
     static db::Statement itemSummary();

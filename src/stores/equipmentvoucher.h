@@ -48,6 +48,7 @@ struct EquipVoucher {
     QDate date;
     qint64 section = 0;
     QList<EquipLine> lines;
+    QString sectionName{};  // as the section list shows it, for a refusal naming a section deleted meanwhile
 };
 
 struct SavedEquipVoucher {

@@ -5,6 +5,7 @@
 #include "platform/db/bulkinsert.h"
 #include "platform/db/numbering.h"
 #include "stores/equipmentstore.h"
+#include "stores/namedstock.h"
 #include "stores/stocklocks.h"
 
 namespace stores {
@@ -41,6 +42,13 @@ std::optional<frame::Refusal> firstOverLimit(const EquipVoucher &v, db::Connecti
     return std::nullopt;
 }
 
+// Every item the lines name, on its first line.
+QList<frame::NamedRecord> namedItems(const EquipVoucher &v) {
+    QList<frame::NamedRecord> items;
+    for (int i = 0; i < v.lines.size(); ++i) items << namedEquipment(v.lines[i].fid, v.lines[i].name, EquipCodeBox, i);
+    return items;
+}
+
 void insertLines(const EquipMoveKind &kind, const EquipVoucher &v, const QDate &day, qint64 number, db::Connection &c) {
     QList<db::BulkColumn> columns{{QStringLiteral("sno"), db::Type::Integer}, {QStringLiteral("FID"), db::Type::Integer},
                                   {QStringLiteral("Qty"), db::Type::Integer}, {kind.date, db::Type::Date},
@@ -66,8 +74,17 @@ frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &v, co
     // Should two desks still meet on a number, the whole save runs again.
     db::saveWithNumberRetry(c, [&] {
         outcome = {};
+        // The section first, as every save holds its masters before the stock rows.
+        std::optional<frame::Refusal> gone;
+        if (kind.hasSection) gone = frame::holdNamed({namedSection(v.section, v.sectionName, EquipSectionBox)}, QStringLiteral("Section"), c);
         const StockRows rows = rowsOf(v, c);
-        lockStockRows(rows, c);
+        if (!gone) lockStockRows(rows, c);
+        // The items are held by the locks already; one deleted before them is gone.
+        if (!gone) gone = frame::holdNamed(namedItems(v), QStringLiteral("Equipment"), c);
+        if (gone) {
+            outcome = *gone;
+            return;
+        }
         // Nothing is written before the limits are read, so a refusal leaves nothing behind.
         if (std::optional<frame::Refusal> over = firstOverLimit(v, c)) {
             outcome = *over;

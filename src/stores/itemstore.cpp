@@ -1,9 +1,11 @@
 #include "stores/itemstore.h"
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
+#include "stores/namedstock.h"
 #include "stores/quantityprocs.h"
 #include "stores/quantityrefresh.h"
 #include "stores/stockrecount.h"
@@ -16,6 +18,19 @@ namespace {
 
 frame::Refusal codeTaken(const QString &code) {
     return {itembox::Code, QStringLiteral("Item Code %1 already exists. Press Enter in Item Code to load it.").arg(code), QStringLiteral("Code")};
+}
+
+const QString ItemTitle = QStringLiteral("Item");
+
+// A sale, sale-return, purchase or purchase-return line naming the item refuses its delete;
+// each gives 1 when one is found, without counting an item's years of lines.
+const QStringList ItemLines{QStringLiteral("select case when exists (select 1 from Invoice where Code = ?) then 1 else 0 end"),
+                            QStringLiteral("select case when exists (select 1 from InvoiceR where Code = ?) then 1 else 0 end"),
+                            QStringLiteral("select case when exists (select 1 from Purchase where CODE = ?) then 1 else 0 end"),
+                            QStringLiteral("select case when exists (select 1 from PReturn where CODE = ?) then 1 else 0 end")};
+
+frame::Refusal inUse() {
+    return {itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"), QStringLiteral("Can not Delete")};
 }
 
 }  // namespace
@@ -50,6 +65,17 @@ std::optional<StockItem> ItemStore::loadItem(const QString &code) {
     item.companySerial = int(wholeCount(r.value(12)));
     item.productType = int(wholeCount(r.value(13)));
     return item;
+}
+
+frame::RecordShape ItemStore::record(const QString &code) {
+    return {QStringLiteral("Stock"), QStringLiteral("Code = ?"), {code.trimmed()},
+            {{QStringLiteral("Name"), QStringLiteral("Item Name")}, {QStringLiteral("Packing"), QStringLiteral("Packing")},
+             {QStringLiteral("Retail"), QStringLiteral("Retail")}, {QStringLiteral("CDisc"), QStringLiteral("Comp. Disc")},
+             {QStringLiteral("TP"), QStringLiteral("Trade Price")}, {QStringLiteral("Disc"), QStringLiteral("Extra Disc")},
+             {QStringLiteral("Cost"), QStringLiteral("Cost Price")}, {QStringLiteral("Stax"), QStringLiteral("Sales Tax")},
+             {QStringLiteral("cmp"), QStringLiteral("Company")}, {QStringLiteral("CmpSNO"), QStringLiteral("Company SNO.")},
+             {QStringLiteral("PType"), QStringLiteral("Product Type")}},
+            {}, QStringLiteral("Item ") + code.trimmed()};
 }
 
 NextCode ItemStore::nextCode(bool numericSerial) {
@@ -94,8 +120,13 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
     const QString name = e.name.trimmed();
     try {
         db::Transaction tx(m_db);
+        if (auto gone = frame::holdNamed({namedCompany(*e.company, e.companyName, itembox::Company)}, QStringLiteral("Company"), m_db)) return gone;
+        if (editingLoaded)
+            if (auto changed = e.read.holdAsRead(ItemTitle, m_db, itembox::Name)) return changed;
         const bool exists = m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code}).toInt() > 0;
         if (exists && !editingLoaded) return codeTaken(code);
+        // The item the card loaded is gone: another desk deleted it, and it is not made again.
+        if (!exists && editingLoaded) return frame::Refusal{itembox::Code, frame::goneRecordText(QStringLiteral("Item ") + code), ItemTitle};
         if (!exists)
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
         m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "
@@ -116,23 +147,15 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
 }
 
 std::optional<frame::Refusal> ItemStore::deleteRefusal(const QString &code) {
-    const bool used = m_db.scalar(QStringLiteral("select case when exists (select 1 from Invoice where Code = ?) "
-                                                 "or exists (select 1 from InvoiceR where Code = ?) "
-                                                 "or exists (select 1 from Purchase where CODE = ?) "
-                                                 "or exists (select 1 from PReturn where CODE = ?) then 1 else 0 end"),
-                                  {code, code, code, code})
-                          .toInt() != 0;
-    if (!used) return std::nullopt;
-    return frame::Refusal{itembox::Code, QStringLiteral("Unable to delete the Item. Some records are associated with the Code"),
-                       QStringLiteral("Can not Delete")};
+    for (const QString &count : ItemLines)
+        if (m_db.scalar(count, {code}).toLongLong() > 0) return inUse();
+    return std::nullopt;
 }
 
 std::optional<frame::Refusal> ItemStore::deleteItem(const QString &code) {
-    db::Transaction tx(m_db);
-    if (auto refusal = deleteRefusal(code)) return refusal;
-    m_db.execute(QStringLiteral("delete from Stock where Code = ?"), {code});
-    tx.commit();
-    return std::nullopt;
+    QList<frame::MasterUse> uses;
+    for (const QString &count : ItemLines) uses.append({{count, {code}}, inUse()});
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("Stock"), QStringLiteral("Code"), code), uses, m_db).refusal;
 }
 
 void ItemStore::refreshQuantities() { refreshMainStoreQuantities(m_db); }

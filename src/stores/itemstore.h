@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reports/frame/reportrequest.h"
@@ -49,6 +50,8 @@ struct StockItemEdit {
     std::optional<int> company;  // none: no company chosen
     int companySerial = 0;
     ProductType type = ProductType::General;
+    QString companyName{};        // as the company list shows it, for a refusal naming it
+    frame::RecordRead read{};     // what the card read of the item it loaded (ItemStore::record)
 };
 
 // The card's boxes a refusal sends the focus back to (their objectNames).
@@ -87,6 +90,9 @@ public:
     // Minimum, bonus and required quantities left Null become 0 (when the card opens).
     void fillMissingQuantities();
     std::optional<StockItem> loadItem(const QString &code);
+    // The item as the card shows it and its save writes (not the quantities other desks'
+    // documents rebuild), named "Item Q500"; the card reads it before loadItem.
+    static frame::RecordShape record(const QString &code);
     NextCode nextCode(bool numericSerial);
     // Highest serial of the company's items plus one, 1 for a company without items.
     int companySerial(int company);
@@ -103,10 +109,15 @@ public:
     // the item's point rows, in one transaction. loadedCode is the code of the item the card
     // loaded (empty when it shows a new one): a new item whose code another item already has is
     // refused and nothing is written, also when another desk saved that code a moment before.
+    // The company is held (one deleted meanwhile is refused by name), and the loaded item is
+    // compared with what the card read of it: one another desk changed or deleted since is
+    // refused, never written again.
     std::optional<frame::Refusal> saveItem(const StockItemEdit &edit, const QString &loadedCode);
     // Why the item cannot be deleted (a sale, sale-return, purchase or purchase-return line).
     std::optional<frame::Refusal> deleteRefusal(const QString &code);
-    // Deletes the item unless refused; its batches and point rows stay.
+    // Deletes the item unless refused, its row held before the lines are counted (a document
+    // naming it either committed first and is counted, or waits and finds it gone); its
+    // batches and point rows stay. Nothing refused when another desk deleted it already.
     std::optional<frame::Refusal> deleteItem(const QString &code);
     // "Refresh Quantity": every item's and batch's main-store packs.
     void refreshQuantities();

@@ -1,7 +1,9 @@
 #include "stores/pointstockstore.h"
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
+#include "stores/namedstock.h"
 #include "stores/quantityrefresh.h"
 #include "stores/stockvalue.h"
 
@@ -44,6 +46,13 @@ std::optional<PointItem> PointStockStore::loadItem(int point, const QString &cod
     return item;
 }
 
+frame::RecordShape PointStockStore::record(int point, const QString &code) {
+    return {QStringLiteral("StockIssued"), QStringLiteral("IssID = ? and Code = ?"), {point, code.trimmed()},
+            {{QStringLiteral("Pack"), QStringLiteral("Units in one Pack")}, {QStringLiteral("Retail"), QStringLiteral("Retail")},
+             {QStringLiteral("MinQty"), QStringLiteral("Minimun Qty")}, {QStringLiteral("Location"), QStringLiteral("Location")}},
+            {}, QStringLiteral("Item %1 at point %2").arg(code.trimmed()).arg(point)};
+}
+
 bool PointStockStore::packLocked(int point, const QString &code) {
     // Loose units are counted with the pack they moved under: the counter's sales and returns
     // (wherever the card is kept), and at this point its consumption, its opening units and the
@@ -76,6 +85,7 @@ std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) 
     if (auto refusal = itemRefusal(e)) return refusal;
     const QString code = e.code.trimmed();
     db::Transaction tx(m_db);
+    if (auto changed = e.read.holdAsRead(QStringLiteral("Saved"), m_db, pointitembox::Retail)) return changed;
     const QVariant storedPack = m_db.scalar(QStringLiteral("select coalesce(Pack, 1) from StockIssued where IssID = ? and Code = ?"), {e.point, code});
     if (!storedPack.isValid())
         return frame::Refusal{pointitembox::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
@@ -89,13 +99,30 @@ std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) 
 
 void PointStockStore::refreshQuantities(int point) { refreshPointQuantities(point, m_db); }
 
-void PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost) {
+std::optional<BatchPrice> PointStockStore::batchPrice(const QString &code, const QString &batch) {
+    db::Result r = m_db.query(QStringLiteral("select Retail, Cost from BatchExpiry where Code = ? and Batch = ?"), {code, batch});
+    if (!r.next()) return std::nullopt;
+    return BatchPrice{db::Money::fromVariant(r.value(0)), db::Money::fromVariant(r.value(1))};
+}
+
+frame::RecordShape PointStockStore::batchPriceRecord(const QString &code, const QString &batch) {
+    return {QStringLiteral("BatchExpiry"), QStringLiteral("Code = ? and Batch = ?"), {code, batch},
+            {{QStringLiteral("Retail"), QStringLiteral("Retail")}, {QStringLiteral("Cost"), QStringLiteral("Cost")}}, {},
+            QStringLiteral("Item %1 batch %2").arg(code, batch)};
+}
+
+std::optional<frame::Refusal> PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
+                                                              const frame::RecordRead &read) {
+    const QString title = QStringLiteral("Save");
     db::Transaction tx(m_db);
+    if (auto gone = frame::holdNamed({namedItem(code, QStringLiteral("txtBRetail"))}, title, m_db)) return gone;
+    if (auto changed = read.holdAsRead(title, m_db, QStringLiteral("txtBRetail"))) return changed;
     m_db.execute(QStringLiteral("update Stock set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
     m_db.execute(QStringLiteral("update StockIssued set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
     m_db.execute(QStringLiteral("update BatchExpiry set Retail = ?, Cost = ? where Code = ? and Batch = ?"),
                  {retail.toVariant(), cost.toVariant(), code, batch});
     tx.commit();
+    return std::nullopt;
 }
 
 void PointStockStore::setMinimum(int sno, MinimumColumn column, qint64 value) {

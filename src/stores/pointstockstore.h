@@ -13,6 +13,7 @@
 
 #include "frame/core/refusal.h"
 #include "frame/core/rights.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "reports/frame/reportrequest.h"
@@ -51,6 +52,13 @@ struct PointItem {
 struct PointItemEdit {
     int point = 0;
     QString code, name, retail, location, minQty, pack;
+    frame::RecordRead read{};  // what the card read of the row it loaded (PointStockStore::record)
+};
+
+// A batch's prices as the batch price tab shows them.
+struct BatchPrice {
+    db::Money retail;
+    db::Money cost;
 };
 
 // The card's boxes a refusal sends the focus back to (their objectNames).
@@ -68,6 +76,9 @@ public:
     void fillMissingQuantities();
     // The item's row at the point.
     std::optional<PointItem> loadItem(int point, const QString &code);
+    // The row as the card shows it and its save writes (not the quantities), named "Item P100 at
+    // point 2"; the card reads it before loadItem.
+    static frame::RecordShape record(int point, const QString &code);
     // The units per pack stay as they are once loose units of the item moved: sold or taken back
     // at the counter, or consumed, opened with or held at the point.
     bool packLocked(int point, const QString &code);
@@ -77,12 +88,20 @@ public:
     // CHK: the first box that keeps the row from being saved.
     static std::optional<frame::Refusal> itemRefusal(const PointItemEdit &edit);
     // Writes units per pack, retail, minimum quantity and location to the item's row at the
-    // point; refused when the point holds no row of the item. A locked pack keeps its value.
+    // point; refused when the point holds no row of the item, and when another desk changed the
+    // row since the card read it (nothing written). A locked pack keeps its value.
     std::optional<frame::Refusal> saveItem(const PointItemEdit &edit);
     // "Refresh Quantity": every item and batch held at the point.
     void refreshQuantities(int point);
-    // "Batch Wise Prices": the item's prices in the main store and at every point, and the batch's.
-    void saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost);
+    // "Batch Wise Prices": the batch's prices as stored, and the batch as the tab shows it and its
+    // save writes, named "Item P100 batch B1" (read before batchPrice).
+    std::optional<BatchPrice> batchPrice(const QString &code, const QString &batch);
+    static frame::RecordShape batchPriceRecord(const QString &code, const QString &batch);
+    // The item's prices in the main store and at every point, and the batch's, in one
+    // transaction; the item held (one deleted meanwhile is refused by name) and the batch
+    // compared with what the tab read of it (one changed or deleted since is refused).
+    std::optional<frame::Refusal> saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
+                                                 const frame::RecordRead &read = {});
     // One typed cell of the minimum-quantity grid.
     void setMinimum(int sno, MinimumColumn column, qint64 value);
 

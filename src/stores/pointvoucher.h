@@ -24,6 +24,7 @@ struct PointVoucher {
     int point = 0;
     QDate date;
     QList<VoucherLine> lines;  // first typed first; saved as sno 1, 2, ...
+    QString pointName{};       // as the point list shows it, for a refusal naming a point deleted meanwhile
 };
 
 // The boxes a refusal sends the focus back to (their objectNames on both desks): the point

@@ -4,9 +4,11 @@
 #include <QSet>
 #include <algorithm>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
+#include "stores/namedstock.h"
 #include "stores/stockrecount.h"
 #include "stores/stocklocks.h"
 #include "stores/stockvalue.h"
@@ -197,6 +199,15 @@ std::optional<frame::Refusal> firstShortageInUnits(const PointVoucher &v, const 
     return std::nullopt;
 }
 
+// Every item the lines move, named on its first line: the main store's item, or the point's for
+// a movement there alone.
+QList<frame::NamedRecord> namedItems(const VoucherKind &kind, const PointVoucher &v) {
+    QList<frame::NamedRecord> items;
+    for (int i = 0; i < v.lines.size(); ++i)
+        items << (kind.atPointOnly ? namedPointItem(v.point, v.lines[i].code, CodeBox, i) : namedItem(v.lines[i].code, CodeBox, i));
+    return items;
+}
+
 }  // namespace
 
 const VoucherKind &stockIssue() {
@@ -229,11 +240,15 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
         if (v.lines[i].qty <= 0) return frame::Refusal{CodeBox, QStringLiteral("Enter Quantity Please"), QStringLiteral("Quantity"), i};
 
     db::Transaction tx(c);
+    if (auto gone = frame::holdNamed({namedPoint(v.point, v.pointName, PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
     const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
     lockStockRows(rows, c, [&] {
         if (kind.toPoint) addPointRows(v.point, rows, touched, c);
     });
+    // Held by the locks already; an item deleted before them is gone (what was made for it goes
+    // with the refusal).
+    if (auto gone = frame::holdNamed(namedItems(kind, v), QStringLiteral("No Item found"), c)) return *gone;
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),

@@ -1,8 +1,10 @@
 #pragma once
 // The one save behind the stock issue and the issue return; IssueStore and IssueReturnStore say
-// which kind they save. In one transaction: the main store's and the point's item and batch rows
-// of the lines are taken through the locking step (stocklocks.h), an issue making the point's
-// item and batch rows it lacks there, the header takes the number the database makes, the lines
+// which kind they save. In one transaction: the point's row is held (a point another desk deleted
+// meanwhile is refused by name), the main store's and the point's item and batch rows of the
+// lines are taken through the locking step (stocklocks.h), an issue making the point's item and
+// batch rows it lacks there, every item the lines move is checked there (one deleted meanwhile
+// is refused by name, its line given), the header takes the number the database makes, the lines
 // follow in typed order, the four rebuilds run for every item and batch named,
 // every line is checked against its batch's stock as rebuilt there, and the typed work rows go.
 // A line short of stock writes nothing and comes back as a refusal; a failed statement throws

@@ -16,7 +16,11 @@
 #include "platform/db/connection.h"
 #include "purchasing/masterliststore.h"
 #include "purchasing/screens/frmAdd.h"
+#include "stores/issuestore.h"
 #include "support/allmodules.h"
+#include "support/deskrace.h"
+#include "support/otherdesk.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -442,6 +446,135 @@ private slots:
         m_ws->ui.inputs << std::optional<QString>("4711");
         click(screen.get(), "Command3");
         QCOMPARE(conn().scalar("select count(*) from Supplier").toInt(), 3);
+    }
+
+    // A row shown by a double-click that another desk changed or deleted (as its own save and
+    // delete write it) before this desk's save: refused, naming the row and what differs,
+    // nothing written; the tab shows the row as stored, or a new entry when it is gone.
+    void aRowChangedOrDeletedMeanwhileIsRefused_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("gridRow");
+        QTest::addColumn<QString>("elsewhere");  // "delete", or "box=text" saved at the other desk
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("shown");  // "box=text" afterwards
+
+        const QString supplier = "select Name, Address, Contact from Supplier where SID = 7";
+        QTest::newRow("supplier's address changed")
+            << 1 << 2 << "address=New Road" << QStringList{"Text14=999"}
+            << "Supplier 7 Getz Traders was changed at another desk since it was shown (Address). It is shown as stored now: repeat the changes."
+            << supplier << "Getz Traders|New Road|111" << QStringList{"Text7=7", "Text13=New Road", "Text14=111"};
+        QTest::newRow("supplier deleted") << 1 << 2 << "delete" << QStringList{"Text14=999"}
+                                          << "Supplier 7 Getz Traders was deleted at another desk since it was shown. Nothing was saved."
+                                          << supplier << "none" << QStringList{"Text7=1", "Text8=", "Text13="};
+        QTest::newRow("company's contact changed")
+            << 0 << 1 << "contact=042" << QStringList{"cText2=Getz Pharma Ltd"}
+            << "Company 3 Getz Pharma was changed at another desk since it was shown (Contact Number). It is shown as stored now: repeat the changes."
+            << "select Name, Contact from Company where ID = 3" << "Getz Pharma|042" << QStringList{"cText2=Getz Pharma", "Text10=042"};
+        QTest::newRow("issue point renamed") << 2 << 2 << "name=Main Laboratory" << QStringList{"Text25=Upstairs"}
+                                             << "Issue point 2 Laboratory was changed at another desk since it was shown (Name). It is shown as "
+                                                "stored now: repeat the changes."
+                                             << "select IssName, Remarks from IssuePoints where IssID = 2" << "Main Laboratory|..."
+                                             << QStringList{"Text11=Main Laboratory", "Text25=..."};
+        QTest::newRow("stock unit deleted") << 3 << 1 << "delete" << QStringList{"Text22=Carton"}
+                                            << "Stock unit 1 Box was deleted at another desk since it was shown. Nothing was saved."
+                                            << "select count(*) from StockUnits" << "0" << QStringList{"Text21=1", "Text22="};
+    }
+    void aRowChangedOrDeletedMeanwhileIsRefused() {
+        QFETCH(int, tab);
+        QFETCH(int, gridRow);
+        QFETCH(QString, elsewhere);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, query);
+        QFETCH(QString, row);
+        QFETCH(QStringList, shown);
+        conn().execute("update IssuePoints set Remarks = '...' where IssID = 2");
+        auto screen = open();
+        showTab(screen.get(), tab);
+        auto *grid = child<frame::FlexGrid>(screen.get(), QStringList{"cMSC", "PMSC", "MSM", "MSSR"}.at(tab));
+        grid->setCurrentCell(gridRow - 1, 1);  // the widget's rows start below the heading row
+        emit grid->cellDoubleClicked(gridRow - 1, 1);
+        const purchasing::MasterList list = purchasing::MasterList(tab);
+        const qint64 code = grid->TextMatrix(gridRow, 1).toLongLong();
+
+        const std::optional<frame::Refusal> otherDesk = testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
+            purchasing::MasterListStore store(c);
+            if (elsewhere == QLatin1String("delete")) return store.remove(list, code);
+            purchasing::MasterRecord changed = *store.load(list, code);
+            const QString value = elsewhere.section(u'=', 1);
+            if (elsewhere.startsWith("address")) changed.address = value;
+            if (elsewhere.startsWith("contact")) changed.contact = value;
+            if (elsewhere.startsWith("name")) changed.name = value;
+            changed.account = QStringLiteral("104");
+            return store.save(list, changed, purchasing::MasterListStore::Write::Replace).refusal;
+        });
+        QVERIFY(!otherDesk);
+
+        fill(screen.get(), typed);
+        m_ws->ui.answers << ui::Answer::Yes;
+        press(screen.get(), "cCommand1");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(stored(query), row);
+        for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(screen.get(), pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
+        // The list is read again: a deleted row is gone from it.
+        if (elsewhere == QLatin1String("delete")) QVERIFY(grid->TextMatrix(gridRow, 1).toLongLong() != code);
+    }
+
+    // A row deleted between the replace question and the save is not added again.
+    void aReplacedRowDeletedMeanwhileIsNotAddedAgain() {
+        purchasing::MasterRecord unit{"1", "Carton", {}, {}, {}, {}};
+        const auto result = purchasing::MasterListStore().save(purchasing::MasterList::StockUnit, unit, purchasing::MasterListStore::Write::Replace);
+        QVERIFY(!result.refusal);
+        conn().execute("delete from StockUnits where UnID = 1");
+        const auto again = purchasing::MasterListStore().save(purchasing::MasterList::StockUnit, unit, purchasing::MasterListStore::Write::Replace);
+        QVERIFY(again.refusal);
+        QCOMPARE(again.refusal->text, QStringLiteral("Stock unit 1 was deleted at another desk since it was shown. Nothing was saved."));
+        QCOMPARE(stored("select count(*) from StockUnits"), QStringLiteral("0"));
+    }
+
+    // A point's delete and an issue to it, at two desks at once, take turns on the point's row:
+    // the issue first is counted and the delete refused; the delete first leaves the issue to
+    // find the point gone. Never an issue to a point that no longer exists.
+    void aDeleteAndAnIssueToThePointTakeTurns_data() {
+        QTest::addColumn<bool>("issueFirst");
+        QTest::newRow("the issue first") << true;
+        QTest::newRow("the delete first") << false;
+    }
+    void aDeleteAndAnIssueToThePointTakeTurns() {
+        QFETCH(bool, issueFirst);
+        conn().execute("insert into IssuePoints (IssID, IssName) values (4, 'Ward Store')");
+        conn().execute("insert into Stock (Code, Name, cmp, OpQty, OpBonus, Qty, Bonus) values ('P100', 'Panadol', 3, 12, 0, 12, 0)");
+        conn().execute("insert into BatchExpiry (SNO, Code, Batch, OpQty, OpBon, Qty, Bon) values (1, 'P100', 'B1', 12, 0, 12, 0)");
+        const stores::PointVoucher issue{4, QDate(2025, 3, 14), {{"P100", "Panadol", "B1", 3}}, QStringLiteral("Ward Store")};
+        const frame::SaveContext ctx = testsupport::saveContext(4, QStringLiteral("DESK-1"), QDateTime(QDate(2025, 3, 14), QTime(9, 0)));
+        using Outcome = frame::SaveOutcome<stores::SavedVoucher>;
+        std::optional<Outcome> issued;
+        std::optional<frame::Refusal> deleteRefused;
+        bool blocked = false;
+        if (issueFirst)
+            blocked = testsupport::raceTwoDesks([&] { issued = stores::IssueStore().save(issue, ctx); },
+                                                [&](db::Connection &c) { deleteRefused = purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4); });
+        else
+            blocked = testsupport::raceTwoDesks([&] { deleteRefused = purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4); },
+                                                [&](db::Connection &c) { issued = stores::IssueStore(c).save(issue, ctx); });
+        QVERIFY2(blocked, "desk 2 never waited for desk 1");
+        QVERIFY(issued);
+        if (issueFirst) {
+            QVERIFY(issued->saved());
+            QVERIFY(deleteRefused);
+            QCOMPARE(deleteRefused->text, QStringLiteral("There are some records attached to the IssuePoint. Can not delete"));
+            QCOMPARE(stored("select count(*) from IssuePoints where IssID = 4"), QStringLiteral("1"));
+        } else {
+            QVERIFY(!deleteRefused);
+            QVERIFY(issued->refusal());
+            QCOMPARE(issued->refusal()->text, QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
+            QCOMPARE(stored("select count(*) from IssueM"), QStringLiteral("0"));
+        }
+        QCOMPARE(stored("select count(*) from IssueM i where not exists (select 1 from IssuePoints p where p.IssID = i.IssID)"), QStringLiteral("0"));
     }
 
     // Two desks both proposed code 8: the second save is refused and names the code; the

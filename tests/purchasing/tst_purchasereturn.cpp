@@ -239,19 +239,22 @@ private slots:
         QFETCH(QString, creditText);
         QFETCH(QString, runningBalance);
         batchOfTenPlusTwo();
+        // The balance box shows 500: what the supplier is owed for an earlier card.
+        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'OPENING', 8, 500, 0)", {Supplier});
         const Outcome result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
         QVERIFY(result.saved());
         const purchasing::SavedPurchase saved = *result.saved();
-        // The whole journal: the debit line first, with the supplier as party; the supplier's
+        // The return's journal: the debit line first, with the supplier as party; the supplier's
         // serial and running balance on the debit line only.
         const QString crd = QString::number(saved.card);
-        QCOMPARE(testsupport::postings({"AccTID", "RefID", "PerID", "RSNO", "LOC", "RNDT", "DR", "CR", "CSum", "Description", "PRNo", "UID"}),
+        QCOMPARE(testsupport::postings("RNDT = ?", {saved.token},
+                                       {"AccTID", "RefID", "PerID", "RSNO", "LOC", "RNDT", "DR", "CR", "CSum", "Description", "PRNo", "UID"}),
                  QStringList({testsupport::posted({debited, frame::PurchasesAccount, Supplier, Supplier, frame::Loc::PurchaseReturn, saved.token,
                                                    "120.00", "0.00", runningBalance, debitText + crd, "000", 4}),
                               testsupport::posted({frame::PurchasesAccount, debited, Supplier, 0, frame::Loc::PurchaseReturn, saved.token,
                                                    "0.00", "120.00", "0.00", creditText + crd, "000", 4})}));
         // The balance is recomputed inside the save: a return on debit lowers what is owed.
-        const db::Money owed = mode == int(PaymentMode::Credit) ? money("-120") : db::Money();
+        const db::Money owed = mode == int(PaymentMode::Credit) ? money("380") : money("500");
         QCOMPARE(saved.balance, owed);
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {Supplier})), owed);
     }
@@ -272,6 +275,31 @@ private slots:
         QCOMPARE(testsupport::postings({"AccTID", "DR", "CR"}), QStringList({testsupport::posted({frame::PayableAccount, posted, "0.00"}),
                                                                            testsupport::posted({frame::PurchasesAccount, "0.00", posted})}));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
+    }
+
+    // The balance the screen showed is the supplier's no more (another desk posted to him since):
+    // "On Debit", which writes it, is refused with nothing written; "On Cash" writes none of it.
+    void aShownBalanceThatIsNoLongerTheSuppliersIsRefusedOnDebit_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("on debit") << int(PaymentMode::Credit) << false;
+        QTest::newRow("on cash") << int(PaymentMode::Cash) << true;
+    }
+    void aShownBalanceThatIsNoLongerTheSuppliersIsRefusedOnDebit() {
+        QFETCH(int, mode);
+        QFETCH(bool, saved);
+        batchOfTenPlusTwo();
+        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'ELSEWHERE', 8, 300, 0)", {Supplier});
+        const Outcome result = save(card({returned("A1", "B1", 1, 0)}, PaymentMode(mode)), "0");
+        QCOMPARE(result.isSaved(), saved);
+        if (saved) return;
+        QVERIFY(result.refusal());
+        QCOMPARE(result.refusal()->text, QStringLiteral("Supplier 7 Medi Co was changed at another desk since it was shown (Prev Balance). It is "
+                                                        "shown as stored now: repeat the changes."));
+        QCOMPARE(result.refusal()->field, purchasing::SupplierBox);
+        QCOMPARE(count("PRetM") + count("PReturn"), 0);
+        QCOMPARE(count("AccTransactions"), 1);
+        QCOMPARE(batchPacks("A1", "B1"), 12);
     }
 
     void aFailureAfterTheLinesLeavesNothing() {

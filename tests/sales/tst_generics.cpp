@@ -13,7 +13,9 @@
 #include "platform/db/transaction.h"
 #include "sales/genericnamestore.h"
 #include "sales/screens/frmGeneric.h"
+#include "stores/itemstore.h"
 #include "support/gridcolumn.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -68,8 +70,8 @@ private slots:
         sales::GenericNameStore first, other(second);
         QCOMPARE(first.proposedNumber(), 1);
         QCOMPARE(other.proposedNumber(), 1);
-        QCOMPARE(first.save(std::nullopt, "Paracetamol "), 1);
-        QCOMPARE(other.save(std::nullopt, "Ibuprofen"), 2);
+        QCOMPARE(*first.save(std::nullopt, "Paracetamol ").saved(), 1);
+        QCOMPARE(*other.save(std::nullopt, "Ibuprofen").saved(), 2);
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 1").toString(), QStringLiteral("Paracetamol"));
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 2").toString(), QStringLiteral("Ibuprofen"));
     }
@@ -219,6 +221,76 @@ private slots:
         QCOMPARE(conn().scalar("select GID from Stock where Code = 'P1'").toInt(), 1);
         QCOMPARE(found->TextMatrix(1, 3), QStringLiteral("1"));
         QCOMPARE(gridColumn(child<frame::FlexGrid>(screen.get(), "MSGL"), 1), QStringList{"P1"});
+    }
+
+    // The name shown by a double-click is renamed or deleted at another desk before this desk
+    // saves its new text: refused, naming it, nothing written (a deleted name never added
+    // again); the tab shows the name as stored, or a new entry when it is gone.
+    void aLoadedNameChangedMeanwhileIsRefused_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("names");  // stored afterwards
+        QTest::addColumn<QString>("shownNumber");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("renamed") << false
+                                 << "Generic name 1 Paracetamol was changed at another desk since it was shown (Generic Name). It is shown as "
+                                    "stored now: repeat the changes."
+                                 << "Acetaminophen" << "1" << "Acetaminophen";
+        QTest::newRow("deleted") << true << "Generic name 1 Paracetamol was deleted at another desk since it was shown. Nothing was saved." << ""
+                                 << "1" << "";
+    }
+    void aLoadedNameChangedMeanwhileIsRefused() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, names);
+        QFETCH(QString, shownNumber);
+        QFETCH(QString, shownName);
+        generic(1, "Paracetamol");
+        auto screen = open();
+        auto *grid = child<frame::FlexGrid>(screen.get(), "MSGn");
+        grid->setCurrentCell(0, 1);
+        emit grid->cellDoubleClicked(0, 1);
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &c) {
+            sales::GenericNameStore other(c);
+            if (deleted) return !other.remove(1);
+            return other.save(1, "Acetaminophen", frame::RecordRead::of(other.record(1), c)).isSaved();
+        }));
+        child<QLineEdit>(screen.get(), "Text2")->setText("Paracetamol BP");
+        click(screen.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QStringList stored;
+        for (const QVariantList &row : conn().query("select GName from GenericNames order by GID").rows()) stored << row.value(0).toString();
+        QCOMPARE(stored.join(u','), names);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text1")->text(), shownNumber);
+        QCOMPARE(child<QLineEdit>(screen.get(), "Text2")->text(), shownName);
+        QCOMPARE(gridColumn(grid, 2), names.isEmpty() ? QStringList{} : QStringList{names});
+    }
+
+    // The item, or the generic name chosen, is deleted at another desk before "Add": refused,
+    // naming it, the item given no name.
+    void anItemOrNameDeletedMeanwhileIsNotAssigned_data() {
+        QTest::addColumn<bool>("itemDeleted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the item") << true << "Item P2 does not exist: another desk deleted it. Nothing was saved.";
+        QTest::newRow("the name") << false << "Generic name 1 Paracetamol does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void anItemOrNameDeletedMeanwhileIsNotAssigned() {
+        QFETCH(bool, itemDeleted);
+        QFETCH(QString, message);
+        generic(1, "Paracetamol");
+        item("P2", "Panadol Extra", QVariant());
+        auto screen = open();
+        chooseGeneric(screen.get(), 1);
+        child<QLineEdit>(screen.get(), "Text5")->setText("panadol");
+        auto *found = child<frame::FlexGrid>(screen.get(), "MSPrd");
+        found->setCurrentCell(0, 1);
+        QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) {
+            return itemDeleted ? stores::ItemStore(c).deleteItem("P2") : sales::GenericNameStore(c).remove(1);
+        }));
+        click(screen.get(), "Command5");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(conn().scalar("select count(*) from Stock where GID is not null").toInt(), 0);
+        QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->count(), itemDeleted ? 1 : 0);
     }
 
     void theItemListStopsAtFiveHundred() {

@@ -19,6 +19,9 @@ db::Connection &conn() { return db::mainConnection(); }
 
 const QDate day(2025, 3, 10);
 
+// The number a save of the equipment store gave; -1 when it was refused.
+qint64 number(const frame::SaveOutcome<qint64> &saved) { return saved.saved() ? *saved.saved() : -1; }
+
 frame::SaveOutcome<stores::SavedEquipVoucher> save(const stores::EquipVoucher &v, db::Connection &c = conn()) {
     return stores::saveEquipVoucher(v, testsupport::saveContext(7, QStringLiteral("DESK-A"), QDateTime(day, QTime(9, 0))), c);
 }
@@ -44,16 +47,16 @@ private slots:
 
     void blankNumbersTakeTheNextAndTypedNumbersEdit() {
         stores::EquipmentStore s;
-        QCOMPARE(s.saveSection(std::nullopt, "  Ward A "), 1);
-        QCOMPARE(s.saveSection(std::nullopt, "Theatre"), 2);
-        QCOMPARE(s.saveSection(1, "Ward B"), 1);
-        QCOMPARE(s.saveSection(7, "Store room"), 7);
+        QCOMPARE(number(s.saveSection(std::nullopt, "  Ward A ")), 1);
+        QCOMPARE(number(s.saveSection(std::nullopt, "Theatre")), 2);
+        QCOMPARE(number(s.saveSection(1, "Ward B")), 1);
+        QCOMPARE(number(s.saveSection(7, "Store room")), 7);
         QCOMPARE(conn().query(s.sectionsGrid()).rows(),
                  (QList<QVariantList>{{1, "Ward B"}, {2, "Theatre"}, {7, "Store room"}}));
 
-        QCOMPARE(s.saveItem(std::nullopt, "Bed", ""), 1);
-        QCOMPARE(s.saveItem(1, "Bed, electric", "with rails"), 1);
-        QCOMPARE(s.saveItem(std::nullopt, "Chair", " "), 2);
+        QCOMPARE(number(s.saveItem(std::nullopt, "Bed", "")), 1);
+        QCOMPARE(number(s.saveItem(1, "Bed, electric", "with rails")), 1);
+        QCOMPARE(number(s.saveItem(std::nullopt, "Chair", " ")), 2);
         db::Result r = conn().query(s.itemsGrid());
         QList<QStringList> rows;
         while (r.next()) rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()};
@@ -64,8 +67,8 @@ private slots:
     // 2 withdrawn leave 7 in the store and 1 at the section.
     void movementsMoveStoreAndSection() {
         stores::EquipmentStore s;
-        const qint64 fid = s.saveItem(std::nullopt, "Bed", "");
-        s.saveSection(std::nullopt, "Ward");
+        const qint64 fid = number(s.saveItem(std::nullopt, "Bed", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
         QVERIFY(move(EquipMove::Purchase, fid, 10).isSaved());
         QCOMPARE(storeQty(fid), 10);
         QVERIFY(move(EquipMove::Issue, fid, 4).isSaved());
@@ -100,9 +103,9 @@ private slots:
         QFETCH(int, qty);
         QFETCH(QString, text);
         stores::EquipmentStore s;
-        const qint64 fid = s.saveItem(std::nullopt, "Bed", "");
-        s.saveSection(std::nullopt, "Ward");
-        s.saveSection(std::nullopt, "Theatre");
+        const qint64 fid = number(s.saveItem(std::nullopt, "Bed", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
+        number(s.saveSection(std::nullopt, "Theatre"));
         move(EquipMove::Purchase, fid, 5);
         move(EquipMove::Issue, fid, 2, 1);
         const QList<QVariantList> before = conn().query("select FID, Qty from EQAssets").rows();
@@ -120,9 +123,9 @@ private slots:
     // A withdrawal or return offers only what the chosen section holds.
     void sectionMovesOfferOnlyTheSectionsItems() {
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), bench = s.saveItem(std::nullopt, "Bench", "");
-        s.saveSection(std::nullopt, "Ward");
-        s.saveSection(std::nullopt, "Theatre");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), bench = number(s.saveItem(std::nullopt, "Bench", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
+        number(s.saveSection(std::nullopt, "Theatre"));
         move(EquipMove::Purchase, bed, 5);
         move(EquipMove::Purchase, bench, 5);
         move(EquipMove::Issue, bed, 2, 1);
@@ -137,8 +140,8 @@ private slots:
 
     void movedRowsCannotBeDeleted() {
         stores::EquipmentStore s;
-        const qint64 used = s.saveItem(std::nullopt, "Bed", ""), unused = s.saveItem(std::nullopt, "Chair", "");
-        const qint64 ward = s.saveSection(std::nullopt, "Ward"), empty = s.saveSection(std::nullopt, "Empty");
+        const qint64 used = number(s.saveItem(std::nullopt, "Bed", "")), unused = number(s.saveItem(std::nullopt, "Chair", ""));
+        const qint64 ward = number(s.saveSection(std::nullopt, "Ward")), empty = number(s.saveSection(std::nullopt, "Empty"));
         move(EquipMove::Purchase, used, 5);
         move(EquipMove::Issue, used, 1, ward);
         QVERIFY(!s.itemDeletable(used));
@@ -151,9 +154,9 @@ private slots:
 
     void voucherViewAndReport() {
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), chair = s.saveItem(std::nullopt, "Chair", "");
-        s.saveSection(std::nullopt, "Ward");
-        s.saveSection(std::nullopt, "Theatre");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), chair = number(s.saveItem(std::nullopt, "Chair", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
+        number(s.saveSection(std::nullopt, "Theatre"));
         move(EquipMove::Purchase, bed, 9);
         move(EquipMove::Purchase, chair, 9);
         const auto first = save({.kind = EquipMove::Issue, .date = day, .section = 2, .lines = {{chair, "Chair", 2}, {bed, "Bed", 3}}});
@@ -179,8 +182,8 @@ private slots:
     // the save, the lines follow in typed order, a voucher without a date takes the context's day.
     void savesOnItsConnectionWithItsContext() {
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", ""), chair = s.saveItem(std::nullopt, "Chair", "");
-        s.saveSection(std::nullopt, "Ward");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), chair = number(s.saveItem(std::nullopt, "Chair", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
         move(EquipMove::Purchase, bed, 5);
         move(EquipMove::Purchase, chair, 5);
         testsupport::sessionElsewhere();
@@ -208,8 +211,8 @@ private slots:
     // Two lines of one item draw on it together: the second passes the store's 3.
     void linesOfOneItemCountTogether() {
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
-        s.saveSection(std::nullopt, "Ward");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
         move(EquipMove::Purchase, bed, 3);
         const auto outcome = save({.kind = EquipMove::Issue, .date = day, .section = 1, .lines = {{bed, "Bed", 2}, {bed, "Bed", 2}}});
         QVERIFY(outcome.isRefused());
@@ -233,8 +236,8 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(int, heldAfter);
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
-        s.saveSection(std::nullopt, "Ward");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", ""));
+        number(s.saveSection(std::nullopt, "Ward"));
         move(EquipMove::Purchase, bed, 6);
         move(EquipMove::Issue, bed, 4, 1);
         QString second;  // empty when saved, the refusal's text otherwise
@@ -255,7 +258,7 @@ private slots:
     // Two desks saving vouchers at once: the second waits for the first and takes the next number.
     void twoDesksGetTwoNumbers() {
         stores::EquipmentStore s;
-        const qint64 bed = s.saveItem(std::nullopt, "Bed", "");
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", ""));
         qint64 first = -1, second = -1;
         const auto numberOf = [](const auto &outcome) { return outcome.saved() ? outcome.saved()->number : -1; };
         const bool waited = testsupport::raceTwoDesks([&] { first = numberOf(move(EquipMove::Purchase, bed, 3)); },

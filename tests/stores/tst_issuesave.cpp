@@ -3,8 +3,10 @@
 // nothing, a failure midway, and two desks issuing the last packs of one batch.
 #include <QTest>
 
+#include "purchasing/masterliststore.h"
 #include "stores/issuereturnstore.h"
 #include "stores/issuestore.h"
+#include "stores/itemstore.h"
 #include "stores/quantityprocs.h"
 #include "support/savecontext.h"
 #include "support/stockfixtures.h"
@@ -276,6 +278,55 @@ private slots:
         QCOMPARE(saved.refusal()->text, stores::shortOfStock(0, available).text);
         QCOMPARE(rows("IssRM") + rows("IssRetDet"), 0);
         QCOMPARE(stock(2, "AMX", "A1"), (QList<int>{6, 4, 3, 3}));
+    }
+
+    // A point or an item another desk deleted (as its own screen deletes it) while the document
+    // was typed is refused by name, and nothing is written: no header, no line, no point row, the
+    // stock as it was. ORS has no purchase, so its card may delete it.
+    void aRecordDeletedMeanwhileIsRefusedByName_data() {
+        QTest::addColumn<bool>("issue");
+        QTest::addColumn<bool>("pointGone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("refusedLine");
+        const QString point = QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved.");
+        const QString ors = QStringLiteral("Item ORS does not exist: another desk deleted it. Nothing was saved.");
+        QTest::newRow("issue to a point deleted") << true << true << point << stores::PointBox << -1;
+        QTest::newRow("issue of an item deleted") << true << false << ors << stores::CodeBox << 1;
+        QTest::newRow("return of an item deleted") << false << false << ors << stores::CodeBox << 1;
+    }
+
+    void aRecordDeletedMeanwhileIsRefusedByName() {
+        QFETCH(bool, issue);
+        QFETCH(bool, pointGone);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(int, refusedLine);
+        conn().execute("insert into IssuePoints (IssID, IssName) values (4, 'Ward Store')");
+        item("ORS", "ORS sachets", 1, 5);
+        batch("ORS", "O1", 5);
+        stores::UpdateQty({.ITC = "ORS"});
+        stores::UpdateBatchQtyM({.ITC = "ORS", .BTC = "O1"});
+        const QList<VoucherLine> lines{line("AMX", "A1", 1), {"ORS", "ORS sachets", "O1", 2}};
+        // A return takes back what an earlier issue took to the point.
+        if (!issue) QVERIFY(IssueStore().save(voucher(4, lines), ctx()).saved());
+        // The batch of a deleted item stays; its item row goes with the delete.
+        const auto stockNow = [] { return stock(4, "AMX", "A1") + stock(4, "ORS", "O1").mid(1); };
+        const QList<int> before = stockNow();
+        const int headers = rows("IssueM") + rows("IssRM"), pointRows = rows("StockIssued") + rows("BatchExpIssued");
+
+        if (pointGone) QVERIFY(!purchasing::MasterListStore().remove(purchasing::MasterList::IssuePoint, 4));
+        else QVERIFY(!stores::ItemStore().deleteItem("ORS"));
+        PointVoucher typed = voucher(4, lines);
+        typed.pointName = QStringLiteral("Ward Store");
+        const Outcome saved = issue ? IssueStore().save(typed, ctx()) : IssueReturnStore().save(typed, ctx());
+        QVERIFY(saved.refusal());
+        QCOMPARE(saved.refusal()->text, text);
+        QCOMPARE(saved.refusal()->field, field);
+        QCOMPARE(saved.refusal()->line, refusedLine);
+        QCOMPARE(rows("IssueM") + rows("IssRM"), headers);
+        QCOMPARE(rows("StockIssued") + rows("BatchExpIssued"), pointRows);
+        QCOMPARE(stockNow(), before);
     }
 
     void theIssueEntryRowReadsTheMainStore() {

@@ -85,7 +85,10 @@ QList<QPair<QString, QString>> linesOf(const DeskPlan &plan) {
 }
 
 purchasing::PurchaseCard purchaseCard(const DeskPlan &plan) {
-    purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), purchasing::PaymentMode::Credit, {}};
+    // A return goes back for cash: on debit it would carry the balance a screen showed, which
+    // the purchases racing it to the same supplier change (and such a return is refused).
+    const auto mode = plan.kind == "purchase" ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash;
+    purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), mode, {}};
     for (const auto &[code, batch] : linesOf(plan)) {
         purchasing::PurchaseLine l;
         l.code = code;

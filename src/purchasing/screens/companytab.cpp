@@ -81,13 +81,12 @@ MasterRecord CompanyTab::record() const {
     return r;
 }
 
-void CompanyTab::loadRow(int row) {
-    // The grid: ID, Name, SHTName, Address, Contact.
-    cText1->setText(cell(row, 1));
-    cText2->setText(cell(row, 2));
-    Text24->setText(cell(row, 3));
-    Text9->setText(cell(row, 4));
-    Text10->setText(cell(row, 5));
+void CompanyTab::showRecord(const MasterRecord &r) {
+    cText1->setText(r.code);
+    cText2->setText(r.name);
+    Text24->setText(r.shortName);
+    Text9->setText(r.address);
+    Text10->setText(r.contact);
     cText1->setFocus();
 }
 

@@ -80,26 +80,32 @@ void frmAdd::SST_Click(int tab) {
 void frmAdd::cCommand1_Click() {
     MasterTab *tab = shownTab();
     const MasterList list = tab->list();
-    const MasterRecord record = tab->record();
+    MasterRecord record = tab->record();
     if (auto refusal = MasterListStore::validate(list, record)) {
         refuse(*refusal, tab);
         return;
     }
     frame::guard([&] {
-        // The question is asked before the save's transaction begins; the save looks again.
+        // The question is asked before the save's transaction begins; the save holds the row
+        // and compares it with what the tab showed of it, or with what the question quoted.
         auto write = MasterListStore::Write::Insert;
-        if (const std::optional<qint64> code = wholeCode(record.code))
+        const std::optional<qint64> code = wholeCode(record.code);
+        if (code) {
+            record.read = tab->readOf(*code);
             if (const std::optional<ExistingRow> row = m_store.existing(list, *code)) {
                 const Question q = MasterListStore::replaceQuestion(list, *row);
                 if (ui::questionDefaultNo(q.text, q.title, ui::Icon::Information) != ui::Answer::Yes) return;
                 write = MasterListStore::Write::Replace;
             }
+        }
         const MasterListStore::SaveResult result = m_store.save(list, record, write);
         if (result.refusal) {
+            tab->showAfterRefusal(code);
             refuse(*result.refusal, tab);
             return;
         }
         tab->showCode(result.code);
+        tab->takeRead(result.code);
         tab->fill();
         const bool party = list == MasterList::Company || list == MasterList::Supplier;
         ui::message(QStringLiteral("Record Saved "), party ? QStringLiteral("Saved") : QStringLiteral("Save"), ui::Icon::Information);
@@ -125,7 +131,9 @@ void frmAdd::cCommand2_Click() {
         const Question q = MasterListStore::deleteQuestion(list);
         if (ui::question(q.text, q.title, ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes) return;
         if (auto used = m_store.remove(list, *code)) {
+            // A document naming it was saved since the check above.
             refuse(*used, tab);
+            tab->fill();
             return;
         }
         tab->fill();

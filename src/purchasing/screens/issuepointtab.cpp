@@ -50,11 +50,10 @@ MasterRecord IssuePointTab::record() const {
     return r;
 }
 
-void IssuePointTab::loadRow(int row) {
-    // The grid: IssID, IssName, Remarks.
-    Text12->setText(cell(row, 1));
-    Text11->setText(cell(row, 2));
-    Text25->setText(cell(row, 3));
+void IssuePointTab::showRecord(const MasterRecord &r) {
+    Text12->setText(r.code);
+    Text11->setText(r.name);
+    Text25->setText(r.address);
     Text11->setFocus();
 }
 

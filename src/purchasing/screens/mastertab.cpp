@@ -53,10 +53,36 @@ void MasterTab::fillGrid(const db::Statement &statement, std::initializer_list<i
 
 QString MasterTab::cell(int row, int column) const { return m_grid->TextMatrix(row, column); }
 
+void MasterTab::takeRead(qint64 code) { m_read = frame::RecordRead::of(m_store.record(m_list, code)); }
+
+bool MasterTab::showStored(qint64 code) {
+    takeRead(code);
+    const std::optional<MasterRecord> stored = m_store.load(m_list, code);
+    if (stored) showRecord(*stored);
+    return stored.has_value();
+}
+
+frame::RecordRead MasterTab::readOf(qint64 code) {
+    if (m_read.isEmpty() || m_read.shape().params.value(0).toLongLong() != code) takeRead(code);
+    return m_read;
+}
+
+void MasterTab::showAfterRefusal(std::optional<qint64> code) {
+    // Gone: the boxes emptied for a new entry under the next code.
+    if (!code || !showStored(*code)) {
+        showRecord({});
+        proposeNextCode();
+    }
+    fill();
+}
+
 void MasterTab::gridDoubleClicked() {
     const int row = m_grid->Row();
     if (row < 1 || row >= m_grid->Rows() || !frame::hasRight(frame::Right::StoreEdit)) return;
-    loadRow(row);
+    frame::guard([&] {
+        // Deleted since the list was read: the list as stored now.
+        if (!showStored(cell(row, 1).toLongLong())) fill();
+    });
 }
 
 }  // namespace purchasing

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "frame/data/recordread.h"
 #include "purchasing/masterliststore.h"
 
 class QLineEdit;
@@ -35,11 +36,23 @@ public:
     void proposeNextCode();
     void focusName();
 
+    // The row under the code as stored, what its save compares read first, the focus on the
+    // tab's box; false (the boxes left alone) when no row has the code.
+    bool showStored(qint64 code);
+    // What a save of the code compares: what the tab read when it showed that row, or read now
+    // (before the replace question reads the row) when the tab shows another.
+    frame::RecordRead readOf(qint64 code);
+    // After a save of the code: read again, the boxes keeping what was typed.
+    void takeRead(qint64 code);
+    // After a refused save of the code: the row as stored, or a new entry when it is gone; the
+    // list as stored.
+    void showAfterRefusal(std::optional<qint64> code);
+
 protected:
     // The box of a field (the one the store names); nullptr when the tab has none.
     QLineEdit *box(MasterField field) const;
-    // The grid's row copied into the boxes, the focus on the tab's box.
-    virtual void loadRow(int row) = 0;
+    // A stored row into the boxes, the focus on the tab's box.
+    virtual void showRecord(const MasterRecord &record) = 0;
     frame::FlexGrid *makeGrid(frame::Form &form, const QString &name, const QString &caption);
     // A next-code button: the next code into the code box.
     QPushButton *makeNextCodeButton(frame::Form &form, const QString &name);
@@ -54,6 +67,7 @@ private:
 
     MasterList m_list;
     frame::FlexGrid *m_grid = nullptr;
+    frame::RecordRead m_read;  // of the row the tab last showed or asked about
 };
 
 }  // namespace purchasing

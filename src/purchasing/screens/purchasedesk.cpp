@@ -344,7 +344,16 @@ std::optional<frame::ShownRefusal> CardDesk::check(const PurchaseCard &card) {
 
 frame::DeskSaveStep CardDesk::savedStep(const frame::SaveOutcome<SavedPurchase> &outcome) {
     if (const SavedPurchase *saved = outcome.saved()) showSaved(*saved);
+    // Refused, perhaps over what another desk did meanwhile: the supplier as stored now.
+    else if (outcome.refusal()) showStoredSupplier();
     return frame::deskSaveStep(outcome, m_screen, [](const SavedPurchase &saved) { return saved.card; });
+}
+
+void CardDesk::showStoredSupplier() {
+    bool numeric = false;
+    const int sid = m_ui.supplierCode->text().trimmed().toInt(&numeric);
+    if (!numeric) return;
+    if (const std::optional<SupplierRow> s = m_store.supplier(sid)) takeSupplier(*s);
 }
 
 void CardDesk::showSaved(const SavedPurchase &saved) {

@@ -225,6 +225,8 @@ private:
     QVariantMap workStamp() const;
     void takeSupplier(const SupplierRow &supplier);
     void showBalance(db::Money balance);
+    // The supplier in the box, its name, address and balance as stored; nothing when none has the code.
+    void showStoredSupplier();
 
     // The handlers, named as the screen names them.
     void Form_Load();

@@ -40,10 +40,9 @@ MasterRecord StockUnitTab::record() const {
     return r;
 }
 
-void StockUnitTab::loadRow(int row) {
-    // The grid: UnID, UnitName.
-    Text21->setText(cell(row, 1));
-    Text22->setText(cell(row, 2));
+void StockUnitTab::showRecord(const MasterRecord &r) {
+    Text21->setText(r.code);
+    Text22->setText(r.name);
     Text22->setFocus();
 }
 

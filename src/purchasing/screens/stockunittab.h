@@ -14,7 +14,7 @@ public:
     MasterRecord record() const override;
 
 protected:
-    void loadRow(int row) override;
+    void showRecord(const MasterRecord &record) override;
 
 private:
     QLineEdit *Text21 = nullptr;  // unit id; left empty, the save numbers the unit

@@ -71,12 +71,11 @@ MasterRecord SupplierTab::record() const {
     return r;
 }
 
-void SupplierTab::loadRow(int row) {
-    // The grid: SID, Name, Address, Contact, Balance.
-    Text7->setText(cell(row, 1));
-    Text8->setText(cell(row, 2));
-    Text13->setText(cell(row, 3));
-    Text14->setText(cell(row, 4));
+void SupplierTab::showRecord(const MasterRecord &r) {
+    Text7->setText(r.code);
+    Text8->setText(r.name);
+    Text13->setText(r.address);
+    Text14->setText(r.contact);
     Text8->setFocus();
 }
 

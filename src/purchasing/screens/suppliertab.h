@@ -16,7 +16,7 @@ public:
     MasterRecord record() const override;
 
 protected:
-    void loadRow(int row) override;
+    void showRecord(const MasterRecord &record) override;
 
 private:
     friend class frmAdd;  // it sets the boxes' Enter order across the screen

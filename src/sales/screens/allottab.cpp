@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "platform/ui/ui.h"
 #include "sales/screens/genericgrids.h"
 
 namespace sales {
@@ -140,7 +141,12 @@ void AllotTab::Assign() {
     const qint64 gid = chosenGeneric();
     if (row < 1 || row >= MSPrd->Rows() || gid == 0) return;
     frame::guard([&] {
-        m_store.assign(MSPrd->TextMatrix(row, 1), gid);
+        if (const std::optional<frame::Refusal> refused = m_store.assign(MSPrd->TextMatrix(row, 1), gid, frame::entryName(Combo1->currentText()))) {
+            // The item or the name was deleted at another desk: both lists as stored now.
+            ListGenName(Text4->text().trimmed().size() > 2 ? Text4->text().trimmed() : QString());
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            return;
+        }
         MSPrd->setTextMatrix(row, 3, QString::number(gid));
         ListItemsShort();
     });

@@ -57,6 +57,7 @@ void GenericNamesTab::LoadGridGn(const QString &search) {
 
 void GenericNamesTab::proposeNumber() {
     m_loaded.reset();
+    m_read = {};
     Text1->setText(QString::number(m_store.proposedNumber()));
 }
 
@@ -74,8 +75,17 @@ void GenericNamesTab::Command1_Click() {
     frame::guard([this] {
         // A proposed number is only a guess: the save numbers a new name itself, so two desks
         // adding names at once get two numbers instead of one overwriting the other.
-        m_loaded = m_store.save(m_loaded, Text2->text());
-        Text1->setText(QString::number(*m_loaded));
+        const frame::SaveOutcome<qint64> outcome = m_store.save(m_loaded, Text2->text(), m_read);
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            // Renamed or deleted at another desk: the name as stored now, the lists again.
+            showStored(*m_loaded);
+            LoadGridGn(Text3->text());
+            emit namesChanged();
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
+            Text2->setFocus();
+            return;
+        }
+        showStored(*outcome.saved());
         LoadGridGn(Text3->text());
         emit namesChanged();
         Command2->setFocus();
@@ -107,9 +117,24 @@ void GenericNamesTab::Command3_Click() {
 void GenericNamesTab::MSGn_DblClick() {
     const int row = MSGn->Row();
     if (row < 1 || row >= MSGn->Rows()) return;
-    m_loaded = MSGn->TextMatrix(row, 1).toLongLong();
-    Text1->setText(MSGn->TextMatrix(row, 1));
-    Text2->setText(MSGn->TextMatrix(row, 2));
+    frame::guard([&] {
+        showStored(MSGn->TextMatrix(row, 1).toLongLong());
+        // Deleted since the list was read: the list as stored now.
+        if (!m_loaded) LoadGridGn(Text3->text());
+    });
+}
+
+void GenericNamesTab::showStored(qint64 gid) {
+    m_read = frame::RecordRead::of(m_store.record(gid));
+    const std::optional<QString> stored = m_store.name(gid);
+    if (!stored) {
+        proposeNumber();
+        Text2->clear();
+        return;
+    }
+    m_loaded = gid;
+    Text1->setText(QString::number(gid));
+    Text2->setText(*stored);
 }
 
 }  // namespace sales

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "frame/data/recordread.h"
 #include "sales/genericnamestore.h"
 
 class QLineEdit;
@@ -38,7 +39,12 @@ private:
 
     GenericNameStore m_store;
     // The number of the name loaded from the list (or just saved): only that one is renamed.
+    // The name of the number as stored, read first as its save compares it; a name gone since
+    // leaves the tab to a new entry.
+    void showStored(qint64 gid);
+
     std::optional<qint64> m_loaded;
+    frame::RecordRead m_read;  // of the loaded name
 
     QLineEdit *Text1 = nullptr;  // GID #, read-only
     QLineEdit *Text2 = nullptr;  // name

@@ -21,7 +21,7 @@ namespace stores {
 
 namespace {
 // Grid columns: the counter, point, code, name, batch, packs, units, retail, cost.
-constexpr int BatchCodeColumn = 2, BatchNameColumn = 3, BatchNoColumn = 4, BatchRetailColumn = 7, BatchCostColumn = 8;
+constexpr int BatchCodeColumn = 2, BatchNameColumn = 3, BatchNoColumn = 4;
 }
 
 BatchPricesTab::BatchPricesTab(QWidget *parent) : QWidget(parent) {
@@ -65,18 +65,37 @@ void BatchPricesTab::LoadBatchPrices() {
 void BatchPricesTab::grdBatch_Click() {
     const int row = grdBatch->Row();
     if (row < 1) return;
-    lblBCode->setText(grdBatch->TextMatrix(row, BatchCodeColumn));
-    lblBName->setText(grdBatch->TextMatrix(row, BatchNameColumn));
-    lblBatch->setText(grdBatch->TextMatrix(row, BatchNoColumn));
-    txtBRetail->setText(grdBatch->TextMatrix(row, BatchRetailColumn));
-    txtBCost->setText(grdBatch->TextMatrix(row, BatchCostColumn));
+    frame::guard([&] {
+        showBatch(grdBatch->TextMatrix(row, BatchCodeColumn), grdBatch->TextMatrix(row, BatchNameColumn), grdBatch->TextMatrix(row, BatchNoColumn));
+    });
+}
+
+void BatchPricesTab::showBatch(const QString &code, const QString &name, const QString &batch) {
+    PointStockStore store;
+    m_read = frame::RecordRead::of(PointStockStore::batchPriceRecord(code, batch));
+    const std::optional<BatchPrice> price = store.batchPrice(code, batch);
+    lblBCode->setText(price ? code : QString());
+    lblBName->setText(price ? name : QString());
+    lblBatch->setText(price ? batch : QString());
+    txtBRetail->setText(price ? price->retail.toString() : QString());
+    txtBCost->setText(price ? price->cost.toString() : QString());
 }
 
 void BatchPricesTab::cmdBSave_Click() {
     frame::guard([this] {
         if (lblBCode->text().isEmpty()) return;
         if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
-        PointStockStore().saveBatchPrice(lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()));
+        const std::optional<frame::Refusal> refusal = PointStockStore().saveBatchPrice(
+            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), m_read);
+        if (refusal) {
+            // The batch as stored now (or nothing, when it or its item is gone).
+            showBatch(lblBCode->text(), lblBName->text(), lblBatch->text());
+            LoadBatchPrices();
+            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
+            txtBRetail->setFocus();
+            return;
+        }
+        m_read = frame::RecordRead::of(PointStockStore::batchPriceRecord(lblBCode->text(), lblBatch->text()));
         LoadBatchPrices();
     });
 }

@@ -4,6 +4,8 @@
 // that batch.
 #include <QWidget>
 
+#include "frame/data/recordread.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,11 @@ public:
     void cmdBSave_Click();
 
 private:
+    // The batch's code, name and number into the labels, its prices as stored into the boxes,
+    // what its save compares read first; the boxes emptied when the batch is gone.
+    void showBatch(const QString &code, const QString &name, const QString &batch);
+
+    frame::RecordRead m_read;  // of the batch shown
     QLineEdit *txtBatchSearch = nullptr, *txtBRetail = nullptr, *txtBCost = nullptr;
     frame::FlexGrid *grdBatch = nullptr;
     QLabel *lblBCode = nullptr, *lblBName = nullptr, *lblBatch = nullptr;

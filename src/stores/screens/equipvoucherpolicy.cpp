@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "frame/ledger/savecontext.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/gridview.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -61,7 +62,11 @@ bool EquipVoucherPolicy::EquipLineExists(qint64 fid) const {
 }
 
 EquipVoucher EquipVoucherPolicy::typedDocument() const {
-    EquipVoucher v{.kind = m_move, .date = QLocale::c().toDate(m_screen.date->text().trimmed(), EquipDateFormat), .section = section(), .lines = {}};
+    EquipVoucher v{.kind = m_move,
+                   .date = QLocale::c().toDate(m_screen.date->text().trimmed(), EquipDateFormat),
+                   .section = section(),
+                   .lines = {},
+                   .sectionName = m_screen.section ? frame::entryName(m_screen.section->currentText()) : QString()};
     for (const EquipLine &l : m_lines.lines()) v.lines.append(l);
     return v;
 }
@@ -74,11 +79,23 @@ std::optional<frame::ShownRefusal> EquipVoucherPolicy::check(const EquipVoucher 
 
 frame::DeskSaveStep EquipVoucherPolicy::save(const EquipVoucher &voucher) {
     const frame::SaveOutcome<SavedEquipVoucher> outcome = saveEquipVoucher(voucher, frame::SaveContext::fromSession(), db::mainConnection());
-    // A limit passed meanwhile on another desk: the line comes back into the entry row.
-    if (const frame::Refusal *refused = outcome.refusal(); refused && refused->line >= 0) m_desk.editLine(refused->line + 1);
+    if (const frame::Refusal *refused = outcome.refusal()) {
+        // A limit passed, or an item deleted, meanwhile on another desk: the line comes back into
+        // the entry row. The sections are listed again as stored.
+        if (refused->line >= 0) m_desk.editLine(refused->line + 1);
+        refreshSections();
+    }
     const frame::DeskSaveStep step = frame::deskSaveStep(outcome, &m_screen, [](const SavedEquipVoucher &saved) { return saved.number; });
     if (step.kind == frame::DeskSaveStep::Kind::Saved) ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
     return step;
+}
+
+void EquipVoucherPolicy::refreshSections() {
+    if (!m_screen.section) return;
+    const QString chosen = m_screen.section->currentText();
+    m_desk.fillPointList(EquipmentStore::sectionList());
+    // A section deleted meanwhile is chosen no more.
+    m_screen.section->setCurrentIndex(m_screen.section->findText(chosen));
 }
 
 void EquipVoucherPolicy::clearHeader() {

@@ -47,6 +47,8 @@ private:
     // A saved voucher stays on the screen until Clear and takes no further line.
     bool savedVoucherShown() const { return m_desk.isSaved() && m_lines.lineCount() > 0; }
     void refuseDuplicate();
+    // After a refusal: the section list as stored now, the chosen section kept while it exists.
+    void refreshSections();
 
     frmEqVoucher &m_screen;
     EquipMove m_move;

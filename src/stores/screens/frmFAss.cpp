@@ -42,6 +42,13 @@ std::optional<qint64> typedNumber(const QLineEdit *box) {
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// What the tab read of the number now typed; nothing when the box names another number since
+// (a number typed by hand was never shown, so the save renames or adds it as it stands).
+frame::RecordRead readOf(const frame::RecordRead &read, std::optional<qint64> number) {
+    if (!number || read.isEmpty() || read.shape().params.value(0).toLongLong() != *number) return {};
+    return read;
+}
+
 // A box of one of the kept lists: where the screen keeps it, its name and caption.
 struct ListField {
     QLineEdit **box;
@@ -91,7 +98,7 @@ frmFAss::frmFAss() : frame::Screen(QStringLiteral("frmFAss"), QStringLiteral("Eq
     buildUi();
     frame::guardLoad([this] {
         ClearAll();
-        fillGrids();
+        fillLists();
     });
 }
 
@@ -110,6 +117,11 @@ void frmFAss::buildUi() {
                              {&itemDesc, "txtFDesc", "Description:"}});
     sectionsGrid = sections.grid;
     itemsGrid = items.grid;
+    // After the row's cells are copied: the row as stored, read as its save will compare it.
+    connect(sectionsGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { frame::guard([&] { showSection(sectionsGrid->TextMatrix(row + 1, 1).toLongLong()); }); });
+    connect(itemsGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { frame::guard([&] { showItem(itemsGrid->TextMatrix(row + 1, 1).toLongLong()); }); });
 
     // Reports
     QWidget *repPage = frame::Form::tab(tabs, QStringLiteral("Reports"));
@@ -136,10 +148,10 @@ void frmFAss::buildUi() {
     connect(sections.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveSection(); }); });
     connect(items.save, &QPushButton::clicked, this, [this] { frame::guard([this] { saveItem(); }); });
     connect(sections.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(sectionNo, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection); });
+        frame::guard([this] { deleteRow(sectionNo, &EquipmentStore::sectionDeletable, &EquipmentStore::deleteSection, &frmFAss::showSection); });
     });
     connect(items.remove, &QPushButton::clicked, this, [this] {
-        frame::guard([this] { deleteRow(itemNo, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem); });
+        frame::guard([this] { deleteRow(itemNo, &EquipmentStore::itemDeletable, &EquipmentStore::deleteItem, &frmFAss::showItem); });
     });
     // Clear starts a new entry on either tab, the cursor in its name.
     for (const auto &[clear, name] : {std::pair{sections.clear, sectionName}, std::pair{items.clear, itemName}}) {
@@ -154,20 +166,44 @@ void frmFAss::buildUi() {
 
 void frmFAss::ClearAll() {
     EquipmentStore store;
-    for (QLineEdit *box : {sectionNo, sectionName, itemNo, itemName, itemDesc}) box->clear();
-    sectionNo->setText(QString::number(store.nextSectionNumber()));
-    itemNo->setText(QString::number(store.nextItemNumber()));
+    showSection(store.nextSectionNumber());
+    showItem(store.nextItemNumber());
+    fillReportSections();
+}
+
+void frmFAss::fillReportSections() {
     // Emptied first, so the list does not repeat its entries after every Clear.
     reportSection->clear();
     frame::FillCombo(EquipmentStore::sectionList(), reportSection, true, false);
     if (reportSection->count() > 0) reportSection->setCurrentIndex(0);
 }
 
-void frmFAss::fillGrids() {
+void frmFAss::fillLists() {
     frame::FillGrid(EquipmentStore::sectionsGrid(), sectionsGrid);
     sectionsGrid->setColWidths(0, {0, 1000, 6000});
     frame::FillGrid(EquipmentStore::itemsGrid(), itemsGrid);
     itemsGrid->setColWidths(0, {0, 1000, 3500, 2500, 800});
+    fillReportSections();
+}
+
+void frmFAss::showSection(qint64 number) {
+    EquipmentStore store;
+    m_sectionRead = frame::RecordRead::of(store.sectionRecord(number));
+    sectionNo->setText(QString::number(number));
+    sectionName->setText(store.sectionName(number));
+}
+
+void frmFAss::showItem(qint64 number) {
+    EquipmentStore store;
+    m_itemRead = frame::RecordRead::of(store.itemRecord(number));
+    itemNo->setText(QString::number(number));
+    itemName->setText(store.itemName(number));
+    itemDesc->setText(store.itemDescription(number));
+}
+
+void frmFAss::showRefusal(const frame::Refusal &refusal) {
+    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
+    if (QWidget *box = findChild<QWidget *>(refusal.field)) box->setFocus();
 }
 
 void frmFAss::saveSection() {
@@ -176,9 +212,17 @@ void frmFAss::saveSection() {
         sectionName->setFocus();
         return;
     }
-    const qint64 saved = EquipmentStore().saveSection(typedNumber(sectionNo), sectionName->text());
-    sectionNo->setText(QString::number(saved));
-    fillGrids();
+    EquipmentStore store;
+    const std::optional<qint64> number = typedNumber(sectionNo);
+    const frame::SaveOutcome<qint64> outcome = store.saveSection(number, sectionName->text(), readOf(m_sectionRead, number));
+    if (const frame::Refusal *refusal = outcome.refusal()) {
+        showRefusal(*refusal);
+        // Shown as stored now; one deleted meanwhile leaves the tab to a new section.
+        showSection(store.sectionName(*number).isEmpty() ? store.nextSectionNumber() : *number);
+    } else if (const qint64 *saved = outcome.saved()) {
+        showSection(*saved);
+    }
+    fillLists();
 }
 
 void frmFAss::saveItem() {
@@ -188,20 +232,29 @@ void frmFAss::saveItem() {
         return;
     }
     if (itemDesc->text().trimmed().isEmpty()) itemDesc->setText(QStringLiteral(".."));
-    const qint64 saved = EquipmentStore().saveItem(typedNumber(itemNo), itemName->text(), itemDesc->text());
-    itemNo->setText(QString::number(saved));
-    fillGrids();
+    EquipmentStore store;
+    const std::optional<qint64> number = typedNumber(itemNo);
+    const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), readOf(m_itemRead, number));
+    if (const frame::Refusal *refusal = outcome.refusal()) {
+        showRefusal(*refusal);
+        showItem(store.itemName(*number).isEmpty() ? store.nextItemNumber() : *number);
+    } else if (const qint64 *saved = outcome.saved()) {
+        showItem(*saved);
+    }
+    fillLists();
 }
 
 // Refusals are silent: a section or item that was ever moved, or that does not exist.
 void frmFAss::deleteRow(const QLineEdit *numberBox, bool (EquipmentStore::*deletable)(qint64),
-                        void (EquipmentStore::*remove)(qint64)) {
+                        frame::MasterRemoval (EquipmentStore::*remove)(qint64), void (frmFAss::*show)(qint64)) {
     const std::optional<qint64> n = typedNumber(numberBox);
     EquipmentStore store;
     if (!n || !(store.*deletable)(*n)) return;
     if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
     (store.*remove)(*n);
-    fillGrids();
+    // The boxes keep the number, read again: a save now adds it anew.
+    (this->*show)(*n);
+    fillLists();
 }
 
 void frmFAss::sectionReport() {

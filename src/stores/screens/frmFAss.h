@@ -1,5 +1,9 @@
 #pragma once
 // "Equipment Store": the sections and the equipment items, with the two summary reports.
+#include <optional>
+
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "frame/widgets/screen.h"
 
 class QComboBox;
@@ -24,12 +28,23 @@ public:
 
 private:
     void buildUi();
-    void fillGrids();
+    // The two grids and the report's section list, as stored.
+    void fillLists();
+    void fillReportSections();
+    // The section or item of the number as stored, what its save compares taken first; a
+    // number without a row shows empty boxes.
+    void showSection(qint64 number);
+    void showItem(qint64 number);
     void saveSection();
     void saveItem();
+    // A refused save's message, its box focused.
+    void showRefusal(const frame::Refusal &refusal);
     // Deletes the row numbered in the box, when the store lets it go and the user agrees.
-    void deleteRow(const QLineEdit *numberBox, bool (EquipmentStore::*deletable)(qint64), void (EquipmentStore::*remove)(qint64));
+    void deleteRow(const QLineEdit *numberBox, bool (EquipmentStore::*deletable)(qint64), frame::MasterRemoval (EquipmentStore::*remove)(qint64),
+                   void (frmFAss::*show)(qint64));
     void sectionReport();
+
+    frame::RecordRead m_sectionRead, m_itemRead;  // what each tab shows, as read
 
     QTabWidget *tabs = nullptr;
     QLineEdit *sectionNo = nullptr, *sectionName = nullptr;

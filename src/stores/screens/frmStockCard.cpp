@@ -73,6 +73,7 @@ void frmStockCard::ClearCard() {
     frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
     txtCode->clear();
     m_loadedCode.clear();
+    m_read = {};
     ShowNextCode();
     // A new item takes the next serial of the company the list shows, chosen or not.
     cboCompany_Click();
@@ -128,6 +129,8 @@ StockItemEdit frmStockCard::typedItem() const {
     e.company = companyOf(cboCompany->currentText());
     e.companySerial = lblCmpSNo->text().toInt();
     e.type = entryTypes.type() == ProductType::General ? ProductType::General : ProductType::SehatCard;
+    e.companyName = frame::entryName(cboCompany->currentText());
+    e.read = m_read;
     return e;
 }
 
@@ -169,9 +172,23 @@ void frmStockCard::showItem(const StockItem &item) {
 
 void frmStockCard::txtCode_Enter() {
     frame::guardField(txtCode, [this] {
+        m_read = frame::RecordRead::of(ItemStore::record(txtCode->text()));
         if (const std::optional<StockItem> item = m_store.loadItem(txtCode->text())) showItem(*item);
         txtName->setFocus();
     });
+}
+
+void frmStockCard::showStored(const QString &code) {
+    m_read = frame::RecordRead::of(ItemStore::record(code));
+    if (const std::optional<StockItem> item = m_store.loadItem(code)) showItem(*item);
+    else ClearCard();
+}
+
+void frmStockCard::refreshCompanies() {
+    const QString chosen = cboCompany->currentText();
+    fillEntryCompanies(companiesById());
+    const QSignalBlocker quiet(cboCompany);
+    cboCompany->setCurrentIndex(cboCompany->findText(chosen));
 }
 
 void frmStockCard::txtCDisc_Enter() { txtTP->setText(priceText(tradePrice(boxMoney(txtRetail->text()), db::Percent::fromText(txtCDisc->text())))); }
@@ -209,10 +226,15 @@ void frmStockCard::cmdSave_Click() {
     frame::guard([this] {
         if (!CHK()) return;
         if (const std::optional<frame::Refusal> refusal = m_store.saveItem(typedItem(), m_loadedCode)) {
+            // What another desk did meanwhile: the lists and the loaded item as stored now.
+            refreshCompanies();
+            if (!m_loadedCode.isEmpty()) showStored(m_loadedCode);
+            LoadItemList();
             refuse(*refusal);
             return;
         }
         m_loadedCode = txtCode->text().trimmed();
+        m_read = frame::RecordRead::of(ItemStore::record(m_loadedCode));
         entryTypes.setEnabled(false);
         LoadItemList();
         ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);

@@ -81,8 +81,14 @@ private:
     StockItemEdit typedItem() const;
     void refuse(const frame::Refusal &refusal);
 
+    // The item as stored, read first as its save compares it; the card cleared when it is gone.
+    void showStored(const QString &code);
+    // The company lists as stored, the chosen company kept.
+    void refreshCompanies();
+
     ItemStore m_store;
     QString m_loadedCode;  // the code of the item the card shows; empty for a new item
+    frame::RecordRead m_read;  // what the card read of that item
 };
 
 }  // namespace stores

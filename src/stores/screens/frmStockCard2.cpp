@@ -69,6 +69,7 @@ void frmStockCard2::applyRights() {
 }
 
 void frmStockCard2::ClearCard() {
+    m_read = {};
     frame::ClearTextBoxes(SSTab1->widget(0), {QStringLiteral("txtCode")});
     txtPack->setReadOnly(false);
     txtPack->setText(QStringLiteral("1"));
@@ -91,10 +92,15 @@ void frmStockCard2::showItem(const PointItem &item) {
 
 void frmStockCard2::txtCode_Enter() {
     frame::guardField(txtCode, [this] {
-        if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), txtCode->text())) showItem(*item);
+        showStored(txtCode->text());
         txtPack->setReadOnly(m_store.packLocked(cardPoint(), txtCode->text().trimmed()));
         txtCode->setFocus();
     });
+}
+
+void frmStockCard2::showStored(const QString &code) {
+    m_read = frame::RecordRead::of(PointStockStore::record(cardPoint(), code));
+    if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), code)) showItem(*item);
 }
 
 void frmStockCard2::txtPack_LostFocus() { txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text()))); }
@@ -108,7 +114,10 @@ void frmStockCard2::cboPoint_Enter() {
 }
 
 PointItemEdit frmStockCard2::typedItem() const {
-    return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text()};
+    // A code typed since the load was never shown: nothing of it to compare.
+    const bool shown = !m_read.isEmpty() && m_read.shape().params == QVariantList{cardPoint(), txtCode->text().trimmed()};
+    return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text(),
+            shown ? m_read : frame::RecordRead()};
 }
 
 void frmStockCard2::refuse(const frame::Refusal &refusal) {
@@ -138,9 +147,13 @@ void frmStockCard2::cmdSave_Click() {
     frame::guard([this] {
         if (!CHK()) return;
         if (const std::optional<frame::Refusal> refusal = m_store.saveItem(typedItem())) {
+            // Changed at another desk meanwhile: the row as stored now.
+            showStored(txtCode->text());
+            LoadItemList();
             refuse(*refusal);
             return;
         }
+        m_read = frame::RecordRead::of(PointStockStore::record(cardPoint(), txtCode->text()));
         LoadItemList();
         ui::message(QStringLiteral("Record Saved"), QStringLiteral("Saved"), ui::Icon::Information);
         cmdClear->setFocus();

@@ -66,7 +66,11 @@ private:
     void refuse(const frame::Refusal &refusal);
     PointItemEdit typedItem() const;
 
+    // The item's row at the card's point as stored, read first as its save compares it.
+    void showStored(const QString &code);
+
     PointStockStore m_store;
+    frame::RecordRead m_read;  // of the row the card shows
 };
 
 }  // namespace stores

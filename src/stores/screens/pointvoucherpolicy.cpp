@@ -11,6 +11,7 @@
 #include "frame/data/dataaccess.h"
 #include "frame/printing/reportrunner.h"
 #include "frame/widgets/documentdesk.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/itempicker.h"
 #include "frame/widgets/screen.h"
 #include "frame/widgets/worklinemirror.h"
@@ -90,7 +91,10 @@ PointVoucherPolicy::~PointVoucherPolicy() = default;
 int PointVoucherPolicy::point() const { return m_desk->point(); }
 
 PointVoucher PointVoucherPolicy::typedDocument() const {
-    PointVoucher v{.point = point(), .date = QLocale::c().toDate(m_form.date->text().trimmed(), DateFormat), .lines = {}};
+    PointVoucher v{.point = point(),
+                   .date = QLocale::c().toDate(m_form.date->text().trimmed(), DateFormat),
+                   .lines = {},
+                   .pointName = frame::entryName(m_form.point->currentText())};
     for (const VoucherLine &l : m_lines.lines()) v.lines.append(l);
     return v;
 }
@@ -102,8 +106,17 @@ std::optional<frame::ShownRefusal> PointVoucherPolicy::check(const PointVoucher 
 }
 
 frame::DeskSaveStep PointVoucherPolicy::save(const PointVoucher &voucher) {
-    return frame::deskSaveStep(saveVoucher(voucher, frame::SaveContext::fromSession()), m_screen,
-                               [](const SavedVoucher &saved) { return saved.number; });
+    const frame::SaveOutcome<SavedVoucher> outcome = saveVoucher(voucher, frame::SaveContext::fromSession());
+    if (outcome.refusal()) refreshPoints();
+    return frame::deskSaveStep(outcome, m_screen, [](const SavedVoucher &saved) { return saved.number; });
+}
+
+void PointVoucherPolicy::refreshPoints() {
+    const int chosen = point();
+    m_desk->fillPointList(issuePointList());
+    // A point deleted meanwhile is chosen no more: the next save asks for a point.
+    m_form.point->setCurrentIndex(-1);
+    if (chosen > 0) m_desk->choosePoint(chosen);
 }
 
 void PointVoucherPolicy::print() {

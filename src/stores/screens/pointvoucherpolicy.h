@@ -94,6 +94,9 @@ protected:
     void showStock(const std::optional<ItemStockView> &view);
 
 private:
+    // After a refusal: the point list as stored now, the chosen point kept while it exists.
+    void refreshPoints();
+
     const PointVoucherForm &m_form;
     frame::Screen *m_screen;
     PointVoucherTexts m_texts;

@@ -24,7 +24,9 @@
 #include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/carddeskview.h"
 #include "purchasing/screens/cardcolumns.h"
+#include "stores/itemstore.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -358,6 +360,26 @@ private Q_SLOTS:
         QVERIFY(m_ws->ui.questions.isEmpty());
         QVERIFY(w->Command2->isEnabled());
         QCOMPARE(conn().scalar("select count(*) from PurchM").toInt(), 0);
+    }
+
+    // The stock card deletes Q500 while the card is typed (no document uses it yet, so its own
+    // screen allows it): the save names the item and writes nothing, no card, no line, no batch,
+    // no payable credit; the card stays on the screen to be put right.
+    void aCardWhoseItemWasDeletedMeanwhileIsRefused() {
+        stocktest::item("Q500", "Quinine 500");
+        auto w = open();
+        pickSupplier(w, "7");
+        typeLine(w, "AMX", "B1", "5");
+        typeLine(w, "Q500", "Q1", "4");
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return stores::ItemStore(c).deleteItem("Q500"); }));
+        save(w);
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Q500 does not exist: another desk deleted it. Nothing was saved."));
+        for (const char *table : {"PurchM", "Purchase", "BatchExpiry", "AccTransactions", "PurchaseTemp"})
+            QCOMPARE(conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(), 0);
+        QCOMPARE(conn().scalar("select count(*) from Stock where Code = 'AMX' and Cost is null").toInt(), 1);  // no price of the card written
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(w->lines()->lineCount(), 2);
+        QCOMPARE(workLines(), 2);
     }
 
     void restoreBringsTheCardBack() {

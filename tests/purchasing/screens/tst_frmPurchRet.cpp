@@ -19,9 +19,12 @@
 #include "purchasing/screens/frmPurchRet.h"
 #include "purchasing/screens/carddeskview.h"
 #include "purchasing/screens/cardcolumns.h"
+#include "purchasing/purchasesave.h"
 #include "stores/quantityprocs.h"
 #include "support/allmodules.h"
 #include "support/faults.h"
+#include "support/otherdesk.h"
+#include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -324,6 +327,43 @@ private Q_SLOTS:
 
         click(w.get(), "Command8");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
+    }
+
+    // "On Debit" writes the supplier's balance the box shows, less the return: another desk's
+    // card on credit to him since the pick makes it his balance no more. Refused, nothing
+    // written, the balance shown as stored; saved again, the return carries the new balance.
+    void aBalanceChangedMeanwhileIsRefusedAndShownAgain() {
+        auto w = open();
+        pickSupplier(w);
+        QCOMPARE(w->Text3->text(), QStringLiteral("0"));
+        typeLine(w, "4");
+        const bool otherCard = testsupport::atOtherDesk([](db::Connection &c) {
+            purchasing::PurchaseLine line;
+            line.code = QStringLiteral("AMX");
+            line.name = QStringLiteral("Amoxil");
+            line.batch = QStringLiteral("B9");
+            line.expiry = QDate(2028, 1, 1);
+            line.tradePrice = db::Money::fromCents(10000);
+            line.qty = 1;
+            const purchasing::PurchaseCard card{QStringLiteral("7"), QStringLiteral("INV-2"), purchasing::PaymentMode::Credit, {line}};
+            return purchasing::savePurchase(card, testsupport::saveContext(8, QStringLiteral("DESK-2"), QDateTime(QDate(2025, 3, 1), QTime(9, 0))), c)
+                .isSaved();
+        });
+        QVERIFY(otherCard);
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(m_ws->ui.lastMessage(),
+                 QStringLiteral("Supplier 7 Ferozsons was changed at another desk since it was shown (Prev Balance). It is shown as stored now: "
+                                "repeat the changes."));
+        QCOMPARE(conn().scalar("select count(*) from PRetM").toInt() + conn().scalar("select count(*) from PReturn").toInt(), 0);
+        QCOMPARE(w->Text3->text(), QStringLiteral("100"));
+        QVERIFY(w->Command2->isEnabled());
+
+        m_ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "Command2");
+        QCOMPARE(conn().scalar("select count(*) from PRetM").toInt(), 1);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select CSum from AccTransactions where LOC = 10 and AccTID = 104")).toString(),
+                 QStringLiteral("-256.00"));
     }
 
     void aFailedSaveLeavesNothingAndSaveStaysOn() {

@@ -20,6 +20,7 @@
 #include "stores/screens/frmFAss.h"
 #include "stores/screens/frmStockReport.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
@@ -130,6 +131,63 @@ private slots:
         QCOMPARE(count("select count(*) from EQSections"), 0);
     }
 
+    // A section or an item shown by a double-click that another desk renamed or deleted (as its
+    // own tab writes it) before this desk's save: refused, naming it and what differs, nothing
+    // written and a deleted row never made again; the tab shows the row as stored, or the next
+    // number when it is gone.
+    void aShownRowChangedOrDeletedMeanwhileIsRefused_data() {
+        QTest::addColumn<bool>("section");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");  // the name stored afterwards; empty: none
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("section renamed") << true << false
+                                         << "Section 2 Ward A was changed at another desk since it was shown (Section Name). It is shown as "
+                                            "stored now: repeat the changes."
+                                         << "Surgical Ward" << QStringList{"txtScID=2", "txtSectionName=Surgical Ward"};
+        QTest::newRow("section deleted") << true << true << "Section 2 Ward A was deleted at another desk since it was shown. Nothing was saved."
+                                         << "" << QStringList{"txtScID=2", "txtSectionName="};
+        QTest::newRow("item renamed") << false << false
+                                      << "Equipment 1 Infusion pump was changed at another desk since it was shown (Equipment Name). It is "
+                                         "shown as stored now: repeat the changes."
+                                      << "Syringe pump" << QStringList{"txtFID=1", "txtFAName=Syringe pump", "txtFDesc=.."};
+        QTest::newRow("item deleted") << false << true << "Equipment 1 Infusion pump was deleted at another desk since it was shown. Nothing was saved."
+                                      << "" << QStringList{"txtFID=1", "txtFAName="};
+    }
+    void aShownRowChangedOrDeletedMeanwhileIsRefused() {
+        QFETCH(bool, section);
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, shown);
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Store room");
+        s.saveSection(std::nullopt, "Ward A");
+        s.saveItem(std::nullopt, "Infusion pump", "");
+        ws->actAs(7, {Right::Equipment});
+        stores::frmFAss w;
+        auto *grid = child<frame::FlexGrid>(&w, section ? "grdSections" : "grdEquipment");
+        const int row = section ? 2 : 1;
+        grid->setCurrentCell(row - 1, 1);  // the widget's rows start below the heading row
+        emit grid->cellDoubleClicked(row - 1, 1);
+        QCOMPARE(child<QLineEdit>(&w, section ? "txtScID" : "txtFID")->text(), QString::number(row));
+
+        const bool done = testsupport::atOtherDesk([&](db::Connection &c) {
+            stores::EquipmentStore other(c);
+            if (deleted) return section ? other.deleteSection(2).removed : other.deleteItem(1).removed;
+            return section ? other.saveSection(2, "Surgical Ward").isSaved() : other.saveItem(1, "Syringe pump", "").isSaved();
+        });
+        QVERIFY(done);
+        type(&w, section ? "txtSectionName" : "txtFAName", "Typed here");
+        click(&w, section ? "cmdSaveSec" : "cmdSaveEq");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        const QString name = db::mainConnection()
+                                 .scalar(section ? "select SectionName from EQSections where ScID = 2" : "select FAName from EQAssets where FID = 1")
+                                 .toString();
+        QCOMPARE(name, stored);
+        for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(&w, pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
+    }
+
     // An issue typed line by line: the store's limit, a saved voucher that takes no new line,
     // and the view tab showing it.
     void issueVoucher() {
@@ -199,6 +257,35 @@ private slots:
         type(&w, "txtVID", "9");
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(lines->Rows(), 1);  // no such voucher: an empty grid
+    }
+
+    // The masters delete section 2 while the issue to it is typed (nothing was issued to it, so
+    // their own screen allows it): the save names the section and writes nothing, the store keeps
+    // its 5 pumps, and the section list shows the sections as stored, none chosen.
+    void anIssueToASectionDeletedMeanwhileIsRefused() {
+        stores::EquipmentStore s;
+        s.saveSection(std::nullopt, "Store room");
+        s.saveSection(std::nullopt, "Ward A");
+        s.saveItem(std::nullopt, "Infusion pump", "");
+        saveElsewhere({.kind = EquipMove::Purchase, .date = QDate(2025, 1, 1), .section = 0, .lines = {{1, "Infusion pump", 5}}});
+        ws->actAs(7, {Right::Equipment});
+        stores::frmEqVoucher w(EquipMove::Issue);
+        auto *section = child<QComboBox>(&w, "cboSection");
+        chooseEntry(section, "2");
+        type(&w, "txtCode", "1");
+        enter(&w, "txtCode");
+        type(&w, "txtQty", "2");
+        enter(&w, "txtQty");
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &c) { return stores::EquipmentStore(c).deleteSection(2).removed; }));
+
+        ws->ui.answers << ui::Answer::Yes;
+        click(&w, "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Section 2 Ward A does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(count("select count(*) from EQIssued"), 0);
+        QCOMPARE(count("select Qty from EQAssets where FID = 1"), 5);
+        QCOMPARE(section->count(), 1);
+        QCOMPARE(section->currentIndex(), -1);
+        QCOMPARE(child<frame::GridView>(&w, "MSFG")->TextMatrix(1, 3), QStringLiteral("Infusion pump"));
     }
 
     // A withdrawal: a name start that fits two of the section's items lists them (not an item

@@ -19,11 +19,15 @@
 #include "frame/shell/mainwindowcommands.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/report/report.h"
+#include "purchasing/masterliststore.h"
+#include "stores/itemstore.h"
+#include "stores/quantityprocs.h"
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
 #include "support/gridcolumn.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -201,6 +205,72 @@ private Q_SLOTS:
         QVERIFY2(m_ws->ui.lastMessage().contains("P500"), qPrintable(m_ws->ui.lastMessage()));
         QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol 500mg"));
+    }
+
+    // The card shows P500; another desk's card or document writes it (as its own save writes
+    // it) before this card saves a new name. A change to what the card writes, or the item
+    // deleted, is refused with nothing written, and the card shows the item as stored (or
+    // clears); the quantities a document rebuilds are no change of the card's.
+    void aLoadedItemChangedMeanwhile_data() {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("message");  // empty: saved
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QStringList>("shown");  // "box=text" afterwards
+        QTest::newRow("its retail saved at another card")
+            << "retail" << "Item P500 was changed at another desk since it was shown (Retail). It is shown as stored now: repeat the changes."
+            << "Panadol 500mg" << QStringList{"txtName=Panadol 500mg", "txtRetail=110.00", "txtCode=P500"};
+        QTest::newRow("deleted at another card") << "delete" << "Item P500 was deleted at another desk since it was shown. Nothing was saved."
+                                                 << "" << QStringList{"txtName=", "txtCode="};
+        QTest::newRow("its packs rebuilt by a purchase") << "purchase" << "" << "Panadol Extra" << QStringList{"txtName=Panadol Extra"};
+    }
+    void aLoadedItemChangedMeanwhile() {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, message);
+        QFETCH(QString, storedName);
+        QFETCH(QStringList, shown);
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdClear");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        if (elsewhere == QLatin1String("purchase")) {
+            batch("P500", "B1");
+            purchase("P500", "B1", 10, 2);
+        }
+        const std::optional<frame::Refusal> otherDesk = testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
+            stores::ItemStore store(c);
+            if (elsewhere == QLatin1String("delete")) return store.deleteItem("P500");
+            if (elsewhere == QLatin1String("purchase")) {
+                stores::UpdateQty({.ITC = "P500"}, c);
+                return std::nullopt;
+            }
+            stores::StockItemEdit edit{"P500", "Panadol 500mg", "1x1", "110", "0", "90", "0", "85.5", "1.25", 7, 1, stores::ProductType::General};
+            edit.read = frame::RecordRead::of(stores::ItemStore::record("P500"), c);
+            return store.saveItem(edit, "P500");
+        });
+        QVERIFY(!otherDesk);
+
+        type(w.get(), "txtName", "Panadol Extra");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message.isEmpty() ? QStringLiteral("Record Saved") : message);
+        QCOMPARE(stockRow("P500").value(0).toString(), storedName);
+        if (elsewhere == QLatin1String("purchase")) QCOMPARE(stockRow("P500").value(8).toInt() + stockRow("P500").value(9).toInt(), 12);
+        for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(w.get(), pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
+    }
+
+    // The company chosen for a new item is deleted at the master lists meanwhile (it has no item
+    // yet): the save names it and writes nothing, and the company list no longer offers it.
+    void aCompanyDeletedMeanwhileIsRefused() {
+        auto w = open();
+        typeItem(w.get(), "P500");
+        chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8); }));
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Company 8 Abbott does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(intAt("select count(*) from Stock"), 0);
+        auto *companies = child<QComboBox>(w.get(), "cboCompany");
+        for (int i = 0; i < companies->count(); ++i) QVERIFY(stores::companyOf(companies->itemText(i)) != std::optional<int>(8));
     }
 
     void deleting_data() {

@@ -17,9 +17,12 @@
 #include "stores/screens/cardparts.h"
 #include "stores/screens/frmStockCard2.h"
 #include "stores/screens/minimumgrid.h"
+#include "stores/itemstore.h"
+#include "stores/pointstockstore.h"
 #include "stores/quantityrefresh.h"
 #include "stores/screens/cardfixture.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
@@ -118,6 +121,44 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Item Not found. Please add the item in StockIssued card first."));
         QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("New Item"));
         QCOMPARE(intAt("select count(*) from StockIssued where IssID = 3"), 0);
+    }
+
+    // The card shows A1 at point 2; another desk writes the row's retail (its own point card, or
+    // the main card, which copies its retail to every point) before this card saves a location:
+    // refused, nothing written, the row shown as stored.
+    void aRowChangedMeanwhileIsRefused_data() {
+        QTest::addColumn<bool>("mainCard");
+        QTest::newRow("at another point card") << false;
+        QTest::newRow("at the main card") << true;
+    }
+    void aRowChangedMeanwhileIsRefused() {
+        QFETCH(bool, mainCard);
+        auto w = open();
+        choosePoint(child<QComboBox>(w.get(), "cboPoint"), 2);
+        load(w.get(), "A1");
+        const std::optional<frame::Refusal> otherDesk = testsupport::atOtherDesk([&](db::Connection &c) {
+            if (mainCard) {
+                stores::StockItemEdit edit{"A1", "Item", "1x1", "58", "0", "50", "0", "45", "0", 7, 1, stores::ProductType::General};
+                edit.read = frame::RecordRead::of(stores::ItemStore::record("A1"), c);
+                return stores::ItemStore(c).saveItem(edit, "A1");
+            }
+            stores::PointItemEdit edit{2, "A1", "Item", "58", "Shelf 2", "0", "10"};
+            edit.read = frame::RecordRead::of(stores::PointStockStore::record(2, "A1"), c);
+            return stores::PointStockStore(c).saveItem(edit);
+        });
+        QVERIFY(!otherDesk);
+        type(w.get(), "txtLocation", "Fridge");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(),
+                 QStringLiteral("Item A1 at point 2 was changed at another desk since it was shown (Retail). It is shown as stored now: repeat the changes."));
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 58 and Location = 'Shelf 2'"), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtRetail")->text(), QStringLiteral("58.00"));
+        QCOMPARE(child<QLineEdit>(w.get(), "txtLocation")->text(), QStringLiteral("Shelf 2"));
+        // Shown as stored, the same change saves.
+        type(w.get(), "txtLocation", "Fridge");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 58 and Location = 'Fridge'"), 1);
     }
 
     void chkRefusals_data() {
@@ -313,6 +354,40 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from Stock where Retail = 75.5 and Cost = 60"), 1);
         QCOMPARE(intAt("select count(*) from StockIssued where Retail = 75.5 and Cost = 60"), 2);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Retail = 75.5 and Cost = 60"), 1);
+    }
+
+    // The batch shown on the prices tab: its prices saved at another desk, or its item deleted
+    // at the main card, before this tab's save. Refused, naming it, nothing written.
+    void aBatchPriceOverAnotherDesksChangeIsRefused_data() {
+        QTest::addColumn<bool>("itemDeleted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("its cost saved at another desk")
+            << false << "Item A1 batch B1 was changed at another desk since it was shown (Cost). It is shown as stored now: repeat the changes.";
+        QTest::newRow("its item deleted") << true << "Item A1 does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void aBatchPriceOverAnotherDesksChangeIsRefused() {
+        QFETCH(bool, itemDeleted);
+        QFETCH(QString, message);
+        batch("A1", "B1", 10);
+        pointBatch(2, "A1", "B1", 3);
+        conn().execute("update BatchExpIssued set Qty = OpQty");
+        conn().execute("update BatchExpiry set Retail = 50, Cost = 40");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(3);
+        type(w.get(), "txtBatchSearch", "Ite");
+        auto *grid = child<frame::FlexGrid>(w.get(), "grdBatch");
+        grid->setCurrentCell(0, 2);
+        emit grid->cellClicked(0, 2);
+        QVERIFY(!testsupport::atOtherDesk([&](db::Connection &c) -> std::optional<frame::Refusal> {
+            if (itemDeleted) return stores::ItemStore(c).deleteItem("A1");
+            return stores::PointStockStore(c).saveBatchPrice("A1", "B1", db::Money::fromCents(5000), db::Money::fromCents(6100),
+                                                             frame::RecordRead::of(stores::PointStockStore::batchPriceRecord("A1", "B1"), c));
+        }));
+        type(w.get(), "txtBRetail", "75.5");
+        click(w.get(), "cmdBSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(intAt("select count(*) from BatchExpiry where Retail = 75.5") + intAt("select count(*) from StockIssued where Retail = 75.5"), 0);
+        if (!itemDeleted) QCOMPARE(child<QLineEdit>(w.get(), "txtBCost")->text(), QStringLiteral("61.00"));
     }
 
     void menuAndDropDownOpenTheCard_data() {

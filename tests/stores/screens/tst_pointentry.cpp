@@ -12,11 +12,13 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/gridview.h"
 #include "frame/widgets/screenopen.h"
+#include "purchasing/masterliststore.h"
 #include "stores/issuestore.h"
 #include "stores/quantityprocs.h"
 #include "stores/screens/frmIssueRet.h"
 #include "stores/screens/frmStockIssue.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/stockfixtures.h"
 #include "support/savecontext.h"
 #include "support/testdb.h"
@@ -290,6 +292,33 @@ private slots:
         QVERIFY(ws->ui.questions.isEmpty());
         QCOMPARE(intAt("select count(*) from IssueM"), 0);
         QVERIFY(w.cmdSave->isEnabled());
+    }
+
+    // The point is deleted at the master lists while the issue is typed (nothing was issued to it
+    // yet, so its own screen allows it): the save names it and writes nothing, and the point list
+    // shows the points as stored, none chosen, so the next save asks for a point.
+    void anIssueToAPointDeletedMeanwhileIsRefused() {
+        conn().execute("insert into IssuePoints (IssID, IssName) values (4, 'Ward Store')");
+        IssueDesk w;
+        choosePoint(&w, 4);
+        typeLine(&w, "PAN", "3");
+        QVERIFY(!testsupport::atOtherDesk(
+            [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::IssuePoint, 4); }));
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(intAt("select count(*) from IssueM") + intAt("select count(*) from IssueDet") + intAt("select count(*) from StockIssued"), 0);
+        QCOMPARE(intAt("select Qty + Bon from BatchExpiry where Code = 'PAN'"), 6);
+        QCOMPARE(w.Combo1->count(), 3);
+        QCOMPARE(w.Combo1->currentIndex(), -1);
+        QCOMPARE(gridLines(&w), QStringList{"1:PAN:P1:3"});
+        QVERIFY(w.cmdSave->isEnabled());
+
+        ws->ui.clear();
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Enter IssuePoints Code Please"));
+        choosePoint(&w, 2);
+        QTest::keyClick(w.txtCode, Qt::Key_F5);
+        QCOMPARE(intAt("select IssID from IssueM"), 2);
     }
 
     void aFailedSaveLeavesNothingAndSaveEnabled() {
