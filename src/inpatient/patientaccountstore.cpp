@@ -5,6 +5,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "inpatient/accountofday.h"
+#include "inpatient/admissionlock.h"
 #include "inpatient/finalsettlement.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
@@ -76,7 +77,8 @@ frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptE
     ReceiptEntry e = entry;
     if (e.received <= db::Money()) return frame::Refusal{{}, NoRecoveredAmountText, RecoveryTitle};
     db::Transaction tx(m_connection);
-    if (auto gone = lockAdmission(m_connection, e.prNo, RecoveryTitle)) return *gone;
+    // A discharged admission takes no receipt, whatever its screen still shows.
+    if (const AdmissionLock lock = lockForEdit(m_connection, e.prNo, RecoveryTitle); lock.refusal) return *lock.refusal;
     // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};

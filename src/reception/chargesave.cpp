@@ -89,6 +89,10 @@ bool refusalShowsStored(const frame::Refusal &refusal) {
     return refusal.text == ChargesChangedElsewhereText || refusal.text == SettledChargeText;
 }
 
+bool refusedForTheVisit(const frame::Refusal &refusal, const QString &prNo) {
+    return refusal.text == SettledChargeText || refusal.text == visitGone(prNo, {}).text;
+}
+
 namespace {
 
 // The scope of the document's rows: the visit's rows of the code, of one order when it names one.

@@ -3,6 +3,8 @@
 // its refusals and its question.
 #include <QTest>
 
+#include <QLabel>
+
 #include <QLineEdit>
 
 #include "frame/widgets/gridview.h"
@@ -211,6 +213,8 @@ private slots:
         QCOMPARE(inpatient::PatientAccountStore().balance(pr), balance);
         QCOMPARE(count("select count(*) from PAccount where PRNO = ? and CODE = '11'", {pr}), 0);
         QCOMPARE(chargesList(w.get())->Rows(), 1);  // the heading: no charge is stored
+        // The whole screen shows the admission as the discharge left it, not only the tab.
+        QCOMPARE(child<QLabel>(w.get(), "lblStatus")->text(), QStringLiteral("Discharged"));
     }
 
     // A charge of older data carries no line token: deleting it removes its own row, by the row's

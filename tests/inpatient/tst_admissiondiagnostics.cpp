@@ -3,6 +3,8 @@
 // and its reload, the last line removed and saved, and the grid's discount rules.
 #include <QTest>
 
+#include <QLabel>
+
 #include <QLineEdit>
 
 #include "frame/widgets/flexgrid.h"
@@ -80,10 +82,11 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("discharged and settled") << "discharge" << reception::SettledChargeText << QStringList{};
+        QTest::addColumn<QString>("status");  // the admission screen's, after the refusal
+        QTest::newRow("discharged and settled") << "discharge" << reception::SettledChargeText << QStringList{} << "Discharged";
         QTest::newRow("the item deleted from its list")
             << "delete from SubAccounts where SNO = 1" << "Diagnostic item 1 CT Scan does not exist: another desk deleted it. Nothing was saved."
-            << QStringList{"1:CT Scan:3000.00:0:3000.00:new"};
+            << QStringList{"1:CT Scan:3000.00:0:3000.00:new"} << "Admitted";
     }
     void anItemSavedAfterAnotherDesk() {
         QFETCH(QString, meanwhile);
@@ -99,6 +102,7 @@ private slots:
         QCOMPARE(chargedesk::closedAdmission(pr), stored);
         QVERIFY(ledger(pr).isEmpty());
         QTEST(lines(w.get()), "shown");
+        QTEST(child<QLabel>(w.get(), "lblStatus")->text(), "status");
     }
 
     void emptyPriceListRefused() {

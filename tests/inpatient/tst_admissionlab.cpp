@@ -4,6 +4,8 @@
 // stays; one stay's stored order), and the reception's lines on the same workstation left alone.
 #include <QTest>
 
+#include <QLabel>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,12 +205,12 @@ private slots:
     }
 
     // A test typed while another desk discharged and settled the stay: the order's save is
-    // refused with the reason and writes nothing; a stored order shows its tests as stored, a new
-    // one keeps what was typed.
+    // refused with the reason and writes nothing, and the screen shows the admission as the
+    // discharge left it: a stored order with its tests as stored, nothing of a new one.
     void anOrderSavedAfterTheDischarge_data() {
         QTest::addColumn<QStringList>("saved");  // the order's tests saved before the discharge
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("a new order") << QStringList{} << QStringList{"C"};
+        QTest::newRow("a new order") << QStringList{} << QStringList{};
         QTest::newRow("a test added to a stored order") << QStringList{"A"} << QStringList{"A"};
     }
     void anOrderSavedAfterTheDischarge() {
@@ -228,6 +230,7 @@ private slots:
         QCOMPARE(count("select count(*) from Lab"), orders);
         QCOMPARE(count("select count(*) from LabTest"), results);
         QTEST(shownCodes(w.get()), "shown");
+        QCOMPARE(child<QLabel>(w.get(), "lblStatus")->text(), QStringLiteral("Discharged"));
     }
 
     void removalRefused_data() {

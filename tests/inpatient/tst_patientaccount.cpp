@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -256,6 +257,23 @@ private slots:
         QCOMPARE(count("select count(*) from AccTransactions where PRNo = ?", {pr}), 2);
         QCOMPARE(text(w.get(), "txtBalance"), QStringLiteral("500"));
         QCOMPARE(text(w.get(), "txtDiscount"), QStringLiteral("0"));
+    }
+
+    // Another desk discharged and settled the patient while the cash was typed: a discharged
+    // admission takes no receipt, and the screen shows it as the discharge left it.
+    void noReceiptAfterAnotherDesksDischarge() {
+        const qint64 sno = wardfixtures::admitted(QStringLiteral("Sara"), chargedesk::Today, wardfixtures::bed(1, 1, 1, 1000)).sno;
+        const QString pr = chargedesk::prOf(sno);
+        auto w = accountOf(sno);
+        type(w.get(), "txtReceived", "100");
+        QVERIFY(chargedesk::dischargedElsewhere(sno));
+        const QStringList closed = chargedesk::closedAdmission(pr);
+        ws->ui.clear();
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdRecovery");
+        QCOMPARE(ws->ui.lastMessage(), inpatient::DischargedText);
+        QCOMPARE(chargedesk::closedAdmission(pr), closed);
+        QCOMPARE(child<QLabel>(w.get(), "lblStatus")->text(), QStringLiteral("Discharged"));
     }
 
     // The save's own rule, on the account of the day: a discount between 0 and what is owed is

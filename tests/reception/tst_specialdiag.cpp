@@ -169,6 +169,25 @@ private slots:
         QCOMPARE(journal(prNo), pairs);
     }
 
+    // Another desk deleted the visit while its lines were typed: nothing is charged, and the
+    // registration screen shows the visit as stored, a new one, since it is gone.
+    void aVisitDeletedMeanwhileTakesNoLine() {
+        auto w = desk().open();
+        const QString prNo = desk().registerVisit(w.get());
+        addItem(w.get(), 3);
+        {
+            db::Connection other(QStringLiteral("DESK-B"));
+            testdb::open(other);
+            other.execute("delete from PHistory where PRNO = ?", {prNo});
+        }
+        click(w.get(), "WanButton11");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Visit ") + prNo + QStringLiteral(" was deleted at another desk since it was shown. Nothing was saved."));
+        QVERIFY(ledger(prNo).isEmpty());
+        QVERIFY(journal(prNo).isEmpty());
+        QVERIFY(child<QLineEdit>(w.get(), "Text3")->text().isEmpty());
+        QCOMPARE(lines(w.get())->Rows(), 1);
+    }
+
     void aDeletedLinesPairIsVoided() {
         auto w = desk().open();
         const QString prNo = desk().registerVisit(w.get());

@@ -49,6 +49,9 @@ public:
     virtual void loadAccount(int labNo) = 0;
     // The patient was discharged here.
     virtual void discharged() = 0;
+    // Another desk changed, discharged or deleted the admission: it is loaded again as stored
+    // (the screen cleared when it is gone).
+    virtual void showAsStored() = 0;
 
 protected:
     ~AdmissionScreen() = default;

@@ -669,6 +669,7 @@ void frmPatAdmission::CmdDelete_Click() {
             return;
         if (const std::optional<frame::Refusal> refused = deleteAdmission(m_visit.sno, db::mainConnection())) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
+            showAsStored();
             return;
         }
         m_lastVisitSno = qint32(m_store.newestVisitNumber());

@@ -99,15 +99,15 @@ public:
     void captionsChanged() override { refreshCaptions(); }
     void loadAccount(int labNo) override { LoadAccount(2, labNo); }
     void discharged() override;
+    // After a save refused for what another desk did to the admission: the admission loaded again
+    // as stored (discharged, changed), or the screen cleared when it is gone.
+    void showAsStored() override;
 
     // For the "Admission" tab: its bed pick and its stays.
     void setAdmissionDate(const QDate &date);
     void refillBedLists();  // after another desk took the bed picked
     void updateRecordButtons();  // BedChoiceChanged's step 4
     bool isAdmittedStatus() const;
-    // After a save refused for what another desk did to the admission: the admission loaded again
-    // as stored (discharged, changed), or the screen cleared when it is gone.
-    void showAsStored();
     // The screen's own change of room or of the open stay's discount wrote the stays: what a
     // later Save compares them with is read again.
     void readStaysAgain();

@@ -24,6 +24,7 @@
 #include "inpatient/screens/typedamount.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
+#include "reception/chargesave.h"
 
 namespace inpatient {
 
@@ -245,6 +246,8 @@ void PatientAccountTab::SaveRecovery_Click() {
             if (refused->field == DiscountBox) {
                 m_desk.ledgerChanged();
                 txtDiscount->setFocus();
+            } else if (refused->text == DischargedText || refused->text == reception::visitGone(visit.prNo, {}).text) {
+                m_desk.showAsStored();
             }
             return;
         }

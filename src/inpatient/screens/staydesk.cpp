@@ -26,6 +26,12 @@ using frame::Right;
 
 namespace {
 
+// A charge refused for the admission itself (another desk discharged and settled it, or deleted
+// it): the whole screen shows it as stored, not only the tab's lines.
+void showAdmissionWhenRefusedForIt(AdmissionScreen &screen, const frame::Refusal &refusal) {
+    if (reception::refusedForTheVisit(refusal, screen.visit().prNo)) screen.showAsStored();
+}
+
 // The stay's special diagnostics: a new line's row numbered by its place, a second line of an
 // item declined on a loaded stay made a new line (its old row replaced by the save), a discount
 // typed on any session's line (none on a Sehat Card stay), Save on while there is something to
@@ -76,6 +82,8 @@ public:
     void saved(const reception::SavedCharges &saved) override { m_voucherToken = saved.voucherToken; }
     void accountChanged() override { m_screen.ledgerChanged(); }
     void print(reception::DiagnosticsView &view, bool group) override { printDiagnosticsReceipt(m_screen, view, group); }
+
+    void refused(const frame::Refusal &refusal) override { showAdmissionWhenRefusedForIt(m_screen, refusal); }
 
 private:
     AdmissionScreen &m_screen;
@@ -142,6 +150,8 @@ public:
         m_screen.keepReceiptToken(saved.voucherToken);
         m_screen.ledgerChanged();  // the charges listed again with the ledger
     }
+
+    void refused(const frame::Refusal &refusal) override { showAdmissionWhenRefusedForIt(m_screen, refusal); }
 
 private:
     AdmissionScreen &m_screen;
@@ -257,6 +267,8 @@ public:
     void keepVoucherToken(const QString &token) override {
         if (!token.isEmpty()) m_voucherToken = token;
     }
+
+    void refused(const frame::Refusal &refusal) override { showAdmissionWhenRefusedForIt(m_screen, refusal); }
 
 private:
     QString prNo() const { return m_screen.visit().prNo; }

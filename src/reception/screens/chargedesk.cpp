@@ -193,9 +193,10 @@ frame::DeskSaveStep ChargePolicy::save(const ChargeDocument &document) {
         rememberStored(lines);
         m_lines.setLines(std::move(lines));
         afterSave(*saved);
-    } else if (const frame::Refusal *refused = outcome.refusal(); refused && refusalShowsStored(*refused)) {
+    } else if (const frame::Refusal *refused = outcome.refusal()) {
         // Nothing was written: the lines this desk typed give way to the charges as stored.
-        showStored();
+        if (refusalShowsStored(*refused)) showStored();
+        afterRefusal(*refused);
     }
     return frame::deskSaveStep(outcome, &m_screen, [](const SavedCharges &saved) { return qint64(saved.labNo); });
 }

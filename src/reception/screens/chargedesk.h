@@ -166,6 +166,9 @@ protected:
     // After a save or a print refused because another desk changed the charges: the stored lines
     // loaded again.
     virtual void showStored() {}
+    // After any refusal of a save (once the stored lines are shown where it asks for that): what
+    // the screen around the tab does about it.
+    virtual void afterRefusal(const frame::Refusal &refusal) { (void)refusal; }
 
 private:
     // The cash session open at this desk, read again; lines charged in any other are locked.

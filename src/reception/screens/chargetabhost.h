@@ -27,6 +27,8 @@ struct ChargeTabHost {
     std::function<void(ChargeKind kind, const SavedCharges &saved)> chargesSaved;
     // Another order of the visit chosen on the laboratory tab: every tab loads again with it.
     std::function<void(int order)> orderChosen;
+    // The visit as stored now (a new one when another desk deleted it).
+    std::function<void()> showVisitAsStored;
 };
 
 }  // namespace reception

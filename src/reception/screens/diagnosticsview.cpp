@@ -126,6 +126,7 @@ public:
         m_view.m_desk->accountChanged();
     }
     void showStored() override { loadStored(); }
+    void afterRefusal(const frame::Refusal &refusal) override { m_view.m_desk->refused(refusal); }
     void linesChanged() override {
         m_view.m_total->setText(total().toString(0));
         m_view.showSaveButton();

@@ -72,6 +72,8 @@ public:
     virtual void linesRead() {}
     // A save gave its voucher token (before "Saved successfully"); the account changed (after it).
     virtual void saved(const SavedCharges &saved) = 0;
+    // A save of the lines was refused (the lines are shown as stored where that applies).
+    virtual void refused(const frame::Refusal &refusal) { (void)refusal; }
     virtual void accountChanged() = 0;
     // The receipt of the group or of the chosen lines.
     virtual void print(DiagnosticsView &view, bool group) = 0;

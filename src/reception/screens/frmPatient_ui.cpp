@@ -105,7 +105,8 @@ void frmPatient::buildControls() {
     const ChargeTabHost chargeHost{.visit = [this] { return chargeVisit(); },
                                    .accountsChanged = [this] { ShowAccountDetail(); },
                                    .chargesSaved = [this](ChargeKind kind, const SavedCharges &saved) { chargesSaved(kind, saved); },
-                                   .orderChosen = [this](int order) { LoadAccount(2, order); }};
+                                   .orderChosen = [this](int order) { LoadAccount(2, order); },
+                                   .showVisitAsStored = [this] { showStoredVisit(); }};
     LabTest = receptionLaboratory(chargeHost, lab);
     auto *labPage = new QVBoxLayout(lab);
     labPage->addWidget(LabTest, 1);

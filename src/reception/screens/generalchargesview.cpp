@@ -170,6 +170,7 @@ public:
         return ChargePolicy::check(document);
     }
     void afterSave(const SavedCharges &saved) override { m_view.m_desk->saved(saved); }
+    void afterRefusal(const frame::Refusal &refusal) override { m_view.m_desk->refused(refusal); }
     void showStored() override { m_view.loadStored(); }
 
     bool mayEdit(int number) override { return m_view.m_desk->mayTakeBack() && ChargePolicy::mayEdit(number); }

@@ -101,6 +101,8 @@ public:
     virtual ChargeLine newLine(const GeneralCharge &charge, db::Money rate, db::Money discount) const = 0;
     // A save is done (a message, the account shown again).
     virtual void saved(const SavedCharges &saved) = 0;
+    // A save of the lines was refused (the lines are shown as stored where that applies).
+    virtual void refused(const frame::Refusal &refusal) { (void)refusal; }
     // The receipt of the saved lines.
     virtual void print() {}
 };

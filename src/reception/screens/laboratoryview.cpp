@@ -220,6 +220,7 @@ private:
     void showStored() override {
         if (!m_orderIsNew) reloadOrder(WorkRowsCopied::No);
     }
+    void afterRefusal(const frame::Refusal &refusal) override { m_view.m_desk->refused(refusal); }
     void afterSave(const SavedCharges &saved) override {
         m_pending.clear();  // saved with their lines
         // An order left without lines is gone: the desk starts a new one.

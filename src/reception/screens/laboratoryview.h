@@ -123,6 +123,8 @@ public:
     virtual void orderChosen(int order) = 0;
     // The order was saved and its lines read again (labNo 0: it lost its last test).
     virtual void saved(const SavedCharges &saved) = 0;
+    // A save of the lines was refused (the lines are shown as stored where that applies).
+    virtual void refused(const frame::Refusal &refusal) { (void)refusal; }
     // The lines changed: there are `count` of them.
     virtual void linesChanged(int count) { (void)count; }
 

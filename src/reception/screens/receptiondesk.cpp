@@ -27,6 +27,12 @@ using frame::Right;
 
 namespace {
 
+// A save refused for the visit itself (another desk deleted it): the registration screen shows
+// the visit as stored, a new one when it is gone.
+void showVisitWhenRefusedForIt(const ChargeTabHost &host, const frame::Refusal &refusal) {
+    if (host.showVisitAsStored && refusedForTheVisit(refusal, host.visit().prNo)) host.showVisitAsStored();
+}
+
 // The visit's special diagnostics at the reception: the grid carries the visit's work-row
 // columns, the search box is the desk's code box, the entry follows the reception's rights, and
 // a save refreshes the accounts.
@@ -100,6 +106,8 @@ public:
         receipts.countSpecialDiagnostics(visit.prNo, choice);
         view.countPrinted(printed);
     }
+
+    void refused(const frame::Refusal &refusal) override { showVisitWhenRefusedForIt(m_host, refusal); }
 
 private:
     ChargeTabHost m_host;
@@ -195,6 +203,8 @@ public:
             frame::ShowReport(*receipt);
     }
 
+    void refused(const frame::Refusal &refusal) override { showVisitWhenRefusedForIt(m_host, refusal); }
+
 private:
     ChargeTabHost m_host;
     OtherChargeStore m_store;
@@ -276,6 +286,8 @@ public:
         if (m_host.chargesSaved) m_host.chargesSaved(ChargeKind::Laboratory, saved);
         if (m_host.accountsChanged) m_host.accountsChanged();
     }
+
+    void refused(const frame::Refusal &refusal) override { showVisitWhenRefusedForIt(m_host, refusal); }
 
 private:
     ChargeTabHost m_host;
