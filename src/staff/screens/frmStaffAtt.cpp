@@ -251,9 +251,7 @@ void frmStaffAtt::Command2_Click() {
         const QString session = Combo1->currentText().trimmed();
         if (session.isEmpty()) return;
         writeBack(m_row);
-        const QString entry = Combo2->currentText();
-        const qsizetype gap = entry.indexOf(frame::EntrySeparator);
-        const QString name = gap < 0 ? QString() : entry.mid(gap).trimmed();
+        const QString name = entryName(Combo2->currentText());
         frame::ShowReport(m_store.report(session, category(), name, DTP->date(), m_weeklyHoliday, ui::Clock::today(),
                                          frame::session().settings.printHeadingReports));
     });
