@@ -173,7 +173,7 @@ private slots:
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         for (qint64 id : {eid, other}) {
             store.attachAll(id);
-            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)));
+            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)).isSaved());
             conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
         QVERIFY(store.remove(eid).removed);
@@ -276,8 +276,8 @@ private slots:
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
         const QByteArray photo = bytesOf(size), card = bytesOf(size / 2 + 1);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo));
-        QVERIFY(pictures.store(eid, StaffPicture::Card, card));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Card, card).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), photo);
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), card);
         QCOMPARE(storedRow(eid, "EID").isEmpty(), false);
@@ -285,7 +285,7 @@ private slots:
                  QStringList(QStringLiteral("%1|%2").arg(size).arg(size / 2 + 1)));
         // A new photo replaces the old one whole, even a shorter one.
         const QByteArray shorter = bytesOf(10);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), shorter);
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 1);
     }
@@ -293,8 +293,10 @@ private slots:
     void nothingStoredForAnEmptyFileOrAnUnknownEmployee() {
         const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        QVERIFY(!pictures.store(eid, StaffPicture::Photo, QByteArray()));
-        QVERIFY(!pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50)));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray()).isEmpty());
+        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50));
+        QVERIFY(unknown.refusal());
+        QCOMPARE(unknown.refusal()->text, QStringLiteral("Employee %1 does not exist: another desk deleted it. Nothing was saved.").arg(eid + 1));
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
     }
 

@@ -26,6 +26,7 @@
 #include "frame/data/recordread.h"
 #include "staff/employeestore.h"
 #include "staff/staffbasics.h"
+#include "staff/staffpictures.h"
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
@@ -438,6 +439,62 @@ private slots:
         QCOMPARE(ws->ui.questions.last().text, QString("Are you sure to delete this picture?"));
         QVERIFY(photo->pixmap().isNull());
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
+    }
+
+    // Amina's photo shown here; another desk replaces it before this desk deletes it, or deletes
+    // Amina before this desk adds a photo: neither reaches what the other desk did.
+    void aPictureActsOnlyOnWhatItShows_data() {
+        QTest::addColumn<bool>("employeeDeleted");
+        QTest::addColumn<QString>("message");  // %1: her number
+        QTest::addColumn<int>("pictures");     // StaffPic rows afterwards
+        QTest::newRow("the photo replaced, then deleted here")
+            << false << "The photo of Employee %1 Amina was changed at another desk since it was shown (Image). It is shown as stored now: repeat the changes." << 1;
+        QTest::newRow("the employee deleted, then a photo added here")
+            << true << "Employee %1 Amina does not exist: another desk deleted it. Nothing was saved." << 0;
+    }
+    void aPictureActsOnlyOnWhatItShows() {
+        QFETCH(bool, employeeDeleted);
+        QFETCH(QString, message);
+        QFETCH(int, pictures);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        QTemporaryDir dir;
+        auto photoFile = [&](const QString &name, const QSize &size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            const QString file = dir.filePath(name);
+            image.save(file, "JPG");
+            return file;
+        };
+        const QString first = photoFile("first.jpg", {60, 120}), second = photoFile("second.jpg", {120, 60});
+        QFile firstBytes(first), secondBytes(second);
+        QVERIFY(firstBytes.open(QIODevice::ReadOnly) && secondBytes.open(QIODevice::ReadOnly));
+        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll()).isSaved());
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        db::Connection otherDesk(QStringLiteral("second desk"));
+        testdb::open(otherDesk);
+        if (employeeDeleted) {
+            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid).removed);
+            ws->ui.fileNames << second;
+            click(w, "WB5");
+        } else {
+            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll()).isSaved());
+            ws->ui.answers << ui::Answer::Yes;
+            click(w, "WB7");
+        }
+        QCOMPARE(ws->ui.lastMessage(), message.arg(eid));
+        QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), pictures);
+        auto *photo = child<QLabel>(w, "Image1");
+        if (employeeDeleted) {
+            QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+            return;
+        }
+        // The photo now stored shows: the other desk's, lying on its side.
+        QCOMPARE(conn().scalar("select FileLength from StaffPic where EID = ?", {eid}).toLongLong(), QFileInfo(second).size());
+        QVERIFY(!photo->pixmap().isNull());
+        QCOMPARE(photo->height() * 2, photo->width());
     }
 
     void theSearchHandsItsPickBack() {

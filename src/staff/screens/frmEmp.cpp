@@ -74,6 +74,7 @@ bool frmEmp::reset() {
     Text14->setText(QStringLiteral("0"));
     Image1->clear();
     Image2->clear();
+    for (frame::RecordRead &read : m_pictureRead) read = {};
     m_highest = m_store.highestNumber();
 
     struct Missing {
@@ -233,8 +234,13 @@ void frmEmp::show(const Employee &e) {
 }
 
 void frmEmp::showPictures() {
-    showStaffPicture(Image1, m_loaded, StaffPicture::Photo);
-    showStaffPicture(Image2, m_loaded, StaffPicture::Card);
+    showPicture(StaffPicture::Photo);
+    showPicture(StaffPicture::Card);
+}
+
+void frmEmp::showPicture(StaffPicture which) {
+    m_pictureRead[int(which)] = frame::RecordRead::of(StaffPictureStore::record(m_loaded, which, Text2->text()));
+    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, m_loaded, which);
 }
 
 // After a load or an activation: an inactive employee keeps only activation and deletion.
@@ -463,7 +469,8 @@ void frmEmp::WB3_Click() {
 void frmEmp::addPicture(StaffPicture which) {
     frame::guard([this, which] {
         const qint64 eid = m_loaded;
-        if (!m_store.exists(eid)) return;
+        // One deleted meanwhile is refused by the store, which says so.
+        if (eid == 0) return;
         const QString file = ui::openFileName(QStringLiteral("Open"), {},
                                               which == StaffPicture::Photo ? QStringLiteral("Graphics Files (*.bmp *.ico *.jpg *.gif)")
                                                                            : QStringLiteral("Graphics Files (*.jpg)"));
@@ -473,16 +480,25 @@ void frmEmp::addPicture(StaffPicture which) {
             ui::message(QStringLiteral("Error %1 selecting file.\n%2").arg(int(in.error())).arg(in.errorString()));
             return;
         }
-        if (StaffPictureStore().store(eid, which, in.readAll()))
-            showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, eid, which);
+        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], Text2->text());
+        if (const frame::Refusal *refusal = stored.refusal()) {
+            refused(*refusal);
+            if (m_loaded != 0) showPictures();
+            return;
+        }
+        if (stored.isSaved()) showPicture(which);
     });
 }
 
 void frmEmp::deletePicture(StaffPicture which) {
     frame::guard([this, which] {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this picture?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        StaffPictureStore().remove(m_loaded, which);
-        (which == StaffPicture::Photo ? Image1 : Image2)->clear();
+        if (const auto refusal = StaffPictureStore().remove(m_loaded, which, m_pictureRead[int(which)])) {
+            refused(*refusal);
+            if (m_loaded != 0) showPictures();
+            return;
+        }
+        showPicture(which);
     });
 }
 

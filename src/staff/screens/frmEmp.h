@@ -76,6 +76,8 @@ private:
     void refused(const frame::Refusal &refusal);
     void fillAttachments();
     void showPictures();
+    // The picture read, then shown.
+    void showPicture(StaffPicture which);
     void setLoadedButtons(bool active);
     void setDepartmentButtons();
     void statusChanged();
@@ -86,6 +88,7 @@ private:
     qint64 m_highest = 0;
     qint64 m_loaded = 0;  // the employee shown; 0 while the box holds the expected number
     frame::RecordRead m_read;  // his row as read before he was shown, or as this screen last wrote it
+    frame::RecordRead m_pictureRead[2];  // his photo and card image, as read before they were shown
     bool m_opened = false;
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
