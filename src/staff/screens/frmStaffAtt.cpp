@@ -152,7 +152,10 @@ frmStaffAtt::frmStaffAtt(QWidget *parent) : Screen(QStringLiteral("frmStaffAtt")
     connect(GrdSub, &frame::GridView::rowChanged, this, [this](int row) {
         const int left = m_row;
         m_row = row;
-        if (left != row) frame::guard([this, left] { writeBack(left); });
+        if (left == row) return;
+        frame::guard([this, left] {
+            if (!writeBack(left)) ShowDay();
+        });
     });
     frame::guardLoad([this] { load(); });
     // Connected after the opening, which chooses the session and shows the day once.
@@ -213,10 +216,14 @@ void frmStaffAtt::ShowDay() {
     GrdSub->setColWidth(AttendanceDayModel::Mark, working ? 600 : 0);
 }
 
-void frmStaffAtt::writeBack(int row) {
-    if (!m_day->changed(row - 1)) return;
-    m_store.setMark(m_day->row(row - 1), m_day->day());
+bool frmStaffAtt::writeBack(int row) {
+    if (!m_day->changed(row - 1)) return true;
+    const std::optional<frame::Refusal> refused = m_store.setMark(m_day->row(row - 1), m_day->day());
     m_day->setWritten(row - 1);
+    if (!refused) return true;
+    // Another desk marked the day meanwhile: its mark stands, shown when the day is read again.
+    ui::message(refused->text, refused->title, ui::Icon::Critical);
+    return false;
 }
 
 bool frmStaffAtt::eventFilter(QObject *watched, QEvent *event) {
