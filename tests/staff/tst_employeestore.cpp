@@ -204,6 +204,10 @@ private slots:
         const std::optional<frame::Refusal> refused = store.attach(99, 1);  // no such employee
         QVERIFY(refused);
         QCOMPARE(refused->text, QString("Employee 99 does not exist: another desk deleted it. Nothing was saved."));
+        conn().execute("delete from Departments where DepID = 2");  // at another desk, as the list showed it
+        const std::optional<frame::Refusal> gone = store.attach(eid, 2, "Amina", "Surgery");
+        QVERIFY(gone);
+        QCOMPARE(gone->text, QString("Department 2 Surgery does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
     }
 
