@@ -26,6 +26,7 @@
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/refusalbox.h"
+#include "staff/screens/shownrecord.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -147,7 +148,7 @@ void frmEmp::refillLists() {
 }
 
 void frmEmp::showStored() {
-    if (m_loaded > 0 && m_read.compare(db::mainConnection()).state != frame::RecordState::Unchanged) {
+    if (m_loaded > 0 && changedSinceRead(m_read)) {
         load(m_loaded);
         return;
     }
@@ -185,9 +186,8 @@ void frmEmp::loadPicked(qint64 eid) {
 }
 
 void frmEmp::load(qint64 eid) {
-    // Read before he is shown: a change landing in between refuses the save, never goes under it.
-    frame::RecordRead read = frame::RecordRead::of(m_store.record(eid));
-    const std::optional<Employee> e = m_store.load(eid);
+    frame::RecordRead read;
+    const std::optional<Employee> e = readForEditing(m_store, read, eid);
     if (!e) {
         if (reset()) Text1->setText(QString::number(eid));
         return;

@@ -21,6 +21,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 
 namespace staff {
 
@@ -155,14 +156,12 @@ void frmManageHoliday::M1_Click(int row) {
 }
 
 bool frmManageHoliday::showHoliday(const QString &session, qint64 serial) {
-    frame::RecordRead read = frame::RecordRead::of(m_store.record(session, serial));
-    const std::optional<Holiday> h = m_store.load(session, serial);
+    const std::optional<Holiday> h = readForEditing(m_store, m_read, session, serial);
     if (!h) return false;
     const int at = Combo1->findText(h->session, Qt::MatchFixedString);
     if (at >= 0) Combo1->setCurrentIndex(at);
     m_loadedSession = h->session;
     m_loadedSerial = h->loadedSerial;
-    m_read = std::move(read);
     Label2->setText(QString::number(h->loadedSerial));
     Text1->setText(h->name);
     DTP1->setDate(h->from);

@@ -16,6 +16,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -168,16 +169,13 @@ void frmStaffBasic::edit(BasicList list, int row) {
 }
 
 void frmStaffBasic::showRow(BasicList list, qint64 id) {
-    // What the boxes show is read after the row's read: another desk's change since is refused at the save.
-    frame::RecordRead read = frame::RecordRead::of(m_store.record(list, id));
-    const std::optional<BasicRow> row = m_store.load(list, id);
+    const std::optional<BasicRow> row = readForEditing(m_store, m_read[int(list)], list, id);
     if (!row) {
         startNew(list);
         showChanged(list);
         return;
     }
     m_loaded[int(list)] = id;
-    m_read[int(list)] = std::move(read);
     idBox(list)->setText(QString::number(id));
     nameBox(list)->setText(row->name);
     if (list == BasicList::StaffType) selectCode(Combo1, row->category);
@@ -206,7 +204,7 @@ void frmStaffBasic::showStored(BasicList list) {
     fillStaffTypes();
     if (!selectCode(Combo3, staffType)) Combo3->setCurrentIndex(-1);
     const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && m_read[int(list)].compare(db::mainConnection()).state != frame::RecordState::Unchanged) showRow(list, loaded);
+    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
 }
 
 void frmStaffBasic::WanButton1_Click() {

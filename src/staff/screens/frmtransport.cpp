@@ -17,6 +17,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 
 namespace staff {
 
@@ -254,16 +255,13 @@ void frmtransport::edit(TransportList list) {
 }
 
 void frmtransport::showRow(TransportList list, qint64 id) {
-    // The boxes show what is read after the row's read: a change landing between them is refused at the save.
-    frame::RecordRead read = frame::RecordRead::of(m_store.record(list, id));
-    const std::optional<TransportEntry> e = m_store.load(list, id);
+    const std::optional<TransportEntry> e = readForEditing(m_store, m_read[int(list)], list, id);
     if (!e) {
         startNew(list);
         showChanged(list);
         return;
     }
     m_loaded[int(list)] = id;
-    m_read[int(list)] = std::move(read);
     const auto entry = [](qint64 code, const QString &name) { return listEntryText(QString::number(code), name); };
     keyBox(list)->setText(QString::number(id));
     switch (list) {
@@ -300,7 +298,7 @@ void frmtransport::startNew(TransportList list) {
 void frmtransport::showStored(TransportList list) {
     showStoredLists();
     const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && m_read[int(list)].compare(db::mainConnection()).state != frame::RecordState::Unchanged) showRow(list, loaded);
+    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
 }
 
 void frmtransport::remove(TransportList list) {
