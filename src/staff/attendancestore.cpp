@@ -128,15 +128,17 @@ QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 cat
     return rows;
 }
 
-std::optional<frame::Refusal> AttendanceStore::setMark(const AttendanceRow &row, const QDate &day) {
-    QVariantList params{row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark), row.eid, row.session, row.month};
+std::optional<frame::Refusal> AttendanceStore::setMark(AttendanceRow &row, const QDate &day) {
+    const QVariant mark = row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark);
+    QVariantList params{mark, row.eid, row.session, row.month};
     QString sql = QStringLiteral("update StaffAttendance set %1 = ? where EID = ? and SchSession = ? and Mont = ?").arg(dayColumn(day.day()));
     // A mark outside the employee's employment is not written, whoever asks.
     if (!row.mark.isEmpty()) sql += QStringLiteral(" and ") + employedOn(day, params);
     db::Transaction tx(m_connection);
     if (auto refused = row.read.holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
-    m_connection.execute(sql, params);
+    const bool written = m_connection.execute(sql, params) > 0;
     tx.commit();
+    if (written && !row.read.isEmpty()) row.read = frame::RecordRead::asRead(row.read.shape(), {{mark}});
     return std::nullopt;
 }
 

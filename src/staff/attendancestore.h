@@ -50,8 +50,9 @@ public:
     QList<AttendanceRow> showDay(const QString &session, qint64 category, const QDate &day, bool workingDay, const QDate &today);
     // The row's mark for that day of its month (an empty mark clears it); a mark for a day
     // outside the employee's employment is not written. Refused, nothing written, when another
-    // desk marked the day otherwise, or removed the row, since the sheet read it.
-    std::optional<frame::Refusal> setMark(const AttendanceRow &row, const QDate &day);
+    // desk marked the day otherwise, or removed the row, since the sheet read it; written, the
+    // row's read becomes the mark it wrote.
+    std::optional<frame::Refusal> setMark(AttendanceRow &row, const QDate &day);
     // Brings the session's month in line with the register, whatever the category: a row for
     // everybody employed on some day of the month (added when missing), none for anybody else,
     // and the marks of days outside each one's employment cleared; the marks inside it stay.

@@ -194,6 +194,21 @@ private slots:
         QCOMPARE(grid->TextMatrix(1, 7), stored.first().section(u'|', 1));
     }
 
+    // A mark this desk wrote is what its next mark of the same cell is compared with.
+    void aMarkChangedTwiceAtOneDesk() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        for (const char *mark : {"L", "A"}) {
+            selectDayCell(grid, 1);
+            QTest::keyClicks(grid, mark);
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(marks(5).first(), QString("1|A"));
+    }
+
     void aDayNotYetLivedIsNotMarked() {
         seedStaff();
         staff::AttendanceStore().createMonth(Session, Today);

@@ -47,6 +47,7 @@ public:
     bool editable() const { return m_editable; }
     const QDate &day() const { return m_day; }
     const AttendanceRow &row(int index) const { return m_rows.at(index); }
+    AttendanceRow &row(int index) { return m_rows[index]; }
     bool changed(int index) const { return index >= 0 && index < m_changed.size() && m_changed.at(index); }
     void setWritten(int index) { m_changed[index] = false; }
 
