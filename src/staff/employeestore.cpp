@@ -220,21 +220,26 @@ frame::MasterRemoval EmployeeStore::remove(qint64 eid) {
     });
 }
 
-std::optional<frame::Refusal> EmployeeStore::activate(qint64 eid, const QString &name) {
+std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
+                                                      const db::Statement &update) {
     db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, QStringLiteral("Activate"), m_connection)) return refused;
-    m_connection.execute(QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid});
+    std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
+    if (!refused) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
+    if (refused) return refused;
+    m_connection.execute(update.sql, update.params);
     tx.commit();
     return std::nullopt;
 }
 
-std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name) {
-    db::Transaction tx(m_connection);
-    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, QStringLiteral("De-Activate"), m_connection)) return refused;
-    m_connection.execute(QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"),
-                         {dateOrNull(departed), remarks.trimmed(), eid});
-    tx.commit();
-    return std::nullopt;
+std::optional<frame::Refusal> EmployeeStore::activate(qint64 eid, const QString &name, const frame::RecordRead &shown) {
+    return setStatus(eid, name, shown, QStringLiteral("Activate"),
+                     {QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid}});
+}
+
+std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name,
+                                                        const frame::RecordRead &shown) {
+    return setStatus(eid, name, shown, QStringLiteral("De-Activate"),
+                     {QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"), {dateOrNull(departed), remarks.trimmed(), eid}});
 }
 
 std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 department, const QString &name, const QString &departmentName) {

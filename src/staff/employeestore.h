@@ -80,9 +80,11 @@ public:
     frame::MasterRemoval remove(qint64 eid);
 
     // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and
-    // remarks. Refused when another desk deleted the employee meanwhile (name: as shown).
-    std::optional<frame::Refusal> activate(qint64 eid, const QString &name = {});
-    std::optional<frame::Refusal> deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name = {});
+    // remarks. Refused when another desk deleted the employee meanwhile (name: as shown), or
+    // changed him since `shown` (the screen's read, which it takes again afterwards).
+    std::optional<frame::Refusal> activate(qint64 eid, const QString &name = {}, const frame::RecordRead &shown = {});
+    std::optional<frame::Refusal> deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name = {},
+                                             const frame::RecordRead &shown = {});
 
     // Out-patient departments of a consultant: refused when the employee or the department was
     // deleted meanwhile (names as shown).
@@ -106,6 +108,10 @@ public:
     static reports::ReportRequest employeeReport(qint64 eid, const QDate &today, bool heading);
 
 private:
+    // The employee held as shown, then his status written.
+    std::optional<frame::Refusal> setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
+                                            const db::Statement &update);
+
     db::Connection &m_connection;
 };
 

@@ -247,6 +247,45 @@ private slots:
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), QString("800"));
     }
 
+    // De-activation is a save of the employee shown: after another desk's change it is refused
+    // and he is shown as stored, so that no later save here writes the old fee back.
+    void aDeactivationAfterAnotherDesksChange() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr. Saleem", 1, 1, 1, 2, 1);
+        conn().execute("update Staff set isConsultant = 1, CFee = 500 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::EmployeeStore otherDesk(second);
+        staff::Employee there = *otherDesk.load(eid);
+        there.read = frame::RecordRead::of(otherDesk.record(eid), second);
+        there.fee = db::Money::fromUnits(800);
+        QVERIFY(otherDesk.save(there).isSaved());
+
+        child<QCheckBox>(w, "mmC1")->setChecked(false);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 Dr. Saleem was changed at another desk since it was shown (Cons. Fee). "
+                                                      "It is shown as stored now: repeat the changes.").arg(eid));
+        QCOMPARE(conn().scalar("select act from Staff where EID = ?", {eid}).toInt(), 1);
+        QVERIFY(child<QCheckBox>(w, "mmC1")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("800"));
+        // Repeated on what is stored, it goes in; so does a save after it, keeping the fee.
+        child<QCheckBox>(w, "mmC1")->setChecked(false);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(conn().scalar("select act from Staff where EID = ?", {eid}).toInt(), 0);
+        child<QCheckBox>(w, "mmC1")->setChecked(true);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), QString("800"));
+    }
+
     // A designation deleted at the staff basics while a new employee was typed: the save names
     // it and writes nothing; the list no longer offers it and the typing stays.
     void aDesignationDeletedMeanwhileIsNamed() {

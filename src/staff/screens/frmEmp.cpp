@@ -413,13 +413,13 @@ void frmEmp::WB11_Click() {
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("Activated"));
-            if (const auto refusal = m_store.activate(eid, Text2->text())) return refused(*refusal);
+            if (const auto refusal = m_store.activate(eid, Text2->text(), m_read)) return refused(*refusal);
         } else {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to de-activate this employee?"), QStringLiteral("De-Activate")) !=
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("De-Activated"));
-            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), Text2->text())) return refused(*refusal);
+            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), Text2->text(), m_read)) return refused(*refusal);
         }
         m_read = frame::RecordRead::of(m_store.record(eid));
         setLoadedButtons(mmC1->isChecked());
