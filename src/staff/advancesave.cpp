@@ -1,6 +1,7 @@
 #include "staff/advancesave.h"
 
 #include "platform/db/numbering.h"
+#include "staff/employeestore.h"
 #include "staff/payrollposting.h"
 #include "staff/payrollstore.h"
 
@@ -12,6 +13,14 @@ frame::SaveOutcome<SavedAdvance> saveAdvance(const AdvancePayment &p, const fram
     const QVariant eid = QVariant::fromValue<qlonglong>(p.eid);
     frame::SaveOutcome<SavedAdvance> outcome;
     db::saveWithNumberRetry(c, [&] {
+        const QString title = QStringLiteral("Advance");
+        std::optional<frame::Refusal> refused = frame::holdNamed({EmployeeStore::named(p.eid, p.name, QStringLiteral("Text1"))}, title, c);
+        if (!refused && p.byBank) refused = holdBank(p.bank, p.bankName, title, c);
+        if (!refused) refused = p.read.holdAsRead(title, c, QStringLiteral("Text6"));
+        if (refused) {
+            outcome = *refused;
+            return;
+        }
         if (c.scalar(QStringLiteral("select act from Staff where EID = ?"), {eid}).toInt() != 1) {
             outcome = frame::Refusal{QStringLiteral("Text4"), QStringLiteral("This employee is not active: no advance can be paid."),
                                      QStringLiteral("Staff")};

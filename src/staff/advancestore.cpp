@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "reports/staff/rptAdv.h"
+#include "staff/employeestore.h"
 #include "staff/payrollstore.h"
 
 namespace staff {
@@ -31,8 +32,15 @@ AdvanceAccount AdvanceStore::account(qint64 eid) {
     a.balance = RecalcAdvanceBalance(eid, m_connection);
     const QVariant deduction = m_connection.scalar(QStringLiteral("select Dadv from PayRoll where EID = ?"), {advanceEid(eid)});
     if (deduction.isValid()) a.monthlyDeduction = db::Money::fromVariant(deduction);
-    a.active = m_connection.scalar(QStringLiteral("select act from Staff where EID = ?"), {advanceEid(eid)}).toInt() == 1;
+    const QVariant act = m_connection.scalar(QStringLiteral("select act from Staff where EID = ?"), {advanceEid(eid)});
+    a.found = act.isValid();
+    a.active = act.toInt() == 1;
     return a;
+}
+
+frame::RecordShape AdvanceStore::deductionRecord(qint64 eid, const QString &name) {
+    return {QStringLiteral("PayRoll"), QStringLiteral("EID = ?"), {advanceEid(eid)}, {{QStringLiteral("Dadv"), QStringLiteral("Monthly Deduction")}},
+            {}, QStringLiteral("The salary structure of ") + EmployeeStore::employeeName(eid, name)};
 }
 
 db::Statement AdvanceStore::ledger(qint64 eid) const {

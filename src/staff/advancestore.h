@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -25,6 +26,7 @@ struct AdvanceAccount {
     db::Money balance;                        // credits less debits
     std::optional<db::Money> monthlyDeduction; // PayRoll.Dadv; none without a salary structure
     bool active = false;
+    bool found = false;  // the employee is in the register
 };
 
 class AdvanceStore {
@@ -35,6 +37,9 @@ public:
     QList<AdvanceStaff> LoadAdvanceStaff(const QString &typed);
     // The ledger's balance (recomputed line by line first) and the standing deduction.
     AdvanceAccount account(qint64 eid);
+    // The standing deduction an advance's save writes, named for its employee: the screen reads
+    // it before it shows the account, and the save refuses when another desk changed it since.
+    static frame::RecordShape deductionRecord(qint64 eid, const QString &name);
     // The ledger grid: SNO, Month, Dated, Paid, Recocery, Balance, UID in line order.
     db::Statement ledger(qint64 eid) const;
 

@@ -56,6 +56,14 @@ QString shownMark(int dayOfMonth, const QDate &date, bool working, QVariantList 
 
 QDate firstOfMonth(const QDate &day) { return QDate(day.year(), day.month(), 1); }
 
+// One employee's mark of one day, as a refusal names it.
+frame::RecordShape markRecord(qint64 eid, const QString &name, const QString &session, const QDate &day) {
+    const QString column = dayColumn(day.day());
+    return {QStringLiteral("StaffAttendance"), QStringLiteral("EID = ? and SchSession = ? and Mont = ?"),
+            {QVariant::fromValue<qlonglong>(eid), session, attendanceMonth(day)}, {{column, column}}, {},
+            QStringLiteral("The attendance of Employee %1 %2 on %3").arg(eid).arg(name.trimmed()).arg(QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")))};
+}
+
 }  // namespace
 
 QString attendanceMonth(const QDate &day) { return QLocale::c().toString(day, QStringLiteral("MMMM-yyyy")); }
@@ -97,9 +105,9 @@ QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 cat
     const QString filter = sheetFilter(category, params, session, month, QStringLiteral("a."));
     QList<AttendanceRow> rows;
     db::Result r = m_connection.query(QStringLiteral("select a.CID, a.EID, a.Name, a.CategName, a.Desig, a.Mont, a.SchSession, %1,"
-                                                     " case when %2 then 1 else 0 end"
+                                                     " case when %2 then 1 else 0 end, a.%4"
                                                      " from StaffAttendance a left join Staff s on s.EID = a.EID where %3 order by a.EID")
-                                          .arg(mark, employed, filter),
+                                          .arg(mark, employed, filter, column),
                                       params);
     while (r.next()) {
         AttendanceRow row;
@@ -112,18 +120,26 @@ QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 cat
         row.session = r.value(6).toString();
         row.mark = r.value(7).toString();
         row.employed = r.value(8).toInt() == 1;
+        // The stored mark, whatever the day shows: what a mark typed over it is compared with.
+        row.read = frame::RecordRead::asRead(markRecord(row.eid, row.name, row.session, day), {{r.value(9)}});
         rows << row;
     }
     tx.commit();
     return rows;
 }
 
-void AttendanceStore::setMark(const AttendanceRow &row, const QDate &day) {
-    QVariantList params{row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark), row.eid, row.session, row.month};
+std::optional<frame::Refusal> AttendanceStore::setMark(AttendanceRow &row, const QDate &day) {
+    const QVariant mark = row.mark.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(row.mark);
+    QVariantList params{mark, row.eid, row.session, row.month};
     QString sql = QStringLiteral("update StaffAttendance set %1 = ? where EID = ? and SchSession = ? and Mont = ?").arg(dayColumn(day.day()));
     // A mark outside the employee's employment is not written, whoever asks.
     if (!row.mark.isEmpty()) sql += QStringLiteral(" and ") + employedOn(day, params);
-    m_connection.execute(sql, params);
+    db::Transaction tx(m_connection);
+    if (auto refused = row.read.holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
+    const bool written = m_connection.execute(sql, params) > 0;
+    tx.commit();
+    if (written && !row.read.isEmpty()) row.read = frame::RecordRead::asRead(row.read.shape(), {{mark}});
+    return std::nullopt;
 }
 
 int AttendanceStore::createMonth(const QString &session, const QDate &day) {

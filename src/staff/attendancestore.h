@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
+#include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -26,6 +29,7 @@ struct AttendanceRow {
     QString name, category, designation, month, session;
     QString mark;          // the shown day's mark; empty while unmarked, on a holiday, or outside his employment
     bool employed = true;  // the shown day lies inside his employment (hiring to departure)
+    frame::RecordRead read; // the day's stored mark as the sheet read it
 };
 
 class AttendanceStore {
@@ -45,8 +49,10 @@ public:
     // unmarked ones employed that day are marked present first, in the same transaction.
     QList<AttendanceRow> showDay(const QString &session, qint64 category, const QDate &day, bool workingDay, const QDate &today);
     // The row's mark for that day of its month (an empty mark clears it); a mark for a day
-    // outside the employee's employment is not written.
-    void setMark(const AttendanceRow &row, const QDate &day);
+    // outside the employee's employment is not written. Refused, nothing written, when another
+    // desk marked the day otherwise, or removed the row, since the sheet read it; written, the
+    // row's read becomes the mark it wrote.
+    std::optional<frame::Refusal> setMark(AttendanceRow &row, const QDate &day);
     // Brings the session's month in line with the register, whatever the category: a row for
     // everybody employed on some day of the month (added when missing), none for anybody else,
     // and the marks of days outside each one's employment cleared; the marks inside it stay.

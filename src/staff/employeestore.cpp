@@ -1,5 +1,7 @@
 #include "staff/employeestore.h"
 
+#include "frame/data/namedrecords.h"
+#include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -91,7 +93,79 @@ std::optional<frame::Refusal> EmployeeStore::refusal(const Employee &e) {
     return std::nullopt;
 }
 
-qint64 EmployeeStore::save(const Employee &typed) {
+frame::RecordShape EmployeeStore::record(qint64 eid) {
+    const QString name = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {eid}).toString();
+    // The columns the save writes, and act: a departed employee gets no save.
+    static const QList<frame::RecordField> fields{
+        {"EmpName", "Name"},
+        {"Fname", "Father Name"},
+        {"CNIC", "CNIC"},
+        {"Gender", "Gender"},
+        {"DOB", "Date of Birth"},
+        {"ContactNo1", "Mobile #"},
+        {"ContactNo2", "Contact #"},
+        {"Academic", "Acad: Qualification"},
+        {"Prof", "Prof: Qualification"},
+        {"Speciality", "Specialization"},
+        {"Address", "Address"},
+        {"Remarks", "Remarks"},
+        {"BPS", "Basic Pay Scale"},
+        {"DgID", "Designation"},
+        {"DepID", "Department"},
+        {"CID", "Category"},
+        {"TypID", "Staff Type"},
+        {"DtyID", "Duty Type"},
+        {"isConsultant", "Is Consultant?"},
+        {"DOH", "Date of Hiring"},
+        {"DutyRemarks", "Duty Remarks"},
+        {"CFee", "Cons. Fee"},
+        {"act", "Status"}};
+    return {QStringLiteral("Staff"), QStringLiteral("EID = ?"), {eid}, fields, {}, employeeName(eid, name)};
+}
+
+QString EmployeeStore::employeeName(qint64 eid, const QString &name) {
+    return QStringLiteral("Employee %1 %2").arg(eid).arg(name.trimmed()).trimmed();
+}
+
+frame::NamedRecord EmployeeStore::named(qint64 eid, const QString &name, const QString &field) {
+    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), QVariant::fromValue<qlonglong>(eid)),
+                              employeeName(eid, name), field);
+}
+
+namespace {
+
+frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
+    return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
+                              QStringLiteral("Department %1 %2").arg(department).arg(name.trimmed()).trimmed(), field);
+}
+
+// The master list entries an employee names, in the order the screen shows their lists.
+QList<frame::NamedRecord> mastersOf(const Employee &e) {
+    struct Master {
+        const char *table, *key, *what, *field;
+        qint64 code;
+        QString name;
+    };
+    const Master masters[] = {{"StaffCateg", "CID", "Category", "Combo4", e.category, e.categoryName},
+                              {"StaffType", "TypID", "Staff type", "Combo5", e.staffType, e.staffTypeName},
+                              {"Designations", "DgID", "Designation", "Combo6", e.designation, e.designationName},
+                              {"DutyType", "DtyID", "Duty type", "Combo7", e.dutyType, e.dutyTypeName}};
+    QList<frame::NamedRecord> named;
+    if (e.department != 0) named << namedDepartment(e.department, e.departmentName, QStringLiteral("Combo3"));
+    for (const Master &m : masters) {
+        if (m.code == 0) continue;
+        named << frame::namedRecord(frame::RecordKey::of(QString::fromLatin1(m.table), QString::fromLatin1(m.key), m.code),
+                                    QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(m.what)).arg(m.code).arg(m.name.trimmed()).trimmed(),
+                                    QString::fromLatin1(m.field));
+    }
+    return named;
+}
+
+const QString SaveTitle = QStringLiteral("Save");
+
+}  // namespace
+
+frame::SaveOutcome<qint64> EmployeeStore::save(const Employee &typed) {
     Employee e = typed;
     fillDefaults(e);
     const db::Money fee = e.consultant ? e.fee : db::Money();
@@ -100,8 +174,14 @@ qint64 EmployeeStore::save(const Employee &typed) {
                               e.designation, e.department, e.category, e.staffType, e.dutyType, e.consultant ? 1 : 0,
                               dateOrNull(e.hired), e.dutyRemarks, fee.toVariant()};
     db::Transaction tx(m_connection);
+    // A loaded employee is written only as he was read: a field another desk changed is not
+    // written back, and one deleted meanwhile is not stored again under a new number.
+    if (auto refused = e.read.holdAsRead(SaveTitle, m_connection)) return *refused;
+    QList<frame::NamedRecord> named = mastersOf(e);
+    if (e.eid > 0) named.prepend(EmployeeStore::named(e.eid, e.name));
+    if (auto refused = frame::holdNamed(named, SaveTitle, m_connection)) return *refused;
     qint64 eid = e.eid;
-    if (eid > 0 && exists(eid)) {
+    if (eid > 0) {
         m_connection.execute(QStringLiteral("update Staff set AccTID = 137, EmpName = ?, Fname = ?, CNIC = ?, Gender = ?, DOB = ?,"
                                             " ContactNo1 = ?, ContactNo2 = ?, Academic = ?, Prof = ?, Speciality = ?, Address = ?,"
                                             " Remarks = ?, BPS = ?, DgID = ?, DepID = ?, CID = ?, TypID = ?, DtyID = ?,"
@@ -122,44 +202,68 @@ bool EmployeeStore::exists(qint64 eid) {
     return m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid();
 }
 
+frame::MasterUse EmployeeStore::attachedRecords(qint64 eid) {
+    return {{AttachedCount, {eid, eid, eid, eid, eid}},
+            {{}, QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records")}};
+}
+
 bool EmployeeStore::hasAttachedRecords(qint64 eid) {
-    return m_connection.scalar(AttachedCount, {eid, eid, eid, eid, eid}).toInt() > 0;
+    const db::Statement count = attachedRecords(eid).count;
+    return m_connection.scalar(count.sql, count.params).toInt() > 0;
 }
 
-bool EmployeeStore::remove(qint64 eid) {
+frame::MasterRemoval EmployeeStore::remove(qint64 eid) {
+    // What is his alone goes with him: a later employee never inherits it.
+    return frame::removeMaster(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), eid), {attachedRecords(eid)}, m_connection, [&] {
+        for (const char *table : {"DepReg", "StaffPic", "PayRoll"})
+            m_connection.execute(QStringLiteral("delete from %1 where EID = ?").arg(QString::fromLatin1(table)), {eid});
+    });
+}
+
+std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
+                                                      const db::Statement &update) {
     db::Transaction tx(m_connection);
-    if (hasAttachedRecords(eid)) return false;
-    m_connection.execute(QStringLiteral("delete from DepReg where EID = ?"), {eid});
-    m_connection.execute(QStringLiteral("delete from StaffPic where EID = ?"), {eid});
-    m_connection.execute(QStringLiteral("delete from Staff where EID = ?"), {eid});
+    std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
+    if (!refused) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
+    if (refused) return refused;
+    m_connection.execute(update.sql, update.params);
     tx.commit();
-    return true;
+    return std::nullopt;
 }
 
-void EmployeeStore::activate(qint64 eid) {
-    m_connection.execute(QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid});
+std::optional<frame::Refusal> EmployeeStore::activate(qint64 eid, const QString &name, const frame::RecordRead &shown) {
+    return setStatus(eid, name, shown, QStringLiteral("Activate"),
+                     {QStringLiteral("update Staff set act = 1, DODep = null, DepartureRem = '' where EID = ?"), {eid}});
 }
 
-void EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks) {
-    m_connection.execute(QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"),
-                         {dateOrNull(departed), remarks.trimmed(), eid});
+std::optional<frame::Refusal> EmployeeStore::deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name,
+                                                        const frame::RecordRead &shown) {
+    return setStatus(eid, name, shown, QStringLiteral("De-Activate"),
+                     {QStringLiteral("update Staff set act = 0, DODep = ?, DepartureRem = ? where EID = ?"), {dateOrNull(departed), remarks.trimmed(), eid}});
 }
 
-void EmployeeStore::attach(qint64 eid, qint64 department) {
-    if (!exists(eid)) return;
+std::optional<frame::Refusal> EmployeeStore::attach(qint64 eid, qint64 department, const QString &name, const QString &departmentName) {
     db::Transaction tx(m_connection);
+    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name), namedDepartment(department, departmentName)}, QStringLiteral("Departments"),
+                                        m_connection))
+        return refused;
     if (!m_connection.scalar(QStringLiteral("select EID from DepReg where EID = ? and DepID = ?"), {eid, department}).isValid())
         m_connection.execute(QStringLiteral("insert into DepReg (EID, DepID) values (?, ?)"), {eid, department});
     tx.commit();
+    return std::nullopt;
 }
 
-void EmployeeStore::attachAll(qint64 eid) {
-    if (!exists(eid)) return;
+std::optional<frame::Refusal> EmployeeStore::attachAll(qint64 eid, const QString &name) {
     db::Transaction tx(m_connection);
+    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, QStringLiteral("Departments"), m_connection)) return refused;
+    // The departments it attaches are held as it reads them: none is deleted under the new rows.
+    const QString held = db::dialect::keepRows(m_connection.backend());
+    m_connection.query(QStringLiteral("select DepID from Departments where DepID not in (select DepID from DepReg where EID = ?)") + held, {eid});
     m_connection.execute(QStringLiteral("insert into DepReg (EID, DepID) select ?, DepID from Departments"
                                         " where DepID not in (select DepID from DepReg where EID = ?)"),
                          {eid, eid});
     tx.commit();
+    return std::nullopt;
 }
 
 void EmployeeStore::detach(qint64 eid, qint64 department) {

@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/core/saveoutcome.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -27,8 +30,10 @@ struct Employee {
     db::Money fee;
     QDate departed;
     QString departureRemarks;
-    // Names of the masters, as the view gives them (read only).
+    // Names of the masters, as the view gives them or the lists show them; a refusal names them.
     QString designationName, departmentName, categoryName, staffTypeName, dutyTypeName;
+    // The register's row as the screen read it before showing him; empty for a new employee.
+    frame::RecordRead read;
 };
 
 // The filters of the employee search; an empty text or a zero code filters nothing.
@@ -51,24 +56,40 @@ public:
     // The first validation failure of an employee to be saved, with the box it is about: name,
     // father's name, then the four master codes, in the order they are asked for.
     static std::optional<frame::Refusal> refusal(const Employee &e);
-    // Inserts a new employee (eid 0, or one removed meanwhile) and gives the number the server
-    // assigned; updates a loaded one and gives his number. act of a stored row is kept.
-    qint64 save(const Employee &e);
+    // The register's row of an employee as his save writes it, named "Employee 7 Saleem": the
+    // screen reads it before it shows him and hands it to the save in Employee::read.
+    frame::RecordShape record(qint64 eid);
+    // "Employee 7 Saleem" ("Employee 7" without a name).
+    static QString employeeName(qint64 eid, const QString &name);
+    // The employee as a save that names him holds him.
+    static frame::NamedRecord named(qint64 eid, const QString &name, const QString &field = {});
 
-    // Payroll, visits, securities, advances and vehicles that name the employee.
+    // Inserts a new employee (eid 0) and gives the number the server assigned; updates a loaded
+    // one and gives his number, act kept. Refused, nothing written, when the loaded employee was
+    // changed or deleted at another desk since his read, or a master list entry he names
+    // (department, category, staff type, designation, duty type) was deleted meanwhile.
+    frame::SaveOutcome<qint64> save(const Employee &e);
+
+    // Payroll, visits, securities, advances and vehicles that name the employee, and what a
+    // delete refused for them says.
+    static frame::MasterUse attachedRecords(qint64 eid);
     bool hasAttachedRecords(qint64 eid);
     bool exists(qint64 eid);
-    // Removes the employee with his departments and pictures; false when records attach to
-    // him (checked again inside the transaction) and nothing is removed.
-    bool remove(qint64 eid);
+    // Removes the employee with his departments, pictures and salary structure, his row held
+    // before what names him is counted; refused while records attach to him.
+    frame::MasterRemoval remove(qint64 eid);
 
-    // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and remarks.
-    void activate(qint64 eid);
-    void deactivate(qint64 eid, const QDate &departed, const QString &remarks);
+    // Activation: DODep and DepartureRem cleared; de-activation: stamped with the date and
+    // remarks. Refused when another desk deleted the employee meanwhile (name: as shown), or
+    // changed him since `shown` (the screen's read, which it takes again afterwards).
+    std::optional<frame::Refusal> activate(qint64 eid, const QString &name = {}, const frame::RecordRead &shown = {});
+    std::optional<frame::Refusal> deactivate(qint64 eid, const QDate &departed, const QString &remarks, const QString &name = {},
+                                             const frame::RecordRead &shown = {});
 
-    // Out-patient departments of a consultant.
-    void attach(qint64 eid, qint64 department);
-    void attachAll(qint64 eid);
+    // Out-patient departments of a consultant: refused when the employee or the department was
+    // deleted meanwhile (names as shown).
+    std::optional<frame::Refusal> attach(qint64 eid, qint64 department, const QString &name = {}, const QString &departmentName = {});
+    std::optional<frame::Refusal> attachAll(qint64 eid, const QString &name = {});
     void detach(qint64 eid, qint64 department);
     void detachAll(qint64 eid);
     static db::Statement unattachedDepartments(qint64 eid);  // DepID, DepName
@@ -87,6 +108,10 @@ public:
     static reports::ReportRequest employeeReport(qint64 eid, const QDate &today, bool heading);
 
 private:
+    // The employee held as shown, then his status written.
+    std::optional<frame::Refusal> setStatus(qint64 eid, const QString &name, const frame::RecordRead &shown, const QString &title,
+                                            const db::Statement &update);
+
     db::Connection &m_connection;
 };
 

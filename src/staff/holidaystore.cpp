@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
@@ -12,6 +13,14 @@ namespace staff {
 namespace {
 
 constexpr int WeeklyHolidayRow = 23;  // Info.SNO
+
+QString holidayName(const QString &session, qint64 serial, const QString &name) {
+    return QStringLiteral("Holiday %1 %2 (%3)").arg(serial).arg(name.trimmed()).arg(session).simplified();
+}
+
+frame::RecordKey holidayKey(const QString &session, qint64 serial) {
+    return {QStringLiteral("Holidays"), {QStringLiteral("SchSession"), QStringLiteral("SNO")}, {session, serial}};
+}
 
 }  // namespace
 
@@ -61,10 +70,19 @@ HolidaySaved HolidayStore::save(const Holiday &holiday) {
         saved = {};
         const bool loaded = holiday.loadedSerial > 0 && !holiday.loadedSession.isEmpty() &&
                             QString::compare(holiday.loadedSession, holiday.session, Qt::CaseInsensitive) == 0;
-        if (loaded && m_connection.execute(QStringLiteral("update Holidays set HolidayName = ?, DatF = ?, Datt = ?"
-                                                          " where SchSession = ? and SNO = ?"),
-                                           {name, holiday.from, holiday.to, holiday.session, holiday.loadedSerial}) > 0) {
+        if (loaded) {
             saved.serial = holiday.loadedSerial;
+            saved.refusal = holiday.read.holdAsRead(QStringLiteral("Save"), m_connection, QStringLiteral("Text1"));
+            if (!saved.refusal && m_connection.execute(QStringLiteral("update Holidays set HolidayName = ?, DatF = ?, Datt = ?"
+                                                                      " where SchSession = ? and SNO = ?"),
+                                                       {name, holiday.from, holiday.to, holiday.session, holiday.loadedSerial}) > 0)
+                return;
+            // Changed or deleted meanwhile: nothing written over it, nor added again under the
+            // serial the next holiday would take.
+            if (!saved.refusal)
+                saved.refusal = frame::Refusal{QStringLiteral("Text1"),
+                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save")};
+            saved.meanwhile = true;
             return;
         }
         saved.serial = expectedSerial(holiday.session);
@@ -72,6 +90,15 @@ HolidaySaved HolidayStore::save(const Holiday &holiday) {
                              {holiday.session, saved.serial, name, holiday.from, holiday.to});
     });
     return saved;
+}
+
+frame::RecordShape HolidayStore::record(const QString &session, qint64 serial) {
+    const QString name =
+        m_connection.scalar(QStringLiteral("select HolidayName from Holidays where SchSession = ? and SNO = ?"), {session, serial}).toString();
+    return {QStringLiteral("Holidays"), QStringLiteral("SchSession = ? and SNO = ?"), {session, serial},
+            {{QStringLiteral("HolidayName"), QStringLiteral("Name")}, {QStringLiteral("DatF"), QStringLiteral("From")},
+             {QStringLiteral("Datt"), QStringLiteral("To")}},
+            {}, holidayName(session, serial, name)};
 }
 
 std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial) {
@@ -88,7 +115,7 @@ std::optional<Holiday> HolidayStore::load(const QString &session, qint64 serial)
 }
 
 bool HolidayStore::remove(const QString &session, qint64 serial) {
-    return m_connection.execute(QStringLiteral("delete from Holidays where SchSession = ? and SNO = ?"), {session, serial}) > 0;
+    return frame::removeMaster(holidayKey(session, serial), {}, m_connection).removed;
 }
 
 db::Statement HolidayStore::grid(const QString &session) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -23,11 +24,14 @@ struct Holiday {
     // The holiday being edited, as it was loaded or last saved; an empty session: a new one.
     QString loadedSession;
     qint64 loadedSerial = 0;
+    // The loaded holiday as the screen read it before showing it (record()).
+    frame::RecordRead read;
 };
 
 struct HolidaySaved {
     std::optional<frame::Refusal> refusal;
     qint64 serial = 0;
+    bool meanwhile = false;  // refused for what another desk did since the screen read the holiday
 };
 
 class HolidayStore {
@@ -47,12 +51,15 @@ public:
 
     // The serial a new holiday of the session is expected to get (another desk may take it).
     qint64 expectedSerial(const QString &session);
-    // A holiday loaded from the session it is saved in is updated in place; any other takes the
-    // next serial of its session inside the save.
+    // A holiday as its save writes it, named "Holiday 2 Summer (2024-25)".
+    frame::RecordShape record(const QString &session, qint64 serial);
+    // A holiday loaded from the session it is saved in is updated in place, only as it was read:
+    // changed or deleted at another desk since, it is refused, never added again. Any other
+    // takes the next serial of its session inside the save.
     HolidaySaved save(const Holiday &holiday);
     // The stored holiday of that session and serial, as loaded for editing.
     std::optional<Holiday> load(const QString &session, qint64 serial);
-    // Gives whether a row went.
+    // Gives whether a row went; the row is held before it goes.
     bool remove(const QString &session, qint64 serial);
 
     static db::Statement grid(const QString &session);

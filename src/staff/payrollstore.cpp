@@ -98,6 +98,14 @@ db::Money lastAdvanceBalance(qint64 employee, db::Connection &connection) {
                                                     {QVariant::fromValue<qlonglong>(employee)}));
 }
 
+std::optional<frame::Refusal> holdBank(qint64 bank, const QString &name, const QString &title, db::Connection &c) {
+    const QString list = QStringLiteral("Combo1");
+    if (bank == 0) return frame::Refusal{list, QStringLiteral("Choose the bank, please."), title};
+    return frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Bank"), QStringLiteral("BSNO"), QVariant::fromValue<qlonglong>(bank)),
+                                                QStringLiteral("Bank %1 %2").arg(bank).arg(name.trimmed()).trimmed(), list)},
+                            title, c);
+}
+
 db::Statement bankList() { return {QStringLiteral("select BSNO, Name from Bank order by Name"), {}}; }
 
 db::Money bankBalance(qint64 bank, db::Connection &connection) {

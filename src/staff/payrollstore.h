@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "frame/data/namedrecords.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -46,6 +47,9 @@ db::Money lastAdvanceBalance(qint64 employee, db::Connection &connection = db::m
 
 // The bank list of the payment frames: BSNO, Name by name.
 db::Statement bankList();
+// Inside a save paying by bank: the bank held till the commit, as its list shows it ("Bank 2
+// Habib Bank"); refused when none is chosen or another desk deleted it meanwhile.
+std::optional<frame::Refusal> holdBank(qint64 bank, const QString &name, const QString &title, db::Connection &connection);
 // Debits less credits of the bank's lines on the bank title.
 db::Money bankBalance(qint64 bank, db::Connection &connection = db::mainConnection());
 // "Balance Rs. : 1250" as the payment frames show it, in whole units.

@@ -3,6 +3,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "staff/advancerecovery.h"
+#include "staff/payrollstore.h"
 
 namespace staff {
 
@@ -37,6 +38,12 @@ frame::SaveOutcome<SalaryFigures> saveSalaryPayment(const SalarySave &s, const f
         if (!stored || *stored != s.loaded) {
             outcome = frame::Refusal{{}, salaryChangedMessage(month), title};
             return;
+        }
+        if (s.mode == PayrollEntry::SalaryPaymentBank) {
+            if (auto refused = holdBank(s.bank, s.bankName, title, c)) {
+                outcome = *refused;
+                return;
+            }
         }
         SalaryFigures f = *stored;
         f.days = s.typed.days;

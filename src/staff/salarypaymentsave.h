@@ -25,10 +25,12 @@ struct SalarySave {
     db::Money amount;      // paid out, or taken back, now; 0 restates the row only
     PayrollEntry mode = PayrollEntry::SalaryPaymentCash;
     qint64 bank = 0;
+    QString bankName;  // the bank as its list shows it
 };
 
-// Refused, with nothing written, when the month is no longer open or its row is no longer the
-// one loaded (another desk regenerated, paid or adjusted it meanwhile). Otherwise the row keeps
+// Refused, with nothing written, when the month is no longer open, its row is no longer the
+// one loaded (another desk regenerated, paid or adjusted it meanwhile), or the bank a cheque is
+// paid from was deleted meanwhile. Otherwise the row keeps
 // the days, the pay and the parts typed, with the deduction in advance cut to what the month
 // can recover; its Total is worked out from them, Paid grows (or shrinks, for a deduction) by
 // the amount, Bal follows; the month's accrual and advance recovery (ledger line and pair) are

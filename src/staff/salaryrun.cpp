@@ -188,6 +188,10 @@ db::Statement SalaryRunStore::createdMonths() {
     return {QStringLiteral("select SNO, MonthNo, Mont, Clos from MonthCrt order by SNO desc"), {}};
 }
 
+QString SalaryRunStore::notOpenText(const QString &month) {
+    return QStringLiteral("%1 is not an open salary month: another desk may have closed it meanwhile. Nothing was closed.").arg(month.trimmed());
+}
+
 bool SalaryRunStore::CloseMonth(const QString &month) {
     return m_connection.execute(QStringLiteral("update MonthCrt set Clos = 1 where Mont = ? and Clos = 0"), {month.trimmed()}) > 0;
 }
@@ -199,8 +203,10 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     // A second desk generating at the same moment waits here, then finds the month made.
     db::holdTablesForWriting(c, {QStringLiteral("MonthCrt"), QStringLiteral("MonthSalary"), QStringLiteral("Advance")});
 
-    if (c.scalar(QStringLiteral("select count(*) from Staff where Act = 1")).toInt() == 0)
-        return frame::Refusal{{}, QStringLiteral("Enter Staff please."), QStringLiteral("Staff")};
+    // The employees it pays are held till the commit: the register's delete of one waits for the
+    // run, then finds the month it wrote for him.
+    const QString held = QStringLiteral("select count(*) from (select EID from Staff where Act = 1%1) paid").arg(db::dialect::keepRows(c.backend()));
+    if (c.scalar(held).toInt() == 0) return frame::Refusal{{}, QStringLiteral("Enter Staff please."), QStringLiteral("Staff")};
     const std::optional<SalaryMonth> parsed = parseSalaryMonth(typedMonth);
     if (!parsed)
         return frame::Refusal{{}, QStringLiteral("Type the month as Mmm-yyyy, for example Oct-2025."), title};

@@ -40,8 +40,10 @@ public:
     // Whether the month has a row still open (the button is then offered only for a re-run).
     bool isOpenMonth(const QString &month);
 
-    // Closes the month; false when no such open month exists.
+    // Closes the month; false when no such open month exists (another desk closed it meanwhile,
+    // or it was never made), which notOpenText says.
     bool CloseMonth(const QString &month);
+    static QString notOpenText(const QString &month);
 
     // The grid of created months, newest first: SNO, MonthNo, Mont, Clos.
     static db::Statement createdMonths();

@@ -5,6 +5,7 @@
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "reports/staff/rptEmpSal.h"
+#include "staff/employeestore.h"
 
 namespace staff {
 
@@ -21,6 +22,12 @@ db::Statement SalaryStructureStore::ListSalaryStaff(bool activeOnly, const QStri
         params << db::likePrefix(filter.trimmed());
     }
     return {sql + QStringLiteral(" order by s.EID"), params};
+}
+
+frame::RecordShape SalaryStructureStore::employeeRecord(qint64 eid) {
+    const QString name = m_connection.scalar(QStringLiteral("select EmpName from Staff where EID = ?"), {eid}).toString();
+    return {QStringLiteral("Staff"), QStringLiteral("EID = ?"), {eid}, {{QStringLiteral("act"), QStringLiteral("Active")}}, {},
+            EmployeeStore::employeeName(eid, name)};
 }
 
 std::optional<SalaryEmployee> SalaryStructureStore::employee(qint64 eid) {
@@ -64,7 +71,7 @@ db::Statement SalaryStructureStore::advanceLedger(qint64 eid) const {
 }
 
 frame::SaveOutcome<SalaryStructure> SalaryStructureStore::save(qint64 eid, const std::optional<SalaryStructure> &read,
-                                                               const SalaryStructure &s, int userId) {
+                                                               const SalaryStructure &s, int userId, const frame::RecordRead &shown) {
     const QVariantList values{s.pay.toVariant(),         s.bonus.toVariant(),       s.allowances.toVariant(),
                               s.advanceDeduction.toVariant(), s.overPayment.toVariant(), s.otherDeductions.toVariant(),
                               userId,                    eid};
@@ -72,6 +79,18 @@ frame::SaveOutcome<SalaryStructure> SalaryStructureStore::save(qint64 eid, const
     // key and its save runs again, and finds the row the other wrote.
     frame::SaveOutcome<SalaryStructure> outcome;
     db::saveWithNumberRetry(m_connection, [&] {
+        // A departed employee picked afresh gets no save, nor does one deleted meanwhile: no
+        // structure row may name a number no employee holds.
+        std::optional<frame::Refusal> refused = shown.holdAsRead(QStringLiteral("Save"), m_connection);
+        if (!refused) {
+            const QString name = shown.isEmpty() ? EmployeeStore::employeeName(eid, {}) : shown.shape().name;
+            refused = frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), eid), name)},
+                                       QStringLiteral("Save"), m_connection);
+        }
+        if (refused) {
+            outcome = *refused;
+            return;
+        }
         if (structure(eid, true) != read) {
             outcome = frame::Refusal{{}, StructureChangedMessage, QStringLiteral("Save")};
             return;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/db/statement.h"
@@ -56,6 +57,9 @@ public:
     // The employees with a designation, by number, whose name starts with the filter text;
     // EID, empName, Designation, BPS, DOH, ContactNo1, Address, Act.
     db::Statement ListSalaryStaff(bool activeOnly, const QString &filter) const;
+    // The employee as the screen shows him ("Active:"), named "Employee 31 Zara Khan": read before
+    // he is shown, his save refuses when another desk de-activated or deleted him since.
+    frame::RecordShape employeeRecord(qint64 eid);
     std::optional<SalaryEmployee> employee(qint64 eid);
     // None until the employee's structure was first saved. forSave: inside the save's
     // transaction, the row held until it ends.
@@ -65,10 +69,11 @@ public:
     db::Statement advanceLedger(qint64 eid) const;
 
     // Creates the employee's row on its first save; the row keeps who saved it last. Refused,
-    // with nothing written, when the row is no longer as `read` (another desk saved the
-    // structure, set the deduction with an advance, or a salary run cut it, since it was read).
+    // with nothing written, when the employee is gone or no longer as `shown` (de-activated at
+    // the register since he was picked), or the row is no longer as `read` (another desk saved
+    // the structure, set the deduction with an advance, or a salary run cut it, since it was read).
     frame::SaveOutcome<SalaryStructure> save(qint64 eid, const std::optional<SalaryStructure> &read, const SalaryStructure &structure,
-                                             int userId);
+                                             int userId, const frame::RecordRead &shown = {});
 
     // The pay slip, from the saved structure (an employee never saved prints no amounts).
     reports::ReportRequest paySlip(const SalaryEmployee &employee, const QDate &today, bool letterhead);

@@ -12,30 +12,61 @@ namespace staff {
 
 namespace {
 
-struct ListTable {
-    QString table, key, name;
-    QString message, title;
-};
-
-ListTable tableOf(BasicList list) {
-    switch (list) {
-    case BasicList::Category:
-        return {"StaffCateg", "CID", "CategName", "Enter Staff Category Name Please.", "Staff Categ"};
-    case BasicList::DutyType:
-        return {"DutyType", "DtyID", "DutyName", "Enter Staff Duty Type Name Please.", "Staff Duty Type"};
-    case BasicList::StaffType:
-        return {"StaffType", "TypID", "TypeName", "Enter Staff Staff Type Name Please.", "Staff Type"};
-    case BasicList::Designation:
-        break;
-    }
-    return {"Designations", "DgID", "Designation", "Enter Staff Designation Name Please.", "Staff Designation"};
-}
-
 // The name box of each tab, where the focus goes after an empty name.
 QString nameBox(BasicList list) {
     static const QString boxes[] = {QStringLiteral("Text2"), QStringLiteral("Text4"), QStringLiteral("Text6"), QStringLiteral("Text7")};
     return boxes[int(list)];
 }
+
+struct ListTable {
+    QString table, key, name;
+    QString message, title;
+    QString what, caption;  // how a refusal names a row of the list, and its name's box
+};
+
+ListTable tableOf(BasicList list) {
+    switch (list) {
+    case BasicList::Category:
+        return {"StaffCateg", "CID", "CategName", "Enter Staff Category Name Please.", "Staff Categ", "Staff category", "Category Name"};
+    case BasicList::DutyType:
+        return {"DutyType", "DtyID", "DutyName", "Enter Staff Duty Type Name Please.", "Staff Duty Type", "Duty type", "Duty Type"};
+    case BasicList::StaffType:
+        return {"StaffType", "TypID", "TypeName", "Enter Staff Staff Type Name Please.", "Staff Type", "Staff type", "Staff Type"};
+    case BasicList::Designation:
+        break;
+    }
+    return {"Designations", "DgID", "Designation", "Enter Staff Designation Name Please.", "Staff Designation", "Designation", "Designation"};
+}
+
+QString rowName(const ListTable &t, qint64 id, const QString &name) { return QStringLiteral("%1 %2 %3").arg(t.what).arg(id).arg(name.trimmed()).trimmed(); }
+
+// The category and staff type a row belongs to, and the row itself when it was loaded: the
+// save holds them, and refuses when another desk deleted one meanwhile.
+QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
+    const ListTable t = tableOf(list);
+    QList<frame::NamedRecord> named;
+    if (row.id > 0)
+        named << frame::namedRecord(frame::RecordKey::of(t.table, t.key, row.id),
+                                    row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
+    if (list == BasicList::StaffType || list == BasicList::Designation)
+        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("StaffCateg"), QStringLiteral("CID"), row.category),
+                                    rowName(tableOf(BasicList::Category), row.category, row.categoryName),
+                                    list == BasicList::StaffType ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
+    if (list == BasicList::Designation)
+        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("StaffType"), QStringLiteral("TypID"), row.staffType),
+                                    rowName(tableOf(BasicList::StaffType), row.staffType, row.staffTypeName), QStringLiteral("Combo3"));
+    return named;
+}
+
+// The columns a row's save writes: its name and the codes it belongs to.
+QList<frame::RecordField> fieldsOf(BasicList list) {
+    const ListTable t = tableOf(list);
+    QList<frame::RecordField> fields{{t.name, t.caption}};
+    if (list == BasicList::StaffType || list == BasicList::Designation) fields << frame::RecordField{QStringLiteral("CID"), QStringLiteral("Category")};
+    if (list == BasicList::Designation) fields << frame::RecordField{QStringLiteral("TypID"), QStringLiteral("Staff Type")};
+    return fields;
+}
+
 
 // The rows that keep a master row from being deleted, counted at once.
 QString usesOf(BasicList list) {
@@ -88,8 +119,14 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
     BasicSaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
-        const QString exists = QStringLiteral("select %1 from %2 where %1 = ?").arg(t.key, t.table);
-        if (row.id > 0 && m_connection.scalar(exists, {row.id}).isValid()) {
+        // A loaded row is written only as it was read, and never again once deleted meanwhile.
+        std::optional<frame::Refusal> refused = row.read.holdAsRead(t.title, m_connection, nameBox(list));
+        if (!refused) refused = frame::holdNamed(namedBy(list, row), t.title, m_connection);
+        if (refused) {
+            saved = {refused, -1, row.id, true};
+            return;
+        }
+        if (row.id > 0) {
             m_connection.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(t.table, columns.join(QStringLiteral(" = ?, ")), t.key),
                                  QVariantList(values) << row.id);
             saved.id = row.id;
@@ -108,13 +145,32 @@ bool StaffBasicsStore::inUse(BasicList list, qint64 id) {
     return m_connection.scalar(sql, QVariantList(sql.count(u'?'), id)).toInt() > 0;
 }
 
-bool StaffBasicsStore::remove(BasicList list, qint64 id) {
+frame::MasterRemoval StaffBasicsStore::remove(BasicList list, qint64 id) {
     const ListTable t = tableOf(list);
-    db::Transaction tx(m_connection);
-    if (inUse(list, id)) return false;
-    m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(t.table, t.key), {id});
-    tx.commit();
-    return true;
+    const QString uses = usesOf(list);
+    const frame::MasterUse used{{uses, QVariantList(uses.count(u'?'), id)},
+                                {{}, rowName(t, id, {}) + QStringLiteral(" is in use: it cannot be deleted."), t.title}};
+    return frame::removeMaster(frame::RecordKey::of(t.table, t.key, id), {used}, m_connection);
+}
+
+frame::RecordShape StaffBasicsStore::record(BasicList list, qint64 id) {
+    const ListTable t = tableOf(list);
+    const QString name = m_connection.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(t.name, t.table, t.key), {id}).toString();
+    return {t.table, t.key + QStringLiteral(" = ?"), {id}, fieldsOf(list), {}, rowName(t, id, name)};
+}
+
+std::optional<BasicRow> StaffBasicsStore::load(BasicList list, qint64 id) {
+    const ListTable t = tableOf(list);
+    QStringList columns;
+    for (const frame::RecordField &f : fieldsOf(list)) columns << f.column;
+    db::Result r = m_connection.query(QStringLiteral("select %1 from %2 where %3 = ?").arg(columns.join(QStringLiteral(", ")), t.table, t.key), {id});
+    if (!r.next()) return std::nullopt;
+    BasicRow row;
+    row.id = id;
+    row.name = r.value(0).toString();
+    if (columns.size() > 1) row.category = r.value(1).toLongLong();
+    if (columns.size() > 2) row.staffType = r.value(2).toLongLong();
+    return row;
 }
 
 db::Statement StaffBasicsStore::grid(BasicList list) {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/namedrecords.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -21,12 +23,16 @@ struct BasicRow {
     QString name;
     qint64 category = 0;   // staff types and designations
     qint64 staffType = 0;  // designations
+    QString categoryName, staffTypeName;  // as their lists show them: a refusal names them
+    // The row as the screen read it before showing it (record()); empty for a new row.
+    frame::RecordRead read;
 };
 
 struct BasicSaved {
     std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
     int tab = -1;                           // the tab to show with the refusal; -1 stays
     qint64 id = 0;
+    bool meanwhile = false;                 // refused for what another desk did since the screen read
 };
 
 class StaffBasicsStore {
@@ -34,12 +40,18 @@ public:
     explicit StaffBasicsStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
     qint64 expectedNumber(BasicList list);
-    // A row with a stored number is updated; any other takes the next number inside the save.
+    // A row as its save writes it, named as the refusals name it ("Designation 3 Staff Nurse").
+    frame::RecordShape record(BasicList list, qint64 id);
+    // The stored row (its name and the codes it belongs to); none when it is gone.
+    std::optional<BasicRow> load(BasicList list, qint64 id);
+    // A loaded row (id above 0) is updated; a new one takes the next number inside the save.
+    // Refused, nothing written, when the loaded row was changed or deleted at another desk since
+    // it was read, or the category or staff type it names was deleted meanwhile.
     BasicSaved save(BasicList list, const BasicRow &row);
     // Employees, staff types or designations use the row: it is kept.
     bool inUse(BasicList list, qint64 id);
-    // Deletes the row unless it is in use (checked inside the transaction); gives whether it went.
-    bool remove(BasicList list, qint64 id);
+    // Deletes the row, held first, unless it is in use.
+    frame::MasterRemoval remove(BasicList list, qint64 id);
 
     static db::Statement grid(BasicList list);
     static reports::ReportRequest report(BasicList list, const QDate &today, bool heading);

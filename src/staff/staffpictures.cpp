@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include "frame/core/picturefit.h"
+#include "frame/data/namedrecords.h"
 #include "platform/db/transaction.h"
+#include "staff/employeestore.h"
 
 namespace staff {
 
@@ -15,18 +17,29 @@ QString lengthColumn(StaffPicture which) {
     return which == StaffPicture::Photo ? QStringLiteral("FileLength") : QStringLiteral("CNICFileLength");
 }
 
+const QString PictureTitle = QStringLiteral("Image");
+
 }  // namespace
 
-bool StaffPictureStore::store(qint64 eid, StaffPicture which, const QByteArray &bytes) {
-    if (bytes.isEmpty()) return false;
+frame::RecordShape StaffPictureStore::record(qint64 eid, StaffPicture which, const QString &name) {
+    const QString picture = which == StaffPicture::Photo ? QStringLiteral("The photo of ") : QStringLiteral("The identity card image of ");
+    return {QStringLiteral("StaffPic"), QStringLiteral("EID = ?"), {eid},
+            {{bytesColumn(which), which == StaffPicture::Photo ? QStringLiteral("Image") : QStringLiteral("CNIC Image")}},
+            {}, picture + EmployeeStore::employeeName(eid, name)};
+}
+
+frame::SaveOutcome<qsizetype> StaffPictureStore::store(qint64 eid, StaffPicture which, const QByteArray &bytes, const frame::RecordRead &shown,
+                                                       const QString &name) {
+    if (bytes.isEmpty()) return {};
     db::Transaction tx(m_connection);
-    if (!m_connection.scalar(QStringLiteral("select EID from Staff where EID = ?"), {eid}).isValid()) return false;
+    if (auto refused = shown.holdAsRead(PictureTitle, m_connection)) return *refused;
+    if (auto refused = frame::holdNamed({EmployeeStore::named(eid, name)}, PictureTitle, m_connection)) return *refused;
     if (!m_connection.scalar(QStringLiteral("select EID from StaffPic where EID = ?"), {eid}).isValid())
         m_connection.execute(QStringLiteral("insert into StaffPic (EID) values (?)"), {eid});
     m_connection.execute(QStringLiteral("update StaffPic set %1 = ?, %2 = ? where EID = ?").arg(bytesColumn(which), lengthColumn(which)),
                          {bytes, bytes.size(), eid});
     tx.commit();
-    return true;
+    return bytes.size();
 }
 
 QByteArray StaffPictureStore::picture(qint64 eid, StaffPicture which) {
@@ -37,13 +50,15 @@ QByteArray StaffPictureStore::picture(qint64 eid, StaffPicture which) {
     return bytes.left(r.value(1).isNull() ? bytes.size() : r.value(1).toInt());
 }
 
-void StaffPictureStore::remove(qint64 eid, StaffPicture which) {
+std::optional<frame::Refusal> StaffPictureStore::remove(qint64 eid, StaffPicture which, const frame::RecordRead &shown) {
     db::Transaction tx(m_connection);
+    if (auto refused = shown.holdAsRead(PictureTitle, m_connection)) return refused;
     m_connection.execute(QStringLiteral("update StaffPic set %1 = null, %2 = null where EID = ?").arg(bytesColumn(which), lengthColumn(which)),
                          {eid});
     m_connection.execute(QStringLiteral("delete from StaffPic where Picture is null and FileLength is null"
                                         " and CNICPicture is null and CNICFileLength is null"));
     tx.commit();
+    return std::nullopt;
 }
 
 QString StaffPictureStore::exportTo(const QString &desktop, qint64 eid, StaffPicture which) {

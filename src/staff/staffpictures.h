@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "frame/core/saveoutcome.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 
 namespace staff {
@@ -15,13 +17,19 @@ class StaffPictureStore {
 public:
     explicit StaffPictureStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
-    // Stores the bytes as the employee's picture, replacing an earlier one. Nothing is stored
-    // for an empty file or an employee without a Staff row; gives whether it was stored.
-    bool store(qint64 eid, StaffPicture which, const QByteArray &bytes);
+    // The employee's picture as the register shows it ("The photo of Employee 7 Saleem"): read
+    // before it is shown, a change or a delete of it refuses the next store or remove.
+    static frame::RecordShape record(qint64 eid, StaffPicture which, const QString &name = {});
+    // Stores the bytes as the employee's picture, replacing an earlier one, and gives the number
+    // of bytes stored. Nothing is stored for an empty file; refused, nothing written, for an
+    // employee another desk deleted (name: as shown) or a picture it changed since `shown`.
+    frame::SaveOutcome<qsizetype> store(qint64 eid, StaffPicture which, const QByteArray &bytes, const frame::RecordRead &shown = {},
+                                        const QString &name = {});
     // The picture's bytes; empty when there is none.
     QByteArray picture(qint64 eid, StaffPicture which);
-    // Empties the picture; the row goes once neither picture is left.
-    void remove(qint64 eid, StaffPicture which);
+    // Empties the picture; the row goes once neither picture is left. Refused, nothing removed,
+    // when another desk changed the picture since `shown`.
+    std::optional<frame::Refusal> remove(qint64 eid, StaffPicture which, const frame::RecordRead &shown = {});
     // Writes the picture into <desktop>/StaffImages (photo) or StaffCNIC (card), into the
     // employee's folder "<eid> <name>", as "(<eid>-<name>).jpg"; gives the file's full path,
     // or "" when the employee has no such picture.

@@ -1,5 +1,6 @@
 #include "staff/transportstore.h"
 
+#include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
@@ -15,6 +16,12 @@ namespace {
 struct KeyOf {
     QString table, key;
 };
+
+// The key box of each tab (Text1, Text3, Text7, Text8): where the focus goes after a refusal of the row itself.
+int keyBoxNumber(TransportList list) {
+    static const int boxes[] = {1, 3, 7, 8};
+    return boxes[int(list)];
+}
 
 KeyOf keyOf(TransportList list) {
     switch (list) {
@@ -98,6 +105,29 @@ struct Columns {
     QVariantList values;
 };
 
+// How a refusal names a row of the list, by its name column; and the captions of the columns
+// its save writes, in columnsOf's order.
+struct Described {
+    QString what, nameColumn;
+    QStringList captions;
+};
+
+Described describedAs(TransportList list) {
+    switch (list) {
+    case TransportList::VehicleType:
+        return {QStringLiteral("Vehicle type"), QStringLiteral("VTname"), {QStringLiteral("Type Name")}};
+    case TransportList::Vehicle:
+        return {QStringLiteral("Vehicle"), QStringLiteral("VName"),
+                {QStringLiteral("Type"), QStringLiteral("Registration #"), QStringLiteral("Vehicle Name"), QStringLiteral("Driver Name")}};
+    case TransportList::Route:
+        return {QStringLiteral("Route"), QStringLiteral("RName"), {QStringLiteral("Date"), QStringLiteral("Vehicle"), QStringLiteral("Rout Name")}};
+    case TransportList::Emergency:
+        break;
+    }
+    return {QStringLiteral("Emergency call"), QStringLiteral("EmName"),
+            {QStringLiteral("Date"), QStringLiteral("Vehicle"), QStringLiteral("Rout"), QStringLiteral("Name"), QStringLiteral("Details")}};
+}
+
 Columns columnsOf(TransportList list, const TransportEntry &e) {
     switch (list) {
     case TransportList::VehicleType:
@@ -157,6 +187,60 @@ qint64 TransportStore::expectedNumber(TransportList list) {
     return db::nextNumber(m_connection, k.table, k.key);
 }
 
+frame::RecordShape TransportStore::record(TransportList list, qint64 id) {
+    const KeyOf k = keyOf(list);
+    const Described d = describedAs(list);
+    const QStringList columns = columnsOf(list, {}).names;
+    QList<frame::RecordField> fields;
+    for (int c = 0; c < columns.size(); ++c) fields << frame::RecordField{columns.at(c), d.captions.at(c)};
+    const QString name = m_connection.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(d.nameColumn, k.table, k.key), {id}).toString();
+    return {k.table, k.key + QStringLiteral(" = ?"), {id}, fields, {}, QStringLiteral("%1 %2 %3").arg(d.what).arg(id).arg(name.trimmed()).trimmed()};
+}
+
+std::optional<TransportEntry> TransportStore::load(TransportList list, qint64 id) {
+    // Each row with the names of what it names, the lists' way of showing them.
+    static const char *const reads[] = {
+        "select VTname from VehType where VTID = ?",
+        "select v.VTID, v.RegNo, v.VName, v.DrID, t.VTname, s.EmpName from Vehicles v left join VehType t on t.VTID = v.VTID"
+        " left join Staff s on s.EID = v.DrID where v.VID = ?",
+        "select r.Dat, r.VID, r.RName, v.VName from ActRouts r left join Vehicles v on v.VID = r.VID where r.RID = ?",
+        "select e.Dat, e.VID, e.RID, e.EmName, e.Details, v.VName, r.RName from Emergency e left join Vehicles v on v.VID = e.VID"
+        " left join ActRouts r on r.RID = e.RID where e.EmID = ?"};
+    db::Result r = m_connection.query(QString::fromLatin1(reads[int(list)]), {id});
+    if (!r.next()) return std::nullopt;
+    TransportEntry e;
+    e.id = id;
+    switch (list) {
+    case TransportList::VehicleType:
+        e.name = r.value(0).toString();
+        break;
+    case TransportList::Vehicle:
+        e.vehicleType = r.value(0).toLongLong();
+        e.regNo = r.value(1).toString();
+        e.name = r.value(2).toString();
+        e.driver = r.value(3).toLongLong();
+        e.vehicleTypeName = r.value(4).toString();
+        e.driverName = r.value(5).toString();
+        break;
+    case TransportList::Route:
+        e.date = db::toDate(r.value(0));
+        e.vehicle = r.value(1).toLongLong();
+        e.name = r.value(2).toString();
+        e.vehicleName = r.value(3).toString();
+        break;
+    case TransportList::Emergency:
+        e.date = db::toDate(r.value(0));
+        e.vehicle = r.value(1).toLongLong();
+        e.route = r.value(2).toLongLong();
+        e.name = r.value(3).toString();
+        e.details = r.value(4).toString();
+        e.vehicleName = r.value(5).toString();
+        e.routeName = r.value(6).toString();
+        break;
+    }
+    return e;
+}
+
 TransportSaved TransportStore::save(TransportList list, const TransportEntry &entry) {
     if (auto missing = missingField(list, entry)) return {missing, entry.id};
     const KeyOf k = keyOf(list);
@@ -164,6 +248,11 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
     TransportSaved saved;
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
+        // A loaded row is rewritten only as it was read.
+        if (auto refused = entry.read.holdAsRead(describedAs(list).what, m_connection, QStringLiteral("Text%1").arg(keyBoxNumber(list)))) {
+            saved = {refused, entry.id, true};
+            return;
+        }
         // Locked till the commit, so a delete of that row waits and then finds this one naming it.
         for (const Named &n : namedBy(list, entry)) {
             db::Result r = m_connection.query(QStringLiteral("select %2 from %1 where %2 = ?").arg(n.table, n.key) +
@@ -178,10 +267,16 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
             const int changed = m_connection.execute(
                 QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(k.table, columns.names.join(QStringLiteral(" = ?, ")), k.key),
                 QVariantList(columns.values) << entry.id);
-            if (changed > 0) {
-                saved.id = entry.id;
+            if (changed == 0) {
+                // Deleted meanwhile: not added again under a number the next row would have taken.
+                saved = {frame::Refusal{QStringLiteral("Text%1").arg(keyBoxNumber(list)),
+                                        frame::goneRecordText(QStringLiteral("%1 %2").arg(describedAs(list).what).arg(entry.id)),
+                                        describedAs(list).what},
+                         entry.id, true};
                 return;
             }
+            saved.id = entry.id;
+            return;
         }
         saved.id = db::nextNumber(m_connection, k.table, k.key);
         m_connection.execute(QStringLiteral("insert into %1 (%2, %3) values (?%4)")
@@ -200,15 +295,10 @@ std::optional<frame::Refusal> TransportStore::inUse(TransportList list, qint64 i
 
 TransportRemoved TransportStore::remove(TransportList list, qint64 id) {
     const KeyOf k = keyOf(list);
-    db::Transaction tx(m_connection);
-    // The row is locked before it is counted as unused: a save naming it meanwhile either waits
-    // for the delete and finds the row gone, or commits first and is counted.
-    m_connection.query(QStringLiteral("select %2 from %1 where %2 = ?").arg(k.table, k.key) + db::dialect::lockRows(m_connection.backend()),
-                       {id});
-    if (auto refusal = inUse(list, id)) return {refusal, false};
-    const int removed = m_connection.execute(QStringLiteral("delete from %1 where %2 = ?").arg(k.table, k.key), {id});
-    tx.commit();
-    return {std::nullopt, removed > 0};
+    QList<frame::MasterUse> uses;
+    if (const auto used = usesOf(list)) uses << frame::MasterUse{{used->count, QVariantList(used->count.count(u'?'), id)}, used->refusal};
+    const frame::MasterRemoval removal = frame::removeMaster(frame::RecordKey::of(k.table, k.key, id), uses, m_connection);
+    return {removal.refusal, removal.removed};
 }
 
 QVariant TransportStore::driverCategory() { return frame::SettingsStore(m_connection).option(1, "Valu2"); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -28,12 +29,16 @@ struct TransportEntry {
     qint64 vehicle = 0;   // route and emergency
     qint64 route = 0;     // emergency
     QString details;      // emergency
+    // The row as the screen read it before showing it (record()); empty for a new row.
+    frame::RecordRead read;
+    // The names of what the row names, as its lists show them (load() gives them).
+    QString vehicleTypeName, driverName, vehicleName, routeName;
 };
 
 struct TransportSaved {
     std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
     qint64 id = 0;
-    bool namedGone = false;  // refused because a row the entry names was deleted meanwhile
+    bool namedGone = false;  // refused for what another desk did meanwhile: the row changed or deleted, or one it names deleted
 };
 
 struct TransportRemoved {
@@ -46,14 +51,19 @@ public:
     explicit TransportStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
 
     qint64 expectedNumber(TransportList list);
+    // A row as its save writes it, named as a refusal names it ("Vehicle 3 Van 3").
+    frame::RecordShape record(TransportList list, qint64 id);
+    // The stored row with the names of what it names; none when it is gone.
+    std::optional<TransportEntry> load(TransportList list, qint64 id);
     // The fields are checked in the screen's order, the first missing one refused. The rows the
     // entry names (type and driver, vehicle, route) must still exist: one deleted meanwhile
-    // refuses the save, which writes nothing. A row with a stored number is rewritten; any
-    // other takes the next number inside the save.
+    // refuses the save, which writes nothing. A loaded row (id above 0) is rewritten only as it
+    // was read: changed or deleted at another desk since, it is refused, never added again under
+    // a new number. A new row takes the next number inside the save.
     TransportSaved save(TransportList list, const TransportEntry &entry);
     // What refuses the delete while another record names the row.
     std::optional<frame::Refusal> inUse(TransportList list, qint64 id);
-    // Refused while another record names the row (checked again inside the transaction).
+    // Refused while another record names the row, counted with the row held.
     TransportRemoved remove(TransportList list, qint64 id);
     // Whether the delete of this list asks first (a vehicle type goes without a question).
     static bool asksBeforeDelete(TransportList list) { return list != TransportList::VehicleType; }

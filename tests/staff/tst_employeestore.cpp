@@ -9,9 +9,12 @@
 #include "frame/core/modules.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
+#include "staff/advancesave.h"
 #include "staff/employeestore.h"
 #include "staff/staffpictures.h"
 #include "staffseed.h"
+#include "support/deskrace.h"
+#include "support/savecontext.h"
 #include "support/testdb.h"
 #include "support/textrows.h"
 
@@ -43,6 +46,9 @@ QString storedRow(qint64 eid, const QString &columns) {
     return rows.value(0);
 }
 
+// The number a save gave, -1 when it was refused.
+qint64 saved(const frame::SaveOutcome<qint64> &outcome) { return outcome.saved() ? *outcome.saved() : -1; }
+
 QByteArray bytesOf(int size) {
     QByteArray bytes(size, Qt::Uninitialized);
     for (int k = 0; k < size; ++k) bytes[k] = char((k * 7 + k / 251) & 0xff);  // every byte value, no runs
@@ -72,7 +78,7 @@ private slots:
         Employee e = typedEmployee(QStringLiteral("  Amina  "));
         e.consultant = consultant;
         e.fee = db::Money::fromUnits(1500);
-        const qint64 eid = EmployeeStore().save(e);
+        const qint64 eid = saved(EmployeeStore().save(e));
         QCOMPARE(eid, 1);
         QCOMPARE(storedRow(eid, "EmpName, CNIC, ContactNo1, ContactNo2, Academic, Prof, Speciality, Address, Remarks, DutyRemarks, AccTID, act"),
                  QString("Amina|00000-0000000-0|00000|00000|.|.|.|.|.|.|137|1"));
@@ -83,11 +89,11 @@ private slots:
     // Saving a departed employee again keeps him departed; the number stays his.
     void savingAgainNeverChangesAct() {
         EmployeeStore store;
-        const qint64 eid = store.save(typedEmployee("Amina"));
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
         store.deactivate(eid, QDate(2024, 3, 1), "Left");
         Employee again = *store.load(eid);
         again.address = QStringLiteral("New Town");
-        QCOMPARE(store.save(again), eid);
+        QCOMPARE(saved(store.save(again)), eid);
         QCOMPARE(storedRow(eid, "act, Address, DgID"), QString("0|New Town|2"));
         QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 1);
     }
@@ -129,8 +135,8 @@ private slots:
         QCOMPARE(deskA.expectedNumber(), 1);
         QCOMPARE(deskB.expectedNumber(), 1);
         const Employee a = typedEmployee("Amina"), b = typedEmployee("Bilal");
-        const qint64 savedA = deskA.save(a);
-        const qint64 savedB = deskB.save(b);
+        const qint64 savedA = saved(deskA.save(a));
+        const qint64 savedB = saved(deskB.save(b));
         QCOMPARE(savedA, 1);
         QCOMPARE(savedB, 2);
         QCOMPARE(testsupport::textRows({"select EID, EmpName from Staff order by EID", {}}), QStringList({"1|Amina", "2|Bilal"}));
@@ -147,34 +153,45 @@ private slots:
     void deleteRefusedForAttachedRecords() {
         QFETCH(QString, insert);
         EmployeeStore store;
-        const qint64 eid = store.save(typedEmployee("Amina"));
-        const qint64 other = store.save(typedEmployee("Bilal"));
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
+        const qint64 other = saved(store.save(typedEmployee("Bilal")));
         conn().execute(insert, {eid});
         QVERIFY(store.hasAttachedRecords(eid));
-        QVERIFY(!store.remove(eid));
+        const frame::MasterRemoval removal = store.remove(eid);
+        QVERIFY(!removal.removed);
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, QString("There are some records attached to this person. Cannot be deleted."));
         QVERIFY(store.exists(eid));
         QVERIFY(!store.hasAttachedRecords(other));
     }
 
+    // His departments, pictures and salary structure go with him: a later employee given his
+    // number never inherits them.
     void deleteTakesPicturesAndDepartmentsWithHim() {
         EmployeeStore store;
-        const qint64 eid = store.save(typedEmployee("Amina"));
-        const qint64 other = store.save(typedEmployee("Bilal"));
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
+        const qint64 other = saved(store.save(typedEmployee("Bilal")));
         for (qint64 id : {eid, other}) {
             store.attachAll(id);
-            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)));
+            QVERIFY(StaffPictureStore().store(id, StaffPicture::Photo, bytesOf(100)).isSaved());
+            conn().execute("insert into PayRoll (EID, Pay) values (?, 15000)", {id});
         }
-        QVERIFY(store.remove(eid));
+        QVERIFY(store.remove(eid).removed);
         QVERIFY(!store.exists(eid));
         QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {eid}).toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {eid}).toInt(), 0);
         QCOMPARE(conn().scalar("select count(*) from DepReg where EID = ?", {other}).toInt(), 2);
         QCOMPARE(conn().scalar("select count(*) from StaffPic where EID = ?", {other}).toInt(), 1);
+        QCOMPARE(testsupport::textRows({"select EID from PayRoll", {}}), QStringList{QString::number(other)});
+        // Gone already: nothing refused, nothing removed.
+        const frame::MasterRemoval again = store.remove(eid);
+        QVERIFY(!again.refusal);
+        QVERIFY(!again.removed);
     }
 
     void attachingNeverDuplicates() {
         EmployeeStore store;
-        const qint64 eid = store.save(typedEmployee("Amina"));
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
         store.attach(eid, 2);
         store.attach(eid, 2);
         store.attachAll(eid);
@@ -184,13 +201,63 @@ private slots:
         QCOMPARE(testsupport::textRows(EmployeeStore::unattachedDepartments(eid)), QStringList({"1|Medicine"}));
         store.detachAll(eid);
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
-        store.attach(99, 1);  // no such employee
+        const std::optional<frame::Refusal> refused = store.attach(99, 1);  // no such employee
+        QVERIFY(refused);
+        QCOMPARE(refused->text, QString("Employee 99 does not exist: another desk deleted it. Nothing was saved."));
+        conn().execute("delete from Departments where DepID = 2");  // at another desk, as the list showed it
+        const std::optional<frame::Refusal> gone = store.attach(eid, 2, "Amina", "Surgery");
+        QVERIFY(gone);
+        QCOMPARE(gone->text, QString("Department 2 Surgery does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
+    }
+
+    // A master list entry the employee names, deleted at another desk while he was typed: the
+    // save names it, gives the focus back to its list and writes nothing.
+    void aMasterDeletedMeanwhileRefusesTheSave_data() {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("department") << "delete from Departments where DepID = 1" << "Department 1 Medicine" << "Combo3";
+        QTest::newRow("category") << "delete from StaffCateg where CID = 1" << "Category 1 Medical" << "Combo4";
+        QTest::newRow("staff type") << "delete from StaffType where TypID = 1" << "Staff type 1 Doctors" << "Combo5";
+        QTest::newRow("designation") << "delete from Designations where DgID = 2" << "Designation 2 Consultant" << "Combo6";
+        QTest::newRow("duty type") << "delete from DutyType where DtyID = 1" << "Duty type 1 Morning" << "Combo7";
+    }
+    void aMasterDeletedMeanwhileRefusesTheSave() {
+        QFETCH(QString, deleted);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        Employee e = typedEmployee("Amina");
+        e.departmentName = "Medicine";
+        e.categoryName = "Medical";
+        e.staffTypeName = "Doctors";
+        e.designationName = "Consultant";
+        e.dutyTypeName = "Morning";
+        conn().execute(deleted);
+        const frame::SaveOutcome<qint64> outcome = EmployeeStore().save(e);
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, text + " does not exist: another desk deleted it. Nothing was saved.");
+        QCOMPARE(outcome.refusal()->field, field);
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 0);
+    }
+
+    // Desk 1 pays him an advance, holding him; desk 2's delete waits, then counts that advance.
+    void aDeleteWaitsForASaveNamingHim() {
+        const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
+        const frame::SaveContext ctx = testsupport::saveContext(1, "DESK-A", QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        frame::MasterRemoval removal;
+        const bool waited = testsupport::raceTwoDesks(
+            [&] { QVERIFY(staff::saveAdvance({eid, db::Money::fromUnits(1000), db::Money::fromUnits(100), false, 0}, ctx, conn()).isSaved()); },
+            [&](db::Connection &desk) { removal = EmployeeStore(desk).remove(eid); });
+        QVERIFY2(waited, "the delete never waited for the advance");
+        QVERIFY(removal.refusal);
+        QVERIFY(!removal.removed);
+        QCOMPARE(conn().scalar("select count(*) from Staff where EID = ?", {eid}).toInt(), 1);
     }
 
     void deactivationAndReactivation() {
         EmployeeStore store;
-        const qint64 eid = store.save(typedEmployee("Amina"));
+        const qint64 eid = saved(store.save(typedEmployee("Amina")));
         store.deactivate(eid, QDate(2024, 2, 29), "  Moved to Children's Hospital ");
         const Employee left = *store.load(eid);
         QVERIFY(!left.active);
@@ -210,11 +277,11 @@ private slots:
     }
     void picturesRoundTripWhole() {
         QFETCH(int, size);
-        const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
+        const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
         const QByteArray photo = bytesOf(size), card = bytesOf(size / 2 + 1);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo));
-        QVERIFY(pictures.store(eid, StaffPicture::Card, card));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, photo).isSaved());
+        QVERIFY(pictures.store(eid, StaffPicture::Card, card).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), photo);
         QCOMPARE(pictures.picture(eid, StaffPicture::Card), card);
         QCOMPARE(storedRow(eid, "EID").isEmpty(), false);
@@ -222,21 +289,23 @@ private slots:
                  QStringList(QStringLiteral("%1|%2").arg(size).arg(size / 2 + 1)));
         // A new photo replaces the old one whole, even a shorter one.
         const QByteArray shorter = bytesOf(10);
-        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, shorter).isSaved());
         QCOMPARE(pictures.picture(eid, StaffPicture::Photo), shorter);
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 1);
     }
 
     void nothingStoredForAnEmptyFileOrAnUnknownEmployee() {
-        const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
+        const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
-        QVERIFY(!pictures.store(eid, StaffPicture::Photo, QByteArray()));
-        QVERIFY(!pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50)));
+        QVERIFY(pictures.store(eid, StaffPicture::Photo, QByteArray()).isEmpty());
+        const frame::SaveOutcome<qsizetype> unknown = pictures.store(eid + 1, StaffPicture::Photo, bytesOf(50));
+        QVERIFY(unknown.refusal());
+        QCOMPARE(unknown.refusal()->text, QStringLiteral("Employee %1 does not exist: another desk deleted it. Nothing was saved.").arg(eid + 1));
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
     }
 
     void deletingPicturesRemovesTheRowWithTheLast() {
-        const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
+        const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         StaffPictureStore pictures;
         pictures.store(eid, StaffPicture::Photo, bytesOf(30));
         pictures.store(eid, StaffPicture::Card, bytesOf(40));
@@ -344,7 +413,7 @@ private slots:
     // upgrade at login renames it, and the register and its view read what it held.
     void anOlderSpecialisationColumnIsRenamedWithItsValues() {
         const QString olderName = QStringLiteral("Specs");
-        const qint64 eid = EmployeeStore().save(typedEmployee("Amina"));
+        const qint64 eid = saved(EmployeeStore().save(typedEmployee("Amina")));
         conn().executeDirect(QStringLiteral("ALTER TABLE Staff RENAME COLUMN Speciality TO %1").arg(olderName));
         conn().execute(QStringLiteral("update Staff set %1 = 'Cardiology' where EID = ?").arg(olderName), {eid});
         QCOMPARE(frame::createOrUpgradeDatabase(conn()).renamedColumns, QStringList{"Staff.Speciality"});

@@ -17,7 +17,9 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
+#include "staff/employeestore.h"
 #include "staff/payrollposting.h"
+#include "staff/salarystructurestore.h"
 #include "staff/salaryrun.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -261,6 +263,71 @@ private slots:
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Staff"));
         QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
         QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"0"}));
+    }
+
+    // Amina's monthly deduction (200) shown here; the salary structure desk saves it as 300
+    // meanwhile. The advance typed here does not write 200 back over it.
+    void aDeductionChangedMeanwhileIsNotWrittenBack() {
+        QWidget *screen = openAdvances();
+        find(screen, "Amina Bibi");
+        QCOMPARE(shownText(screen, "Text6"), QStringLiteral("200"));
+        db::Connection second(QStringLiteral("salary desk"));
+        testdb::open(second);
+        staff::SalaryStructureStore structures(second);
+        staff::SalaryStructure changed = *structures.structure(amina);
+        changed.advanceDeduction = db::Money::fromUnits(300);
+        QVERIFY(structures.save(amina, structures.structure(amina), changed, 9).isSaved());
+        type(screen, "Text4", "500");
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("The salary structure of Employee %1 Amina Bibi was changed at another desk since it was shown"
+                                                      " (Monthly Deduction). It is shown as stored now: repeat the changes.").arg(amina));
+        QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"0"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {amina}), QStringList({"300"}));
+        QCOMPARE(shownText(screen, "Text6"), QStringLiteral("300"));
+        QCOMPARE(shownText(screen, "Text4"), QStringLiteral("500"));
+        // Shown as stored now, the advance goes in with the deduction the screen shows.
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        QCOMPARE(unitRows("select Credit from Advance where EID = ?", {amina}), QStringList({"500"}));
+        QCOMPARE(unitRows("select Dadv from PayRoll where EID = ?", {amina}), QStringList({"300"}));
+    }
+
+    // What the advance names, deleted at another desk after the load: the bank it is paid from,
+    // or the employee himself. Nothing is written, and the screen no longer offers it.
+    void aBankOrEmployeeDeletedMeanwhile_data() {
+        QTest::addColumn<bool>("bankGone");
+        QTest::addColumn<QString>("message");   // %1: Bilal's number
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("the bank") << true << "Bank 5 City Bank does not exist: another desk deleted it. Nothing was saved." << "Bilal";
+        QTest::newRow("the employee") << false << "Employee %1 Bilal does not exist: another desk deleted it. Nothing was saved." << "";
+    }
+    void aBankOrEmployeeDeletedMeanwhile() {
+        QFETCH(bool, bankGone);
+        QFETCH(QString, message);
+        QFETCH(QString, shownName);
+        QWidget *screen = openAdvances();
+        find(screen, "Bilal");
+        click(screen, "Option4");
+        auto *banks = child<QComboBox>(screen, "Combo1");
+        banks->setCurrentIndex(1);
+        QCOMPARE(banks->currentText(), QStringLiteral("5      City Bank"));
+        type(screen, "Text4", "700");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        if (bankGone)
+            second.execute("delete from Bank where BSNO = 5");
+        else
+            QVERIFY(staff::EmployeeStore(second).remove(bilal).removed);
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command2");
+        QCOMPARE(ws->ui.lastMessage(), message.arg(bilal));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(unitRows("select count(*) from Advance"), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions"), QStringList({"0"}));
+        QCOMPARE(shownText(screen, "Text2"), shownName);
+        QCOMPARE(banks->findText(QStringLiteral("5      City Bank")) >= 0, !bankGone);
     }
 
     void theReportListsTheLedgerInLineOrder() {

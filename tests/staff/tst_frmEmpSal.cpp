@@ -19,6 +19,7 @@
 #include "closescreens.h"
 #include "screenlookup.h"
 #include "staffseed.h"
+#include "staff/employeestore.h"
 #include "staff/salarystructurestore.h"
 #include "support/deskrace.h"
 #include "support/screen.h"
@@ -281,6 +282,45 @@ private slots:
         click(w, "Command1");
         QCOMPARE(ws->ui.lastMessage(), QString("Salary Information Saved"));
         QCOMPARE(savedRow(1).section(' ', 0, 0), QString("21000"));
+    }
+
+    // Zara Khan picked and her pay typed; meanwhile the register deletes her, or de-activates
+    // her: Save writes no structure for her, and the screen shows her as the register has her.
+    void anEmployeeGoneOrDepartedMeanwhileGetsNoStructure_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");  // %1: her number
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownActive");
+        QTest::newRow("deleted at the register")
+            << true << "Employee %1 Zara Khan was deleted at another desk since it was shown. Nothing was saved." << "" << "";
+        QTest::newRow("de-activated at the register")
+            << false << "Employee %1 Zara Khan was changed at another desk since it was shown (Active). It is shown as stored now: repeat the changes."
+            << "Zara Khan" << "No";
+    }
+    void anEmployeeGoneOrDepartedMeanwhileGetsNoStructure() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownActive);
+        const qint64 zara = stafftest::addEmployee("Zara Khan");
+        QWidget *w = openStructure();
+        selectRow(w, 3);  // after Ali Raza and Peter D'Souza
+        QCOMPARE(shownText(w, "Label3"), QString("Zara Khan"));
+        type(w, "Text1", "15000");
+        db::Connection second(QStringLiteral("register desk"));
+        testdb::open(second);
+        staff::EmployeeStore registerDesk(second);
+        if (deleted)
+            QVERIFY(registerDesk.remove(zara).removed);
+        else
+            QVERIFY(!registerDesk.deactivate(zara, QDate(2024, 3, 1), "Left"));
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), message.arg(zara));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(savedRow(zara), QString("none"));
+        QCOMPARE(shownText(w, "Label3"), shownName);
+        QCOMPARE(shownText(w, "Label12"), shownActive);
+        QVERIFY(!child<QWidget>(w, "Command1")->isEnabled());
     }
 
     void clearKeepsTheEmployeeAndSavesZeros() {

@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
 #include "support/screen.h"
+#include "staff/salaryrun.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
 #include "closescreens.h"
@@ -144,6 +145,22 @@ private slots:
         click(screen, "Command4");
         QCOMPARE(months(screen), QStringList({open + ":1", "Feb-2024:1"}));
         QCOMPARE(monthBox(screen)->currentText(), next);
+    }
+
+    // The month shown here was closed at another desk before this desk closes it: said so.
+    void aMonthClosedMeanwhileIsSaid() {
+        payrolltest::addMonth(1, "Mar-2024", 2024, 3, 0);
+        QWidget *screen = openRun();
+        QCOMPARE(monthBox(screen)->currentText(), QStringLiteral("Mar-2024"));
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        QVERIFY(staff::SalaryRunStore(second).CloseMonth("Mar-2024"));
+        ws->ui.answers << ui::Answer::Yes;
+        click(screen, "Command4");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Mar-2024 is not an open salary month: another desk may have closed it meanwhile. Nothing was closed."));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(months(screen), QStringList({"Mar-2024:1"}));
+        QCOMPARE(monthBox(screen)->currentText(), QStringLiteral("Apr-2024"));
     }
 
     void theMonthsSalarySheet() {

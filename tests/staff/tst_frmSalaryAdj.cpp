@@ -223,6 +223,25 @@ private slots:
         QVERIFY(child<QPushButton>(screen, "Command1")->isEnabled());
     }
 
+    // The bank the cheque is drawn on, deleted at another desk after it was picked: nothing is
+    // paid, the row stays as it was and the list no longer offers the bank.
+    void aBankDeletedMeanwhileIsNamed() {
+        QWidget *screen = openDesk();
+        enter(screen, "Text2", QString::number(bilal));
+        click(screen, "Option4");
+        QCOMPARE(child<QComboBox>(screen, "Combo1")->currentText(), QStringLiteral("12      City Bank"));
+        type(screen, "Text23", "1000");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        second.execute("delete from Bank where BSNO = 12");
+        click(screen, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Bank 12 City Bank does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(unitRows("select Paid from MonthSalary where EID = ?", {bilal}), QStringList({"0"}));
+        QCOMPARE(unitRows("select count(*) from AccTransactions where LOC = 14"), QStringList({"0"}));
+        QCOMPARE(child<QComboBox>(screen, "Combo1")->count(), 0);
+    }
+
     // The kind and the mode are two sets of options: a second click on the chosen "Deduction"
     // keeps it, and the credit deduction is what Save posts, not a bank payment.
     void theChosenDeductionClickedAgainStaysChosen() {

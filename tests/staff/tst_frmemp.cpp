@@ -23,7 +23,10 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
+#include "frame/data/recordread.h"
 #include "staff/employeestore.h"
+#include "staff/staffbasics.h"
+#include "staff/staffpictures.h"
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
@@ -31,6 +34,7 @@
 #include "support/pickentry.h"
 #include "support/screen.h"
 #include "support/testdb.h"
+#include "support/textrows.h"
 #include "support/workstation.h"
 #include "closescreens.h"
 #include "screenlookup.h"
@@ -179,6 +183,128 @@ private slots:
         click(w, "WB12");
         QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 2);
         QCOMPARE(conn().scalar("select Address from Staff where EID = 2").toString(), QString("Canal Road"));
+    }
+
+    // Dr. Saleem (fee 500) loaded here; another desk saves his fee as 800, or deletes him; this
+    // desk then changes only "Mobile #" and saves.
+    void aSaveFromAnOutOfDateScreen_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");  // %1: his number
+        QTest::addColumn<QString>("stored");   // fee and mobile of his row afterwards; "" when he is gone
+        QTest::addColumn<QString>("shownFee");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("his fee saved as 800 at another desk")
+            << false << "Employee %1 Dr. Saleem was changed at another desk since it was shown (Cons. Fee). It is shown as stored now: repeat the changes."
+            << "800|0300-1111111" << "800" << "Dr. Saleem";
+        QTest::newRow("deleted at another desk")
+            << true << "Employee %1 Dr. Saleem was deleted at another desk since it was shown. Nothing was saved." << "" << "0" << "";
+    }
+    void aSaveFromAnOutOfDateScreen() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QString, shownFee);
+        QFETCH(QString, shownName);
+        stafftest::seedMasters();
+        stafftest::addEmployee("Amina");
+        const qint64 eid = stafftest::addEmployee("Dr. Saleem", 1, 1, 1, 2, 1);
+        conn().execute("update Staff set isConsultant = 1, CFee = 500 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("500"));
+
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::EmployeeStore otherDesk(second);
+        if (deleted) {
+            QVERIFY(otherDesk.remove(eid).removed);
+        } else {
+            staff::Employee there = *otherDesk.load(eid);
+            there.read = frame::RecordRead::of(otherDesk.record(eid), second);
+            there.fee = db::Money::fromUnits(800);
+            QVERIFY(otherDesk.save(there).isSaved());
+        }
+
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), message.arg(eid));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        const QStringList rows = testsupport::textRows({"select CFee, ContactNo1 from Staff where EID = ?", {eid}});
+        QCOMPARE(rows.isEmpty() ? QString() : db::Money::fromString(rows.first().section(u'|', 0, 0)).toString(0) + u'|' + rows.first().section(u'|', 1),
+                 stored);
+        // No new number for him either.
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), deleted ? 1 : 2);
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), shownFee);
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), shownName);
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString::number(eid));
+        if (deleted) return;
+        // Typed again over what is stored, the change goes in and the fee stays.
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QCOMPARE(testsupport::textRows({"select ContactNo1 from Staff where EID = ?", {eid}}), QStringList("0300-2222222"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), QString("800"));
+    }
+
+    // De-activation is a save of the employee shown: after another desk's change it is refused
+    // and he is shown as stored, so that no later save here writes the old fee back.
+    void aDeactivationAfterAnotherDesksChange() {
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr. Saleem", 1, 1, 1, 2, 1);
+        conn().execute("update Staff set isConsultant = 1, CFee = 500 where EID = ?", {eid});
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::EmployeeStore otherDesk(second);
+        staff::Employee there = *otherDesk.load(eid);
+        there.read = frame::RecordRead::of(otherDesk.record(eid), second);
+        there.fee = db::Money::fromUnits(800);
+        QVERIFY(otherDesk.save(there).isSaved());
+
+        child<QCheckBox>(w, "mmC1")->setChecked(false);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Employee %1 Dr. Saleem was changed at another desk since it was shown (Cons. Fee). "
+                                                      "It is shown as stored now: repeat the changes.").arg(eid));
+        QCOMPARE(conn().scalar("select act from Staff where EID = ?", {eid}).toInt(), 1);
+        QVERIFY(child<QCheckBox>(w, "mmC1")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "Text14")->text(), QString("800"));
+        // Repeated on what is stored, it goes in; so does a save after it, keeping the fee.
+        child<QCheckBox>(w, "mmC1")->setChecked(false);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        QCOMPARE(conn().scalar("select act from Staff where EID = ?", {eid}).toInt(), 0);
+        child<QCheckBox>(w, "mmC1")->setChecked(true);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w, "WB11");
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select CFee from Staff where EID = ?", {eid})).toString(0), QString("800"));
+    }
+
+    // A designation deleted at the staff basics while a new employee was typed: the save names
+    // it and writes nothing; the list no longer offers it and the typing stays.
+    void aDesignationDeletedMeanwhileIsNamed() {
+        stafftest::seedMasters();
+        staff::frmEmp *w = openRegister();
+        type(w, "Text2", "Amina");
+        type(w, "Text3", "Karim");
+        pickStarting(w, "Combo5", "2");  // Nurses: Staff Nurse only
+        QCOMPARE(child<QComboBox>(w, "Combo6")->currentText(), QString("3      Staff Nurse"));
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        QVERIFY(staff::StaffBasicsStore(second).remove(staff::BasicList::Designation, 3).removed);
+        click(w, "WB12");
+        QCOMPARE(ws->ui.lastMessage(), QString("Designation 3 Staff Nurse does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(conn().scalar("select count(*) from Staff").toInt(), 0);
+        QCOMPARE(child<QComboBox>(w, "Combo6")->count(), 0);
+        QCOMPARE(child<QComboBox>(w, "Combo5")->currentText(), QString("2      Nurses"));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Amina"));
     }
 
     void validationMessages_data() {
@@ -352,6 +478,62 @@ private slots:
         QCOMPARE(ws->ui.questions.last().text, QString("Are you sure to delete this picture?"));
         QVERIFY(photo->pixmap().isNull());
         QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), 0);
+    }
+
+    // Amina's photo shown here; another desk replaces it before this desk deletes it, or deletes
+    // Amina before this desk adds a photo: neither reaches what the other desk did.
+    void aPictureActsOnlyOnWhatItShows_data() {
+        QTest::addColumn<bool>("employeeDeleted");
+        QTest::addColumn<QString>("message");  // %1: her number
+        QTest::addColumn<int>("pictures");     // StaffPic rows afterwards
+        QTest::newRow("the photo replaced, then deleted here")
+            << false << "The photo of Employee %1 Amina was changed at another desk since it was shown (Image). It is shown as stored now: repeat the changes." << 1;
+        QTest::newRow("the employee deleted, then a photo added here")
+            << true << "Employee %1 Amina does not exist: another desk deleted it. Nothing was saved." << 0;
+    }
+    void aPictureActsOnlyOnWhatItShows() {
+        QFETCH(bool, employeeDeleted);
+        QFETCH(QString, message);
+        QFETCH(int, pictures);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Amina");
+        QTemporaryDir dir;
+        auto photoFile = [&](const QString &name, const QSize &size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            const QString file = dir.filePath(name);
+            image.save(file, "JPG");
+            return file;
+        };
+        const QString first = photoFile("first.jpg", {60, 120}), second = photoFile("second.jpg", {120, 60});
+        QFile firstBytes(first), secondBytes(second);
+        QVERIFY(firstBytes.open(QIODevice::ReadOnly) && secondBytes.open(QIODevice::ReadOnly));
+        if (!employeeDeleted) QVERIFY(staff::StaffPictureStore().store(eid, staff::StaffPicture::Photo, firstBytes.readAll()).isSaved());
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        db::Connection otherDesk(QStringLiteral("second desk"));
+        testdb::open(otherDesk);
+        if (employeeDeleted) {
+            QVERIFY(staff::EmployeeStore(otherDesk).remove(eid).removed);
+            ws->ui.fileNames << second;
+            click(w, "WB5");
+        } else {
+            QVERIFY(staff::StaffPictureStore(otherDesk).store(eid, staff::StaffPicture::Photo, secondBytes.readAll()).isSaved());
+            ws->ui.answers << ui::Answer::Yes;
+            click(w, "WB7");
+        }
+        QCOMPARE(ws->ui.lastMessage(), message.arg(eid));
+        QCOMPARE(conn().scalar("select count(*) from StaffPic").toInt(), pictures);
+        auto *photo = child<QLabel>(w, "Image1");
+        if (employeeDeleted) {
+            QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+            return;
+        }
+        // The photo now stored shows: the other desk's, lying on its side.
+        QCOMPARE(conn().scalar("select FileLength from StaffPic where EID = ?", {eid}).toLongLong(), QFileInfo(second).size());
+        QVERIFY(!photo->pixmap().isNull());
+        QCOMPARE(photo->height() * 2, photo->width());
     }
 
     void theSearchHandsItsPickBack() {

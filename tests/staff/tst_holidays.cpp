@@ -16,6 +16,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
+#include "frame/data/recordread.h"
 #include "staff/holidaystore.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -211,6 +212,47 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("3"));
         QCOMPARE(holidays(), (QStringList{"2023-24|1|Spring", "2023-24|2|Summer", "2024-25|1|Autumn", "2024-25|2|Winter",
                                           "2024-25|3|Summer"}));
+    }
+
+    // Summer clicked here; another desk renames it, or deletes it; this desk then types another
+    // name and saves: nothing written over the other desk's, nor added again.
+    void aClickedHolidayChangedOrDeletedMeanwhile_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("shown");  // serial and name afterwards
+        QTest::newRow("renamed at another desk")
+            << false << "Holiday 2 Summer (2023-24) was changed at another desk since it was shown (Name). It is shown as stored now: repeat the changes."
+            << QStringList{"2023-24|1|Spring", "2023-24|2|Summer vacation", "2024-25|1|Autumn"} << "2|Summer vacation";
+        QTest::newRow("deleted at another desk") << true << "Holiday 2 Summer (2023-24) was deleted at another desk since it was shown. Nothing was saved."
+                                                 << QStringList{"2023-24|1|Spring", "2024-25|1|Autumn"} << "2|";
+    }
+    void aClickedHolidayChangedOrDeletedMeanwhile() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, shown);
+        seedTwoSessions();
+        QWidget *w = openHolidays();
+        chooseSession(w, "2023-24");
+        emit child<frame::FlexGrid>(w, "M1")->cellClicked(1, 1);  // Summer, serial 2
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::HolidayStore otherDesk(second);
+        if (deleted) {
+            QVERIFY(otherDesk.remove("2023-24", 2));
+        } else {
+            staff::Holiday there = *otherDesk.load("2023-24", 2);
+            there.read = frame::RecordRead::of(otherDesk.record("2023-24", 2), second);
+            there.name = QStringLiteral("Summer vacation");
+            QVERIFY(!otherDesk.save(there).refusal);
+        }
+        type(w, "Text1", "Long summer");
+        click(w, "Command1");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(holidays(), stored);
+        QCOMPARE(child<QLabel>(w, "Label2")->text() + u'|' + child<QLineEdit>(w, "Text1")->text(), shown);
     }
 
     void deleteAsksAndRemovesOneRow_data() {

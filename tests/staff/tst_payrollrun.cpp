@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 #include "staff/payrollstore.h"
+#include "staff/employeestore.h"
 #include "staff/salaryrun.h"
 #include "support/deskrace.h"
 #include "support/faults.h"
@@ -292,6 +293,19 @@ private slots:
         QCOMPARE(unitRows("select count(*), count(distinct EID) from MonthSalary"), QStringList({"2|2"}));
         QCOMPARE(unitRows("select LOC, count(*) from AccTransactions group by LOC order by LOC"), QStringList({"13|4", "16|2"}));
         QCOMPARE(unitRows("select SNO, Debit, Bal from Advance order by SNO"), QStringList({"1|0|1000", "2|300|700"}));
+    }
+
+    // The register deletes an employee while the run pays him: the delete waits for the run,
+    // then finds his month and keeps him; no salary row is left naming nobody.
+    void aDeleteWaitsForTheRunPayingHim() {
+        const qint64 a = payrolltest::addPaidEmployee("Amina", 5000);
+        frame::MasterRemoval removal;
+        const bool waited = testsupport::raceTwoDesks([&] { QVERIFY(run("Oct-2025").isSaved()); },
+                                                      [&](db::Connection &c) { removal = staff::EmployeeStore(c).remove(a); });
+        QVERIFY2(waited, "the delete never waited for the run");
+        QVERIFY(removal.refusal);
+        QCOMPARE(unitRows("select count(*) from Staff where EID = ?", {a}), QStringList({"1"}));
+        QCOMPARE(unitRows("select count(*) from MonthSalary where EID = ?", {a}), QStringList({"1"}));
     }
 
     void aRunThatFailsLeavesNothing() {

@@ -156,6 +156,59 @@ private slots:
         QCOMPARE(marks(5), (QStringList{"1|P", "2|A", "3|S"}));
     }
 
+    // Today's sheet shown at two desks: the second marks an employee first. The first desk's
+    // mark of the same employee does not go over it; its mark of another employee goes in.
+    void twoDesksMarkingOneDay_data() {
+        QTest::addColumn<int>("otherDesksRow");  // the employee the other desk marks "A"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("the same employee") << 1
+                                           << "The attendance of Employee 1 Ali Raza on 05-Mar-2024 was changed at another desk since it was shown (D5). "
+                                              "It is shown as stored now: repeat the changes."
+                                           << QStringList{"1|A", "2|P", "3|P"};
+        QTest::newRow("another employee") << 2 << "" << QStringList{"1|L", "2|A", "3|P"};
+    }
+    void twoDesksMarkingOneDay() {
+        QFETCH(int, otherDesksRow);
+        QFETCH(QString, message);
+        QFETCH(QStringList, stored);
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        QCOMPARE(marks(5), (QStringList{"1|P", "2|P", "3|P"}));
+
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::AttendanceStore otherDesk(second);
+        QList<staff::AttendanceRow> sheet = otherDesk.showDay(Session, 0, Today, true, Today);
+        sheet[otherDesksRow - 1].mark = QStringLiteral("A");
+        QVERIFY(!otherDesk.setMark(sheet[otherDesksRow - 1], Today));
+
+        selectDayCell(grid, 1);
+        QTest::keyClicks(grid, "L");
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(marks(5), stored);
+        // The first row shows what is stored: the other desk's mark when this one's was refused.
+        QCOMPARE(grid->TextMatrix(1, 7), stored.first().section(u'|', 1));
+    }
+
+    // A mark this desk wrote is what its next mark of the same cell is compared with.
+    void aMarkChangedTwiceAtOneDesk() {
+        seedStaff();
+        staff::AttendanceStore().createMonth(Session, Today);
+        QWidget *w = openSheet();
+        auto *grid = child<frame::GridView>(w, "GrdSub");
+        for (const char *mark : {"L", "A"}) {
+            selectDayCell(grid, 1);
+            QTest::keyClicks(grid, mark);
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        QVERIFY(ws->ui.messages.isEmpty());
+        QCOMPARE(marks(5).first(), QString("1|A"));
+    }
+
     void aDayNotYetLivedIsNotMarked() {
         seedStaff();
         staff::AttendanceStore().createMonth(Session, Today);

@@ -12,7 +12,9 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
+#include "frame/data/recordread.h"
 #include "staff/staffbasics.h"
+#include "support/deskrace.h"
 #include "staffseed.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -149,6 +151,86 @@ private slots:
         QCOMPARE(testsupport::textRows({"select DgID, CID, TypID, Designation from Designations where DgID = 3", {}}),
                  QStringList("3|2|3|Ward Clerk"));
         QCOMPARE(conn().scalar("select count(*) from Designations").toInt(), 4);
+    }
+
+    // Staff Nurse double-clicked here; another desk renames it, or deletes it; this desk then
+    // types another name and saves.
+    void aLoadedRowChangedOrDeletedMeanwhile_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");  // designations afterwards
+        QTest::addColumn<QString>("shownId");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("renamed at another desk")
+            << false << "Designation 3 Staff Nurse was changed at another desk since it was shown (Designation). It is shown as stored now: repeat the changes."
+            << "1|Registrar,2|Consultant,3|Head Nurse,4|Accountant" << "3" << "Head Nurse";
+        QTest::newRow("deleted at another desk")
+            << true << "Designation 3 Staff Nurse was deleted at another desk since it was shown. Nothing was saved."
+            << "1|Registrar,2|Consultant,4|Accountant" << "5" << "";
+    }
+    void aLoadedRowChangedOrDeletedMeanwhile() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QString, shownId);
+        QFETCH(QString, shownName);
+        stafftest::seedMasters();
+        QWidget *w = openBasics(3);
+        auto *grid = child<frame::FlexGrid>(w, "MSDg");
+        selectRow(grid, 3);
+        emit grid->cellDoubleClicked(grid->Row() - 1, 1);
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        staff::StaffBasicsStore otherDesk(second);
+        if (deleted) {
+            QVERIFY(otherDesk.remove(BasicList::Designation, 3).removed);
+        } else {
+            staff::BasicRow there = *otherDesk.load(BasicList::Designation, 3);
+            there.read = frame::RecordRead::of(otherDesk.record(BasicList::Designation, 3), second);
+            there.name = QStringLiteral("Head Nurse");
+            QVERIFY(!otherDesk.save(BasicList::Designation, there).refusal);
+        }
+        type(w, "Text7", "Ward Nurse");
+        click(w, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(testsupport::textRows({"select DgID, Designation from Designations order by DgID", {}}).join(u','), stored);
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), shownId);
+        QCOMPARE(child<QLineEdit>(w, "Text7")->text(), shownName);
+    }
+
+    // A category another desk deleted while a staff type was typed under it.
+    void aCategoryDeletedMeanwhileIsNamed() {
+        stafftest::seedMasters();
+        conn().execute("insert into StaffCateg (CID, CategName) values (3, 'Spare')");
+        QWidget *w = openBasics(2);
+        pickStarting(w, "Combo1", "3");
+        type(w, "Text6", "Porters");
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        QVERIFY(staff::StaffBasicsStore(second).remove(BasicList::Category, 3).removed);
+        click(w, "WanButton1");
+        QCOMPARE(ws->ui.lastMessage(), QString("Staff category 3 Spare does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(conn().scalar("select count(*) from StaffType").toInt(), 3);
+        QCOMPARE(child<QComboBox>(w, "Combo1")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(w, "Combo1")->count(), 2);
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), QString("Porters"));
+    }
+
+    // Desk 1 saves a designation under a category, holding it; desk 2's delete of that category
+    // waits, then finds the designation and keeps the category.
+    void aDeleteWaitsForASaveNamingTheRow() {
+        stafftest::seedMasters();
+        conn().execute("insert into StaffCateg (CID, CategName) values (3, 'Spare')");
+        conn().execute("insert into StaffType (TypID, CID, TypeName) values (4, 3, 'Porters')");
+        frame::MasterRemoval removal;
+        const bool waited = testsupport::raceTwoDesks(
+            [] { QVERIFY(!staff::StaffBasicsStore().save(BasicList::Designation, {0, "Head Porter", 3, 4}).refusal); },
+            [&](db::Connection &desk) { removal = staff::StaffBasicsStore(desk).remove(BasicList::StaffType, 4); });
+        QVERIFY2(waited, "the delete never waited for the save");
+        QVERIFY(removal.refusal);
+        QCOMPARE(conn().scalar("select count(*) from StaffType where TypID = 4").toInt(), 1);
+        QCOMPARE(conn().scalar("select count(*) from Designations where TypID = 4").toInt(), 1);
     }
 
     void deleteRefusalsAreSilent_data() {

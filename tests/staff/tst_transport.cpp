@@ -16,6 +16,7 @@
 #include "frame/widgets/screenopen.h"
 #include "platform/db/connection.h"
 #include "platform/report/preview.h"
+#include "frame/data/recordread.h"
 #include "staff/transportstore.h"
 #include "staffseed.h"
 #include "support/deskrace.h"
@@ -488,6 +489,68 @@ private slots:
         QVERIFY(removed.refusal);
         QCOMPARE(removed.refusal->text, QString("Vehicle ID is in use. Cannot delete it."));
         QCOMPARE(conn().scalar("select count(*) from Vehicles where VID = 2").toInt(), 1);
+    }
+
+    // A row loaded for editing here; another desk renames it, or deletes it; this desk then
+    // types another name and saves: nothing is written over the other desk's, nor added again.
+    void aLoadedRowChangedOrDeletedMeanwhile_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("names");  // the table's names afterwards
+        QTest::addColumn<QString>("shown");  // the key box and the name box afterwards
+        QTest::newRow("a type renamed") << 0 << qint64(2) << false
+                                        << "Vehicle type 2 Van was changed at another desk since it was shown (Type Name). It is shown as stored now: repeat the changes."
+                                        << "Ambulance,Renamed" << "2|Renamed";
+        QTest::newRow("a vehicle deleted") << 1 << qint64(2) << true << "Vehicle 2 Van 2 was deleted at another desk since it was shown. Nothing was saved."
+                                           << "Rescue One" << "2|Typed";
+        QTest::newRow("a route renamed") << 2 << qint64(1) << false
+                                         << "Route 1 City Loop was changed at another desk since it was shown (Rout Name). It is shown as stored now: repeat the changes."
+                                         << "Renamed" << "1|Renamed";
+        QTest::newRow("a call deleted") << 3 << qint64(1) << true << "Emergency call 1 Road accident was deleted at another desk since it was shown. Nothing was saved."
+                                        << "" << "1|Typed";
+    }
+    void aLoadedRowChangedOrDeletedMeanwhile() {
+        QFETCH(int, tab);
+        QFETCH(qint64, id);
+        QFETCH(bool, deleted);
+        QFETCH(QString, message);
+        QFETCH(QString, names);
+        QFETCH(QString, shown);
+        seedFleet();
+        conn().execute("insert into Vehicles (VID, VTID, RegNo, VName, DrID) values (2, 2, 'LEA-202', 'Van 2', 1)");
+        const char *grids[] = {"MSTY", "MSVN", "MSAR", "MSEm"};
+        const int keyColumns[] = {1, 3, 1, 1};
+        const char *edits[] = {"WB4", "CmdEdit", "WB11", "WB17"};
+        const char *saves[] = {"WB2", "CmdSave", "WB6", "WB12"};
+        const char *keyBoxes[] = {"Text1", "Text3", "Text7", "Text8"};
+        const char *nameBoxes[] = {"Text2", "Text5", "Text6", "Text10"};
+        const char *namesOf[] = {"select VTname from VehType order by VTID", "select VName from Vehicles order by VID",
+                                 "select RName from ActRouts order by RID", "select EmName from Emergency order by EmID"};
+        QWidget *w = openTransport(tab);
+        selectRow(child<frame::FlexGrid>(w, grids[tab]), keyColumns[tab], id);
+        click(w, edits[tab]);
+        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text(), QString::number(id));
+
+        db::Connection second(QStringLiteral("second desk"));
+        testdb::open(second);
+        TransportStore otherDesk(second);
+        const TransportList list = TransportList(tab);
+        if (deleted) {
+            QVERIFY(otherDesk.remove(list, id).removed);
+        } else {
+            staff::TransportEntry there = *otherDesk.load(list, id);
+            there.read = frame::RecordRead::of(otherDesk.record(list, id), second);
+            there.name = QStringLiteral("Renamed");
+            QVERIFY(!otherDesk.save(list, there).refusal);
+        }
+        type(w, nameBoxes[tab], "Typed");
+        click(w, saves[tab]);
+        QCOMPARE(ws->ui.lastMessage(), message);
+        QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(testsupport::textRows({namesOf[tab], {}}).join(u','), names);
+        QCOMPARE(child<QLineEdit>(w, keyBoxes[tab])->text() + u'|' + child<QLineEdit>(w, nameBoxes[tab])->text(), shown);
     }
 
     void aVehicleWithoutItsDriverStaysInThePickLists() {

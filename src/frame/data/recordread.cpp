@@ -37,6 +37,18 @@ RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
     return read;
 }
 
+RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows) {
+    RecordRead read;
+    read.m_shape = std::move(shape);
+    for (const QVariantList &values : rows) {
+        QStringList row;
+        for (const QVariant &value : values) row << comparable(value);
+        read.m_rows << row;
+    }
+    read.m_read = true;
+    return read;
+}
+
 QList<QStringList> RecordRead::readRows(db::Connection &c, const QString &lock) const {
     QList<QStringList> rows;
     db::Result r = c.query(selectOf(m_shape) + lock, m_shape.params);

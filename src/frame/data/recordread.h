@@ -59,6 +59,10 @@ public:
 
     // The record's rows as they stand.
     static RecordRead of(RecordShape shape, db::Connection &connection = db::mainConnection());
+    // The record as the screen's own statement read it, where one statement reads many records
+    // at once (a day's attendance sheet): each row's values in the order of the shape's fields,
+    // read from those columns. Compared at the save as a read taken by of().
+    static RecordRead asRead(RecordShape shape, const QList<QVariantList> &rows);
 
     bool isEmpty() const { return !m_read; }
     // Whether the record had rows when read.

@@ -159,7 +159,11 @@ void frmAdv::DG_Pick() {
 }
 
 void frmAdv::loadEmployee(qint64 eid, const QString &name) {
+    frame::RecordRead read = frame::RecordRead::of(AdvanceStore::deductionRecord(eid, name));
     const AdvanceAccount account = m_store.account(eid);
+    if (!account.found) return ClearAll();
+    m_read = std::move(read);
+    m_name = name;
     m_loaded = eid;
     m_saved = false;
     Text1->setText(QString::number(eid));
@@ -190,10 +194,19 @@ void frmAdv::Command2_Click() {
     frame::guard([this] {
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save the record?"), QStringLiteral("Advance")) != ui::Answer::Yes) return;
         const frame::SaveOutcome<SavedAdvance> outcome =
-            saveAdvance({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber()},
+            saveAdvance({m_loaded, typedUnits(Text4), typedUnits(Text6), m_mode->byBank(), m_mode->bankNumber(), m_mode->bankName(), m_name, m_read},
                         frame::SaveContext::fromSession(), db::mainConnection());
-        if (const frame::Refusal *refused = outcome.refusal()) return showRefusal(*refused, this);
+        if (const frame::Refusal *refused = outcome.refusal()) {
+            // What was refused shows as stored: the banks and the employee's account read again.
+            showRefusal(*refused, this);
+            m_mode->fillBanks();
+            const QString typed = Text4->text();
+            loadEmployee(m_loaded, m_name);
+            if (m_loaded != 0) Text4->setText(typed);
+            return;
+        }
         m_saved = true;
+        m_read = frame::RecordRead::of(AdvanceStore::deductionRecord(m_loaded, m_name));
         enableSave();
         ShowAdvanceGrid(m_loaded);
         // The balance the save stored, which another desk's recovery meanwhile may have moved

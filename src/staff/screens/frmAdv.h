@@ -44,6 +44,8 @@ private:
     AdvanceStore m_store;
     qint64 m_loaded = 0;   // the employee the search loaded; 0 before
     bool m_saved = false;  // one advance per load
+    QString m_name;        // his name as loaded
+    frame::RecordRead m_read;  // his standing deduction as read before it was shown
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     QLabel *Image3 = nullptr;
     PaymentModeFrame *m_mode = nullptr;

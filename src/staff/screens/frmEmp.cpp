@@ -26,6 +26,7 @@
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/refusalbox.h"
+#include "staff/screens/shownrecord.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -63,6 +64,7 @@ void frmEmp::ClearAll() { reset(); }
 bool frmEmp::reset() {
     for (QLineEdit *box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13}) box->clear();
     m_loaded = 0;
+    m_read = {};
     Text1->setText(QString::number(m_store.expectedNumber()));
     const QDate today = ui::Clock::today();
     DTB->setDate(today.addMonths(-300));
@@ -73,6 +75,7 @@ bool frmEmp::reset() {
     Text14->setText(QStringLiteral("0"));
     Image1->clear();
     Image2->clear();
+    for (frame::RecordRead &read : m_pictureRead) read = {};
     m_highest = m_store.highestNumber();
 
     struct Missing {
@@ -123,6 +126,40 @@ void frmEmp::fillStaffTypes() {
 
 void frmEmp::fillDesignations() { refill(Combo6, frame::designationsOfType(frame::ComboCode(Combo5->currentText()))); }
 
+void frmEmp::showMasters(qint64 department, qint64 category, qint64 staffType, qint64 designation, qint64 dutyType) {
+    showCode(Combo3, department);
+    showCode(Combo4, category);
+    fillStaffTypes();
+    showCode(Combo5, staffType);
+    fillDesignations();
+    showCode(Combo6, designation);
+    showCode(Combo7, dutyType);
+}
+
+void frmEmp::refillLists() {
+    const auto code = [](const QComboBox *list) { return list->currentIndex() < 0 ? 0 : frame::ComboCode(list->currentText()); };
+    const qint64 department = code(Combo3), category = code(Combo4), staffType = code(Combo5), designation = code(Combo6),
+                 dutyType = code(Combo7);
+    refill(Combo3, EmployeeStore::departments());
+    refill(Combo4, frame::staffCategories());
+    refill(Combo7, EmployeeStore::dutyTypes());
+    showMasters(department, category, staffType, designation, dutyType);
+    fillAttachments();
+}
+
+void frmEmp::showStored() {
+    if (m_loaded > 0 && changedSinceRead(m_read)) {
+        load(m_loaded);
+        return;
+    }
+    refillLists();
+}
+
+void frmEmp::refused(const frame::Refusal &refusal) {
+    showRefusal(refusal, this);
+    showStored();
+}
+
 void frmEmp::fillAttachments() {
     const qint64 eid = m_loaded;
     frame::FillGrid(EmployeeStore::unattachedDepartments(eid), MSDp);
@@ -149,12 +186,14 @@ void frmEmp::loadPicked(qint64 eid) {
 }
 
 void frmEmp::load(qint64 eid) {
-    const std::optional<Employee> e = m_store.load(eid);
+    frame::RecordRead read;
+    const std::optional<Employee> e = readForEditing(m_store, read, eid);
     if (!e) {
         if (reset()) Text1->setText(QString::number(eid));
         return;
     }
     show(*e);
+    m_read = std::move(read);
 }
 
 void frmEmp::show(const Employee &e) {
@@ -172,15 +211,9 @@ void frmEmp::show(const Employee &e) {
     Text9->setText(e.specialization);
     Text10->setText(e.address);
     Text11->setText(e.remarks.isEmpty() ? QStringLiteral(".") : e.remarks);
-    showCode(Combo3, e.department);
     Combo2->setCurrentText(e.payScale);
     if (e.hired.isValid()) DTH->setDate(e.hired);
-    showCode(Combo4, e.category);
-    fillStaffTypes();
-    showCode(Combo5, e.staffType);
-    fillDesignations();
-    showCode(Combo6, e.designation);
-    showCode(Combo7, e.dutyType);
+    showMasters(e.department, e.category, e.staffType, e.designation, e.dutyType);
     Text12->setText(e.dutyRemarks.isEmpty() ? QStringLiteral(".") : e.dutyRemarks);
     Text14->setText(e.fee.toString(0));
     {
@@ -201,8 +234,13 @@ void frmEmp::show(const Employee &e) {
 }
 
 void frmEmp::showPictures() {
-    showStaffPicture(Image1, m_loaded, StaffPicture::Photo);
-    showStaffPicture(Image2, m_loaded, StaffPicture::Card);
+    showPicture(StaffPicture::Photo);
+    showPicture(StaffPicture::Card);
+}
+
+void frmEmp::showPicture(StaffPicture which) {
+    m_pictureRead[int(which)] = frame::RecordRead::of(StaffPictureStore::record(m_loaded, which, Text2->text()));
+    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, m_loaded, which);
 }
 
 // After a load or an activation: an inactive employee keeps only activation and deletion.
@@ -265,8 +303,14 @@ Employee frmEmp::typed() const {
     e.staffType = frame::ComboCode(Combo5->currentText());
     e.designation = frame::ComboCode(Combo6->currentText());
     e.dutyType = frame::ComboCode(Combo7->currentText());
+    e.departmentName = entryName(Combo3->currentText());
+    e.categoryName = entryName(Combo4->currentText());
+    e.staffTypeName = entryName(Combo5->currentText());
+    e.designationName = entryName(Combo6->currentText());
+    e.dutyTypeName = entryName(Combo7->currentText());
     e.dutyRemarks = Text12->text();
     e.consultant = mmCC->isChecked();
+    e.read = m_read;
     e.fee = e.consultant ? db::Money::fromString(Text14->text().trimmed()) : db::Money();
     return e;
 }
@@ -287,10 +331,13 @@ void frmEmp::WB12_Click() {
             box->setText(value);
         if (!mmCC->isChecked()) Text14->setText(QStringLiteral("0"));
         if (const std::optional<frame::Refusal> r = EmployeeStore::refusal(e)) return refuse(*r);
+        const frame::SaveOutcome<qint64> outcome = m_store.save(e);
+        if (const frame::Refusal *refusal = outcome.refusal()) return refused(*refusal);
         // The number the database gave is the employee from now on (another desk may have
         // taken the one that was shown).
-        const qint64 eid = m_store.save(e);
+        const qint64 eid = *outcome.saved();
         m_loaded = eid;
+        m_read = frame::RecordRead::of(m_store.record(eid));
         Text1->setText(QString::number(eid));
         m_highest = m_store.highestNumber();
         for (int n : {1, 2, 3, 4, 5, 8, 9}) WB[n]->setEnabled(may(Right::StaffSave));
@@ -320,17 +367,11 @@ void frmEmp::WB15_Click() {
     frame::guard([this] {
         const qint64 eid = m_loaded;
         if (!m_store.exists(eid)) return;
-        if (m_store.hasAttachedRecords(eid)) {
-            ui::message(QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records"),
-                        ui::Icon::Critical);
-            return;
-        }
+        // Asked only of an employee nothing names; the delete counts again with his row held.
+        if (m_store.hasAttachedRecords(eid)) return showRefusal(EmployeeStore::attachedRecords(eid).refusal, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        if (!m_store.remove(eid)) {
-            ui::message(QStringLiteral("There are some records attached to this person. Cannot be deleted."), QStringLiteral("Records"),
-                        ui::Icon::Critical);
-            return;
-        }
+        const frame::MasterRemoval removal = m_store.remove(eid);
+        if (removal.refusal) return showRefusal(*removal.refusal, this);
         if (!reset()) return;
         ui::message(QStringLiteral("Record Deleted."), QStringLiteral("Delete"), ui::Icon::Information);
     });
@@ -372,14 +413,15 @@ void frmEmp::WB11_Click() {
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("Activated"));
-            m_store.activate(eid);
+            if (const auto refusal = m_store.activate(eid, Text2->text(), m_read)) return refused(*refusal);
         } else {
             if (ui::questionDefaultNo(QStringLiteral("Do you want to de-activate this employee?"), QStringLiteral("De-Activate")) !=
                 ui::Answer::Yes)
                 return;
             if (Text13->text().trimmed().isEmpty()) Text13->setText(QStringLiteral("De-Activated"));
-            m_store.deactivate(eid, DTDep->date(), Text13->text());
+            if (const auto refusal = m_store.deactivate(eid, DTDep->date(), Text13->text(), Text2->text(), m_read)) return refused(*refusal);
         }
+        m_read = frame::RecordRead::of(m_store.record(eid));
         setLoadedButtons(mmC1->isChecked());
     });
 }
@@ -388,16 +430,20 @@ void frmEmp::WB1_Click() {
     frame::guard([this] {
         const int row = MSDp->Row();
         if (row < 1 || row >= MSDp->Rows()) return;
-        m_store.attach(m_loaded, MSDp->TextMatrix(row, 1).toLongLong());
-        fillAttachments();
+        if (const auto refusal = m_store.attach(m_loaded, MSDp->TextMatrix(row, 1).toLongLong(), Text2->text(), MSDp->TextMatrix(row, 2)))
+            refused(*refusal);
+        else
+            fillAttachments();
         setDepartmentButtons();
     });
 }
 
 void frmEmp::WB4_Click() {
     frame::guard([this] {
-        m_store.attachAll(m_loaded);
-        fillAttachments();
+        if (const auto refusal = m_store.attachAll(m_loaded, Text2->text()))
+            refused(*refusal);
+        else
+            fillAttachments();
         setDepartmentButtons();
     });
 }
@@ -423,7 +469,8 @@ void frmEmp::WB3_Click() {
 void frmEmp::addPicture(StaffPicture which) {
     frame::guard([this, which] {
         const qint64 eid = m_loaded;
-        if (!m_store.exists(eid)) return;
+        // One deleted meanwhile is refused by the store, which says so.
+        if (eid == 0) return;
         const QString file = ui::openFileName(QStringLiteral("Open"), {},
                                               which == StaffPicture::Photo ? QStringLiteral("Graphics Files (*.bmp *.ico *.jpg *.gif)")
                                                                            : QStringLiteral("Graphics Files (*.jpg)"));
@@ -433,16 +480,25 @@ void frmEmp::addPicture(StaffPicture which) {
             ui::message(QStringLiteral("Error %1 selecting file.\n%2").arg(int(in.error())).arg(in.errorString()));
             return;
         }
-        if (StaffPictureStore().store(eid, which, in.readAll()))
-            showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, eid, which);
+        const frame::SaveOutcome<qsizetype> stored = StaffPictureStore().store(eid, which, in.readAll(), m_pictureRead[int(which)], Text2->text());
+        if (const frame::Refusal *refusal = stored.refusal()) {
+            refused(*refusal);
+            if (m_loaded != 0) showPictures();
+            return;
+        }
+        if (stored.isSaved()) showPicture(which);
     });
 }
 
 void frmEmp::deletePicture(StaffPicture which) {
     frame::guard([this, which] {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to delete this picture?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        StaffPictureStore().remove(m_loaded, which);
-        (which == StaffPicture::Photo ? Image1 : Image2)->clear();
+        if (const auto refusal = StaffPictureStore().remove(m_loaded, which, m_pictureRead[int(which)])) {
+            refused(*refusal);
+            if (m_loaded != 0) showPictures();
+            return;
+        }
+        showPicture(which);
     });
 }
 

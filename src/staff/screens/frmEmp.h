@@ -65,8 +65,19 @@ private:
     Employee typed() const;
     void fillStaffTypes();
     void fillDesignations();
+    // The stored codes shown in their lists; the staff types and designations follow the
+    // category and type shown, as a user's choice would.
+    void showMasters(qint64 department, qint64 category, qint64 staffType, qint64 designation, qint64 dutyType);
+    // The master lists read again, the entries still there kept chosen.
+    void refillLists();
+    // After a refusal: the employee as stored when another desk changed or deleted him, else the
+    // lists read again with the typing kept.
+    void showStored();
+    void refused(const frame::Refusal &refusal);
     void fillAttachments();
     void showPictures();
+    // The picture read, then shown.
+    void showPicture(StaffPicture which);
     void setLoadedButtons(bool active);
     void setDepartmentButtons();
     void statusChanged();
@@ -76,6 +87,8 @@ private:
     EmployeeStore m_store;
     qint64 m_highest = 0;
     qint64 m_loaded = 0;  // the employee shown; 0 while the box holds the expected number
+    frame::RecordRead m_read;  // his row as read before he was shown, or as this screen last wrote it
+    frame::RecordRead m_pictureRead[2];  // his photo and card image, as read before they were shown
     bool m_opened = false;
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,

@@ -166,13 +166,15 @@ void frmEmpSal::load() {
     Command3->setEnabled(frame::hasRight(frame::Right::StaffReport));
 }
 
+void frmEmpSal::fillList() {
+    const QSignalBlocker quiet(DG);
+    frame::FillGrid(m_store.ListSalaryStaff(Check2->isChecked(), Text8->text()), DG);
+    DG->setColWidths(1, {500, 2500, 2500, 600, 1200, 2000, 4500, 400});
+    Label26->setText(QStringLiteral("Total Listed : ") + QString::number(DG->Rows() - 1));
+}
+
 void frmEmpSal::ListSalaryStaff() {
-    frame::guard([this] {
-        const QSignalBlocker quiet(DG);
-        frame::FillGrid(m_store.ListSalaryStaff(Check2->isChecked(), Text8->text()), DG);
-        DG->setColWidths(1, {500, 2500, 2500, 600, 1200, 2000, 4500, 400});
-        Label26->setText(QStringLiteral("Total Listed : ") + QString::number(DG->Rows() - 1));
-    });
+    frame::guard([this] { fillList(); });
     if (DG->Rows() > 1) {
         DG->setRow(1);
         DG_RowColChange();
@@ -185,20 +187,39 @@ void frmEmpSal::DG_RowColChange() {
     const int row = DG->Row();
     if (row < 1 || row >= DG->Rows()) return;
     const qint64 eid = DG->TextMatrix(row, 1).toLongLong();
-    frame::guard([this, eid] {
-        const std::optional<SalaryEmployee> e = m_store.employee(eid);
-        if (!e) return;
-        m_employee = e;
-        Label2->setText(QString::number(e->eid));
-        Label3->setText(e->name);
-        Label4->setText(e->fatherName);
-        Label5->setText(e->designation);
-        Label12->setText(e->active ? QStringLiteral("Yes") : QStringLiteral("No"));
-        Command1->setEnabled(e->active && frame::hasRight(frame::Right::StaffSalarySave));
-        LoadSalaryStructure();
-        showStaffPicture(Pic1, e->eid, StaffPicture::Photo);
-        SST->setCurrentIndex(0);
-    });
+    frame::guard([this, eid] { showEmployee(eid); });
+}
+
+bool frmEmpSal::showEmployee(qint64 eid) {
+    frame::RecordRead shown = frame::RecordRead::of(m_store.employeeRecord(eid));
+    const std::optional<SalaryEmployee> e = m_store.employee(eid);
+    if (!e) return false;
+    m_employee = e;
+    m_shown = std::move(shown);
+    Label2->setText(QString::number(e->eid));
+    Label3->setText(e->name);
+    Label4->setText(e->fatherName);
+    Label5->setText(e->designation);
+    Label12->setText(e->active ? QStringLiteral("Yes") : QStringLiteral("No"));
+    Command1->setEnabled(e->active && frame::hasRight(frame::Right::StaffSalarySave));
+    LoadSalaryStructure();
+    showStaffPicture(Pic1, e->eid, StaffPicture::Photo);
+    SST->setCurrentIndex(0);
+    return true;
+}
+
+void frmEmpSal::showStored() {
+    const qint64 eid = m_employee->eid;
+    fillList();
+    if (showEmployee(eid)) return;
+    // Gone from the register: nothing left to save.
+    m_employee.reset();
+    m_shown = {};
+    for (QLabel *label : {Label2, Label3, Label4, Label5, Label12}) label->clear();
+    Pic1->clear();
+    ClearAll();
+    MSG->Clear();
+    Command1->setEnabled(false);
 }
 
 void frmEmpSal::LoadSalaryStructure() {
@@ -251,10 +272,10 @@ void frmEmpSal::ClearAll() {
 void frmEmpSal::Command1_Click() {
     if (!m_employee) return;
     frame::guard([this] {
-        const frame::SaveOutcome<SalaryStructure> outcome = m_store.save(m_employee->eid, m_read, typed(), frame::session().userId);
+        const frame::SaveOutcome<SalaryStructure> outcome = m_store.save(m_employee->eid, m_read, typed(), frame::session().userId, m_shown);
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
-            LoadSalaryStructure();
+            showStored();
             return;
         }
         m_read = *outcome.saved();

@@ -32,12 +32,20 @@ public:
 
 private:
     void load();
+    void fillList();
+    // Shows the employee with his structure and advance account; false, nothing changed, when
+    // he is not in the register.
+    bool showEmployee(qint64 eid);
+    // After a refused save: the list read again and the employee shown as stored (the screen
+    // emptied when he is gone).
+    void showStored();
     void LoadSalaryStructure();
     void ShowAdvanceLedger(qint64 eid);
     SalaryStructure typed() const;
 
     SalaryStructureStore m_store;
     std::optional<SalaryEmployee> m_employee;  // the selected employee
+    frame::RecordRead m_shown;                 // his register row as read before he was shown
     // His structure as it was read (none before his first save): Save writes it only while it is still so.
     std::optional<SalaryStructure> m_read;
     frame::FlexGrid *DG = nullptr, *MSG = nullptr;

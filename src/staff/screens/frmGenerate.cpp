@@ -96,7 +96,8 @@ void frmGenerate::Command1_Click() {
 void frmGenerate::Command4_Click() {
     frame::guard([this] {
         if (ui::questionDefaultNo(QStringLiteral("Are you sure to close thismonth?"), QStringLiteral("Close Month")) != ui::Answer::Yes) return;
-        m_store.CloseMonth(Combo1->currentText());
+        if (!m_store.CloseMonth(Combo1->currentText()))
+            ui::message(SalaryRunStore::notOpenText(Combo1->currentText()), QStringLiteral("Close Month"), ui::Icon::Critical);
         load();
     });
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 
 namespace staff {
 
@@ -118,6 +119,7 @@ void frmManageHoliday::load() {
 void frmManageHoliday::startNew() {
     m_loadedSession.clear();
     m_loadedSerial = 0;
+    m_read = {};
     DTP1->setDate(ui::Clock::today());
     DTP2->setDate(ui::Clock::today());
     Label2->setText(QString::number(m_store.expectedSerial(Combo1->currentText())));
@@ -149,18 +151,22 @@ void frmManageHoliday::Combo1_Click() {
 void frmManageHoliday::M1_Click(int row) {
     if (!mayEdit() || row < 1 || row >= M1->Rows()) return;
     frame::guard([this, row] {
-        const std::optional<Holiday> h = m_store.load(M1->TextMatrix(row, 5), M1->TextMatrix(row, 1).toLongLong());
-        if (!h) return;
-        const int at = Combo1->findText(h->session, Qt::MatchFixedString);
-        if (at >= 0) Combo1->setCurrentIndex(at);
-        m_loadedSession = h->session;
-        m_loadedSerial = h->loadedSerial;
-        Label2->setText(QString::number(h->loadedSerial));
-        Text1->setText(h->name);
-        DTP1->setDate(h->from);
-        DTP2->setDate(h->to);
-        enableByRight();
+        if (showHoliday(M1->TextMatrix(row, 5), M1->TextMatrix(row, 1).toLongLong())) enableByRight();
     });
+}
+
+bool frmManageHoliday::showHoliday(const QString &session, qint64 serial) {
+    const std::optional<Holiday> h = readForEditing(m_store, m_read, session, serial);
+    if (!h) return false;
+    const int at = Combo1->findText(h->session, Qt::MatchFixedString);
+    if (at >= 0) Combo1->setCurrentIndex(at);
+    m_loadedSession = h->session;
+    m_loadedSerial = h->loadedSerial;
+    Label2->setText(QString::number(h->loadedSerial));
+    Text1->setText(h->name);
+    DTP1->setDate(h->from);
+    DTP2->setDate(h->to);
+    return true;
 }
 
 void frmManageHoliday::Command1_Click() {
@@ -172,14 +178,24 @@ void frmManageHoliday::Command1_Click() {
         h.to = DTP2->date();
         h.loadedSession = m_loadedSession;
         h.loadedSerial = m_loadedSerial;
+        h.read = m_read;
         const HolidaySaved saved = m_store.save(h);
         if (saved.refusal) {
             ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
+            if (saved.meanwhile) {
+                // The holiday as stored now; a new one in its place when it is gone.
+                if (!showHoliday(m_loadedSession, m_loadedSerial)) {
+                    startNew();
+                    Text1->clear();
+                }
+                fillGrid();
+            }
             Text1->setFocus();
             return;
         }
         m_loadedSession = h.session;
         m_loadedSerial = saved.serial;
+        m_read = frame::RecordRead::of(m_store.record(h.session, saved.serial));
         Label2->setText(QString::number(saved.serial));
         fillGrid();
     });

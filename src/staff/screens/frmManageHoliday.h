@@ -33,12 +33,15 @@ public:
 private:
     void load();
     void startNew();
+    // The holiday in the entry area, read before it is shown; false when it is gone.
+    bool showHoliday(const QString &session, qint64 serial);
     void fillGrid();
     void enableByRight();
 
     HolidayStore m_store;
     QString m_loadedSession;  // the holiday shown, as loaded or saved; empty for a new one
     qint64 m_loadedSerial = 0;
+    frame::RecordRead m_read;  // the holiday shown, as read before it was shown
     QRadioButton *Option[7] = {};
     QLabel *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;

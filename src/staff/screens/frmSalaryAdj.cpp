@@ -193,12 +193,14 @@ void frmSalaryAdj::Command1_Click() {
         s.mode = deduction ? (other ? PayrollEntry::SalaryDeductionCredit : PayrollEntry::SalaryDeductionCash)
                            : (other ? PayrollEntry::SalaryPaymentBank : PayrollEntry::SalaryPaymentCash);
         s.bank = !deduction && other ? m_mode->bankNumber() : 0;
+        s.bankName = m_mode->bankName();
         const frame::SaveOutcome<SalaryFigures> outcome = saveSalaryPayment(s, frame::SaveContext::fromSession(), db::mainConnection());
         // Saved or refused, the month is shown as it is now stored, with the advance it recovers.
         ClearAll();
         showMonthSalary(s.eid, s.month);
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
+            m_mode->fillBanks();
             return;
         }
         if (!s.amount.isZero()) Command1->setEnabled(false);

@@ -47,6 +47,7 @@ public:
     bool editable() const { return m_editable; }
     const QDate &day() const { return m_day; }
     const AttendanceRow &row(int index) const { return m_rows.at(index); }
+    AttendanceRow &row(int index) { return m_rows[index]; }
     bool changed(int index) const { return index >= 0 && index < m_changed.size() && m_changed.at(index); }
     void setWritten(int index) { m_changed[index] = false; }
 
@@ -152,7 +153,10 @@ frmStaffAtt::frmStaffAtt(QWidget *parent) : Screen(QStringLiteral("frmStaffAtt")
     connect(GrdSub, &frame::GridView::rowChanged, this, [this](int row) {
         const int left = m_row;
         m_row = row;
-        if (left != row) frame::guard([this, left] { writeBack(left); });
+        if (left == row) return;
+        frame::guard([this, left] {
+            if (!writeBack(left)) ShowDay();
+        });
     });
     frame::guardLoad([this] { load(); });
     // Connected after the opening, which chooses the session and shows the day once.
@@ -213,10 +217,14 @@ void frmStaffAtt::ShowDay() {
     GrdSub->setColWidth(AttendanceDayModel::Mark, working ? 600 : 0);
 }
 
-void frmStaffAtt::writeBack(int row) {
-    if (!m_day->changed(row - 1)) return;
-    m_store.setMark(m_day->row(row - 1), m_day->day());
+bool frmStaffAtt::writeBack(int row) {
+    if (!m_day->changed(row - 1)) return true;
+    const std::optional<frame::Refusal> refused = m_store.setMark(m_day->row(row - 1), m_day->day());
     m_day->setWritten(row - 1);
+    if (!refused) return true;
+    // Another desk marked the day meanwhile: its mark stands, shown when the day is read again.
+    ui::message(refused->text, refused->title, ui::Icon::Critical);
+    return false;
 }
 
 bool frmStaffAtt::eventFilter(QObject *watched, QEvent *event) {
@@ -251,9 +259,7 @@ void frmStaffAtt::Command2_Click() {
         const QString session = Combo1->currentText().trimmed();
         if (session.isEmpty()) return;
         writeBack(m_row);
-        const QString entry = Combo2->currentText();
-        const qsizetype gap = entry.indexOf(frame::EntrySeparator);
-        const QString name = gap < 0 ? QString() : entry.mid(gap).trimmed();
+        const QString name = entryName(Combo2->currentText());
         frame::ShowReport(m_store.report(session, category(), name, DTP->date(), m_weeklyHoliday, ui::Clock::today(),
                                          frame::session().settings.printHeadingReports));
     });

@@ -36,8 +36,9 @@ protected:
 private:
     void load();
     qint64 category() const;
-    // Writes the marks typed into a row once the cursor has left it.
-    void writeBack(int row);
+    // Writes the marks typed into a row once the cursor has left it; false, with the refusal
+    // shown, when another desk marked the day otherwise meanwhile.
+    bool writeBack(int row);
 
     AttendanceStore m_store;
     HolidayStore m_holidays;

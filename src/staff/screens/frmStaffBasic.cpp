@@ -16,6 +16,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -106,6 +107,7 @@ BasicList frmStaffBasic::showing() const { return BasicList(SST->currentIndex())
 void frmStaffBasic::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
     for (qint64 &loaded : m_loaded) loaded = 0;
+    for (frame::RecordRead &read : m_read) read = {};
     Text1->setText(QString::number(m_store.expectedNumber(BasicList::Category)));
     Text3->setText(QString::number(m_store.expectedNumber(BasicList::DutyType)));
     Text5->setText(QString::number(m_store.expectedNumber(BasicList::StaffType)));
@@ -150,56 +152,89 @@ void frmStaffBasic::fillStaffTypes() {
     refill(Combo3, frame::staffTypesOf(frame::ComboCode(Combo2->currentText())));
 }
 
+QLineEdit *frmStaffBasic::idBox(BasicList list) const {
+    QLineEdit *const boxes[] = {Text1, Text3, Text5, Text8};
+    return boxes[int(list)];
+}
+
+QLineEdit *frmStaffBasic::nameBox(BasicList list) const {
+    QLineEdit *const boxes[] = {Text2, Text4, Text6, Text7};
+    return boxes[int(list)];
+}
+
 void frmStaffBasic::edit(BasicList list, int row) {
     if (!frame::hasRight(frame::Right::StaffMasterData)) return;
-    m_loaded[int(list)] = gridOf(list)->TextMatrix(row, 1).toLongLong();
-    switch (list) {
-    case BasicList::Category:
-        Text1->setText(MSCt->TextMatrix(row, 1));
-        Text2->setText(MSCt->TextMatrix(row, 2));
-        break;
-    case BasicList::DutyType:
-        Text3->setText(MSDT->TextMatrix(row, 1));
-        Text4->setText(MSDT->TextMatrix(row, 2));
-        break;
-    case BasicList::StaffType:
-        Text5->setText(MSST->TextMatrix(row, 1));
-        Text6->setText(MSST->TextMatrix(row, 2));
-        selectCode(Combo1, MSST->TextMatrix(row, 3).toLongLong());
-        break;
-    case BasicList::Designation:
-        Text8->setText(MSDg->TextMatrix(row, 1));
-        Text7->setText(MSDg->TextMatrix(row, 2));
-        selectCode(Combo2, MSDg->TextMatrix(row, 3).toLongLong());
-        frame::guard([this] { fillStaffTypes(); });
-        selectCode(Combo3, MSDg->TextMatrix(row, 5).toLongLong());
-        break;
+    const qint64 id = gridOf(list)->TextMatrix(row, 1).toLongLong();
+    frame::guard([this, list, id] { showRow(list, id); });
+}
+
+void frmStaffBasic::showRow(BasicList list, qint64 id) {
+    const std::optional<BasicRow> row = readForEditing(m_store, m_read[int(list)], list, id);
+    if (!row) {
+        startNew(list);
+        showChanged(list);
+        return;
     }
+    m_loaded[int(list)] = id;
+    idBox(list)->setText(QString::number(id));
+    nameBox(list)->setText(row->name);
+    if (list == BasicList::StaffType) selectCode(Combo1, row->category);
+    if (list == BasicList::Designation) {
+        selectCode(Combo2, row->category);
+        fillStaffTypes();
+        selectCode(Combo3, row->staffType);
+    }
+}
+
+void frmStaffBasic::startNew(BasicList list) {
+    m_loaded[int(list)] = 0;
+    m_read[int(list)] = {};
+    idBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+    nameBox(list)->clear();
+}
+
+void frmStaffBasic::showStored(BasicList list) {
+    const auto code = [](const QComboBox *box) { return box->currentIndex() < 0 ? 0 : frame::ComboCode(box->currentText()); };
+    const qint64 category = code(Combo1), designationCategory = code(Combo2), staffType = code(Combo3);
+    for (BasicList each : {BasicList::Category, BasicList::DutyType, BasicList::StaffType, BasicList::Designation}) fillGrid(each);
+    fillCategoryLists();
+    // An entry deleted meanwhile leaves its list with nothing chosen.
+    if (!selectCode(Combo1, category)) Combo1->setCurrentIndex(-1);
+    if (!selectCode(Combo2, designationCategory)) Combo2->setCurrentIndex(-1);
+    fillStaffTypes();
+    if (!selectCode(Combo3, staffType)) Combo3->setCurrentIndex(-1);
+    const qint64 loaded = m_loaded[int(list)];
+    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
 }
 
 void frmStaffBasic::WanButton1_Click() {
     frame::guard([this] {
         const BasicList list = showing();
-        QLineEdit *const ids[] = {Text1, Text3, Text5, Text8};
-        QLineEdit *const names[] = {Text2, Text4, Text6, Text7};
         BasicRow row;
         row.id = m_loaded[int(list)];
-        row.name = names[int(list)]->text();
-        if (list == BasicList::StaffType) row.category = frame::ComboCode(Combo1->currentText());
+        row.name = nameBox(list)->text();
+        row.read = m_read[int(list)];
+        QComboBox *const categoryList = list == BasicList::StaffType ? Combo1 : Combo2;
+        if (list == BasicList::StaffType || list == BasicList::Designation) {
+            row.category = frame::ComboCode(categoryList->currentText());
+            row.categoryName = entryName(categoryList->currentText());
+        }
         if (list == BasicList::Designation) {
-            row.category = frame::ComboCode(Combo2->currentText());
             row.staffType = frame::ComboCode(Combo3->currentText());
+            row.staffTypeName = entryName(Combo3->currentText());
         }
         const BasicSaved saved = m_store.save(list, row);
         if (saved.refusal) {
-            const bool critical = list == BasicList::Designation && saved.tab >= 0;
+            const bool critical = saved.meanwhile || (list == BasicList::Designation && saved.tab >= 0);
             ui::message(saved.refusal->text, saved.refusal->title, critical ? ui::Icon::Critical : ui::Icon::Warning);
             if (saved.tab >= 0) SST->setCurrentIndex(saved.tab);
+            if (saved.meanwhile) showStored(list);
             if (auto *box = findChild<QWidget *>(saved.refusal->field)) box->setFocus();
             return;
         }
         m_loaded[int(list)] = saved.id;
-        ids[int(list)]->setText(QString::number(saved.id));
+        m_read[int(list)] = frame::RecordRead::of(m_store.record(list, saved.id));
+        idBox(list)->setText(QString::number(saved.id));
         showChanged(list);
     });
 }
@@ -217,7 +252,9 @@ void frmStaffBasic::WanButton3_Click() {
         const qint64 id = grid->TextMatrix(row, 1).toLongLong();
         if (m_store.inUse(list, id)) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        if (!m_store.remove(list, id)) return;
+        // In use by now (another desk named it meanwhile): as silent as the check before the question.
+        if (m_store.remove(list, id).refusal) return;
+        if (m_loaded[int(list)] == id) startNew(list);
         showChanged(list);
     });
 }

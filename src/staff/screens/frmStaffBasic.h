@@ -33,6 +33,8 @@ public:
 
 private:
     BasicList showing() const;
+    QLineEdit *idBox(BasicList list) const;
+    QLineEdit *nameBox(BasicList list) const;
     frame::FlexGrid *gridOf(BasicList list) const;
     void fillGrid(BasicList list);
     // After a save or delete: the list's grid, and the pick lists it feeds.
@@ -40,11 +42,19 @@ private:
     void fillCategoryLists();
     void fillStaffTypes();
     void edit(BasicList list, int row);
+    // The stored row in its tab's boxes, read before it is shown; the tab emptied for a new row
+    // when another desk deleted it.
+    void showRow(BasicList list, qint64 id);
+    // The tab's boxes emptied for a new row, its number the one expected.
+    void startNew(BasicList list);
+    // After a refusal for what another desk did: the row as stored, every grid and list read again.
+    void showStored(BasicList list);
 
     StaffBasicsStore m_store;
     // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows
     // the number a new row is expected to get, which another desk may take first.
     qint64 m_loaded[4] = {};
+    frame::RecordRead m_read[4];  // per tab, the loaded row as read before it was shown
     QTabWidget *SST = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
               *Text7 = nullptr, *Text8 = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/shownrecord.h"
 
 namespace staff {
 
@@ -37,8 +38,6 @@ void showListEntry(QComboBox *list, const QString &entry) {
     }
     list->setCurrentIndex(at);
 }
-
-QDate gridDay(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 
 // The grid column of a row's key: the vehicle grid shows the vehicle's type before it.
 int keyColumn(TransportList list) { return list == TransportList::Vehicle ? 3 : 1; }
@@ -108,6 +107,7 @@ void frmtransport::ClearAll() {
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10}) box->clear();
     Text9->clear();
     for (qint64 &loaded : m_loaded) loaded = 0;
+    for (frame::RecordRead &read : m_read) read = {};
     for (TransportList list : {TransportList::VehicleType, TransportList::Vehicle, TransportList::Route, TransportList::Emergency})
         keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
     const QDate today = ui::Clock::today();
@@ -195,6 +195,7 @@ frame::FlexGrid *frmtransport::gridOf(TransportList list) const {
 TransportEntry frmtransport::entryOf(TransportList list) const {
     TransportEntry e;
     e.id = m_loaded[int(list)];
+    e.read = m_read[int(list)];
     switch (list) {
     case TransportList::VehicleType:
         e.name = Text2->text();
@@ -231,13 +232,14 @@ void frmtransport::save(TransportList list) {
         const TransportSaved saved = m_store.save(list, entryOf(list));
         if (saved.refusal) {
             refused(*saved.refusal);
-            if (saved.namedGone) showStoredLists();
+            if (saved.namedGone) showStored(list);
             return;
         }
         // The boxes keep the saved row: a second save rewrites it, for those who may edit; for
         // others the key box shows the number the next row is expected to take.
         const bool mayEdit = frame::hasRight(Right::TransportEdit);
         m_loaded[int(list)] = mayEdit ? saved.id : 0;
+        m_read[int(list)] = mayEdit ? frame::RecordRead::of(m_store.record(list, saved.id)) : frame::RecordRead();
         keyBox(list)->setText(QString::number(mayEdit ? saved.id : m_store.expectedNumber(list)));
         showChanged(list);
     });
@@ -248,35 +250,55 @@ void frmtransport::edit(TransportList list) {
     frame::FlexGrid *grid = gridOf(list);
     const int row = grid->Row();
     if (row < 1 || row >= grid->Rows()) return;
-    const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
-    m_loaded[int(list)] = cell(keyColumn(list)).toLongLong();
+    const qint64 id = grid->TextMatrix(row, keyColumn(list)).toLongLong();
+    frame::guard([this, list, id] { showRow(list, id); });
+}
+
+void frmtransport::showRow(TransportList list, qint64 id) {
+    const std::optional<TransportEntry> e = readForEditing(m_store, m_read[int(list)], list, id);
+    if (!e) {
+        startNew(list);
+        showChanged(list);
+        return;
+    }
+    m_loaded[int(list)] = id;
+    const auto entry = [](qint64 code, const QString &name) { return listEntryText(QString::number(code), name); };
+    keyBox(list)->setText(QString::number(id));
     switch (list) {
     case TransportList::VehicleType:
-        Text1->setText(cell(1));
-        Text2->setText(cell(2));
+        Text2->setText(e->name);
         break;
     case TransportList::Vehicle:
-        Text3->setText(cell(3));
-        showListEntry(Combo2, listEntryText(cell(1), cell(2)));
-        Text4->setText(cell(4));
-        Text5->setText(cell(5));
-        showListEntry(Combo3, listEntryText(cell(7), cell(6)));
+        showListEntry(Combo2, entry(e->vehicleType, e->vehicleTypeName));
+        Text4->setText(e->regNo);
+        Text5->setText(e->name);
+        showListEntry(Combo3, entry(e->driver, e->driverName));
         break;
     case TransportList::Route:
-        Text7->setText(cell(1));
-        DTP->setDate(gridDay(cell(2)));
-        showListEntry(Combo4, listEntryText(cell(10), cell(5)));
-        Text6->setText(cell(3));
+        DTP->setDate(e->date);
+        showListEntry(Combo4, entry(e->vehicle, e->vehicleName));
+        Text6->setText(e->name);
         break;
     case TransportList::Emergency:
-        Text8->setText(cell(1));
-        DTPE->setDate(gridDay(cell(2)));  // brings that day's routes
-        showListEntry(Combo5, listEntryText(cell(6), cell(7)));
-        showListEntry(Combo6, listEntryText(cell(3), cell(4)));
-        Text10->setText(cell(5));
-        Text9->setPlainText(cell(10));
+        DTPE->setDate(e->date);  // brings that day's routes
+        showListEntry(Combo5, entry(e->vehicle, e->vehicleName));
+        showListEntry(Combo6, entry(e->route, e->routeName));
+        Text10->setText(e->name);
+        Text9->setPlainText(e->details);
         break;
     }
+}
+
+void frmtransport::startNew(TransportList list) {
+    m_loaded[int(list)] = 0;
+    m_read[int(list)] = {};
+    keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
+}
+
+void frmtransport::showStored(TransportList list) {
+    showStoredLists();
+    const qint64 loaded = m_loaded[int(list)];
+    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
 }
 
 void frmtransport::remove(TransportList list) {
@@ -297,7 +319,7 @@ void frmtransport::remove(TransportList list) {
             refused(*removed.refusal);
             return;
         }
-        if (m_loaded[int(list)] == id) m_loaded[int(list)] = 0;
+        if (m_loaded[int(list)] == id) startNew(list);
         showChanged(list);
     });
 }

@@ -39,8 +39,14 @@ private:
     void fillGrid(TransportList list);
     // After a save or delete: the list's grid, and the pick lists on other tabs it feeds.
     void showChanged(TransportList list);
-    // After a save refused for a row deleted meanwhile: every pick list and grid read again.
+    // After a save refused for what another desk did: every pick list and grid read again, and
+    // the tab's row shown as stored (its boxes emptied for a new row when it is gone).
     void showStoredLists();
+    void showStored(TransportList list);
+    // The stored row in the tab's boxes, read before it is shown; the boxes emptied for a new row
+    // when another desk deleted it.
+    void showRow(TransportList list, qint64 id);
+    void startNew(TransportList list);
     TransportEntry entryOf(TransportList list) const;
     QLineEdit *keyBox(TransportList list) const;
     frame::FlexGrid *gridOf(TransportList list) const;
@@ -50,6 +56,7 @@ private:
     // Per tab, the row its boxes hold (loaded by its edit button or saved here); 0 while the
     // key box shows the number a new row is expected to get, which another desk may take first.
     qint64 m_loaded[4] = {};
+    frame::RecordRead m_read[4];  // per tab, the loaded row as read before it was shown
 
     QTabWidget *SST = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr, *Combo6 = nullptr;

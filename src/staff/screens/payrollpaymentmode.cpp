@@ -11,6 +11,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "staff/payrollstore.h"
+#include "staff/screens/picklists.h"
 
 namespace staff {
 
@@ -38,9 +39,13 @@ PaymentModeFrame::PaymentModeFrame(frame::Form form, const QString &bankCaption,
 }
 
 void PaymentModeFrame::fillBanks() {
+    const qint64 chosen = bankNumber();
     Combo1->clear();
     frame::FillCombo(bankList(), Combo1, true, false);
-    if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
+    if (chosen != 0 && !selectCode(Combo1, chosen))
+        Combo1->setCurrentIndex(-1);
+    else if (chosen == 0 && Combo1->count() > 0)
+        Combo1->setCurrentIndex(0);
 }
 
 void PaymentModeFrame::showSecondOption(const QString &caption, bool banksShown) {
@@ -52,6 +57,8 @@ void PaymentModeFrame::showSecondOption(const QString &caption, bool banksShown)
 bool PaymentModeFrame::byBank() const { return Option4->isChecked(); }
 
 qint64 PaymentModeFrame::bankNumber() const { return Combo1->currentIndex() < 0 ? 0 : frame::ComboCode(Combo1->currentText()); }
+
+QString PaymentModeFrame::bankName() const { return Combo1->currentIndex() < 0 ? QString() : entryName(Combo1->currentText()); }
 
 void PaymentModeFrame::Option_Click() {
     Combo1->setEnabled(byBank());

@@ -24,11 +24,13 @@ public:
     // (a deduction is taken on credit, without a bank).
     void showSecondOption(const QString &caption, bool banksShown);
 
-    // Fills the bank list (number, six blanks, name; the first selected).
+    // Fills the bank list (number, six blanks, name): the bank chosen before stays chosen, none
+    // when it was deleted since; at first the first is chosen.
     void fillBanks();
     bool byBank() const;
-    // The chosen bank's number (0 with none).
+    // The chosen bank's number (0 with none) and name.
     qint64 bankNumber() const;
+    QString bankName() const;
     // Cash: the list and its balance disabled; bank: enabled.
     void Option_Click();
     // Shows "Balance Rs. : " and the chosen bank's balance.

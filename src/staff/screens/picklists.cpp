@@ -57,6 +57,11 @@ void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today
     list->addItems(labels.isEmpty() ? QStringList{HolidayStore::defaultSession(today)} : labels);
 }
 
+QString entryName(const QString &entry) {
+    const qsizetype gap = entry.indexOf(frame::EntrySeparator);
+    return gap < 0 ? QString() : entry.mid(gap).trimmed();
+}
+
 bool selectCode(QComboBox *list, qint64 code) {
     for (int k = 0; k < list->count(); ++k)
         if (frame::ComboCode(list->itemText(k)) == code) {

@@ -24,6 +24,8 @@ void refill(std::initializer_list<QComboBox *> lists, const db::Statement &state
 // Empties the list, then fills it with the session labels, or with the session of today when
 // none is stored yet.
 void fillSessions(QComboBox *list, const QStringList &labels, const QDate &today);
+// The name of a code-and-name entry: what follows the code, trimmed ("" for a bare code).
+QString entryName(const QString &entry);
 // Makes the entry with the code current; false, the list left as it was, when none has it.
 bool selectCode(QComboBox *list, qint64 code);
 

@@ -222,6 +222,29 @@ private slots:
         QCOMPARE(check.captions, QStringList{"Hospital Logo:"});
     }
 
+    // Records a screen read many at once, in its own statement: compared as a read of each would be.
+    void aRecordAsTheScreensOwnReadGaveIt() {
+        c().execute("insert into Supplier (SID, Name, Address, Balance) values (?, ?, ?, ?), (?, ?, ?, ?)",
+                    {7, "Shifa Traders", "Multan", 380.5, 8, "Noor Traders", QVariant(QMetaType(QMetaType::QString)), 0});
+        QList<frame::RecordRead> reads;
+        db::Result r = c().query("select SID, Name, Address, Balance from Supplier where SID in (7, 8) order by SID");
+        while (r.next()) reads << frame::RecordRead::asRead(supplierRecord(r.value(0).toInt()), {{r.value(1), r.value(2), r.value(3)}});
+        QCOMPARE(reads.size(), 2);
+        for (const frame::RecordRead &read : reads) QCOMPARE(int(read.compare(c()).state), int(frame::RecordState::Unchanged));
+        c().execute("update Supplier set Address = 'Lahore' where SID = 8");
+        QCOMPARE(int(reads[0].compare(c()).state), int(frame::RecordState::Unchanged));
+        const frame::RecordCheck changed = reads[1].compare(c());
+        QCOMPARE(int(changed.state), int(frame::RecordState::Changed));
+        QCOMPARE(changed.captions, QStringList{"Address"});
+        c().execute("delete from Supplier where SID = 7");
+        QCOMPARE(int(reads[0].compare(c()).state), int(frame::RecordState::Gone));
+        // Read as absent: one made since is a change.
+        const frame::RecordRead absent = frame::RecordRead::asRead(supplierRecord(9), {});
+        QCOMPARE(int(absent.compare(c()).state), int(frame::RecordState::Unchanged));
+        supplier(9, "Zam Zam Traders");
+        QCOMPARE(int(absent.compare(c()).state), int(frame::RecordState::Changed));
+    }
+
     // Nothing read (a new record): nothing to compare. Read while absent: one made since is a change.
     void aRecordNotReadOrNotFound() {
         const frame::RecordRead absent = frame::RecordRead::of(supplierRecord(9));

@@ -1,0 +1,26 @@
+#pragma once
+// A record an entry screen shows for editing, read through its store's record() before the
+// store's load() of what the screen shows: a change landing between the two is refused at the
+// save rather than written over.
+//
+//   if (const auto row = readForEditing(m_store, m_read[int(list)], list, id)) show(*row);
+#include "frame/data/recordread.h"
+#include "platform/db/connection.h"
+
+namespace staff {
+
+// The stored record, its read kept in `read`; nothing (and `read` left) when it is gone.
+template <typename Store, typename... Key>
+auto readForEditing(Store &store, frame::RecordRead &read, const Key &...key) -> decltype(store.load(key...)) {
+    frame::RecordRead taken = frame::RecordRead::of(store.record(key...));
+    auto shown = store.load(key...);
+    if (shown) read = std::move(taken);
+    return shown;
+}
+
+// Another desk changed or deleted the record since it was read (nothing read: no).
+inline bool changedSinceRead(const frame::RecordRead &read) {
+    return !read.isEmpty() && read.compare(db::mainConnection()).state != frame::RecordState::Unchanged;
+}
+
+}  // namespace staff
