@@ -373,7 +373,7 @@ std::optional<Refusal> deleteVisit(const SavedVisit &saved, const frame::SaveCon
         return Refusal{{}, QStringLiteral("Cannot delete record of previous session."), QStringLiteral("Delete")};
     const QVariant results = c.scalar(
         QStringLiteral("select count(*) from LabTest inner join Lab on Lab.InvNo = LabTest.InvNo "
-                       "where Lab.PRNO = ? and LabTest.Result is not null and LabTest.Result <> ''"),
+                       "where Lab.PRNO = ? and coalesce(LabTest.TrackR, 0) > 0"),
         {saved.prNo});
     if (results.toInt() > 0)
         return Refusal{{}, QStringLiteral("The test result is already entered. Cannot be deleted."), QStringLiteral("Delete")};

@@ -1,6 +1,7 @@
 #include "staff/advancesave.h"
 
 #include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
 #include "staff/employeestore.h"
 #include "staff/payrollposting.h"
 #include "staff/payrollstore.h"
@@ -14,6 +15,9 @@ frame::SaveOutcome<SavedAdvance> saveAdvance(const AdvancePayment &p, const fram
     frame::SaveOutcome<SavedAdvance> outcome;
     db::saveWithNumberRetry(c, [&] {
         const QString title = QStringLiteral("Advance");
+        // The salary run holds the advances' table before it writes the employees' standing
+        // deductions; this save takes the two in the same order, or each would wait for the other.
+        db::holdTablesForWriting(c, {QStringLiteral("Advance")});
         std::optional<frame::Refusal> refused = frame::holdNamed({EmployeeStore::named(p.eid, p.name, QStringLiteral("Text1"))}, title, c);
         if (!refused && p.byBank) refused = holdBank(p.bank, p.bankName, title, c);
         if (!refused) refused = p.read.holdAsRead(title, c, QStringLiteral("Text6"));

@@ -328,6 +328,8 @@ private slots:
         QTest::newRow("deletable") << "" << "";
         QTest::newRow("closed session") << "session" << "Cannot delete record of previous session.";
         QTest::newRow("result entered") << "result" << "The test result is already entered. Cannot be deleted.";
+        // A result line carries its test's default text from the order on: no result is entered.
+        QTest::newRow("a default result only") << "default" << "";
         QTest::newRow("admission") << "admission" << "Admission Section patient cannot be deleted in this section.";
     }
     void deleteVisit() {
@@ -337,9 +339,11 @@ private slots:
         const auto r = saveNew(patientNamed("Ali"), visitOn(Today), twoHeads());
         if (block == "session") conn().execute("update PAccount set SnID = 0 where PRNO = ?", {r.visit.prNo});
         if (block == "admission") conn().execute("update PHistory set OPDEmerg = 1 where SNO = ?", {r.visit.sno});
-        if (block == "result") {
+        if (block == "result" || block == "default") {
+            // As the bench saves a result, or as the order writes a test's default text.
             const qint64 inv = conn().insertReturningKey("insert into Lab (PRNO) values (?)", {r.visit.prNo}, "InvNo");
-            conn().execute("insert into LabTest (InvNo, SNO, Result) values (?, 1, 'positive')", {inv});
+            conn().execute("insert into LabTest (InvNo, SNO, Result, TrackR) values (?, 1, ?, ?)",
+                           {inv, block == "result" ? "positive" : "nil", block == "result" ? QVariant(1) : QVariant()});
         }
         const std::optional<frame::Refusal> result = deleteSaved(r.visit);
         QCOMPARE(result ? result->text : QString(), refusal);
