@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/db/writestogether.h"
 #include "reception/visitnumbers.h"
+#include "reception/visitsave.h"
 
 namespace inpatient {
 
@@ -25,13 +26,7 @@ frame::RecordShape patientRecord(qint64 pid) {
     return {QStringLiteral("Patients"),
             QStringLiteral("PID = ?"),
             {pid},
-            {{QStringLiteral("PName"), QStringLiteral("Name")},
-             {QStringLiteral("Gender"), QStringLiteral("Gender")},
-             {QStringLiteral("Address"), QStringLiteral("Address")},
-             {QStringLiteral("PContactNo"), QStringLiteral("Contact #")},
-             {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")},
-             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
-             {QStringLiteral("CNIC"), QStringLiteral("CNIC #")}},
+            reception::patientFields(),
             {},
             QStringLiteral("Patient %1").arg(pid)};
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -168,12 +169,6 @@ void renumberNewVisit(db::Connection &c, const SavedVisit &visit, const VisitNum
 
 Refusal noSession() { return Refusal{{}, NoSessionText, QStringLiteral("Session")}; }
 
-QString masterName(const char *kind, int number, const QString &name) {
-    QString text = QString::fromLatin1(kind) + u' ' + QString::number(number);
-    if (!name.trimmed().isEmpty()) text += u' ' + name.trimmed();
-    return text;
-}
-
 // The columns the visit's save writes from what the desk shows, with the captions it shows them under.
 frame::RecordShape visitShape(qint64 sno) {
     return {QStringLiteral("PHistory"),
@@ -203,13 +198,7 @@ frame::RecordShape patientShape(qint64 sno) {
     return {QStringLiteral("Patients"),
             QStringLiteral("PID = (select PID from PHistory where SNO = ?)"),
             {sno},
-            {{QStringLiteral("PName"), QStringLiteral("Name")},
-             {QStringLiteral("Gender"), QStringLiteral("Gender")},
-             {QStringLiteral("Address"), QStringLiteral("Address")},
-             {QStringLiteral("PContactNo"), QStringLiteral("Contact #")},
-             {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")},
-             {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
-             {QStringLiteral("CNIC"), QStringLiteral("CNIC #")}},
+            patientFields(),
             {},
             {}};
 }
@@ -259,11 +248,21 @@ std::optional<QList<ConsultationLine>> linesOnScreen(const ShownLines &shown, db
 
 }  // namespace
 
+QList<frame::RecordField> patientFields() {
+    return {{QStringLiteral("PName"), QStringLiteral("Name")},
+            {QStringLiteral("Gender"), QStringLiteral("Gender")},
+            {QStringLiteral("Address"), QStringLiteral("Address")},
+            {QStringLiteral("PContactNo"), QStringLiteral("Contact #")},
+            {QStringLiteral("BloodGroup"), QStringLiteral("Blood Group")},
+            {QStringLiteral("Remarks"), QStringLiteral("Remarks")},
+            {QStringLiteral("CNIC"), QStringLiteral("CNIC #")}};
+}
+
 QList<frame::NamedRecord> visitMasters(const VisitDetails &v) {
     return {frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
-                               masterName("Department", v.department, v.departmentName), QStringLiteral("Combo4")),
+                               frame::shownRecord(QStringLiteral("Department"), v.department, v.departmentName), QStringLiteral("Combo4")),
             frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
-                               masterName("Consultant", v.consultant, v.consultantName), QStringLiteral("Combo5"))};
+                               frame::shownRecord(QStringLiteral("Consultant"), v.consultant, v.consultantName), QStringLiteral("Combo5"))};
 }
 
 VisitRead readVisit(qint64 sno, db::Connection &c) {

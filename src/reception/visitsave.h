@@ -35,6 +35,9 @@ inline const QString LinesNotOnScreenText =
 // The department and the consultant a visit names, as its desk's boxes (Combo4, Combo5) list
 // them: a save holds them, and refuses when another desk deleted one since it was listed.
 QList<frame::NamedRecord> visitMasters(const VisitDetails &visit);
+// The patient's columns a visit's or an admission's save writes back, with the captions both
+// desks show them under.
+QList<frame::RecordField> patientFields();
 
 struct NewVisit {
     PatientDetails patient;

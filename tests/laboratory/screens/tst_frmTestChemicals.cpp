@@ -12,7 +12,7 @@
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/gridview.h"
 #include "laboratory/cataloguestore.h"
-#include "laboratory/changewhileasked.h"
+#include "support/meanwhile.h"
 #include "laboratory/formulastore.h"
 #include "laboratory/screens/frmTestChemicals.h"
 #include "stores/itemstore.h"
@@ -233,7 +233,7 @@ private slots:
         ws->ui.clear();
         {
             // Made while "Do you want to save these records?" is open: after the screen's own checks.
-            labfixture::ChangeWhileAsked asked(ws->ui, [&] {
+            testsupport::WhileAsked asked(ws->ui, [&] {
                 db::Connection desk2(QStringLiteral("desk2"));
                 testdb::open(desk2);
                 meanwhile(desk2);
