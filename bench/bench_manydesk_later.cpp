@@ -30,7 +30,7 @@ namespace manydesk {
 namespace {
 
 // Raised when the shape of this load changes: a kept one is built again.
-constexpr int LaterVersion = 1;
+constexpr int LaterVersion = 2;
 constexpr int Ward = 1, Rooms = 10, BedsPerRoom = 300;
 constexpr int Tests = 20, LinesPerTest = 3, OrderTests = 3;
 constexpr int FirstEmployee = 1001, Employees = 2000;
@@ -94,6 +94,11 @@ void buildLaterDesks(db::Connection &c, const realdata::Size &) {
     db::insertRows(c, "TDes", {{"CODE", Type::Text}, {"HSNO", Type::Integer}, {"DSNO", Type::Integer}, {"DES", Type::Text}, {"UNIT", Type::Text},
                                {"RESULT", Type::Text}, {"Range", Type::Text}, {"DPNO", Type::Integer}},
                    lines);
+    // The admission desk's price list, from which its charges are taken.
+    c.execute("delete from GenExpenses where AccTID = ?", {frame::MedicalServicesAccount});
+    for (int item = 1; item <= 5; ++item)
+        c.execute("insert into GenExpenses (AccTID, SNO, ExpName, Amount, EDT) values (?, ?, 'Dressing', ?, 0)",
+                  {frame::MedicalServicesAccount, item, 200 + 100 * (item - 1)});
     c.execute("insert into StaffCateg (CID, CategName) values (1, 'Medical')");
     c.execute("insert into Designations (DgID, CID, TypID, Designation) values (1, 1, 1, 'Registrar')");
     QList<QVariantList> staff, payroll;

@@ -184,16 +184,21 @@ std::optional<frame::Refusal> settledAdmission(const ChargeDocument &d, const Lo
 // SNO2, the stay in CODE) or a diagnostic item. A test is the order's to check
 // (refuseRetiredTests).
 std::optional<frame::NamedRecord> chargedItem(const ChargeDocument &d, const ChargeLine &line, int index) {
-    const auto item = [&](const QString &table, const QString &kind, int number) -> std::optional<frame::NamedRecord> {
+    const auto item = [&](frame::RecordKey key, const QString &kind, int number) -> std::optional<frame::NamedRecord> {
         if (number <= 0) return std::nullopt;
-        return frame::namedRecord(frame::RecordKey::of(table, QStringLiteral("SNO"), number),
-                                  QStringLiteral("%1 %2 %3").arg(kind).arg(number).arg(line.details.trimmed()).trimmed(), {}, index);
+        return frame::namedRecord(std::move(key), QStringLiteral("%1 %2 %3").arg(kind).arg(number).arg(line.details.trimmed()).trimmed(), {},
+                                  index);
     };
     switch (d.kind) {
-    case ChargeKind::General:
-        return item(QStringLiteral("GenExpenses"), QStringLiteral("Charge"),
-                    d.desk == ChargeDesk::Reception ? line.serial2.value_or(0) : line.code.trimmed().toInt());
-    case ChargeKind::Diagnostics: return item(QStringLiteral("SubAccounts"), QStringLiteral("Diagnostic item"), line.refNo);
+    case ChargeKind::General: {
+        // A general charge is an item of its title's list: the title and the item's number name it.
+        const int number = d.desk == ChargeDesk::Reception ? line.serial2.value_or(0) : line.code.trimmed().toInt();
+        return item({QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {line.account, number}}, QStringLiteral("Charge"),
+                    number);
+    }
+    case ChargeKind::Diagnostics:
+        return item(frame::RecordKey::of(QStringLiteral("SubAccounts"), QStringLiteral("SNO"), line.refNo), QStringLiteral("Diagnostic item"),
+                    line.refNo);
     case ChargeKind::Laboratory: return std::nullopt;
     }
     return std::nullopt;
