@@ -280,7 +280,7 @@ std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
     if (!r.next() || r.value(1).toInt() == 0) return opdPatient();
     const qint64 pid = r.value(0).toLongLong();
     if (r.value(2).toInt() == int(AdmissionState::Discharged))
-        return frame::Refusal{{}, DischargedText, DischargedTitle};
+        return frame::Refusal{{}, DischargedText, DischargedTitle, -1, frame::Meanwhile::Closed};
     if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
         return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};
     c.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in (select BedID from Admissions where PRNO = ?)"), {pid, prNo});

@@ -82,15 +82,15 @@ std::optional<LockedVisit> lockVisit(const QString &prNo, db::Connection &c) {
 }
 
 frame::Refusal visitGone(const QString &prNo, const QString &title) {
-    return frame::Refusal{{}, frame::goneRecordText(QStringLiteral("Visit ") + prNo), title};
+    return frame::Refusal{{}, frame::goneRecordText(QStringLiteral("Visit ") + prNo), title, -1, frame::Meanwhile::Gone};
 }
 
 bool refusalShowsStored(const frame::Refusal &refusal) {
-    return refusal.text == ChargesChangedElsewhereText || refusal.text == SettledChargeText;
+    return refusal.meanwhile == frame::Meanwhile::Changed || refusal.meanwhile == frame::Meanwhile::Closed;
 }
 
-bool refusedForTheVisit(const frame::Refusal &refusal, const QString &prNo) {
-    return refusal.text == SettledChargeText || refusal.text == visitGone(prNo, {}).text;
+bool refusedForTheVisit(const frame::Refusal &refusal) {
+    return refusal.meanwhile == frame::Meanwhile::Closed || refusal.meanwhile == frame::Meanwhile::Gone;
 }
 
 namespace {
@@ -150,7 +150,7 @@ bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
     return true;
 }
 
-frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")}; }
+frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save"), -1, frame::Meanwhile::Changed}; }
 
 // A removed line of a closed session would change that session's cash: the save refuses it
 // whatever the desk let through.
@@ -177,7 +177,7 @@ std::optional<frame::Refusal> settledRemoved(const ChargeDocument &d, db::Connec
 // ledger owing what the settlement never posted.
 std::optional<frame::Refusal> settledAdmission(const ChargeDocument &d, const LockedVisit &visit) {
     if (d.desk != ChargeDesk::Admission || visit.state != int(VisitState::Discharged)) return std::nullopt;
-    return frame::Refusal{{}, SettledChargeText, QStringLiteral("Save")};
+    return frame::Refusal{{}, SettledChargeText, QStringLiteral("Save"), -1, frame::Meanwhile::Closed};
 }
 
 // The price-list item a new line charges: a general charge (the reception keeps its serial in

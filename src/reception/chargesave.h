@@ -158,7 +158,7 @@ bool refusalShowsStored(const frame::Refusal &refusal);
 // Whether a save of the visit's charges was refused for the visit itself, not its lines: another
 // desk discharged and settled the admission, or deleted the visit. The screen shows the visit
 // again as stored (a new one when it is gone).
-bool refusedForTheVisit(const frame::Refusal &refusal, const QString &prNo);
+bool refusedForTheVisit(const frame::Refusal &refusal);
 
 // Refusal when a removed line without a token has a journal pair, which nothing can tell apart.
 inline const QString UntokenedRemovalText = QStringLiteral("This charge was saved without its line token and cannot be deleted here.");

@@ -10,11 +10,17 @@
 
 namespace frame {
 
+// What another desk did meanwhile that a refusal is about, so that the screen knows what to show
+// after it: nothing (a rule of the save itself); the record it shows changed, closed (discharged,
+// settled, a month closed) or gone; or a record it names (a title, item, point) gone.
+enum class Meanwhile { Nothing, Changed, Closed, Gone, NamedGone };
+
 struct Refusal {
     QString field;   // objectName of the box the focus goes back to; empty: the desk keeps its focus
     QString text;
     QString title;
     int line = -1;   // index into the document's lines (first typed is 0); -1: the whole document
+    Meanwhile meanwhile = Meanwhile::Nothing;
 
     bool operator==(const Refusal &) const = default;
 };

@@ -38,7 +38,7 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
         if (held.contains(id)) continue;
         held.insert(id);
         if (!c.query(selectKey(record.key, lock), record.key.values).next())
-            return Refusal{record.field, deletedRecordText(record.name), title, record.line};
+            return Refusal{record.field, deletedRecordText(record.name), title, record.line, Meanwhile::NamedGone};
     }
     return std::nullopt;
 }

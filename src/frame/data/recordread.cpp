@@ -105,9 +105,9 @@ std::optional<Refusal> recordRefusal(const RecordCheck &check, const QString &na
     case RecordState::Unchanged:
         return std::nullopt;
     case RecordState::Changed:
-        return Refusal{field, changedRecordText(name, check.captions), title};
+        return Refusal{field, changedRecordText(name, check.captions), title, -1, Meanwhile::Changed};
     case RecordState::Gone:
-        return Refusal{field, goneRecordText(name), title};
+        return Refusal{field, goneRecordText(name), title, -1, Meanwhile::Gone};
     }
     return std::nullopt;
 }

@@ -246,7 +246,7 @@ void PatientAccountTab::SaveRecovery_Click() {
             if (refused->field == DiscountBox) {
                 m_desk.ledgerChanged();
                 txtDiscount->setFocus();
-            } else if (refused->text == DischargedText || refused->text == reception::visitGone(visit.prNo, {}).text) {
+            } else if (reception::refusedForTheVisit(*refused)) {
                 m_desk.showAsStored();
             }
             return;

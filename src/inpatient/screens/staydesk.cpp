@@ -29,7 +29,7 @@ namespace {
 // A charge refused for the admission itself (another desk discharged and settled it, or deleted
 // it): the whole screen shows it as stored, not only the tab's lines.
 void showAdmissionWhenRefusedForIt(AdmissionScreen &screen, const frame::Refusal &refusal) {
-    if (reception::refusedForTheVisit(refusal, screen.visit().prNo)) screen.showAsStored();
+    if (reception::refusedForTheVisit(refusal)) screen.showAsStored();
 }
 
 // The stay's special diagnostics: a new line's row numbered by its place, a second line of an

@@ -542,7 +542,7 @@ void frmPatient::CmdDelete_Click() {
                          ui::Icon::Question) != ui::Answer::Yes)
             return;
         if (const std::optional<Refusal> refusal = deleteVisit(m_saved, frame::SaveContext::fromSession(), db::mainConnection())) {
-            if (*refusal == visitGone(m_saved.prNo, QStringLiteral("Delete"))) startNewVisit();
+            if (refusal->meanwhile == frame::Meanwhile::Gone) startNewVisit();
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }

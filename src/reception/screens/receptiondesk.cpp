@@ -30,7 +30,7 @@ namespace {
 // A save refused for the visit itself (another desk deleted it): the registration screen shows
 // the visit as stored, a new one when it is gone.
 void showVisitWhenRefusedForIt(const ChargeTabHost &host, const frame::Refusal &refusal) {
-    if (host.showVisitAsStored && refusedForTheVisit(refusal, host.visit().prNo)) host.showVisitAsStored();
+    if (host.showVisitAsStored && refusedForTheVisit(refusal)) host.showVisitAsStored();
 }
 
 // The visit's special diagnostics at the reception: the grid carries the visit's work-row

@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(refusal->title, QStringLiteral("Supplier"));
         QCOMPARE(refusal->field, QStringLiteral("Text1"));
         QCOMPARE(refusal->line, line);
+        QCOMPARE(int(refusal->meanwhile), int(frame::Meanwhile::NamedGone));
     }
 
     // A code is the item the server finds for it, whatever its letter case or trailing blanks.
@@ -176,6 +177,7 @@ private slots:
         QCOMPARE(check.captions, captions);
         const std::optional<frame::Refusal> refusal = read.holdAsRead("Supplier", c(), "Text1");
         QCOMPARE(refusal.has_value(), state != int(frame::RecordState::Unchanged));
+        if (refusal) QCOMPARE(int(refusal->meanwhile), int(state == int(frame::RecordState::Gone) ? frame::Meanwhile::Gone : frame::Meanwhile::Changed));
         if (state == int(frame::RecordState::Changed))
             QCOMPARE(refusal->text, frame::changedRecordText("Supplier 7", captions));
         if (state == int(frame::RecordState::Gone)) QCOMPARE(refusal->text, QStringLiteral("Supplier 7 was deleted at another desk since it was shown. Nothing was saved."));
