@@ -28,6 +28,7 @@
 #include "support/allmodules.h"
 #include "support/journalline.h"
 #include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -438,9 +439,7 @@ private slots:
         chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
         amounts(ledger.get(), "0", "300");
         click(ledger.get(), "cmd_add");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(masterAt(bank, otherDesk)->deleteParty(party, {}).removed);
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}); }).removed);
 
         click(ledger.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -485,11 +484,11 @@ private slots:
         emit parties->cellDoubleClicked(1, 1);
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("1"));
         type(ledger.get(), bank ? "Text11" : "Text2", bank ? "777" : "Fuel and oil");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, otherDesk);
-        if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
-        else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, desk);
+            if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
+            else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
+        });
 
         click(ledger.get(), "Command1");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -513,11 +512,11 @@ private slots:
         const std::unique_ptr<QWidget> ledger = openWithParties(bank);
         type(ledger.get(), "Text1", "1");
         testsupport::WhileAsked asked(m_ws->ui, [&] {
-            db::Connection otherDesk(QStringLiteral("other desk"));
-            testdb::open(otherDesk);
-            QVERIFY(masterAt(bank, otherDesk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}}, {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
-                                        frame::SaveContext::fromSession())
-                        .isSaved());
+            QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                        return masterAt(bank, desk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}},
+                                                                  {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
+                                                                 frame::SaveContext::fromSession());
+                    }).isSaved());
         });
         m_ws->ui.answers << ui::Answer::Yes;
         click(ledger.get(), "Command3");
