@@ -13,6 +13,7 @@
 #include "accounts/accountsscreen.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
+#include "accounts/chartstore.h"
 #include "accounts/partyledgerstore.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/core/session.h"
@@ -497,6 +498,27 @@ private slots:
         QCOMPARE(r.next(), !deleted);
         if (!deleted) QCOMPARE(r.value(0).toString() + u'|' + r.value(1).toString(), bank ? QStringLiteral("City Bank|555") : QStringLiteral("City Bank|City Bank"));
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
+    }
+
+    // The section's title deleted at another desk while the first head under it was typed: the
+    // save refuses naming the title, keeps what was typed and shows the section without a title,
+    // so the next Save asks for one instead of being refused again.
+    void aPartySavedUnderATitleDeletedMeanwhileKeepsWhatWasTyped() {
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, 502)", {frame::ExpensesLedgerSection});
+        auto expenses = open<accounts::frmExpenses>();
+        QCOMPARE(child<QLineEdit>(expenses.get(), "Text12")->text(), QStringLiteral("502"));
+        type(expenses.get(), "Text2", "Plumbing");
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502); }).removed);
+
+        click(expenses.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(conn().scalar("select count(*) from ExpHead").toInt(), 0);
+        QCOMPARE(child<QLineEdit>(expenses.get(), "Text2")->text(), QStringLiteral("Plumbing"));
+        QVERIFY(child<QLineEdit>(expenses.get(), "Text12")->text().trimmed().isEmpty());
+        click(expenses.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account head is not available. Please enter correct account head."));
     }
 
     // Delete confirmed on the master tab after another desk posted a voucher naming the party:

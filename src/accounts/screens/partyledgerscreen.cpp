@@ -42,11 +42,16 @@ void PartyLedgerScreen::SetUp() {
     ClearAll();
     fillParties();
     m_editing = false;
+    showSectionAccount();
+    m_voucher->SetUp();
+    Command7_Click();
+}
+
+// The title attached to the ledger's section, as it stands.
+void PartyLedgerScreen::showSectionAccount() {
     const SectionAccount account = m_store->sectionAccount();
     m_sectionAccount->setText(account.id);
     m_sectionAccountTitle->setText(account.title);
-    m_voucher->SetUp();
-    Command7_Click();
 }
 
 void PartyLedgerScreen::ClearAll() {
@@ -163,6 +168,8 @@ void PartyLedgerScreen::Command1_Click() {
                                 code != 0 && code == m_readNumber ? m_read : frame::RecordRead()});
         if (const frame::Refusal *refused = saved.refusal()) {
             refuse(refused->text, refused->title, nullptr);
+            // The title gone: what was typed stays, under the section's title as it now stands.
+            if (refused->meanwhile == frame::Meanwhile::NamedGone) return showSectionAccount();
             return showStoredParty(code);
         }
         const qint64 number = *saved.saved();

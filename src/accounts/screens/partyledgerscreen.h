@@ -87,6 +87,7 @@ private:
     void SetUp();
     void applyRights();
     void fillParties();
+    void showSectionAccount();
     void SST_Click(int tab);
     void GRDS_DblClick();
     frame::RecordShape partyRecord(qint64 number, const QString &shownName) const;
