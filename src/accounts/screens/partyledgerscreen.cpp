@@ -75,6 +75,11 @@ void PartyLedgerScreen::applyRights() {
 
 void PartyLedgerScreen::fillParties() {
     m_voucher->fillParties();
+    fillPartiesBesideTheVoucher();
+}
+
+// The parties of the master's grid, the details and the statement.
+void PartyLedgerScreen::fillPartiesBesideTheVoucher() {
     m_detailsParty->clear();
     frame::FillCombo(m_store->partyList(), m_detailsParty, true, true);
     m_statement->fillParties();

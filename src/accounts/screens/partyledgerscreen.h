@@ -87,6 +87,7 @@ private:
     void SetUp();
     void applyRights();
     void fillParties();
+    void fillPartiesBesideTheVoucher();
     void showSectionAccount();
     void SST_Click(int tab);
     void GRDS_DblClick();
