@@ -72,6 +72,9 @@ public:
     // Whether the record had rows when read.
     bool wasFound() const { return !m_rows.isEmpty(); }
     const RecordShape &shape() const { return m_shape; }
+    // Whether this is a read of the record the values name (its shape's params): a screen hands
+    // its save the read only while its boxes still hold the record it read.
+    bool isOf(const QVariantList &params) const { return m_read && m_shape.params == params; }
 
     // Inside the save's transaction, before it writes: the rows locked until the commit (another
     // desk's save or delete of them waits), then compared with what was read.

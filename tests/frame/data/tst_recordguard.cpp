@@ -297,6 +297,23 @@ private slots:
         QVERIFY(!frame::RecordRead().holdAsRead("Supplier", c()));
     }
 
+    // A read knows the record it is of, so that a screen whose boxes now hold another record
+    // hands its save nothing to compare.
+    void aReadIsOfTheRecordItRead_data() {
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<bool>("isOf");
+        QTest::addRow("the same record") << QVariantList{qint64(7)} << true;
+        QTest::addRow("another record") << QVariantList{qint64(8)} << false;
+        QTest::addRow("no record") << QVariantList{} << false;
+    }
+    void aReadIsOfTheRecordItRead() {
+        QFETCH(QVariantList, params);
+        QFETCH(bool, isOf);
+        supplier(7, "Shifa Traders");
+        QCOMPARE(frame::RecordRead::of(supplierRecord(7)).isOf(params), isOf);
+        QVERIFY(!frame::RecordRead().isOf(params));
+    }
+
     // Desk 1 saves the supplier read by both; desk 2's save waits for it, then finds the change.
     void aSaveWaitsForAnotherSaveOfTheRecord() {
         supplier(7, "Shifa Traders");
