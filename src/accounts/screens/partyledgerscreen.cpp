@@ -60,7 +60,6 @@ void PartyLedgerScreen::ClearAll() {
     m_shownNumber = QString::number(m_store->nextPartyNumber());
     m_partyCode->setText(m_shownNumber);
     m_read = {};
-    m_readNumber = 0;
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
     applyRights();
@@ -132,7 +131,6 @@ bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
     const std::optional<QVariantList> stored = m_store->party(number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_readNumber = number;
     m_partyCode->setText(QString::number(number));
     for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
@@ -170,7 +168,7 @@ void PartyLedgerScreen::Command1_Click() {
             return void(refuse(editRefused, rightsTitle, m_partyCode));
         const frame::SaveOutcome<qint64> saved =
             m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details,
-                                code != 0 && code == m_readNumber ? m_read : frame::RecordRead()});
+                                code != 0 && m_read.isOf({code}) ? m_read : frame::RecordRead()});
         if (const frame::Refusal *refused = saved.refusal()) {
             refuse(refused->text, refused->title, nullptr);
             // The title gone: what was typed stays, under the section's title as it now stands.
@@ -181,7 +179,6 @@ void PartyLedgerScreen::Command1_Click() {
         m_partyCode->setText(QString::number(number));
         // A second Save of the same party compares with what this one wrote.
         m_read = frame::RecordRead::of(partyRecord(number, details.value(0).toString()));
-        m_readNumber = number;
         fillParties();
         m_editing = false;
         m_shownNumber = QString::number(m_store->nextPartyNumber());
