@@ -459,9 +459,18 @@ private slots:
         QCOMPARE(typed->lines().first().account, frame::CashAccount);
     }
 
-    // The title of the against line deleted meanwhile: the lists offered again leave it out, and
-    // the head and the party picked stay picked, so that the next line names what this one did.
-    void aVoucherRefusedForAGoneTitleKeepsThePicksStillOffered() {
+    // The title of the against line or the party deleted meanwhile: the lists offered again
+    // leave it out, and what they still offer stays picked, so that the next line names what
+    // this one did.
+    void aVoucherRefusedKeepsThePicksStillOffered_data() {
+        QTest::addColumn<bool>("titleGone");   // else the party
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the title gone") << true << "Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved.";
+        QTest::newRow("the party gone") << false << "Expense head 2 Stationery does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void aVoucherRefusedKeepsThePicksStillOffered() {
+        QFETCH(bool, titleGone);
+        QFETCH(QString, refusal);
         conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
                        {frame::ExpensesHead});
         const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
@@ -469,35 +478,23 @@ private slots:
         click(ledger.get(), "Option4");
         amounts(ledger.get(), "0", "300");
         click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::ExpensesHead, frame::SalaryExpenseAccount);
         chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
-        amounts(ledger.get(), "300", "0");
-        click(ledger.get(), "cmd_add");
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502); }).removed);
-
-        click(ledger.get(), "CmdSave");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));
-        QCOMPARE(frame::ComboCode(child<QComboBox>(ledger.get(), "Combo1")->currentText()), 2);
-        QCOMPARE(frame::ComboCode(child<QComboBox>(ledger.get(), "Combo4")->currentText()), frame::ExpensesHead);
-        QVERIFY(child<QComboBox>(ledger.get(), "Combo5")->findText("502      ", Qt::MatchStartsWith) < 0);
-    }
-
-    // The title of the against line still offered after a refusal for the party stays picked.
-    void aVoucherRefusedForAGonePartyKeepsTheTitlePicked() {
-        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
-        selectParty(ledger.get(), "Combo1", 2);
-        click(ledger.get(), "Option4");
-        amounts(ledger.get(), "300", "0");
-        click(ledger.get(), "cmd_add");
-        chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
         QVERIFY(child<QComboBox>(ledger.get(), "Combo5")->currentIndex() > 0);   // not the first the list offers
-        amounts(ledger.get(), "0", "300");
+        amounts(ledger.get(), "300", "0");
         click(ledger.get(), "cmd_add");
-        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ExpenseHeadStore(desk).deleteParty(2, {}); }).removed);
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                    return titleGone ? accounts::ChartStore(desk).deleteTitle(502) : accounts::ExpenseHeadStore(desk).deleteParty(2, {});
+                }).removed);
 
         click(ledger.get(), "CmdSave");
-        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Expense head 2 Stationery does not exist: another desk deleted it. Nothing was saved."));
-        QCOMPARE(frame::ComboCode(child<QComboBox>(ledger.get(), "Combo5")->currentText()), frame::CashAccount);
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        auto *party = child<QComboBox>(ledger.get(), "Combo1");
+        auto *title = child<QComboBox>(ledger.get(), "Combo5");
+        if (titleGone) QCOMPARE(frame::ComboCode(party->currentText()), 2);
+        else QVERIFY(party->findText("2      ", Qt::MatchStartsWith) < 0);
+        QCOMPARE(frame::ComboCode(child<QComboBox>(ledger.get(), "Combo4")->currentText()), frame::ExpensesHead);
+        if (titleGone) QVERIFY(title->findText("502      ", Qt::MatchStartsWith) < 0);
+        else QCOMPARE(frame::ComboCode(title->currentText()), 502);
     }
 
     // A bank or head loaded from the master's grid, one box typed over; meanwhile another desk
