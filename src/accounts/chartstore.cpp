@@ -159,7 +159,11 @@ std::optional<frame::Refusal> ChartStore::attachAll(int section, const QString &
         while (r.next()) listed << namedTitle(r.value(2).toLongLong(), r.value(3).toString());
     }
     if (std::optional<frame::Refusal> gone = frame::holdNamed(listed, AccountsTitle, m_db)) return gone;
-    for (const frame::NamedRecord &title : listed) attachPair(m_db, section, title.key.values.first().toLongLong());
+    // The titles held are still listed, so one statement attaches them all.
+    const db::Statement unattached = unattachedTitles(section, search);
+    m_db.execute(QStringLiteral("insert into Account_Sections (SecID, ActNo) select ?, AccTID from (") + unattached.sql +
+                     QStringLiteral(") listed where true on conflict do nothing"),
+                 QVariantList{section} + unattached.params);
     tx.commit();
     return std::nullopt;
 }

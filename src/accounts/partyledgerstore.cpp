@@ -141,7 +141,8 @@ QStringList BankStore::detailColumns() const {
 int BankStore::section() const { return frame::BankLedgerSection; }
 
 db::Statement BankStore::partyLines(qint64 number) const {
-    const QVariant attached = sectionAccount().id.trimmed().isEmpty() ? QVariant(frame::BankAccount) : QVariant(sectionAccount().id.toInt());
+    const QString section = sectionAccount().id.trimmed();
+    const QVariant attached = section.isEmpty() ? QVariant(frame::BankAccount) : QVariant(section.toInt());
     return {QStringLiteral("select count(*) from AccTransactions where PerID = ? and (AccTID = ? or AccTID = ?)"), {number, frame::BankAccount, attached}};
 }
 

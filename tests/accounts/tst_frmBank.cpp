@@ -13,11 +13,13 @@
 #include "accounts/accountsscreen.h"
 #include "accounts/screens/frmBank.h"
 #include "accounts/screens/frmExpenses.h"
+#include "accounts/chartstore.h"
 #include "accounts/partyledgerstore.h"
 #include "frame/ledger/savecontext.h"
 #include "frame/core/session.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
@@ -28,6 +30,7 @@
 #include "support/allmodules.h"
 #include "support/journalline.h"
 #include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -438,9 +441,7 @@ private slots:
         chooseAgainst(ledger.get(), frame::AssetsHead, frame::CashAccount);
         amounts(ledger.get(), "0", "300");
         click(ledger.get(), "cmd_add");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(masterAt(bank, otherDesk)->deleteParty(party, {}).removed);
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) { return masterAt(bank, desk)->deleteParty(party, {}); }).removed);
 
         click(ledger.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -456,6 +457,44 @@ private slots:
         auto *typed = ledger->findChild<frame::VoucherEntry *>();
         QCOMPARE(typed->lineCount(), 1);
         QCOMPARE(typed->lines().first().account, frame::CashAccount);
+    }
+
+    // The title of the against line or the party deleted meanwhile: the lists offered again
+    // leave it out, and what they still offer stays picked, so that the next line names what
+    // this one did.
+    void aVoucherRefusedKeepsThePicksStillOffered_data() {
+        QTest::addColumn<bool>("titleGone");   // else the party
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the title gone") << true << "Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved.";
+        QTest::newRow("the party gone") << false << "Expense head 2 Stationery does not exist: another desk deleted it. Nothing was saved.";
+    }
+    void aVoucherRefusedKeepsThePicksStillOffered() {
+        QFETCH(bool, titleGone);
+        QFETCH(QString, refusal);
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        const std::unique_ptr<QWidget> ledger = openWithParties(false, {{1, QStringLiteral("Fuel")}, {2, QStringLiteral("Stationery")}});
+        selectParty(ledger.get(), "Combo1", 2);
+        click(ledger.get(), "Option4");
+        amounts(ledger.get(), "0", "300");
+        click(ledger.get(), "cmd_add");
+        chooseAgainst(ledger.get(), frame::ExpensesHead, 502);
+        QVERIFY(child<QComboBox>(ledger.get(), "Combo5")->currentIndex() > 0);   // not the first the list offers
+        amounts(ledger.get(), "300", "0");
+        click(ledger.get(), "cmd_add");
+        QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                    return titleGone ? accounts::ChartStore(desk).deleteTitle(502) : accounts::ExpenseHeadStore(desk).deleteParty(2, {});
+                }).removed);
+
+        click(ledger.get(), "CmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), refusal);
+        auto *party = child<QComboBox>(ledger.get(), "Combo1");
+        auto *title = child<QComboBox>(ledger.get(), "Combo5");
+        if (titleGone) QCOMPARE(frame::ComboCode(party->currentText()), 2);
+        else QVERIFY(party->findText("2      ", Qt::MatchStartsWith) < 0);
+        QCOMPARE(frame::ComboCode(child<QComboBox>(ledger.get(), "Combo4")->currentText()), frame::ExpensesHead);
+        if (titleGone) QVERIFY(title->findText("502      ", Qt::MatchStartsWith) < 0);
+        else QCOMPARE(frame::ComboCode(title->currentText()), 502);
     }
 
     // A bank or head loaded from the master's grid, one box typed over; meanwhile another desk
@@ -485,11 +524,11 @@ private slots:
         emit parties->cellDoubleClicked(1, 1);
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text1")->text(), QStringLiteral("1"));
         type(ledger.get(), bank ? "Text11" : "Text2", bank ? "777" : "Fuel and oil");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, otherDesk);
-        if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
-        else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            const std::unique_ptr<accounts::PartyMasterStore> master = masterAt(bank, desk);
+            if (deleted) QVERIFY(master->deleteParty(1, {}).removed);
+            else QVERIFY(master->saveParty({1, title, {}, bank ? QVariantList{"City Bank", "1234", "Hospital", "555"} : QVariantList{"City Bank"}}).isSaved());
+        });
 
         click(ledger.get(), "Command1");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
@@ -498,6 +537,27 @@ private slots:
         QCOMPARE(r.next(), !deleted);
         if (!deleted) QCOMPARE(r.value(0).toString() + u'|' + r.value(1).toString(), bank ? QStringLiteral("City Bank|555") : QStringLiteral("City Bank|City Bank"));
         QCOMPARE(child<QLineEdit>(ledger.get(), "Text2")->text(), shownName);
+    }
+
+    // The section's title deleted at another desk while the first head under it was typed: the
+    // save refuses naming the title, keeps what was typed and shows the section without a title,
+    // so the next Save asks for one instead of being refused again.
+    void aPartySavedUnderATitleDeletedMeanwhileKeepsWhatWasTyped() {
+        conn().execute("insert into AccTitles (AccTID, AccHID, account_title, account_type, isFix) values (502, ?, 'Repairs', '.', 0)",
+                       {frame::ExpensesHead});
+        conn().execute("insert into Account_Sections (SecID, ActNo) values (?, 502)", {frame::ExpensesLedgerSection});
+        auto expenses = open<accounts::frmExpenses>();
+        QCOMPARE(child<QLineEdit>(expenses.get(), "Text12")->text(), QStringLiteral("502"));
+        type(expenses.get(), "Text2", "Plumbing");
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502); }).removed);
+
+        click(expenses.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(conn().scalar("select count(*) from ExpHead").toInt(), 0);
+        QCOMPARE(child<QLineEdit>(expenses.get(), "Text2")->text(), QStringLiteral("Plumbing"));
+        QVERIFY(child<QLineEdit>(expenses.get(), "Text12")->text().trimmed().isEmpty());
+        click(expenses.get(), "Command1");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account head is not available. Please enter correct account head."));
     }
 
     // Delete confirmed on the master tab after another desk posted a voucher naming the party:
@@ -513,11 +573,11 @@ private slots:
         const std::unique_ptr<QWidget> ledger = openWithParties(bank);
         type(ledger.get(), "Text1", "1");
         testsupport::WhileAsked asked(m_ws->ui, [&] {
-            db::Connection otherDesk(QStringLiteral("other desk"));
-            testdb::open(otherDesk);
-            QVERIFY(masterAt(bank, otherDesk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}}, {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
-                                        frame::SaveContext::fromSession())
-                        .isSaved());
+            QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                        return masterAt(bank, desk)->postVoucher({{title, {}, 1, "paid in", db::Money::fromUnits(50), {}},
+                                                                  {frame::CashAccount, {}, 0, "cash", {}, db::Money::fromUnits(50)}},
+                                                                 frame::SaveContext::fromSession());
+                    }).isSaved());
         });
         m_ws->ui.answers << ui::Answer::Yes;
         click(ledger.get(), "Command3");

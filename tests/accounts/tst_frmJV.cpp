@@ -14,6 +14,7 @@
 #include "frame/ledger/accountids.h"
 #include "frame/widgets/voucherentry.h"
 #include "platform/db/connection.h"
+#include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -159,9 +160,7 @@ private slots:
         addLine(m_jv.get(), frame::AssetsHead, frame::CashAccount, "cash", "0", "100");
         addLine(m_jv.get(), frame::ExpensesHead, 502, "repairs", "100", "0");
         QVERIFY(offers(m_jv.get(), 502));
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(accounts::ChartStore(otherDesk).deleteTitle(502).removed);
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(502); }).removed);
 
         click(m_jv.get(), "CmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 502 Repairs does not exist: another desk deleted it. Nothing was saved."));

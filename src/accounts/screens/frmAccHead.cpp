@@ -169,7 +169,6 @@ void frmAccHead::ClearAll() {
     m_proposedNumber = m_store.nextTitleNumber();
     m_createdHere = 0;
     m_read = {};
-    m_readNumber = 0;
     Text2->setText(QString::number(m_proposedNumber));
     fillHeads(Combo1);
     selectCode(Combo1, frame::RevenueHead);
@@ -212,7 +211,6 @@ bool frmAccHead::loadTitle(qint64 number, const QString &shownName) {
     const std::optional<StoredTitle> stored = m_store.title(number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_readNumber = number;
     Text2->setText(QString::number(number));
     selectCode(Combo1, stored->head);
     Text1->setText(stored->name);
@@ -257,7 +255,7 @@ void frmAccHead::Command1_Click() {
         const qint64 number = Text2->text().toLongLong();
         // The title read is compared only when it is the one still in the boxes.
         const TitleEntry entry{number, int(frame::ComboCode(Combo1->currentText())), Text1->text(), Text3->text(),
-                               db::Money::fromString(Text5->text()), number == m_readNumber ? m_read : frame::RecordRead()};
+                               db::Money::fromString(Text5->text()), m_read.isOf({number}) ? m_read : frame::RecordRead()};
         const bool newNumber = m_proposedNumber != 0 && number == m_proposedNumber;
         const TitleRights rights{hasRight(Right::AccountsEdit) || (m_createdHere != 0 && number == m_createdHere),
                                  hasRight(Right::AccountsDefaultPrices)};
@@ -278,7 +276,6 @@ void frmAccHead::Command1_Click() {
         Text2->setText(QString::number(saved.number));
         // A second Save of the same title compares with what this one wrote.
         m_read = frame::RecordRead::of(ChartStore::titleRecord(saved.number, Text1->text()));
-        m_readNumber = saved.number;
         ListTitles();
         sectionTab->ListSection();
     });

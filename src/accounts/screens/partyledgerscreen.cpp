@@ -42,11 +42,16 @@ void PartyLedgerScreen::SetUp() {
     ClearAll();
     fillParties();
     m_editing = false;
+    showSectionAccount();
+    m_voucher->SetUp();
+    Command7_Click();
+}
+
+// The title attached to the ledger's section, as it stands.
+void PartyLedgerScreen::showSectionAccount() {
     const SectionAccount account = m_store->sectionAccount();
     m_sectionAccount->setText(account.id);
     m_sectionAccountTitle->setText(account.title);
-    m_voucher->SetUp();
-    Command7_Click();
 }
 
 void PartyLedgerScreen::ClearAll() {
@@ -55,7 +60,6 @@ void PartyLedgerScreen::ClearAll() {
     m_shownNumber = QString::number(m_store->nextPartyNumber());
     m_partyCode->setText(m_shownNumber);
     m_read = {};
-    m_readNumber = 0;
     m_detailsFrom->setDate(ui::Clock::today());
     m_detailsTo->setDate(ui::Clock::today());
     applyRights();
@@ -70,6 +74,11 @@ void PartyLedgerScreen::applyRights() {
 
 void PartyLedgerScreen::fillParties() {
     m_voucher->fillParties();
+    fillPartiesBesideTheVoucher();
+}
+
+// The parties of the master's grid, the details and the statement.
+void PartyLedgerScreen::fillPartiesBesideTheVoucher() {
     m_detailsParty->clear();
     frame::FillCombo(m_store->partyList(), m_detailsParty, true, true);
     m_statement->fillParties();
@@ -122,7 +131,6 @@ bool PartyLedgerScreen::loadParty(qint64 number, const QString &shownName) {
     const std::optional<QVariantList> stored = m_store->party(number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_readNumber = number;
     m_partyCode->setText(QString::number(number));
     for (int i = 0; i < m_partyFields.size(); ++i) m_partyFields[i]->setText(stored->value(i).toString());
     m_editing = true;
@@ -160,16 +168,17 @@ void PartyLedgerScreen::Command1_Click() {
             return void(refuse(editRefused, rightsTitle, m_partyCode));
         const frame::SaveOutcome<qint64> saved =
             m_store->saveParty({code, m_sectionAccount->text().trimmed().toInt(), m_sectionAccountTitle->text(), details,
-                                code != 0 && code == m_readNumber ? m_read : frame::RecordRead()});
+                                code != 0 && m_read.isOf({code}) ? m_read : frame::RecordRead()});
         if (const frame::Refusal *refused = saved.refusal()) {
             refuse(refused->text, refused->title, nullptr);
+            // The title gone: what was typed stays, under the section's title as it now stands.
+            if (refused->meanwhile == frame::Meanwhile::NamedGone) return showSectionAccount();
             return showStoredParty(code);
         }
         const qint64 number = *saved.saved();
         m_partyCode->setText(QString::number(number));
         // A second Save of the same party compares with what this one wrote.
         m_read = frame::RecordRead::of(partyRecord(number, details.value(0).toString()));
-        m_readNumber = number;
         fillParties();
         m_editing = false;
         m_shownNumber = QString::number(m_store->nextPartyNumber());

@@ -87,6 +87,8 @@ private:
     void SetUp();
     void applyRights();
     void fillParties();
+    void fillPartiesBesideTheVoucher();
+    void showSectionAccount();
     void SST_Click(int tab);
     void GRDS_DblClick();
     frame::RecordShape partyRecord(qint64 number, const QString &shownName) const;
@@ -104,7 +106,6 @@ private:
     bool m_editing = false;
     QString m_shownNumber;  // the next number Clear showed in the code box
     frame::RecordRead m_read;  // the party in the boxes as it was read, for its save to compare
-    qint64 m_readNumber = 0;   // the party m_read is of
 
     QTabWidget *m_tabs = nullptr;
     // The master.

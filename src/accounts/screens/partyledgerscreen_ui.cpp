@@ -143,8 +143,9 @@ void PartyLedgerScreen::connectHandlers() {
         m_sectionAccount->setFocus();
         m_tabs->setCurrentIndex(0);
     });
-    // A voucher refused for a bank, head or title deleted meanwhile: every list shows what is left.
-    connect(m_voucher, &frame::PartyVoucherTab::refused, this, [this] { frame::guard([&] { fillParties(); }); });
+    // A voucher refused for a bank, head or title deleted meanwhile: every list shows what is left
+    // (the voucher tab has filled its own).
+    connect(m_voucher, &frame::PartyVoucherTab::refused, this, [this] { frame::guard([&] { fillPartiesBesideTheVoucher(); }); });
     connect(m_voucher, &frame::PartyVoucherTab::posted, this, [this] {
         m_detailsFrom->setDate(ui::Clock::today());
         m_detailsTo->setDate(ui::Clock::today());

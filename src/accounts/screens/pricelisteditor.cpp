@@ -51,7 +51,6 @@ bool PriceListEditor::load(qint64 number, const QString &shownName) {
     const std::optional<PriceItem> stored = m_store.item(title(), number);
     if (!stored) return false;
     m_read = std::move(read);
-    m_readItem = {title(), number};
     m_c.id->setText(QString::number(number));
     m_c.name->setText(stored->name);
     m_c.charges->setText(stored->amount.toString(stored->amount.cents() % 100 == 0 ? 0 : 2));
@@ -106,7 +105,7 @@ void PriceListEditor::save() {
         const qint64 number = m_c.id->text().toLongLong();
         const PriceItem item{title(), number, m_c.name->text(), db::Money::fromString(m_c.charges->text().trimmed()),
                              m_c.editable && m_c.editable->isChecked(),
-                             m_editing && m_readItem == QPair<int, qint64>(title(), number) ? m_read : frame::RecordRead()};
+                             m_editing && m_read.isOf({title(), number}) ? m_read : frame::RecordRead()};
         const frame::SaveOutcome<qint64> saved = m_store.save(item, !m_editing);
         if (const frame::Refusal *refused = saved.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
@@ -117,7 +116,6 @@ void PriceListEditor::save() {
         // with what this one wrote.
         m_editing = true;
         m_read = frame::RecordRead::of(m_store.itemRecord(title(), *saved.saved(), item.name));
-        m_readItem = {title(), *saved.saved()};
         list();
     });
 }

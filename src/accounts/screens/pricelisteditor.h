@@ -3,7 +3,6 @@
 // Save, Delete and a double-click on the grid do. The sub-account screen has one, the
 // general-charge screen one per tab; each screen owns its controls and says where its
 // differences lie.
-#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -73,7 +72,6 @@ private:
     std::function<int()> m_title;
     bool m_editing = false;
     frame::RecordRead m_read;   // the item in the boxes as it was read, for its save to compare
-    QPair<int, qint64> m_readItem;  // its title and number
 };
 
 }  // namespace accounts

@@ -530,7 +530,7 @@ void frmAdmin::USRLoad(int userId) {
     }
     try {
         // Read before the boxes are filled: a change landing in between refuses the save.
-        m_rightsRead = RecordReads::of(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
+        m_rightsRead = RecordRead::ofEach(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
     } catch (const db::Error &) {
         m_rightsRead = {};
     }
@@ -578,7 +578,7 @@ void frmAdmin::Command8_Click() {
             else refillUserList();
             return;
         }
-        m_rightsRead = RecordReads::of(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
+        m_rightsRead = RecordRead::ofEach(UserStore::rightsRecords(userId, nameOfEntry(Combo1->currentText())));
         ui::message(QStringLiteral("User Right saved."), QStringLiteral("Rights"), ui::Icon::Information);
     });
 }

@@ -3,7 +3,6 @@
 // locked (tabs hidden) and unlocks when the administrator password is typed.
 #include <QHash>
 #include "frame/data/recordread.h"
-#include "frame/data/recordreads.h"
 #include "frame/widgets/screen.h"
 
 class QCheckBox;
@@ -105,7 +104,7 @@ private:
     qint64 m_proposedId = 0;  // the id ClearAll proposed for a new user
     int m_loadedId = 0;       // the user loaded from the grid or last saved
     RecordRead m_userRead;    // that user as read, for his save to compare
-    RecordReads m_rightsRead; // the rights shown, as read, for their save to compare
+    QList<RecordRead> m_rightsRead; // the rights shown, as read, for their save to compare
     bool m_filling = false;
 };
 

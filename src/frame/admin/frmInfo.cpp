@@ -168,7 +168,7 @@ void frmInfo::Form_Load() {
 // a write refused for another desk's change.
 void frmInfo::showSettings() {
     SettingsStore settings;
-    m_headingRead = RecordReads::of(SettingsStore::headingRecords());
+    m_headingRead = RecordRead::ofEach(SettingsStore::headingRecords());
     for (int row : {1, 2, 5}) m_switchRead.insert(row, RecordRead::of(SettingsStore::headingSwitchRecord(row)));
     m_locationRead = RecordRead::of(SettingsStore::locationRecord());
     const SettingsStore::HospitalHeading h = settings.hospitalHeading();
@@ -287,7 +287,7 @@ void frmInfo::Command1_Click() {
     if (Text3->text().trimmed().isEmpty()) return refuse(QStringLiteral("Enter Clinic Contacts Please"), Text3);
     guard([&] {
         // The heading lines as read, and the two switches the save writes as their boxes last did.
-        const RecordReads read(m_headingRead.reads() + QList<RecordRead>{m_switchRead.value(1), m_switchRead.value(2)});
+        const QList<RecordRead> read = m_headingRead + QList<RecordRead>{m_switchRead.value(1), m_switchRead.value(2)};
         const std::optional<Refusal> refusal = SettingsStore().saveHospitalHeading({.name = Text1->text(),
                                                                                     .address = Text5->text(),
                                                                                     .contacts = Text3->text(),
@@ -296,7 +296,7 @@ void frmInfo::Command1_Click() {
                                                                                     .doctorBlock = Check1->isChecked()},
                                                                                    read);
         if (refused(refusal)) return;
-        m_headingRead = RecordReads::of(SettingsStore::headingRecords());
+        m_headingRead = RecordRead::ofEach(SettingsStore::headingRecords());
         writeLocalFile(localfile::HospitalName, {Text1->text(), Text5->text(), Text3->text()});
         GlobalSettings &g = session().settings;
         g.headerName = Text1->text().trimmed();

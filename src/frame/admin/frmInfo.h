@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "frame/data/recordread.h"
-#include "frame/data/recordreads.h"
 #include "frame/widgets/screen.h"
 
 class QCheckBox;
@@ -44,7 +43,7 @@ private:
     void writeLocation(const QString &location);
 
     // What the screen read of each setting before showing it, for its writes to compare.
-    RecordReads m_headingRead;
+    QList<RecordRead> m_headingRead;
     QHash<int, RecordRead> m_switchRead;  // by Info row: 1, 2, 5
     RecordRead m_logoRead;
     RecordRead m_locationRead;

@@ -170,7 +170,7 @@ void frmOptions::showOptions() {
         combo->clear();
         for (int k = 0; k < Combo1->count(); ++k) combo->addItem(Combo1->itemText(k));
     }
-    m_read = RecordReads::of(SettingsStore::optionRecords());
+    m_read = RecordRead::ofEach(SettingsStore::optionRecords());
     const SettingsStore::PrintOptions o = settings.printOptions();
     m_shown = o;
     showStored(Combo1, o.labPoint);
@@ -210,7 +210,7 @@ void frmOptions::Command111_Click() {
         }
         session().prescriptionSource = QString::number(o.prescriptionSource);
         // A second Save compares with what this one wrote.
-        m_read = RecordReads::of(SettingsStore::optionRecords());
+        m_read = RecordRead::ofEach(SettingsStore::optionRecords());
         m_shown = o;
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The printing options of receipts and invoices, the laboratory's result heading, the stock
 // point of three desks and where the consultant's prescription items come from.
-#include "frame/data/recordreads.h"
 #include "frame/data/settingsstore.h"
 #include "frame/widgets/screen.h"
 
@@ -38,7 +37,7 @@ private:
     static void enableCopies(const CopyControls &c);
     void showOptions();
 
-    RecordReads m_read;                 // the options as read before they were shown
+    QList<RecordRead> m_read;           // the options as read before they were shown
     SettingsStore::PrintOptions m_shown; // and as shown
 
     QTabWidget *SST;

@@ -1,10 +1,12 @@
 #include "frame/data/namedrecords.h"
 
+#include <QMap>
 #include <QSet>
 
 #include "platform/db/dialect.h"
 #include "platform/db/foldkey.h"
 #include "platform/db/identifier.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
@@ -17,10 +19,47 @@ QString selectKey(const RecordKey &key, const QString &lock) {
 }
 
 // One text per record as the server tells records apart: the table and each key value folded.
-QString identity(const RecordKey &key, db::CaseFolding folding) {
-    QStringList parts{db::foldKey(key.table, db::CaseFolding::Ascii)};
-    for (const QVariant &value : key.values) parts << db::foldKey(value.toString(), folding);
+QString identity(const QString &table, const QVariantList &values, db::CaseFolding folding) {
+    QStringList parts{db::foldKey(table, db::CaseFolding::Ascii)};
+    for (const QVariant &value : values) parts << db::foldKey(value.toString(), folding);
     return parts.join(QChar(0x1f));
+}
+QString identity(const RecordKey &key, db::CaseFolding folding) { return identity(key.table, key.values, folding); }
+
+// Records of one table are held by one statement (a voucher's titles, a document's items), in
+// parts the embedded engine binds at once.
+constexpr qsizetype RecordsPerStatement = 500;
+
+// Holds the rows of keys of one table and key columns that exist, and gives their identities.
+QSet<QString> holdRows(const QList<const RecordKey *> &keys, const QString &lock, db::CaseFolding folding, db::Connection &c) {
+    QSet<QString> found;
+    const RecordKey &first = *keys.first();
+    QStringList columns;
+    for (const QString &column : first.columns) columns << db::checkedIdentifier(column);
+    const QString select = QStringLiteral("select %1 from %2 where ").arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(first.table));
+    for (qsizetype from = 0; from < keys.size(); from += RecordsPerStatement) {
+        const QList<const RecordKey *> part = keys.mid(from, RecordsPerStatement);
+        db::Statement s{select, {}};
+        // The first column's list, which the server looks up in its index at once; a key of
+        // several columns then picks its rows (as the stock locks do).
+        s.sql += columns.first() + QStringLiteral(" in (") + db::placeholders(part.size()) + u')';
+        for (const RecordKey *key : part) s.params << key->values.value(0);
+        if (columns.size() > 1) {
+            QStringList alternatives;
+            for (const RecordKey *key : part) {
+                alternatives << u'(' + first.condition() + u')';
+                s.params << key->values;
+            }
+            s.sql += QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + u')';
+        }
+        db::Result r = c.query(s.sql + lock, s.params);
+        while (r.next()) {
+            QVariantList values;
+            for (int i = 0; i < columns.size(); ++i) values << r.value(i);
+            found.insert(identity(first.table, values, folding));
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -32,13 +71,25 @@ QString deletedRecordText(const QString &name) {
 std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &c) {
     const QString lock = db::dialect::keepRows(c.backend());
     const db::CaseFolding folding = db::caseFolding(c);
-    QSet<QString> held;
+    // Each record once, grouped by its table and key columns.
+    QList<const NamedRecord *> distinct;
+    QSet<QString> named;
+    QMap<QString, QList<const RecordKey *>> byTable;
     for (const NamedRecord &record : records) {
         const QString id = identity(record.key, folding);
-        if (held.contains(id)) continue;
-        held.insert(id);
-        if (!c.query(selectKey(record.key, lock), record.key.values).next())
-            return Refusal{record.field, deletedRecordText(record.name), title, record.line, Meanwhile::NamedGone};
+        if (named.contains(id)) continue;
+        named.insert(id);
+        distinct << &record;
+        byTable[record.key.table + QChar(0x1f) + record.key.columns.join(QChar(0x1f))] << &record.key;
+    }
+    QSet<QString> found;
+    for (const QList<const RecordKey *> &keys : std::as_const(byTable)) found.unite(holdRows(keys, lock, folding, c));
+    // A key the rows found do not show as given (a number typed with a leading zero) is looked
+    // up on its own: only a record the server does not find is gone.
+    for (const NamedRecord *record : std::as_const(distinct)) {
+        if (found.contains(identity(record->key, folding))) continue;
+        if (!c.query(selectKey(record->key, lock), record->key.values).next())
+            return Refusal{record->field, deletedRecordText(record->name), title, record->line, Meanwhile::NamedGone};
     }
     return std::nullopt;
 }

@@ -47,8 +47,9 @@ inline NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, 
 QString deletedRecordText(const QString &name);
 
 // Inside the save's transaction, before it writes: holds every named row until the commit and
-// gives the refusal (title as given) naming the first record that is gone. A record named twice
-// is held once. Nothing written.
+// gives the refusal (title as given) naming the first record that is gone, in the order given.
+// A record named twice is held once; the records of one table are held by one statement.
+// Nothing written.
 std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
 
 // What refuses a master's delete while something names it: a count of the rows naming it and the

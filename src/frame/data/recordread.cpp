@@ -37,6 +37,12 @@ RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
     return read;
 }
 
+QList<RecordRead> RecordRead::ofEach(const QList<RecordShape> &shapes, db::Connection &c) {
+    QList<RecordRead> reads;
+    for (const RecordShape &shape : shapes) reads << of(shape, c);
+    return reads;
+}
+
 RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows) {
     RecordRead read;
     read.m_shape = std::move(shape);
@@ -88,6 +94,12 @@ RecordCheck RecordRead::compare(db::Connection &c) const {
 
 std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
     return recordRefusal(hold(c), m_shape.name, title, field);
+}
+
+std::optional<Refusal> holdAsRead(const QList<RecordRead> &reads, const QString &title, db::Connection &c, const QString &field) {
+    for (const RecordRead &read : reads)
+        if (std::optional<Refusal> refused = read.holdAsRead(title, c, field)) return refused;
+    return std::nullopt;
 }
 
 QString changedRecordText(const QString &name, const QStringList &captions) {

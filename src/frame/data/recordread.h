@@ -59,6 +59,10 @@ public:
 
     // The record's rows as they stand.
     static RecordRead of(RecordShape shape, db::Connection &connection = db::mainConnection());
+    // Several records a screen shows and saves as one (a user's row and the sections of his
+    // rights, the numbered settings rows), each read on its own so that a refusal names the
+    // fields by the captions of its own row; the save holds them with frame::holdAsRead below.
+    static QList<RecordRead> ofEach(const QList<RecordShape> &shapes, db::Connection &connection = db::mainConnection());
     // The record as the screen's own statement read it, where one statement reads many records
     // at once (a day's attendance sheet): each row's values in the order of the shape's fields,
     // read from those columns. Compared at the save as a read taken by of().
@@ -68,6 +72,9 @@ public:
     // Whether the record had rows when read.
     bool wasFound() const { return !m_rows.isEmpty(); }
     const RecordShape &shape() const { return m_shape; }
+    // Whether this is a read of the record the values name (its shape's params): a screen hands
+    // its save the read only while its boxes still hold the record it read.
+    bool isOf(const QVariantList &params) const { return m_read && m_shape.params == params; }
 
     // Inside the save's transaction, before it writes: the rows locked until the commit (another
     // desk's save or delete of them waits), then compared with what was read.
@@ -92,6 +99,9 @@ private:
 QString changedRecordText(const QString &name, const QStringList &captions);
 // "<name> was deleted at another desk since it was shown. Nothing was saved."
 QString goneRecordText(const QString &name);
+// Records read together (RecordRead::ofEach), held together inside the save's transaction: the
+// refusal of the first found otherwise; nothing when all are as read.
+std::optional<Refusal> holdAsRead(const QList<RecordRead> &reads, const QString &title, db::Connection &connection, const QString &field = {});
 // The refusal of a check: nothing when unchanged.
 std::optional<Refusal> recordRefusal(const RecordCheck &check, const QString &name, const QString &title, const QString &field = {});
 

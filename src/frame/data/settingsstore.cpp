@@ -31,10 +31,10 @@ NamedRecord namedPoint(const QString &entry, const QString &field) {
 
 // A write of settings in one transaction, refused with nothing written when `read` finds
 // another desk's change.
-template <typename Read, typename Write>
-std::optional<Refusal> writeAsRead(db::Connection &c, const Read &read, const QString &title, Write write) {
+template <typename Write>
+std::optional<Refusal> writeAsRead(db::Connection &c, const QList<RecordRead> &read, const QString &title, Write write) {
     db::Transaction t(c);
-    if (std::optional<Refusal> changed = read.holdAsRead(title, c)) return changed;
+    if (std::optional<Refusal> changed = holdAsRead(read, title, c)) return changed;
     write();
     t.commit();
     return std::nullopt;
@@ -188,7 +188,7 @@ RecordShape SettingsStore::locationRecord() {
     return settingsRow(QStringLiteral("Info"), 26, {{QStringLiteral("Valu"), QStringLiteral("Database Location:")}}, HospitalInformation);
 }
 
-std::optional<Refusal> SettingsStore::saveHospitalHeading(const HospitalHeading &h, const RecordReads &read) {
+std::optional<Refusal> SettingsStore::saveHospitalHeading(const HospitalHeading &h, const QList<RecordRead> &read) {
     return writeAsRead(m_db, read, InformationTitle, [&] {
         const QString sql = QStringLiteral("update Info set Valu = ?, CHK = ? where SNO = ?");
         m_db.execute(sql, {h.name, h.headingOnPrescription ? 1 : 0, 1});
@@ -198,11 +198,11 @@ std::optional<Refusal> SettingsStore::saveHospitalHeading(const HospitalHeading 
 }
 
 std::optional<Refusal> SettingsStore::setHeadingSwitch(int sno, bool on, const RecordRead &read) {
-    return writeAsRead(m_db, read, InformationTitle, [&] { setInfo(sno, "CHK", on ? 1 : 0); });
+    return writeAsRead(m_db, {read}, InformationTitle, [&] { setInfo(sno, "CHK", on ? 1 : 0); });
 }
 
 std::optional<Refusal> SettingsStore::storeLogo(const QByteArray &bytes, const RecordRead &read) {
-    return writeAsRead(m_db, read, InformationTitle, [&] {
+    return writeAsRead(m_db, {read}, InformationTitle, [&] {
         if (!m_db.scalar(QStringLiteral("select count(*) from Info where SNO = 1")).toInt()) m_db.execute(QStringLiteral("insert into Info (SNO) values (1)"));
         m_db.execute(QStringLiteral("update Info set DES = 'Logo', FileLength = ?, Picture = ? where SNO = 1"), {qlonglong(bytes.size()), bytes});
     });
@@ -211,7 +211,7 @@ std::optional<Refusal> SettingsStore::storeLogo(const QByteArray &bytes, const R
 QString SettingsStore::databaseLocation() { return info(26, "Valu").toString(); }
 
 std::optional<Refusal> SettingsStore::setDatabaseLocation(const QString &location, const RecordRead &read) {
-    return writeAsRead(m_db, read, InformationTitle, [&] { setInfo(26, "Valu", location); });
+    return writeAsRead(m_db, {read}, InformationTitle, [&] { setInfo(26, "Valu", location); });
 }
 
 SettingsStore::PrintOptions SettingsStore::printOptions() {
@@ -251,7 +251,7 @@ QList<RecordShape> SettingsStore::optionRecords() {
             settingsRow(QStringLiteral("Info"), 24, {{QStringLiteral("Valu"), QStringLiteral("Load Items in Prescription from:")}}, Options)};
 }
 
-std::optional<Refusal> SettingsStore::savePrintOptions(const PrintOptions &o, const RecordReads &read, const PrintOptions *shown) {
+std::optional<Refusal> SettingsStore::savePrintOptions(const PrintOptions &o, const QList<RecordRead> &read, const PrintOptions *shown) {
     // A stock point chosen on the screen must still exist; one left as it was shown is the
     // stored text, written back as it is.
     QList<NamedRecord> points;
@@ -263,7 +263,7 @@ std::optional<Refusal> SettingsStore::savePrintOptions(const PrintOptions &o, co
     chosen(o.collectionPoint, shown ? shown->collectionPoint : QString(), "Combo3");
     const QString title = QStringLiteral("Options");
     db::Transaction t(m_db);
-    if (std::optional<Refusal> changed = read.holdAsRead(title, m_db)) return changed;
+    if (std::optional<Refusal> changed = holdAsRead(read, title, m_db)) return changed;
     if (std::optional<Refusal> gone = holdNamed(points, title, m_db)) return gone;
     writePrintOptions(o);
     t.commit();

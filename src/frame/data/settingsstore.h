@@ -14,7 +14,6 @@
 
 #include "frame/core/refusal.h"
 #include "frame/data/recordread.h"
-#include "frame/data/recordreads.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -82,7 +81,7 @@ public:
     // desk changed that setting since; an empty read compares nothing.
     // Rows 1 to 3 by SNO (texts, and the two heading switches of rows 1 and 2), in one
     // transaction. Row 5's switch is written by its own box at once and is left alone here.
-    std::optional<Refusal> saveHospitalHeading(const HospitalHeading &heading, const RecordReads &read = {});
+    std::optional<Refusal> saveHospitalHeading(const HospitalHeading &heading, const QList<RecordRead> &read = {});
     // The CHK of Info row 1, 2 or 5, written on its own.
     std::optional<Refusal> setHeadingSwitch(int sno, bool on, const RecordRead &read = {});
     // Info row 1: DES "Logo", FileLength and Picture in one write; the row is made when missing.
@@ -110,7 +109,7 @@ public:
     // Refused, nothing written, when another desk changed an option since the screen read them
     // (`read`), or deleted an issue point chosen other than the one `shown` (every point named,
     // without it).
-    std::optional<Refusal> savePrintOptions(const PrintOptions &options, const RecordReads &read = {}, const PrintOptions *shown = nullptr);
+    std::optional<Refusal> savePrintOptions(const PrintOptions &options, const QList<RecordRead> &read = {}, const PrintOptions *shown = nullptr);
     // The issue points as id and name, for the stock-point lists.
     static db::Statement issuePoints();
 

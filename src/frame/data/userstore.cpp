@@ -93,11 +93,11 @@ QList<RecordShape> UserStore::rightsRecords(int userId, const QString &userName)
     return shapes;
 }
 
-std::optional<Refusal> UserStore::saveRights(int userId, const RightFlags &flags, const QString &seePat, const RecordReads &read) {
+std::optional<Refusal> UserStore::saveRights(int userId, const RightFlags &flags, const QString &seePat, const QList<RecordRead> &read) {
     if (userId <= 0) return std::nullopt;
     const QString title = QStringLiteral("Rights");
     db::Transaction tx(m_db);
-    if (std::optional<Refusal> changed = read.holdAsRead(title, m_db)) return changed;
+    if (std::optional<Refusal> changed = holdAsRead(read, title, m_db)) return changed;
     if (const qint64 consultant = consultantOf(seePat); consultant > 0) {
         const NamedRecord named = namedRecord(RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), consultant),
                                               QStringLiteral("Consultant ") + seePat.simplified(), QStringLiteral("Combo2"));

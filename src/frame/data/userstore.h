@@ -12,7 +12,6 @@
 #include "frame/core/saveoutcome.h"
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
-#include "frame/data/recordreads.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 
@@ -61,7 +60,7 @@ public:
     // transaction. Refused, nothing written, when another desk changed the rights or the filter
     // since the screen read them (`read`), deleted the user, or deleted the consultant the
     // filter names.
-    std::optional<Refusal> saveRights(int userId, const RightFlags &flags, const QString &seePat, const RecordReads &read = {});
+    std::optional<Refusal> saveRights(int userId, const RightFlags &flags, const QString &seePat, const QList<RecordRead> &read = {});
     QString seePat(int userId);
 
     qint64 nextUserId();

@@ -145,9 +145,12 @@ void PartyVoucherTab::fillSubAccounts() {
     FillSubAccounts(m_mainHeads, m_subAccounts, [this](qint64 head) { return m_ledger.titlesOfHead(head); });
 }
 
-// The picks as they stand now: what another desk deleted is no longer offered.
+// The picks as they stand now: what another desk deleted is no longer offered, what is still
+// offered stays picked.
 void PartyVoucherTab::fillLists() {
+    const QString party = m_partyPick->currentText();
     fillParties();
+    pickAgain(m_partyPick, party);
     fillSubAccounts();
     showBalance();
 }

@@ -184,9 +184,15 @@ void VoucherEntry::showTotals() {
     lbl_cr->setText(voucherAmountText(credits));
 }
 
+void pickAgain(QComboBox *combo, const QString &entry) {
+    if (const int at = entry.isEmpty() ? -1 : combo->findText(entry); at >= 0) combo->setCurrentIndex(at);
+}
+
 void FillSubAccounts(QComboBox *mainHead, QComboBox *subAccount, const std::function<db::Statement(qint64 head)> &titlesOfHead) {
+    const QString picked = subAccount->currentText();
     subAccount->clear();
     FillCombo(titlesOfHead(ComboCode(mainHead->currentText())), subAccount, true, false);
+    pickAgain(subAccount, picked);
 }
 
 void SetEntryMode(bool partyEntry, const QList<QWidget *> &partyControls, const QList<QWidget *> &againstControls) {

@@ -111,8 +111,13 @@ QString entryTitle(const QString &entry);
 // "#,##0.00": 1,234.50
 QString voucherAmountText(db::Money amount);
 
+// Picks the entry again in a list just filled anew (after a refusal: what another desk deleted
+// is left out), when the list still offers it; otherwise the pick stays as the fill left it.
+void pickAgain(QComboBox *combo, const QString &entry);
+
 // Empties the sub-account list and fills it with the titles of the head chosen in the main-head
-// list (its code read with ComboCode); the first title is selected.
+// list (its code read with ComboCode); the title picked before stays picked when the list still
+// offers it, else the first is selected.
 void FillSubAccounts(QComboBox *mainHead, QComboBox *subAccount, const std::function<db::Statement(qint64 head)> &titlesOfHead);
 
 // The party option enables the party controls, the against option the main-head and

@@ -18,6 +18,7 @@
 #include "accounts/screens/chartfixtures.h"
 #include "support/gridcolumn.h"
 #include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -48,12 +49,6 @@ QVariantList titleRow(qint64 id) {
 }
 
 int attachedCount(int section) { return conn().scalar("select count(*) from Account_Sections where SecID = ?", {section}).toInt(); }
-
-// Another desk, for what it does while this one types.
-struct OtherDesk {
-    OtherDesk() { testdb::open(connection); }
-    db::Connection connection{QStringLiteral("other desk")};
-};
 
 // The grid row whose column holds the text; 0 when none.
 int rowWith(frame::FlexGrid *grid, int column, const QString &text) {
@@ -250,11 +245,12 @@ private Q_SLOTS:
         auto w = open();
         editFromGrid(w.get(), frame::ExpensesHead, 300);
         type(w.get(), "Text5", "80");
-        OtherDesk other;
-        accounts::ChartStore elsewhere(other.connection);
-        if (deleted) QVERIFY(elsewhere.deleteTitle(300).removed);
-        else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, false, {true, true}).outcome,
-                      accounts::TitleSaveOutcome::Updated);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            accounts::ChartStore elsewhere(desk);
+            if (deleted) QVERIFY(elsewhere.deleteTitle(300).removed);
+            else QCOMPARE(elsewhere.saveTitle({300, frame::ExpensesHead, "Ambulance Service", ".", db::Money::fromUnits(5)}, false, {true, true}).outcome,
+                          accounts::TitleSaveOutcome::Updated);
+        });
         save(w.get());
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
         QCOMPARE(titleRow(300), stored);
@@ -275,12 +271,12 @@ private Q_SLOTS:
         auto w = open();
         type(w.get(), "Text2", "300");
         testsupport::WhileAsked asked(m_ws->ui, [] {
-            OtherDesk other;
             const db::Money amount = db::Money::fromUnits(40);
-            QVERIFY(frame::postVoucher({{{300, "Ambulance", 0, "fare", {}, amount}, {frame::CashAccount, "Cash", 0, "cash", amount, {}}},
-                                        {.location = frame::Loc::GeneralVoucher}},
-                                       frame::SaveContext::fromSession(), other.connection)
-                        .isSaved());
+            QVERIFY(testsupport::atOtherDesk([&](db::Connection &desk) {
+                        return frame::postVoucher({{{300, "Ambulance", 0, "fare", {}, amount}, {frame::CashAccount, "Cash", 0, "cash", amount, {}}},
+                                                   {.location = frame::Loc::GeneralVoucher}},
+                                                  frame::SaveContext::fromSession(), desk);
+                    }).isSaved());
         });
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "Command2");
@@ -298,8 +294,7 @@ private Q_SLOTS:
         auto *otherTitles = child<frame::FlexGrid>(tab, "MSDp");
         choose(child<QComboBox>(tab, "Combo2"), frame::ExpensesLedgerSection);
         otherTitles->setRow(rowWith(otherTitles, 3, "300"));
-        OtherDesk other;
-        QVERIFY(accounts::ChartStore(other.connection).deleteTitle(300).removed);
+        QVERIFY(testsupport::atOtherDesk([](db::Connection &desk) { return accounts::ChartStore(desk).deleteTitle(300); }).removed);
         click(w.get(), "WB1");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Account title 300 Ambulance does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(attachedCount(frame::ExpensesLedgerSection), 0);

@@ -18,6 +18,7 @@
 #include "platform/db/money.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
+#include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/previews.h"
 #include "accounts/screens/chartfixtures.h"
@@ -159,11 +160,11 @@ private Q_SLOTS:
         child<frame::FlexGrid>(w.get(), "GRDS")->setRow(1);
         emit child<frame::FlexGrid>(w.get(), "GRDS")->cellDoubleClicked(0, 1);
         type(w.get(), "Text3", "400");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        accounts::PriceListStore elsewhere(accounts::PriceList::SubAccounts, otherDesk);
-        if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5).removed);
-        else QVERIFY(elsewhere.save({frame::XRayAccount, 5, "Chest PA view", db::Money::fromUnits(350)}, false).isSaved());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            accounts::PriceListStore elsewhere(accounts::PriceList::SubAccounts, desk);
+            if (deleted) QVERIFY(elsewhere.remove(frame::XRayAccount, 5).removed);
+            else QVERIFY(elsewhere.save({frame::XRayAccount, 5, "Chest PA view", db::Money::fromUnits(350)}, false).isSaved());
+        });
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), refusal);
         QCOMPARE(items("SubAccounts"), deleted ? 0 : 1);
@@ -180,9 +181,8 @@ private Q_SLOTS:
         child<QTabWidget>(w.get(), "SST")->setCurrentIndex(Opd.index);
         type(w.get(), Opd.id, "5");
         testsupport::WhileAsked asked(m_ws->ui, [] {
-            db::Connection otherDesk(QStringLiteral("other desk"));
-            testdb::open(otherDesk);
-            otherDesk.execute("insert into PAccount (PRNO, LOC, ActNo, SNO2, Amount) values ('P1', 17, 119, 5, 50)");
+            testsupport::atOtherDesk(
+                [](db::Connection &desk) { desk.execute("insert into PAccount (PRNO, LOC, ActNo, SNO2, Amount) values ('P1', 17, 119, 5, 50)"); });
         });
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), Opd.del);

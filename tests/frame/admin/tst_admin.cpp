@@ -26,6 +26,7 @@
 #include "frame/data/userstore.h"
 #include "platform/db/schema.h"
 #include "support/meanwhile.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/users.h"
@@ -38,12 +39,6 @@ using testsupport::click;
 using testsupport::type;
 
 namespace {
-
-// Another desk, for what it does while this one types.
-struct OtherDesk {
-    OtherDesk() { testdb::open(connection); }
-    db::Connection connection{QStringLiteral("other desk")};
-};
 
 // The tables whose rows tie a user to his records, reduced to the one column the check reads.
 const QStringList OwnedTables{"AccTransactions", "Advance", "Payroll", "InvM", "InvR", "IssRM", "IssueM", "PAccount", "AccSessions", "PurchM", "PRetM"};
@@ -543,10 +538,11 @@ private slots:
         admin->GRD_DblClick();
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("4"));
         type(admin, "Text4", "Mall Road");
-        OtherDesk other;
-        frame::UserStore elsewhere(other.connection);
-        if (deleted) QVERIFY(elsewhere.deleteUser(4).removed);
-        else QVERIFY(elsewhere.saveUser({.userId = 4, .name = "leaver", .contact = "0300-1"}).isSaved());
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            frame::UserStore elsewhere(desk);
+            if (deleted) QVERIFY(elsewhere.deleteUser(4).removed);
+            else QVERIFY(elsewhere.saveUser({.userId = 4, .name = "leaver", .contact = "0300-1"}).isSaved());
+        });
         click(admin, "Command3");
         QCOMPARE(m_ui->lastMessage(), refusal);
         QCOMPARE(m_ui->messages.last().icon, ui::Icon::Critical);
@@ -569,11 +565,12 @@ private slots:
         showSection(admin, 1);
         QCOMPARE(child<QLabel>(admin, "Label7")->text(), QStringLiteral("4"));
         click(admin, "Ch1(0)");
-        OtherDesk other;
-        frame::UserStore elsewhere(other.connection);
-        frame::RightFlags given = elsewhere.UserRights(4);
-        given.set(Right::ReceptionView, true);
-        QVERIFY(!elsewhere.saveRights(4, given, "0      All"));
+        testsupport::atOtherDesk([](db::Connection &desk) {
+            frame::UserStore elsewhere(desk);
+            frame::RightFlags given = elsewhere.UserRights(4);
+            given.set(Right::ReceptionView, true);
+            QVERIFY(!elsewhere.saveRights(4, given, "0      All"));
+        });
 
         click(admin, "Command8");
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Section 2-Receiption of the rights of User 4 leaver was changed at another desk since it was "
@@ -602,8 +599,7 @@ private slots:
         QComboBox *seePatient = child<QComboBox>(admin, "Combo2");
         seePatient->setCurrentIndex(seePatient->findText("12      Dr Saleem"));
         QVERIFY(seePatient->currentIndex() >= 0);
-        OtherDesk other;
-        other.connection.execute("delete from Staff where EID = 12");
+        testsupport::atOtherDesk([](db::Connection &desk) { desk.execute("delete from Staff where EID = 12"); });
         click(admin, "Command8");
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("Consultant 12 Dr Saleem does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(frame::UserStore().seePat(4), QStringLiteral("0      All"));
@@ -619,8 +615,7 @@ private slots:
         QVERIFY(admin);
         child<QLineEdit>(admin, "Text2")->setText("4");
         testsupport::WhileAsked asked(*m_ui, [] {
-            OtherDesk other;
-            other.connection.execute("insert into InvM (UID) values (4)");
+            testsupport::atOtherDesk([](db::Connection &desk) { desk.execute("insert into InvM (UID) values (4)"); });
         });
         m_ui->answers << ui::Answer::Yes;
         click(admin, "Command5");

@@ -17,6 +17,7 @@
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
 #include "frame/shell/frmMD.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -231,21 +232,21 @@ private slots:
         frame::frmInfo *screen = open();
         QVERIFY(screen);
         type(screen, "Text1", "City Hospital");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        frame::SettingsStore elsewhere(otherDesk);
         const QByteArray otherLogo = noise(5000, 3);
-        if (meanwhile == "address") {
-            frame::SettingsStore::HospitalHeading h = elsewhere.hospitalHeading();
-            h.address = QStringLiteral("New Road");
-            QVERIFY(!elsewhere.saveHospitalHeading(h));
-        } else if (meanwhile == "switch") {
-            QVERIFY(!elsewhere.setHeadingSwitch(1, false));
-        } else if (meanwhile == "logo") {
-            QVERIFY(!elsewhere.storeLogo(otherLogo));
-        } else {
-            QVERIFY(!elsewhere.setDatabaseLocation(QStringLiteral("\\\\PC2\\Data\\")));
-        }
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            frame::SettingsStore elsewhere(desk);
+            if (meanwhile == "address") {
+                frame::SettingsStore::HospitalHeading h = elsewhere.hospitalHeading();
+                h.address = QStringLiteral("New Road");
+                QVERIFY(!elsewhere.saveHospitalHeading(h));
+            } else if (meanwhile == "switch") {
+                QVERIFY(!elsewhere.setHeadingSwitch(1, false));
+            } else if (meanwhile == "logo") {
+                QVERIFY(!elsewhere.storeLogo(otherLogo));
+            } else {
+                QVERIFY(!elsewhere.setDatabaseLocation(QStringLiteral("\\\\PC2\\Data\\")));
+            }
+        });
         const QString chosen = m_ws->folder() + "pick/clinic.jpg";
         writeFile(chosen, noise(4000, 9));
         if (action == "save") {
@@ -280,9 +281,7 @@ private slots:
         db::mainConnection().execute("update Info set Valu = 'kept' where SNO = 26");
         frame::frmInfo *screen = open();
         QVERIFY(screen);
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(!frame::SettingsStore(otherDesk).setDatabaseLocation(QStringLiteral("elsewhere")));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return frame::SettingsStore(desk).setDatabaseLocation(QStringLiteral("elsewhere")); }));
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(child<QLineEdit>(screen, "Text2"), &leave);
         QCOMPARE(infoValue(26, "Valu").toString(), QStringLiteral("elsewhere"));

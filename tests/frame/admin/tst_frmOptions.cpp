@@ -15,6 +15,7 @@
 #include "frame/data/settingsstore.h"
 #include "purchasing/masterliststore.h"
 #include "frame/shell/frmMD.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -154,12 +155,12 @@ private slots:
         frame::frmOptions *screen = open();
         QVERIFY(screen);
         const QStringList before = storedOptions();
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        frame::SettingsStore elsewhere(otherDesk);
-        frame::SettingsStore::PrintOptions other = elsewhere.printOptions();
-        other.saleCopies = 4;
-        QVERIFY(!elsewhere.savePrintOptions(other));
+        testsupport::atOtherDesk([](db::Connection &desk) {
+            frame::SettingsStore elsewhere(desk);
+            frame::SettingsStore::PrintOptions other = elsewhere.printOptions();
+            other.saleCopies = 4;
+            QVERIFY(!elsewhere.savePrintOptions(other));
+        });
         const QStringList theirs = storedOptions();
         QVERIFY(theirs != before);
 
@@ -185,9 +186,7 @@ private slots:
         QComboBox *pharmacy = child<QComboBox>(screen, "Combo2");
         pharmacy->setCurrentIndex(pharmacy->findText("4      Ward Store"));
         QVERIFY(pharmacy->currentIndex() >= 0);
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(!purchasing::MasterListStore(otherDesk).remove(purchasing::MasterList::IssuePoint, 4));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::IssuePoint, 4); }));
         click(screen, "Command111");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Issue point 4 Ward Store does not exist: another desk deleted it. Nothing was saved."));
         QCOMPARE(storedOptions(), before);

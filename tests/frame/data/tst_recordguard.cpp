@@ -83,6 +83,43 @@ private slots:
         QVERIFY(frame::holdNamed({frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q501"), "Item Q501")}, "Item", c()));
     }
 
+    // Records of several tables and keys of several columns, held together: the refusal names
+    // the first gone in the document's order, whatever its table; a number given as typed
+    // ("022") is the record the server finds for it.
+    void theFirstGoneInTheDocumentsOrderIsRefused_data() {
+        QTest::addColumn<QStringList>("gone");   // what another desk deleted first
+        QTest::addColumn<QString>("refused");    // empty: held
+        QTest::addColumn<int>("line");
+        QTest::addRow("all there") << QStringList{} << QString() << -1;
+        QTest::addRow("a point's item gone") << QStringList{"delete from StockIssued where IssID = 4 and Code = 'Q501'"}
+                                             << "Item Q501 of point 4 does not exist: another desk deleted it. Nothing was saved." << 3;
+        QTest::addRow("a supplier before an item") << QStringList{"delete from Stock where Code = 'Q501'", "delete from Supplier where SID = 22"}
+                                                   << "Supplier 22 does not exist: another desk deleted it. Nothing was saved." << 1;
+    }
+    void theFirstGoneInTheDocumentsOrderIsRefused() {
+        QFETCH(QStringList, gone);
+        QFETCH(QString, refused);
+        QFETCH(int, line);
+        item("Q500");
+        item("Q501");
+        supplier(22, "Noor Traders");
+        for (const char *code : {"Q500", "Q501"}) c().execute("insert into StockIssued (IssID, Code) values (4, ?), (5, ?)", {code, code});
+        for (const QString &statement : gone) c().execute(statement);
+        const auto pointItem = [](const QString &code, int line) {
+            return frame::namedRecord({"StockIssued", {"IssID", "Code"}, {4, code}}, QStringLiteral("Item %1 of point 4").arg(code), {}, line);
+        };
+        const QList<frame::NamedRecord> records{frame::namedRecord(frame::RecordKey::of("Stock", "Code", "q500"), "Item Q500", {}, 0),
+                                                frame::namedRecord(frame::RecordKey::of("Supplier", "SID", "022"), "Supplier 22", {}, 1),
+                                                frame::namedRecord(frame::RecordKey::of("Stock", "Code", "Q501"), "Item Q501", {}, 2),
+                                                pointItem("Q501", 3), pointItem("Q500", 4)};
+        db::Transaction tx(c());
+        const std::optional<frame::Refusal> refusal = frame::holdNamed(records, "Save", c());
+        QCOMPARE(refusal.has_value(), !refused.isEmpty());
+        if (!refusal) return;
+        QCOMPARE(refusal->text, refused);
+        QCOMPARE(refusal->line, line);
+    }
+
     void aMasterInUseIsNotDeleted() {
         item("Q500");
         batch("Q500", "B1", 4);
@@ -258,6 +295,23 @@ private slots:
         QCOMPARE(int(frame::RecordRead().compare(c()).state), int(frame::RecordState::Unchanged));
         db::Transaction tx(c());
         QVERIFY(!frame::RecordRead().holdAsRead("Supplier", c()));
+    }
+
+    // A read knows the record it is of, so that a screen whose boxes now hold another record
+    // hands its save nothing to compare.
+    void aReadIsOfTheRecordItRead_data() {
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<bool>("isOf");
+        QTest::addRow("the same record") << QVariantList{qint64(7)} << true;
+        QTest::addRow("another record") << QVariantList{qint64(8)} << false;
+        QTest::addRow("no record") << QVariantList{} << false;
+    }
+    void aReadIsOfTheRecordItRead() {
+        QFETCH(QVariantList, params);
+        QFETCH(bool, isOf);
+        supplier(7, "Shifa Traders");
+        QCOMPARE(frame::RecordRead::of(supplierRecord(7)).isOf(params), isOf);
+        QVERIFY(!frame::RecordRead().isOf(params));
     }
 
     // Desk 1 saves the supplier read by both; desk 2's save waits for it, then finds the change.

@@ -31,6 +31,7 @@
 #include "purchasing/screens/frmSuppAcc.h"
 #include "purchasing/supplieraccountstore.h"
 #include "support/allmodules.h"
+#include "support/otherdesk.h"
 #include "support/postings.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -293,9 +294,7 @@ private slots:
         QCOMPARE(child<QComboBox>(screen.get(), "Combo1")->currentText(), QStringLiteral("22      Noor Traders"));
         addLine(screen.get(), true, "1000", "0");
         addLine(screen.get(), false, "0", "1000");
-        db::Connection otherDesk(QStringLiteral("other desk"));
-        testdb::open(otherDesk);
-        QVERIFY(!purchasing::MasterListStore(otherDesk).remove(purchasing::MasterList::Supplier, 22));
+        QVERIFY(!testsupport::atOtherDesk([](db::Connection &desk) { return purchasing::MasterListStore(desk).remove(purchasing::MasterList::Supplier, 22); }));
         QCOMPARE(conn().scalar("select count(*) from Supplier where SID = 22").toInt(), 0);
 
         click(screen.get(), "CmdSave");
