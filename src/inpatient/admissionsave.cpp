@@ -247,7 +247,7 @@ frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, con
             outcome = s.sno > 0 ? saveLoaded(c, s, ctx) : saveNew(c, s, ctx);
         });
     } catch (const BedTaken &) {
-        return frame::Refusal{QStringLiteral("Combo3"), BedTakenText, BedTakenTitle};
+        return bedTakenRefusal();
     }
     return outcome;
 }

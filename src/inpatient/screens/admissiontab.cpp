@@ -268,9 +268,9 @@ void AdmissionTab::cmdChangeRoom_Click() {
                                                     {ui::Clock::today(), m_screen.consultant(), ctx.desk, ctx.userId});
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
-            // A bed taken: the free beds offered again. Anything else: the patient is no longer
-            // in his bed as the screen shows him.
-            if (refused->text == BedTakenText) m_screen.refillBedLists();
+            // The bed picked taken meanwhile: the free beds offered again. Anything else: the
+            // patient is no longer in his bed as the screen shows him.
+            if (refused->meanwhile == frame::Meanwhile::NamedGone) m_screen.refillBedLists();
             else m_screen.showAsStored();
             return;
         }

@@ -588,15 +588,16 @@ void frmPatAdmission::savePatientRow() {
 
 void frmPatAdmission::showSaveRefusal(const frame::Refusal &refused) {
     ui::message(refused.text, refused.title, ui::Icon::Critical);
-    if (refused.text == BedTakenText) return refillBedLists();
-    // A department, consultant or package deleted meanwhile: the lists say what is left.
+    if (refused.meanwhile != frame::Meanwhile::NamedGone) return showAsStored();
+    // A record the save names is gone: a department, consultant or package deleted, or the bed
+    // picked taken. The lists say what is left; the rest of the entry stays as typed.
     if (QComboBox *list = refused.field.isEmpty() ? nullptr : findChild<QComboBox *>(refused.field);
         list && (list == Combo4 || list == Combo5 || list == Combo6)) {
         refillNamedLists();
         list->setFocus();
         return;
     }
-    showAsStored();
+    refillBedLists();
 }
 
 void frmPatAdmission::showAsStored() {
