@@ -71,18 +71,10 @@ frame::RecordShape staysRecord(const QString &prNo) {
             QStringLiteral("The bed of admission ") + prNo};
 }
 
-// The masters the admission names: its consultant and department, and on its first save the
-// package it charges.
+// The masters the admission names: its department and consultant, as a visit names them, and on
+// its first save the package it charges.
 QList<frame::NamedRecord> namedRecords(const AdmissionSave &s) {
-    const VisitDetails &v = s.details.visit;
-    const auto shown = [](const QString &text, int code) { return text.simplified().isEmpty() ? QString::number(code) : text.simplified(); };
-    QList<frame::NamedRecord> named;
-    if (v.consultant > 0)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
-                                    QStringLiteral("Consultant ") + shown(s.consultantShown, v.consultant), QStringLiteral("Combo5"));
-    if (v.department > 0)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
-                                    QStringLiteral("Department ") + shown(s.departmentShown, v.department), QStringLiteral("Combo4"));
+    QList<frame::NamedRecord> named = reception::visitMasters(s.details.visit);
     const Treatment &t = s.details.treatment;
     if (s.postTreatment && t.package > 0)
         named << frame::namedRecord(frame::RecordKey{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {TreatmentHead, t.package}},

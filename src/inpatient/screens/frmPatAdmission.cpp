@@ -542,6 +542,8 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
     v.time = ui::Clock::now().time();
     v.consultant = consultant();
     v.department = int(frame::ComboCode(Combo4->currentText()));
+    v.consultantName = frame::entryName(Combo5->currentText());
+    v.departmentName = frame::entryName(Combo4->currentText());
     v.referredBy = Text12->text();
     v.bp = Text10->text();
     v.weight = Text5->text();
@@ -575,8 +577,6 @@ AdmissionSave frmPatAdmission::typedSave() const {
     save.lookedUpPid = m_lookedUpPid;
     save.postTreatment = m_postTreatmentOnSave;
     save.labToken = m_labTab->voucherToken();
-    save.consultantShown = Combo5->currentText();
-    save.departmentShown = Combo4->currentText();
     return save;
 }
 
