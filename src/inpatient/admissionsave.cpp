@@ -4,7 +4,6 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "inpatient/admissionlock.h"
-#include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -272,7 +271,7 @@ std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
     if (!r.next() || r.value(1).toInt() == 0) return opdPatient();
     const qint64 pid = r.value(0).toLongLong();
     if (r.value(2).toInt() == int(AdmissionState::Discharged))
-        return frame::Refusal{{}, DischargedText, DischargedTitle, -1, frame::Meanwhile::Closed};
+        return dischargedRefusal();
     if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
         return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};
     c.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in (select BedID from Admissions where PRNO = ?)"), {pid, prNo});

@@ -9,7 +9,6 @@
 #include "inpatient/finalsettlement.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
-#include "reception/chargesave.h"
 #include "reception/visitnumbers.h"
 
 namespace inpatient {
@@ -53,11 +52,6 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 }
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
-
-std::optional<frame::Refusal> lockAdmission(db::Connection &c, const QString &prNo, const QString &title) {
-    if (!reception::lockVisit(prNo, c)) return reception::visitGone(prNo, title);
-    return std::nullopt;
-}
 
 QString receiptTokenOr(db::Connection &c, const QString &token) {
     return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;
