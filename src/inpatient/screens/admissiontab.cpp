@@ -244,8 +244,11 @@ void AdmissionTab::showStays(const QString &prNo) {
     for (int c = 0; c < int(std::size(StayColumnTwips)) && c < MsStays->Cols(); ++c) MsStays->setColWidth(c, StayColumnTwips[c]);
     const int last = MsStays->Rows() - 1;
     if (last < 1) return;
-    // The bed of the current stay, with the room's charge, its discount and its first day.
+    // The bed of the current stay, with the room's charge, its discount and its first day. A room
+    // is numbered within its ward type: the rooms and beds listed for another ward type picked
+    // before (a change of room refused, another admission shown) are no place to find it.
     m_filling = true;
+    for (QComboBox *list : {Combo9, Combo10}) list->clear();
     showEntry(Combo8, MsStays->TextMatrix(last, 2), MsStays->TextMatrix(last, 3));
     showEntry(Combo9, MsStays->TextMatrix(last, 4), MsStays->TextMatrix(last, 5));
     showEntry(Combo10, MsStays->TextMatrix(last, 6), MsStays->TextMatrix(last, 7));
