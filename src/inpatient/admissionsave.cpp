@@ -4,7 +4,6 @@
 #include "frame/data/tokens.h"
 #include "frame/ledger/locationcodes.h"
 #include "inpatient/admissionlock.h"
-#include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -71,18 +70,10 @@ frame::RecordShape staysRecord(const QString &prNo) {
             QStringLiteral("The bed of admission ") + prNo};
 }
 
-// The masters the admission names: its consultant and department, and on its first save the
-// package it charges.
+// The masters the admission names: its department and consultant, as a visit names them, and on
+// its first save the package it charges.
 QList<frame::NamedRecord> namedRecords(const AdmissionSave &s) {
-    const VisitDetails &v = s.details.visit;
-    const auto shown = [](const QString &text, int code) { return text.simplified().isEmpty() ? QString::number(code) : text.simplified(); };
-    QList<frame::NamedRecord> named;
-    if (v.consultant > 0)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), v.consultant),
-                                    QStringLiteral("Consultant ") + shown(s.consultantShown, v.consultant), QStringLiteral("Combo5"));
-    if (v.department > 0)
-        named << frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), v.department),
-                                    QStringLiteral("Department ") + shown(s.departmentShown, v.department), QStringLiteral("Combo4"));
+    QList<frame::NamedRecord> named = reception::visitMasters(s.details.visit);
     const Treatment &t = s.details.treatment;
     if (s.postTreatment && t.package > 0)
         named << frame::namedRecord(frame::RecordKey{QStringLiteral("GenExpenses"), {QStringLiteral("AccTID"), QStringLiteral("SNO")}, {TreatmentHead, t.package}},
@@ -247,7 +238,7 @@ frame::SaveOutcome<SavedAdmission> saveAdmission(const AdmissionSave &typed, con
             outcome = s.sno > 0 ? saveLoaded(c, s, ctx) : saveNew(c, s, ctx);
         });
     } catch (const BedTaken &) {
-        return frame::Refusal{QStringLiteral("Combo3"), BedTakenText, BedTakenTitle};
+        return bedTakenRefusal();
     }
     return outcome;
 }
@@ -280,7 +271,7 @@ std::optional<frame::Refusal> deleteAdmission(qint64 sno, db::Connection &c) {
     if (!r.next() || r.value(1).toInt() == 0) return opdPatient();
     const qint64 pid = r.value(0).toLongLong();
     if (r.value(2).toInt() == int(AdmissionState::Discharged))
-        return frame::Refusal{{}, DischargedText, DischargedTitle, -1, frame::Meanwhile::Closed};
+        return dischargedRefusal();
     if (c.scalar(QStringLiteral("select count(*) from AccTransactions where PRNO = ?"), {prNo}).toInt() > 0)
         return frame::Refusal{{}, PrNumberWithLedgerText, QStringLiteral("Delete")};
     c.execute(QStringLiteral("update Beds set PID = 0 where PID = ? and BedID in (select BedID from Admissions where PRNO = ?)"), {pid, prNo});

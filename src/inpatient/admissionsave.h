@@ -49,9 +49,6 @@ struct AdmissionSave {
     QString labToken;  // stamped on the package row; blank: drawn by the save
     // What the screen read of the loaded admission; empty for a new one.
     AdmissionRead read;
-    // The consultant and department as the screen's lists show them ("1 Dr Rahim"), for a
-    // refusal that names one another desk deleted.
-    QString consultantShown, departmentShown;
 };
 
 inline const QString PrNumberWithLedgerText =

@@ -3,6 +3,7 @@
 #include "inpatient/admissionlock.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
+#include "platform/db/transaction.h"
 
 namespace inpatient {
 
@@ -80,8 +81,13 @@ frame::SaveOutcome<int> BloodDonorStore::save(BloodDonor d) {
     return written;
 }
 
-void BloodDonorStore::remove(const QString &prNo, int sno) {
+std::optional<frame::Refusal> BloodDonorStore::remove(const QString &prNo, int sno) {
+    db::Transaction tx(m_connection);
+    // As a save of the donor: the admission's, closed once discharged.
+    if (std::optional<frame::Refusal> refused = lockForEdit(m_connection, prNo, QStringLiteral("Delete")).refusal) return refused;
     m_connection.execute(QStringLiteral("delete from BloodDonation where PRNO = ? and SNO = ?"), {prNo, sno});
+    tx.commit();
+    return std::nullopt;
 }
 
 }  // namespace inpatient

@@ -3,8 +3,8 @@
 //
 // A donor loaded for editing is saved against what the screen read then (its read, taken
 // before the screen shows the donor): another desk's change or delete of it since is refused
-// with nothing written. Every save locks the admission's visit and refuses one another desk
-// deleted or discharged meanwhile.
+// with nothing written. Every save and delete locks the admission's visit and refuses one another
+// desk deleted or discharged meanwhile.
 //
 //   inpatient::BloodDonorStore donors;
 //   const auto saved = donors.save({prNo, 0, today, "Imran", "", "", "", "Ward sister", "B+ive"});
@@ -45,7 +45,8 @@ public:
     // under a serial taken in the save; a blank address, identity card or contact is stored
     // as "..", "000" and "00". Gives the serial written, or the refusal.
     frame::SaveOutcome<int> save(BloodDonor donor);
-    void remove(const QString &prNo, int sno);
+    // Refused, nothing deleted, when another desk deleted or discharged the admission meanwhile.
+    std::optional<frame::Refusal> remove(const QString &prNo, int sno);
 
 private:
     db::Connection &m_connection;

@@ -6,6 +6,7 @@
 #include "frame/ledger/opensession.h"
 #include "frame/ledger/posting.h"
 #include "inpatient/accountofday.h"
+#include "inpatient/admissionlock.h"
 #include "inpatient/patientaccountstore.h"
 #include "inpatient/staystore.h"
 #include "platform/db/dialect.h"

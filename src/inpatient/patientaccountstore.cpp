@@ -9,7 +9,6 @@
 #include "inpatient/finalsettlement.h"
 #include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
-#include "reception/chargesave.h"
 #include "reception/visitnumbers.h"
 
 namespace inpatient {
@@ -54,11 +53,6 @@ frame::TransactionPair cashReceiptPair(const frame::TransactionParams &line, int
 
 db::Money PatientAccountStore::balance(const QString &prNo) { return ledgerBalance(m_connection, prNo); }
 
-std::optional<frame::Refusal> lockAdmission(db::Connection &c, const QString &prNo, const QString &title) {
-    if (!reception::lockVisit(prNo, c)) return reception::visitGone(prNo, title);
-    return std::nullopt;
-}
-
 QString receiptTokenOr(db::Connection &c, const QString &token) {
     return token.trimmed().isEmpty() ? frame::MakeRndt(c, 20, QStringLiteral("AccTransactions"), QStringLiteral("PAccount")) : token;
 }
@@ -82,9 +76,10 @@ frame::SaveOutcome<SavedReceipt> PatientAccountStore::saveReceipt(const ReceiptE
     // The session is read where the cash is recorded: one closed a moment ago takes no receipt.
     const int session = frame::openSession(frame::CashDesk::Admission, m_connection);
     if (session == 0) return frame::Refusal{{}, NoAdmissionSessionText, SessionTitle};
-    // The discount is checked against the account as it stands now, as the desk shows it today:
-    // another desk may have taken cash or charged meanwhile.
-    if (auto refused = discountRefused(e.discount, AccountOfDay::read(e.prNo, ctx.day, m_connection).balance())) return *refused;
+    // A discount is checked against the account as it stands now, as the desk shows it today:
+    // another desk may have taken cash or charged meanwhile. A receipt without one reads nothing.
+    if (!e.discount.isZero())
+        if (auto refused = discountRefused(e.discount, AccountOfDay::read(e.prNo, ctx.day, m_connection).balance())) return *refused;
     e.token = receiptTokenOr(m_connection, e.token);
     const QString details = e.details.trimmed().isEmpty() ? CashReceivedText : e.details.trimmed();
     // The discount is granted: its row's net is what it takes off the account (nothing charged

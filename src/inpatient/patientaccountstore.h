@@ -70,11 +70,6 @@ private:
 // (so any discount when nothing is owed). The refusal goes back to "Discount:".
 std::optional<frame::Refusal> discountRefused(db::Money discount, db::Money balance);
 
-// Inside a save: the visit's row of the PR number locked until the transaction ends, so that
-// the desks writing to its ledger take turns (reception::lockVisit); the refusal (title as given)
-// when another desk deleted the visit.
-std::optional<frame::Refusal> lockAdmission(db::Connection &connection, const QString &prNo, const QString &title);
-
 // The PR number's receipt token, drawn on the connection (inside its transaction) when none is
 // given.
 QString receiptTokenOr(db::Connection &connection, const QString &token);

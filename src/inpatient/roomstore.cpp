@@ -145,7 +145,6 @@ RoomStore::Saved RoomStore::saveType(const TypeEntry &entry, bool mayRewrite) {
     db::saveWithNumberRetry(m_connection, [&] {
         saved = {};
         if (type > 0) saved.refusal = heldAsLoaded(entry.read, typeRow(type), QStringLiteral("Room Type"), m_connection);
-        saved.anotherDesk = saved.refusal.has_value();
         if (saved.refusal) return;
         if (type > 0 && m_connection.scalar(QStringLiteral("select RTID from RoomTypes where RTID = ?"), {type}).isValid()) {
             if (!mayRewrite) {
@@ -175,7 +174,6 @@ RoomStore::Saved RoomStore::saveRoom(const RoomEntry &room, bool mayRewrite) {
         saved = {};
         saved.refusal = frame::holdNamed(parent, QStringLiteral("Room"), m_connection);
         if (!saved.refusal && room.room > 0) saved.refusal = heldAsLoaded(room.read, roomRow(room.type, room.room), QStringLiteral("Room"), m_connection);
-        saved.anotherDesk = saved.refusal.has_value();
         if (saved.refusal) return;
         const bool exists = room.room > 0 &&
                             m_connection.scalar(QStringLiteral("select RoomID from Rooms where RoomID = ? and RTID = ?"), {room.room, room.type}).isValid();
@@ -218,7 +216,6 @@ RoomStore::Saved RoomStore::saveBed(const BedEntry &bed, bool mayRewrite) {
         saved = {};
         saved.refusal = frame::holdNamed(parent, QStringLiteral("Bed"), m_connection);
         if (!saved.refusal && bed.bed > 0) saved.refusal = heldAsLoaded(bed.read, bedRow(bed.type, bed.room, bed.bed), QStringLiteral("Bed"), m_connection);
-        saved.anotherDesk = saved.refusal.has_value();
         if (saved.refusal) return;
         const bool exists = bed.bed > 0 && m_connection.scalar(QStringLiteral("select BedID from Beds where BedID = ? and RTID = ? and RoomID = ?"),
                                                                {bed.bed, bed.type, bed.room}).isValid();

@@ -89,8 +89,7 @@ public:
     // A number naming a saved row rewrites it only when mayRewrite (the right to edit saved
     // masters); a new number is taken in the save.
     struct Saved {
-        std::optional<Refusal> refusal;
-        bool anotherDesk = false;  // refused for what another desk did: the row loaded, or its parent, changed or deleted
+        std::optional<Refusal> refusal;  // its meanwhile says what another desk did: the row loaded, or its parent, changed or deleted
         qint64 number = 0;    // the type, room or bed number saved
         qint64 bedAdded = 0;  // a new room's first bed, 0 when none was added
     };

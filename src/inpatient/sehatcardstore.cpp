@@ -7,6 +7,7 @@
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
 #include "inpatient/admission.h"
+#include "inpatient/admissionlock.h"
 #include "inpatient/admissionprints.h"
 #include "inpatient/finalsettlement.h"
 #include "inpatient/patientaccountstore.h"

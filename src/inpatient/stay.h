@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include "frame/core/refusal.h"
 #include "platform/db/money.h"
 
 namespace inpatient {
@@ -39,5 +40,11 @@ inline const QString NotInBedText = QStringLiteral("This patient is not admitted
 // Thrown inside a save when the bed picked is no longer free, so that the save's transaction
 // leaves nothing behind; the save turns it into its refusal.
 struct BedTaken {};
+
+// The refusal of a save whose bed another patient took since it was picked: the free bed the
+// screen listed is gone from the free beds, so the screen lists them again ("Room/Bed No:").
+inline frame::Refusal bedTakenRefusal() {
+    return frame::Refusal{QStringLiteral("Combo10"), BedTakenText, BedTakenTitle, -1, frame::Meanwhile::NamedGone};
+}
 
 }  // namespace inpatient

@@ -245,7 +245,7 @@ frame::SaveOutcome<QString> StayStore::changeRoom(const QString &prNo, qint64 pi
         tx.commit();
         return token;
     } catch (const BedTaken &) {
-        return frame::Refusal{{}, BedTakenText, BedTakenTitle};
+        return bedTakenRefusal();
     }
 }
 

@@ -85,6 +85,10 @@ frame::Refusal visitGone(const QString &prNo, const QString &title) {
     return frame::Refusal{{}, frame::goneRecordText(QStringLiteral("Visit ") + prNo), title, -1, frame::Meanwhile::Gone};
 }
 
+frame::Refusal chargesChangedElsewhere() {
+    return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save"), -1, frame::Meanwhile::Changed};
+}
+
 bool refusalShowsStored(const frame::Refusal &refusal) {
     return refusal.meanwhile == frame::Meanwhile::Changed || refusal.meanwhile == frame::Meanwhile::Closed;
 }
@@ -150,7 +154,6 @@ bool storedAsLoaded(const ChargeDocument &d, db::Connection &c) {
     return true;
 }
 
-frame::Refusal changedElsewhere() { return frame::Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save"), -1, frame::Meanwhile::Changed}; }
 
 // A removed line of a closed session would change that session's cash: the save refuses it
 // whatever the desk let through.
@@ -166,11 +169,12 @@ std::optional<frame::Refusal> closedSessionRemoved(const ChargeDocument &d, int 
 }
 
 // A removed line of an admission already discharged and settled would split its ledger from the
-// journal the settlement wrote: the save refuses it whatever the desk let through.
-std::optional<frame::Refusal> settledRemoved(const ChargeDocument &d, db::Connection &c) {
+// journal the settlement wrote: the save refuses it whatever the desk let through. The visit's
+// state is the one its lock read (a discharged admission is a settled one).
+std::optional<frame::Refusal> settledRemoved(const ChargeDocument &d, const LockedVisit &visit) {
     if (d.removedTokens.isEmpty() && d.removedRows.isEmpty()) return std::nullopt;
-    if (const std::optional<QString> refused = settledChargeRemoval(d.prNo, c)) return frame::Refusal{{}, *refused, QStringLiteral("Delete")};
-    return std::nullopt;
+    if (visit.state != int(VisitState::Discharged)) return std::nullopt;
+    return frame::Refusal{{}, SettledChargeRemovalText, QStringLiteral("Delete")};
 }
 
 // A discharged admission's account is settled: a charge added or changed there would leave its
@@ -426,8 +430,8 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
     // saved, not one chosen on screen and not saved (the visit's save moves its charges with it).
     if (d.desk == ChargeDesk::Reception && visitConsultant != 0) d.consultant = visitConsultant;
     const bool newOrder = d.order && d.order->isNew;
-    if (!newOrder && !storedAsLoaded(document, c)) return changedElsewhere();  // the lines as loaded, before any draw
-    if (std::optional<frame::Refusal> refused = settledRemoved(d, c)) return *refused;
+    if (!newOrder && !storedAsLoaded(document, c)) return chargesChangedElsewhere();  // the lines as loaded, before any draw
+    if (std::optional<frame::Refusal> refused = settledRemoved(d, *visit)) return *refused;
     if (std::optional<frame::Refusal> refused = settledAdmission(d, *visit)) return *refused;
     if (std::optional<frame::Refusal> refused = closedSessionRemoved(d, session, c)) return *refused;
     if (std::optional<frame::Refusal> refused = untokenedRemoved(d)) return *refused;
@@ -443,7 +447,7 @@ frame::SaveOutcome<SavedCharges> saveCharges(const ChargeDocument &document, con
         } else {
             if (std::optional<frame::Refusal> refused = refuseRetiredTests(d, c)) return *refused;
             d.labNo = writeLabOrder(d, ctx, c);  // the laboratory order's writes
-            if (d.labNo == 0) return changedElsewhere();
+            if (d.labNo == 0) return chargesChangedElsewhere();
         }
     }
     writeChargeRows(d, drawn.fresh, session, ctx, c);

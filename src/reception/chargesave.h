@@ -151,6 +151,8 @@ bool chargesStoredAsLoaded(const ChargeDocument &document, db::Connection &conne
 // Refusal when another desk changed the same charges since this desk loaded them.
 inline const QString ChargesChangedElsewhereText =
     QStringLiteral("These charges were changed at another desk since they were loaded. They are shown as stored now: repeat the changes.");
+// That refusal, of a save (the charges' or the visit's own).
+frame::Refusal chargesChangedElsewhere();
 
 // Whether a desk refused so shows the charges as stored, its typed lines having no place there:
 // another desk changed them, or discharged and settled the admission they were typed for.

@@ -341,7 +341,7 @@ frame::SaveOutcome<SavedVisit> saveVisit(const VisitEdit &edit, const frame::Sav
     if (edit.read) {
         const QList<ReadCharge> stored = storedConsultation(saved.prNo, c);
         if (stored.size() != edit.read->size() || !chargesAsRead(*edit.read, stored))
-            return Refusal{{}, ChargesChangedElsewhereText, QStringLiteral("Save")};
+            return chargesChangedElsewhere();
     }
     updatePatient(c, saved.pid, patient);
     writeVisitDetails(c, saved.sno, saved.pid, visit);

@@ -18,6 +18,7 @@
 #include "reception/labcatalogue.h"
 #include "support/allmodules.h"
 #include "support/gridtyping.h"
+#include "support/otherdesk.h"
 #include "support/savecontext.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -70,15 +71,15 @@ inline QString prOf(qint64 sno) { return value("select PRNO from PHistory where 
 // Another desk discharges the admission today and settles its account, on a connection of its
 // own, as its discharge button does; true when it did.
 inline bool dischargedElsewhere(qint64 sno) {
-    db::Connection other(QStringLiteral("DESK-B"));
-    testdb::open(other);
-    inpatient::DischargeEntry e;
-    const int kind = other.scalar("select admType from PHistory where SNO = ?", {sno}).toInt();
-    e.settlement = {prOf(sno), inpatient::AdmissionType(kind), 1, {}};
-    e.pid = other.scalar("select PID from PHistory where SNO = ?", {sno}).toLongLong();
-    e.day = Today;
-    e.remarks = QStringLiteral("Recovered");
-    return inpatient::dischargePatient(e, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(12, 0))), other).isSaved();
+    return testsupport::atOtherDesk([&](db::Connection &other) {
+        inpatient::DischargeEntry e;
+        const int kind = other.scalar("select admType from PHistory where SNO = ?", {sno}).toInt();
+        e.settlement = {prOf(sno), inpatient::AdmissionType(kind), 1, {}};
+        e.pid = other.scalar("select PID from PHistory where SNO = ?", {sno}).toLongLong();
+        e.day = Today;
+        e.remarks = QStringLiteral("Recovered");
+        return inpatient::dischargePatient(e, testsupport::saveContext(3, "DESK-B", QDateTime(Today, QTime(12, 0))), other).isSaved();
+    });
 }
 
 // What another desk does meanwhile: "discharge" discharges and settles the admission, anything

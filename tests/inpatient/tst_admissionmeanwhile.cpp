@@ -10,6 +10,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/recordread.h"
+#include "frame/widgets/fillcontrols.h"
 #include "inpatient/admissionsave.h"
 #include "inpatient/staystore.h"
 #include "inpatient/screens/frmPatAdmission.h"
@@ -30,6 +31,13 @@ using wardfixtures::atAnotherDesk;
 namespace {
 
 QString status(QWidget *w) { return child<QLabel>(w, "lblStatus")->text(); }
+
+// "ward type|room|bed" as the admission tab's lists show the bed.
+QString bedShown(QWidget *w) {
+    QStringList names;
+    for (const char *list : {"Combo8", "Combo9", "Combo10"}) names << frame::entryName(child<QComboBox>(w, list)->currentText());
+    return names.join(u'|');
+}
 
 void chooseBed(QWidget *w, int ward, int room, int bed) {
     pickCode(w, "Combo8", ward);
@@ -174,6 +182,8 @@ private slots:
         QCOMPARE(count("select count(*) from Admissions where PRNO = ?", {pr}), 1);
         QCOMPARE(status(w.get()), QStringLiteral("Discharged"));
         QVERIFY(!child<QPushButton>(w.get(), "cmdChangeRoom")->isEnabled());
+        // The bed shown is the one the discharge closed, not the one picked for the move.
+        QCOMPARE(bedShown(w.get()), QStringLiteral("General Ward|Ward A|A-1"));
     }
 };
 

@@ -368,6 +368,28 @@ private slots:
         QCOMPARE(count("select PID from Beds where BedID = 4"), 0);
     }
 
+    // The bed picked for "Change Room" taken by another patient meanwhile: told plainly, the
+    // patient stays in his bed with his one stay, and the lists offer only free beds again.
+    void aMoveToABedTakenMeanwhile() {
+        const inpatient::SavedAdmission a = admitted("Amina", 2, 1);
+        auto w = open();
+        QCOMPARE(child<QLineEdit>(w.get(), "Text2")->text(), a.prNo);
+        chooseBed(w.get(), 2, 2, 5);
+        QVERIFY(child<QPushButton>(w.get(), "cmdChangeRoom")->isEnabled());
+        admitted("Bilal", 0, 5);
+        click(w.get(), "cmdChangeRoom");
+        QCOMPARE(ws->ui.lastMessage(), inpatient::BedTakenText);
+        QCOMPARE(conn().scalar("select PID from Beds where BedID = 1").toLongLong(), a.pid);
+        QCOMPARE(count("select count(*) from Admissions where PRNO = ?", {a.prNo}), 1);
+        QCOMPARE(child<QLabel>(w.get(), "lblStatus")->text(), QString("Admitted"));
+        QCOMPARE(child<QComboBox>(w.get(), "Combo8")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(w.get(), "Combo10")->count(), 0);
+        pickCode(w.get(), "Combo8", 2);
+        QComboBox *rooms = child<QComboBox>(w.get(), "Combo9");
+        QVERIFY(rooms->count() > 0);
+        for (int i = 0; i < rooms->count(); ++i) QVERIFY(frame::ComboCode(rooms->itemText(i)) != 2);  // Room P2's one bed is taken
+    }
+
     // A new admission saved opens its first stay: the discharge box is open at once, unticked.
     void theFirstStayMayBeDischarged() {
         auto w = open();

@@ -238,6 +238,34 @@ private slots:
         }
     }
 
+    // A donor deleted after another desk discharged and settled the admission, or deleted it: the
+    // delete is refused with the reason and the donors stay as stored.
+    void aDonorDeletedAfterAnotherDesk_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");  // {pr}: the PR number
+        QTest::newRow("the admission discharged") << "discharge" << inpatient::DischargedText;
+        QTest::newRow("the admission deleted") << "delete from PHistory where PRNO = ?" << frame::goneRecordText("Visit {pr}");
+    }
+    void aDonorDeletedAfterAnotherDesk() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        const qint64 sno = chargedesk::admitted();
+        const QString pr = chargedesk::prOf(sno);
+        auto w = desk().load(sno);
+        inpatient::frmBlood *s = openDonorsWithImran(w.get());
+        QVERIFY(s);
+        if (meanwhile == "discharge") QVERIFY(chargedesk::dischargedElsewhere(sno));
+        else wardfixtures::atAnotherDesk(meanwhile, {pr});
+        const QStringList stored = donors(pr);
+        QCOMPARE(stored.size(), 1);
+        child<frame::FlexGrid>(s, "MSBlood")->setCurrentCell(0, 3);
+        ws->ui.answers << ui::Answer::Yes;
+        click(s, "cmdDelete");
+        QCOMPARE(ws->ui.lastMessage(), message.replace("{pr}", pr));
+        QCOMPARE(donors(pr), stored);
+        QCOMPARE(gridSerials(s), QStringList{"1"});
+    }
+
     // Closing refills the desk's donor lists, saved this time or before.
     void closeRefillsTheDesksLists_data() {
         QTest::addColumn<bool>("saveHere");

@@ -10,7 +10,7 @@
 #include "inpatient/admissionsave.h"
 #include "platform/db/connection.h"
 #include "support/savecontext.h"
-#include "support/testdb.h"
+#include "support/otherdesk.h"
 
 namespace wardfixtures {
 
@@ -22,9 +22,7 @@ inline QString value(const QString &sql, const QVariantList &params = {}) { retu
 
 // Another desk's statement, written on a connection of its own.
 inline void atAnotherDesk(const QString &sql, const QVariantList &params = {}) {
-    db::Connection other(QStringLiteral("DESK-B"));
-    testdb::open(other);
-    other.execute(sql, params);
+    testsupport::atOtherDesk([&](db::Connection &other) { return other.execute(sql, params); });
 }
 
 inline void seedWards(db::Connection &c = db::mainConnection()) {

@@ -244,8 +244,11 @@ void AdmissionTab::showStays(const QString &prNo) {
     for (int c = 0; c < int(std::size(StayColumnTwips)) && c < MsStays->Cols(); ++c) MsStays->setColWidth(c, StayColumnTwips[c]);
     const int last = MsStays->Rows() - 1;
     if (last < 1) return;
-    // The bed of the current stay, with the room's charge, its discount and its first day.
+    // The bed of the current stay, with the room's charge, its discount and its first day. A room
+    // is numbered within its ward type: the rooms and beds listed for another ward type picked
+    // before (a change of room refused, another admission shown) are no place to find it.
     m_filling = true;
+    for (QComboBox *list : {Combo9, Combo10}) list->clear();
     showEntry(Combo8, MsStays->TextMatrix(last, 2), MsStays->TextMatrix(last, 3));
     showEntry(Combo9, MsStays->TextMatrix(last, 4), MsStays->TextMatrix(last, 5));
     showEntry(Combo10, MsStays->TextMatrix(last, 6), MsStays->TextMatrix(last, 7));
@@ -268,9 +271,9 @@ void AdmissionTab::cmdChangeRoom_Click() {
                                                     {ui::Clock::today(), m_screen.consultant(), ctx.desk, ctx.userId});
         if (const frame::Refusal *refused = outcome.refusal()) {
             ui::message(refused->text, refused->title, ui::Icon::Critical);
-            // A bed taken: the free beds offered again. Anything else: the patient is no longer
-            // in his bed as the screen shows him.
-            if (refused->text == BedTakenText) m_screen.refillBedLists();
+            // The bed picked taken meanwhile: the free beds offered again. Anything else: the
+            // patient is no longer in his bed as the screen shows him.
+            if (refused->meanwhile == frame::Meanwhile::NamedGone) m_screen.refillBedLists();
             else m_screen.showAsStored();
             return;
         }

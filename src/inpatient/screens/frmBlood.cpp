@@ -204,7 +204,8 @@ void frmBlood::cmdDelete_Click() {
         if (sno == 0) return;
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete the selected record?"), QStringLiteral("Delete?")) != ui::Answer::Yes)
             return;
-        m_store.remove(prNo(), sno);
+        if (const std::optional<frame::Refusal> refused = m_store.remove(prNo(), sno))
+            ui::message(refused->text, refused->title, ui::Icon::Critical);
         fillGrid();
     });
 }

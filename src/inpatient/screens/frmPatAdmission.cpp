@@ -542,6 +542,8 @@ AdmissionDetails frmPatAdmission::typedDetails() const {
     v.time = ui::Clock::now().time();
     v.consultant = consultant();
     v.department = int(frame::ComboCode(Combo4->currentText()));
+    v.consultantName = frame::entryName(Combo5->currentText());
+    v.departmentName = frame::entryName(Combo4->currentText());
     v.referredBy = Text12->text();
     v.bp = Text10->text();
     v.weight = Text5->text();
@@ -575,8 +577,6 @@ AdmissionSave frmPatAdmission::typedSave() const {
     save.lookedUpPid = m_lookedUpPid;
     save.postTreatment = m_postTreatmentOnSave;
     save.labToken = m_labTab->voucherToken();
-    save.consultantShown = Combo5->currentText();
-    save.departmentShown = Combo4->currentText();
     return save;
 }
 
@@ -588,15 +588,16 @@ void frmPatAdmission::savePatientRow() {
 
 void frmPatAdmission::showSaveRefusal(const frame::Refusal &refused) {
     ui::message(refused.text, refused.title, ui::Icon::Critical);
-    if (refused.text == BedTakenText) return refillBedLists();
-    // A department, consultant or package deleted meanwhile: the lists say what is left.
+    if (refused.meanwhile != frame::Meanwhile::NamedGone) return showAsStored();
+    // A record the save names is gone: a department, consultant or package deleted, or the bed
+    // picked taken. The lists say what is left; the rest of the entry stays as typed.
     if (QComboBox *list = refused.field.isEmpty() ? nullptr : findChild<QComboBox *>(refused.field);
         list && (list == Combo4 || list == Combo5 || list == Combo6)) {
         refillNamedLists();
         list->setFocus();
         return;
     }
-    showAsStored();
+    refillBedLists();
 }
 
 void frmPatAdmission::showAsStored() {

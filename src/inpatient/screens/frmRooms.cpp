@@ -206,8 +206,9 @@ void frmRooms::cmdSave_Click() {
         const QString &field = saved.refusal->field;
         const bool warning = tab == TypesTab || (tab == RoomsTab && field != QLatin1String("Combo1")) ||
                              (tab == BedsTab && (field == QLatin1String("Text7") || field.isEmpty()));
-        showRefusal(*saved.refusal, warning && !saved.anotherDesk);
-        if (saved.anotherDesk) showStored(tab);
+        const bool anotherDesk = saved.refusal->meanwhile != frame::Meanwhile::Nothing;
+        showRefusal(*saved.refusal, warning && !anotherDesk);
+        if (anotherDesk) showStored(tab);
     });
 }
 

@@ -480,10 +480,10 @@ void frmPatient::CmdSave_Click() {
                                context, db::mainConnection());
         }
         if (const frame::Refusal *refused = result.refusal()) {
-            // Nothing was written. A saved visit another desk wrote or deleted meanwhile is shown as
-            // stored; a new visit keeps what was typed, with the lists as they stand now.
-            if (!m_isNew && refused->text != NoSessionText) showStoredVisit();
-            else if (!refused->field.isEmpty()) refreshVisitLists();
+            // Nothing was written. A saved visit refused for what another desk did meanwhile is
+            // shown as stored; a new visit keeps what was typed, with the lists as they stand now.
+            if (!m_isNew && refused->meanwhile != frame::Meanwhile::Nothing) showStoredVisit();
+            else if (refused->meanwhile == frame::Meanwhile::NamedGone) refreshVisitLists();
             ui::message(refused->text, refused->title, ui::Icon::Critical);
             if (QWidget *box = findChild<QWidget *>(refused->field)) box->setFocus();
             return;
