@@ -1,5 +1,6 @@
 #include "laboratory/resultentrystore.h"
 
+#include <QMap>
 #include <functional>
 
 #include "platform/db/like.h"
@@ -86,19 +87,27 @@ frame::RecordShape ResultEntryStore::testLines(int labNo, int serial, const QStr
 }
 
 TestReads ResultEntryStore::readTests(int labNo) {
-    QList<QPair<int, QString>> tests;
-    {
-        db::Result r = m_db.query(QStringLiteral("select distinct l.SNO, l.Code, t.NAME from LabTest l left join TMain t on t.CODE = l.Code "
-                                                 "where l.InvNo = ? order by l.SNO"),
-                                  {labNo});
-        while (r.next()) {
+    // Every test's lines in one read, however many tests the order has, each test's rows in the
+    // order its saves hold them (testLines).
+    struct Test {
+        QString name;
+        QList<QVariantList> rows;
+    };
+    QMap<int, Test> tests;
+    db::Result r = m_db.query(QStringLiteral("select l.SNO, l.Code, t.NAME, l.Result, l.Remarks, l.PRT from LabTest l "
+                                             "left join TMain t on t.CODE = l.Code where l.InvNo = ? order by l.SNO, l.Code, l.HSNO, l.DSNO, l.RnSNO"),
+                              {labNo});
+    while (r.next()) {
+        Test &test = tests[r.value(0).toInt()];
+        if (test.rows.isEmpty()) {
             const QString code = r.value(1).toString();
             const QString name = r.value(2).toString().trimmed();
-            tests.append({r.value(0).toInt(), name.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(name, code)});
+            test.name = name.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(name, code);
         }
+        test.rows.append({r.value(3), r.value(4), r.value(5)});
     }
     TestReads reads;
-    for (const auto &[serial, name] : tests) reads.insert(serial, frame::RecordRead::of(testLines(labNo, serial, name), m_db));
+    for (auto t = tests.cbegin(); t != tests.cend(); ++t) reads.insert(t.key(), frame::RecordRead::asRead(testLines(labNo, t.key(), t->name), t->rows));
     return reads;
 }
 
