@@ -78,6 +78,9 @@ std::optional<frame::Refusal> holdHeader(const TestHeader &t, const TestBoxes &b
     return frame::holdNamed(namedByHeader(t, boxes), title, c);
 }
 
+const QString SheetHasSeveralRowsText =
+    QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab.");
+
 // The refusals' titles.
 const QString TestTitle = QStringLiteral("Test");
 const QString SingleLineTitle = QStringLiteral("Single Line Test");
@@ -87,10 +90,14 @@ const QString PrintOrderTitle = QStringLiteral("Test Print Order");
 const QString GroupTitle = QStringLiteral("Head Name");
 
 // A sheet's row write: the test (and heading) it belongs to first, so that nothing is written
-// under one another desk deleted, then the grid as the screen read it.
+// under one another desk deleted, then the grid as the screen read it. The test is the record
+// the tab shows: its being gone is the record shown gone, which the screen clears.
 std::optional<frame::Refusal> holdSheet(const QList<frame::NamedRecord> &owners, const frame::RecordRead &grid, const QString &title,
                                         const QString &field, db::Connection &c) {
-    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) return refused;
+    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) {
+        refused->meanwhile = frame::Meanwhile::Gone;
+        return refused;
+    }
     return grid.holdAsRead(title, c, field);
 }
 

@@ -101,8 +101,6 @@ struct TestBoxes {
 inline const TestBoxes MultiTestBoxes{QStringLiteral("txtCode"), QStringLiteral("cmbHead"), QStringLiteral("txtAcc")};
 inline const TestBoxes SingleLineBoxes{QStringLiteral("txtCode2"), QStringLiteral("cmbHead2"), QStringLiteral("txtAcc2")};
 
-inline const QString SheetHasSeveralRowsText =
-    QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab.");
 inline const QString GroupInUseText = QStringLiteral("The heading is in use. cannot delete it.");
 
 class CatalogueStore {

@@ -374,6 +374,10 @@ private Q_SLOTS:
         QVERIFY(message().startsWith(QStringLiteral("This code has a result sheet of several headings or lines.")));
         QCOMPARE(storedHeadings("CBC"), QStringLiteral("1:1 Red cells,2:2 White cells"));
         QCOMPARE(wholeCatalogue(), QStringLiteral("CBC 1 Blood count 1 A 500.00 120"));
+        // A rule of the save, not another desk's doing: what was typed stays to be mended.
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName2")->text(), QStringLiteral("Overwritten"));
     }
 
     void headingMoves_data() {
