@@ -201,6 +201,8 @@ public:
     static db::Statement groupedExport(const QStringList &groupNames);
 
 private:
+    // A test just saved: its SNO and read, with the read of its line (single-line tests).
+    SavedTest savedTest(const QString &code, frame::RecordRead line);
     // The condition and values of the print order's rows.
     db::Statement printOrderFilter(const QString &name, const QString &layout) const;
 
