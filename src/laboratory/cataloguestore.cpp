@@ -4,7 +4,6 @@
 
 #include "frame/ledger/accountids.h"
 #include "laboratory/heldsave.h"
-#include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/statement.h"
@@ -363,25 +362,29 @@ db::Statement CatalogueStore::sheet(const QString &code) {
             {code.trimmed()}};
 }
 
+db::Statement CatalogueStore::uses(const QString &code) {
+    return {QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
+                           "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
+            {code.trimmed(), frame::LabTestsAccount, code.trimmed()}};
+}
+
 bool CatalogueStore::inUse(const QString &code) {
-    return m_db.scalar(QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
-                                      "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
-                       {code.trimmed(), frame::LabTestsAccount, code.trimmed()})
-               .toInt() != 0;
+    const db::Statement count = uses(code);
+    return m_db.scalar(count.sql, count.params).toInt() != 0;
 }
 
 TestDeleted CatalogueStore::deleteTest(const QString &code) {
-    db::Transaction tx(m_db);
-    // Held first: an order saving this test holds the row until its result lines are written,
-    // and the check below must see them.
-    m_db.query(QStringLiteral("select CODE from TMain where CODE = ?") + db::dialect::lockRows(m_db.backend()), {code.trimmed()});
-    if (inUse(code)) return TestDeleted::InUse;
-    // The sheet goes with the test: a test created later under the code starts empty.
-    m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {code.trimmed()});
-    m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {code.trimmed()});
-    m_db.execute(QStringLiteral("delete from TMain where CODE = ?"), {code.trimmed()});
-    tx.commit();
-    return TestDeleted::Deleted;
+    const QString c = code.trimmed();
+    // The row is held before the count: an order saving this test holds it until its result
+    // lines are written, and the count must see them.
+    const frame::MasterRemoval removal = frame::removeMaster(
+        frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), c), {{uses(c), frame::Refusal{{}, TestInUseText, QStringLiteral("Delete")}}},
+        m_db, [&] {
+            // The sheet goes with the test: a test created later under the code starts empty.
+            m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {c});
+            m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {c});
+        });
+    return removal.refusal ? TestDeleted::InUse : TestDeleted::Deleted;
 }
 
 db::Statement CatalogueStore::groups() { return {QStringLiteral("select HID, HeadName from TestRepHeading order by HID"), {}}; }

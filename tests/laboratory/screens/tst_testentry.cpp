@@ -26,6 +26,7 @@
 #include "support/previews.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
+#include "support/meanwhile.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -496,6 +497,29 @@ private Q_SLOTS:
         type(w.get(), "txtName", "Urine again");
         click(w.get(), "cmdSave");
         QCOMPARE(grid(w.get(), "grdHeadings")->Rows(), 2);  // header and the new row only
+    }
+
+    // The test ordered at another desk while "delete?" is asked: the delete counts again after
+    // the answer and is refused, the test and its sheet kept.
+    void deletionRefusedWhenOrderedWhileAsked() {
+        addTest(1, "UR", "Urine", 0, "A", 100);
+        addHeading("UR", 1, "Physical", 1);
+        addLine("UR", 1, 1, "Colour", 1);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        grid(w.get(), "grdTests")->setCurrentCell(0, 2);
+        m_ws->ui.answers << ui::Answer::Yes;
+        {
+            testsupport::WhileAsked asked(m_ws->ui, [] {
+                db::Connection desk2(QStringLiteral("desk2"));
+                testdb::open(desk2);
+                desk2.execute("insert into LabTest (InvNo, SNO, Code, HSNO, DSNO) values (5, 1, 'UR', 1, 1)");
+            });
+            click(w.get(), "cmdDelete");
+        }
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(message(), QStringLiteral("Some records are attached to this test code. Cannot delete it."));
+        QCOMPARE(count("select count(*) from TMain") + count("select count(*) from THeading") + count("select count(*) from TDes"), 3);
     }
 
     // The second test lacks its group (and, single-line, its line): it still shows its own
