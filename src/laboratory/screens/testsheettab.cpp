@@ -109,7 +109,7 @@ void TestSheetTab::build() {
     connect(cmdLUp, &QPushButton::clicked, this, &TestSheetTab::cmdLUp_Click);
     connect(cmdLDown, &QPushButton::clicked, this, &TestSheetTab::cmdLDown_Click);
     connect(grdHeadings, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous && !grdHeadings->isFilling()) frame::guard([&] { headingRowChange(); });
+        if (row != previous) frame::guard([&] { headingRowChange(); });
     });
     connect(grdLines, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous) readCurrentLine();
