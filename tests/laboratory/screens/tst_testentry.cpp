@@ -778,6 +778,16 @@ private Q_SLOTS:
                                           })
                                        << "Report heading 1" + changed.arg(" (H. Name)") << "select HID, HeadName from TestRepHeading order by HID"
                                        << "1 Blood bank,3 Chemistry" << text("txtHName") << "Blood bank";
+        QTest::newRow("group added under the number proposed") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+            QCOMPARE(child<QLineEdit>(w, "txtHID")->text(), QStringLiteral("2"));
+        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup(2, "Serology", frame::RecordRead::of(CatalogueStore::group(2), c)).isSaved()); })
+                                                               << Act([](QWidget *w) {
+                                                                      type(w, "txtHName", "Biochemistry");
+                                                                      click(w, "cmdSaveGroup");
+                                                                  })
+                                                               << "Report heading 2" + changed.arg("") << "select HID, HeadName from TestRepHeading order by HID"
+                                                               << "1 Haematology,2 Serology,3 Chemistry" << text("txtHName") << "Serology";
         const QString chemistryGone = "Report heading 3 Chemistry does not exist: another desk deleted it. Nothing was saved.";
         const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3).removed); };
         QTest::newRow("new test naming a group deleted") << Act([](QWidget *w) {
