@@ -86,8 +86,8 @@ int readAll(const db::Statement &statement) {
     return rows;
 }
 
-void msPer(benchmark::State &state, const QElapsedTimer &clock, qint64 actions, const char *counter) {
-    state.counters[counter] = actions ? double(clock.nsecsElapsed()) / 1e6 / double(actions) : 0;
+void msPer(benchmark::State &state, qint64 elapsedNs, qint64 actions, const char *counter) {
+    state.counters[counter] = actions ? double(elapsedNs) / 1e6 / double(actions) : 0;
 }
 
 // A result typed on a line of an announced order: the line written and the announcement gone.
@@ -108,7 +108,7 @@ void resultSave(benchmark::State &state, db::Backend backend) {
         savingNs += clock.nsecsElapsed();
         ++saves;
     }
-    state.counters["ms/save"] = saves ? double(savingNs) / 1e6 / double(saves) : 0;
+    msPer(state, savingNs, saves, "ms/save");
 }
 
 // An order opened as the screen opens it.
@@ -129,7 +129,7 @@ void loadOrder(benchmark::State &state, db::Backend backend) {
         readAll(store.lineDetails({order, 1, 1, QStringLiteral("T1"), 1, 1}));
         ++loads;
     }
-    msPer(state, clock, loads, "ms/load");
+    msPer(state, clock.nsecsElapsed(), loads, "ms/load");
     state.counters["lines/load"] = loads ? double(lines) / double(loads) : 0;
 }
 
@@ -157,7 +157,7 @@ void alertCount(benchmark::State &state, db::Backend backend) {
         benchmark::DoNotOptimize(store.alertCount());
         ++ticks;
     }
-    msPer(state, clock, ticks, "ms/tick");
+    msPer(state, clock.nsecsElapsed(), ticks, "ms/tick");
 }
 
 void registerFor(db::Backend backend, const char *label) {

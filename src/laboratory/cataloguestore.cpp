@@ -1,10 +1,9 @@
 #include "laboratory/cataloguestore.h"
 
 #include <QSet>
-#include <functional>
 
 #include "frame/ledger/accountids.h"
-#include "platform/db/dialect.h"
+#include "laboratory/heldsave.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/statement.h"
@@ -78,6 +77,9 @@ std::optional<frame::Refusal> holdHeader(const TestHeader &t, const TestBoxes &b
     return frame::holdNamed(namedByHeader(t, boxes), title, c);
 }
 
+const QString SheetHasSeveralRowsText =
+    QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab.");
+
 // The refusals' titles.
 const QString TestTitle = QStringLiteral("Test");
 const QString SingleLineTitle = QStringLiteral("Single Line Test");
@@ -87,22 +89,27 @@ const QString PrintOrderTitle = QStringLiteral("Test Print Order");
 const QString GroupTitle = QStringLiteral("Head Name");
 
 // A sheet's row write: the test (and heading) it belongs to first, so that nothing is written
-// under one another desk deleted, then the grid as the screen read it.
+// under one another desk deleted, then the grid as the screen read it. The test is the record
+// the tab shows: its being gone is the record shown gone, which the screen clears.
 std::optional<frame::Refusal> holdSheet(const QList<frame::NamedRecord> &owners, const frame::RecordRead &grid, const QString &title,
                                         const QString &field, db::Connection &c) {
-    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) return refused;
+    if (std::optional<frame::Refusal> refused = frame::holdNamed(owners, title, c)) {
+        refused->meanwhile = frame::Meanwhile::Gone;
+        return refused;
+    }
     return grid.holdAsRead(title, c, field);
 }
 
-// One transaction that holds what the screen read (and the records the write names), then
-// writes; nothing written when refused.
-std::optional<frame::Refusal> writeHeld(db::Connection &c, const std::function<std::optional<frame::Refusal>()> &hold,
-                                        const std::function<void()> &write) {
-    db::Transaction tx(c);
-    if (std::optional<frame::Refusal> refused = hold()) return refused;
-    write();
-    tx.commit();
-    return std::nullopt;
+// Gives each of two rows the other's value of the column (two print positions), in the
+// caller's transaction. `where` picks one row; keyA and keyB are its values for the two.
+void swapValues(db::Connection &c, const QString &table, const QString &column, const QString &where, const QVariantList &keyA,
+                const QVariantList &keyB) {
+    const QString read = QStringLiteral("select %1 from %2 where %3").arg(column, table, where);
+    const QVariant a = c.scalar(read, keyA);
+    const QVariant b = c.scalar(read, keyB);
+    const QString write = QStringLiteral("update %1 set %2 = ? where %3").arg(table, column, where);
+    c.execute(write, QVariantList{b} + keyA);
+    c.execute(write, QVariantList{a} + keyB);
 }
 
 }  // namespace
@@ -208,12 +215,8 @@ db::Statement CatalogueStore::lines(const QString &code, qint64 hsno) {
 frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingRow row, int gridRows, const frame::RecordRead &grid) {
     row.code = row.code.trimmed();
     if (row.hpno == 0) row.hpno = gridRows;
-    frame::SaveOutcome<WrittenRow<HeadingRow>> outcome;
-    db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db)) {
-            outcome = *refused;
-            return;
-        }
+    const Hold hold = [&] { return holdSheet({namedTest(row.code, {})}, grid, HeadingsTitle, QStringLiteral("grdHeadings"), m_db); };
+    return heldNumberedSave<WrittenRow<HeadingRow>>(m_db, hold, [&] {
         HeadingRow written = row;
         if (written.hsno == 0 ||
             m_db.execute(QStringLiteral("update THeading set Heading = ?, HPNO = ? where Code = ? and HSNO = ?"),
@@ -223,9 +226,8 @@ frame::SaveOutcome<WrittenRow<HeadingRow>> CatalogueStore::writeHeading(HeadingR
             m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, ?, ?, ?)"),
                          {written.code, written.hsno, written.heading.trimmed(), written.hpno});
         }
-        outcome = WrittenRow<HeadingRow>{written, frame::RecordRead::of(headingRows(written.code), m_db)};
+        return WrittenRow<HeadingRow>{written, frame::RecordRead::of(headingRows(written.code), m_db)};
     });
-    return outcome;
 }
 
 frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, int gridRows, const frame::RecordRead &grid) {
@@ -237,12 +239,8 @@ frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, i
     const frame::NamedRecord heading =
         frame::namedRecord(frame::RecordKey{QStringLiteral("THeading"), {QStringLiteral("Code"), QStringLiteral("HSNO")}, {row.code, row.hsno}},
                            QStringLiteral("Heading %1 of test %2").arg(row.hsno).arg(row.code));
-    frame::SaveOutcome<WrittenRow<LineRow>> outcome;
-    db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = holdSheet({namedTest(row.code, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db)) {
-            outcome = *refused;
-            return;
-        }
+    const Hold hold = [&] { return holdSheet({namedTest(row.code, {}), heading}, grid, LinesTitle, QStringLiteral("grdLines"), m_db); };
+    return heldNumberedSave<WrittenRow<LineRow>>(m_db, hold, [&] {
         LineRow written = row;
         if (written.dsno == 0 ||
             m_db.execute(QStringLiteral("update TDes set DES = ?, UNIT = ?, RESULT = ?, Range = ?, DPNO = ? "
@@ -254,9 +252,8 @@ frame::SaveOutcome<WrittenRow<LineRow>> CatalogueStore::writeLine(LineRow row, i
             m_db.execute(QStringLiteral("insert into TDes (DES, UNIT, RESULT, Range, DPNO, CODE, HSNO, DSNO) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                          values(written) + QVariantList{written.code, written.hsno, written.dsno});
         }
-        outcome = WrittenRow<LineRow>{written, frame::RecordRead::of(lineRows(written.code, written.hsno), m_db)};
+        return WrittenRow<LineRow>{written, frame::RecordRead::of(lineRows(written.code, written.hsno), m_db)};
     });
-    return outcome;
 }
 
 namespace {
@@ -276,17 +273,10 @@ void writeHeader(db::Connection &c, const TestHeader &t) {
 }  // namespace
 
 frame::SaveOutcome<SavedTest> CatalogueStore::saveTest(const TestHeader &t) {
-    frame::SaveOutcome<SavedTest> outcome;
-    db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = holdHeader(t, MultiTestBoxes, TestTitle, m_db)) {
-            outcome = *refused;
-            return;
-        }
+    return heldNumberedSave<SavedTest>(m_db, [&] { return holdHeader(t, MultiTestBoxes, TestTitle, m_db); }, [&] {
         writeHeader(m_db, t);
-        outcome = SavedTest{m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {t.code.trimmed()}).toLongLong(),
-                            frame::RecordRead::of(test(t.code), m_db), {}};
+        return savedTest(t.code, {});
     });
-    return outcome;
 }
 
 bool CatalogueStore::hasSeveralRows(const QString &code) {
@@ -301,16 +291,14 @@ frame::SaveOutcome<SavedTest> CatalogueStore::saveSingleLine(const SingleLineTes
     const QString name = t.name.trimmed();
     // A blank range is stored as "." so that a result card always has something to print there.
     const QString range = t.range.trimmed().isEmpty() ? QStringLiteral(".") : t.range.trimmed();
-    frame::SaveOutcome<SavedTest> outcome;
-    db::saveWithNumberRetry(m_db, [&] {
+    const Hold hold = [&] {
         std::optional<frame::Refusal> refused = holdHeader(t, SingleLineBoxes, SingleLineTitle, m_db);
         if (!refused) refused = t.lineRead.holdAsRead(SingleLineTitle, m_db, SingleLineBoxes.code);
         // Checked inside the save: the sheet cannot grow between the check and the writes.
         if (!refused && hasSeveralRows(code)) refused = frame::Refusal{SingleLineBoxes.code, SheetHasSeveralRowsText, SingleLineTitle};
-        if (refused) {
-            outcome = *refused;
-            return;
-        }
+        return refused;
+    };
+    return heldNumberedSave<SavedTest>(m_db, hold, [&] {
         writeHeader(m_db, t);
         if (m_db.execute(QStringLiteral("update THeading set Heading = ? where Code = ?"), {name, code}) == 0)
             m_db.execute(QStringLiteral("insert into THeading (Code, HSNO, Heading, HPNO) values (?, 1, ?, 1)"), {code, name});
@@ -319,48 +307,39 @@ frame::SaveOutcome<SavedTest> CatalogueStore::saveSingleLine(const SingleLineTes
                          {name, t.unit.trimmed(), t.result.trimmed(), range, code}) == 0)
             m_db.execute(QStringLiteral("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, DPNO, Range) values (?, ?, 1, ?, ?, ?, 1, ?)"),
                          {code, hsno, name, t.unit.trimmed(), t.result.trimmed(), range});
-        outcome = SavedTest{m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {code}).toLongLong(),
-                            frame::RecordRead::of(test(code), m_db), frame::RecordRead::of(singleLine(code), m_db)};
+        return savedTest(code, frame::RecordRead::of(singleLine(code), m_db));
     });
-    return outcome;
+}
+
+SavedTest CatalogueStore::savedTest(const QString &code, frame::RecordRead line) {
+    return {m_db.scalar(QStringLiteral("select SNO from TMain where CODE = ?"), {code.trimmed()}).toLongLong(), frame::RecordRead::of(test(code), m_db),
+            std::move(line)};
 }
 
 std::optional<frame::Refusal> CatalogueStore::swapHeadings(const QString &code, qint64 hsnoA, qint64 hsnoB, const frame::RecordRead &grid) {
-    return writeHeld(m_db, [&] { return grid.holdAsRead(HeadingsTitle, m_db, QStringLiteral("grdHeadings")); }, [&] {
-        const QString sql = QStringLiteral("select HPNO from THeading where Code = ? and HSNO = ?");
-        const QVariant a = m_db.scalar(sql, {code.trimmed(), hsnoA});
-        const QVariant b = m_db.scalar(sql, {code.trimmed(), hsnoB});
-        m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {b, code.trimmed(), hsnoA});
-        m_db.execute(QStringLiteral("update THeading set HPNO = ? where Code = ? and HSNO = ?"), {a, code.trimmed(), hsnoB});
+    return heldWrite(m_db, [&] { return grid.holdAsRead(HeadingsTitle, m_db, QStringLiteral("grdHeadings")); }, [&] {
+        swapValues(m_db, QStringLiteral("THeading"), QStringLiteral("HPNO"), QStringLiteral("Code = ? and HSNO = ?"), {code.trimmed(), hsnoA},
+                   {code.trimmed(), hsnoB});
     });
 }
 
 std::optional<frame::Refusal> CatalogueStore::swapLines(const QString &code, qint64 hsno, qint64 dsnoA, qint64 dsnoB, const frame::RecordRead &grid) {
-    return writeHeld(m_db, [&] { return grid.holdAsRead(LinesTitle, m_db, QStringLiteral("grdLines")); }, [&] {
-        const QString sql = QStringLiteral("select DPNO from TDes where CODE = ? and HSNO = ? and DSNO = ?");
-        const QVariant a = m_db.scalar(sql, {code.trimmed(), hsno, dsnoA});
-        const QVariant b = m_db.scalar(sql, {code.trimmed(), hsno, dsnoB});
-        m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {b, code.trimmed(), hsno, dsnoA});
-        m_db.execute(QStringLiteral("update TDes set DPNO = ? where CODE = ? and HSNO = ? and DSNO = ?"), {a, code.trimmed(), hsno, dsnoB});
+    return heldWrite(m_db, [&] { return grid.holdAsRead(LinesTitle, m_db, QStringLiteral("grdLines")); }, [&] {
+        swapValues(m_db, QStringLiteral("TDes"), QStringLiteral("DPNO"), QStringLiteral("CODE = ? and HSNO = ? and DSNO = ?"),
+                   {code.trimmed(), hsno, dsnoA}, {code.trimmed(), hsno, dsnoB});
     });
 }
 
 std::optional<frame::Refusal> CatalogueStore::swapTests(const QString &codeA, const QString &codeB, const frame::RecordRead &grid) {
-    return writeHeld(
-        m_db,
-        [&] {
-            // Read under the numbering lock that new tests take, so that a test saved meanwhile on
-            // another desk cannot take a number this swap is moving.
-            db::nextNumber(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"));
-            return grid.holdAsRead(PrintOrderTitle, m_db, QStringLiteral("grdOrder"));
-        },
-        [&] {
-            const QString sql = QStringLiteral("select SNO from TMain where CODE = ?");
-            const QVariant a = m_db.scalar(sql, {codeA.trimmed()});
-            const QVariant b = m_db.scalar(sql, {codeB.trimmed()});
-            m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {b, codeA.trimmed()});
-            m_db.execute(QStringLiteral("update TMain set SNO = ? where CODE = ?"), {a, codeB.trimmed()});
-        });
+    const Hold hold = [&] {
+        // Read under the numbering lock that new tests take, so that a test saved meanwhile on
+        // another desk cannot take a number this swap is moving.
+        db::nextNumber(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"));
+        return grid.holdAsRead(PrintOrderTitle, m_db, QStringLiteral("grdOrder"));
+    };
+    return heldWrite(m_db, hold, [&] {
+        swapValues(m_db, QStringLiteral("TMain"), QStringLiteral("SNO"), QStringLiteral("CODE = ?"), {codeA.trimmed()}, {codeB.trimmed()});
+    });
 }
 
 db::Statement CatalogueStore::testList(TestSearch by, const QString &text, const QString &layout) const {
@@ -383,25 +362,29 @@ db::Statement CatalogueStore::sheet(const QString &code) {
             {code.trimmed()}};
 }
 
+db::Statement CatalogueStore::uses(const QString &code) {
+    return {QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
+                           "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
+            {code.trimmed(), frame::LabTestsAccount, code.trimmed()}};
+}
+
 bool CatalogueStore::inUse(const QString &code) {
-    return m_db.scalar(QStringLiteral("select case when exists (select 1 from LabTest where Code = ?) "
-                                      "or exists (select 1 from PAccount where ActNo = ? and CODE = ?) then 1 else 0 end"),
-                       {code.trimmed(), frame::LabTestsAccount, code.trimmed()})
-               .toInt() != 0;
+    const db::Statement count = uses(code);
+    return m_db.scalar(count.sql, count.params).toInt() != 0;
 }
 
 TestDeleted CatalogueStore::deleteTest(const QString &code) {
-    db::Transaction tx(m_db);
-    // Held first: an order saving this test holds the row until its result lines are written,
-    // and the check below must see them.
-    m_db.query(QStringLiteral("select CODE from TMain where CODE = ?") + db::dialect::lockRows(m_db.backend()), {code.trimmed()});
-    if (inUse(code)) return TestDeleted::InUse;
-    // The sheet goes with the test: a test created later under the code starts empty.
-    m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {code.trimmed()});
-    m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {code.trimmed()});
-    m_db.execute(QStringLiteral("delete from TMain where CODE = ?"), {code.trimmed()});
-    tx.commit();
-    return TestDeleted::Deleted;
+    const QString c = code.trimmed();
+    // The row is held before the count: an order saving this test holds it until its result
+    // lines are written, and the count must see them.
+    const frame::MasterRemoval removal = frame::removeMaster(
+        frame::RecordKey::of(QStringLiteral("TMain"), QStringLiteral("CODE"), c), {{uses(c), frame::Refusal{{}, TestInUseText, QStringLiteral("Delete")}}},
+        m_db, [&] {
+            // The sheet goes with the test: a test created later under the code starts empty.
+            m_db.execute(QStringLiteral("delete from TDes where CODE = ?"), {c});
+            m_db.execute(QStringLiteral("delete from THeading where Code = ?"), {c});
+        });
+    return removal.refusal ? TestDeleted::InUse : TestDeleted::Deleted;
 }
 
 db::Statement CatalogueStore::groups() { return {QStringLiteral("select HID, HeadName from TestRepHeading order by HID"), {}}; }
@@ -418,13 +401,10 @@ std::optional<int> CatalogueStore::freeGroupNumber() {
 }
 
 frame::SaveOutcome<frame::RecordRead> CatalogueStore::saveGroup(qint64 hid, const QString &name, const frame::RecordRead &read) {
-    db::Transaction tx(m_db);
-    if (std::optional<frame::Refusal> refused = read.holdAsRead(GroupTitle, m_db, QStringLiteral("txtHName"))) return *refused;
-    if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
-        m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
-    frame::RecordRead left = frame::RecordRead::of(group(hid), m_db);
-    tx.commit();
-    return left;
+    return writeOverRead(m_db, read, GroupTitle, QStringLiteral("txtHName"), group(hid), [&] {
+        if (m_db.execute(QStringLiteral("update TestRepHeading set HeadName = ? where HID = ?"), {name.trimmed(), hid}) == 0)
+            m_db.execute(QStringLiteral("insert into TestRepHeading (HID, HeadName) values (?, ?)"), {hid, name.trimmed()});
+    });
 }
 
 bool CatalogueStore::groupExists(qint64 hid) {
@@ -465,7 +445,7 @@ db::Statement CatalogueStore::otherTests(qint64 hid, const QString &filter) cons
 }
 
 std::optional<frame::Refusal> CatalogueStore::moveToGroup(const QString &code, qint64 hid, const QString &name) {
-    return writeHeld(
+    return heldWrite(
         m_db, [&] { return frame::holdNamed({namedTest(code, QStringLiteral("grdOtherTests")), namedGroup(hid, name, QStringLiteral("cmbHead3"))},
                                             QStringLiteral("Add Test to Heading"), m_db); },
         [&] { m_db.execute(QStringLiteral("update TMain set HID = ? where CODE = ?"), {hid, code.trimmed()}); });

@@ -101,8 +101,7 @@ struct TestBoxes {
 inline const TestBoxes MultiTestBoxes{QStringLiteral("txtCode"), QStringLiteral("cmbHead"), QStringLiteral("txtAcc")};
 inline const TestBoxes SingleLineBoxes{QStringLiteral("txtCode2"), QStringLiteral("cmbHead2"), QStringLiteral("txtAcc2")};
 
-inline const QString SheetHasSeveralRowsText =
-    QStringLiteral("This code has a result sheet of several headings or lines. Edit it on the Single Page Test tab.");
+inline const QString TestInUseText = QStringLiteral("Some records are attached to this test code. Cannot delete it.");
 inline const QString GroupInUseText = QStringLiteral("The heading is in use. cannot delete it.");
 
 class CatalogueStore {
@@ -163,7 +162,8 @@ public:
     static db::Statement sheet(const QString &code);
     // Whether an order line or a laboratory charge names the test.
     bool inUse(const QString &code);
-    // Removes the test with its headings and lines, unless something names it.
+    // Removes the test with its headings and lines, unless something names it (TestInUseText);
+    // the test's row held before the count.
     TestDeleted deleteTest(const QString &code);
 
     // Report groups.
@@ -203,6 +203,10 @@ public:
     static db::Statement groupedExport(const QStringList &groupNames);
 
 private:
+    // Not 0 while an order line or a laboratory charge names the test.
+    static db::Statement uses(const QString &code);
+    // A test just saved: its SNO and read, with the read of its line (single-line tests).
+    SavedTest savedTest(const QString &code, frame::RecordRead line);
     // The condition and values of the print order's rows.
     db::Statement printOrderFilter(const QString &name, const QString &layout) const;
 

@@ -1,7 +1,9 @@
 #include "laboratory/resultentrystore.h"
 
+#include <QMap>
 #include <functional>
 
+#include "laboratory/heldsave.h"
 #include "platform/db/like.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -15,17 +17,11 @@ const QString LineKey = QStringLiteral("InvNo = ? and Code = ? and HSNO = ? and 
 
 QVariantList lineKey(const ResultLineKey &k) { return {k.labNo, k.code, k.heading, k.line, k.runNo}; }
 
-// Inside its transaction: the test's lines held and compared with what the screen read, then
-// the save's writes, then the lines as the save leaves them (held until the commit, so no
-// other desk's change can slip in between).
-frame::SaveOutcome<frame::RecordRead> writeHeld(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
+// The test's lines held and compared with what the screen read, then written, then read as
+// the save leaves them: the read the screen keeps for the test's next save.
+frame::SaveOutcome<frame::RecordRead> writeTest(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
                                                 const std::function<void()> &write) {
-    db::Transaction tx(c);
-    if (std::optional<frame::Refusal> refused = read.holdAsRead(title, c, field)) return *refused;
-    write();
-    frame::RecordRead left = frame::RecordRead::of(read.shape(), c);
-    tx.commit();
-    return left;
+    return writeOverRead(c, read, title, field, read.shape(), write);
 }
 
 const QString PatientSearch = QStringLiteral(
@@ -86,19 +82,27 @@ frame::RecordShape ResultEntryStore::testLines(int labNo, int serial, const QStr
 }
 
 TestReads ResultEntryStore::readTests(int labNo) {
-    QList<QPair<int, QString>> tests;
-    {
-        db::Result r = m_db.query(QStringLiteral("select distinct l.SNO, l.Code, t.NAME from LabTest l left join TMain t on t.CODE = l.Code "
-                                                 "where l.InvNo = ? order by l.SNO"),
-                                  {labNo});
-        while (r.next()) {
+    // Every test's lines in one read, however many tests the order has, each test's rows in the
+    // order its saves hold them (testLines).
+    struct Test {
+        QString name;
+        QList<QVariantList> rows;
+    };
+    QMap<int, Test> tests;
+    db::Result r = m_db.query(QStringLiteral("select l.SNO, l.Code, t.NAME, l.Result, l.Remarks, l.PRT from LabTest l "
+                                             "left join TMain t on t.CODE = l.Code where l.InvNo = ? order by l.SNO, l.Code, l.HSNO, l.DSNO, l.RnSNO"),
+                              {labNo});
+    while (r.next()) {
+        Test &test = tests[r.value(0).toInt()];
+        if (test.rows.isEmpty()) {
             const QString code = r.value(1).toString();
             const QString name = r.value(2).toString().trimmed();
-            tests.append({r.value(0).toInt(), name.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(name, code)});
+            test.name = name.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(name, code);
         }
+        test.rows.append({r.value(3), r.value(4), r.value(5)});
     }
     TestReads reads;
-    for (const auto &[serial, name] : tests) reads.insert(serial, frame::RecordRead::of(testLines(labNo, serial, name), m_db));
+    for (auto t = tests.cbegin(); t != tests.cend(); ++t) reads.insert(t.key(), frame::RecordRead::asRead(testLines(labNo, t.key(), t->name), t->rows));
     return reads;
 }
 
@@ -119,7 +123,7 @@ db::Statement ResultEntryStore::lineDetails(const ResultLineKey &k) const {
 }
 
 frame::SaveOutcome<frame::RecordRead> ResultEntryStore::saveResult(const ResultLineKey &k, const QString &result, const frame::RecordRead &read) {
-    return writeHeld(m_db, read, ResultTitle, QStringLiteral("txtResult"), [&] {
+    return writeTest(m_db, read, ResultTitle, QStringLiteral("txtResult"), [&] {
         QVariantList params{result.trimmed(), k.serial};
         params << lineKey(k);
         m_db.execute(QStringLiteral("update LabTest set Result = ?, TrackR = 1 where SNO = ? and ") + LineKey, params);
@@ -129,12 +133,12 @@ frame::SaveOutcome<frame::RecordRead> ResultEntryStore::saveResult(const ResultL
 
 frame::SaveOutcome<frame::RecordRead> ResultEntryStore::saveRemarks(int labNo, int serial, const QString &remarks, const frame::RecordRead &read) {
     const QString text = remarks.trimmed().isEmpty() ? BlankTestRemarks : remarks.trimmed();
-    return writeHeld(m_db, read, RemarksTitle, QStringLiteral("txtRemarks"),
+    return writeTest(m_db, read, RemarksTitle, QStringLiteral("txtRemarks"),
                      [&] { m_db.execute(QStringLiteral("update LabTest set Remarks = ? where InvNo = ? and SNO = ?"), {text, labNo, serial}); });
 }
 
 frame::SaveOutcome<frame::RecordRead> ResultEntryStore::setPrint(const ResultLineKey &k, bool prints, const frame::RecordRead &read) {
-    return writeHeld(m_db, read, PrintFlagTitle, {}, [&] {
+    return writeTest(m_db, read, PrintFlagTitle, {}, [&] {
         QVariantList params{prints ? QStringLiteral("Y") : QStringLiteral("N")};
         params << lineKey(k);
         m_db.execute(QStringLiteral("update LabTest set PRT = ? where ") + LineKey, params);

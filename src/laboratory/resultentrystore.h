@@ -74,7 +74,8 @@ public:
 
     // The lines of the order's test of that serial, as its saves hold them.
     static frame::RecordShape testLines(int labNo, int serial, const QString &testName);
-    // The lines of every test on the order as they stand, each test read apart.
+    // The lines of every test on the order as they stand, in one read, each test a record of its
+    // own.
     TestReads readTests(int labNo);
     // LabNo, TSNO, Code, TName, HSNO, Heading, DSNO, Des, Unit, Result, HeadName, Remarks, PRT,
     // RnSNO of the order's tests of those serials (a test put on the order since they were read

@@ -1,9 +1,9 @@
 #include "laboratory/samplestore.h"
 
 #include "frame/data/namedrecords.h"
+#include "laboratory/heldsave.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
-#include "platform/db/transaction.h"
 
 namespace laboratory {
 
@@ -52,13 +52,12 @@ frame::SaveOutcome<SavedSample> SampleStore::save(const SampleEntry &e, int edit
     const QString remarks = e.remarks.trimmed().isEmpty() ? BlankSampleRemarks : e.remarks.trimmed();
     const QString title = QStringLiteral("Sample");
     if (editId > 0) {
-        db::Transaction tx(m_db);
-        if (std::optional<frame::Refusal> refused = e.read.holdAsRead(title, m_db, QStringLiteral("txtSample"))) return *refused;
-        m_db.execute(QStringLiteral("update LabSample set Sample = ?, TubeNo = ?, Remarks = ? where ID = ?"),
-                     {e.sample.trimmed(), e.tubeNo.trimmed(), remarks, editId});
-        SavedSample saved{editId, frame::RecordRead::of(record(editId), m_db)};
-        tx.commit();
-        return saved;
+        const frame::SaveOutcome<frame::RecordRead> edited = writeOverRead(m_db, e.read, title, QStringLiteral("txtSample"), record(editId), [&] {
+            m_db.execute(QStringLiteral("update LabSample set Sample = ?, TubeNo = ?, Remarks = ? where ID = ?"),
+                         {e.sample.trimmed(), e.tubeNo.trimmed(), remarks, editId});
+        });
+        if (const frame::Refusal *refused = edited.refusal()) return *refused;
+        return SavedSample{editId, *edited.saved()};
     }
     // The visit and the order the sample is taken for, held until it is stored.
     const QList<frame::NamedRecord> named{
@@ -68,19 +67,13 @@ frame::SaveOutcome<SavedSample> SampleStore::save(const SampleEntry &e, int edit
                            QStringLiteral("txtSearch"))};
     // Two desks saving at once each get a row of their own: the number is taken in the save,
     // and the loser of a clash on the key runs again with the next one.
-    frame::SaveOutcome<SavedSample> outcome;
     const QTime time(now.time().hour(), now.time().minute(), now.time().second());
-    db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = frame::holdNamed(named, title, m_db)) {
-            outcome = *refused;
-            return;
-        }
+    return heldNumberedSave<SavedSample>(m_db, [&] { return frame::holdNamed(named, title, m_db); }, [&] {
         const int id = int(db::nextNumber(m_db, QStringLiteral("LabSample"), QStringLiteral("ID")));
         m_db.execute(QStringLiteral("insert into LabSample (ID, PRNO, LabNO, Sdate, STime, Sample, TubeNo, Remarks) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, e.prNo.trimmed(), e.labNo, now.date(), time, e.sample.trimmed(), e.tubeNo.trimmed(), remarks});
-        outcome = SavedSample{id, frame::RecordRead::of(record(id), m_db)};
+        return SavedSample{id, frame::RecordRead::of(record(id), m_db)};
     });
-    return outcome;
 }
 
 void SampleStore::remove(const QString &prNo, int id) {

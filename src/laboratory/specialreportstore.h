@@ -60,7 +60,7 @@ public:
     db::Statement recentVisits(const QString &name = {}) const;
 
     static QString column(Diagnostic diagnostic);
-    // The diagnostic as the screen captions its report.
+    // The diagnostic's report as the screen's tab names it.
     static QString caption(Diagnostic diagnostic);
 
 private:

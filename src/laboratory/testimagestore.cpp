@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "frame/data/namedrecords.h"
+#include "laboratory/heldsave.h"
 #include "platform/db/numbering.h"
 #include "reports/laboratory/rptTestImage.h"
 
@@ -28,18 +29,12 @@ frame::SaveOutcome<qint64> TestImageStore::add(qint64 pid, const QString &prNo, 
         frame::namedRecord(frame::RecordKey::of(QStringLiteral("Patients"), QStringLiteral("PID"), pid), QStringLiteral("Patient %1").arg(pid)),
         frame::namedRecord(frame::RecordKey::of(QStringLiteral("PHistory"), QStringLiteral("PRNO"), p), QStringLiteral("Visit ") + p,
                            QStringLiteral("txtPRNo"))};
-    frame::SaveOutcome<qint64> outcome;
-    db::saveWithNumberRetry(m_db, [&] {
-        if (std::optional<frame::Refusal> refused = frame::holdNamed(named, QStringLiteral("Add Test Image"), m_db)) {
-            outcome = *refused;
-            return;
-        }
+    return heldNumberedSave<qint64>(m_db, [&] { return frame::holdNamed(named, QStringLiteral("Add Test Image"), m_db); }, [&] {
         const qint64 sno = db::nextNumber(m_db, QStringLiteral("TestImages"), QStringLiteral("SNO"), QStringLiteral("PID = ? and PRNO = ?"), {pid, p});
         m_db.execute(QStringLiteral("insert into TestImages (SNO, PRNO, PID, Description, FileLength, TImage) values (?, ?, ?, ?, ?, ?)"),
                      {sno, p, pid, text, qint64(bytes.size()), bytes});
-        outcome = sno;
+        return sno;
     });
-    return outcome;
 }
 
 qint64 TestImageStore::nextSerialOfPatient(qint64 pid) {

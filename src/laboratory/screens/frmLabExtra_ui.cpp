@@ -21,18 +21,18 @@ namespace laboratory {
 namespace {
 
 struct ReportTab {
-    const char *tab;
     const char *caption;
     const char *name;
 };
 
-// In the order of Diagnostic, which is the order of the tabs.
+// In the order of Diagnostic, which is the order of the tabs; each tab is named as the store
+// names the diagnostic's report (SpecialReportStore::caption), so a refusal names it as shown.
 constexpr ReportTab reportTabs[DiagnosticCount] = {
-    {"Ultrasound Report", "Ultrasound Report", "txtUltrasound"},
-    {"X-Ray Report", "X-Ray Report", "txtXRay"},
-    {"ECG Details", "ECG Details", "txtECG"},
-    {"CT Scan Impression", "CT Scan Impression", "txtCTScan"},
-    {"MRI Impression", "UltrMRI Impression", "txtMRI"},
+    {"Ultrasound Report", "txtUltrasound"},
+    {"X-Ray Report", "txtXRay"},
+    {"ECG Details", "txtECG"},
+    {"CT Scan Impression", "txtCTScan"},
+    {"UltrMRI Impression", "txtMRI"},
 };
 
 // A multi-line report box under its caption label, which is its buddy and accessible name.
@@ -83,7 +83,7 @@ void frmLabExtra::buildControls() {
     SST = form.tabs(QStringLiteral("SST"), QStringLiteral("Laboratory Extra"));
     SST->setUsesScrollButtons(false);
     for (int i = 0; i < DiagnosticCount; ++i) {
-        QWidget *page = frame::Form::tab(SST, QString::fromLatin1(reportTabs[i].tab));
+        QWidget *page = frame::Form::tab(SST, SpecialReportStore::caption(Diagnostic(i)));
         reportBoxes[i] = reportBox(page, QString::fromLatin1(reportTabs[i].name), QString::fromLatin1(reportTabs[i].caption));
     }
 

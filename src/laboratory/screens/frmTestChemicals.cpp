@@ -89,7 +89,8 @@ public:
         if (const SavedFormula *saved = outcome.saved()) {
             m_s.m_read = saved->read;
             ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
-        } else if (outcome.isRefused()) {
+        } else if (const frame::Refusal *refused = outcome.refusal(); refused && refused->meanwhile != frame::Meanwhile::Nothing) {
+            // Another desk's doing: the formula as stored. A rule of the save keeps what is typed.
             m_s.showStoredFormula();
         }
         return step;

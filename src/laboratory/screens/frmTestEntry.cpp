@@ -110,14 +110,22 @@ void frmTestEntry::refreshLists() {
 
 void frmTestEntry::showRefusedTest(const frame::Refusal &refused, const QString &code, const TestBoxes &boxes) {
     showRefusal(refused, this);
-    if (refused.text == SheetHasSeveralRowsText) return;
-    if (refused.field == boxes.group || refused.field == boxes.account) {
+    switch (refused.meanwhile) {
+    case frame::Meanwhile::Nothing:
+        // A rule of the save itself: what is typed stays for the user to mend.
+        return;
+    case frame::Meanwhile::NamedGone:
+        // A group or title the lists offered: they are read again, what is typed stays.
         refreshLists();
         if (refused.field == boxes.account)
             if (auto *account = findChild<QLineEdit *>(boxes.account)) account->setText(m_defaultAccount);
         return;
+    case frame::Meanwhile::Changed:
+    case frame::Meanwhile::Closed:
+    case frame::Meanwhile::Gone:
+        QMetaObject::invokeMethod(this, [this, code] { frame::guard([&] { LoadTest(code); }); }, Qt::QueuedConnection);
+        return;
     }
-    QMetaObject::invokeMethod(this, [this, code] { frame::guard([&] { LoadTest(code); }); }, Qt::QueuedConnection);
 }
 
 void frmTestEntry::fillGroupList(QComboBox *combo) { frame::FillCombo(CatalogueStore::groups(), combo, true, false); }

@@ -78,10 +78,10 @@ public:
     // After a save found a group or title deleted meanwhile: the group lists and the default
     // account read again, what is typed kept.
     void refreshLists();
-    // A test tab's save refused: the refusal shown; a group or title deleted meanwhile fills the
-    // lists again (what was typed stays); the test changed or deleted at another desk shows as
-    // stored (the screen cleared when it is gone), once the event in hand is done, so that a
-    // grid writing a row has finished with it.
+    // A test tab's save refused: the refusal shown; by a rule of the save, what was typed stays;
+    // a group or title deleted meanwhile fills the lists again (what was typed stays); the test
+    // changed or deleted at another desk shows as stored (the screen cleared when it is gone),
+    // once the event in hand is done, so that a grid writing a row has finished with it.
     void showRefusedTest(const frame::Refusal &refused, const QString &code, const TestBoxes &boxes);
 
 private:

@@ -28,6 +28,7 @@ SheetGrid::SheetGrid(const QString &name, const QString &caption, QWidget *paren
 }
 
 void SheetGrid::fill(const db::Statement &statement, bool canAdd, bool canChange) {
+    const QSignalBlocker quiet(this);
     m_filling = true;
     m_canAdd = canAdd;
     m_canChange = canChange;

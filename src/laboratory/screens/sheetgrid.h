@@ -30,13 +30,13 @@ public:
 
     // Writes the data row (from 1) to the database and its numbers back into the row.
     void setWriter(std::function<void(int row)> writer) { m_writer = std::move(writer); }
-    // Rebuilds the grid from the statement, with the blank new row when rows may be added.
+    // Rebuilds the grid from the statement, with the blank new row when rows may be added. The
+    // cells the fill moves through are not the user's: the grid says nothing of them (a screen's
+    // query run from one would cut the fill's own short on the server); a current cell set after
+    // the fill is heard as usual.
     void fill(const db::Statement &statement, bool canAdd, bool canChange);
     // No rows, no statement: the grid as it is before a test is loaded.
     void empty();
-    // While the grid is being filled: its cell changes are the fill's, not the user's (and a
-    // query run from one would cut the fill's own short on the server).
-    bool isFilling() const { return m_filling; }
     // Stored rows (the blank new row not counted).
     int storedRows() const;
     bool isStored(int row) const { return !TextMatrix(row, m_columns.keyColumn).trimmed().isEmpty(); }

@@ -152,17 +152,13 @@ void TestGroupsTab::loadGroup(qint64 hid) {
 
 void TestGroupsTab::nextGroupNumber() {
     txtHName->clear();
-    // The number proposed is held free: a group another desk adds under it before this one is
-    // saved is not renamed by the save.
-    for (int tries = 0; tries < 3; ++tries) {
-        const std::optional<int> free = m_store.freeGroupNumber();
-        if (!free) return;
-        frame::RecordRead read = frame::RecordRead::of(CatalogueStore::group(*free));
-        txtHID->setText(QString::number(*free));
-        txtHName->setFocus();
-        keepGroupRead(*free, std::move(read));
-        if (!m_groupRead.wasFound()) return;
-    }
+    const std::optional<int> free = m_store.freeGroupNumber();
+    if (!free) return;
+    txtHID->setText(QString::number(*free));
+    txtHName->setFocus();
+    // Read as free, no group under it: one another desk adds before this one is saved is a
+    // change the save refuses, not a group it renames.
+    keepGroupRead(*free, frame::RecordRead::asRead(CatalogueStore::group(*free), {}));
 }
 
 void TestGroupsTab::cmdSaveGroup_Click() {

@@ -86,13 +86,12 @@ void TestListTab::cmdDelete_Click() {
         const int row = grdTests->Row();
         if (row < 1) return;
         const QString code = grdTests->TextMatrix(row, TestsCode).trimmed();
-        const QString refused = QStringLiteral("Some records are attached to this test code. Cannot delete it.");
         if (m_store.inUse(code)) {
-            ui::message(refused, QStringLiteral("Delete"), ui::Icon::Critical);
+            ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        if (m_store.deleteTest(code) == TestDeleted::InUse) ui::message(refused, QStringLiteral("Delete"), ui::Icon::Critical);
+        if (m_store.deleteTest(code) == TestDeleted::InUse) ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
         RefreshTestList();
     });
 }

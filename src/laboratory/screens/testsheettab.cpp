@@ -109,7 +109,7 @@ void TestSheetTab::build() {
     connect(cmdLUp, &QPushButton::clicked, this, &TestSheetTab::cmdLUp_Click);
     connect(cmdLDown, &QPushButton::clicked, this, &TestSheetTab::cmdLDown_Click);
     connect(grdHeadings, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous && !grdHeadings->isFilling()) frame::guard([&] { headingRowChange(); });
+        if (row != previous) frame::guard([&] { headingRowChange(); });
     });
     connect(grdLines, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous) readCurrentLine();
@@ -178,7 +178,6 @@ void TestSheetTab::LoadMultiTest(const QString &code) {
     m_code = test->header.code;
     m_read = std::move(read);
     LoadHeadings(m_code);
-    headingRowChange();
     grdHeadings->setEnabled(true);
 }
 
@@ -186,8 +185,12 @@ void TestSheetTab::LoadHeadings(const QString &code) {
     m_headingsRead = frame::RecordRead::of(CatalogueStore::headingRows(code));
     grdHeadings->fill(CatalogueStore::headings(code), m_canSave, m_canEdit);
     grdHeadings->setColWidths(HSno, {700, 3000, 700});
-    if (grdHeadings->storedRows() > 0) grdHeadings->setCurrentCell(0, HHeading);
-    LoadLines(code, m_heading);
+    {
+        // The first heading made current without a word: its lines are read once, just below.
+        const QSignalBlocker quiet(grdHeadings);
+        if (grdHeadings->storedRows() > 0) grdHeadings->setCurrentCell(0, HHeading);
+    }
+    headingRowChange();
 }
 
 void TestSheetTab::LoadLines(const QString &code, qint64 heading) {

@@ -259,6 +259,8 @@ private slots:
         w.save();
         QCOMPARE(ws->ui.messages.last().title, QStringLiteral("Test?"));
         QCOMPARE(stored("T2"), QStringList{"1 R1 ml"});
+        // Refused by the rule, not by another desk: the line typed stays on the screen.
+        QCOMPARE(w.codes(), QStringList{"R2"});
 
         // A test without a formula yet takes one.
         child<QPushButton>(&w, QStringLiteral("cmdClear"))->click();

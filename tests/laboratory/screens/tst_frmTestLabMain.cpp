@@ -156,6 +156,25 @@ private Q_SLOTS:
         QVERIFY(m_ws->ui.messages.isEmpty());
     }
 
+    // The bench opens order after order: what the saves hold each test to is read with as many
+    // statements for an order of three tests as for one of a single test.
+    void anOrdersLoadDoesNotGrowWithItsTests() {
+        labfixture::visit("PR-1", "Amina", Today);
+        const int single = labfixture::receptionOrder("PR-1", {"A"}, Today);
+        const int three = labfixture::receptionOrder("PR-1", {"A", "B", "C"}, Today);
+        auto w = open();
+        const auto statementsToLoad = [&](int order) {
+            const qint64 before = conn().statementsRun();
+            loadOrder(w.get(), order);
+            return conn().statementsRun() - before;
+        };
+        const qint64 forOne = statementsToLoad(single);
+        QCOMPARE(lines(w.get())->Rows() - 1, 1);
+        const qint64 forThree = statementsToLoad(three);
+        QCOMPARE(lines(w.get())->Rows() - 1, 6);
+        QCOMPARE(forThree, forOne);
+    }
+
     // A save writes the result and steps on; on the last line it stays. Ctrl+S in the box and
     // Enter on the button save as the button does.
     void resultSaveStepsOn_data() {

@@ -26,6 +26,7 @@
 #include "support/previews.h"
 #include "frame/shell/frmMD.h"
 #include "support/allmodules.h"
+#include "support/meanwhile.h"
 #include "support/salescreen.h"
 #include "support/screen.h"
 #include "support/testdb.h"
@@ -374,6 +375,10 @@ private Q_SLOTS:
         QVERIFY(message().startsWith(QStringLiteral("This code has a result sheet of several headings or lines.")));
         QCOMPARE(storedHeadings("CBC"), QStringLiteral("1:1 Red cells,2:2 White cells"));
         QCOMPARE(wholeCatalogue(), QStringLiteral("CBC 1 Blood count 1 A 500.00 120"));
+        // A rule of the save, not another desk's doing: what was typed stays to be mended.
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName2")->text(), QStringLiteral("Overwritten"));
     }
 
     void headingMoves_data() {
@@ -492,6 +497,29 @@ private Q_SLOTS:
         type(w.get(), "txtName", "Urine again");
         click(w.get(), "cmdSave");
         QCOMPARE(grid(w.get(), "grdHeadings")->Rows(), 2);  // header and the new row only
+    }
+
+    // The test ordered at another desk while "delete?" is asked: the delete counts again after
+    // the answer and is refused, the test and its sheet kept.
+    void deletionRefusedWhenOrderedWhileAsked() {
+        addTest(1, "UR", "Urine", 0, "A", 100);
+        addHeading("UR", 1, "Physical", 1);
+        addLine("UR", 1, 1, "Colour", 1);
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        grid(w.get(), "grdTests")->setCurrentCell(0, 2);
+        m_ws->ui.answers << ui::Answer::Yes;
+        {
+            testsupport::WhileAsked asked(m_ws->ui, [] {
+                db::Connection desk2(QStringLiteral("desk2"));
+                testdb::open(desk2);
+                desk2.execute("insert into LabTest (InvNo, SNO, Code, HSNO, DSNO) values (5, 1, 'UR', 1, 1)");
+            });
+            click(w.get(), "cmdDelete");
+        }
+        QCOMPARE(m_ws->ui.questions.size(), 1);
+        QCOMPARE(message(), QStringLiteral("Some records are attached to this test code. Cannot delete it."));
+        QCOMPARE(count("select count(*) from TMain") + count("select count(*) from THeading") + count("select count(*) from TDes"), 3);
     }
 
     // The second test lacks its group (and, single-line, its line): it still shows its own
@@ -750,6 +778,16 @@ private Q_SLOTS:
                                           })
                                        << "Report heading 1" + changed.arg(" (H. Name)") << "select HID, HeadName from TestRepHeading order by HID"
                                        << "1 Blood bank,3 Chemistry" << text("txtHName") << "Blood bank";
+        QTest::newRow("group added under the number proposed") << Act([](QWidget *w) {
+            child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+            QCOMPARE(child<QLineEdit>(w, "txtHID")->text(), QStringLiteral("2"));
+        }) << Desk([](db::Connection &c) { QVERIFY(CatalogueStore(c).saveGroup(2, "Serology", frame::RecordRead::of(CatalogueStore::group(2), c)).isSaved()); })
+                                                               << Act([](QWidget *w) {
+                                                                      type(w, "txtHName", "Biochemistry");
+                                                                      click(w, "cmdSaveGroup");
+                                                                  })
+                                                               << "Report heading 2" + changed.arg("") << "select HID, HeadName from TestRepHeading order by HID"
+                                                               << "1 Haematology,2 Serology,3 Chemistry" << text("txtHName") << "Serology";
         const QString chemistryGone = "Report heading 3 Chemistry does not exist: another desk deleted it. Nothing was saved.";
         const Desk groupDeleted = [](db::Connection &c) { QVERIFY(CatalogueStore(c).deleteGroup(3).removed); };
         QTest::newRow("new test naming a group deleted") << Act([](QWidget *w) {
