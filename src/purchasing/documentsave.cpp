@@ -17,17 +17,13 @@ std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connect
     return std::nullopt;
 }
 
-stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
+DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
     stores::StockRows rows(connection);
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
-    stores::lockStockRows(rows, connection);
-    return rows;
-}
-
-std::optional<frame::Refusal> goneItem(const QList<PurchaseLine> &lines, db::Connection &connection) {
+    const stores::HeldItems held = stores::lockFindingItems(rows, connection);
     QList<frame::NamedRecord> items;
     for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i);
-    return frame::holdNamed(items, QStringLiteral("Item"), connection);
+    return {rows, stores::firstGone(items, held, QStringLiteral("Item"))};
 }
 
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,

@@ -70,8 +70,9 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     if (card.lines.isEmpty()) return {};
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
-    const stores::StockRows rows = lockDocumentStock(card.lines, connection);
-    if (auto gone = goneItem(card.lines, connection)) return *gone;
+    const DocumentStock stock = lockDocumentStock(card.lines, connection);
+    if (stock.goneItem) return *stock.goneItem;
+    const stores::StockRows &rows = stock.rows;
     const int supplier = supplierCode(card.supplier);
     const bool onDebit = card.mode == PaymentMode::Credit;
     SavedPurchase saved;

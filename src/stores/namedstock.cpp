@@ -43,4 +43,10 @@ frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QStrin
                               numbered(QStringLiteral("Equipment"), item, name), field, line);
 }
 
+std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title) {
+    for (const frame::NamedRecord &item : items)
+        if (!held.holds(item.key)) return frame::Refusal{item.field, frame::deletedRecordText(item.name), title, item.line, frame::Meanwhile::NamedGone};
+    return std::nullopt;
+}
+
 }  // namespace stores
