@@ -4,6 +4,7 @@
 #include <QPair>
 
 #include "frame/data/recordread.h"
+#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -46,9 +47,9 @@ std::optional<frame::Refusal> overdrawnBatch(const stores::StockRows &rows, cons
 // refused, not written over. Read with the supplier's row held.
 std::optional<frame::Refusal> balanceChanged(int supplier, db::Money shown, db::Connection &connection) {
     if (frame::RecalcSupplierBalance(supplier, connection) == shown) return std::nullopt;
-    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString().trimmed();
-    return frame::Refusal{SupplierBox, frame::changedRecordText(QStringLiteral("Supplier %1 %2").arg(supplier).arg(name), {QStringLiteral("Prev Balance")}),
-                          QStringLiteral("Supplier")};
+    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString();
+    const QString supplierShown = frame::shownRecord(QStringLiteral("Supplier"), supplier, name);
+    return frame::Refusal{SupplierBox, frame::changedRecordText(supplierShown, {QStringLiteral("Prev Balance")}), QStringLiteral("Supplier")};
 }
 
 }  // namespace
