@@ -273,6 +273,42 @@ private Q_SLOTS:
         for (int i = 0; i < companies->count(); ++i) QVERIFY(stores::companyOf(companies->itemText(i)) != std::optional<int>(8));
     }
 
+    // The card shows P500 and its name is typed anew when the save is refused for what is not
+    // a change of P500: its code typed over with another item's, or the company chosen for it
+    // deleted at the master lists meanwhile. The card keeps what was typed, to be put right.
+    void aRefusalThatIsNoChangeOfTheItemKeepsWhatWasTyped_data() {
+        QTest::addColumn<bool>("companyDeleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("code");  // in the code box afterwards, as typed
+        QTest::newRow("the code of another item") << false << "Item Code A1 already exists. Press Enter in Item Code to load it." << "A1";
+        QTest::newRow("its company deleted") << true << "Company 8 Abbott does not exist: another desk deleted it. Nothing was saved." << "P500";
+    }
+    void aRefusalThatIsNoChangeOfTheItemKeepsWhatWasTyped() {
+        QFETCH(bool, companyDeleted);
+        QFETCH(QString, message);
+        QFETCH(QString, code);
+        item("A1", "Aspirin");
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdClear");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        type(w.get(), "txtCode", code);
+        type(w.get(), "txtName", "Panadol Extra");
+        if (companyDeleted) {
+            chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);
+            QVERIFY(!testsupport::atOtherDesk(
+                [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8); }));
+        }
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCode")->text(), code);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Panadol Extra"));
+        QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol 500mg"));
+        QCOMPARE(stockRow("A1").value(0).toString(), QStringLiteral("Aspirin"));
+    }
+
     void deleting_data() {
         QTest::addColumn<bool>("saleReturn");
         QTest::newRow("a sale-return line refuses it") << true;
