@@ -336,9 +336,10 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
             return;
         }
         if (insert) insertRow(m_connection, list, result.code, record);
-        else if (updateRow(m_connection, list, result.code, record) == 0)
-            result.refusal = refused(list, MasterField::Code, frame::goneRecordText(frame::shownRecord(t.recordNoun, result.code)),
-                                     t.recordNoun);
+        else if (updateRow(m_connection, list, result.code, record) == 0) {
+            result.refusal = refused(list, MasterField::Code, frame::goneRecordText(frame::shownRecord(t.recordNoun, result.code)), t.recordNoun);
+            result.refusal->meanwhile = frame::Meanwhile::Gone;
+        }
     });
     return result;
 }

@@ -54,7 +54,7 @@ frame::SaveOutcome<qint64> GenericNameStore::save(std::optional<qint64> loadedGi
                 outcome = *loadedGid;
             } else {
                 // Deleted at another desk: the entry is not made again under a new number.
-                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(shownName(*loadedGid)), title};
+                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(shownName(*loadedGid)), title, -1, frame::Meanwhile::Gone};
             }
             return;
         }
