@@ -22,8 +22,8 @@ struct DocumentTables {
     QString workLines;
 };
 
-// purchaseRefusal checked again, and the supplier's row held until the save ends: the balance
-// recomputed at its end then counts every document another desk saved meanwhile.
+// The supplier's row held until the save ends, refused as purchaseRefusal refuses when there is
+// none: the balance recomputed at its end then counts every document another desk saved meanwhile.
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step
