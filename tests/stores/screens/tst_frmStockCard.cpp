@@ -82,6 +82,17 @@ class TestFrmStockCard : public QObject {
         return cardtest::openCard<frmStockCard>(*m_ws, rights);
     }
 
+    // The card with P500 saved as a new item, then cleared and loaded again by its code.
+    std::unique_ptr<frmStockCard> openWithP500Loaded() {
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdClear");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
@@ -228,12 +239,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, storedName);
         QFETCH(QStringList, shown);
-        auto w = open();
-        typeItem(w.get(), "P500");
-        click(w.get(), "cmdSave");
-        click(w.get(), "cmdClear");
-        type(w.get(), "txtCode", "P500");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        auto w = openWithP500Loaded();
         if (elsewhere == QLatin1String("purchase")) {
             batch("P500", "B1");
             purchase("P500", "B1", 10, 2);
@@ -288,12 +294,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, code);
         item("A1", "Aspirin");
-        auto w = open();
-        typeItem(w.get(), "P500");
-        click(w.get(), "cmdSave");
-        click(w.get(), "cmdClear");
-        type(w.get(), "txtCode", "P500");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        auto w = openWithP500Loaded();
         type(w.get(), "txtCode", code);
         type(w.get(), "txtName", "Panadol Extra");
         if (companyDeleted) {
