@@ -9,25 +9,21 @@
 namespace purchasing {
 
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
-    if (auto refusal = purchaseRefusal(card, connection)) return refusal;
-    // Held by the write itself: a delete that committed after the look above leaves no row to
-    // hold, and the save refuses with the same text.
-    if (connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)}) == 0)
-        return purchaseRefusal(card, connection);
+    // Held by the write itself, which also tells whether he is there. No row to hold (none typed,
+    // none has the code, or another desk deleted it) is refused as the screen's check refuses it;
+    // should the check find one after all (added in between), it is held then.
+    while (connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)}) == 0)
+        if (auto refusal = purchaseRefusal(card, connection)) return refusal;
     return std::nullopt;
 }
 
-stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
+DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection) {
     stores::StockRows rows(connection);
     for (const PurchaseLine &line : lines) rows.batch(line.code, line.batch);
-    stores::lockStockRows(rows, connection);
-    return rows;
-}
-
-std::optional<frame::Refusal> goneItem(const QList<PurchaseLine> &lines, db::Connection &connection) {
+    const stores::HeldItems held = stores::lockFindingItems(rows, connection);
     QList<frame::NamedRecord> items;
     for (int i = 0; i < lines.size(); ++i) items << stores::namedItem(lines[i].code, CodeBox, i);
-    return frame::holdNamed(items, QStringLiteral("Item"), connection);
+    return {rows, stores::firstGone(items, held, QStringLiteral("Item"))};
 }
 
 qint64 insertDocumentHeader(const DocumentTables &tables, const PurchaseCard &card, const QString &token, const frame::SaveContext &context,

@@ -22,16 +22,19 @@ struct DocumentTables {
     QString workLines;
 };
 
-// purchaseRefusal checked again, and the supplier's row held until the save ends: the balance
-// recomputed at its end then counts every document another desk saved meanwhile.
+// The supplier's row held until the save ends, refused as purchaseRefusal refuses when there is
+// none: the balance recomputed at its end then counts every document another desk saved meanwhile.
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step
-// (after the supplier's row, before anything is read of them); the recounts run on them.
-stores::StockRows lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection);
-// After those locks: the first item of the lines another desk deleted meanwhile, refused by name
-// with its first line (the code box takes the focus); nothing when every item is there.
-std::optional<frame::Refusal> goneItem(const QList<PurchaseLine> &lines, db::Connection &connection);
+// (after the supplier's row, before anything is read of them); the recounts run on them. The
+// first item of the lines the locks found no row of (another desk deleted it meanwhile) is
+// refused by name with its first line (the code box takes the focus).
+struct DocumentStock {
+    stores::StockRows rows;
+    std::optional<frame::Refusal> goneItem;
+};
+DocumentStock lockDocumentStock(const QList<PurchaseLine> &lines, db::Connection &connection);
 
 // Inserts the header (the context's day, desk and user, the reference "0" when blank) and gives
 // the number the database assigned it.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
@@ -229,9 +230,10 @@ std::optional<ExistingRow> MasterListStore::existing(MasterList list, qint64 cod
 
 frame::RecordShape MasterListStore::record(MasterList list, qint64 code) {
     const ListTable &t = tableOf(list);
-    frame::RecordShape shape{t.table, t.key + QStringLiteral(" = ?"), {code}, {}, {}, t.recordNoun + u' ' + QString::number(code)};
+    const std::optional<ExistingRow> row = existing(list, code);
+    frame::RecordShape shape{t.table, t.key + QStringLiteral(" = ?"), {code}, {}, {},
+                             frame::shownRecord(t.recordNoun, code, row ? row->name : QString())};
     for (const WrittenColumn &w : t.written) shape.fields.append({w.column, w.caption});
-    if (const std::optional<ExistingRow> row = existing(list, code)) shape.name += u' ' + row->name.trimmed();
     return shape;
 }
 
@@ -334,9 +336,10 @@ MasterListStore::SaveResult MasterListStore::save(MasterList list, const MasterR
             return;
         }
         if (insert) insertRow(m_connection, list, result.code, record);
-        else if (updateRow(m_connection, list, result.code, record) == 0)
-            result.refusal = refused(list, MasterField::Code, frame::goneRecordText(t.recordNoun + u' ' + QString::number(result.code)),
-                                     t.recordNoun);
+        else if (updateRow(m_connection, list, result.code, record) == 0) {
+            result.refusal = refused(list, MasterField::Code, frame::goneRecordText(frame::shownRecord(t.recordNoun, result.code)), t.recordNoun);
+            result.refusal->meanwhile = frame::Meanwhile::Gone;
+        }
     });
     return result;
 }

@@ -4,9 +4,11 @@
 #include <QPair>
 
 #include "frame/data/recordread.h"
+#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/payabletotals.h"
 #include "frame/ledger/recalc.h"
 #include "platform/db/transaction.h"
 #include "purchasing/documentsave.h"
@@ -43,12 +45,14 @@ std::optional<frame::Refusal> overdrawnBatch(const stores::StockRows &rows, cons
 
 // "On Debit" posts the balance the screen showed, less the return, as the supplier's running
 // balance: a document another desk posted to the supplier since the screen showed it is
-// refused, not written over. Read with the supplier's row held.
+// refused, not written over. Read with the supplier's row held, in whole units as the screen
+// shows it; the stored balance is written once, at the save's end.
 std::optional<frame::Refusal> balanceChanged(int supplier, db::Money shown, db::Connection &connection) {
-    if (frame::RecalcSupplierBalance(supplier, connection) == shown) return std::nullopt;
-    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString().trimmed();
-    return frame::Refusal{SupplierBox, frame::changedRecordText(QStringLiteral("Supplier %1 %2").arg(supplier).arg(name), {QStringLiteral("Prev Balance")}),
-                          QStringLiteral("Supplier")};
+    if (frame::payableBalance(supplier, connection).roundedToUnits() == shown) return std::nullopt;
+    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString();
+    const QString supplierShown = frame::shownRecord(QStringLiteral("Supplier"), supplier, name);
+    return frame::Refusal{SupplierBox, frame::changedRecordText(supplierShown, {QStringLiteral("Prev Balance")}), QStringLiteral("Supplier"), -1,
+                          frame::Meanwhile::Changed};
 }
 
 }  // namespace
@@ -70,8 +74,9 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     if (card.lines.isEmpty()) return {};
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
-    const stores::StockRows rows = lockDocumentStock(card.lines, connection);
-    if (auto gone = goneItem(card.lines, connection)) return *gone;
+    const DocumentStock stock = lockDocumentStock(card.lines, connection);
+    if (stock.goneItem) return *stock.goneItem;
+    const stores::StockRows &rows = stock.rows;
     const int supplier = supplierCode(card.supplier);
     const bool onDebit = card.mode == PaymentMode::Credit;
     SavedPurchase saved;

@@ -152,11 +152,12 @@ frame::SaveOutcome<SavedPurchase> savePurchase(const PurchaseCard &card, const f
             outcome = *refusal;
             return;
         }
-        const stores::StockRows rows = lockDocumentStock(card.lines, c);
-        if (auto gone = goneItem(card.lines, c)) {
-            outcome = *gone;
+        const DocumentStock stock = lockDocumentStock(card.lines, c);
+        if (stock.goneItem) {
+            outcome = *stock.goneItem;
             return;
         }
+        const stores::StockRows &rows = stock.rows;
         const int supplier = supplierCode(card.supplier);
         SavedPurchase saved;
         saved.token = frame::MakeRndt(c, TokenLength, QStringLiteral("PurchM"), QStringLiteral("AccTransactions"));

@@ -1,6 +1,7 @@
 #include "sales/genericnamestore.h"
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -18,6 +19,9 @@ const QString ItemsWithGenericNames = QStringLiteral(
     "select Stock.Code, Stock.Name, GenericNames.GID, GenericNames.GName, Company.Name as Company "
     "from Stock inner join GenericNames on Stock.GID = GenericNames.GID inner join Company on Stock.cmp = Company.ID where ");
 
+// "Generic name 5 Paracetamol", as a refusal names it.
+QString shownName(qint64 gid, const QString &name = {}) { return frame::shownRecord(QStringLiteral("Generic name"), gid, name); }
+
 }  // namespace
 
 db::Statement GenericNameStore::names(const QString &search) {
@@ -29,9 +33,8 @@ db::Statement GenericNameStore::names(const QString &search) {
 qint64 GenericNameStore::proposedNumber() { return db::nextNumber(m_connection, GenericNames, Gid); }
 
 frame::RecordShape GenericNameStore::record(qint64 gid) {
-    QString shown = QStringLiteral("Generic name %1").arg(gid);
-    if (const std::optional<QString> stored = name(gid)) shown += u' ' + stored->trimmed();
-    return {GenericNames, QStringLiteral("GID = ?"), {gid}, {{QStringLiteral("GName"), QStringLiteral("Generic Name")}}, {}, shown};
+    return {GenericNames, QStringLiteral("GID = ?"), {gid}, {{QStringLiteral("GName"), QStringLiteral("Generic Name")}}, {},
+            shownName(gid, name(gid).value_or(QString()))};
 }
 
 std::optional<QString> GenericNameStore::name(qint64 gid) {
@@ -51,7 +54,7 @@ frame::SaveOutcome<qint64> GenericNameStore::save(std::optional<qint64> loadedGi
                 outcome = *loadedGid;
             } else {
                 // Deleted at another desk: the entry is not made again under a new number.
-                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(QStringLiteral("Generic name %1").arg(*loadedGid)), title};
+                outcome = frame::Refusal{QStringLiteral("Text2"), frame::goneRecordText(shownName(*loadedGid)), title, -1, frame::Meanwhile::Gone};
             }
             return;
         }
@@ -111,9 +114,8 @@ db::Statement GenericNameStore::itemsOfGenericName(const QString &text) {
 }
 
 std::optional<frame::Refusal> GenericNameStore::assign(const QString &code, qint64 gid, const QString &genericName) {
-    const frame::NamedRecord generic = frame::namedRecord(frame::RecordKey::of(GenericNames, Gid, gid),
-                                                          QStringLiteral("Generic name %1 %2").arg(gid).arg(genericName.trimmed()).trimmed(),
-                                                          QStringLiteral("Combo1"));
+    const frame::NamedRecord generic =
+        frame::namedRecord(frame::RecordKey::of(GenericNames, Gid, gid), shownName(gid, genericName), QStringLiteral("Combo1"));
     db::Transaction tx(m_connection);
     if (auto gone = frame::holdNamed({generic, stores::namedItem(code, QStringLiteral("MSPrd"))}, QStringLiteral("Add"), m_connection)) return gone;
     m_connection.execute(QStringLiteral("update Stock set GID = ? where Code = ?"), {gid, code});

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "frame/data/shownrecord.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -56,11 +57,6 @@ namespace {
 const QString SectionNameBox = QStringLiteral("txtSectionName");
 const QString ItemNameBox = QStringLiteral("txtFAName");
 
-// "Section 2 Ward A": the number, and the name as stored when there is one.
-QString shownAs(const QString &kind, qint64 number, const QString &name) {
-    return name.isEmpty() ? kind + u' ' + QString::number(number) : kind + u' ' + QString::number(number) + u' ' + name;
-}
-
 // The save of a numbered row: the number drawn when none is given, the read held and compared,
 // then the row written (renamed when it exists, added under its number when not).
 frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const QString &table, const QString &key, std::optional<qint64> number,
@@ -84,13 +80,13 @@ frame::SaveOutcome<qint64> saveNumbered(db::Connection &c, const QString &table,
 
 frame::RecordShape EquipmentStore::sectionRecord(qint64 number) {
     return {QStringLiteral("EQSections"), QStringLiteral("ScID = ?"), {number}, {{QStringLiteral("SectionName"), QStringLiteral("Section Name")}},
-            {}, shownAs(QStringLiteral("Section"), number, sectionName(number))};
+            {}, frame::shownRecord(QStringLiteral("Section"), number, sectionName(number))};
 }
 
 frame::RecordShape EquipmentStore::itemRecord(qint64 number) {
     return {QStringLiteral("EQAssets"), QStringLiteral("FID = ?"), {number},
             {{QStringLiteral("FAName"), QStringLiteral("Equipment Name")}, {QStringLiteral("FDesc"), QStringLiteral("Description")}}, {},
-            shownAs(QStringLiteral("Equipment"), number, itemName(number))};
+            frame::shownRecord(QStringLiteral("Equipment"), number, itemName(number))};
 }
 
 frame::SaveOutcome<qint64> EquipmentStore::saveSection(std::optional<qint64> number, const QString &name, const frame::RecordRead &read) {
@@ -135,7 +131,7 @@ frame::MasterUse usedBy(const QString &table, const QString &column, qint64 numb
 }  // namespace
 
 frame::MasterRemoval EquipmentStore::deleteSection(qint64 number) {
-    const QString what = shownAs(QStringLiteral("Section"), number, {});
+    const QString what = frame::shownRecord(QStringLiteral("Section"), number, {});
     return frame::removeMaster(frame::RecordKey::of(QStringLiteral("EQSections"), QStringLiteral("ScID"), number),
                                {usedBy(QStringLiteral("EQIssued"), QStringLiteral("ScID"), number, what),
                                 usedBy(QStringLiteral("EQOut"), QStringLiteral("ScID"), number, what)},
@@ -143,7 +139,7 @@ frame::MasterRemoval EquipmentStore::deleteSection(qint64 number) {
 }
 
 frame::MasterRemoval EquipmentStore::deleteItem(qint64 number) {
-    const QString what = shownAs(QStringLiteral("Equipment"), number, {});
+    const QString what = frame::shownRecord(QStringLiteral("Equipment"), number, {});
     QList<frame::MasterUse> uses;
     for (const QString &table : {QStringLiteral("EQPurchase"), QStringLiteral("EQIssued"), QStringLiteral("EQOut")})
         uses << usedBy(table, QStringLiteral("FID"), number, what);

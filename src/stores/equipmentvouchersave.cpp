@@ -74,14 +74,15 @@ frame::SaveOutcome<SavedEquipVoucher> saveEquipVoucher(const EquipVoucher &v, co
     // Should two desks still meet on a number, the whole save runs again.
     db::saveWithNumberRetry(c, [&] {
         outcome = {};
-        // The section first, as every save holds its masters before the stock rows.
-        std::optional<frame::Refusal> gone;
-        if (kind.hasSection) gone = frame::holdNamed({namedSection(v.section, v.sectionName, EquipSectionBox)}, QStringLiteral("Section"), c);
+        // The section first, as every save holds its masters before the stock rows; then an item
+        // deleted before the locks is gone.
+        if (kind.hasSection)
+            if (auto gone = frame::holdNamed({namedSection(v.section, v.sectionName, EquipSectionBox)}, QStringLiteral("Section"), c)) {
+                outcome = *gone;
+                return;
+            }
         const StockRows rows = rowsOf(v, c);
-        if (!gone) lockStockRows(rows, c);
-        // The items are held by the locks already; one deleted before them is gone.
-        if (!gone) gone = frame::holdNamed(namedItems(v), QStringLiteral("Equipment"), c);
-        if (gone) {
+        if (auto gone = firstGone(namedItems(v), lockFindingItems(rows, c), QStringLiteral("Equipment"))) {
             outcome = *gone;
             return;
         }

@@ -126,7 +126,8 @@ std::optional<frame::Refusal> ItemStore::saveItem(const StockItemEdit &typed, co
         const bool exists = m_db.scalar(QStringLiteral("select count(*) from Stock where Code = ?"), {code}).toInt() > 0;
         if (exists && !editingLoaded) return codeTaken(code);
         // The item the card loaded is gone: another desk deleted it, and it is not made again.
-        if (!exists && editingLoaded) return frame::Refusal{itembox::Code, frame::goneRecordText(QStringLiteral("Item ") + code), ItemTitle};
+        if (!exists && editingLoaded)
+            return frame::Refusal{itembox::Code, frame::goneRecordText(QStringLiteral("Item ") + code), ItemTitle, -1, frame::Meanwhile::Gone};
         if (!exists)
             m_db.execute(QStringLiteral("insert into Stock (Code, OpQty, OpBonus, Bonus, Qty, MinQty) values (?, 0, 0, 0, 0, 0)"), {code});
         m_db.execute(QStringLiteral("update Stock set Name = ?, Packing = ?, Retail = ?, CDisc = ?, TP = ?, Disc = ?, Cost = ?, Stax = ?, "

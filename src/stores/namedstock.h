@@ -2,12 +2,17 @@
 // The stores' master records as a save names them to the frame's guard (frame::holdNamed), each
 // named as the screens show it: "Item Q500", "Issue point 4 Ward Store", "Section 2 Ward A",
 // "Equipment 7 Infusion pump". A document holds its point or section before the stock locks and
-// checks its items after them (stocklocks.h), which already hold the rows.
+// checks its items with what those locks found (stocklocks.h), which already hold the rows.
 //
 //   if (auto gone = frame::holdNamed({stores::namedPoint(4, "Ward Store", "Combo1")}, "IssuePoints", c)) return *gone;
+//   const stores::HeldItems held = stores::lockFindingItems(rows, c);
+//   if (auto gone = stores::firstGone({stores::namedItem("Q500", "txtCode", 0)}, held, "Item")) return *gone;
+#include <QList>
 #include <QString>
+#include <optional>
 
 #include "frame/data/namedrecords.h"
+#include "stores/stocklocks.h"
 
 namespace stores {
 
@@ -22,5 +27,10 @@ frame::NamedRecord namedPoint(int point, const QString &name, const QString &fie
 // The equipment store's sections and items.
 frame::NamedRecord namedSection(qint64 section, const QString &name, const QString &field);
 frame::NamedRecord namedEquipment(qint64 item, const QString &name, const QString &field, int line = -1);
+
+// After the locks: the first of the items (named above, each of a row the locks took) that they
+// found no row of, refused as frame::holdNamed refuses a record another desk deleted; nothing is
+// read again.
+std::optional<frame::Refusal> firstGone(const QList<frame::NamedRecord> &items, const HeldItems &held, const QString &title);
 
 }  // namespace stores

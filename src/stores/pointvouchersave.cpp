@@ -243,12 +243,11 @@ frame::SaveOutcome<SavedVoucher> savePointVoucher(const VoucherKind &kind, const
     if (auto gone = frame::holdNamed({namedPoint(v.point, v.pointName, PointBox)}, QStringLiteral("IssuePoints"), c)) return *gone;
     const StockRows rows = rowsOf(kind, v, c);
     const Touched touched = touchedBy(rows, v.lines);
-    lockStockRows(rows, c, [&] {
+    const HeldItems held = lockFindingItems(rows, c, [&] {
         if (kind.toPoint) addPointRows(v.point, rows, touched, c);
     });
-    // Held by the locks already; an item deleted before them is gone (what was made for it goes
-    // with the refusal).
-    if (auto gone = frame::holdNamed(namedItems(kind, v), QStringLiteral("No Item found"), c)) return *gone;
+    // An item deleted before the locks is gone (what was made for it goes with the refusal).
+    if (auto gone = firstGone(namedItems(kind, v), held, QStringLiteral("No Item found"))) return *gone;
 
     const qint64 number = c.insertReturningKey(
         QStringLiteral("insert into %1 (%2, IssID, CompN, UID) values (?, ?, ?, ?)").arg(kind.header, kind.date),

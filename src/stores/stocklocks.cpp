@@ -45,11 +45,22 @@ QList<StockRows::Row> StockRows::batches() const { return rowsOf(m_batches); }
 QList<StockRows::Row> StockRows::pointItems() const { return rowsOf(m_pointItems); }
 QList<StockRows::Row> StockRows::pointBatches() const { return rowsOf(m_pointBatches); }
 
+void HeldItems::found(const QString &table, const QVariantList &values) { m_found.insert(identity(table, values)); }
+
+bool HeldItems::holds(const frame::RecordKey &key) const { return m_found.contains(identity(key.table, key.values)); }
+
+QString HeldItems::identity(const QString &table, const QVariantList &values) const {
+    QStringList parts{table};
+    for (const QVariant &value : values) parts << db::foldKey(value.toString(), m_folding);
+    return parts.join(QChar(0x1f));
+}
+
 namespace {
 
 // One statement per table (and point): the server sorts the rows it finds by the folded key and
-// locks them in that order, the order StockRows keeps.
-void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perBatch, db::Connection &c) {
+// locks them in that order, the order StockRows keeps. `lock` empty: the rows are only read.
+// Item rows read are told to `found`, when given.
+void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perBatch, const QString &lock, HeldItems *found, db::Connection &c) {
     const db::Backend backend = c.backend();
     for (qsizetype from = 0; from < rows.size();) {
         const int point = rows[from].point;
@@ -78,39 +89,49 @@ void lockRows(const QString &table, const QList<StockRows::Row> &rows, bool perB
         }
         s.sql += QStringLiteral(" order by ") + db::dialect::foldedText(backend, QStringLiteral("Code"));
         if (perBatch) s.sql += QStringLiteral(", ") + db::dialect::foldedText(backend, QStringLiteral("Batch"));
-        s.sql += db::dialect::lockRows(backend);
+        s.sql += lock;
         db::Result r = c.query(s);
         while (r.next()) {
+            if (found) found->found(table, point != 0 ? QVariantList{point, r.value(0)} : QVariantList{r.value(0)});
         }
         from = to;
     }
 }
 
-void lockEquipment(const QList<qint64> &numbers, db::Connection &c) {
+void lockEquipment(const QList<qint64> &numbers, const QString &lock, HeldItems *found, db::Connection &c) {
     if (numbers.isEmpty()) return;
     db::Statement s{QStringLiteral("select FID from EQAssets where FID in (%1) order by FID")
                         .arg(QStringList(numbers.size(), QStringLiteral("?")).join(QStringLiteral(", "))), {}};
     for (qint64 number : numbers) s.params << number;
-    s.sql += db::dialect::lockRows(c.backend());
+    s.sql += lock;
     db::Result r = c.query(s);
     while (r.next()) {
+        if (found) found->found(QStringLiteral("EQAssets"), {r.value(0)});
     }
+}
+
+// The batches are read only to be locked; the items also when `found` asks for them.
+void lockInOrder(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows, HeldItems *found) {
+    const QString lock = db::dialect::lockRows(c.backend());
+    const bool locks = !lock.isEmpty();
+    if (locks || found) lockRows(QStringLiteral("Stock"), rows.items(), false, lock, found, c);
+    if (locks) lockRows(QStringLiteral("BatchExpiry"), rows.batches(), true, lock, nullptr, c);
+    if (makePointRows) makePointRows();
+    if (locks || found) lockRows(QStringLiteral("StockIssued"), rows.pointItems(), false, lock, found, c);
+    if (locks) lockRows(QStringLiteral("BatchExpIssued"), rows.pointBatches(), true, lock, nullptr, c);
+    if (locks || found) lockEquipment(rows.equipmentItems(), lock, found, c);
 }
 
 }  // namespace
 
 void lockStockRows(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows) {
-    const bool locks = !db::dialect::lockRows(c.backend()).isEmpty();
-    if (locks) {
-        lockRows(QStringLiteral("Stock"), rows.items(), false, c);
-        lockRows(QStringLiteral("BatchExpiry"), rows.batches(), true, c);
-    }
-    if (makePointRows) makePointRows();
-    if (locks) {
-        lockRows(QStringLiteral("StockIssued"), rows.pointItems(), false, c);
-        lockRows(QStringLiteral("BatchExpIssued"), rows.pointBatches(), true, c);
-        lockEquipment(rows.equipmentItems(), c);
-    }
+    lockInOrder(rows, c, makePointRows, nullptr);
+}
+
+HeldItems lockFindingItems(const StockRows &rows, db::Connection &c, const std::function<void()> &makePointRows) {
+    HeldItems found(db::caseFolding(c));
+    lockInOrder(rows, c, makePointRows, &found);
+    return found;
 }
 
 }  // namespace stores

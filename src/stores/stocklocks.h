@@ -30,12 +30,18 @@
 // or a section holds and writes its lines, so a second voucher of the same items reads the
 // first one's lines or waits for them. PostgreSQL locks with "for update"; SQLite needs nothing
 // beyond its IMMEDIATE write transaction, which already lets one desk write at a time.
+//
+// A save that moves items refuses one another desk deleted before its locks: the locks read the
+// item rows they hold, so lockFindingItems gives what they found and the save asks it
+// (stores/namedstock.h, firstGone) instead of reading each item again.
 #include <QList>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include "frame/data/recordkey.h"
 #include "platform/db/connection.h"
 #include "platform/db/foldkey.h"
 
@@ -80,8 +86,27 @@ private:
     std::set<qint64> m_equipment;
 };
 
+// The item rows (main store, points, equipment) the locks found, by the keys the stores name
+// them with (stores/namedstock.h): one named but not found has no row.
+class HeldItems {
+public:
+    explicit HeldItems(db::CaseFolding folding) : m_folding(folding) {}
+    // A row found: its table and key values (a point item's point and code).
+    void found(const QString &table, const QVariantList &values);
+    bool holds(const frame::RecordKey &key) const;
+
+private:
+    QString identity(const QString &table, const QVariantList &values) const;
+
+    db::CaseFolding m_folding;
+    QSet<QString> m_found;
+};
+
 // Locks the rows in the global order; rows that do not exist are passed over. makePointRows,
 // when given, runs between the main store's rows and the point's.
 void lockStockRows(const StockRows &rows, db::Connection &connection, const std::function<void()> &makePointRows = {});
+// The same locks, giving the item rows found: PostgreSQL's locks read them already; SQLite,
+// which locks nothing, reads them, one statement a table.
+HeldItems lockFindingItems(const StockRows &rows, db::Connection &connection, const std::function<void()> &makePointRows = {});
 
 }  // namespace stores

@@ -533,6 +533,7 @@ private slots:
         const auto again = purchasing::MasterListStore().save(purchasing::MasterList::StockUnit, unit, purchasing::MasterListStore::Write::Replace);
         QVERIFY(again.refusal);
         QCOMPARE(again.refusal->text, QStringLiteral("Stock unit 1 was deleted at another desk since it was shown. Nothing was saved."));
+        QCOMPARE(again.refusal->meanwhile, frame::Meanwhile::Gone);
         QCOMPARE(stored("select count(*) from StockUnits"), QStringLiteral("0"));
     }
 

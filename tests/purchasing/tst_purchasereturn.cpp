@@ -297,6 +297,7 @@ private slots:
         QCOMPARE(result.refusal()->text, QStringLiteral("Supplier 7 Medi Co was changed at another desk since it was shown (Prev Balance). It is "
                                                         "shown as stored now: repeat the changes."));
         QCOMPARE(result.refusal()->field, purchasing::SupplierBox);
+        QCOMPARE(result.refusal()->meanwhile, frame::Meanwhile::Changed);
         QCOMPARE(count("PRetM") + count("PReturn"), 0);
         QCOMPARE(count("AccTransactions"), 1);
         QCOMPARE(batchPacks("A1", "B1"), 12);

@@ -76,6 +76,16 @@ private slots:
         QCOMPARE(conn().scalar("select GName from GenericNames where GID = 2").toString(), QStringLiteral("Ibuprofen"));
     }
 
+    // A name renamed by its number, with nothing read of it, that another desk deleted: refused
+    // as gone, and never added again.
+    void aNameDeletedBeforeItsRenameIsNotAddedAgain() {
+        const frame::SaveOutcome<qint64> saved = sales::GenericNameStore().save(7, "Paracetamol");
+        QVERIFY(saved.refusal());
+        QCOMPARE(saved.refusal()->text, QStringLiteral("Generic name 7 was deleted at another desk since it was shown. Nothing was saved."));
+        QCOMPARE(saved.refusal()->meanwhile, frame::Meanwhile::Gone);
+        QCOMPARE(conn().scalar("select count(*) from GenericNames").toInt(), 0);
+    }
+
     // The screen proposed 2, another desk took it meanwhile: this save adds 3, the other's stays.
     void aProposedNumberNeverRenamesAnotherDesksName() {
         generic(1, "Paracetamol");

@@ -138,6 +138,21 @@ private slots:
         QCOMPARE(conn().query(issue.itemsByName("be", 1)).rows().size(), 2);
     }
 
+    // An item deleted at its tab while a purchase of it was typed (nothing moved it yet, so the
+    // tab lets it go): the voucher names it and its line, and writes nothing.
+    void aVoucherOfAnItemDeletedMeanwhileIsRefused() {
+        stores::EquipmentStore s;
+        const qint64 bed = number(s.saveItem(std::nullopt, "Bed", "")), chair = number(s.saveItem(std::nullopt, "Chair", ""));
+        QVERIFY(s.deleteItem(chair).removed);
+        const auto outcome = save({.kind = EquipMove::Purchase, .date = day, .section = 0, .lines = {{bed, "Bed", 2}, {chair, "Chair", 1}}});
+        QVERIFY(outcome.refusal());
+        QCOMPARE(outcome.refusal()->text, QStringLiteral("Equipment 2 Chair does not exist: another desk deleted it. Nothing was saved."));
+        QCOMPARE(outcome.refusal()->field, stores::EquipCodeBox);
+        QCOMPARE(outcome.refusal()->line, 1);
+        QCOMPARE(conn().scalar("select count(*) from EQPurchase").toInt(), 0);
+        QCOMPARE(storeQty(bed), 0);
+    }
+
     void movedRowsCannotBeDeleted() {
         stores::EquipmentStore s;
         const qint64 used = number(s.saveItem(std::nullopt, "Bed", "")), unused = number(s.saveItem(std::nullopt, "Chair", ""));

@@ -218,7 +218,7 @@ void frmFAss::saveSection() {
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
         // Shown as stored now; one deleted meanwhile leaves the tab to a new section.
-        showSection(store.sectionName(*number).isEmpty() ? store.nextSectionNumber() : *number);
+        showSection(refusal->meanwhile == frame::Meanwhile::Gone ? store.nextSectionNumber() : *number);
     } else if (const qint64 *saved = outcome.saved()) {
         showSection(*saved);
     }
@@ -237,7 +237,7 @@ void frmFAss::saveItem() {
     const frame::SaveOutcome<qint64> outcome = store.saveItem(number, itemName->text(), itemDesc->text(), readOf(m_itemRead, number));
     if (const frame::Refusal *refusal = outcome.refusal()) {
         showRefusal(*refusal);
-        showItem(store.itemName(*number).isEmpty() ? store.nextItemNumber() : *number);
+        showItem(refusal->meanwhile == frame::Meanwhile::Gone ? store.nextItemNumber() : *number);
     } else if (const qint64 *saved = outcome.saved()) {
         showItem(*saved);
     }

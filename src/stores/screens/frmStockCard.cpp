@@ -184,6 +184,21 @@ void frmStockCard::showStored(const QString &code) {
     else ClearCard();
 }
 
+void frmStockCard::showAfterRefusal(const frame::Refusal &refusal) {
+    switch (refusal.meanwhile) {
+    case frame::Meanwhile::Changed:
+    case frame::Meanwhile::Gone:
+        showStored(m_loadedCode);
+        LoadItemList();
+        break;
+    case frame::Meanwhile::NamedGone:
+        refreshCompanies();
+        break;
+    default:
+        break;
+    }
+}
+
 void frmStockCard::refreshCompanies() {
     const QString chosen = cboCompany->currentText();
     fillEntryCompanies(companiesById());
@@ -226,10 +241,7 @@ void frmStockCard::cmdSave_Click() {
     frame::guard([this] {
         if (!CHK()) return;
         if (const std::optional<frame::Refusal> refusal = m_store.saveItem(typedItem(), m_loadedCode)) {
-            // What another desk did meanwhile: the lists and the loaded item as stored now.
-            refreshCompanies();
-            if (!m_loadedCode.isEmpty()) showStored(m_loadedCode);
-            LoadItemList();
+            showAfterRefusal(*refusal);
             refuse(*refusal);
             return;
         }

@@ -85,6 +85,10 @@ private:
     void showStored(const QString &code);
     // The company lists as stored, the chosen company kept.
     void refreshCompanies();
+    // After a refused save, by what another desk did: the item it changed or deleted as stored
+    // (the card cleared when it is gone) and the list again; the company lists again when the
+    // chosen one is gone, what was typed kept; nothing for a refusal of the card's own.
+    void showAfterRefusal(const frame::Refusal &refusal);
 
     ItemStore m_store;
     QString m_loadedCode;  // the code of the item the card shows; empty for a new item

@@ -82,6 +82,17 @@ class TestFrmStockCard : public QObject {
         return cardtest::openCard<frmStockCard>(*m_ws, rights);
     }
 
+    // The card with P500 saved as a new item, then cleared and loaded again by its code.
+    std::unique_ptr<frmStockCard> openWithP500Loaded() {
+        auto w = open();
+        typeItem(w.get(), "P500");
+        click(w.get(), "cmdSave");
+        click(w.get(), "cmdClear");
+        type(w.get(), "txtCode", "P500");
+        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase() { testsupport::registerAllModules(); }
     void init() {
@@ -228,12 +239,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, storedName);
         QFETCH(QStringList, shown);
-        auto w = open();
-        typeItem(w.get(), "P500");
-        click(w.get(), "cmdSave");
-        click(w.get(), "cmdClear");
-        type(w.get(), "txtCode", "P500");
-        QTest::keyClick(child<QLineEdit>(w.get(), "txtCode"), Qt::Key_Return);
+        auto w = openWithP500Loaded();
         if (elsewhere == QLatin1String("purchase")) {
             batch("P500", "B1");
             purchase("P500", "B1", 10, 2);
@@ -271,6 +277,37 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from Stock"), 0);
         auto *companies = child<QComboBox>(w.get(), "cboCompany");
         for (int i = 0; i < companies->count(); ++i) QVERIFY(stores::companyOf(companies->itemText(i)) != std::optional<int>(8));
+    }
+
+    // The card shows P500 and its name is typed anew when the save is refused for what is not
+    // a change of P500: its code typed over with another item's, or the company chosen for it
+    // deleted at the master lists meanwhile. The card keeps what was typed, to be put right.
+    void aRefusalThatIsNoChangeOfTheItemKeepsWhatWasTyped_data() {
+        QTest::addColumn<bool>("companyDeleted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("code");  // in the code box afterwards, as typed
+        QTest::newRow("the code of another item") << false << "Item Code A1 already exists. Press Enter in Item Code to load it." << "A1";
+        QTest::newRow("its company deleted") << true << "Company 8 Abbott does not exist: another desk deleted it. Nothing was saved." << "P500";
+    }
+    void aRefusalThatIsNoChangeOfTheItemKeepsWhatWasTyped() {
+        QFETCH(bool, companyDeleted);
+        QFETCH(QString, message);
+        QFETCH(QString, code);
+        item("A1", "Aspirin");
+        auto w = openWithP500Loaded();
+        type(w.get(), "txtCode", code);
+        type(w.get(), "txtName", "Panadol Extra");
+        if (companyDeleted) {
+            chooseCompany(child<QComboBox>(w.get(), "cboCompany"), 8);
+            QVERIFY(!testsupport::atOtherDesk(
+                [](db::Connection &c) { return purchasing::MasterListStore(c).remove(purchasing::MasterList::Company, 8); }));
+        }
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtCode")->text(), code);
+        QCOMPARE(child<QLineEdit>(w.get(), "txtName")->text(), QStringLiteral("Panadol Extra"));
+        QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol 500mg"));
+        QCOMPARE(stockRow("A1").value(0).toString(), QStringLiteral("Aspirin"));
     }
 
     void deleting_data() {
