@@ -36,13 +36,12 @@ private:
     void Command1_Click();  // Save
     void Command3_Click();  // Delete
     void MSGn_DblClick();
-
-    GenericNameStore m_store;
-    // The number of the name loaded from the list (or just saved): only that one is renamed.
     // The name of the number as stored, read first as its save compares it; a name gone since
     // leaves the tab to a new entry.
     void showStored(qint64 gid);
 
+    GenericNameStore m_store;
+    // The number of the name loaded from the list (or just saved): only that one is renamed.
     std::optional<qint64> m_loaded;
     frame::RecordRead m_read;  // of the loaded name
 
