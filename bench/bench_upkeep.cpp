@@ -33,6 +33,36 @@ db::Connection &conn() { return db::mainConnection(); }
 
 QString sequence(qint64 n) { return QStringLiteral("with recursive seq(n) as (select 1 union all select n + 1 from seq where n < %1) ").arg(n); }
 
+// What the login's update brings into line, already in line as this release keeps it: one sale
+// return in twenty invoices (half of them of a sale, half typed), 200 suppliers whose stored
+// balances agree with their payable lines over ten years, and as many point batches as
+// invoices over ten points, their loose units below the pack.
+void seedWhatTheUpdateBringsIntoLine(qint64 invoices) {
+    const bool pg = conn().backend() == db::Backend::Postgres;
+    const QString day = pg ? QStringLiteral("date '2026-01-05'") : QStringLiteral("'2026-01-05'");
+    const QString time = pg ? QStringLiteral("time '10:00:00'") : QStringLiteral("'10:00:00'");
+    const QString someDay = pg ? QStringLiteral("date '2017-01-01' + (n % 3652)::int") : QStringLiteral("date('2017-01-01', '+' || (n % 3652) || ' days')");
+    conn().executeDirect(sequence(invoices / 20) + QStringLiteral("insert into InvR (RNDT, dat, InvTime, PID, PRNO, DiscAmount, Net, UID, Total, SaleInvNo) "
+                                                                  "select 'R' || n, %1, %2, n, 'PR' || n, 0, 100, 1, 100, "
+                                                                  "case when n % 2 = 0 then n else null end from seq")
+                             .arg(day, time));
+    conn().executeDirect(sequence(invoices / 20) + QStringLiteral("insert into InvoiceR (sno, InvNo, RNDT, Code, Name, Batch, Qty, Net, SaleSNO) "
+                                                                  "select 1, m.InvNo, m.RNDT, 'I' || (n % 500), 'x', 'B1', 1, 100, "
+                                                                  "case when n % 2 = 0 then 1 else null end from seq inner join InvR m on m.RNDT = 'R' || n"));
+    conn().executeDirect(sequence(200) + QStringLiteral("insert into Supplier (SID, Name, Balance) select n, 'Supplier ' || n, 0 from seq"));
+    conn().executeDirect(sequence(invoices / 5) + QStringLiteral("insert into AccTransactions (Acc_pID, AccTID, RefID, PerID, RNDT, LOC, TrDate, TrTime, "
+                                                                 "Description, DR, CR, RSNO, UID, SnID) select 1, 104, 501, 1 + n % 200, 'P' || n, 5, "
+                                                                 "%1, %2, 'purchase', case when n % 3 = 0 then 40 else 0 end, "
+                                                                 "case when n % 3 = 0 then 0 else 100 end, 1 + n % 200, 1, 1 from seq")
+                             .arg(someDay, time));
+    conn().executeDirect(QStringLiteral("update Supplier set Balance = (select (sum(CrCents) - sum(DrCents)) / 100 from PayableDayTotals t "
+                                        "where t.PerID = Supplier.SID) where SID > 0"));
+    conn().executeDirect(sequence(500) + QStringLiteral("insert into StockIssued (IssID, Code, Name, Qty, Units, Pack) "
+                                                        "select p.n, 'I' || (s.n - 1), 'x', 5, (s.n - 1) % 10, 10 from seq s cross join seq p where p.n <= 10"));
+    conn().executeDirect(sequence(invoices) + QStringLiteral("insert into BatchExpIssued (SNO, IssID, Code, Batch, Qty, Units) "
+                                                             "select 1, 1 + n % 10, 'I' || (n % 500), 'P' || n, 3, n % 10 from seq"));
+}
+
 // Sales, each posted in full, and purchase and issue lines whose batch rows exist: nothing to repair.
 void seed(qint64 invoices) {
     const bool pg = conn().backend() == db::Backend::Postgres;
@@ -57,6 +87,7 @@ void seed(qint64 invoices) {
                                    .arg(invoices / 50 + 1));
     conn().executeDirect(seq + QStringLiteral("insert into IssueDet (sno, IssNo, Code, name, Batch, Qty) select n, 1 + n % %1, 'I' || (n % 500), 'x', 'B1', 1 from seq")
                                    .arg(invoices / 50 + 1));
+    seedWhatTheUpdateBringsIntoLine(invoices);
     tx.commit();
     if (conn().backend() == db::Backend::Postgres) conn().executeDirect(QStringLiteral("ANALYZE"));
 }

@@ -104,7 +104,7 @@ std::optional<frame::Refusal> takeBackFromSale(SaleDocument *document, const Cou
                                                  "being %3. Load the invoice again.")
                                       .arg(sale->number)
                                       .arg(figures.totals.net.toString(), figures.discount.value.toString()),
-                              DiscountTitle};
+                              DiscountTitle, -1, frame::Meanwhile::Changed};
     document->discount = figures.discount;
     *totals = figures.totals;
     return std::nullopt;

@@ -110,7 +110,13 @@ void declareTables(db::Schema &schema) {
     documentHeader(schema.table("InvR"));
     // A return loaded from a sale names that sale, and each of its lines the sale's line it
     // takes back, so that no sale is taken back twice.
-    schema.table("InvR").column("Total", Type::Money).column("SaleInvNo", Type::Integer).index({"SaleInvNo"});
+    schema.table("InvR")
+        .column("Total", Type::Money)
+        .column("SaleInvNo", Type::Integer)
+        // The returns of a sale; and, with no sale and no total, the returns an older program
+        // saved, which the login's update looks for at every login: none in the index's range.
+        .index({"SaleInvNo", "Total"})
+        .retiredIndex({"SaleInvNo"});
     documentLines(schema.table("InvoiceR"));
     schema.table("InvoiceR").column("SaleSNO", Type::Integer);
 

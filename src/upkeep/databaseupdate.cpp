@@ -9,9 +9,9 @@
 #include "stores/quantityprocs.h"
 #include "stores/stocklocks.h"
 #include "upkeep/inforows.h"
+#include "upkeep/loosepacks.h"
 #include "upkeep/olderreturns.h"
 #include "upkeep/storedbalances.h"
-#include "upkeep/loosepacks.h"
 
 namespace upkeep {
 
@@ -112,7 +112,8 @@ void updateSchema(db::Connection &connection, bool recreateViews) {
 
 bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &options) {
     // The guard reads before anything is written: a refused program changes nothing.
-    if (const std::optional<Version> stored = storedVersion(connection); stored && options.running < *stored) {
+    const std::optional<Version> stored = storedVersion(connection);
+    if (stored && options.running < *stored) {
         ui::message(QStringLiteral("You are running a previous version of the software. This vesrion cannot be run anymore. "
                                    "Please instal updated version : ") +
                         stored->full(),
@@ -124,11 +125,17 @@ bool mnuDataupdate_Click(db::Connection &connection, const UpdateOptions &option
         updateSchema(connection, options.recreateViews);
         applySchemaMarker(connection);
     }
-    recordVersion(connection, options.running);
     recountMainStore(connection);
     linkOlderSaleReturns(connection);
-    recountSupplierBalances(connection);
-    carryLoosePacks(connection);
+    // Stored balances and loose units an older release left are brought into line by the first
+    // login of a newer one: from then on every save keeps them so, and reading every supplier's
+    // totals and every point's rows would cost each later login of every desk. The version is
+    // recorded after them, so a login that fails on the way leaves them to the next one.
+    if (!stored || *stored < options.running) {
+        recountSupplierBalances(connection);
+        carryLoosePacks(connection);
+    }
+    recordVersion(connection, options.running);
     addFixedTitles(connection);
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The database update the login runs once the user is accepted (also the administrator's entry
 // and "Database Update"): the version guard, then on a server install the schema and its views,
-// then on every install the main-store recount, the older sale returns linked to their sales
-// (upkeep/olderreturns.h), the stored balances recounted (upkeep/storedbalances.h) and the fixed
-// titles.
+// then on every install the main-store recount and the older sale returns linked to their sales
+// (upkeep/olderreturns.h); on the first login of a newer release than the database last saw, the
+// stored balances recounted (upkeep/storedbalances.h) and the loose units carried into packs
+// (upkeep/loosepacks.h); then the version recorded and the fixed titles.
 //
 //   upkeep::mnuDataupdate_Click(conn, {.serverInstall = session().isServerInstall});
 #include <QString>

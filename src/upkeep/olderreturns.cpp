@@ -34,7 +34,8 @@ bool returnsNameTheirSale(db::Connection &c) {
 }
 
 // Every program of this release writes a return's total and names its sale when it has one;
-// an older one did neither.
+// an older one did neither. Read through the index of a return's sale and total, so a login
+// finds none without reading the returns.
 QList<qint64> olderReturnNumbers(db::Connection &c) {
     db::Result r = c.query(QStringLiteral("select InvNo from InvR where SaleInvNo is null and Total is null order by InvNo"));
     QList<qint64> numbers;

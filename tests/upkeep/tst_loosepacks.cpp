@@ -75,6 +75,26 @@ private slots:
         QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
         QCOMPARE(pointRows(), carried);
     }
+
+    // Units at or above the pack are what an older release leaves: the first login of a newer
+    // one carries them, and a database this release has run on is not read for them again.
+    void carriedByTheFirstLoginOfANewerRelease_data() {
+        QTest::addColumn<QString>("lastRun");  // the newest release the database saw, "" none
+        QTest::addColumn<QString>("after");    // Z's packs and units after the login
+        QTest::newRow("a database no release recorded") << "" << "30 0";
+        QTest::newRow("after the previous release") << "2.8.1" << "30 0";
+        QTest::newRow("after this release") << upkeep::Version::running().full() << "29 10";
+    }
+    void carriedByTheFirstLoginOfANewerRelease() {
+        QFETCH(QString, lastRun);
+        QFETCH(QString, after);
+        item("Z");
+        pointRow(1, "Z", 10);
+        stored("StockIssued", "Z", 29, 10);
+        conn().execute("update Info set Valu = ? where SNO = 40", {lastRun.isEmpty() ? QVariant() : QVariant(lastRun)});
+        QVERIFY(upkeep::mnuDataupdate_Click(conn(), {.serverInstall = true}));
+        QCOMPARE(pointRows(), QStringList{"1 Z : " + after});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLoosePacks)

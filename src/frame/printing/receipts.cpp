@@ -63,16 +63,21 @@ void showSavedTotal(reports::ReportRequest &request, db::Money total) {
     sum.caption = total.toString(0);
 }
 
-}  // namespace
-
-reports::ReportRequest receiptRequest(ReceiptDocument document, const report::Layout &layout, bool heading, int number, int visitKind, int *pid) {
-    const ReceiptHeader h = ReceiptStore().header(document, number);
-    if (pid) *pid = h.found ? h.pid : 0;
+reports::ReportRequest requestOf(ReceiptDocument document, const ReceiptHeader &h, const report::Layout &layout, bool heading, int number,
+                                 int visitKind) {
     reports::ReportRequest request{layout, {}, {}, heading, false};
     fillCaptions(document, h, number, visitKind, request.captions);
     request.layout.control(QStringLiteral("Label2")).visible = visitKind == visitkind::SehatCard;
     for (const QString &name : DiscountBlock) request.layout.control(name).visible = visitKind == visitkind::Admitted;
     return request;
+}
+
+}  // namespace
+
+reports::ReportRequest receiptRequest(ReceiptDocument document, const report::Layout &layout, bool heading, int number, int visitKind, int *pid) {
+    const ReceiptHeader h = ReceiptStore().header(document, number);
+    if (pid) *pid = h.found ? h.pid : 0;
+    return requestOf(document, h, layout, heading, number, visitKind);
 }
 
 int PrintSaleReceipt(const report::Layout &layout, const db::Statement &customerCopy, const db::Statement &officeCopy, bool heading, int invNo,
@@ -85,12 +90,13 @@ int PrintSaleReceipt(const report::Layout &layout, const db::Statement &customer
 
 void PrintReturnReceipt(const report::Layout &layout, const db::Statement &customerCopy, const db::Statement &officeCopy, bool heading,
                         int returnNo, int visitKind) {
-    const reports::ReportRequest request = receiptRequest(ReceiptDocument::Return, layout, heading, returnNo, visitKind);
+    // The total, the discount and the net from the one read of the return.
+    const ReceiptHeader h = ReceiptStore().header(ReceiptDocument::Return, returnNo);
+    const reports::ReportRequest request = requestOf(ReceiptDocument::Return, h, layout, heading, returnNo, visitKind);
     reports::ReportRequest passes[2] = {withLines(request, customerCopy), withLines(request, officeCopy)};
     const db::Statement withoutAmounts = receiptLines(ReceiptDocument::Return, returnNo, false);
-    const db::Money total = ReceiptStore().figures(ReceiptDocument::Return, returnNo).total;
     for (reports::ReportRequest &pass : passes)
-        if (pass.statement.sql != withoutAmounts.sql) showSavedTotal(pass, total);
+        if (pass.statement.sql != withoutAmounts.sql) showSavedTotal(pass, h.figures.total);
     printPasses(passes, ReceiptStore().options(ReceiptDocument::Return));
 }
 

@@ -259,9 +259,13 @@ std::optional<frame::ShownRefusal> CounterDesk::check(const SaleDocument &docume
 
 frame::DeskSaveStep CounterDesk::save(const SaleDocument &document) {
     const frame::SaveOutcome<SavedSale> outcome = m_policy->save(document);
-    if (const frame::Refusal *refused = outcome.refusal())
+    if (const frame::Refusal *refused = outcome.refusal()) {
+        // Another desk's return of the sale changed what it leaves: the sale as it stands now.
+        if (refused->meanwhile == frame::Meanwhile::Changed && m_sale)
+            if (const std::optional<SaleStore::SavedSale> stored = m_store.savedSale(m_sale->number)) loadSaleForReturn(*stored);
         return frame::DeskSaveStep::refused(
             {refused->text, refused->title, refused->field.isEmpty() ? nullptr : findChild<QWidget *>(refused->field)});
+    }
     if (!outcome.saved()) return frame::DeskSaveStep::refused({});
     const SavedSale &r = *outcome.saved();
     documentToken->setText(r.token);

@@ -458,6 +458,9 @@ private slots:
         QCOMPARE(ws->ui.lastMessage(), QString("Another return of invoice %1 was saved meanwhile; this return now pays back 244.00, its discount "
                                                "being 10.00. Load the invoice again.").arg(sale));
         QCOMPARE(intAt("select count(*) from InvR"), 2);
+        // The screen shows at once what the sale leaves now: its last 3 packs, paying back 244.
+        QCOMPARE(grid()->TextMatrix(1, sales::ColPacks), QString("3"));
+        QCOMPARE(shownFigures(), QString("271.00 10 244"));
         w->LoadInvForRet(sale);
         QCOMPARE(shownFigures(), QString("271.00 10 244"));
         save();
