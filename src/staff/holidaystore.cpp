@@ -81,8 +81,8 @@ HolidaySaved HolidayStore::save(const Holiday &holiday) {
             // serial the next holiday would take.
             if (!saved.refusal)
                 saved.refusal = frame::Refusal{QStringLiteral("Text1"),
-                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save")};
-            saved.meanwhile = true;
+                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save"),
+                                               -1, frame::Meanwhile::Gone};
             return;
         }
         saved.serial = expectedSerial(holiday.session);

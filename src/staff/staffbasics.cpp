@@ -123,7 +123,7 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
         std::optional<frame::Refusal> refused = row.read.holdAsRead(t.title, m_connection, nameBox(list));
         if (!refused) refused = frame::holdNamed(namedBy(list, row), t.title, m_connection);
         if (refused) {
-            saved = {refused, -1, row.id, true};
+            saved = {refused, -1, row.id};
             return;
         }
         if (row.id > 0) {

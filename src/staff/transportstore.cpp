@@ -79,7 +79,7 @@ struct Named {
 frame::Refusal gone(const char *field, const QString &what, qint64 id, const char *title) {
     return {QString::fromLatin1(field),
             QStringLiteral("%1 %2 was deleted at another desk meanwhile. Nothing was saved: pick it again, please.").arg(what).arg(id),
-            QString::fromLatin1(title)};
+            QString::fromLatin1(title), -1, frame::Meanwhile::NamedGone};
 }
 
 QList<Named> namedBy(TransportList list, const TransportEntry &e) {
@@ -250,7 +250,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
         saved = {};
         // A loaded row is rewritten only as it was read.
         if (auto refused = entry.read.holdAsRead(describedAs(list).what, m_connection, QStringLiteral("Text%1").arg(keyBoxNumber(list)))) {
-            saved = {refused, entry.id, true};
+            saved = {refused, entry.id};
             return;
         }
         // Locked till the commit, so a delete of that row waits and then finds this one naming it.
@@ -259,7 +259,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
                                                   db::dialect::lockRows(m_connection.backend()),
                                               {n.id});
             if (!r.next()) {
-                saved = {n.gone, entry.id, true};
+                saved = {n.gone, entry.id};
                 return;
             }
         }
@@ -271,8 +271,8 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
                 // Deleted meanwhile: not added again under a number the next row would have taken.
                 saved = {frame::Refusal{QStringLiteral("Text%1").arg(keyBoxNumber(list)),
                                         frame::goneRecordText(QStringLiteral("%1 %2").arg(describedAs(list).what).arg(entry.id)),
-                                        describedAs(list).what},
-                         entry.id, true};
+                                        describedAs(list).what, -1, frame::Meanwhile::Gone},
+                         entry.id};
                 return;
             }
             saved.id = entry.id;

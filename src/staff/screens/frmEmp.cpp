@@ -43,6 +43,13 @@ void showCode(QComboBox *list, qint64 code) {
     if (!selectCode(list, code)) list->setCurrentIndex(-1);
 }
 
+// Whether another desk changed or deleted the employee since the screen read him. Asked of the
+// register's row itself: a refusal of a picture or a department names him only as a record it
+// names, so what it says another desk did is not always about him.
+bool changedSinceRead(const frame::RecordRead &read) {
+    return !read.isEmpty() && read.compare(db::mainConnection()).state != frame::RecordState::Unchanged;
+}
+
 }  // namespace
 
 frmEmp::frmEmp(QWidget *parent) : Screen(QStringLiteral("frmEmp"), QStringLiteral("Employee Registration"), parent, Qt::Window) {
