@@ -25,8 +25,8 @@
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/readforediting.h"
 #include "staff/screens/refusalbox.h"
-#include "staff/screens/shownrecord.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 

@@ -16,7 +16,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/shownrecord.h"
+#include "staff/screens/readforediting.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/shownrecord.h"
+#include "staff/screens/readforediting.h"
 
 namespace staff {
 
