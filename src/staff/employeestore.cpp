@@ -1,6 +1,7 @@
 #include "staff/employeestore.h"
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
@@ -124,7 +125,7 @@ frame::RecordShape EmployeeStore::record(qint64 eid) {
 }
 
 QString EmployeeStore::employeeName(qint64 eid, const QString &name) {
-    return QStringLiteral("Employee %1 %2").arg(eid).arg(name.trimmed()).trimmed();
+    return frame::shownRecord(QStringLiteral("Employee"), eid, name);
 }
 
 frame::NamedRecord EmployeeStore::named(qint64 eid, const QString &name, const QString &field) {
@@ -136,7 +137,7 @@ namespace {
 
 frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
     return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
-                              QStringLiteral("Department %1 %2").arg(department).arg(name.trimmed()).trimmed(), field);
+                              frame::shownRecord(QStringLiteral("Department"), department, name), field);
 }
 
 // The master list entries an employee names, in the order the screen shows their lists.
@@ -155,7 +156,7 @@ QList<frame::NamedRecord> mastersOf(const Employee &e) {
     for (const Master &m : masters) {
         if (m.code == 0) continue;
         named << frame::namedRecord(frame::RecordKey::of(QString::fromLatin1(m.table), QString::fromLatin1(m.key), m.code),
-                                    QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(m.what)).arg(m.code).arg(m.name.trimmed()).trimmed(),
+                                    frame::shownRecord(QString::fromLatin1(m.what), m.code, m.name),
                                     QString::fromLatin1(m.field));
     }
     return named;

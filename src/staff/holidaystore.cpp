@@ -4,6 +4,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "reports/staff/rptCalHolidays.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int WeeklyHolidayRow = 23;  // Info.SNO
 
 QString holidayName(const QString &session, qint64 serial, const QString &name) {
-    return QStringLiteral("Holiday %1 %2 (%3)").arg(serial).arg(name.trimmed()).arg(session).simplified();
+    return frame::shownRecord(QStringLiteral("Holiday"), serial, name) + QStringLiteral(" (%1)").arg(session);
 }
 
 frame::RecordKey holidayKey(const QString &session, qint64 serial) {

@@ -1,5 +1,6 @@
 #include "staff/staffbasics.h"
 
+#include "frame/data/shownrecord.h"
 #include "frame/data/stafflists.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -38,7 +39,7 @@ ListTable tableOf(BasicList list) {
     return {"Designations", "DgID", "Designation", "Enter Staff Designation Name Please.", "Staff Designation", "Designation", "Designation"};
 }
 
-QString rowName(const ListTable &t, qint64 id, const QString &name) { return QStringLiteral("%1 %2 %3").arg(t.what).arg(id).arg(name.trimmed()).trimmed(); }
+QString rowName(const ListTable &t, qint64 id, const QString &name) { return frame::shownRecord(t.what, id, name); }
 
 // The category and staff type a row belongs to, and the row itself when it was loaded: the
 // save holds them, and refuses when another desk deleted one meanwhile.

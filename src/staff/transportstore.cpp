@@ -2,6 +2,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -194,7 +195,7 @@ frame::RecordShape TransportStore::record(TransportList list, qint64 id) {
     QList<frame::RecordField> fields;
     for (int c = 0; c < columns.size(); ++c) fields << frame::RecordField{columns.at(c), d.captions.at(c)};
     const QString name = m_connection.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(d.nameColumn, k.table, k.key), {id}).toString();
-    return {k.table, k.key + QStringLiteral(" = ?"), {id}, fields, {}, QStringLiteral("%1 %2 %3").arg(d.what).arg(id).arg(name.trimmed()).trimmed()};
+    return {k.table, k.key + QStringLiteral(" = ?"), {id}, fields, {}, frame::shownRecord(d.what, id, name)};
 }
 
 std::optional<TransportEntry> TransportStore::load(TransportList list, qint64 id) {
@@ -270,7 +271,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
             if (changed == 0) {
                 // Deleted meanwhile: not added again under a number the next row would have taken.
                 saved = {frame::Refusal{QStringLiteral("Text%1").arg(keyBoxNumber(list)),
-                                        frame::goneRecordText(QStringLiteral("%1 %2").arg(describedAs(list).what).arg(entry.id)),
+                                        frame::goneRecordText(frame::shownRecord(describedAs(list).what, entry.id)),
                                         describedAs(list).what, -1, frame::Meanwhile::Gone},
                          entry.id};
                 return;
