@@ -179,7 +179,8 @@ frame::SaveOutcome<qint64> EmployeeStore::save(const Employee &typed) {
     // written back, and one deleted meanwhile is not stored again under a new number.
     if (auto refused = e.read.holdAsRead(SaveTitle, m_connection)) return *refused;
     QList<frame::NamedRecord> named = mastersOf(e);
-    if (e.eid > 0) named.prepend(EmployeeStore::named(e.eid, e.name));
+    // Found by his read, he is held by it already; a loaded number handed no read is held here.
+    if (e.eid > 0 && !e.read.wasFound()) named.prepend(EmployeeStore::named(e.eid, e.name));
     if (auto refused = frame::holdNamed(named, SaveTitle, m_connection)) return *refused;
     qint64 eid = e.eid;
     if (eid > 0) {
@@ -225,7 +226,7 @@ std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString
                                                       const db::Statement &update) {
     db::Transaction tx(m_connection);
     std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
-    if (!refused) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
+    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
     if (refused) return refused;
     m_connection.execute(update.sql, update.params);
     tx.commit();

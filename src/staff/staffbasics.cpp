@@ -41,12 +41,13 @@ ListTable tableOf(BasicList list) {
 
 QString rowName(const ListTable &t, qint64 id, const QString &name) { return frame::shownRecord(t.what, id, name); }
 
-// The category and staff type a row belongs to, and the row itself when it was loaded: the
-// save holds them, and refuses when another desk deleted one meanwhile.
+// The category and staff type a row belongs to, and the row itself when it was loaded without
+// a read that found it (such a read holds it already): the save holds them, and refuses when
+// another desk deleted one meanwhile.
 QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
     const ListTable t = tableOf(list);
     QList<frame::NamedRecord> named;
-    if (row.id > 0)
+    if (row.id > 0 && !row.read.wasFound())
         named << frame::namedRecord(frame::RecordKey::of(t.table, t.key, row.id),
                                     row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
     if (list == BasicList::StaffType || list == BasicList::Designation)
