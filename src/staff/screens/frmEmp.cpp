@@ -246,8 +246,9 @@ void frmEmp::showPictures() {
 }
 
 void frmEmp::showPicture(StaffPicture which) {
-    m_pictureRead[int(which)] = frame::RecordRead::of(StaffPictureStore::record(m_loaded, which, Text2->text()));
-    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, m_loaded, which);
+    const ShownPicture shown = StaffPictureStore().shown(m_loaded, which, Text2->text());
+    m_pictureRead[int(which)] = shown.read;
+    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, shown.bytes, which);
 }
 
 // After a load or an activation: an inactive employee keeps only activation and deletion.
