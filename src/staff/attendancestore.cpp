@@ -3,9 +3,11 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "frame/data/recordread.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 #include "reports/staff/rptStaffAtt.h"
+#include "staff/employeestore.h"
 
 namespace staff {
 
@@ -56,12 +58,15 @@ QString shownMark(int dayOfMonth, const QDate &date, bool working, QVariantList 
 
 QDate firstOfMonth(const QDate &day) { return QDate(day.year(), day.month(), 1); }
 
-// One employee's mark of one day, as a refusal names it.
-frame::RecordShape markRecord(qint64 eid, const QString &name, const QString &session, const QDate &day) {
+// The row's mark of the day as the sheet read it, named as a refusal names it. Made only when a
+// mark is written, not for every row of a sheet shown.
+frame::RecordRead markAsRead(const AttendanceRow &row, const QDate &day) {
     const QString column = dayColumn(day.day());
-    return {QStringLiteral("StaffAttendance"), QStringLiteral("EID = ? and SchSession = ? and Mont = ?"),
-            {QVariant::fromValue<qlonglong>(eid), session, attendanceMonth(day)}, {{column, column}}, {},
-            QStringLiteral("The attendance of Employee %1 %2 on %3").arg(eid).arg(name.trimmed()).arg(QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")))};
+    const frame::RecordShape shape{QStringLiteral("StaffAttendance"), QStringLiteral("EID = ? and SchSession = ? and Mont = ?"),
+                                   {QVariant::fromValue<qlonglong>(row.eid), row.session, row.month}, {{column, column}}, {},
+                                   QStringLiteral("The attendance of %1 on %2")
+                                       .arg(EmployeeStore::employeeName(row.eid, row.name), QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")))};
+    return frame::RecordRead::asRead(shape, {{row.stored}});
 }
 
 }  // namespace
@@ -120,8 +125,7 @@ QList<AttendanceRow> AttendanceStore::showDay(const QString &session, qint64 cat
         row.session = r.value(6).toString();
         row.mark = r.value(7).toString();
         row.employed = r.value(8).toInt() == 1;
-        // The stored mark, whatever the day shows: what a mark typed over it is compared with.
-        row.read = frame::RecordRead::asRead(markRecord(row.eid, row.name, row.session, day), {{r.value(9)}});
+        row.stored = r.value(9);
         rows << row;
     }
     tx.commit();
@@ -135,10 +139,10 @@ std::optional<frame::Refusal> AttendanceStore::setMark(AttendanceRow &row, const
     // A mark outside the employee's employment is not written, whoever asks.
     if (!row.mark.isEmpty()) sql += QStringLiteral(" and ") + employedOn(day, params);
     db::Transaction tx(m_connection);
-    if (auto refused = row.read.holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
+    if (auto refused = markAsRead(row, day).holdAsRead(QStringLiteral("Staff Attendance"), m_connection)) return refused;
     const bool written = m_connection.execute(sql, params) > 0;
     tx.commit();
-    if (written && !row.read.isEmpty()) row.read = frame::RecordRead::asRead(row.read.shape(), {{mark}});
+    if (written) row.stored = mark;
     return std::nullopt;
 }
 

@@ -5,10 +5,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 #include "frame/core/refusal.h"
-#include "frame/data/recordread.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
 #include "reports/frame/reportrequest.h"
@@ -29,7 +29,9 @@ struct AttendanceRow {
     QString name, category, designation, month, session;
     QString mark;          // the shown day's mark; empty while unmarked, on a holiday, or outside his employment
     bool employed = true;  // the shown day lies inside his employment (hiring to departure)
-    frame::RecordRead read; // the day's stored mark as the sheet read it
+    // The day's mark as stored when the sheet read it, whatever the day shows: what a mark typed
+    // over it is compared with.
+    QVariant stored;
 };
 
 class AttendanceStore {
@@ -51,7 +53,7 @@ public:
     // The row's mark for that day of its month (an empty mark clears it); a mark for a day
     // outside the employee's employment is not written. Refused, nothing written, when another
     // desk marked the day otherwise, or removed the row, since the sheet read it; written, the
-    // row's read becomes the mark it wrote.
+    // row's stored mark becomes the one it wrote.
     std::optional<frame::Refusal> setMark(AttendanceRow &row, const QDate &day);
     // Brings the session's month in line with the register, whatever the category: a row for
     // everybody employed on some day of the month (added when missing), none for anybody else,

@@ -1,6 +1,7 @@
 #include "staff/employeestore.h"
 
 #include "frame/data/namedrecords.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/like.h"
 #include "platform/db/numbering.h"
@@ -124,7 +125,7 @@ frame::RecordShape EmployeeStore::record(qint64 eid) {
 }
 
 QString EmployeeStore::employeeName(qint64 eid, const QString &name) {
-    return QStringLiteral("Employee %1 %2").arg(eid).arg(name.trimmed()).trimmed();
+    return frame::shownRecord(QStringLiteral("Employee"), eid, name);
 }
 
 frame::NamedRecord EmployeeStore::named(qint64 eid, const QString &name, const QString &field) {
@@ -136,7 +137,7 @@ namespace {
 
 frame::NamedRecord namedDepartment(qint64 department, const QString &name, const QString &field = {}) {
     return frame::namedRecord(frame::RecordKey::of(QStringLiteral("Departments"), QStringLiteral("DepID"), department),
-                              QStringLiteral("Department %1 %2").arg(department).arg(name.trimmed()).trimmed(), field);
+                              frame::shownRecord(QStringLiteral("Department"), department, name), field);
 }
 
 // The master list entries an employee names, in the order the screen shows their lists.
@@ -155,7 +156,7 @@ QList<frame::NamedRecord> mastersOf(const Employee &e) {
     for (const Master &m : masters) {
         if (m.code == 0) continue;
         named << frame::namedRecord(frame::RecordKey::of(QString::fromLatin1(m.table), QString::fromLatin1(m.key), m.code),
-                                    QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(m.what)).arg(m.code).arg(m.name.trimmed()).trimmed(),
+                                    frame::shownRecord(QString::fromLatin1(m.what), m.code, m.name),
                                     QString::fromLatin1(m.field));
     }
     return named;
@@ -178,7 +179,8 @@ frame::SaveOutcome<qint64> EmployeeStore::save(const Employee &typed) {
     // written back, and one deleted meanwhile is not stored again under a new number.
     if (auto refused = e.read.holdAsRead(SaveTitle, m_connection)) return *refused;
     QList<frame::NamedRecord> named = mastersOf(e);
-    if (e.eid > 0) named.prepend(EmployeeStore::named(e.eid, e.name));
+    // Found by his read, he is held by it already; a loaded number handed no read is held here.
+    if (e.eid > 0 && !e.read.wasFound()) named.prepend(EmployeeStore::named(e.eid, e.name));
     if (auto refused = frame::holdNamed(named, SaveTitle, m_connection)) return *refused;
     qint64 eid = e.eid;
     if (eid > 0) {
@@ -224,7 +226,7 @@ std::optional<frame::Refusal> EmployeeStore::setStatus(qint64 eid, const QString
                                                       const db::Statement &update) {
     db::Transaction tx(m_connection);
     std::optional<frame::Refusal> refused = shown.holdAsRead(title, m_connection);
-    if (!refused) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
+    if (!refused && !shown.wasFound()) refused = frame::holdNamed({EmployeeStore::named(eid, name)}, title, m_connection);
     if (refused) return refused;
     m_connection.execute(update.sql, update.params);
     tx.commit();

@@ -4,6 +4,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "reports/staff/rptCalHolidays.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int WeeklyHolidayRow = 23;  // Info.SNO
 
 QString holidayName(const QString &session, qint64 serial, const QString &name) {
-    return QStringLiteral("Holiday %1 %2 (%3)").arg(serial).arg(name.trimmed()).arg(session).simplified();
+    return frame::shownRecord(QStringLiteral("Holiday"), serial, name) + QStringLiteral(" (%1)").arg(session);
 }
 
 frame::RecordKey holidayKey(const QString &session, qint64 serial) {
@@ -81,8 +82,8 @@ HolidaySaved HolidayStore::save(const Holiday &holiday) {
             // serial the next holiday would take.
             if (!saved.refusal)
                 saved.refusal = frame::Refusal{QStringLiteral("Text1"),
-                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save")};
-            saved.meanwhile = true;
+                                               frame::goneRecordText(holidayName(holiday.session, holiday.loadedSerial, {})), QStringLiteral("Save"),
+                                               -1, frame::Meanwhile::Gone};
             return;
         }
         saved.serial = expectedSerial(holiday.session);

@@ -31,7 +31,6 @@ struct Holiday {
 struct HolidaySaved {
     std::optional<frame::Refusal> refusal;
     qint64 serial = 0;
-    bool meanwhile = false;  // refused for what another desk did since the screen read the holiday
 };
 
 class HolidayStore {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "frame/data/shownrecord.h"
 #include "frame/ledger/accountids.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
@@ -102,7 +103,7 @@ std::optional<frame::Refusal> holdBank(qint64 bank, const QString &name, const Q
     const QString list = QStringLiteral("Combo1");
     if (bank == 0) return frame::Refusal{list, QStringLiteral("Choose the bank, please."), title};
     return frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Bank"), QStringLiteral("BSNO"), QVariant::fromValue<qlonglong>(bank)),
-                                                QStringLiteral("Bank %1 %2").arg(bank).arg(name.trimmed()).trimmed(), list)},
+                                                frame::shownRecord(QStringLiteral("Bank"), bank, name), list)},
                             title, c);
 }
 

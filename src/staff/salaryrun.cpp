@@ -203,10 +203,8 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     // A second desk generating at the same moment waits here, then finds the month made.
     db::holdTablesForWriting(c, {QStringLiteral("MonthCrt"), QStringLiteral("MonthSalary"), QStringLiteral("Advance")});
 
-    // The employees it pays are held till the commit: the register's delete of one waits for the
-    // run, then finds the month it wrote for him.
-    const QString held = QStringLiteral("select count(*) from (select EID from Staff where Act = 1%1) paid").arg(db::dialect::keepRows(c.backend()));
-    if (c.scalar(held).toInt() == 0) return frame::Refusal{{}, QStringLiteral("Enter Staff please."), QStringLiteral("Staff")};
+    if (c.scalar(QStringLiteral("select count(*) from Staff where Act = 1")).toInt() == 0)
+        return frame::Refusal{{}, QStringLiteral("Enter Staff please."), QStringLiteral("Staff")};
     const std::optional<SalaryMonth> parsed = parseSalaryMonth(typedMonth);
     if (!parsed)
         return frame::Refusal{{}, QStringLiteral("Type the month as Mmm-yyyy, for example Oct-2025."), title};
@@ -235,11 +233,15 @@ frame::SaveOutcome<SalaryRun> GenerateSalary(const QString &typedMonth, const fr
     QList<RunEmployee> employees;
     {
         // Each one's last salary serial and balance through the months' index, not by grouping
-        // every month's row.
+        // every month's row. The employees it pays are held as they are read, till the commit:
+        // the register's delete of one waits for the run, then finds the month it wrote for him;
+        // one deleted before is not paid.
         db::Result r = c.query(QStringLiteral("select s.EID, s.EmpName, p.EID, p.Pay, p.PrevC, p.Pother, p.Dadv, p.DOP, p.Dother, "
                                               "(select max(m.SNO) from MonthSalary m where m.EID = s.EID), "
                                               "(select m.Bal from MonthSalary m where m.EID = s.EID order by m.SNO desc limit 1) "
-                                              "from Staff s left join PayRoll p on p.EID = s.EID where s.Act = 1 order by s.EID"));
+                                              "from (select EID, EmpName from Staff where Act = 1%1) s left join PayRoll p on p.EID = s.EID "
+                                              "order by s.EID")
+                                   .arg(db::dialect::keepRows(c.backend())));
         while (r.next()) {
             RunEmployee e{r.value(0).toLongLong(), r.value(1).toString(), std::nullopt, r.value(9).toLongLong(),
                           db::Money::fromVariant(r.value(10))};

@@ -80,9 +80,9 @@ frame::SaveOutcome<SalaryStructure> SalaryStructureStore::save(qint64 eid, const
     frame::SaveOutcome<SalaryStructure> outcome;
     db::saveWithNumberRetry(m_connection, [&] {
         // A departed employee picked afresh gets no save, nor does one deleted meanwhile: no
-        // structure row may name a number no employee holds.
+        // structure row may name a number no employee holds. Found by the read, he is held by it.
         std::optional<frame::Refusal> refused = shown.holdAsRead(QStringLiteral("Save"), m_connection);
-        if (!refused) {
+        if (!refused && !shown.wasFound()) {
             const QString name = shown.isEmpty() ? EmployeeStore::employeeName(eid, {}) : shown.shape().name;
             refused = frame::holdNamed({frame::namedRecord(frame::RecordKey::of(QStringLiteral("Staff"), QStringLiteral("EID"), eid), name)},
                                        QStringLiteral("Save"), m_connection);

@@ -1,5 +1,6 @@
 #include "staff/staffbasics.h"
 
+#include "frame/data/shownrecord.h"
 #include "frame/data/stafflists.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -38,14 +39,15 @@ ListTable tableOf(BasicList list) {
     return {"Designations", "DgID", "Designation", "Enter Staff Designation Name Please.", "Staff Designation", "Designation", "Designation"};
 }
 
-QString rowName(const ListTable &t, qint64 id, const QString &name) { return QStringLiteral("%1 %2 %3").arg(t.what).arg(id).arg(name.trimmed()).trimmed(); }
+QString rowName(const ListTable &t, qint64 id, const QString &name) { return frame::shownRecord(t.what, id, name); }
 
-// The category and staff type a row belongs to, and the row itself when it was loaded: the
-// save holds them, and refuses when another desk deleted one meanwhile.
+// The category and staff type a row belongs to, and the row itself when it was loaded without
+// a read that found it (such a read holds it already): the save holds them, and refuses when
+// another desk deleted one meanwhile.
 QList<frame::NamedRecord> namedBy(BasicList list, const BasicRow &row) {
     const ListTable t = tableOf(list);
     QList<frame::NamedRecord> named;
-    if (row.id > 0)
+    if (row.id > 0 && !row.read.wasFound())
         named << frame::namedRecord(frame::RecordKey::of(t.table, t.key, row.id),
                                     row.read.isEmpty() ? rowName(t, row.id, {}) : row.read.shape().name, nameBox(list));
     if (list == BasicList::StaffType || list == BasicList::Designation)
@@ -123,7 +125,7 @@ BasicSaved StaffBasicsStore::save(BasicList list, const BasicRow &row) {
         std::optional<frame::Refusal> refused = row.read.holdAsRead(t.title, m_connection, nameBox(list));
         if (!refused) refused = frame::holdNamed(namedBy(list, row), t.title, m_connection);
         if (refused) {
-            saved = {refused, -1, row.id, true};
+            saved = {refused, -1, row.id};
             return;
         }
         if (row.id > 0) {

@@ -32,7 +32,6 @@ struct BasicSaved {
     std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
     int tab = -1;                           // the tab to show with the refusal; -1 stays
     qint64 id = 0;
-    bool meanwhile = false;                 // refused for what another desk did since the screen read
 };
 
 class StaffBasicsStore {

@@ -19,6 +19,21 @@ QString lengthColumn(StaffPicture which) {
 
 const QString PictureTitle = QStringLiteral("Image");
 
+// The picture's column as stored, and the picture it holds cut to its stored byte count (an
+// older row may keep more); none without a row.
+struct StoredPicture {
+    QVariant column;
+    QByteArray bytes;
+};
+
+std::optional<StoredPicture> readPicture(db::Connection &c, qint64 eid, StaffPicture which) {
+    db::Result r = c.query(QStringLiteral("select %1, %2 from StaffPic where EID = ?").arg(bytesColumn(which), lengthColumn(which)), {eid});
+    if (!r.next()) return std::nullopt;
+    if (r.value(0).isNull()) return StoredPicture{r.value(0), {}};
+    const QByteArray bytes = r.value(0).toByteArray();
+    return StoredPicture{r.value(0), bytes.left(r.value(1).isNull() ? bytes.size() : r.value(1).toInt())};
+}
+
 }  // namespace
 
 frame::RecordShape StaffPictureStore::record(qint64 eid, StaffPicture which, const QString &name) {
@@ -43,11 +58,14 @@ frame::SaveOutcome<qsizetype> StaffPictureStore::store(qint64 eid, StaffPicture 
 }
 
 QByteArray StaffPictureStore::picture(qint64 eid, StaffPicture which) {
-    db::Result r = m_connection.query(
-        QStringLiteral("select %1, %2 from StaffPic where EID = ?").arg(bytesColumn(which), lengthColumn(which)), {eid});
-    if (!r.next() || r.value(0).isNull()) return {};
-    const QByteArray bytes = r.value(0).toByteArray();
-    return bytes.left(r.value(1).isNull() ? bytes.size() : r.value(1).toInt());
+    const std::optional<StoredPicture> stored = readPicture(m_connection, eid, which);
+    return stored ? stored->bytes : QByteArray();
+}
+
+ShownPicture StaffPictureStore::shown(qint64 eid, StaffPicture which, const QString &name) {
+    const std::optional<StoredPicture> stored = readPicture(m_connection, eid, which);
+    if (!stored) return {{}, frame::RecordRead::asRead(record(eid, which, name), {})};
+    return {stored->bytes, frame::RecordRead::asRead(record(eid, which, name), {{stored->column}})};
 }
 
 std::optional<frame::Refusal> StaffPictureStore::remove(qint64 eid, StaffPicture which, const frame::RecordRead &shown) {

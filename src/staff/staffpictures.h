@@ -13,6 +13,13 @@ namespace staff {
 
 enum class StaffPicture { Photo, Card };
 
+// A picture as the register shows it: its bytes, and the read its next store or remove is
+// compared with, both from one read of its row.
+struct ShownPicture {
+    QByteArray bytes;  // empty when there is none
+    frame::RecordRead read;
+};
+
 class StaffPictureStore {
 public:
     explicit StaffPictureStore(db::Connection &connection = db::mainConnection()) : m_connection(connection) {}
@@ -27,6 +34,9 @@ public:
                                         const QString &name = {});
     // The picture's bytes; empty when there is none.
     QByteArray picture(qint64 eid, StaffPicture which);
+    // The picture with its read, for a screen that may store or remove it (name: the employee
+    // as shown): the blob is read once for both.
+    ShownPicture shown(qint64 eid, StaffPicture which, const QString &name = {});
     // Empties the picture; the row goes once neither picture is left. Refused, nothing removed,
     // when another desk changed the picture since `shown`.
     std::optional<frame::Refusal> remove(qint64 eid, StaffPicture which, const frame::RecordRead &shown = {});

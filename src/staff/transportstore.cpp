@@ -2,6 +2,7 @@
 
 #include "frame/data/namedrecords.h"
 #include "frame/data/settingsstore.h"
+#include "frame/data/shownrecord.h"
 #include "platform/db/dialect.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
@@ -79,7 +80,7 @@ struct Named {
 frame::Refusal gone(const char *field, const QString &what, qint64 id, const char *title) {
     return {QString::fromLatin1(field),
             QStringLiteral("%1 %2 was deleted at another desk meanwhile. Nothing was saved: pick it again, please.").arg(what).arg(id),
-            QString::fromLatin1(title)};
+            QString::fromLatin1(title), -1, frame::Meanwhile::NamedGone};
 }
 
 QList<Named> namedBy(TransportList list, const TransportEntry &e) {
@@ -194,7 +195,7 @@ frame::RecordShape TransportStore::record(TransportList list, qint64 id) {
     QList<frame::RecordField> fields;
     for (int c = 0; c < columns.size(); ++c) fields << frame::RecordField{columns.at(c), d.captions.at(c)};
     const QString name = m_connection.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(d.nameColumn, k.table, k.key), {id}).toString();
-    return {k.table, k.key + QStringLiteral(" = ?"), {id}, fields, {}, QStringLiteral("%1 %2 %3").arg(d.what).arg(id).arg(name.trimmed()).trimmed()};
+    return {k.table, k.key + QStringLiteral(" = ?"), {id}, fields, {}, frame::shownRecord(d.what, id, name)};
 }
 
 std::optional<TransportEntry> TransportStore::load(TransportList list, qint64 id) {
@@ -250,7 +251,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
         saved = {};
         // A loaded row is rewritten only as it was read.
         if (auto refused = entry.read.holdAsRead(describedAs(list).what, m_connection, QStringLiteral("Text%1").arg(keyBoxNumber(list)))) {
-            saved = {refused, entry.id, true};
+            saved = {refused, entry.id};
             return;
         }
         // Locked till the commit, so a delete of that row waits and then finds this one naming it.
@@ -259,7 +260,7 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
                                                   db::dialect::lockRows(m_connection.backend()),
                                               {n.id});
             if (!r.next()) {
-                saved = {n.gone, entry.id, true};
+                saved = {n.gone, entry.id};
                 return;
             }
         }
@@ -270,9 +271,9 @@ TransportSaved TransportStore::save(TransportList list, const TransportEntry &en
             if (changed == 0) {
                 // Deleted meanwhile: not added again under a number the next row would have taken.
                 saved = {frame::Refusal{QStringLiteral("Text%1").arg(keyBoxNumber(list)),
-                                        frame::goneRecordText(QStringLiteral("%1 %2").arg(describedAs(list).what).arg(entry.id)),
-                                        describedAs(list).what},
-                         entry.id, true};
+                                        frame::goneRecordText(frame::shownRecord(describedAs(list).what, entry.id)),
+                                        describedAs(list).what, -1, frame::Meanwhile::Gone},
+                         entry.id};
                 return;
             }
             saved.id = entry.id;

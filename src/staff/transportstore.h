@@ -38,7 +38,6 @@ struct TransportEntry {
 struct TransportSaved {
     std::optional<frame::Refusal> refusal;  // field: the box the focus goes to
     qint64 id = 0;
-    bool namedGone = false;  // refused for what another desk did meanwhile: the row changed or deleted, or one it names deleted
 };
 
 struct TransportRemoved {

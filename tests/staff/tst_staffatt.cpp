@@ -157,19 +157,22 @@ private slots:
     }
 
     // Today's sheet shown at two desks: the second marks an employee first. The first desk's
-    // mark of the same employee does not go over it; its mark of another employee goes in.
+    // mark of the same employee does not go over it, whether written as the cursor leaves the
+    // row or as the month is printed; its mark of another employee goes in.
     void twoDesksMarkingOneDay_data() {
         QTest::addColumn<int>("otherDesksRow");  // the employee the other desk marks "A"
+        QTest::addColumn<bool>("printed");       // the row left by printing the month, not by the cursor
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("the same employee") << 1
-                                           << "The attendance of Employee 1 Ali Raza on 05-Mar-2024 was changed at another desk since it was shown (D5). "
-                                              "It is shown as stored now: repeat the changes."
-                                           << QStringList{"1|A", "2|P", "3|P"};
-        QTest::newRow("another employee") << 2 << "" << QStringList{"1|L", "2|A", "3|P"};
+        const QString changed = "The attendance of Employee 1 Ali Raza on 05-Mar-2024 was changed at another desk since it was shown (D5). "
+                                "It is shown as stored now: repeat the changes.";
+        QTest::newRow("the same employee") << 1 << false << changed << QStringList{"1|A", "2|P", "3|P"};
+        QTest::newRow("the same employee, then printed") << 1 << true << changed << QStringList{"1|A", "2|P", "3|P"};
+        QTest::newRow("another employee") << 2 << false << "" << QStringList{"1|L", "2|A", "3|P"};
     }
     void twoDesksMarkingOneDay() {
         QFETCH(int, otherDesksRow);
+        QFETCH(bool, printed);
         QFETCH(QString, message);
         QFETCH(QStringList, stored);
         seedStaff();
@@ -187,11 +190,19 @@ private slots:
 
         selectDayCell(grid, 1);
         QTest::keyClicks(grid, "L");
-        QTest::keyClick(grid, Qt::Key_Down);
+        if (printed)
+            click(w, "Command2");
+        else
+            QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(ws->ui.lastMessage(), message);
         QCOMPARE(marks(5), stored);
         // The first row shows what is stored: the other desk's mark when this one's was refused.
         QCOMPARE(grid->TextMatrix(1, 7), stored.first().section(u'|', 1));
+        if (!printed) return;
+        // The month prints as stored too.
+        QStringList printedMarks;
+        for (const QString &row : stored) printedMarks << row.section(u'|', 1);
+        QCOMPARE(testsupport::previewOf("rptStaffAtt").texts("Field7"), printedMarks);  // the 5th
     }
 
     // A mark this desk wrote is what its next mark of the same cell is compared with.

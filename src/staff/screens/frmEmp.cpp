@@ -25,8 +25,8 @@
 #include "staff/screens/frmESearch.h"
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
+#include "staff/screens/readforediting.h"
 #include "staff/screens/refusalbox.h"
-#include "staff/screens/shownrecord.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -41,6 +41,13 @@ bool may(Right right) { return frame::hasRight(right); }
 // A stored code the list no longer holds shows as no entry rather than as another's.
 void showCode(QComboBox *list, qint64 code) {
     if (!selectCode(list, code)) list->setCurrentIndex(-1);
+}
+
+// Whether another desk changed or deleted the employee since the screen read him. Asked of the
+// register's row itself: a refusal of a picture or a department names him only as a record it
+// names, so what it says another desk did is not always about him.
+bool changedSinceRead(const frame::RecordRead &read) {
+    return !read.isEmpty() && read.compare(db::mainConnection()).state != frame::RecordState::Unchanged;
 }
 
 }  // namespace
@@ -239,8 +246,9 @@ void frmEmp::showPictures() {
 }
 
 void frmEmp::showPicture(StaffPicture which) {
-    m_pictureRead[int(which)] = frame::RecordRead::of(StaffPictureStore::record(m_loaded, which, Text2->text()));
-    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, m_loaded, which);
+    const ShownPicture shown = StaffPictureStore().shown(m_loaded, which, Text2->text());
+    m_pictureRead[int(which)] = shown.read;
+    showStaffPicture(which == StaffPicture::Photo ? Image1 : Image2, shown.bytes, which);
 }
 
 // After a load or an activation: an inactive employee keeps only activation and deletion.

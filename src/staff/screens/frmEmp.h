@@ -76,7 +76,7 @@ private:
     void refused(const frame::Refusal &refusal);
     void fillAttachments();
     void showPictures();
-    // The picture read, then shown.
+    // The picture shown, its read kept for its next store or remove.
     void showPicture(StaffPicture which);
     void setLoadedButtons(bool active);
     void setDepartmentButtons();

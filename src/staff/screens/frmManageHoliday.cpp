@@ -21,7 +21,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/shownrecord.h"
+#include "staff/screens/readforediting.h"
 
 namespace staff {
 
@@ -182,7 +182,7 @@ void frmManageHoliday::Command1_Click() {
         const HolidaySaved saved = m_store.save(h);
         if (saved.refusal) {
             ui::message(saved.refusal->text, saved.refusal->title, ui::Icon::Critical);
-            if (saved.meanwhile) {
+            if (shownRecordChanged(*saved.refusal)) {
                 // The holiday as stored now; a new one in its place when it is gone.
                 if (!showHoliday(m_loadedSession, m_loadedSerial)) {
                     startNew();

@@ -258,7 +258,7 @@ void frmStaffAtt::Command2_Click() {
     frame::guard([this] {
         const QString session = Combo1->currentText().trimmed();
         if (session.isEmpty()) return;
-        writeBack(m_row);
+        if (!writeBack(m_row)) ShowDay();
         const QString name = entryName(Combo2->currentText());
         frame::ShowReport(m_store.report(session, category(), name, DTP->date(), m_weeklyHoliday, ui::Clock::today(),
                                          frame::session().settings.printHeadingReports));

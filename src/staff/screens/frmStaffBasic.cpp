@@ -16,7 +16,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/shownrecord.h"
+#include "staff/screens/readforediting.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -193,7 +193,7 @@ void frmStaffBasic::startNew(BasicList list) {
     nameBox(list)->clear();
 }
 
-void frmStaffBasic::showStored(BasicList list) {
+void frmStaffBasic::showStored(BasicList list, const frame::Refusal &refusal) {
     const auto code = [](const QComboBox *box) { return box->currentIndex() < 0 ? 0 : frame::ComboCode(box->currentText()); };
     const qint64 category = code(Combo1), designationCategory = code(Combo2), staffType = code(Combo3);
     for (BasicList each : {BasicList::Category, BasicList::DutyType, BasicList::StaffType, BasicList::Designation}) fillGrid(each);
@@ -204,7 +204,7 @@ void frmStaffBasic::showStored(BasicList list) {
     fillStaffTypes();
     if (!selectCode(Combo3, staffType)) Combo3->setCurrentIndex(-1);
     const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
+    if (loaded > 0 && shownRecordChanged(refusal)) showRow(list, loaded);
 }
 
 void frmStaffBasic::WanButton1_Click() {
@@ -225,10 +225,11 @@ void frmStaffBasic::WanButton1_Click() {
         }
         const BasicSaved saved = m_store.save(list, row);
         if (saved.refusal) {
-            const bool critical = saved.meanwhile || (list == BasicList::Designation && saved.tab >= 0);
+            const bool meanwhile = saved.refusal->meanwhile != frame::Meanwhile::Nothing;
+            const bool critical = meanwhile || (list == BasicList::Designation && saved.tab >= 0);
             ui::message(saved.refusal->text, saved.refusal->title, critical ? ui::Icon::Critical : ui::Icon::Warning);
             if (saved.tab >= 0) SST->setCurrentIndex(saved.tab);
-            if (saved.meanwhile) showStored(list);
+            if (meanwhile) showStored(list, *saved.refusal);
             if (auto *box = findChild<QWidget *>(saved.refusal->field)) box->setFocus();
             return;
         }

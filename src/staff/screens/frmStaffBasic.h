@@ -48,7 +48,7 @@ private:
     // The tab's boxes emptied for a new row, its number the one expected.
     void startNew(BasicList list);
     // After a refusal for what another desk did: the row as stored, every grid and list read again.
-    void showStored(BasicList list);
+    void showStored(BasicList list, const frame::Refusal &refusal);
 
     StaffBasicsStore m_store;
     // Per tab, the row its boxes hold (double-clicked or saved here); 0 while the ID box shows

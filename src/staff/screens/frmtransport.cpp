@@ -17,7 +17,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/picklists.h"
-#include "staff/screens/shownrecord.h"
+#include "staff/screens/readforediting.h"
 
 namespace staff {
 
@@ -232,7 +232,7 @@ void frmtransport::save(TransportList list) {
         const TransportSaved saved = m_store.save(list, entryOf(list));
         if (saved.refusal) {
             refused(*saved.refusal);
-            if (saved.namedGone) showStored(list);
+            if (saved.refusal->meanwhile != frame::Meanwhile::Nothing) showStored(list, *saved.refusal);
             return;
         }
         // The boxes keep the saved row: a second save rewrites it, for those who may edit; for
@@ -295,10 +295,10 @@ void frmtransport::startNew(TransportList list) {
     keyBox(list)->setText(QString::number(m_store.expectedNumber(list)));
 }
 
-void frmtransport::showStored(TransportList list) {
+void frmtransport::showStored(TransportList list, const frame::Refusal &refusal) {
     showStoredLists();
     const qint64 loaded = m_loaded[int(list)];
-    if (loaded > 0 && changedSinceRead(m_read[int(list)])) showRow(list, loaded);
+    if (loaded > 0 && shownRecordChanged(refusal)) showRow(list, loaded);
 }
 
 void frmtransport::remove(TransportList list) {

@@ -42,7 +42,7 @@ private:
     // After a save refused for what another desk did: every pick list and grid read again, and
     // the tab's row shown as stored (its boxes emptied for a new row when it is gone).
     void showStoredLists();
-    void showStored(TransportList list);
+    void showStored(TransportList list, const frame::Refusal &refusal);
     // The stored row in the tab's boxes, read before it is shown; the boxes emptied for a new row
     // when another desk deleted it.
     void showRow(TransportList list, qint64 id);

@@ -9,13 +9,16 @@
 namespace staff {
 
 bool showStaffPicture(QLabel *box, qint64 eid, StaffPicture which, db::Connection &connection) {
+    return showStaffPicture(box, StaffPictureStore(connection).picture(eid, which), which);
+}
+
+bool showStaffPicture(QLabel *box, const QByteArray &bytes, StaffPicture which) {
     const QSize standard = which == StaffPicture::Photo ? PhotoFrame : CardFrame;
     auto pixels = [box](const QSize &twips) {
         return QSize(frame::FlexGrid::twipsToPixels(twips.width(), box), frame::FlexGrid::twipsToPixels(twips.height(), box));
     };
     box->clear();
     box->setFixedSize(pixels(standard));
-    const QByteArray bytes = StaffPictureStore(connection).picture(eid, which);
     QImage image;
     if (bytes.isEmpty() || !image.loadFromData(bytes)) return false;
     const QSize fitted = pixels(StaffPictureStore::fitted(image.size(), standard));

@@ -16,5 +16,7 @@ inline constexpr QSize CardFrame{4515, 2625};
 // Shows the employee's picture in the box, fitted into the frame; clears the box when there is
 // none. Gives whether a picture is shown.
 bool showStaffPicture(QLabel *box, qint64 eid, StaffPicture which, db::Connection &connection = db::mainConnection());
+// The same, from the picture's bytes read already.
+bool showStaffPicture(QLabel *box, const QByteArray &bytes, StaffPicture which);
 
 }  // namespace staff

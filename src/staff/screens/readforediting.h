@@ -4,8 +4,8 @@
 // save rather than written over.
 //
 //   if (const auto row = readForEditing(m_store, m_read[int(list)], list, id)) show(*row);
+#include "frame/core/refusal.h"
 #include "frame/data/recordread.h"
-#include "platform/db/connection.h"
 
 namespace staff {
 
@@ -18,9 +18,10 @@ auto readForEditing(Store &store, frame::RecordRead &read, const Key &...key) ->
     return shown;
 }
 
-// Another desk changed or deleted the record since it was read (nothing read: no).
-inline bool changedSinceRead(const frame::RecordRead &read) {
-    return !read.isEmpty() && read.compare(db::mainConnection()).state != frame::RecordState::Unchanged;
+// The refusal is about the record the screen shows, which another desk changed or deleted since
+// it was read (not about one it names): the screen shows it again as stored.
+inline bool shownRecordChanged(const frame::Refusal &refusal) {
+    return refusal.meanwhile == frame::Meanwhile::Changed || refusal.meanwhile == frame::Meanwhile::Gone;
 }
 
 }  // namespace staff
