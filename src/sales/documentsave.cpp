@@ -59,7 +59,7 @@ std::optional<frame::Refusal> checkTypedDocument(const SaleDocument &document) {
 std::optional<frame::Refusal> checkPatient(const SaleDocument &document, int *kind, db::Connection &c) {
     if (c.scalar(QStringLiteral("select count(*) from Patients where PID = ?"), {document.pid}).toInt() == 0)
         return frame::Refusal{PatientBox, QStringLiteral(" Patients with code  %1 does not exist.").arg(document.pid), QStringLiteral("Patients")};
-    const std::optional<Visit> visit = visitOf(document.prNo, c);
+    const std::optional<Visit> visit = lockedVisitOf(document.prNo, c);
     if (!visit || visit->pid != document.pid)
         return frame::Refusal{PatientBox,
                               QStringLiteral("The PR number %1 is not a visit of patient %2. Load the patient again.").arg(document.prNo.trimmed()).arg(document.pid),

@@ -23,6 +23,10 @@ struct Visit {
 
 // The visit of a PR number; none when no visit has it.
 std::optional<Visit> visitOf(const QString &prNo, db::Connection &connection = db::mainConnection());
+// The same inside a save of the counter, the visit's row held until the transaction ends: the
+// counter writes the visit's ledger, so it takes turns with every other desk writing there (the
+// charges, the visit's delete, a Sehat Card case's payment), each reading what the other left.
+std::optional<Visit> lockedVisitOf(const QString &prNo, db::Connection &connection);
 
 inline const QString PaidCardCaseText =
     QStringLiteral("This patient's Sehat Card case has already been paid by the scheme: nothing more can be charged to the card. "

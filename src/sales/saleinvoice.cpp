@@ -64,15 +64,13 @@ frame::SaveOutcome<SavedSale> SaveSaleInvoice(const SaleDocument &typed, const f
     if (auto refusal = checkTypedDocument(typed)) return *refusal;
 
     db::Transaction tx(c);
-    // Checks that hold no row.
+    // The visit held first, as every desk writing its ledger holds it; then checks that hold no row.
     SaleDocument document = typed;
     SavedSale sale;
     if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;
+    // The visit's row is held from the patient's check on: a card case and its payment take turns
+    // there, so that a sale never lands on the card of a case paid a moment ago.
     const int visitKind = sale.patientKind;
-    // A card case and its payment take turns on the visit's row, so that a sale never lands on
-    // the card of a case paid a moment ago.
-    if (visitKind == SehatCardKind)
-        c.query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(c.backend()), {document.prNo.trimmed()});
     sale.patientKind = saleKindOf(document.prNo, {document.pid, visitKind}, c);
     if (auto refusal = readSession(ctx, &sale.session, c)) return *refusal;
     CounterItems items(c);

@@ -141,7 +141,7 @@ frame::SaveOutcome<SavedSale> SaveSaleReturn(const SaleDocument &typed, const fr
     if (auto refusal = checkTypedDocument(typed)) return *refusal;
 
     db::Transaction tx(c);
-    // Checks that hold no row.
+    // The visit held first, as every desk writing its ledger holds it; then checks that hold no row.
     SaleDocument document = typed;
     SavedSale sale;
     if (auto refusal = checkPatient(document, &sale.patientKind, c)) return *refusal;

@@ -7,11 +7,13 @@
 
 #include "frame/core/session.h"
 #include "frame/data/tokens.h"
+#include "platform/db/dialect.h"
 #include "platform/db/transaction.h"
 #include "sales/invoicetotals.h"
 #include "sales/lineamount.h"
 #include "sales/saleinvoice.h"
 #include "stores/stocklocks.h"
+#include "support/deskrace.h"
 #include "support/faults.h"
 #include "support/postings.h"
 #include "support/salefixtures.h"
@@ -363,6 +365,21 @@ private slots:
         QCOMPARE(intAt("select count(*) from Invoice i inner join InvM m on m.RNDT = i.RNDT where m.InvNo <> i.InvNo"), 0);
         QCOMPARE(intAt("select count(*) from AccTransactions t inner join InvM m on m.RNDT = t.RNDT where m.InvNo = t.InvNo"), 4 * PerDesk);
         QCOMPARE(intAt("select Qty from StockIssued where IssID = 1 and Code = 'C1'"), 20 - 2 * PerDesk);
+    }
+
+    // The counter writes the visit's ledger: a delete of the visit holding its row is waited for,
+    // and the sale then finds the visit gone, writing nothing.
+    void aSaleWaitsForTheVisitsDelete() {
+        std::optional<Outcome> sold;
+        const bool blocked = testsupport::raceTwoDesks(
+            [] {
+                conn().query(QStringLiteral("select SNO from PHistory where PRNO = ?") + db::dialect::lockRows(conn().backend()), {PrCash}).next();
+                conn().execute("delete from PHistory where PRNO = ?", {PrCash});
+            },
+            [&](db::Connection &desk) { sold = sell(documentFor(p.cash, PrCash, {line("A1", "B2", 1, 0)}), desk); });
+        if (testdb::backend() == db::Backend::Postgres) QVERIFY2(blocked, "the sale never waited for the visit's delete");
+        QVERIFY(sold && sold->refusal());
+        QCOMPARE(rowsOfAnySale(), 0);
     }
 
     void twoCountersSellTheLastUnits() {
