@@ -32,7 +32,7 @@ QString saleLinesHalf(db::Backend backend, const QString &lines, const QString &
 // the ledger's. A return saved without its total takes its lines' nets, in whole units too.
 QString documentsHalf(db::Backend backend, const QString &log, const QString &header, bool negated) {
     const auto signedBy = [negated](const QString &value) { return negated ? QStringLiteral("- (1 * %1)").arg(value) : value; };
-    const QString total = QStringLiteral("round(coalesce(d.Total, l.Total), 0)");
+    const QString total = QStringLiteral("round(l.Total, 0)");
     const QString net = QStringLiteral("coalesce(d.Net, 0)");
     return QStringLiteral("select l.InvNo, '%1' as SType, l.PID, l.PName, l.Dat, l.InvTime, %2 as TM, %3 as GTotal, %4 as DiscAmt, "
                           "%5 as NetTotal, l.EID, l.EmpName, l.DepID, l.DepName from %6 l inner join %7 d on d.InvNo = l.InvNo")

@@ -30,13 +30,15 @@ void declareReceiptViews(db::Schema &schema) {
                    "left join (%1) l on l.InvNo = m.InvNo")
             .arg(invoiceLineNets(backend));
     });
-    // One row per sale return with its lines' total, shaped as InvLog: the visit is the return's
-    // own (its PR number), so a patient with several visits still gives one row.
+    // One row per sale return with its figures as saved, shaped as InvLog: the visit is the
+    // return's own (its PR number), so a patient with several visits still gives one row. A
+    // return's total and net are what it paid back (the last part of a sale pays what is left,
+    // not its lines); a return saved without them shows its lines' nets.
     schema.view("InvLogR", [](db::Backend backend) {
         return QStringLiteral(
                    "select r.InvNo, r.dat as Dat, r.RefNO as RefNo, p.PID, p.PName, p.Address, p.PContactNo, r.CompN, r.DiscType, "
-                   "r.Disc, r.DiscAmount, r.InvTime, coalesce(l.LinesNet, 0) as Total, "
-                   "coalesce(l.LinesNet, 0) - coalesce(r.DiscAmount, 0) as Net1, v.EID, v.EmpName, v.DepID, v.DepName, "
+                   "r.Disc, r.DiscAmount, r.InvTime, coalesce(r.Total, l.LinesNet, 0) as Total, "
+                   "coalesce(r.Net, coalesce(l.LinesNet, 0) - coalesce(r.DiscAmount, 0)) as Net1, v.EID, v.EmpName, v.DepID, v.DepName, "
                    "r.PRNO as PRNo "
                    "from InvR r "
                    "left join Patients p on p.PID = r.PID "

@@ -438,6 +438,10 @@ private slots:
             if (rs.value(QStringLiteral("InvNo")).toInt() == 3 && rs.value(QStringLiteral("SType")).toString() == QLatin1String("R"))
                 for (const char *column : {"GTotal", "DiscAmt", "NetTotal"}) summary << db::Money::fromVariant(rs.value(QLatin1String(column))).toString();
         QCOMPARE(summary, last);
+        db::Result logged = conn().query("select Total, Net1 from InvLogR where InvNo = 3");
+        QVERIFY(logged.next());
+        QCOMPARE(db::Money::fromVariant(logged.value(0)).toString(), positive(last[0]));
+        QCOMPARE(db::Money::fromVariant(logged.value(1)).toString(), positive(last[2]));
     }
 
     // Of 7 packs sold at 10 % off one came back; a return of 3 of the other 6 shows 245 (272
