@@ -21,6 +21,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "frame/core/rights.h"
 #include "frame/core/session.h"
 #include "frame/data/settingsstore.h"
@@ -407,10 +408,7 @@ bool frmAdmin::loadUser(int userId, const QString &shownName) {
     return true;
 }
 
-void frmAdmin::showRefusal(const Refusal &refusal) {
-    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    if (QWidget *box = refusal.field.isEmpty() ? nullptr : findChild<QWidget *>(refusal.field)) box->setFocus();
-}
+void frmAdmin::showRefusal(const Refusal &refusal) { frame::showRefusal(refusal, this); }
 
 void frmAdmin::Command3_Click() {
     guard([&] {

@@ -14,6 +14,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "inpatient/screens/fieldrows.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
@@ -156,9 +157,7 @@ void frmRooms::Combo3_Click() {
 }
 
 void frmRooms::showRefusal(const Refusal &refusal, bool warning) {
-    ui::message(refusal.text, refusal.title, warning ? ui::Icon::Warning : ui::Icon::Critical);
-    if (!refusal.field.isEmpty())
-        if (QWidget *field = findChild<QWidget *>(refusal.field)) field->setFocus();
+    frame::showRefusal(refusal, this, warning ? ui::Icon::Warning : ui::Icon::Critical);
 }
 
 void frmRooms::cmdSave_Click() {

@@ -20,7 +20,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -203,7 +203,7 @@ void frmLabExtra::cmdSave_Click() {
         // A PR number typed over the visit shown is written as it stands.
         const frame::SaveOutcome<frame::RecordRead> outcome = m_reports.save(prNo, reports, prNo == m_prNo ? m_read : frame::RecordRead());
         if (const frame::Refusal *refused = outcome.refusal()) {
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             showStoredVisit(prNo);
             return;
         }
@@ -295,7 +295,7 @@ void frmLabExtra::cmdAddImage_Click() {
         const TestImageKey key{m_pid, m_prNo, 0};
         const frame::SaveOutcome<qint64> added = m_images.add(m_pid, m_prNo, txtDetails->text(), bytes);
         if (const frame::Refusal *refused = added.refusal()) {
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             showStoredVisit(m_prNo);
             return;
         }

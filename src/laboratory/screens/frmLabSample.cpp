@@ -22,7 +22,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "laboratory/ordertestremoval.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -295,7 +295,7 @@ void frmLabSample::cmdSave_Click() {
     });
     if (!ran) return;
     if (const frame::Refusal *refused = outcome.refusal()) {
-        showRefusal(*refused, this);
+        frame::showRefusal(*refused, this);
         // The sample as stored (the entry cleared when it is gone), and the lists as they stand.
         if (m_editMode) editSample(m_sampleId);
         RefreshSamples();

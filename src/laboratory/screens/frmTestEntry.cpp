@@ -17,7 +17,7 @@
 #include "laboratory/cataloguestore.h"
 #include "laboratory/screens/pricereporttab.h"
 #include "laboratory/screens/printordertab.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/singlelinetab.h"
 #include "laboratory/screens/testentrylists.h"
 #include "laboratory/screens/testgroupstab.h"
@@ -109,7 +109,7 @@ void frmTestEntry::refreshLists() {
 }
 
 void frmTestEntry::showRefusedTest(const frame::Refusal &refused, const QString &code, const TestBoxes &boxes) {
-    showRefusal(refused, this);
+    frame::showRefusal(refused, this);
     switch (refused.meanwhile) {
     case frame::Meanwhile::Nothing:
         // A rule of the save itself: what is typed stays for the user to mend.

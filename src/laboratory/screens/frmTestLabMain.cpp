@@ -12,7 +12,7 @@
 #include "frame/widgets/guard.h"
 #include "frame/widgets/screenopen.h"
 #include "frame/widgets/ticker.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 
@@ -139,7 +139,7 @@ bool frmTestLabMain::keptSave(const frame::SaveOutcome<frame::RecordRead> &outco
         return true;
     }
     if (const frame::Refusal *refused = outcome.refusal()) {
-        showRefusal(*refused, this);
+        frame::showRefusal(*refused, this);
         // The lines as stored now, on the same line while the order still holds it.
         frame::guard([&] {
             RefreshResultLines();

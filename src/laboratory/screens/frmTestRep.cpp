@@ -20,7 +20,7 @@
 #include "frame/widgets/keyfilters.h"
 #include "frame/widgets/ticker.h"
 #include "laboratory/resultcards.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 
 namespace laboratory {
@@ -235,7 +235,7 @@ void frmTestRep::moveTest(int step) {
     const ListedTest moved = listedAt(row), neighbour = listedAt(other);
     if (const std::optional<frame::Refusal> refused =
             m_store.swapListingPlaces(moved.code, moved.listingOrder, neighbour.code, neighbour.listingOrder, m_places)) {
-        showRefusal(*refused, this);
+        frame::showRefusal(*refused, this);
         reloadBox();
         return;
     }

@@ -13,7 +13,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 
 namespace laboratory {
@@ -76,7 +76,7 @@ void PrintOrderTab::swap(int step) {
         const int neighbour = row + step;
         if (row < 1 || neighbour < 1 || neighbour >= grdOrder->Rows()) return;
         if (const std::optional<frame::Refusal> refused = m_store.swapTests(grdOrder->TextMatrix(row, OCode), grdOrder->TextMatrix(neighbour, OCode), m_read)) {
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             RefreshPrintOrder();
             return;
         }

@@ -15,7 +15,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/testentrylists.h"
 #include "platform/ui/ui.h"
 
@@ -173,7 +173,7 @@ void TestGroupsTab::cmdSaveGroup_Click() {
         const frame::RecordRead read = hid == m_groupHid ? m_groupRead : frame::RecordRead::of(CatalogueStore::group(hid));
         const frame::SaveOutcome<frame::RecordRead> outcome = m_store.saveGroup(hid, txtHName->text(), read);
         if (const frame::Refusal *refused = outcome.refusal()) {
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             loadGroup(hid);
         } else {
             keepGroupRead(hid, *outcome.saved());
@@ -193,7 +193,7 @@ void TestGroupsTab::cmdDelGroup_Click() {
         if (ui::questionDefaultNo(QStringLiteral("DO you want to delete the selected record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         const frame::MasterRemoval removal = m_store.deleteGroup(hid);
         if (removal.refusal) {
-            showRefusal(*removal.refusal, this);
+            frame::showRefusal(*removal.refusal, this);
             return;
         }
         RefreshGroups();
@@ -207,7 +207,7 @@ void TestGroupsTab::moveSelectedTest() {
         if (row < 1 || cmbHead3->currentText().trimmed().isEmpty()) return;
         if (const std::optional<frame::Refusal> refused =
                 m_store.moveToGroup(grdOtherTests->TextMatrix(row, GCode), chosenGroup(), comboName(cmbHead3->currentText()))) {
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             m_screen.refreshLists();
             return;
         }

@@ -17,7 +17,7 @@
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
-#include "laboratory/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/sheetgrid.h"
 #include "laboratory/screens/testentrylists.h"
 #include "platform/ui/ui.h"
@@ -305,7 +305,7 @@ void TestSheetTab::moveHeading(int step) {
         if (row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows) {
             if (const std::optional<frame::Refusal> refused =
                     m_store.swapHeadings(m_code, number(grdHeadings, row, HSno), number(grdHeadings, neighbour, HSno), m_headingsRead)) {
-                showRefusal(*refused, &m_screen);
+                frame::showRefusal(*refused, &m_screen);
                 txtCode->setText(m_code);
                 m_screen.LoadTest(m_code);
                 return;
@@ -330,7 +330,7 @@ void TestSheetTab::moveLine(int step) {
             if (step > 0) return;
         } else if (const std::optional<frame::Refusal> refused = m_store.swapLines(m_code, m_heading, number(grdLines, row, LineDsno),
                                                                                    number(grdLines, neighbour, LineDsno), m_linesRead)) {
-            showRefusal(*refused, &m_screen);
+            frame::showRefusal(*refused, &m_screen);
             LoadLines(m_code, m_heading);
             readCurrentLine();
             return;

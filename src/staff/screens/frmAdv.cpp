@@ -20,7 +20,7 @@
 #include "platform/ui/ui.h"
 #include "staff/advancesave.h"
 #include "staff/screens/payrollpaymentmode.h"
-#include "staff/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 
 namespace staff {
 
@@ -198,7 +198,7 @@ void frmAdv::Command2_Click() {
                         frame::SaveContext::fromSession(), db::mainConnection());
         if (const frame::Refusal *refused = outcome.refusal()) {
             // What was refused shows as stored: the banks and the employee's account read again.
-            showRefusal(*refused, this);
+            frame::showRefusal(*refused, this);
             m_mode->fillBanks();
             const QString typed = Text4->text();
             loadEmployee(m_loaded, m_name);

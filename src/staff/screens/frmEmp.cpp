@@ -26,7 +26,7 @@
 #include "staff/screens/frmStaffBasic.h"
 #include "staff/screens/picklists.h"
 #include "staff/screens/readforediting.h"
-#include "staff/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "staff/screens/staffphoto.h"
 #include "staff/staffbasics.h"
 
@@ -163,7 +163,7 @@ void frmEmp::showStored() {
 }
 
 void frmEmp::refused(const frame::Refusal &refusal) {
-    showRefusal(refusal, this);
+    frame::showRefusal(refusal, this);
     showStored();
 }
 
@@ -325,7 +325,7 @@ Employee frmEmp::typed() const {
 
 void frmEmp::WB12_Click() {
     frame::guard([this] {
-        auto refuse = [this](const frame::Refusal &r) { showRefusal(r, this, ui::Icon::Warning); };
+        auto refuse = [this](const frame::Refusal &r) { frame::showRefusal(r, this, ui::Icon::Warning); };
         Employee e = typed();
         // The names are asked for before the blanks are filled, the lists after.
         if (e.name.trimmed().isEmpty() || e.fatherName.trimmed().isEmpty()) return refuse(*EmployeeStore::refusal(e));
@@ -376,10 +376,10 @@ void frmEmp::WB15_Click() {
         const qint64 eid = m_loaded;
         if (!m_store.exists(eid)) return;
         // Asked only of an employee nothing names; the delete counts again with his row held.
-        if (m_store.hasAttachedRecords(eid)) return showRefusal(EmployeeStore::attachedRecords(eid).refusal, this);
+        if (m_store.hasAttachedRecords(eid)) return frame::showRefusal(EmployeeStore::attachedRecords(eid).refusal, this);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
         const frame::MasterRemoval removal = m_store.remove(eid);
-        if (removal.refusal) return showRefusal(*removal.refusal, this);
+        if (removal.refusal) return frame::showRefusal(*removal.refusal, this);
         if (!reset()) return;
         ui::message(QStringLiteral("Record Deleted."), QStringLiteral("Delete"), ui::Icon::Information);
     });

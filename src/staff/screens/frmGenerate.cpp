@@ -19,7 +19,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/frmSalaryRep.h"
-#include "staff/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 
 namespace staff {
 
@@ -86,7 +86,7 @@ void frmGenerate::Command1_Click() {
             const frame::WaitCursor busy;
             return GenerateSalary(Combo1->currentText(), frame::SaveContext::fromSession(), db::mainConnection());
         }();
-        if (const frame::Refusal *refused = out.refusal()) return showRefusal(*refused, this);
+        if (const frame::Refusal *refused = out.refusal()) return frame::showRefusal(*refused, this);
         Command1->setEnabled(false);
         fillMonths();
         ui::message(QStringLiteral("Salary Update Completed"), QStringLiteral("Salary"), ui::Icon::Information);

@@ -21,7 +21,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "staff/screens/amountbox.h"
-#include "staff/screens/refusalbox.h"
+#include "frame/widgets/refusalbox.h"
 #include "staff/securitysave.h"
 
 namespace staff {
@@ -211,7 +211,7 @@ void frmSecurity::Command1_Click() {
             ShowSecurityLedger(refund.eid);
             Text4->setText(m_store.account(refund.eid).balance().toString(0));
             Text5_Change();
-            showRefusal(refused, this);
+            frame::showRefusal(refused, this);
         };
         if (const std::optional<frame::Refusal> refused = m_store.refusal(refund)) return refusedNow(*refused);
         if (ui::questionDefaultNo(QStringLiteral("Do you want to save this record."), QStringLiteral("Save?")) != ui::Answer::Yes) return;
@@ -232,7 +232,7 @@ void frmSecurity::Command3_Click() {
     frame::guard([this] {
         const std::optional<reports::ReportRequest> request =
             m_store.report(Text1->text().trimmed().toLongLong(), ui::Clock::today(), frame::session().settings.printHeadingReports);
-        if (!request) return showRefusal({QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")}, this);
+        if (!request) return frame::showRefusal({QStringLiteral("Text1"), QStringLiteral("Employee with this ID does not exist."), QStringLiteral("Staff")}, this);
         frame::ShowReport(*request);
     });
 }

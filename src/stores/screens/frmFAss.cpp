@@ -15,6 +15,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/ui.h"
 #include "stores/equipmentstore.h"
@@ -201,10 +202,7 @@ void frmFAss::showItem(qint64 number) {
     itemDesc->setText(store.itemDescription(number));
 }
 
-void frmFAss::showRefusal(const frame::Refusal &refusal) {
-    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
-    if (QWidget *box = findChild<QWidget *>(refusal.field)) box->setFocus();
-}
+void frmFAss::showRefusal(const frame::Refusal &refusal) { frame::showRefusal(refusal, this); }
 
 void frmFAss::saveSection() {
     if (sectionName->text().trimmed().isEmpty()) {
