@@ -1,5 +1,6 @@
 #include "frame/core/modules.h"
 #include "frame/data/module.h"
+#include "frame/data/mastertable.h"
 #include "frame/data/schemas.h"
 
 namespace frame {
@@ -9,6 +10,7 @@ void registerSchema() {
         declareUserTables(schema);
         declarePrinterTables(schema);
         declareFrameTables(schema);
+        declareMasterNames(schema);
         declareStatementTables(schema);
         declareVisitViews(schema);
         declareReceiptViews(schema);

@@ -62,7 +62,35 @@ QSet<QString> holdRows(const QList<const RecordKey *> &keys, const QString &lock
     return found;
 }
 
+// The record under a key that is not the one the screen showed: one made after that one was
+// deleted. Its key and name as they stand, read from the row (the save holds it already).
+struct Replacement {
+    QString key;
+    QString name;
+};
+std::optional<Replacement> replacedBy(const NamedRecord &record, db::Connection &c) {
+    if (record.shown.trimmed().isEmpty() || record.nameColumn.isEmpty()) return std::nullopt;
+    QStringList columns;
+    for (const QString &column : record.key.columns) columns << db::checkedIdentifier(column);
+    db::Result r = c.query(QStringLiteral("select %1, %2 from %3 where %4")
+                               .arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(record.nameColumn),
+                                    db::checkedIdentifier(record.key.table), record.key.condition()),
+                           record.key.values);
+    if (!r.next()) return std::nullopt;
+    const QString now = r.value(columns.size()).toString();
+    if (now.trimmed().compare(record.shown.trimmed(), Qt::CaseInsensitive) == 0) return std::nullopt;
+    QVariantList key;
+    for (int i = 0; i < columns.size(); ++i) key << r.value(i);
+    // Renamed since it was shown: still the record the screen showed.
+    if (everCalled(record.key.table, key, record.shown, c)) return std::nullopt;
+    return Replacement{keyText(key), now};
+}
+
 }  // namespace
+
+NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field, int line) {
+    return {master.keyOf(key), std::move(name), std::move(field), line, shown.trimmed(), master.nameColumn};
+}
 
 QString deletedRecordText(const QString &name) {
     return name + QStringLiteral(" does not exist: another desk deleted it. Nothing was saved.");
@@ -91,6 +119,9 @@ std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QStrin
         if (!c.query(selectKey(record->key, lock), record->key.values).next())
             return Refusal{record->field, deletedRecordText(record->name), title, record->line, Meanwhile::NamedGone};
     }
+    for (const NamedRecord *record : std::as_const(distinct))
+        if (std::optional<Replacement> replaced = replacedBy(*record, c))
+            return Refusal{record->field, replacedRecordText(record->name, replaced->key, replaced->name), title, record->line, Meanwhile::NamedGone};
     return std::nullopt;
 }
 
@@ -102,6 +133,26 @@ MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses
     }
     if (alsoRemove) alsoRemove();
     c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(record.table), record.condition()), record.values);
+    tx.commit();
+    return {std::nullopt, true};
+}
+
+MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &c, const std::function<void()> &alsoRemove) {
+    const RecordKey key = doomed.master.keyOf(doomed.key);
+    db::Transaction tx(c);
+    if (!c.query(selectKey(key, db::dialect::lockRows(c.backend())), key.values).next()) return {};
+    const NamedRecord shown = namedAsShown(doomed.master, doomed.key, doomed.shown, doomed.shownRecordName, doomed.field);
+    if (std::optional<Replacement> replaced = replacedBy(shown, c))
+        return {Refusal{doomed.field, replacedRecordText(doomed.shownRecordName, replaced->key, replaced->name, QStringLiteral("Nothing was deleted.")),
+                        doomed.title, -1, Meanwhile::Gone},
+                false};
+    QList<MasterUse> uses = doomed.uses;
+    uses << doomed.master.uses(doomed.key, doomed.inUse);
+    for (const MasterUse &use : std::as_const(uses)) {
+        if (c.scalar(use.count.sql, use.count.params).toLongLong() > 0) return {use.refusal, false};
+    }
+    if (alsoRemove) alsoRemove();
+    c.execute(QStringLiteral("delete from %1 where %2").arg(db::checkedIdentifier(key.table), key.condition()), key.values);
     tx.commit();
     return {std::nullopt, true};
 }

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "frame/core/refusal.h"
+#include "frame/data/mastertable.h"
 #include "frame/data/recordkey.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement.h"
@@ -37,11 +38,21 @@ struct NamedRecord {
     QString name;   // how the refusal names it: "Supplier 22", "Item Q500", "Account title 502 Repairs"
     QString field;  // objectName of the box that names it on the screen; the focus goes back there
     int line = -1;  // the document's line that names it (first typed is 0); -1: its header
+    // The record's own name as the screen showed it, and the column that holds it: a record made
+    // under the same key after the one shown was deleted is refused, one renamed since is not.
+    // Empty: the screen showed no name, and the key alone tells the record.
+    QString shown;
+    QString nameColumn;
 };
 
 inline NamedRecord namedRecord(RecordKey key, QString name, QString field = {}, int line = -1) {
-    return {std::move(key), std::move(name), std::move(field), line};
+    return {std::move(key), std::move(name), std::move(field), line, {}, {}};
 }
+
+// A master's record as its screen showed it: its key, its own name as shown, and how a refusal
+// names it ("Supplier 1 Ali").
+NamedRecord namedAsShown(const MasterTable &master, const QVariantList &key, const QString &shown, QString name, QString field = {},
+                         int line = -1);
 
 // "<name> does not exist: another desk deleted it. Nothing was saved."
 QString deletedRecordText(const QString &name);
@@ -52,23 +63,27 @@ QString deletedRecordText(const QString &name);
 // Nothing written.
 std::optional<Refusal> holdNamed(const QList<NamedRecord> &records, const QString &title, db::Connection &connection);
 
-// What refuses a master's delete while something names it: a count of the rows naming it and the
-// refusal shown when it is not 0.
-struct MasterUse {
-    db::Statement count;  // "select count(*) from Purchase where SID = ?"
-    Refusal refusal;
-};
-
-struct MasterRemoval {
-    std::optional<Refusal> refusal;  // in use: nothing deleted
-    bool removed = false;            // false without a refusal: another desk deleted it already
-};
-
 // A master record's delete, in one transaction: its row locked first (a save holding it is waited
 // for, and what it wrote is then counted), then each use counted, the first one found refusing;
 // then the row deleted, with whatever `alsoRemove` deletes beside it (its sub-rows) in the same
 // transaction.
 MasterRemoval removeMaster(const RecordKey &record, const QList<MasterUse> &uses, db::Connection &connection,
                            const std::function<void()> &alsoRemove = {});
+
+// The delete of a master's record as its screen showed it (`shown`: its name there; empty: the
+// key alone tells it): refused, nothing deleted, when the record under the key is one made after
+// the shown one was deleted (`shownRecordName` names it: "Item Q900 Quinine 300"); otherwise as
+// above, every reference of the master counted (`inUse` refusing) after `uses` of its own.
+struct MasterDelete {
+    const MasterTable &master;
+    QVariantList key;
+    QString shown;
+    QString shownRecordName;
+    Refusal inUse;
+    QList<MasterUse> uses;          // checked first, each with its own refusal
+    QString title = QStringLiteral("Delete");
+    QString field;
+};
+MasterRemoval removeMaster(const MasterDelete &doomed, db::Connection &connection, const std::function<void()> &alsoRemove = {});
 
 }  // namespace frame

@@ -1,0 +1,84 @@
+#pragma once
+// A master table (suppliers, items, account titles, issue points ...) as every desk's save, hold
+// and delete needs it: its key, the column that names a record, and every column of every table
+// that names a record of it. The list sits beside the master, in the model that owns it, and is
+// what the master's delete counts, so that no delete leaves a row naming a record that is gone.
+//
+//   const frame::MasterTable &supplierTable() {
+//       static const frame::MasterTable t{"Supplier", {"SID"}, "Name",
+//           {{"PurchM", {"SID"}}, {"PRetM", {"SID"}}, {"AccTransactions", {"PerID"}, "AccTID = 104"}}};
+//       return t;
+//   }
+//
+// A record's number or code can be given again once it is deleted (the highest plus one, a
+// code typed anew). So that a save or delete lands only on the record its screen showed, the
+// database keeps each record's names since it was made (MasterNames, kept by triggers each
+// master declares through keepNames): a screen's record is known by its key and the name it
+// showed, and a record renamed since is still the same one, while one made anew under the key
+// is not.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "frame/core/refusal.h"
+#include "frame/data/recordkey.h"
+#include "platform/db/connection.h"
+#include "platform/db/schema.h"
+#include "platform/db/statement.h"
+
+namespace frame {
+
+// What refuses a master's delete while something names it: a count of the rows naming it and the
+// refusal shown when it is not 0.
+struct MasterUse {
+    db::Statement count;  // "select count(*) from Purchase where SID = ?"
+    Refusal refusal;
+};
+
+struct MasterRemoval {
+    std::optional<Refusal> refusal;  // in use, or the record shown is gone: nothing deleted
+    bool removed = false;            // false without a refusal: another desk deleted it already
+};
+
+// A column (or columns, for a key of several) of a table that names a master's record, in the
+// order of the master's key; `where` narrows the rows that do (program text): a journal line
+// names a supplier only on the payable title.
+struct Reference {
+    QString table;
+    QStringList columns;
+    QString where;
+};
+
+struct MasterTable {
+    QString table;
+    QStringList key;
+    QString nameColumn;
+    QList<Reference> references;
+
+    RecordKey keyOf(const QVariantList &values) const { return {table, key, values}; }
+    // One count of every row that names the record (the key's values bound), for the delete.
+    db::Statement countOfReferences(const QVariantList &values) const;
+    // The delete's uses: the references counted together, refused with `refusal`.
+    QList<MasterUse> uses(const QVariantList &values, const Refusal &refusal) const;
+};
+
+// The table of names each master's records had since they were made.
+void declareMasterNames(db::Schema &schema);
+// The triggers that keep `master`'s names (a new record's name, a rename, a delete forgetting
+// them); declared by the model that owns the master, beside its table.
+void keepNames(db::Schema &schema, const MasterTable &master);
+
+// The key as the names table knows it: the values as text, joined.
+QString keyText(const QVariantList &values);
+// Whether the record now under `key` of `table` was ever called `shown` (case and surrounding
+// blanks aside): false when the record is one made after another under the same key was deleted.
+// True for a master whose names are not kept (keepNames): there the key alone tells a record.
+bool everCalled(const QString &table, const QVariantList &key, const QString &shown, db::Connection &connection);
+
+// "<shown record> was deleted at another desk; <key> is now <name>. Nothing was saved."
+QString replacedRecordText(const QString &shownRecordName, const QString &key, const QString &nowName,
+                           const QString &outcome = QStringLiteral("Nothing was saved."));
+
+}  // namespace frame
