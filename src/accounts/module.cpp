@@ -2,6 +2,7 @@
 
 #include "accounts/schemas.h"
 #include "frame/core/modules.h"
+#include "accounts/masters.h"
 
 namespace accounts {
 
@@ -11,6 +12,7 @@ void registerSchema() {
         declareLedgerTables(schema);
         declarePriceListViews(schema);
         declareBankSectionTitle(schema);
+        declareKeptNames(schema);
     });
 }
 

@@ -2,11 +2,15 @@
 
 #include "purchasing/schema.h"
 #include "frame/core/modules.h"
+#include "purchasing/masters.h"
 
 namespace purchasing {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("purchasing"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("purchasing"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareKeptNames(schema);
+    });
     frame::Modules::instance().addSchema(QStringLiteral("purchasing views"), [](db::Schema &schema) { declareViews(schema); });
 }
 

@@ -2,11 +2,15 @@
 
 #include "reception/schema.h"
 #include "frame/core/modules.h"
+#include "reception/masters.h"
 
 namespace reception {
 
 void registerSchema() {
-    frame::Modules::instance().addSchema(QStringLiteral("reception"), [](db::Schema &schema) { declareTables(schema); });
+    frame::Modules::instance().addSchema(QStringLiteral("reception"), [](db::Schema &schema) {
+        declareTables(schema);
+        declareKeptNames(schema);
+    });
 }
 
 }  // namespace reception

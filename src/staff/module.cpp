@@ -3,6 +3,7 @@
 #include "staff/schema.h"
 #include "staff/views.h"
 #include "frame/core/modules.h"
+#include "staff/masters.h"
 
 namespace staff {
 
@@ -10,6 +11,7 @@ void registerSchema() {
     frame::Modules::instance().addSchema(QStringLiteral("staff"), [](db::Schema &schema) {
         declareTables(schema);
         declareViews(schema);
+        declareKeptNames(schema);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "stores/module.h"
 
 #include "frame/core/modules.h"
+#include "stores/masters.h"
 #include "frame/ledger/recalc.h"
 #include "stores/equipmentstore.h"
 #include "stores/itemnamekey.h"
@@ -21,6 +22,7 @@ void registerSchema() {
         declarePointBatchView(schema);
         declareEquipmentViews(schema);
         declareStockPositionView(schema);
+        declareKeptNames(schema);
     });
     frame::setNetQuantityCount({netQuantityOfItem, netQuantityOfBatch});
 }

@@ -4,9 +4,11 @@
 #include <QTest>
 
 #include "frame/data/namedrecords.h"
+#include "purchasing/masters.h"
 #include "frame/data/recordread.h"
 #include "platform/db/transaction.h"
 #include "support/deskrace.h"
+#include "support/otherdesk.h"
 #include "support/testdb.h"
 
 namespace {
@@ -332,6 +334,103 @@ private slots:
         QVERIFY2(blocked, "the second save never waited for the first");
         QVERIFY(refusal);
         QCOMPARE(refusal->text, frame::changedRecordText("Supplier 7", {"Address"}));
+    }
+
+    // A number is given again once its record is deleted: a save lands only on the record the
+    // screen showed (known by the name it showed), which another desk may have renamed since.
+    void aRecordMadeAnewUnderItsNumberIsNotTheOneShown_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refused");  // empty: held
+        QTest::addRow("nothing") << "" << QString();
+        QTest::addRow("renamed") << "rename" << QString();
+        QTest::addRow("renamed twice") << "rename twice" << QString();
+        QTest::addRow("deleted, another made under 1")
+            << "replace" << "Supplier 1 Ali was deleted at another desk; 1 is now Bashir. Nothing was saved.";
+        QTest::addRow("deleted, another made, renamed as shown") << "replace, rename to Ali" << QString();
+    }
+    void aRecordMadeAnewUnderItsNumberIsNotTheOneShown() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refused);
+        supplier(1, "Ali");
+        const frame::NamedRecord shown = frame::namedAsShown(purchasing::supplierTable(), {1}, " ali ", "Supplier 1 Ali", "Text1", 0);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            if (meanwhile.startsWith("rename")) desk.execute("update Supplier set Name = ? where SID = 1", {"Ali & Sons"});
+            if (meanwhile == "rename twice") desk.execute("update Supplier set Name = ? where SID = 1", {"Ali Brothers"});
+            if (meanwhile.startsWith("replace")) {
+                desk.execute("delete from Supplier where SID = 1");
+                desk.execute("insert into Supplier (SID, Name) values (1, ?)", {"Bashir"});
+            }
+            if (meanwhile.endsWith("rename to Ali")) desk.execute("update Supplier set Name = ? where SID = 1", {"Ali"});
+        });
+        db::Transaction tx(c());
+        const std::optional<frame::Refusal> refusal = frame::holdNamed({shown}, "Supplier", c());
+        if (refused.isEmpty()) {
+            QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
+            return;
+        }
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, refused);
+        QCOMPARE(refusal->field, QStringLiteral("Text1"));
+        QCOMPARE(refusal->line, 0);
+        QCOMPARE(int(refusal->meanwhile), int(frame::Meanwhile::NamedGone));
+    }
+
+    // A master whose names are not kept is told by its key alone, as before.
+    void aMasterWithoutKeptNamesIsToldByItsKey() {
+        const frame::MasterTable unkept{"BatchExpiry", {"Code", "Batch"}, "Batch", {}};
+        batch("Q500", "B1", 4);
+        const frame::NamedRecord shown = frame::namedAsShown(unkept, {"Q500", "B1"}, "B0", "Batch B1");
+        db::Transaction tx(c());
+        QVERIFY(!frame::holdNamed({shown}, "Batch", c()));
+    }
+
+    // The delete of the record a screen shows: never of one made anew under its code, and
+    // refused while any column the master's list names holds it.
+    void aShownRecordsDelete_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refused");  // empty: deleted
+        QTest::addRow("as shown") << "" << QString();
+        QTest::addRow("renamed") << "rename" << QString();
+        QTest::addRow("made anew") << "replace" << "Item Q900 Quinine 300 was deleted at another desk; Q900 is now Quinapril 5. Nothing was deleted.";
+        QTest::addRow("named by a reference") << "batch" << "Item is in use.";
+    }
+    void aShownRecordsDelete() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refused);
+        c().execute("insert into Stock (Code, Name) values (?, ?)", {"Q900", "Quinine 300"});
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            if (meanwhile == "rename") desk.execute("update Stock set Name = ? where Code = ?", {"Quinine 300 mg", "Q900"});
+            if (meanwhile == "replace") {
+                desk.execute("delete from Stock where Code = ?", {"Q900"});
+                desk.execute("insert into Stock (Code, Name) values (?, ?)", {"Q900", "Quinapril 5"});
+            }
+            if (meanwhile == "batch") desk.execute("insert into BatchExpiry (Code, Batch, Qty) values (?, ?, ?)", {"Q900", "K1", 0});
+        });
+        const frame::MasterTable items{"Stock", {"Code"}, "Name", {{"BatchExpiry", {"Code"}}}};
+        const frame::MasterRemoval removal = frame::removeMaster(
+            frame::MasterDelete{.master = items, .key = {"Q900"}, .shown = "Quinine 300", .shownRecordName = "Item Q900 Quinine 300",
+                                .inUse = {"Text2", "Item is in use.", "Item"}},
+            c());
+        const int left = c().scalar("select count(*) from Stock where Code = ?", {"Q900"}).toInt();
+        if (refused.isEmpty()) {
+            QVERIFY2(!removal.refusal, qPrintable(removal.refusal ? removal.refusal->text : QString()));
+            QVERIFY(removal.removed);
+            QCOMPARE(left, 0);
+            return;
+        }
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, refused);
+        QVERIFY(!removal.removed);
+        QCOMPARE(left, 1);
+    }
+
+    // A key given again after a delete starts a new record's names: the deleted one's are gone.
+    void aDeletedRecordsNamesGoWithIt() {
+        c().execute("insert into Stock (Code, Name) values (?, ?)", {"Q900", "Quinine 300"});
+        c().execute("delete from Stock where Code = ?", {"Q900"});
+        c().execute("insert into Stock (Code, Name) values (?, ?)", {"q900", "Quinapril 5"});
+        QVERIFY(!frame::everCalled("Stock", {"Q900"}, "Quinine 300", c()));
+        QVERIFY(frame::everCalled("Stock", {"Q900"}, "quinapril 5", c()));
     }
 };
 

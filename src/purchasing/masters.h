@@ -1,0 +1,14 @@
+#pragma once
+// The purchasing model's master tables, each with every column of every table that names one of its
+// records: what the master's delete counts, and what keeps the names its records had (frame::keepNames).
+#include "frame/data/mastertable.h"
+#include "platform/db/schema.h"
+
+namespace purchasing {
+
+const frame::MasterTable &supplierTable();
+
+// The triggers that keep the names of these masters' records.
+void declareKeptNames(db::Schema &schema);
+
+}  // namespace purchasing
