@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "frame/data/mastertable.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 
@@ -22,6 +23,7 @@ QString comparable(const QVariant &value) {
 QString selectOf(const RecordShape &shape) {
     QStringList columns;
     for (const RecordField &field : shape.fields) columns << db::checkedIdentifier(field.column);
+    if (!shape.nameColumn.isEmpty()) columns << db::checkedIdentifier(shape.nameColumn);
     QString sql = QStringLiteral("select %1 from %2 where %3").arg(columns.join(QStringLiteral(", ")), db::checkedIdentifier(shape.table), shape.where);
     if (!shape.order.isEmpty()) sql += QStringLiteral(" order by ") + shape.order;
     return sql;
@@ -32,7 +34,9 @@ QString selectOf(const RecordShape &shape) {
 RecordRead RecordRead::of(RecordShape shape, db::Connection &c) {
     RecordRead read;
     read.m_shape = std::move(shape);
-    read.m_rows = read.readRows(c, {});
+    Rows rows = read.readRows(c, {});
+    read.m_rows = std::move(rows.rows);
+    read.m_name = rows.name;
     read.m_read = true;
     return read;
 }
@@ -55,20 +59,26 @@ RecordRead RecordRead::asRead(RecordShape shape, const QList<QVariantList> &rows
     return read;
 }
 
-QList<QStringList> RecordRead::readRows(db::Connection &c, const QString &lock) const {
-    QList<QStringList> rows;
+RecordRead::Rows RecordRead::readRows(db::Connection &c, const QString &lock) const {
+    Rows rows;
     db::Result r = c.query(selectOf(m_shape) + lock, m_shape.params);
     while (r.next()) {
         QStringList row;
         for (int i = 0; i < m_shape.fields.size(); ++i) row << comparable(r.value(i));
-        rows << row;
+        rows.rows << row;
+        if (!m_shape.nameColumn.isEmpty()) rows.name = r.value(m_shape.fields.size()).toString().trimmed();
     }
     return rows;
 }
 
-RecordCheck RecordRead::compareWith(const QList<QStringList> &now) const {
-    if (!m_rows.isEmpty() && now.isEmpty()) return {RecordState::Gone, {}};
-    if (now.size() != m_rows.size()) return {RecordState::Changed, {}};
+RecordCheck RecordRead::compareWith(const Rows &current, db::Connection &c) const {
+    const QList<QStringList> &now = current.rows;
+    if (!m_rows.isEmpty() && now.isEmpty()) return {RecordState::Gone, {}, {}, {}};
+    // Another record under the key the read's was deleted from: gone, whatever its fields hold.
+    if (!m_rows.isEmpty() && !m_name.isEmpty() && current.name.compare(m_name, Qt::CaseInsensitive) != 0 &&
+        !everCalled(m_shape.table, m_shape.params, m_name, c))
+        return {RecordState::Gone, {}, current.name, keyText(m_shape.params)};
+    if (now.size() != m_rows.size()) return {RecordState::Changed, {}, {}, {}};
     QStringList captions;
     for (int f = 0; f < m_shape.fields.size(); ++f) {
         for (int row = 0; row < now.size(); ++row) {
@@ -79,17 +89,17 @@ RecordCheck RecordRead::compareWith(const QList<QStringList> &now) const {
         }
     }
     if (captions.isEmpty()) return {};
-    return {RecordState::Changed, captions};
+    return {RecordState::Changed, captions, {}, {}};
 }
 
 RecordCheck RecordRead::hold(db::Connection &c) const {
     if (!m_read) return {};
-    return compareWith(readRows(c, db::dialect::lockRows(c.backend())));
+    return compareWith(readRows(c, db::dialect::lockRows(c.backend())), c);
 }
 
 RecordCheck RecordRead::compare(db::Connection &c) const {
     if (!m_read) return {};
-    return compareWith(readRows(c, {}));
+    return compareWith(readRows(c, {}), c);
 }
 
 std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
@@ -119,6 +129,7 @@ std::optional<Refusal> recordRefusal(const RecordCheck &check, const QString &na
     case RecordState::Changed:
         return Refusal{field, changedRecordText(name, check.captions), title, -1, Meanwhile::Changed};
     case RecordState::Gone:
+        if (!check.nowCalled.isEmpty()) return Refusal{field, replacedRecordText(name, check.key, check.nowCalled), title, -1, Meanwhile::Gone};
         return Refusal{field, goneRecordText(name), title, -1, Meanwhile::Gone};
     }
     return std::nullopt;

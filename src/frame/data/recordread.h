@@ -44,6 +44,10 @@ struct RecordShape {
     QList<RecordField> fields; // the columns the save writes
     QString order;             // several rows: the columns that order them (their keys)
     QString name;              // how a refusal names the record: "Employee 7 Saleem"
+    // A master's record (`where` its key, `params` the key's values): the column of its own
+    // name, so that one made anew under the key after the one read was deleted is told from it
+    // (frame/data/mastertable.h) and refused as gone, naming what the key is now.
+    QString nameColumn;
 };
 
 enum class RecordState { Unchanged, Changed, Gone };
@@ -51,6 +55,8 @@ enum class RecordState { Unchanged, Changed, Gone };
 struct RecordCheck {
     RecordState state = RecordState::Unchanged;
     QStringList captions;  // Changed: the fields found otherwise (empty: rows added or removed)
+    QString nowCalled;     // Gone: the name of the record made anew under the key, if one was,
+    QString key;           // and that key as text
 };
 
 class RecordRead {
@@ -86,11 +92,16 @@ public:
     RecordCheck compare(db::Connection &connection) const;
 
 private:
-    QList<QStringList> readRows(db::Connection &connection, const QString &lock) const;
-    RecordCheck compareWith(const QList<QStringList> &now) const;
+    struct Rows {
+        QList<QStringList> rows;  // each row's fields as comparable text
+        QString name;             // a master's record: its own name
+    };
+    Rows readRows(db::Connection &connection, const QString &lock) const;
+    RecordCheck compareWith(const Rows &now, db::Connection &connection) const;
 
     RecordShape m_shape;
-    QList<QStringList> m_rows;  // each row's fields as comparable text
+    QList<QStringList> m_rows;
+    QString m_name;
     bool m_read = false;
 };
 

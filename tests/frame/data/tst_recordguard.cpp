@@ -375,6 +375,41 @@ private slots:
         QCOMPARE(int(refusal->meanwhile), int(frame::Meanwhile::NamedGone));
     }
 
+    // A master's record a screen loaded: one made anew under its number is the record gone, named
+    // as it is now; one renamed is the record changed.
+    void aLoadedRecordMadeAnewIsGone_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refused");
+        QTest::addRow("renamed") << "rename" << frame::changedRecordText("Supplier 1 Ali", {"Name"});
+        QTest::addRow("made anew") << "replace" << "Supplier 1 Ali was deleted at another desk; 1 is now Bashir. Nothing was saved.";
+        // Alike in every field and in its name: nothing tells it from the record read.
+        QTest::addRow("made anew alike") << "replace alike" << QString();
+    }
+    void aLoadedRecordMadeAnewIsGone() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refused);
+        supplier(1, "Ali");
+        frame::RecordShape shape = supplierRecord(1);
+        shape.name = "Supplier 1 Ali";
+        shape.nameColumn = "Name";
+        const frame::RecordRead read = frame::RecordRead::of(shape);
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            if (meanwhile == "rename") desk.execute("update Supplier set Name = ? where SID = 1", {"Ali & Sons"});
+            if (meanwhile.startsWith("replace")) {
+                desk.execute("delete from Supplier where SID = 1");
+                desk.execute("insert into Supplier (SID, Name, Balance) values (1, ?, 0)", {meanwhile == "replace" ? "Bashir" : "Ali"});
+            }
+        });
+        db::Transaction tx(c());
+        const std::optional<frame::Refusal> refusal = read.holdAsRead("Supplier", c());
+        if (refused.isEmpty()) {
+            QVERIFY(!refusal);
+            return;
+        }
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text, refused);
+    }
+
     // A master whose names are not kept is told by its key alone, as before.
     void aMasterWithoutKeptNamesIsToldByItsKey() {
         const frame::MasterTable unkept{"BatchExpiry", {"Code", "Batch"}, "Batch", {}};
