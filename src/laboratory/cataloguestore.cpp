@@ -118,11 +118,11 @@ frame::RecordShape CatalogueStore::test(const QString &code) {
     return {.table = QStringLiteral("TMain"),
             .where = QStringLiteral("CODE = ?"),
             .params = {code.trimmed()},
-            .fields = {{QStringLiteral("NAME"), QStringLiteral("Test Name")},
-                       {QStringLiteral("HID"), QStringLiteral("Report Heading")},
-                       {QStringLiteral("POP"), QStringLiteral("Type")},
-                       {QStringLiteral("Price"), QStringLiteral("Price")},
-                       {QStringLiteral("AccTID"), QStringLiteral("Account Head")}},
+            .fields = {{QStringLiteral("NAME"), testfield::Name},
+                       {QStringLiteral("HID"), testfield::Group},
+                       {QStringLiteral("POP"), testfield::Layout},
+                       {QStringLiteral("Price"), testfield::Price},
+                       {QStringLiteral("AccTID"), testfield::Account}},
             .order = {},
             .name = testName(code)};
 }
@@ -131,9 +131,7 @@ frame::RecordShape CatalogueStore::singleLine(const QString &code) {
     return {.table = QStringLiteral("TDes"),
             .where = QStringLiteral("CODE = ?"),
             .params = {code.trimmed()},
-            .fields = {{QStringLiteral("UNIT"), QStringLiteral("Unit")},
-                       {QStringLiteral("RESULT"), QStringLiteral("Initial Result")},
-                       {QStringLiteral("Range"), QStringLiteral("Range")}},
+            .fields = {{QStringLiteral("UNIT"), testfield::Unit}, {QStringLiteral("RESULT"), testfield::Result}, {QStringLiteral("Range"), testfield::Range}},
             .order = QStringLiteral("HSNO, DSNO"),
             .name = testName(code)};
 }

@@ -30,6 +30,20 @@
 
 namespace laboratory {
 
+// The captions of what the test tabs show of a test and its one line (CatalogueStore::test and
+// singleLine): the fields a refusal names, and those a tab shows again when a write of its own
+// screen changed them.
+namespace testfield {
+inline const QString Name = QStringLiteral("Test Name");
+inline const QString Group = QStringLiteral("Report Heading");
+inline const QString Layout = QStringLiteral("Type");
+inline const QString Price = QStringLiteral("Price");
+inline const QString Account = QStringLiteral("Account Head");
+inline const QString Unit = QStringLiteral("Unit");
+inline const QString Result = QStringLiteral("Initial Result");
+inline const QString Range = QStringLiteral("Range");
+}  // namespace testfield
+
 // What both saves write to TMain.
 struct TestHeader {
     QString code;

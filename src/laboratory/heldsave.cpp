@@ -14,9 +14,19 @@ std::optional<frame::Refusal> heldWrite(db::Connection &c, const Hold &hold, con
 
 frame::SaveOutcome<frame::RecordRead> writeOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
                                                     const frame::RecordShape &left, const std::function<void()> &write) {
+    return refusableWriteOverRead(c, read, title, field, left, [&]() -> std::optional<frame::Refusal> {
+        write();
+        return std::nullopt;
+    });
+}
+
+frame::SaveOutcome<frame::RecordRead> refusableWriteOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title,
+                                                             const QString &field, const frame::RecordShape &left,
+                                                             const std::function<std::optional<frame::Refusal>()> &write) {
     db::Transaction tx(c);
     if (std::optional<frame::Refusal> refused = read.holdAsRead(title, c, field)) return *refused;
-    write();
+    // Not committed: the transaction's end takes back whatever the write did before it refused.
+    if (std::optional<frame::Refusal> refused = write()) return *refused;
     frame::RecordRead written = frame::RecordRead::of(left, c);
     tx.commit();
     return written;

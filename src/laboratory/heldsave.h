@@ -46,5 +46,10 @@ std::optional<frame::Refusal> heldWrite(db::Connection &c, const Hold &hold, con
 // change slips in between.
 frame::SaveOutcome<frame::RecordRead> writeOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title, const QString &field,
                                                     const frame::RecordShape &left, const std::function<void()> &write);
+// The same where the write itself may still refuse (an update that finds no row): its refusal
+// then stands, and nothing of the save is kept.
+frame::SaveOutcome<frame::RecordRead> refusableWriteOverRead(db::Connection &c, const frame::RecordRead &read, const QString &title,
+                                                             const QString &field, const frame::RecordShape &left,
+                                                             const std::function<std::optional<frame::Refusal>()> &write);
 
 }  // namespace laboratory

@@ -107,7 +107,14 @@ public:
     bool restoreHeader() override { return false; }  // no work rows
     int restoreLines() override { return 0; }
 
+    // A formula saved cannot be saved again until Clear (Save disabled): no line is taken, changed
+    // or dropped meanwhile, so that the grid never shows a formula that is not the one stored.
+    bool formulaOpen() const { return m_s.cmdSave->isEnabled(); }
+    bool mayEdit(int) override { return formulaOpen(); }
+    bool mayRemove(int) override { return formulaOpen(); }
+
     bool completeLine(int edited) override {
+        if (!formulaOpen()) return false;
         const QString code = m_s.txtCode->text().trimmed();
         if (edited == 0 && m_desk.refuseDuplicate(code, {}, m_s.txtCode)) return false;
         // A new line names a chemical the laboratory's point holds, picked through the code box.
@@ -393,6 +400,8 @@ bool frmTestChemicals::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (watched == txtCode && frame::isEnterKey(key)) {
+        // A chemical is picked only while the formula can be saved.
+        if (!m_policy->formulaOpen()) return true;
         // A chemical already in the formula is not looked up again.
         const QString code = txtCode->text().trimmed();
         if (!code.isEmpty() && cmdSave->isEnabled() && m_policy->desk().editedNumber() == 0 && m_policy->lines().contains(code, {})) {

@@ -47,7 +47,7 @@ frmTestEntry::frmTestEntry(QWidget *parent) : Screen(QStringLiteral("frmTestEntr
     m_single = addTab(SSTab1, QStringLiteral("Snigle Line Test"), new SingleLineTab(*this, nullptr));
     m_list = addTab(SSTab1, QStringLiteral("Test List"), new TestListTab(*this, nullptr));
     m_groups = addTab(SSTab1, QStringLiteral("Test Headings"), new TestGroupsTab(*this, nullptr));
-    m_order = addTab(SSTab1, QStringLiteral("Test Print Order"), new PrintOrderTab(nullptr));
+    m_order = addTab(SSTab1, QStringLiteral("Test Print Order"), new PrintOrderTab(*this, nullptr));
     m_report = addTab(SSTab1, QStringLiteral("Report"), new PriceReportTab(nullptr));
     cmdClose = form.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
 
@@ -105,6 +105,25 @@ void frmTestEntry::refreshLists() {
         m_sheet->refillGroups();
         m_single->refillGroups();
         m_groups->refillGroups();
+    });
+}
+
+void frmTestEntry::wrote(const QWidget *by, const QStringList &tests, bool groups) {
+    frame::guard([&] {
+        // The group lists of every tab (and the headings tab's own grids).
+        if (groups) refreshLists();
+        if (tests.isEmpty()) return;
+        for (const QString &code : tests) {
+            if (by != m_sheet) m_sheet->retake(code);
+            if (by != m_single) m_single->retake(code);
+        }
+        if (by != m_order) m_order->retake();
+        // Lists that hold no read of their own, read again as they stand.
+        if (by != m_groups) {
+            m_groups->RefreshGroupTests();
+            m_groups->RefreshOtherTests();
+        }
+        if (by != m_list) m_list->RefreshTestList();
     });
 }
 

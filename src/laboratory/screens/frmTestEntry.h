@@ -78,6 +78,12 @@ public:
     // After a save found a group or title deleted meanwhile: the group lists and the default
     // account read again, what is typed kept.
     void refreshLists();
+    // After a write of the screen's own on one of its tabs (`by`): every other tab holding a read
+    // of a record the write touched (the tests of those codes; the report groups when `groups`)
+    // takes that read again and shows what the write changed, what was typed elsewhere kept; the
+    // lists that show those records are read again. So a save on one tab is never refused as
+    // another desk's doing for what another tab of this screen wrote.
+    void wrote(const QWidget *by, const QStringList &tests, bool groups = false);
     // A test tab's save refused: the refusal shown; by a rule of the save, what was typed stays;
     // a group or title deleted meanwhile fills the lists again (what was typed stays); the test
     // changed or deleted at another desk shows as stored (the screen cleared when it is gone),

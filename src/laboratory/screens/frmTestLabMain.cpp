@@ -23,7 +23,7 @@ namespace {
 using R = frame::Right;
 
 // Columns of the lines grid (0 is the row number).
-constexpr int LLabNo = 1, LTsno = 2, LCode = 3, LHsno = 5, LDsno = 7, LResult = 10, LRemarks = 12, LPrt = 13, LRnsno = 14;
+constexpr int LLabNo = 1, LTsno = 2, LCode = 3, LHsno = 5, LDsno = 7, LResult = 10, LRemarks = 12, LPrt = 13, LRnsno = 14, LToken = 15;
 constexpr int AlertWaitingMs = 1000, NoAlertMs = 10000;
 const QColor AlertBlue(0, 0, 192);
 
@@ -88,7 +88,7 @@ void frmTestLabMain::RefreshResultLines() {
     // What each test's saves will hold the test to, read before the lines are shown.
     m_reads = m_store.readTests(labNo());
     frame::FillGrid(m_store.resultLines(labNo(), m_reads.keys()), grdLines);
-    grdLines->setColWidths(0, {650, 0, 600, 700, 1500, 0, 1200, 0, 1500, 700, 1500, 1200, 0, 450, 0});
+    grdLines->setColWidths(0, {650, 0, 600, 700, 1500, 0, 1200, 0, 1500, 700, 1500, 1200, 0, 450, 0, 0});
     for (int r = 1; r < grdLines->Rows(); ++r) grdLines->setTextMatrix(r, 0, QString::number(r));
     grdLines->setRow(1);
     m_selecting = false;
@@ -97,7 +97,8 @@ void frmTestLabMain::RefreshResultLines() {
 
 ResultLineKey frmTestLabMain::keyOfRow(int row) const {
     return {grdLines->TextMatrix(row, LLabNo).toInt(), grdLines->TextMatrix(row, LTsno).toInt(), grdLines->TextMatrix(row, LRnsno).toInt(),
-            grdLines->TextMatrix(row, LCode),          grdLines->TextMatrix(row, LHsno).toInt(), grdLines->TextMatrix(row, LDsno).toInt()};
+            grdLines->TextMatrix(row, LCode),          grdLines->TextMatrix(row, LHsno).toInt(), grdLines->TextMatrix(row, LDsno).toInt(),
+            grdLines->TextMatrix(row, LToken)};
 }
 
 void frmTestLabMain::selectLine(bool withRemarks) {
@@ -121,8 +122,13 @@ void frmTestLabMain::ShowLineDetails(const ResultLineKey &key) {
 }
 
 int frmTestLabMain::rowOf(const ResultLineKey &key) const {
-    for (int r = 1; r < grdLines->Rows(); ++r)
-        if (isNumber(grdLines->TextMatrix(r, LLabNo)) && keyOfRow(r) == key) return r;
+    // The line by what it is: its test's serial may have moved since it was shown.
+    for (int r = 1; r < grdLines->Rows(); ++r) {
+        if (!isNumber(grdLines->TextMatrix(r, LLabNo))) continue;
+        ResultLineKey shown = keyOfRow(r);
+        shown.serial = key.serial;
+        if (shown == key) return r;
+    }
     return 0;
 }
 
@@ -170,7 +176,7 @@ void frmTestLabMain::saveRemarks() {
     if (txtRemarks->text().trimmed().isEmpty()) txtRemarks->setText(BlankTestRemarks);
     const ResultLineKey key = keyOfRow(row);
     frame::SaveOutcome<frame::RecordRead> outcome;
-    if (!frame::guard([&] { outcome = m_store.saveRemarks(labNo(), key.serial, txtRemarks->text(), m_reads.value(key.serial)); })) return;
+    if (!frame::guard([&] { outcome = m_store.saveRemarks(txtRemarks->text(), m_reads.value(key.serial)); })) return;
     if (keptSave(outcome, key)) frame::guard([&] { RefreshResultLines(); });
 }
 

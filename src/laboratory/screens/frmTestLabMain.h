@@ -47,7 +47,7 @@ private:
     void applyRights();
     int labNo() const;
     ResultLineKey keyOfRow(int row) const;
-    // The grid's row of the line; 0 when the grid does not hold it.
+    // The grid's row of the line, wherever its test's serial moved; 0 when the grid does not hold it.
     int rowOf(const ResultLineKey &key) const;
     void selectRow(int row);
     void selectLine(bool withRemarks);

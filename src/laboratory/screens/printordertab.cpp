@@ -14,6 +14,7 @@
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "frame/widgets/refusalbox.h"
+#include "platform/db/connection.h"
 #include "platform/ui/clock.h"
 
 namespace laboratory {
@@ -22,7 +23,7 @@ namespace {
 constexpr int OCode = 2;
 }  // namespace
 
-PrintOrderTab::PrintOrderTab(QWidget *parent) : QWidget(parent) {
+PrintOrderTab::PrintOrderTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
     frame::Form form(this);
     txtOrderSearch = form.lineEdit(QStringLiteral("txtOrderSearch"), QStringLiteral("Search by Name"));
     txtOrderType = form.lineEdit(QStringLiteral("txtOrderType"), QStringLiteral("Type:"));
@@ -80,9 +81,19 @@ void PrintOrderTab::swap(int step) {
             RefreshPrintOrder();
             return;
         }
+        const QStringList moved{grdOrder->TextMatrix(row, OCode), grdOrder->TextMatrix(neighbour, OCode)};
         RefreshPrintOrder();
         grdOrder->setCurrentCell(neighbour - 1, OCode);
+        m_screen.wrote(this, moved);
     });
+}
+
+void PrintOrderTab::retake() {
+    if (m_read.isEmpty() || m_read.compare(db::mainConnection()).state == frame::RecordState::Unchanged) return;
+    const QString chosen = grdOrder->Row() >= 1 ? grdOrder->TextMatrix(grdOrder->Row(), OCode) : QString();
+    RefreshPrintOrder();
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        if (!chosen.isEmpty() && grdOrder->TextMatrix(r, OCode) == chosen) grdOrder->setCurrentCell(r - 1, OCode);
 }
 
 void PrintOrderTab::cmdOrderReport_Click() {

@@ -14,6 +14,7 @@
 #include "frame/widgets/guard.h"
 #include "laboratory/screens/frmTestEntry.h"
 #include "laboratory/screens/testentrylists.h"
+#include "platform/db/connection.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -138,9 +139,40 @@ void SingleLineTab::cmdSave2_Click() {
         m_code = t.code;
         m_read = outcome.saved()->test;
         m_lineRead = outcome.saved()->line;
+        lblSNo2->setText(QString::number(outcome.saved()->sno));
         if (txtRange->text().trimmed().isEmpty()) txtRange->setText(QStringLiteral("."));
+        m_screen.wrote(this, {t.code});
         ui::message(QStringLiteral("Record Saved."), QStringLiteral("Saved"), ui::Icon::Information);
     });
+}
+
+void SingleLineTab::clearTest() {
+    for (QLineEdit *box : {txtCode2, txtName2, txtUnit, txtResult, txtRange}) box->clear();
+    txtPrice2->setText(QStringLiteral("0"));
+    m_code.clear();
+    m_read = m_lineRead = {};
+    lblSNo2->setText(QString::number(m_store.nextTestNumber()));
+}
+
+void SingleLineTab::retake(const QString &code) {
+    if (m_code.isEmpty() || m_code.compare(code.trimmed(), Qt::CaseInsensitive) != 0) return;
+    db::Connection &c = db::mainConnection();
+    const frame::RecordCheck header = m_read.compare(c), line = m_lineRead.compare(c);
+    if (header.state == frame::RecordState::Gone) return clearTest();
+    // The reads first, then what is shown, as a load takes them.
+    if (header.state != frame::RecordState::Unchanged) m_read = frame::RecordRead::of(CatalogueStore::test(m_code));
+    if (line.state != frame::RecordState::Unchanged) m_lineRead = frame::RecordRead::of(CatalogueStore::singleLine(m_code));
+    const std::optional<LoadedTest> test = m_store.singleLineTest(m_code);
+    if (!test) return clearTest();
+    // The print order moves the number without changing the read.
+    lblSNo2->setText(QString::number(test->sno));
+    showHeaderFields({txtName2, txtPrice2, cmbHead2, cmbType2, txtAcc2}, *test,
+                     changedFields(header, {testfield::Name, testfield::Price, testfield::Group, testfield::Layout, testfield::Account}),
+                     m_screen.defaultAccount());
+    const QStringList lineFields = changedFields(line, {testfield::Unit, testfield::Result, testfield::Range});
+    if (lineFields.contains(testfield::Unit)) txtUnit->setText(test->unit);
+    if (lineFields.contains(testfield::Result)) txtResult->setText(test->result);
+    if (lineFields.contains(testfield::Range)) txtRange->setText(test->range);
 }
 
 }  // namespace laboratory

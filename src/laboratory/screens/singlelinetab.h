@@ -30,9 +30,14 @@ public:
     void refillGroups();
     void setCode(const QString &code);
     void txtCode2_Enter();
+    // After another tab of the screen wrote the test of that code: when it is the test loaded
+    // here, its reads taken again and what that write changed shown (what was typed in the other
+    // boxes stays); the tab's test boxes emptied when the test is gone.
+    void retake(const QString &code);
 
 private:
     void cmdSave2_Click();
+    void clearTest();
 
     frmTestEntry &m_screen;
     CatalogueStore m_store;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "frame/data/dataaccess.h"
 #include "frame/widgets/fillcontrols.h"
 #include "laboratory/cataloguestore.h"
 #include "platform/ui/ui.h"
@@ -52,6 +53,22 @@ QString comboName(const QString &entry) {
     qsizetype start = 0;
     while (start < t.size() && t.at(start).isDigit()) ++start;
     return t.mid(start).trimmed();
+}
+
+QStringList changedFields(const frame::RecordCheck &check, const QStringList &all) {
+    if (check.state == frame::RecordState::Unchanged) return {};
+    return check.captions.isEmpty() ? all : check.captions;
+}
+
+void showHeaderFields(const TestHeaderBoxes &boxes, const LoadedTest &test, const QStringList &fields, const QString &defaultAccount) {
+    if (fields.contains(testfield::Name)) boxes.name->setText(test.header.name);
+    if (fields.contains(testfield::Price)) boxes.price->setText(test.header.price.toString(0));
+    if (fields.contains(testfield::Group)) chooseGroup(boxes.group, test.group);
+    if (fields.contains(testfield::Layout)) chooseLayout(boxes.layout, test.header.layout);
+    if (fields.contains(testfield::Account)) {
+        const frame::Row account = frame::ReadRow(CatalogueStore::accountTitle(test.header.account), 2);
+        boxes.account->setText(test.header.account ? accountEntry(test.header.account, account[1].toString().trimmed()) : defaultAccount);
+    }
 }
 
 bool refuseMissingAccount(const QLineEdit *account) {

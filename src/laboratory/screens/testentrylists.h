@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "frame/data/recordread.h"
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -26,6 +28,23 @@ void refillGroupList(QComboBox *combo);
 QString accountEntry(qint64 accTid, const QString &title);
 // The name of a group or account entry: what follows its number.
 QString comboName(const QString &entry);
+
+struct LoadedTest;
+
+// A test tab's boxes of a test's header (TMain).
+struct TestHeaderBoxes {
+    QLineEdit *name = nullptr;
+    QLineEdit *price = nullptr;
+    QComboBox *group = nullptr;
+    QComboBox *layout = nullptr;
+    QLineEdit *account = nullptr;
+};
+// The captions (testfield) of what a check found changed: those it names, every one of `all`
+// when rows came or went, none when unchanged.
+QStringList changedFields(const frame::RecordCheck &check, const QStringList &all);
+// The header fields of those captions shown as the test stands (the account: its own title, the
+// default entry when it has none).
+void showHeaderFields(const TestHeaderBoxes &boxes, const LoadedTest &test, const QStringList &fields, const QString &defaultAccount);
 
 // The checks both saves make before writing, in order; the first refusal is shown, the focus
 // goes to its box, and true is given back.

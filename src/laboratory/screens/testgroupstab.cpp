@@ -175,10 +175,12 @@ void TestGroupsTab::cmdSaveGroup_Click() {
         if (const frame::Refusal *refused = outcome.refusal()) {
             frame::showRefusal(*refused, this);
             loadGroup(hid);
-        } else {
-            keepGroupRead(hid, *outcome.saved());
+            RefreshGroups();
+            return;
         }
-        RefreshGroups();
+        keepGroupRead(hid, *outcome.saved());
+        // Every tab's group lists offer the group as saved.
+        m_screen.wrote(this, {}, true);
     });
 }
 
@@ -196,8 +198,14 @@ void TestGroupsTab::cmdDelGroup_Click() {
             frame::showRefusal(*removal.refusal, this);
             return;
         }
-        RefreshGroups();
-        if (!removal.removed) ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
+        if (!removal.removed) {
+            RefreshGroups();
+            ui::message(pick, QStringLiteral("Delete"), ui::Icon::Information);
+            return;
+        }
+        // The number shown is free now, as read: a save under it makes a new group.
+        if (hid == m_groupHid) loadGroup(hid);
+        m_screen.wrote(this, {}, true);
     });
 }
 
@@ -205,14 +213,15 @@ void TestGroupsTab::moveSelectedTest() {
     frame::guard([&] {
         const int row = grdOtherTests->Row();
         if (row < 1 || cmbHead3->currentText().trimmed().isEmpty()) return;
-        if (const std::optional<frame::Refusal> refused =
-                m_store.moveToGroup(grdOtherTests->TextMatrix(row, GCode), chosenGroup(), comboName(cmbHead3->currentText()))) {
+        const QString code = grdOtherTests->TextMatrix(row, GCode);
+        if (const std::optional<frame::Refusal> refused = m_store.moveToGroup(code, chosenGroup(), comboName(cmbHead3->currentText()))) {
             frame::showRefusal(*refused, this);
             m_screen.refreshLists();
             return;
         }
         RefreshGroupTests();
         RefreshOtherTests();
+        m_screen.wrote(this, {code});
     });
 }
 

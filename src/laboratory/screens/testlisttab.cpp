@@ -91,8 +91,11 @@ void TestListTab::cmdDelete_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        if (m_store.deleteTest(code) == TestDeleted::InUse) ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
+        const bool deleted = m_store.deleteTest(code) == TestDeleted::Deleted;
+        if (!deleted) ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
         RefreshTestList();
+        // A tab showing the test shows it gone; a save there makes it anew.
+        if (deleted) m_screen.wrote(this, {code});
     });
 }
 

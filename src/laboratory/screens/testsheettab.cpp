@@ -20,6 +20,7 @@
 #include "frame/widgets/refusalbox.h"
 #include "laboratory/screens/sheetgrid.h"
 #include "laboratory/screens/testentrylists.h"
+#include "platform/db/connection.h"
 #include "platform/ui/ui.h"
 
 namespace laboratory {
@@ -229,6 +230,7 @@ void TestSheetTab::writeHeadingRow(int row) {
     grdHeadings->setTextMatrix(row, HPno, QString::number(h.hpno));
     m_heading = h.hsno;
     grdLines->setEnabled(m_heading > 0);
+    m_screen.wrote(this, {m_code});
 }
 
 void TestSheetTab::writeLineRow(int row) {
@@ -248,6 +250,7 @@ void TestSheetTab::writeLineRow(int row) {
     grdLines->setTextMatrix(row, LineDsno, QString::number(l.dsno));
     grdLines->setTextMatrix(row, LineDpno, QString::number(l.dpno));
     m_line = l.dsno;
+    m_screen.wrote(this, {m_code});
 }
 
 void TestSheetTab::cmdSave_Click() {
@@ -274,6 +277,7 @@ void TestSheetTab::cmdSave_Click() {
         m_read = outcome.saved()->test;
         LoadHeadings(m_code);
         grdHeadings->setEnabled(true);
+        m_screen.wrote(this, {code});
     });
 }
 
@@ -285,15 +289,41 @@ void TestSheetTab::refillGroups() { refillGroupList(cmbHead); }
 
 void TestSheetTab::cmdClear_Click() {
     frame::guard([&] {
-        txtCode->clear();
-        txtName->clear();
-        txtPrice->setText(QStringLiteral("0"));
-        forgetTest();
-        lblSNo->setText(QString::number(m_store.nextTestNumber()));
-        cmbHead->setCurrentIndex(cmbHead->count() ? 0 : -1);
-        cmbType->setCurrentIndex(0);
+        clearTest();
         m_screen.resetSingleLineGroup();
     });
+}
+
+void TestSheetTab::clearTest() {
+    txtCode->clear();
+    txtName->clear();
+    txtPrice->setText(QStringLiteral("0"));
+    forgetTest();
+    lblSNo->setText(QString::number(m_store.nextTestNumber()));
+    cmbHead->setCurrentIndex(cmbHead->count() ? 0 : -1);
+    cmbType->setCurrentIndex(0);
+}
+
+void TestSheetTab::retake(const QString &code) {
+    if (m_code.isEmpty() || m_code.compare(code.trimmed(), Qt::CaseInsensitive) != 0) return;
+    db::Connection &c = db::mainConnection();
+    const frame::RecordCheck header = m_read.compare(c);
+    if (header.state == frame::RecordState::Gone) return clearTest();
+    // The read first, then what is shown, as a load takes them.
+    if (header.state != frame::RecordState::Unchanged) m_read = frame::RecordRead::of(CatalogueStore::test(m_code));
+    const std::optional<LoadedTest> test = m_store.multiTest(m_code);
+    if (!test) return clearTest();
+    // The print order moves the number without changing the read.
+    lblSNo->setText(QString::number(test->sno));
+    showHeaderFields({txtName, txtPrice, cmbHead, cmbType, txtAcc}, *test,
+                     changedFields(header, {testfield::Name, testfield::Price, testfield::Group, testfield::Layout, testfield::Account}),
+                     m_screen.defaultAccount());
+    if (m_headingsRead.compare(c).state != frame::RecordState::Unchanged) {
+        LoadHeadings(m_code);
+    } else if (m_linesRead.compare(c).state != frame::RecordState::Unchanged) {
+        LoadLines(m_code, m_heading);
+        readCurrentLine();
+    }
 }
 
 void TestSheetTab::moveHeading(int step) {
@@ -302,7 +332,8 @@ void TestSheetTab::moveHeading(int step) {
         if (rows < 2) return;
         const int row = grdHeadings->Row();
         const int neighbour = row + step;
-        if (row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows) {
+        const bool swapping = row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows;
+        if (swapping) {
             if (const std::optional<frame::Refusal> refused =
                     m_store.swapHeadings(m_code, number(grdHeadings, row, HSno), number(grdHeadings, neighbour, HSno), m_headingsRead)) {
                 frame::showRefusal(*refused, &m_screen);
@@ -317,6 +348,7 @@ void TestSheetTab::moveHeading(int step) {
         txtCode->setText(m_code);
         m_screen.LoadTest(m_code);
         if (neighbour >= 1 && neighbour <= rows) grdHeadings->setCurrentCell(neighbour - 1, HHeading);
+        if (swapping) m_screen.wrote(this, {m_code});
     });
 }
 
@@ -326,7 +358,8 @@ void TestSheetTab::moveLine(int step) {
         if (rows < 2) return;
         const int row = grdLines->Row();
         const int neighbour = row + step;
-        if (row < 1 || row > rows || neighbour < 1 || neighbour > rows) {
+        const bool swapping = row >= 1 && row <= rows && neighbour >= 1 && neighbour <= rows;
+        if (!swapping) {
             if (step > 0) return;
         } else if (const std::optional<frame::Refusal> refused = m_store.swapLines(m_code, m_heading, number(grdLines, row, LineDsno),
                                                                                    number(grdLines, neighbour, LineDsno), m_linesRead)) {
@@ -338,6 +371,7 @@ void TestSheetTab::moveLine(int step) {
         LoadLines(m_code, m_heading);
         if (neighbour >= 1 && neighbour <= rows) grdLines->setCurrentCell(neighbour - 1, LineDes);
         readCurrentLine();
+        if (swapping) m_screen.wrote(this, {m_code});
     });
 }
 

@@ -35,6 +35,10 @@ public:
 
     // The group list as stored now, the chosen group kept.
     void refillGroups();
+    // After another tab of the screen wrote the test of that code: when it is the test loaded
+    // here, its reads taken again and what that write changed shown (what was typed in the other
+    // boxes stays); the tab cleared when the test is gone.
+    void retake(const QString &code);
 
     qint64 currentHeading() const { return m_heading; }
     qint64 currentLine() const { return m_line; }
@@ -44,6 +48,8 @@ private:
     void cmdSave_Click();
     void cmdClear_Click();
     void forgetTest();
+    // The test's boxes emptied and no test loaded, the next number shown.
+    void clearTest();
     void cmdHUp_Click() { moveHeading(-1); }
     void cmdHDown_Click() { moveHeading(1); }
     void cmdLUp_Click() { moveLine(-1); }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -198,6 +199,41 @@ private slots:
         QCOMPARE(ws->ui.questions.size(), 1);
         QCOMPARE(ws->ui.questions.first().text, QStringLiteral("Do you want to save these records?"));
         QVERIFY(stored("T1").isEmpty());
+    }
+
+    // Once saved, the formula cannot be saved again until Clear (Save disabled): meanwhile no
+    // chemical is picked and no line is added, changed or dropped, so the grid shows the formula
+    // stored. After Clear the test's formula takes lines again.
+    void aSavedFormulaTakesNoLineUntilClear() {
+        Desk w;
+        w.chooseTest("T1");
+        w.typeLine("R1", "", "3", "");
+        w.save();
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("Record Saved."));
+        auto *save = child<QPushButton>(&w, QStringLiteral("cmdSave"));
+        QVERIFY(!save->isEnabled());
+        ws->ui.clear();
+
+        w.typeLine("R2", "100", "1", "ml");
+        QCOMPARE(w.codes(), QStringList{"R1"});
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblTotal"))->text(), QStringLiteral("1"));
+        QVERIFY(w.box("txtName")->text().isEmpty());
+        auto *grid = child<frame::GridView>(&w, QStringLiteral("MSFG"));
+        grid->setFocus();
+        grid->setRow(1);
+        ws->ui.answers << ui::Answer::Yes;
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(w.codes(), QStringList{"R1"});
+        QVERIFY2(ws->ui.messages.isEmpty() && ws->ui.questions.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(stored("T1"), QStringList{"1 R1 ml"});
+
+        child<QPushButton>(&w, QStringLiteral("cmdClear"))->click();
+        w.chooseTest("T1");
+        w.typeLine("R2", "100", "1", "ml");
+        QCOMPARE(w.codes(), (QStringList{"R2", "R1"}));
+        w.save();
+        QCOMPARE(stored("T1"), (QStringList{"1 R1 ml", "2 R2 ml"}));
     }
 
     // What the screen loaded, or a record it names, changed or deleted at another desk before

@@ -42,7 +42,7 @@ namespace {
 const QDate Today = testsupport::Workstation::defaultMoment().date();
 const QList<Right> AllRights{Right::LaboratoryTestEdit, Right::LaboratoryResultEntry, Right::LaboratoryTestReport};
 // Columns of the lines grid.
-constexpr int LCode = 3, LDes = 8, LResult = 10, LPrt = 13;
+constexpr int LCode = 3, LDes = 8, LResult = 10, LRemarks = 12, LPrt = 13;
 
 // "code:HSNO.DSNO:result" of the order's lines (or another column), in code, heading, line order.
 QStringList stored(int order, const QString &column = "Result") {
@@ -59,6 +59,24 @@ void addBloodCount() {
     conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('CBC', 1, 'Blood', 1)");
     conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values "
                    "('CBC', 1, 1, 'Haemoglobin', 'g/dL', '', '', 1), ('CBC', 1, 2, 'WBC', '/uL', '', '', 2)");
+}
+
+// Omar Farooq's tests: Widal, Haemoglobin and Blood Glucose Random, each of one line.
+void addOmarsTests() {
+    conn().execute("insert into TMain (SNO, CODE, NAME, HID, POP, Price, AccTID) values "
+                   "(7, 'WID', 'Widal', 1, 'C', 300, 100), (8, 'HB', 'Haemoglobin', 1, 'C', 150, 100), (9, 'GLU', 'Blood Glucose Random', 1, 'C', 120, 100)");
+    conn().execute("insert into THeading (Code, HSNO, Heading, HPNO) values ('WID', 1, 'Widal', 1), ('HB', 1, 'Haemoglobin', 1), ('GLU', 1, 'Glucose', 1)");
+    conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values "
+                   "('WID', 1, 1, 'Typhi O', '', '', '', 1), ('HB', 1, 1, 'Haemoglobin', 'g/dL', '', '13-17', 1), "
+                   "('GLU', 1, 1, 'Glucose Random', 'mg/dL', '', '70-140', 1)");
+}
+
+// "code:serial" of the order's tests, by serial.
+QStringList serials(int order) {
+    QStringList out;
+    db::Result r = conn().query("select distinct SNO, Code from LabTest where InvNo = ? order by SNO", {order});
+    while (r.next()) out << r.value(1).toString() + u':' + r.value(0).toString();
+    return out;
 }
 
 // Another desk's own save of a result on the order: "code HSNO.DSNO result".
@@ -325,6 +343,108 @@ private Q_SLOTS:
         for (int r = 1; r < grid->Rows(); ++r) onScreen << grid->TextMatrix(r, LDes) + u':' + grid->TextMatrix(r, LResult);
         QCOMPARE(onScreen, shown);
         if (!refusal.isEmpty()) QCOMPARE(text(w.get(), "txtResult"), box);
+    }
+
+    // The reception takes another test off the order while the order is open here, and the
+    // order's serials move up (Haemoglobin 2 to 1, Glucose 3 to 2): a result, remarks or a print
+    // flag typed on a test still on the order lands on that test's own line, shown as stored; one
+    // on the test taken off is refused, the lines then shown as stored. Nothing is ever shown as
+    // saved that is not stored.
+    void anotherTestTakenOffMovesNothing_data() {
+        QTest::addColumn<QStringList>("actions");  // "<Des>|result, remarks or print|<typed>", one after the other
+        QTest::addColumn<QString>("refusal");      // the last message, "" for none
+        QTest::addColumn<QStringList>("kept");     // code:HSNO.DSNO:<column> of the order afterwards
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("shown");    // Des:<column> of the grid afterwards
+        QTest::newRow("results on the tests still ordered")
+            << QStringList{"Haemoglobin|result|12.5", "Glucose Random|result|95"} << ""
+            << QStringList{"GLU:1.1:95", "HB:1.1:12.5"} << "Result"
+            << QStringList{"Typhi O:", "Haemoglobin:12.5", "Glucose Random:95"};
+        QTest::newRow("a result on the test taken off")
+            << QStringList{"Haemoglobin|result|12.5", "Typhi O|result|Positive"} << "deleted"
+            << QStringList{"GLU:1.1:", "HB:1.1:12.5"} << "Result" << QStringList{"Haemoglobin:12.5", "Glucose Random:"};
+        QTest::newRow("remarks on a test still ordered")
+            << QStringList{"Glucose Random|remarks|Fasting"} << "" << QStringList{"GLU:1.1:Fasting", "HB:1.1:..."} << "Remarks"
+            << QStringList{"Haemoglobin:...", "Glucose Random:Fasting"};
+        QTest::newRow("a print flag on a test still ordered")
+            << QStringList{"Haemoglobin|print"} << "" << QStringList{"GLU:1.1:Y", "HB:1.1:N"} << "PRT"
+            << QStringList{"Typhi O:Y", "Haemoglobin:N", "Glucose Random:Y"};
+        QTest::newRow("a print flag on the test taken off")
+            << QStringList{"Typhi O|print"} << "deleted" << QStringList{"GLU:1.1:Y", "HB:1.1:Y"} << "PRT"
+            << QStringList{"Haemoglobin:Y", "Glucose Random:Y"};
+    }
+    void anotherTestTakenOffMovesNothing() {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, column);
+        QFETCH(QStringList, shown);
+        addOmarsTests();
+        labfixture::visit("PR-1", "Omar Farooq", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"WID", "HB", "GLU"}, Today);
+        QCOMPARE(serials(order), (QStringList{"WID:1", "HB:2", "GLU:3"}));
+        auto w = open();
+        frame::FlexGrid *grid = lines(w.get());
+        {
+            db::Connection desk2(QStringLiteral("desk2"));
+            testdb::open(desk2);
+            testRemovedElsewhere(desk2, order, "WID");
+        }
+        QCOMPARE(serials(order), (QStringList{"HB:1", "GLU:2"}));
+
+        for (const QString &action : actions) {
+            const QString line = action.section('|', 0, 0), verb = action.section('|', 1, 1), typed = action.section('|', 2);
+            const int row = labfixture::rowWith(grid, {{LDes, line}});
+            QVERIFY2(row > 0, qPrintable(line));
+            if (verb == "print") {
+                labfixture::doubleClickCell(grid, row, LDes);
+                continue;
+            }
+            labfixture::clickCell(grid, row, LDes);
+            if (verb == "result") {
+                type(w.get(), "txtResult", typed);
+                click(w.get(), "cmdSaveResult");
+            } else {
+                type(w.get(), "txtRemarks", typed);
+                click(w.get(), "cmdSaveRemarks");
+            }
+        }
+
+        if (refusal.isEmpty()) {
+            QVERIFY2(m_ws->ui.messages.isEmpty(), qPrintable(m_ws->ui.lastMessage()));
+        } else {
+            QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Widal (WID) of Lab No. %1 was deleted at another desk since it was shown. Nothing was saved.").arg(order));
+            QCOMPARE(m_ws->ui.messages.size(), 1);
+        }
+        QCOMPARE(stored(order, column), kept);
+        const int shownColumn = column == "Result" ? LResult : column == "PRT" ? LPrt : LRemarks;
+        QStringList onScreen;
+        for (int r = 1; r < grid->Rows(); ++r) onScreen << grid->TextMatrix(r, LDes) + u':' + grid->TextMatrix(r, shownColumn);
+        QCOMPARE(onScreen, shown);
+    }
+
+    // A save whose line is not on the order, though its test's lines are as read, is refused:
+    // nothing is written and nothing is shown as saved.
+    void aSaveThatFindsNoLineIsRefused_data() {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("result") << "result";
+        QTest::newRow("print flag") << "print";
+    }
+    void aSaveThatFindsNoLineIsRefused() {
+        QFETCH(QString, save);
+        labfixture::visit("PR-1", "Amina", Today);
+        const int order = labfixture::receptionOrder("PR-1", {"A"}, Today);
+        laboratory::ResultEntryStore store;
+        store.NumberNewLines(order);
+        const laboratory::TestReads reads = store.readTests(order);
+        const int runNo = count("select RnSNO from LabTest where InvNo = ?", {order});
+        const laboratory::ResultLineKey elsewhere{order, 1, runNo, "A", 1, 1, "NOT-A-LINE"};
+        const auto outcome = save == "result" ? store.saveResult(elsewhere, "90", reads.value(1)) : store.setPrint(elsewhere, false, reads.value(1));
+        QVERIFY(!outcome.isSaved());
+        QCOMPARE(outcome.refusal()->text, QStringLiteral("Sugar (A) of Lab No. %1 does not hold the line shown. Nothing was saved.").arg(order));
+        QCOMPARE(stored(order), QStringList{"A:1.1:nil"});
+        QCOMPARE(stored(order, "PRT"), QStringList{"A:1.1:Y"});
+        QCOMPARE(count("select count(*) from LabTest where TrackR = 1"), 0);
     }
 
     // Remarks belong to the whole test: every line of it, and only of it; blank is "...".

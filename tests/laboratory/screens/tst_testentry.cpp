@@ -18,6 +18,7 @@
 #include "laboratory/cataloguestore.h"
 #include "laboratory/labscreen.h"
 #include "laboratory/screens/frmTestEntry.h"
+#include "laboratory/screens/testentrylists.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/report/painter.h"
@@ -179,6 +180,29 @@ void lineElsewhere(db::Connection &c) {
     const auto written = CatalogueStore(c).writeLine({.code = "CBC", .hsno = 1, .dsno = 1, .des = "Hb", .unit = "g/dL", .result = "nil", .range = "13-17", .dpno = 1}, 2,
                                                      frame::RecordRead::of(CatalogueStore::lineRows("CBC", 1), c));
     QVERIFY(written.isSaved());
+}
+
+// The catalogue of the test tabs' own writes: HB, a single-line test of report heading 1 (SNO 1);
+// LFT, a multi-heading test of heading 2 (SNO 2); ESR of heading 1 (SNO 3); heading 3 named by
+// no test.
+void seedTwoTabs() {
+    addGroup(1, "Haematology");
+    addGroup(2, "Biochemistry");
+    addGroup(3, "Serology");
+    addTest(1, "HB", "Haemoglobin", 1, "C", 150);
+    addHeading("HB", 1, "Haemoglobin", 1);
+    conn().execute("insert into TDes (CODE, HSNO, DSNO, DES, UNIT, RESULT, Range, DPNO) values ('HB', 1, 1, 'Haemoglobin', 'g/dL', '', '13-17', 1)");
+    addTest(2, "LFT", "Liver function", 2, "A", 600);
+    addHeading("LFT", 1, "Proteins", 1);
+    addLine("LFT", 1, 1, "Albumin", 1);
+    addTest(3, "ESR", "ESR", 1, "C", 90);
+}
+
+// The data row (from 1) of a grid whose column holds the text; 0 when none does.
+int rowWith(frame::FlexGrid *g, int col, const QString &text) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, col) == text) return r;
+    return 0;
 }
 
 }  // namespace
@@ -831,6 +855,143 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(rowsOf(query), stored);
         QTRY_COMPARE(shown(w.get()), onScreen);
+    }
+
+    // One desk, nothing else writing: what a tab of the screen writes (a test moved to another
+    // report heading, the print order, a test added or deleted, a report heading deleted or
+    // added) becomes part of what every other tab read and shows, so a save there goes through
+    // and keeps both changes; no refusal names another desk.
+    void anotherTabIsNotAnotherDesk_data() {
+        QTest::addColumn<Act>("write");   // on one tab, with HB and LFT loaded on theirs
+        QTest::addColumn<Act>("save");    // on another
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QString>("onScreen");
+
+        const auto tab = [](QWidget *w, int index) { child<QTabWidget>(w, "SSTab1")->setCurrentIndex(index); };
+        const Act moveHbToHeading2 = [tab](QWidget *w) {
+            tab(w, 3);
+            choose(child<QComboBox>(w, "cmbHead3"), 2);
+            frame::FlexGrid *others = grid(w, "grdOtherTests");
+            others->setCurrentCell(rowWith(others, 2, "HB") - 1, 2);
+            click(w, "cmdMove");
+        };
+        const Act saveUnit = [tab](QWidget *w) {
+            tab(w, 1);
+            type(w, "txtUnit", "g/L");
+            click(w, "cmdSave2");
+        };
+        const Act swapFirstTwo = [tab](QWidget *w) {
+            tab(w, 4);
+            grid(w, "grdOrder")->setCurrentCell(1, 2);
+            click(w, "cmdTestUp");
+        };
+        const auto groupShown = [](const char *combo) {
+            return Shown([combo](QWidget *w) { return QString::number(frame::ComboCode(child<QComboBox>(w, combo)->currentText())); });
+        };
+        const auto label = [](const char *name) { return Shown([name](QWidget *w) { return child<QLabel>(w, name)->text(); }); };
+        const QString tests = "select CODE, SNO, NAME, HID from TMain order by CODE";
+        const QString hb = "select t.HID, d.UNIT from TMain t join TDes d on d.CODE = t.CODE where t.CODE = 'HB'";
+
+        QTest::newRow("single-line test moved to another heading") << moveHbToHeading2 << saveUnit << hb << "2 g/L" << groupShown("cmbHead2") << "2";
+        QTest::newRow("unit typed before the test moved") << Act([tab, moveHbToHeading2](QWidget *w) {
+            tab(w, 1);
+            type(w, "txtUnit", "g/L");
+            moveHbToHeading2(w);
+        }) << Act([tab](QWidget *w) {
+            tab(w, 1);
+            click(w, "cmdSave2");
+        }) << hb << "2 g/L" << Shown([](QWidget *w) { return child<QLineEdit>(w, "txtUnit")->text(); }) << "g/L";
+        QTest::newRow("single page test moved to another heading") << Act([tab](QWidget *w) {
+            tab(w, 3);
+            choose(child<QComboBox>(w, "cmbHead3"), 1);
+            frame::FlexGrid *others = grid(w, "grdOtherTests");
+            others->setCurrentCell(rowWith(others, 2, "LFT") - 1, 2);
+            click(w, "cmdMove");
+        }) << Act([this, tab](QWidget *w) {
+            tab(w, 0);
+            type(w, "txtName", "Liver function tests");
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w, "cmdSave");
+        }) << tests << "ESR 3 ESR 1,HB 1 Haemoglobin 1,LFT 2 Liver function tests 1" << groupShown("cmbHead") << "1";
+        QTest::newRow("print order swapped") << swapFirstTwo << saveUnit << tests << "ESR 3 ESR 1,HB 2 Haemoglobin 1,LFT 1 Liver function 2"
+                                             << Shown([](QWidget *w) {
+                                                    return child<QLabel>(w, "lblSNo2")->text() + u'/' + child<QLabel>(w, "lblSNo")->text();
+                                                })
+                                             << "2/1";
+        QTest::newRow("test added, then the print order swapped") << Act([tab](QWidget *w) {
+            tab(w, 1);
+            type(w, "txtCode2", "CRP");
+            type(w, "txtName2", "C-reactive protein");
+            choose(child<QComboBox>(w, "cmbHead2"), 1);
+            click(w, "cmdSave2");
+        }) << swapFirstTwo << tests << "CRP 4 C-reactive protein 1,ESR 3 ESR 1,HB 2 Haemoglobin 1,LFT 1 Liver function 2"
+                                                                  << Shown([](QWidget *w) { return column(grid(w, "grdOrder"), 2); }) << "LFT,HB,ESR,CRP";
+        const Act deleteLft = [this, tab](QWidget *w) {
+            tab(w, 2);
+            frame::FlexGrid *list = grid(w, "grdTests");
+            list->setCurrentCell(rowWith(list, 2, "LFT") - 1, 2);
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w, "cmdDelete");
+        };
+        QTest::newRow("test deleted, then made anew") << deleteLft << Act([tab](QWidget *w) {
+            tab(w, 0);
+            type(w, "txtCode", "LFT");
+            type(w, "txtName", "Liver panel");
+            click(w, "cmdSave");
+        }) << tests << "ESR 3 ESR 1,HB 1 Haemoglobin 1,LFT 4 Liver panel 1" << label("lblSNo") << "4";
+        QTest::newRow("test deleted, then the print order swapped") << deleteLft << swapFirstTwo << tests << "ESR 1 ESR 1,HB 3 Haemoglobin 1"
+                                                                    << Shown([](QWidget *w) {
+                                                                           return column(grid(w, "grdOrder"), 2) + u'/' + child<QLineEdit>(w, "txtCode")->text();
+                                                                       })
+                                                                    << "ESR,HB/";
+        QTest::newRow("report heading deleted, its number saved again") << Act([this, tab](QWidget *w) {
+            tab(w, 3);
+            frame::FlexGrid *groups = grid(w, "grdGroups");
+            emit groups->cellDoubleClicked(rowWith(groups, 1, "3") - 1, 1);
+            m_ws->ui.answers << ui::Answer::Yes;
+            click(w, "cmdDelGroup");
+        }) << Act([](QWidget *w) {
+            type(w, "txtHName", "Immunology");
+            click(w, "cmdSaveGroup");
+        }) << "select HID, HeadName from TestRepHeading order by HID" << "1 Haematology,2 Biochemistry,3 Immunology"
+                                                                         << Shown([](QWidget *w) {
+                                                                                auto *groups = child<QComboBox>(w, "cmbHead2");
+                                                                                QStringList names;
+                                                                                for (int i = 0; i < groups->count(); ++i) names << laboratory::comboName(groups->itemText(i));
+                                                                                return names.join(u',');
+                                                                            })
+                                                                         << "Haematology,Biochemistry,Immunology";
+        QTest::newRow("report heading added, chosen for a test") << Act([tab](QWidget *w) {
+            tab(w, 3);
+            click(w, "cmdNewGroup");
+            type(w, "txtHName", "Virology");
+            click(w, "cmdSaveGroup");
+        }) << Act([tab](QWidget *w) {
+            tab(w, 1);
+            choose(child<QComboBox>(w, "cmbHead2"), 4);
+            click(w, "cmdSave2");
+        }) << hb << "4 g/dL" << groupShown("cmbHead2") << "4";
+    }
+    void anotherTabIsNotAnotherDesk() {
+        QFETCH(Act, write);
+        QFETCH(Act, save);
+        QFETCH(QString, query);
+        QFETCH(QString, stored);
+        QFETCH(Shown, shown);
+        QFETCH(QString, onScreen);
+        seedTwoTabs();
+        auto w = open();
+        readCode(w.get(), "LFT");
+        readCode(w.get(), "HB", "txtCode2");
+        QCOMPARE(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+        write(w.get());
+        save(w.get());
+        for (const auto &shownMessage : m_ws->ui.messages)
+            QVERIFY2(shownMessage.icon != ui::Icon::Critical, qPrintable(shownMessage.text));
+        QCOMPARE(rowsOf(query), stored);
+        QCOMPARE(shown(w.get()), onScreen);
     }
 
     void rights_data() {
