@@ -1,6 +1,7 @@
 #include "stores/pointstockstore.h"
 
 #include "frame/data/namedrecords.h"
+#include "platform/db/foldkey.h"
 #include "platform/db/transaction.h"
 #include "stores/itemprices.h"
 #include "stores/namedstock.h"
@@ -8,6 +9,45 @@
 #include "stores/stockvalue.h"
 
 namespace stores {
+
+namespace {
+
+// The title of every save's refusal on the card, whichever tab saves.
+const QString SaveTitle = QStringLiteral("Save");
+
+// Whether the read is of the item's row at the point (at any point when none is given), the
+// codes told apart as the database tells them.
+bool readsPointRow(const frame::RecordRead &read, std::optional<int> point, const QString &code, db::Connection &c) {
+    if (!read.wasFound() || read.shape().table != QLatin1String("StockIssued")) return false;
+    const QVariantList &key = read.shape().params;  // as PointStockStore::record binds them
+    return key.size() == 2 && (!point || key[0].toInt() == *point) && db::foldKey(key[1].toString(), c) == db::foldKey(code, c);
+}
+
+// The card's part in a write of an item's point rows: a read of one of them held and compared
+// before the write, taken again after it when the write changed what was read, and handed back
+// once the write is committed.
+class CardRowWrite {
+public:
+    CardRowWrite(CardRead *card, std::optional<int> point, const QString &code, db::Connection &c) {
+        if (card && readsPointRow(card->read, point, code, c) && card->read.hold(c).state == frame::RecordState::Unchanged) m_card = card;
+    }
+    // Inside the transaction, after the write (a required quantity is no column of the card's).
+    void written(db::Connection &c) {
+        if (m_card && m_card->read.compare(c).state != frame::RecordState::Unchanged) m_after = frame::RecordRead::of(m_card->read.shape(), c);
+    }
+    // A write rolled back leaves the read as it was.
+    void committed() {
+        if (!m_after) return;
+        m_card->read = *m_after;
+        m_card->written = true;
+    }
+
+private:
+    CardRead *m_card = nullptr;
+    std::optional<frame::RecordRead> m_after;
+};
+
+}  // namespace
 
 QList<PointEntry> allowedPoints(const frame::RightFlags &rights) {
     using frame::Right;
@@ -85,7 +125,7 @@ std::optional<frame::Refusal> PointStockStore::saveItem(const PointItemEdit &e) 
     if (auto refusal = itemRefusal(e)) return refusal;
     const QString code = e.code.trimmed();
     db::Transaction tx(m_db);
-    if (auto changed = e.read.holdAsRead(QStringLiteral("Saved"), m_db, pointitembox::Retail)) return changed;
+    if (auto changed = e.read.holdAsRead(SaveTitle, m_db, pointitembox::Retail)) return changed;
     const QVariant storedPack = m_db.scalar(QStringLiteral("select coalesce(Pack, 1) from StockIssued where IssID = ? and Code = ?"), {e.point, code});
     if (!storedPack.isValid())
         return frame::Refusal{pointitembox::Code, QStringLiteral("Item Not found. Please add the item in StockIssued card first."), QStringLiteral("New Item")};
@@ -112,23 +152,39 @@ frame::RecordShape PointStockStore::batchPriceRecord(const QString &code, const 
 }
 
 std::optional<frame::Refusal> PointStockStore::saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
-                                                              const frame::RecordRead &read) {
-    const QString title = QStringLiteral("Save");
+                                                              const frame::RecordRead &read, CardRead *card) {
     db::Transaction tx(m_db);
-    if (auto gone = frame::holdNamed({namedItem(code, QStringLiteral("txtBRetail"))}, title, m_db)) return gone;
-    if (auto changed = read.holdAsRead(title, m_db, QStringLiteral("txtBRetail"))) return changed;
+    if (auto gone = frame::holdNamed({namedItem(code, QStringLiteral("txtBRetail"))}, SaveTitle, m_db)) return gone;
+    if (auto changed = read.holdAsRead(SaveTitle, m_db, QStringLiteral("txtBRetail"))) return changed;
+    CardRowWrite cardRow(card, std::nullopt, code, m_db);
     m_db.execute(QStringLiteral("update Stock set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
     m_db.execute(QStringLiteral("update StockIssued set Retail = ?, Cost = ? where Code = ?"), {retail.toVariant(), cost.toVariant(), code});
     m_db.execute(QStringLiteral("update BatchExpiry set Retail = ?, Cost = ? where Code = ? and Batch = ?"),
                  {retail.toVariant(), cost.toVariant(), code, batch});
+    cardRow.written(m_db);
     tx.commit();
+    cardRow.committed();
     return std::nullopt;
 }
 
-void PointStockStore::setMinimum(int sno, MinimumColumn column, qint64 value) {
+void PointStockStore::setMinimum(int sno, MinimumColumn column, qint64 value, CardRead *card) {
     const QString sql = column == MinimumColumn::MinQty ? QStringLiteral("update StockIssued set MinQty = ? where SNO = ?")
                                                         : QStringLiteral("update StockIssued set ReqQty = ? where SNO = ?");
+    db::Transaction tx(m_db);
+    int point = 0;
+    QString code;
+    {
+        db::Result row = m_db.query(QStringLiteral("select IssID, Code from StockIssued where SNO = ?"), {sno});
+        if (row.next()) {
+            point = row.value(0).toInt();
+            code = row.value(1).toString();
+        }
+    }
+    CardRowWrite cardRow(code.isEmpty() ? nullptr : card, point, code, m_db);
     m_db.execute(sql, {QVariant::fromValue<qlonglong>(value), sno});
+    cardRow.written(m_db);
+    tx.commit();
+    cardRow.committed();
 }
 
 }  // namespace stores

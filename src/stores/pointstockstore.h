@@ -55,6 +55,17 @@ struct PointItemEdit {
     frame::RecordRead read{};  // what the card read of the row it loaded (PointStockStore::record)
 };
 
+// What the card read of the point row it shows, lent to the writes of the screen's other tabs
+// that may write that row too (a batch's prices go to every point, a typed minimum to its own
+// row). Such a write holds the row with its own: found as read, the read is taken again after
+// the write, inside its transaction, and `written` says whether the write changed what the card
+// read, so that the card's save finds only what other desks did. A row another desk changed first is left as read: the card's save
+// refuses it.
+struct CardRead {
+    frame::RecordRead &read;
+    bool written = false;
+};
+
 // A batch's prices as the batch price tab shows them.
 struct BatchPrice {
     db::Money retail;
@@ -99,11 +110,13 @@ public:
     static frame::RecordShape batchPriceRecord(const QString &code, const QString &batch);
     // The item's prices in the main store and at every point, and the batch's, in one
     // transaction; the item held (one deleted meanwhile is refused by name) and the batch
-    // compared with what the tab read of it (one changed or deleted since is refused).
+    // compared with what the tab read of it (one changed or deleted since is refused). `card`:
+    // the card's read, taken again when it is of the item at some point.
     std::optional<frame::Refusal> saveBatchPrice(const QString &code, const QString &batch, db::Money retail, db::Money cost,
-                                                 const frame::RecordRead &read = {});
-    // One typed cell of the minimum-quantity grid.
-    void setMinimum(int sno, MinimumColumn column, qint64 value);
+                                                 const frame::RecordRead &read = {}, CardRead *card = nullptr);
+    // One typed cell of the minimum-quantity grid. `card`: the card's read, taken again when it
+    // is of the row typed into.
+    void setMinimum(int sno, MinimumColumn column, qint64 value, CardRead *card = nullptr);
 
     static db::Statement itemList(int point, const QString &name, ProductType type);
     // SNO, Code, Name, Qty, MinQty, ReqQty, Location, cmp of the company's items at the point.

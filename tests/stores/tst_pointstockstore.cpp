@@ -1,9 +1,10 @@
 // What the issue points keep per item, as the issue-point item card uses it: the points a user
-// may work on, loading and saving one point's row with its refusals and pack rules, and the
-// batch prices written to the three tables.
+// may work on, loading and saving one point's row with its refusals and pack rules, the batch
+// prices written to the three tables, and the card's read kept past the screen's own writes.
 #include <QTest>
 
 #include "stores/pointstockstore.h"
+#include "support/otherdesk.h"
 #include "support/stockfixtures.h"
 #include "support/testdb.h"
 
@@ -208,6 +209,85 @@ private slots:
         conn().execute("update BatchExpIssued set Units = OpUnit");
         QCOMPARE(conn().query(PointStockStore::batchPrices("amox")).rows().size(), 1);
         QCOMPARE(conn().query(PointStockStore::batchPrices("250")).rows().size(), 0);  // the name must start with the text
+    }
+
+    // The card reads item A at point 2; a batch price or a typed minimum is then written by the
+    // same screen. Its read follows a write of its own row (the code as the database tells codes
+    // apart), so that its save of a location goes through; a write of another row leaves the read
+    // alone; a row another desk changed first stays a change, and the card's save refuses it.
+    void theCardsReadFollowsItsScreensOwnWrites_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("cardCode");
+        QTest::addColumn<int>("writtenPoint");  // of the minimum typed
+        QTest::addColumn<bool>("otherDeskFirst");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a batch price of its item") << "price" << "A" << 0 << false << true;
+        QTest::newRow("a batch price, its code typed in small letters") << "price" << "a" << 0 << false << true;
+        QTest::newRow("a batch price of another item") << "price" << "C" << 0 << false << false;
+        QTest::newRow("a minimum of its row") << "minimum" << "A" << 2 << false << true;
+        QTest::newRow("a minimum of the item at another point") << "minimum" << "A" << 1 << false << false;
+        QTest::newRow("a required quantity of its row, no column of the card's") << "required" << "A" << 2 << false << false;
+        QTest::newRow("a batch price after another desk's location") << "price" << "A" << 0 << true << false;
+        QTest::newRow("a minimum after another desk's location") << "minimum" << "A" << 2 << true << false;
+    }
+    void theCardsReadFollowsItsScreensOwnWrites() {
+        QFETCH(QString, write);
+        QFETCH(QString, cardCode);
+        QFETCH(int, writtenPoint);
+        QFETCH(bool, otherDeskFirst);
+        QFETCH(bool, written);
+        for (const char *code : {"A", "C"}) {
+            item(code);
+            batch(code, "B1");
+            for (int point : {1, 2}) pointRow(point, code);
+        }
+        conn().execute("update StockIssued set Retail = 50, Location = 'Shelf 1'");
+        frame::RecordRead read = frame::RecordRead::of(PointStockStore::record(2, cardCode));
+        if (otherDeskFirst)
+            QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) {
+                PointItemEdit moved = rowEdit(2);
+                moved.retail = QStringLiteral("50");
+                moved.minQty = QStringLiteral("0");
+                moved.pack = QStringLiteral("1");
+                moved.location = QStringLiteral("Shelf 9");
+                moved.read = frame::RecordRead::of(PointStockStore::record(2, "A"), c);
+                return PointStockStore(c).saveItem(moved);
+            }));
+        stores::CardRead card{read};
+        PointStockStore store;
+        if (write == QLatin1String("price")) {
+            QCOMPARE(store.saveBatchPrice("A", "B1", db::Money::fromCents(12000), db::Money::fromCents(9000), {}, &card), std::nullopt);
+        } else {
+            store.setMinimum(intAt("select SNO from StockIssued where IssID = ? and Code = 'A'", {writtenPoint}),
+                             write == QLatin1String("required") ? stores::MinimumColumn::ReqQty : stores::MinimumColumn::MinQty, 7, &card);
+        }
+        QCOMPARE(card.written, written);
+
+        // The card's save of a location, with the retail and minimum as it shows them after the write.
+        PointItemEdit e = rowEdit(2, cardCode);
+        const std::optional<stores::PointItem> shown = store.loadItem(2, cardCode);
+        QVERIFY(shown);
+        e.retail = shown->retail.toString();
+        e.minQty = QString::number(shown->minQty);
+        e.pack = QStringLiteral("1");
+        e.location = QStringLiteral("Rack 7");
+        e.read = card.read;
+        const std::optional<frame::Refusal> refused = store.saveItem(e);
+        if (otherDeskFirst) {
+            QVERIFY(refused);
+            QCOMPARE(refused->meanwhile, frame::Meanwhile::Changed);
+            QVERIFY2(refused->text.contains(QStringLiteral("Location")), qPrintable(refused->text));
+            QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Code = 'A' and Location = 'Shelf 9'"), 1);
+            return;
+        }
+        QCOMPARE(refused, std::nullopt);
+        QCOMPARE(pointRowValues(2, cardCode.toUpper()).value(3), QVariant(QStringLiteral("Rack 7")));
+        // The other tab's write is kept beside the card's.
+        if (write == QLatin1String("price")) QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Code = 'A' and Retail = 120"), 1);
+        else QCOMPARE(intAt(write == QLatin1String("required") ? "select ReqQty from StockIssued where IssID = ? and Code = 'A'"
+                                                                : "select MinQty from StockIssued where IssID = ? and Code = 'A'",
+                            {writtenPoint}),
+                      7);
     }
 
     void minimumGridCells() {

@@ -12,6 +12,7 @@
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/form.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "platform/ui/ui.h"
 #include "stores/itemprices.h"
 #include "stores/pointstockstore.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int BatchCodeColumn = 2, BatchNameColumn = 3, BatchNoColumn = 4;
 }
 
-BatchPricesTab::BatchPricesTab(QWidget *parent) : QWidget(parent) {
+BatchPricesTab::BatchPricesTab(QWidget *parent, frame::RecordRead &cardRead) : QWidget(parent), m_cardRead(cardRead) {
     frame::Form form(this);
     txtBatchSearch = form.lineEdit(QStringLiteral("txtBatchSearch"), "Item Name:");
     grdBatch = form.grid(QStringLiteral("grdBatch"), frame::Caption::unlabelled(QStringLiteral("Batches")));
@@ -85,18 +86,19 @@ void BatchPricesTab::cmdBSave_Click() {
     frame::guard([this] {
         if (lblBCode->text().isEmpty()) return;
         if (ui::question(QStringLiteral("Do you want to save?"), QStringLiteral("Save")) != ui::Answer::Yes) return;
+        CardRead card{m_cardRead};
         const std::optional<frame::Refusal> refusal = PointStockStore().saveBatchPrice(
-            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), m_read);
+            lblBCode->text(), lblBatch->text(), boxMoney(txtBRetail->text()), boxMoney(txtBCost->text()), m_read, &card);
         if (refusal) {
             // The batch as stored now (or nothing, when it or its item is gone).
             showBatch(lblBCode->text(), lblBName->text(), lblBatch->text());
             LoadBatchPrices();
-            ui::message(refusal->text, refusal->title, ui::Icon::Critical);
-            txtBRetail->setFocus();
+            frame::showRefusal(*refusal, this);
             return;
         }
         m_read = frame::RecordRead::of(PointStockStore::batchPriceRecord(lblBCode->text(), lblBatch->text()));
         LoadBatchPrices();
+        Q_EMIT pricesSaved(card.written);
     });
 }
 

@@ -276,6 +276,13 @@ void frmStockCard::cmdDelete_Click() {
             ui::message(refusal->text, refusal->title, ui::Icon::Critical);
             return;
         }
+        // The item the card shows, deleted by this card: what the card still shows is a new
+        // item now, and its save makes it again rather than finding it deleted elsewhere.
+        if (!m_loadedCode.isEmpty() && code.compare(m_loadedCode, Qt::CaseInsensitive) == 0) {
+            m_loadedCode.clear();
+            m_read = {};
+            entryTypes.setEnabled(true);
+        }
         LoadItemList();
     });
 }

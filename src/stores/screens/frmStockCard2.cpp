@@ -13,6 +13,7 @@
 #include "frame/widgets/fillcontrols.h"
 #include "frame/widgets/flexgrid.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/refusalbox.h"
 #include "frame/widgets/waitcursor.h"
 #include "platform/ui/ui.h"
 #include "stores/companylists.h"
@@ -103,6 +104,12 @@ void frmStockCard2::showStored(const QString &code) {
     if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), code)) showItem(*item);
 }
 
+void frmStockCard2::showWritten(const std::function<void(const PointItem &)> &boxes) {
+    // The boxes may have been turned to another point or code since the read.
+    if (!m_read.isOf({cardPoint(), txtCode->text().trimmed()})) return;
+    if (const std::optional<PointItem> item = m_store.loadItem(cardPoint(), txtCode->text())) boxes(*item);
+}
+
 void frmStockCard2::txtPack_LostFocus() { txtPack->setText(QString::number(PointStockStore::packFromText(txtPack->text()))); }
 
 void frmStockCard2::cboPoint_Enter() {
@@ -115,16 +122,15 @@ void frmStockCard2::cboPoint_Enter() {
 
 PointItemEdit frmStockCard2::typedItem() const {
     // A code typed since the load was never shown: nothing of it to compare.
-    const bool shown = !m_read.isEmpty() && m_read.shape().params == QVariantList{cardPoint(), txtCode->text().trimmed()};
+    const bool shown = m_read.isOf({cardPoint(), txtCode->text().trimmed()});
     return {cardPoint(), txtCode->text(), txtName->text(), txtRetail->text(), txtLocation->text(), txtMinQty->text(), txtPack->text(),
             shown ? m_read : frame::RecordRead()};
 }
 
 void frmStockCard2::refuse(const frame::Refusal &refusal) {
-    ui::message(refusal.text, refusal.title, ui::Icon::Critical);
     // Every box a refusal names is on the first tab.
     SSTab1->setCurrentIndex(0);
-    if (QWidget *box = SSTab1->widget(0)->findChild<QWidget *>(refusal.field)) box->setFocus();
+    frame::showRefusal(refusal, SSTab1->widget(0));
 }
 
 bool frmStockCard2::CHK() {

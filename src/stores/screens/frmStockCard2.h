@@ -3,6 +3,8 @@
 // minimum quantity, shelf), the point's stock list and reports, its quantity rebuild, the
 // minimum quantities and the prices of each batch. Items reach a point by stock issue only;
 // this card never adds a point row.
+#include <functional>
+
 #include "frame/widgets/screen.h"
 #include "stores/pointstockstore.h"
 #include "stores/screens/cardparts.h"
@@ -68,9 +70,13 @@ private:
 
     // The item's row at the card's point as stored, read first as its save compares it.
     void showStored(const QString &code);
+    // Another tab wrote the row the card shows (its read taken again with the write): the boxes
+    // of what it wrote show it as stored, the other boxes keep what was typed.
+    void showWritten(const std::function<void(const PointItem &)> &boxes);
 
     PointStockStore m_store;
-    frame::RecordRead m_read;  // of the row the card shows
+    // Of the row the card shows; the other tabs' writes to that row take it again (CardRead).
+    frame::RecordRead m_read;
 };
 
 }  // namespace stores

@@ -57,9 +57,9 @@ void frmStockCard2::buildControls() {
     cmdRefresh = list.buttons[1];
     list.whenChanged(this, [this] { LoadItemList(); });
 
-    minimumTab = new PointMinimumTab(SSTab1, cboPoint, list.filter);
+    minimumTab = new PointMinimumTab(SSTab1, cboPoint, list.filter, m_read);
     SSTab1->addTab(minimumTab, QStringLiteral("Minimum Qunatity / Location"));
-    batchTab = new BatchPricesTab(SSTab1);
+    batchTab = new BatchPricesTab(SSTab1, m_read);
     SSTab1->addTab(batchTab, QStringLiteral("Batch Wise Prices"));
 
     cmdClose = form.button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
@@ -96,6 +96,17 @@ void frmStockCard2::wireControls() {
     connect(cmdListReport, &QPushButton::clicked, this, &frmStockCard2::cmdListReport_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStockCard2::cmdRefresh_Click);
     connect(list.grid, &QTableWidget::cellDoubleClicked, this, &frmStockCard2::grdList_DblClick);
+    // What the other tabs write to the row the card shows is shown on it; the list shows the prices.
+    connect(minimumTab, &PointMinimumTab::cardRowWritten, this,
+            [this] { showWritten([this](const PointItem &item) { txtMinQty->setText(QString::number(item.minQty)); }); });
+    connect(batchTab, &BatchPricesTab::pricesSaved, this, [this](bool cardRowWritten) {
+        if (cardRowWritten)
+            showWritten([this](const PointItem &item) {
+                txtRetail->setText(item.retail.toString());
+                txtCost->setText(item.cost.toString());
+            });
+        LoadItemList();
+    });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (SSTab1->widget(index) == minimumTab) frame::guard([this] { minimumTab->FillMinQtyGrid(); });
     });

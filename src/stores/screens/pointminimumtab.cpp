@@ -13,9 +13,13 @@ namespace {
 int pointOf(const QComboBox *list) { return int(frame::ComboCode(list->currentText())); }
 }  // namespace
 
-PointMinimumTab::PointMinimumTab(QWidget *parent, QComboBox *cardPoint, QComboBox *listPoint)
+PointMinimumTab::PointMinimumTab(QWidget *parent, QComboBox *cardPoint, QComboBox *listPoint, frame::RecordRead &cardRead)
     : MinimumTab(parent, QStringLiteral("Order to Store"),
-                 [](int sno, MinimumColumn column, qint64 value) { PointStockStore().setMinimum(sno, column, value); },
+                 [this, &cardRead](int sno, MinimumColumn column, qint64 value) {
+                     CardRead card{cardRead};
+                     PointStockStore().setMinimum(sno, column, value, &card);
+                     if (card.written) Q_EMIT cardRowWritten();
+                 },
                  frame::Right::PharmacyReport, frame::Right::PharmacyEdit),
       m_cardPoint(cardPoint), m_listPoint(listPoint) {}
 

@@ -1,6 +1,7 @@
 // The main item card driven by its control names on both backends: the price arithmetic of
 // the keys, CHK's order and texts, a new item and the copy to the points, Delete, a code
-// another desk saved meanwhile, the rights, the expiry alert's days and the menu entries.
+// another desk saved meanwhile, what its own tabs write to the item it shows, the rights, the
+// expiry alert's days and the menu entries.
 #include <QTest>
 
 #include <QAction>
@@ -340,6 +341,48 @@ private Q_SLOTS:
         QCOMPARE(intAt("select count(*) from StockIssued where Code = 'A1'"), 1);
         QCOMPARE(intAt("select count(*) from BatchExpiry where Code = 'A1'"), 1);
         QCOMPARE(child<QLabel>(w.get(), "lblFiltered")->text(), QStringLiteral("Filtered Items : 0"));
+    }
+
+    // The card shows P500; the same card then writes it on another tab: the minimum grid takes
+    // a typed minimum (a column the card does not show), or "Delete" removes the item (on the
+    // list, or on "Entry" itself). No other desk wrote, so the card's save of a new name goes
+    // through; after the card's own delete it makes the item again, as a new one.
+    void theCardsOwnTabsAreNoOtherDesk_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("minQty");  // stored afterwards
+        QTest::newRow("a minimum typed into the grid") << "minimum" << 7;
+        QTest::newRow("deleted on the list") << "delete on the list" << 0;
+        QTest::newRow("deleted on Entry") << "delete on Entry" << 0;
+    }
+    void theCardsOwnTabsAreNoOtherDesk() {
+        QFETCH(QString, write);
+        QFETCH(int, minQty);
+        auto w = openWithP500Loaded();
+        auto *tabs = child<QTabWidget>(w.get(), "SSTab1");
+        if (write == QLatin1String("minimum")) {
+            tabs->setCurrentIndex(2);  // " Minimum Qunatity"
+            QCOMPARE(child<stores::MinimumGrid>(w.get(), "grdMin")->TextMatrix(1, 2), QStringLiteral("P500"));
+            cardtest::typeMinimum(w.get(), 1, "7");
+            QCOMPARE(intAt("select MinQty from Stock where Code = 'P500'"), 7);
+        } else {
+            if (write == QLatin1String("delete on the list")) {
+                tabs->setCurrentIndex(1);
+                child<frame::FlexGrid>(w.get(), "grdList")->setRow(1);
+            }
+            click(w.get(), "cmdDelete");
+            QCOMPARE(intAt("select count(*) from Stock"), 0);
+        }
+        tabs->setCurrentIndex(0);
+        type(w.get(), "txtName", "Panadol Extra");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(stockRow("P500").value(0).toString(), QStringLiteral("Panadol Extra"));
+        QCOMPARE(stockRow("P500").value(10).toInt(), minQty);
+        // Saved once more, the item the card now shows is edited, not made again.
+        type(w.get(), "txtRetail", "130");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
+        QCOMPARE(intAt("select count(*) from Stock where Code = 'P500' and Retail = 130"), 1);
     }
 
     void answeringNoKeepsTheItem() {

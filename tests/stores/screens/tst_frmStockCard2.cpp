@@ -1,6 +1,7 @@
 // The issue-point item card driven by its control names on both backends: the points by
 // rights, load and save on the chosen point, the units-per-pack rules, CHK, the list's report,
-// Refresh Quantity, the minimum-quantity grid, the batch prices and the menu entries.
+// Refresh Quantity, the minimum-quantity grid, the batch prices, what its own tabs write to the
+// row it shows, and the menu entries.
 #include <QTest>
 
 #include <QAction>
@@ -58,6 +59,18 @@ void choosePoint(QComboBox *box, int point) {
 void load(frmStockCard2 *w, const QString &code) {
     type(w, "txtCode", code);
     QTest::keyClick(child<QLineEdit>(w, "txtCode"), Qt::Key_Return);
+}
+
+// "Batch Wise Prices": the first batch listed for the name "Ite", its prices typed and saved.
+void saveFirstBatchPrice(frmStockCard2 *w, const QString &retail, const QString &cost) {
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+    type(w, "txtBatchSearch", "Ite");
+    auto *grid = child<frame::FlexGrid>(w, "grdBatch");
+    grid->setCurrentCell(0, 2);
+    emit grid->cellClicked(0, 2);
+    type(w, "txtBRetail", retail);
+    type(w, "txtBCost", cost);
+    click(w, "cmdBSave");
 }
 
 }  // namespace
@@ -151,6 +164,10 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(),
                  QStringLiteral("Item A1 at point 2 was changed at another desk since it was shown (Retail). It is shown as stored now: repeat the changes."));
+        // A refusal, in the box of the card's refusals: nothing in it reads as saved.
+        QCOMPARE(m_ws->ui.messages.last().title, QStringLiteral("Save"));
+        QCOMPARE(m_ws->ui.messages.last().icon, ui::Icon::Critical);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QLineEdit>(w.get(), "txtRetail")));
         QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 58 and Location = 'Shelf 2'"), 1);
         QCOMPARE(child<QLineEdit>(w.get(), "txtRetail")->text(), QStringLiteral("58.00"));
         QCOMPARE(child<QLineEdit>(w.get(), "txtLocation")->text(), QStringLiteral("Shelf 2"));
@@ -159,6 +176,67 @@ private Q_SLOTS:
         click(w.get(), "cmdSave");
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record Saved"));
         QCOMPARE(intAt("select count(*) from StockIssued where IssID = 2 and Retail = 58 and Location = 'Fridge'"), 1);
+    }
+
+    // The card shows A1 at point 1; another tab of the same card then writes that row: the batch
+    // prices copy a batch's prices to every point, the minimum grid takes a typed minimum. The
+    // card shows what was written, and its save of a location keeps both changes: no other desk
+    // wrote. Another desk's change after the tab's write is still refused, naming only what
+    // that desk changed.
+    void theCardsOwnTabsAreNoOtherDesk_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("otherDesk");
+        QTest::addColumn<QStringList>("shown");  // "box=text" on the first tab after the tab's write
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");  // "Retail MinQty Location" afterwards
+        const QString otherDesksLocation =
+            "Item A1 at point 1 was changed at another desk since it was shown (Location). It is shown as stored now: repeat the changes.";
+        QTest::newRow("batch wise prices") << "prices" << false << QStringList{"txtRetail=120.00", "txtCost=95.00"} << "Record Saved"
+                                           << "120.00 0 Rack 7";
+        QTest::newRow("minimum grid") << "minimum" << false << QStringList{"txtMinQty=7", "txtRetail=51.00"} << "Record Saved" << "51.00 7 Rack 7";
+        QTest::newRow("batch wise prices, then another desk's location")
+            << "prices" << true << QStringList{"txtRetail=120.00"} << otherDesksLocation << "120.00 0 Shelf 9";
+        QTest::newRow("minimum grid, then another desk's location")
+            << "minimum" << true << QStringList{"txtMinQty=7"} << otherDesksLocation << "51.00 7 Shelf 9";
+    }
+    void theCardsOwnTabsAreNoOtherDesk() {
+        QFETCH(QString, tab);
+        QFETCH(bool, otherDesk);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        batch("A1", "B1", 10);
+        pointBatch(1, "A1", "B1", 3);
+        conn().execute("update BatchExpIssued set Qty = OpQty");
+        auto w = open();
+        load(w.get(), "A1");
+        QCOMPARE(child<QLineEdit>(w.get(), "txtRetail")->text(), QStringLiteral("51.00"));
+        if (tab == QLatin1String("prices")) saveFirstBatchPrice(w.get(), "120", "95");
+        else {
+            child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);  // "Minimum Qunatity / Location"
+            cardtest::typeMinimum(w.get(), 1, "7");
+        }
+        QVERIFY(m_ws->ui.messages.isEmpty());
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(0);
+        for (const QString &pair : shown) QCOMPARE(child<QLineEdit>(w.get(), pair.section(u'=', 0, 0))->text(), pair.section(u'=', 1));
+        if (otherDesk)
+            QVERIFY(!testsupport::atOtherDesk([](db::Connection &c) {
+                stores::PointStockStore store(c);
+                const std::optional<stores::PointItem> at = store.loadItem(1, "A1");
+                stores::PointItemEdit edit{1, "A1", at->name, at->retail.toString(), "Shelf 9", QString::number(at->minQty), QString::number(at->pack)};
+                edit.read = frame::RecordRead::of(stores::PointStockStore::record(1, "A1"), c);
+                return store.saveItem(edit);
+            }));
+        type(w.get(), "txtLocation", "Rack 7");
+        click(w.get(), "cmdSave");
+        QCOMPARE(m_ws->ui.lastMessage(), message);
+        QCOMPARE(m_ws->ui.messages.size(), 1);
+        QCOMPARE(m_ws->ui.messages.last().title, QString::fromLatin1(otherDesk ? "Save" : "Saved"));
+        db::Result row = conn().query("select Retail, MinQty, Location from StockIssued where IssID = 1 and Code = 'A1'");
+        QVERIFY(row.next());
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(db::Money::fromVariant(row.value(0)).toString(), row.value(1).toString(), row.value(2).toString()),
+                 stored);
+        if (otherDesk) QCOMPARE(child<QLineEdit>(w.get(), "txtLocation")->text(), QStringLiteral("Shelf 9"));
     }
 
     void chkRefusals_data() {
