@@ -31,10 +31,14 @@ std::optional<Phrase> PhraseListStore::find(const QString &code) {
     return Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()};
 }
 
+bool PhraseListStore::isReadOf(const frame::RecordRead &read, const QString &code) {
+    return !read.isEmpty() && read.shape().params.value(0).toString().compare(code.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 SavedEntry PhraseListStore::save(const QString &code, const QString &phrase, const frame::RecordRead &read) {
     const QString c = code.trimmed(), p = phrase.trimmed();
-    // The code as the server compares it: the row read is the row this code saves to.
-    const bool asShown = !read.isEmpty() && read.shape().params.value(0).toString().compare(c, Qt::CaseInsensitive) == 0;
+    // The row read is the row this code saves to.
+    const bool asShown = isReadOf(read, c);
     SavedEntry saved;
     qint64 &serial = saved.serial;
     db::saveWithNumberRetry(m_connection, [&] {

@@ -124,6 +124,10 @@ frame::RecordShape EmployeeStore::record(qint64 eid) {
     return {QStringLiteral("Staff"), QStringLiteral("EID = ?"), {eid}, fields, {}, employeeName(eid, name)};
 }
 
+frame::RecordRead EmployeeStore::withNameAsStored(const frame::RecordRead &read) {
+    return read.withStored({QStringLiteral("EmpName")}, m_connection);
+}
+
 QString EmployeeStore::employeeName(qint64 eid, const QString &name) {
     return frame::shownRecord(QStringLiteral("Employee"), eid, name);
 }

@@ -59,6 +59,9 @@ public:
     // The register's row of an employee as his save writes it, named "Employee 7 Saleem": the
     // screen reads it before it shows him and hands it to the save in Employee::read.
     frame::RecordShape record(qint64 eid);
+    // His read once the doctor block, a window of the register, saved his name: the name as
+    // stored now, the rest as read, so that what another desk changed there still refuses.
+    frame::RecordRead withNameAsStored(const frame::RecordRead &read);
     // "Employee 7 Saleem" ("Employee 7" without a name).
     static QString employeeName(qint64 eid, const QString &name);
     // The employee as a save that names him holds him.

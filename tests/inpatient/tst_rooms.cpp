@@ -210,6 +210,82 @@ private slots:
                  1);
     }
 
+    // A row this screen read (saved or loaded) and then deleted itself: typed again under the
+    // same number, it is a new row, and no other desk is blamed.
+    void aSaveAfterItsOwnDeleteIsANewRow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("numbered");  // rows under its number
+        QTest::addColumn<QString>("stored");    // the new row
+        // Saved here first: Type ID 3 stays in its box after the delete.
+        QTest::newRow("a room type") << 0 << "MSF1" << 2 << "Deluxe" << "Text2" << "select count(*) from RoomTypes where RTID = 3"
+                                     << "select count(*) from RoomTypes where RTID = 3 and RoomType = 'Suite'";
+        QTest::newRow("a room") << 1 << "MSF2" << 4 << "Room P9" << "Text4" << "select count(*) from Rooms where RTID = 2 and RoomID = 9"
+                                << "select count(*) from Rooms where RTID = 2 and RoomID = 9 and RoomName = 'Suite'";
+        // The highest bed: picking its room again proposes its number.
+        QTest::newRow("a bed") << 2 << "MSF3" << 6 << "P2" << "Text7" << "select count(*) from Beds where BedID = 5"
+                               << "select count(*) from Beds where RTID = 2 and RoomID = 2 and BedID = 5 and BedRefName = 'Suite'";
+    }
+    void aSaveAfterItsOwnDeleteIsANewRow() {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(QString, row);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, numbered);
+        QFETCH(QString, stored);
+        conn().execute("insert into Rooms (RTID, RoomID, RoomName, Charges) values (2, 9, 'Room P9', 100)");
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(tab);
+        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), grid);
+        if (tab == 0) {
+            type(w.get(), "Text2", "Deluxe");
+            click(w.get(), "cmdSave");
+            QCOMPARE(child<QLineEdit>(w.get(), "Text1")->text(), QString("3"));
+        } else {
+            selectRow(w.get(), qPrintable(grid), column, row);
+            emit g->cellDoubleClicked(g->Row() - 1, column);
+            QCOMPARE(child<QLineEdit>(w.get(), nameBox)->text(), row);
+        }
+        selectRow(w.get(), qPrintable(grid), column, row);
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelete");
+        QCOMPARE(ws->ui.questions.size(), 1);
+        QCOMPARE(count(numbered), 0);
+        if (tab == 2) {
+            pickCode(w.get(), "Combo2", 2);
+            pickCode(w.get(), "Combo3", 2);
+            QCOMPARE(child<QLineEdit>(w.get(), "Text6")->text(), QString("5"));
+        }
+        type(w.get(), nameBox, "Suite");
+        click(w.get(), "cmdSave");
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(count(numbered), 1);
+        QCOMPARE(count(stored), 1);
+    }
+
+    // Its own delete of another row leaves the read of the row loaded: another desk's change to
+    // that one is still refused.
+    void anOwnDeleteOfAnotherRowKeepsTheLoadedRead() {
+        auto w = open();
+        child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(2);
+        selectRow(w.get(), "MSF3", 6, "P1");
+        frame::FlexGrid *g = child<frame::FlexGrid>(w.get(), "MSF3");
+        emit g->cellDoubleClicked(g->Row() - 1, 6);
+        selectRow(w.get(), "MSF3", 6, "A-3");
+        ws->ui.answers << ui::Answer::Yes;
+        click(w.get(), "cmdDelete");
+        QCOMPARE(count("select count(*) from Beds where BedID = 3"), 0);
+        wardfixtures::atAnotherDesk("update Beds set BedRefName = 'P1 Window' where BedID = 4");
+        type(w.get(), "Text7", "Typed here");
+        click(w.get(), "cmdSave");
+        QCOMPARE(ws->ui.lastMessage(), frame::changedRecordText("Bed 4", {"Bed Name"}));
+        QCOMPARE(wardfixtures::value("select BedRefName from Beds where BedID = 4"), QString("P1 Window"));
+    }
+
     // A new room under a room type, a new bed in a room, that another desk deletes before the
     // save: refused naming it, nothing written, the lists read again.
     void aParentDeletedMeanwhile_data() {

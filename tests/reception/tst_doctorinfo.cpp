@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <optional>
 
 #include "frame/widgets/screenopen.h"
@@ -125,6 +126,8 @@ private slots:
     void linesAnotherDeskSavedAreShownAsStored() {
         reception::frmDoctorInfo w;
         w.LoadEmp(rahim);
+        // The screen that opened it hears of its saves, not of a refusal.
+        QSignalSpy saved(&w, &frame::Screen::recordSaved);
         {
             db::Connection other(QStringLiteral("desk2"));
             testdb::open(other);
@@ -141,10 +144,12 @@ private slots:
         QCOMPARE(ws->ui.messages.last().icon, ui::Icon::Critical);
         QCOMPARE(stored(rahim), QString("Consultant Physician/Dr Rahim/MBBS, FCPS, MRCP/PMDC 12345-P/Room 4"));
         QCOMPARE(shown(&w), stored(rahim));
+        QCOMPARE(saved.count(), 0);
         type(&w, "Text5", "Room 5");
         click(&w, "Command111");
         QCOMPARE(ws->ui.lastMessage(), QString("Record saved."));
         QCOMPARE(stored(rahim), QString("Consultant Physician/Dr Rahim/MBBS, FCPS, MRCP/PMDC 12345-P/Room 5"));
+        QCOMPARE(saved.count(), 1);
     }
 
     void anUnknownEmployeeIsRefused_data() {

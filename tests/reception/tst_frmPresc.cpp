@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "reception/prescriptionlists.h"
 #include "reception/screens/frmPresc.h"
+#include "support/otherdesk.h"
 #include "support/screen.h"
 #include "support/testdb.h"
 #include "support/workstation.h"
@@ -171,6 +172,44 @@ private slots:
         QCOMPARE(ws->ui.messages.size(), 1);
         QCOMPARE(rows(l), QString("1:A=First|2:B=Mine"));
         QCOMPARE(gridRows(p, l), rows(l));
+    }
+
+    // A row this editor saved and then deleted itself: typed again under its code, it is a new
+    // row, and no other desk is blamed. Its delete of another row keeps the read of the one in the
+    // boxes, so another desk's change to that one is still refused.
+    void aSaveAfterItsOwnDeleteIsANewRow_data() { lists(); }
+    void aSaveAfterItsOwnDeleteIsANewRow() {
+        QFETCH(int, list);
+        const List &l = Lists[list];
+        addLists();
+        auto w = openScreen();
+        QWidget *p = showTab(w.get(), list);
+        auto *grid = child<frame::FlexGrid>(p, l.grid);
+        type(p, l.code, "T1");
+        type(p, l.text, "1+0+1");
+        click(p, l.save);
+        grid->setCurrentCell(2, 2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(p, l.remove);
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Patient's own"));
+        type(p, l.text, "1+0+0");
+        click(p, l.save);
+        QVERIFY2(ws->ui.messages.isEmpty(), qPrintable(ws->ui.lastMessage()));
+        QCOMPARE(rows(l), QString("1:A=First|2:B=Patient's own|3:T1=1+0+0"));
+
+        grid->setCurrentCell(0, 2);
+        click(p, l.edit);
+        grid->setCurrentCell(2, 2);
+        ws->ui.answers << ui::Answer::Yes;
+        click(p, l.remove);
+        testsupport::atOtherDesk([&](db::Connection &other) {
+            return other.execute(QStringLiteral("update %1 set %2 = 'Theirs' where CODE = 'A'").arg(QLatin1String(l.table), QLatin1String(l.phrase)));
+        });
+        type(p, l.text, "Mine");
+        click(p, l.save);
+        QCOMPARE(ws->ui.lastMessage(), QStringLiteral("%1 A was changed at another desk since it was shown (%1). "
+                                                      "It is shown as stored now: repeat the changes.").arg(QLatin1String(l.entry)));
+        QCOMPARE(rows(l), QString("1:A=Theirs|2:B=Patient's own"));
     }
 
     void blanksAreRefusedInOrder_data() { lists(); }

@@ -30,6 +30,7 @@
 #include "staff/screens/frmEmp.h"
 #include "staffseed.h"
 #include "support/columnholds.h"
+#include "support/otherdesk.h"
 #include "support/pdftext.h"
 #include "support/pickentry.h"
 #include "support/screen.h"
@@ -649,6 +650,62 @@ private slots:
         click(w, "WB3");
         QCOMPARE(conn().scalar("select count(*) from DepReg").toInt(), 0);
         QCOMPARE(enabledButtons(w).split(u',').filter(departmentButtons).join(u','), QString("1,4,20"));
+    }
+
+    // The doctor's window opened by "Add Details" writes his name: that is this screen's own
+    // change, shown here and kept by the register's next save beside its own. What another desk
+    // changed meanwhile, before or after the window's save, is still refused, named alone.
+    void whatItsDoctorsWindowSavedIsItsOwn_data() {
+        QTest::addColumn<QString>("otherDesk");  // when another desk writes: "", "before" or "after" the window's save
+        QTest::addColumn<QString>("write");      // what it writes
+        QTest::addColumn<QString>("refused");    // the caption the register's save names; "" when it saves
+        QTest::addColumn<QString>("stored");     // name, mobile and fee of his row afterwards
+        QTest::newRow("the window alone") << "" << "" << "" << "Dr. Saleem Akhtar|0300-2222222|500";
+        QTest::newRow("and his fee at another desk first") << "before" << "update Staff set CFee = 800 where EID = ?" << "Cons. Fee"
+                                                           << "Dr. Saleem Akhtar|0300-1111111|800";
+        QTest::newRow("and his name at another desk after it") << "after" << "update Staff set EmpName = 'Dr. S. Akhtar' where EID = ?"
+                                                               << "Name" << "Dr. S. Akhtar|0300-1111111|500";
+    }
+    void whatItsDoctorsWindowSavedIsItsOwn() {
+        QFETCH(QString, otherDesk);
+        QFETCH(QString, write);
+        QFETCH(QString, refused);
+        QFETCH(QString, stored);
+        stafftest::seedMasters();
+        const qint64 eid = stafftest::addEmployee("Dr. Saleem", 1, 1, 1, 2, 1);
+        conn().execute("update Staff set isConsultant = 1, CFee = 500, profTag = 'Physician' where EID = ?", {eid});
+        const auto atOtherDesk = [&] {
+            testsupport::atOtherDesk([&](db::Connection &other) { return other.execute(write, {eid}); });
+        };
+        const auto row = [&] {
+            const QStringList r = testsupport::textRows({"select EmpName, ContactNo1, CFee from Staff where EID = ?", {eid}});
+            return r.value(0).section(u'|', 0, 1) + u'|' + db::Money::fromString(r.value(0).section(u'|', 2)).toString(0);
+        };
+        staff::frmEmp *w = openRegister();
+        type(w, "Text1", QString::number(eid));
+        pressEnter(w, "Text1");
+        if (otherDesk == "before") atOtherDesk();
+        click(w, "WB20");
+        QWidget *details = shownScreen("frmDoctorInfo");
+        QVERIFY(details);
+        type(details, "Text2", "Dr. Saleem Akhtar");
+        click(details, "Command111");
+        QCOMPARE(ws->ui.lastMessage(), QString("Record saved."));
+        click(details, "Command555");
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Dr. Saleem Akhtar"));
+        if (otherDesk == "after") atOtherDesk();
+
+        type(w, "Text5", "0300-2222222");
+        click(w, "WB12");
+        if (refused.isEmpty()) {
+            QCOMPARE(ws->ui.lastMessage(), QString("Record Saved."));
+        } else {
+            QCOMPARE(ws->ui.lastMessage(), frame::changedRecordText(staff::EmployeeStore::employeeName(eid, "Dr. Saleem"), {refused}));
+            QCOMPARE(child<QLineEdit>(w, "Text5")->text(), QString("0300-1111111"));
+        }
+        QCOMPARE(row(), stored);
+        // The window's other lines stay as it saved them.
+        QCOMPARE(conn().scalar("select profTag from Staff where EID = ?", {eid}).toString(), QString("Physician"));
     }
 
     void addDetailsOpensTheDoctorsBlockForHim() {

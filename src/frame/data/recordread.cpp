@@ -102,6 +102,18 @@ RecordCheck RecordRead::compare(db::Connection &c) const {
     return compareWith(readRows(c, {}), c);
 }
 
+RecordRead RecordRead::withStored(const QStringList &columns, db::Connection &c) const {
+    RecordRead read = *this;
+    if (!m_read) return read;
+    const QList<QStringList> now = readRows(c, {});
+    if (now.size() != m_rows.size()) return read;
+    for (int f = 0; f < m_shape.fields.size(); ++f) {
+        if (!columns.contains(m_shape.fields[f].column, Qt::CaseInsensitive)) continue;
+        for (int row = 0; row < now.size(); ++row) read.m_rows[row][f] = now[row][f];
+    }
+    return read;
+}
+
 std::optional<Refusal> RecordRead::holdAsRead(const QString &title, db::Connection &c, const QString &field) const {
     return recordRefusal(hold(c), m_shape.name, title, field);
 }

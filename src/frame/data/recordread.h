@@ -90,6 +90,11 @@ public:
     std::optional<Refusal> holdAsRead(const QString &title, db::Connection &connection, const QString &field = {}) const;
     // Compared without holding: for a question or a print before any save.
     RecordCheck compare(db::Connection &connection) const;
+    // This read with those columns as they stand now and the others as read: taken, and shown,
+    // right after another window of the same screen saved them, as a screen takes its read again
+    // after its own save, while another desk's change to the others still refuses its save. A
+    // record gone, or with rows added or removed, keeps the read as it was.
+    RecordRead withStored(const QStringList &columns, db::Connection &connection) const;
 
 private:
     struct Rows {

@@ -33,6 +33,11 @@ public:
     // A screen that fills the main window whenever it is shown (the launcher).
     bool fillsMainWindow() const { return m_fillsMainWindow; }
 
+Q_SIGNALS:
+    // A save of the record it shows went in. A screen that opened this one as a window of its
+    // own hears of it: what its own window wrote is part of its read, not another desk's change.
+    void recordSaved();
+
 protected:
     void setFillsMainWindow(bool fills) { m_fillsMainWindow = fills; }
 

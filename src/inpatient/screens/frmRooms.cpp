@@ -253,6 +253,11 @@ void frmRooms::cmdDelete_Click() {
         const frame::MasterRemoval removal = tab == TypesTab ? m_store.removeType(type) : tab == RoomsTab ? m_store.removeRoom(type, room)
                                                                                               : m_store.removeBed(type, room, bed);
         if (removal.refusal) return showRefusal(*removal.refusal, false);
+        // The row this screen read and has now deleted itself: typed again under its number, it
+        // is a new row, not one another desk deleted.
+        LoadedRow &read = tab == TypesTab ? m_typeRead : tab == RoomsTab ? m_roomRead : m_bedRead;
+        const QVariantList key = tab == TypesTab ? QVariantList{type} : tab == RoomsTab ? QVariantList{type, room} : QVariantList{type, room, bed};
+        if (read.isOf(key)) read = {};
         if (tab == TypesTab) fillTypes();
         else if (tab == RoomsTab) fillRooms();
         else fillBeds();

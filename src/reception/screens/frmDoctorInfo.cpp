@@ -81,6 +81,7 @@ void frmDoctorInfo::Command111_Click() {
             return;
         }
         m_read = frame::RecordRead::of(DoctorBlockStore::record(eid));
+        Q_EMIT recordSaved();  // the register that opened it takes the name as its own change
         ui::message(QStringLiteral("Record saved."), QStringLiteral("Saved"), ui::Icon::Information);
     });
 }

@@ -133,6 +133,8 @@ void PhraseEditor::deleteClicked() {
     if (ui::questionDefaultNo(m_names.deleteQuestion, QStringLiteral("Delete")) != ui::Answer::Yes) return;
     frame::guard([&] {
         m_store.remove(code);
+        // The row in the boxes deleted here: saved again, it is a new row, not one another desk deleted.
+        if (PhraseListStore::isReadOf(m_read, code)) m_read = {};
         fillGrid();
     });
 }

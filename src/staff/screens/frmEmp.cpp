@@ -410,7 +410,18 @@ void frmEmp::WB19_Click() {
 void frmEmp::WB20_Click() {
     frame::OpenOptions modal;
     modal.modal = true;
-    frame::openScreen(QStringLiteral("frmDoctorInfo"), modal, {m_loaded});
+    const qint64 eid = m_loaded;
+    auto *details = qobject_cast<frame::Screen *>(frame::openScreen(QStringLiteral("frmDoctorInfo"), modal, {eid}));
+    if (!details) return;
+    // Its name is written by this screen's own window: taken into the read and shown, so that the
+    // register's next save keeps it beside its own change.
+    connect(details, &frame::Screen::recordSaved, this, [this, eid] {
+        frame::guard([this, eid] {
+            if (m_loaded != eid || m_read.isEmpty()) return;
+            m_read = m_store.withNameAsStored(m_read);
+            if (const std::optional<Employee> stored = m_store.load(eid)) Text2->setText(stored->name);
+        });
+    });
 }
 
 void frmEmp::WB11_Click() {
