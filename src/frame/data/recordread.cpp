@@ -105,12 +105,15 @@ RecordCheck RecordRead::compare(db::Connection &c) const {
 RecordRead RecordRead::withStored(const QStringList &columns, db::Connection &c) const {
     RecordRead read = *this;
     if (!m_read) return read;
-    const QList<QStringList> now = readRows(c, {});
+    const Rows current = readRows(c, {});
+    const QList<QStringList> &now = current.rows;
     if (now.size() != m_rows.size()) return read;
     for (int f = 0; f < m_shape.fields.size(); ++f) {
         if (!columns.contains(m_shape.fields[f].column, Qt::CaseInsensitive)) continue;
         for (int row = 0; row < now.size(); ++row) read.m_rows[row][f] = now[row][f];
     }
+    // A name this screen wrote itself is the record's name as read.
+    if (!m_shape.nameColumn.isEmpty() && columns.contains(m_shape.nameColumn, Qt::CaseInsensitive)) read.m_name = current.name;
     return read;
 }
 
