@@ -22,6 +22,7 @@
 #include "frame/ledger/accountids.h"
 #include "platform/db/connection.h"
 #include "purchasing/purchasesave.h"
+#include "purchasing/supplieraccountstore.h"
 #include "reception/visitsave.h"
 #include "sales/saleinvoice.h"
 #include "sales/salereturn.h"
@@ -51,6 +52,7 @@ const char *const Typed[] = {"Ali", "Muh", "Fati", "Ahmed K", "Ayesha S", "Hass"
 
 constexpr int Doctors = 30, Departments = 10;   // as the realistic base has them
 constexpr int Suppliers = 300, ExpenseHeads = 40, ExpenseTitle = 208;
+constexpr int MainSupplier = 1;   // the journal's busiest
 
 enum class Outcome { Saved, Read, Refused, Busy, ConnectionLost, UniqueViolation, Statement };
 
@@ -132,6 +134,8 @@ private:
         case Role::Store: return timed("stock issue save", [&] { return stockIssue(); });
         case Role::Purchasing: return timed("purchase save", [&] { return purchase(); });
         case Role::Accounts:
+            // Every other voucher pays the main supplier, whom the purchasing desk buys from too.
+            if (n % 3 == 0 && (n / 3) % 2 == 1) return timed("supplier payment save", [&] { return supplierPayment(); });
             if (n % 3 == 0) return timed("voucher save", [&] { return voucher(); });
             if (n % 3 == 1) return timed("cash ledger read", [&] { return cashLedger(); });
             return timed("head statement read", [&] { return headStatement(); });
@@ -289,7 +293,9 @@ private:
     }
 
     Outcome purchase() {
-        purchasing::PurchaseCard card{QString::number(1 + pick(Suppliers)), QStringLiteral("BENCH"),
+        // One card in four is the main supplier's, whom the accounts desks pay.
+        const int supplier = pick(4) ? 1 + pick(Suppliers) : MainSupplier;
+        purchasing::PurchaseCard card{QString::number(supplier), QStringLiteral("BENCH"),
                                       pick(4) ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash, {}};
         for (const QString &code : distinctItems(10)) {
             purchasing::PurchaseLine l;
@@ -314,6 +320,14 @@ private:
                                            {frame::CashAccount, {}, 0, QStringLiteral("Against expense"), {}, amount}};
         accounts::ExpenseHeadStore().postVoucher(lines, frame::SaveContext::fromSession());
         return Outcome::Saved;
+    }
+
+    // A payment to the main supplier against cash, as the supplier accounts post it.
+    Outcome supplierPayment() {
+        const db::Money amount = db::Money::fromCents(10000 + pick(500000));
+        const frame::VoucherLines lines = {{frame::PayableAccount, {}, MainSupplier, QStringLiteral("Paid to supplier"), amount, {}, {}},
+                                           {frame::CashAccount, {}, MainSupplier, QStringLiteral("Against supplier"), {}, amount, {}}};
+        return savedOrRefused(purchasing::SupplierAccountStore().postVoucher(lines, frame::SaveContext::fromSession()));
     }
 
     // A later desk's action as the run counts it: saved (or read, for an action that is no save)

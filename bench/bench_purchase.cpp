@@ -19,7 +19,6 @@
 
 #include "frame/core/modules.h"
 #include "frame/core/session.h"
-#include "frame/ledger/recalc.h"
 #include "platform/db/connection.h"
 #include "purchasing/purchasedeskstore.h"
 #include "purchasing/purchasereturn.h"
@@ -91,13 +90,9 @@ void BM_SavePurchaseCard(benchmark::State &state) {
 }
 
 void BM_SavePurchaseReturn(benchmark::State &state) {
-    // On debit the save compares the balance shown with the supplier's: each return shows the
-    // balance the last one left, as the desk does after a save.
-    db::Money shown = frame::RecalcSupplierBalance(Supplier);
     timed(state, [&] {
-        const auto r = purchasing::savePurchaseReturn({returnCard(), shown}, frame::SaveContext::fromSession(), db::mainConnection());
+        const auto r = purchasing::savePurchaseReturn(returnCard(), frame::SaveContext::fromSession(), db::mainConnection());
         if (!r.saved()) throw db::Error(db::ErrorKind::Statement, r.refusal() ? r.refusal()->text : QStringLiteral("return not saved"));
-        shown = r.saved()->balance;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/posting.h"
+#include "frame/ledger/supplierhold.h"
 #include "platform/db/bulkinsert.h"
 #include "purchasing/purchasesave.h"
 #include "stores/namedstock.h"
@@ -9,10 +10,12 @@
 namespace purchasing {
 
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection) {
-    // Held by the write itself, which also tells whether he is there. No row to hold (none typed,
-    // none has the code, or another desk deleted it) is refused as the screen's check refuses it;
-    // should the check find one after all (added in between), it is held then.
-    while (connection.execute(QStringLiteral("update Supplier set SID = SID where SID = ?"), {supplierCode(card.supplier)}) == 0)
+    // Held as every writer of his payable holds it, before anything else, which also tells
+    // whether he is there. No row to hold (none typed, none has the code, or another desk deleted
+    // it) is refused as the screen's check refuses it; should the check find one after all (added
+    // in between), it is held then.
+    const int supplier = supplierCode(card.supplier);
+    while (!frame::holdSuppliers({supplier}, connection).isEmpty())
         if (auto refusal = purchaseRefusal(card, connection)) return refusal;
     return std::nullopt;
 }

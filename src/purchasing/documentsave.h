@@ -22,8 +22,10 @@ struct DocumentTables {
     QString workLines;
 };
 
-// The supplier's row held until the save ends, refused as purchaseRefusal refuses when there is
-// none: the balance recomputed at its end then counts every document another desk saved meanwhile.
+// The supplier's row held until the save ends, first of all its locks as every writer of his
+// payable takes it (frame/ledger/supplierhold.h), refused as purchaseRefusal refuses when there
+// is none: his balance read then, and recomputed at the save's end, counts every document another
+// desk saved meanwhile.
 std::optional<frame::Refusal> lockSupplier(const PurchaseCard &card, db::Connection &connection);
 
 // The main store's items and batches of the lines, locked through the stores' one locking step

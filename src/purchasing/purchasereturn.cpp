@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QPair>
 
-#include "frame/data/recordread.h"
-#include "frame/data/shownrecord.h"
 #include "frame/data/tokens.h"
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
@@ -43,18 +41,6 @@ std::optional<frame::Refusal> overdrawnBatch(const stores::StockRows &rows, cons
     return std::nullopt;
 }
 
-// "On Debit" posts the balance the screen showed, less the return, as the supplier's running
-// balance: a document another desk posted to the supplier since the screen showed it is
-// refused, not written over. Read with the supplier's row held, in whole units as the screen
-// shows it; the stored balance is written once, at the save's end.
-std::optional<frame::Refusal> balanceChanged(int supplier, db::Money shown, db::Connection &connection) {
-    if (frame::payableBalance(supplier, connection).roundedToUnits() == shown) return std::nullopt;
-    const QString name = connection.scalar(QStringLiteral("select Name from Supplier where SID = ?"), {supplier}).toString();
-    const QString supplierShown = frame::shownRecord(QStringLiteral("Supplier"), supplier, name);
-    return frame::Refusal{SupplierBox, frame::changedRecordText(supplierShown, {QStringLiteral("Prev Balance")}), QStringLiteral("Supplier"), -1,
-                          frame::Meanwhile::Changed};
-}
-
 }  // namespace
 
 QString returnDebitNarration(PaymentMode mode, qint64 card) {
@@ -69,8 +55,7 @@ QString returnCreditNarration(PaymentMode mode, qint64 card) {
            QString::number(card);
 }
 
-frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned, const frame::SaveContext &ctx, db::Connection &connection) {
-    const PurchaseCard &card = returned.card;
+frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const PurchaseCard &card, const frame::SaveContext &ctx, db::Connection &connection) {
     if (card.lines.isEmpty()) return {};
     db::Transaction tx(connection);
     if (auto refusal = lockSupplier(card, connection)) return *refusal;
@@ -88,17 +73,18 @@ frame::SaveOutcome<SavedPurchase> savePurchaseReturn(const ReturnCard &returned,
     stores::recountMainStore(rows, connection);
     // Rolled back on a shortage: the lines and the recounts go with it.
     if (auto shortage = overdrawnBatch(rows, card.lines, connection)) return *shortage;
-    // After the packs: a return short of them is told so first, whatever the balance.
-    if (onDebit)
-        if (auto changed = balanceChanged(supplier, returned.shownBalance, connection)) return *changed;
     saved.card = insertDocumentHeader(returnTables, card, saved.token, ctx, connection);
     connection.execute(QStringLiteral("update PReturn set Crd = ? where RNDT = ?"), {saved.card, saved.token});
     saved.posted = postedTotal(card.total());
+    // "On Debit" carries the supplier's running balance with this return: his payable as the
+    // journal holds it, read with his row held, so whatever another desk posted to him since the
+    // screen showed his balance (a payment, a card) is in it, not written over.
+    const db::Money runningBalance = onDebit ? frame::payableBalance(supplier, connection) - saved.posted : db::Money();
     postAgainstPurchases({.location = frame::Loc::PurchaseReturn, .supplier = supplier, .token = saved.token,
                           .title = onDebit ? frame::PayableAccount : frame::CashAccount, .titleDebited = true, .amount = saved.posted,
                           .titleNarration = returnDebitNarration(card.mode, saved.card),
                           .purchasesNarration = returnCreditNarration(card.mode, saved.card),
-                          .runningBalance = onDebit ? returned.shownBalance - saved.posted : db::Money()},
+                          .runningBalance = runningBalance},
                          ctx, connection);
     deleteWorkLines(returnTables, ctx, connection);
     saved.balance = frame::RecalcSupplierBalance(supplier, connection);

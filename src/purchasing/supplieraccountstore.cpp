@@ -80,19 +80,6 @@ db::Statement SupplierAccountStore::suppliersNamed(const QString &text) const {
             {db::likePrefix(text)}};
 }
 
-frame::SaveOutcome<frame::PostedVoucher> SupplierAccountStore::postVoucher(const frame::VoucherLines &lines,
-                                                                          const frame::SaveContext &context) const {
-    db::Transaction tx(m_connection);
-    frame::SaveOutcome<frame::PostedVoucher> outcome = PartyLedgerStore::postVoucher(lines, context);
-    if (!outcome.isSaved()) return outcome;
-    QList<qint64> suppliers;
-    for (const frame::VoucherLine &line : lines)
-        if (line.account == frame::PayableAccount && !suppliers.contains(line.party)) suppliers << line.party;
-    for (const qint64 supplier : suppliers) frame::RecalcSupplierBalance(int(supplier), m_connection);
-    tx.commit();
-    return outcome;
-}
-
 db::Money SupplierAccountStore::storedBalance(qint64 supplier) const {
     return db::Money::fromVariant(m_connection.scalar(QStringLiteral("select Balance from Supplier where SID = ?"), {supplier}));
 }

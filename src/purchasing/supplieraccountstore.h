@@ -7,6 +7,7 @@
 //   purchasing::SupplierAccountStore store;
 //   frame::FillCombo(store.suppliersNamed(searchText), supplierPick, true, false);
 //   store.postVoucher(entry->lines(), frame::SaveContext::fromSession());   // every line or none
+//   // (frame::postVoucher: each supplier of a payable line held first, his balance stored anew)
 //   store.updateRunningBalance(sid);   // tab 2's look; the print rewrites all: RecalcRunningBalance
 //   frame::FillGrid(store.ledger({from, to, sid, {}, frame::EntryType::Debits}), MSR);
 #include <QDate>
@@ -36,10 +37,6 @@ public:
     // The balance Supplier.Balance holds (0 for an unknown supplier).
     db::Money storedBalance(qint64 supplier) const;
     db::Money partyBalance(qint64 supplier) const override { return storedBalance(supplier); }
-    // Every line or none, as the party ledgers post (PartyLedgerStore::postVoucher); in the same
-    // transaction each supplier of a payable line has his stored balance worked out again
-    // (frame::RecalcSupplierBalance), so that every desk reading it shows the voucher.
-    frame::SaveOutcome<frame::PostedVoucher> postVoucher(const frame::VoucherLines &lines, const frame::SaveContext &context) const;
 
     // Tab 1: the payable account's lines of a period, of one supplier (0: all), newest first,
     // with their totals; and rptTranDetails of the period's supplier vouchers.

@@ -6,6 +6,7 @@
 #include "frame/ledger/payabletotals.h"
 #include "frame/ledger/posting.h"
 #include "frame/ledger/recalc.h"
+#include "frame/ledger/supplierhold.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/money.h"
@@ -214,6 +215,15 @@ ClearingOutcome DataClearing::run(const QSet<int> &ticked, int userId) {
     QList<SupplierBalance> balances;
 
     db::Transaction tx(m_db);
+    // The run writes suppliers' payables (their journal lines go, opening lines come) and their
+    // balances: it takes their rows first, as every save writing a supplier's payable does, so a
+    // desk saving for one of them meanwhile waits for the run instead of holding what it needs.
+    {
+        QList<qint64> suppliers;
+        db::Result r = m_db.query(QStringLiteral("select SID from Supplier"));
+        while (r.next()) suppliers << r.value(0).toLongLong();
+        frame::holdSuppliers(suppliers, m_db);
+    }
     for (const Block &block : blocks()) {
         if (!runs(block, ticked)) continue;
         for (const Step &step : block.steps) {

@@ -18,7 +18,8 @@ QList<qint64> recountSupplierBalances(db::Connection &connection) {
     }
     QList<qint64> recounted;
     for (const Stored &s : suppliers) {
-        // The stored balance is kept in whole units, as the desks give it.
+        // The stored balance is kept in whole units, as the desks give it. One found out of line
+        // is worked out again with his row held first, as every save writing his payable holds it.
         if (frame::payableBalance(s.supplier, connection).roundedToUnits() == s.balance) continue;
         frame::RecalcSupplierBalance(int(s.supplier), connection);
         recounted << s.supplier;

@@ -66,9 +66,7 @@ purchasing::PurchaseCard card(QList<PurchaseLine> lines, PaymentMode mode = Paym
 frame::SaveContext ctx() { return testsupport::saveContext(4, QStringLiteral("DESK1"), ui::Clock::now()); }
 
 using Outcome = frame::SaveOutcome<purchasing::SavedPurchase>;
-Outcome save(const purchasing::PurchaseCard &c, const char *shownBalance = "0") {
-    return purchasing::savePurchaseReturn({c, money(shownBalance)}, ctx(), conn());
-}
+Outcome save(const purchasing::PurchaseCard &c) { return purchasing::savePurchaseReturn(c, ctx(), conn()); }
 
 int count(const char *table) { return conn().scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
 int batchPacks(const QString &code, const QString &batch) {
@@ -239,9 +237,9 @@ private slots:
         QFETCH(QString, creditText);
         QFETCH(QString, runningBalance);
         batchOfTenPlusTwo();
-        // The balance box shows 500: what the supplier is owed for an earlier card.
+        // The supplier is owed 500 for an earlier card.
         conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'OPENING', 8, 500, 0)", {Supplier});
-        const Outcome result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)), "500");
+        const Outcome result = save(card({returned("A1", "B1", 1, 0, "120")}, PaymentMode(mode)));
         QVERIFY(result.saved());
         const purchasing::SavedPurchase saved = *result.saved();
         // The return's journal: the debit line first, with the supplier as party; the supplier's
@@ -277,30 +275,37 @@ private slots:
         QCOMPARE(db::Money::fromVariant(conn().scalar("select Net from PReturn")).toString(), db::Money::fromString(net).toString());
     }
 
-    // The balance the screen showed is the supplier's no more (another desk posted to him since):
-    // "On Debit", which writes it, is refused with nothing written; "On Cash" writes none of it.
-    void aShownBalanceThatIsNoLongerTheSuppliersIsRefusedOnDebit_data() {
+    // What the supplier is owed moved since the screen showed it (a card and a payment posted at
+    // other desks, one of them in cents): the return is saved, and the running balance it writes
+    // and the balance it stores are the journal's with it, not the figure shown.
+    void aBalanceMovedElsewhereIsTheJournals_data() {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("on debit") << int(PaymentMode::Credit) << false;
-        QTest::newRow("on cash") << int(PaymentMode::Cash) << true;
+        QTest::addColumn<QString>("owed");          // credited by the card before
+        QTest::addColumn<QString>("runningBalance"); // CSum of the return's line on the title
+        QTest::addColumn<QString>("balance");        // stored and given back, whole units
+        QTest::newRow("on debit") << int(PaymentMode::Credit) << "1215.00" << "134.00" << "134.00";
+        QTest::newRow("on debit, owed in cents") << int(PaymentMode::Credit) << "1215.40" << "134.40" << "134.00";
+        QTest::newRow("on cash") << int(PaymentMode::Cash) << "1215.00" << "0.00" << "215.00";
     }
-    void aShownBalanceThatIsNoLongerTheSuppliersIsRefusedOnDebit() {
+    void aBalanceMovedElsewhereIsTheJournals() {
         QFETCH(int, mode);
-        QFETCH(bool, saved);
+        QFETCH(QString, owed);
+        QFETCH(QString, runningBalance);
+        QFETCH(QString, balance);
         batchOfTenPlusTwo();
-        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'ELSEWHERE', 8, 300, 0)", {Supplier});
-        const Outcome result = save(card({returned("A1", "B1", 1, 0)}, PaymentMode(mode)), "0");
-        QCOMPARE(result.isSaved(), saved);
-        if (saved) return;
-        QVERIFY(result.refusal());
-        QCOMPARE(result.refusal()->text, QStringLiteral("Supplier 7 Medi Co was changed at another desk since it was shown (Prev Balance). It is "
-                                                        "shown as stored now: repeat the changes."));
-        QCOMPARE(result.refusal()->field, purchasing::SupplierBox);
-        QCOMPARE(result.refusal()->meanwhile, frame::Meanwhile::Changed);
-        QCOMPARE(count("PRetM") + count("PReturn"), 0);
-        QCOMPARE(count("AccTransactions"), 1);
-        QCOMPARE(batchPacks("A1", "B1"), 12);
+        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'CARD', 8, ?, 0)",
+                       {Supplier, money(qPrintable(owed)).toVariant()});
+        conn().execute("insert into AccTransactions (AccTID, PerID, RNDT, LOC, CR, DR) values (104, ?, 'PAYMENT', 9, 0, 1000)", {Supplier});
+        const Outcome result = save(card({returned("A1", "B1", 1, 0, "90", 10)}, PaymentMode(mode)));
+        QVERIFY2(result.saved(), result.refusal() ? qPrintable(result.refusal()->text) : "not saved");
+        QCOMPARE(result.saved()->posted.toString(), QStringLiteral("81.00"));
+        const int title = mode == int(PaymentMode::Credit) ? frame::PayableAccount : frame::CashAccount;
+        QCOMPARE(testsupport::postings("RNDT = ? and AccTID = ?", {result.saved()->token, title}, {"DR", "CSum"}),
+                 QStringList{testsupport::posted({"81.00", runningBalance})});
+        QCOMPARE(result.saved()->balance.toString(), balance);
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {Supplier})).toString(), balance);
+        QCOMPARE(count("PRetM"), 1);
+        QCOMPARE(batchPacks("A1", "B1"), 11);
     }
 
     void aFailureAfterTheLinesLeavesNothing() {
@@ -326,7 +331,7 @@ private slots:
         std::optional<Outcome> second;
         const bool blocked = testsupport::raceTwoDesks(
             [&] { firstSaved = bool(save(card({returned("A1", "B1", 4, 2)})).saved()); },
-            [&](db::Connection &other) { second = purchasing::savePurchaseReturn({card({returned("A1", "B1", 1, 0)}), {}}, ctx(), other); });
+            [&](db::Connection &other) { second = purchasing::savePurchaseReturn(card({returned("A1", "B1", 1, 0)}), ctx(), other); });
         QVERIFY(firstSaved);
         QVERIFY2(blocked, "desk 2 never waited for desk 1");
         QVERIFY(second.has_value());

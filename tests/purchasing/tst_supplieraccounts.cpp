@@ -4,6 +4,7 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
+#include "frame/ledger/voucherposting.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/connection.h"
 #include "purchasing/supplieraccountstore.h"
@@ -389,6 +390,33 @@ private slots:
         };
         QCOMPARE(testsupport::postings({"AccTID", "PerID", "RSNO", "LOC", "RNDT", "UID", "RefID", "Description", "DR", "CR"}),
                  QStringList({posted(frame::PayableAccount, "paid", "1000.00", "0.00"), posted(frame::CashAccount, "cash", "0.00", "1000.00")}));
+    }
+
+    // Whichever screen typed it, a voucher with a line on the payable title leaves that line's
+    // supplier's stored balance as the journal holds it: the supplier accounts' (every line
+    // naming the supplier) and the general voucher's (whose payable lines name supplier 0,
+    // "General").
+    void aVoucherOnThePayableTitleStoresItsSuppliersBalance_data() {
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("supplier");
+        QTest::newRow("supplier voucher") << frame::Loc::SupplierVoucher << 7;
+        QTest::newRow("general voucher") << frame::Loc::GeneralVoucher << 0;
+    }
+    void aVoucherOnThePayableTitleStoresItsSuppliersBalance() {
+        QFETCH(int, location);
+        QFETCH(int, supplier);
+        conn().execute("insert into Supplier (SID, Name, Balance) values (7, 'Alpha', 0), (8, 'Beta', 0)");
+        line(frame::PayableAccount, supplier, day, "0", "2500.40");   // owed for a card
+        line(frame::PayableAccount, 8, day, "0", "300");              // another supplier's
+        const frame::VoucherLines lines{{frame::PayableAccount, "Account Payable", supplier, "paid", money("1000"), {}, {}},
+                                        {frame::CashAccount, "Cash", supplier, "cash", {}, money("1000"), {}}};
+        const frame::SaveContext context = frame::SaveContext::fromSession();
+        const auto posted = location == frame::Loc::SupplierVoucher ? SupplierAccountStore().postVoucher(lines, context)
+                                                                   : frame::postVoucher({lines, {.location = location}}, context, conn());
+        QVERIFY(posted.isSaved());
+        const auto stored = [](int sid) { return db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = ?", {sid})).toString(); };
+        QCOMPARE(stored(supplier), QStringLiteral("1500.00"));
+        QCOMPARE(stored(8), QStringLiteral("0.00"));
     }
 
     void theVoucherReportListsOnlySupplierVouchers() {

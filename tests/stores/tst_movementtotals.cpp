@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "frame/core/modules.h"
-#include "frame/ledger/recalc.h"
 #include "platform/db/transaction.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/purchasesave.h"
@@ -182,9 +181,8 @@ private slots:
                                     .lines = {{"A", "Item", "N1", 2}, {"D", "Item", "B1", 4}, {"d", "Item", "b1", 1}, {"a", "Item", "n1", 1}}};
         QVERIFY(stores::saveStockIssue(toPoint2, ctx, conn()).saved());
         QVERIFY(stores::saveIssueReturn({.point = 2, .date = QDate(2024, 5, 12), .lines = {{"D", "Item", "B1", 1}, {"d", "Item", "B1", 1}}}, ctx, conn()).saved());
-        // On debit, with the supplier's balance as the return desk shows it.
-        QVERIFY(purchasing::savePurchaseReturn({{"7", "R2", purchasing::PaymentMode::Credit, {bought("A", "B1", 1, 0, "11"), bought("a", "B1", 1, 0, "11")}},
-                                                frame::RecalcSupplierBalance(7)},
+        // On debit.
+        QVERIFY(purchasing::savePurchaseReturn({"7", "R2", purchasing::PaymentMode::Credit, {bought("A", "B1", 1, 0, "11"), bought("a", "B1", 1, 0, "11")}},
                                                ctx, conn())
                     .saved());
         saletest::signInAtCounter();

@@ -85,8 +85,7 @@ QList<QPair<QString, QString>> linesOf(const DeskPlan &plan) {
 }
 
 purchasing::PurchaseCard purchaseCard(const DeskPlan &plan) {
-    // A return goes back for cash: on debit it would carry the balance a screen showed, which
-    // the purchases racing it to the same supplier change (and such a return is refused).
+    // A return goes back for cash.
     const auto mode = plan.kind == "purchase" ? purchasing::PaymentMode::Credit : purchasing::PaymentMode::Cash;
     purchasing::PurchaseCard card{QString::number(Supplier), QStringLiteral("0"), mode, {}};
     for (const auto &[code, batch] : linesOf(plan)) {
@@ -132,7 +131,7 @@ std::optional<QString> saveOne(const DeskPlan &plan, qint64 pid, db::Connection 
     case Kind::Purchase:
         return refusedText(purchasing::savePurchase(purchaseCard(plan), ctx, c));
     case Kind::PurchaseReturn:
-        return refusedText(purchasing::savePurchaseReturn({purchaseCard(plan), {}}, ctx, c));
+        return refusedText(purchasing::savePurchaseReturn(purchaseCard(plan), ctx, c));
     case Kind::Issue:
         return refusedText(stores::saveStockIssue(voucher(plan), ctx, c));
     case Kind::IssueReturn:

@@ -2,6 +2,7 @@
 
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/payabletotals.h"
+#include "frame/ledger/supplierhold.h"
 #include "platform/db/transaction.h"
 
 namespace frame {
@@ -19,6 +20,9 @@ void setNetQuantityCount(NetQuantityCount count) { netQuantityCount() = std::mov
 
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection) {
     db::Transaction tx(connection);
+    // His row first, as every writer of his payable holds it: the totals are then read after the
+    // last of them committed, so a recount never stores a balance older than the journal.
+    holdSuppliers({supplierId}, connection);
     // From the supplier's day totals: no journal page is read, however long his history. The
     // stored balance is the one the desks are given: whole units, so a supplier list read from
     // the table agrees with the desk that just saved.

@@ -14,7 +14,9 @@
 namespace frame {
 
 // Credits less debits of the supplier's lines on the payable title, rounded to whole units
-// (half away from zero; 0 without lines), stored in Supplier.Balance and given back.
+// (half away from zero; 0 without lines), stored in Supplier.Balance and given back. His row is
+// held first (frame/ledger/supplierhold.h), so the totals read are those of the last save of his
+// payable to commit.
 db::Money RecalcSupplierBalance(int supplierId, db::Connection &connection = db::mainConnection());
 
 // Rewrites the running balance of the employee's salary months in month order: each month

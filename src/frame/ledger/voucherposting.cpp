@@ -6,6 +6,8 @@
 #include "frame/ledger/accountids.h"
 #include "frame/ledger/locationcodes.h"
 #include "frame/ledger/posting.h"
+#include "frame/ledger/recalc.h"
+#include "frame/ledger/supplierhold.h"
 #include "platform/db/numbering.h"
 #include "platform/db/transaction.h"
 
@@ -30,6 +32,15 @@ QList<NamedRecord> namedBy(const Voucher &voucher) {
     return named;
 }
 
+// The suppliers whose payable the voucher writes, each once: the party of each line on the payable title.
+QList<qint64> payableSuppliers(const Voucher &voucher) {
+    QList<qint64> suppliers;
+    for (const VoucherLine &line : voucher.lines)
+        if (const qint64 party = lineParty(voucher.posting, line.account, line.party); line.account == PayableAccount && !suppliers.contains(party))
+            suppliers << party;
+    return suppliers;
+}
+
 }  // namespace
 
 qint64 lineParty(const VoucherPosting &posting, int account, qint64 party) {
@@ -45,6 +56,9 @@ SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext
     if (voucher.lines.isEmpty()) return {};
     if (std::optional<Refusal> refused = unbalancedVoucher(voucher.lines)) return *refused;
     db::Transaction tx(connection);
+    // The suppliers' rows before anything of their payable, as every save writing it takes them.
+    const QList<qint64> suppliers = payableSuppliers(voucher);
+    holdSuppliers(suppliers, connection);
     if (std::optional<Refusal> gone = holdNamed(namedBy(voucher), QStringLiteral("Accounts"), connection)) return *gone;
     const QString token = MakeRndt(connection, 20, QStringLiteral("AccTransactions"), voucher.posting.tokenTable);
     TransactionParams shared = context.journalLine();
@@ -62,6 +76,8 @@ SaveOutcome<PostedVoucher> postVoucher(const Voucher &voucher, const SaveContext
         lines << p;
     }
     AddTransactions(lines, connection);
+    // Every desk reading a supplier's stored balance then shows the voucher.
+    for (const qint64 supplier : suppliers) RecalcSupplierBalance(int(supplier), connection);
     tx.commit();
     return PostedVoucher{token};
 }

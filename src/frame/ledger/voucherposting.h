@@ -14,6 +14,11 @@
 // commit: a title, bank, expense head or supplier another desk deleted since the screen listed
 // it refuses the voucher, naming it, and nothing is posted; its delete, holding its row first,
 // waits for a voucher naming it and then counts its lines.
+//
+// A line on the payable title writes its party's payable: that supplier's row is taken before
+// anything else (frame/ledger/supplierhold.h, the order of every save writing a supplier's
+// payable), and his stored balance is worked out again before the commit, whichever screen
+// typed the voucher.
 #include <QString>
 #include <optional>
 

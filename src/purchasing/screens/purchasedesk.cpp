@@ -249,10 +249,7 @@ void CardDesk::takeSupplier(const SupplierRow &supplier) {
     showBalance(frame::RecalcSupplierBalance(supplier.sid));
 }
 
-void CardDesk::showBalance(db::Money balance) {
-    m_shownBalance = balance.roundedToUnits();
-    m_ui.supplierBalance->setText(m_shownBalance.toString(0));
-}
+void CardDesk::showBalance(db::Money balance) { m_ui.supplierBalance->setText(balance.roundedToUnits().toString(0)); }
 
 void CardDesk::Text1_Enter() {
     const CardControls &c = m_ui;

@@ -211,8 +211,6 @@ protected:
     frame::DeskSaveStep savedStep(const frame::SaveOutcome<SavedPurchase> &outcome);
     CardHeading cardHeading() const;
     void moveTo(QWidget *box);
-    // The supplier's balance as Text3 shows it: whole units.
-    db::Money shownBalance() const { return m_shownBalance; }
 
     // The header's keys and the Enter moves both desks make alike; a member's filter runs first.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -249,7 +247,6 @@ private:
     frame::WorkLineMirror *m_work = nullptr;
     frame::DocumentDesk *m_desk = nullptr;
     qint64 m_lastCard = 0;
-    db::Money m_shownBalance;
 };
 
 }  // namespace purchasing

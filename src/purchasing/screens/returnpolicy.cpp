@@ -41,7 +41,7 @@ QDate ReturnPolicy::typedExpiry(const QString &text) const {
 QString ReturnPolicy::expiryCell(const QDate &date) const { return frame::shortDateText(date); }
 
 frame::DeskSaveStep ReturnPolicy::save(const PurchaseCard &card) {
-    return savedStep(savePurchaseReturn({card, shownBalance()}, frame::SaveContext::fromSession(), db::mainConnection()));
+    return savedStep(savePurchaseReturn(card, frame::SaveContext::fromSession(), db::mainConnection()));
 }
 
 void ReturnPolicy::print() { frame::ShowReport(ReturnDeskStore::returnCardReport(cardHeading())); }

@@ -13,10 +13,14 @@
 #include <QRadioButton>
 
 #include "frame/shell/commands.h"
+#include "frame/ledger/accountids.h"
 #include "frame/shell/frmMD.h"
 #include "frame/widgets/flexgrid.h"
 #include "platform/report/preview.h"
+#include "purchasing/screens/frmPurch.h"
 #include "purchasing/screens/frmPurchRet.h"
+#include "purchasing/screens/supplierbalances.h"
+#include "purchasing/supplieraccountstore.h"
 #include "purchasing/screens/carddeskview.h"
 #include "purchasing/screens/cardcolumns.h"
 #include "purchasing/purchasesave.h"
@@ -329,41 +333,77 @@ private Q_SLOTS:
         QCOMPARE(m_ws->ui.lastMessage(), QStringLiteral("Record does not exist"));
     }
 
-    // "On Debit" writes the supplier's balance the box shows, less the return: another desk's
-    // card on credit to him since the pick makes it his balance no more. Refused, nothing
-    // written, the balance shown as stored; saved again, the return carries the new balance.
-    void aBalanceChangedMeanwhileIsRefusedAndShownAgain() {
+    // The return desk shows Shifa Traders owed 1,215 and takes 1 pack of B2 at 81.00 "On Debit";
+    // meanwhile the supplier accounts post a payment of 1,000 to him. The payment is no change to
+    // anything the return names: it saves, and what it leaves him is the journal's 134 wherever
+    // his balance shows, the desk, its ledger print, the purchase desk and the supplier balances.
+    void aPaymentPostedMeanwhileIsCountedNotRefused() {
+        conn().execute("insert into Supplier (SID, Name, Address) values (21, 'Shifa Traders', 'Multan')");
+        purchasing::PurchaseLine bought;
+        bought.code = QStringLiteral("AMX");
+        bought.name = QStringLiteral("Amoxil");
+        bought.batch = QStringLiteral("B2");
+        bought.expiry = QDate(2027, 6, 1);
+        // Retail 100 less 10 %: the trade price 90, and 81.00 a pack less 10 % again.
+        bought.retail = db::Money::fromCents(10000);
+        bought.companyDiscount = purchasing::Percent::fromDouble(10);
+        bought.tradePrice = db::Money::fromCents(9000);
+        bought.discount = purchasing::Percent::fromDouble(10);
+        bought.qty = 15;
+        const purchasing::PurchaseCard owed{QStringLiteral("21"), QStringLiteral("INV-1"), purchasing::PaymentMode::Credit, {bought}};
+        QVERIFY(purchasing::savePurchase(owed, testsupport::saveContext(8, QStringLiteral("DESK-2"), QDateTime(QDate(2025, 3, 1), QTime(9, 0))), conn())
+                    .isSaved());
+
         auto w = open();
-        pickSupplier(w);
-        QCOMPARE(w->Text3->text(), QStringLiteral("0"));
-        typeLine(w, "4");
-        const bool otherCard = testsupport::atOtherDesk([](db::Connection &c) {
-            purchasing::PurchaseLine line;
-            line.code = QStringLiteral("AMX");
-            line.name = QStringLiteral("Amoxil");
-            line.batch = QStringLiteral("B9");
-            line.expiry = QDate(2028, 1, 1);
-            line.tradePrice = db::Money::fromCents(10000);
-            line.qty = 1;
-            const purchasing::PurchaseCard card{QStringLiteral("7"), QStringLiteral("INV-2"), purchasing::PaymentMode::Credit, {line}};
-            return purchasing::savePurchase(card, testsupport::saveContext(8, QStringLiteral("DESK-2"), QDateTime(QDate(2025, 3, 1), QTime(9, 0))), c)
+        type(w.get(), "Text1", "21");
+        enter(w->Text1);
+        QCOMPARE(w->Text3->text(), QStringLiteral("1215"));
+        typeLine(w, "1");
+        QCOMPARE(w->Label3->text(), QStringLiteral("81.00"));
+        QVERIFY(w->Option2->isChecked());
+        const bool paid = testsupport::atOtherDesk([](db::Connection &c) {
+            const frame::VoucherLines payment{{frame::PayableAccount, "Account Payable", 21, "paid", db::Money::fromCents(100000), {}, {}},
+                                              {frame::CashAccount, "Cash", 21, "cash", {}, db::Money::fromCents(100000), {}}};
+            return purchasing::SupplierAccountStore(c)
+                .postVoucher(payment, testsupport::saveContext(9, QStringLiteral("ACCOUNTS"), QDateTime(QDate(2025, 3, 1), QTime(9, 5))))
                 .isSaved();
         });
-        QVERIFY(otherCard);
-        m_ws->ui.answers << ui::Answer::Yes;
-        click(w.get(), "Command2");
-        QCOMPARE(m_ws->ui.lastMessage(),
-                 QStringLiteral("Supplier 7 Ferozsons was changed at another desk since it was shown (Prev Balance). It is shown as stored now: "
-                                "repeat the changes."));
-        QCOMPARE(conn().scalar("select count(*) from PRetM").toInt() + conn().scalar("select count(*) from PReturn").toInt(), 0);
-        QCOMPARE(w->Text3->text(), QStringLiteral("100"));
-        QVERIFY(w->Command2->isEnabled());
-
+        QVERIFY(paid);
         m_ws->ui.answers << ui::Answer::Yes;
         click(w.get(), "Command2");
         QCOMPARE(conn().scalar("select count(*) from PRetM").toInt(), 1);
+        QVERIFY2(!w->Command2->isEnabled(), qPrintable(m_ws->ui.lastMessage()));
+        QCOMPARE(w->Text3->text(), QStringLiteral("134"));
+        QCOMPARE(w->Label1_1->text(), QStringLiteral("New Balance"));
+        QCOMPARE(db::Money::fromVariant(conn().scalar("select Balance from Supplier where SID = 21")).toString(), QStringLiteral("134.00"));
         QCOMPARE(db::Money::fromVariant(conn().scalar("select CSum from AccTransactions where LOC = 10 and AccTID = 104")).toString(),
-                 QStringLiteral("-256.00"));
+                 QStringLiteral("134.00"));
+
+        // "R": his ledger runs 1,215, 215, 134.
+        click(w.get(), "Command6");
+        report::PreviewWindow *ledger = report::previewWindow(QStringLiteral("PartyDetail"));
+        QVERIFY(ledger);
+        QStringList running;
+        for (QString text : ledger->document().texts("Text3")) running << db::Money::fromString(text.remove(u',')).toString();
+        QCOMPARE(running, (QStringList{"1215.00", "215.00", "134.00"}));
+        QCOMPARE(ledger->document().texts("Label7"), QStringList{"Final Balance Rs : 134"});
+        ledger->close();
+
+        // The purchase desk picking him shows the same.
+        purchasetest::CardDeskView<purchasing::frmPurch> purchase(std::make_unique<purchasing::frmPurch>());
+        type(purchase.get(), "Text1", "21");
+        enter(purchase->Text1);
+        QCOMPARE(purchase->Text3->text(), QStringLiteral("134"));
+
+        // And the supplier balances.
+        purchasing::ShowSupplierBalances();
+        report::PreviewWindow *balances = report::previewWindow(QStringLiteral("rptSuppBal"));
+        QVERIFY(balances);
+        const report::Document &listed = balances->document();
+        const int row = listed.texts("Text1").indexOf(QStringLiteral("21"));
+        QVERIFY(row >= 0);
+        QCOMPARE(db::Money::fromString(listed.texts("Text6").value(row).remove(u',')).toString(), QStringLiteral("134.00"));
+        balances->close();
     }
 
     void aFailedSaveLeavesNothingAndSaveStaysOn() {
