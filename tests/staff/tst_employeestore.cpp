@@ -156,13 +156,13 @@ private slots:
         const qint64 eid = saved(store.save(typedEmployee("Amina")));
         const qint64 other = saved(store.save(typedEmployee("Bilal")));
         conn().execute(insert, {eid});
-        QVERIFY(store.hasAttachedRecords(eid));
+        QVERIFY(store.attachedRecords(eid));
         const frame::MasterRemoval removal = store.remove(eid);
         QVERIFY(!removal.removed);
         QVERIFY(removal.refusal);
         QCOMPARE(removal.refusal->text, QString("There are some records attached to this person. Cannot be deleted."));
         QVERIFY(store.exists(eid));
-        QVERIFY(!store.hasAttachedRecords(other));
+        QVERIFY(!store.attachedRecords(other));
     }
 
     // His departments, pictures and salary structure go with him: a later employee given his

@@ -20,7 +20,7 @@ namespace laboratory {
 
 namespace {
 // Columns of the tests grid.
-constexpr int TestsCode = 2, TestsPop = 4;
+constexpr int TestsCode = 2, TestsName = 3, TestsPop = 4;
 }  // namespace
 
 TestListTab::TestListTab(frmTestEntry &screen, QWidget *parent) : QWidget(parent), m_screen(screen) {
@@ -91,7 +91,10 @@ void TestListTab::cmdDelete_Click() {
             return;
         }
         if (ui::questionDefaultNo(QStringLiteral("Do you want to delete this test record?"), QStringLiteral("Delete")) != ui::Answer::Yes) return;
-        if (m_store.deleteTest(code) == TestDeleted::InUse) ui::message(TestInUseText, QStringLiteral("Delete"), ui::Icon::Critical);
+        // The test as its row shows it: never one another desk made under the code after the one
+        // listed was deleted.
+        if (const frame::MasterRemoval removal = m_store.deleteTest(code, grdTests->TextMatrix(row, TestsName)); removal.refusal)
+            ui::message(removal.refusal->text, removal.refusal->title, ui::Icon::Critical);
         RefreshTestList();
     });
 }
