@@ -500,6 +500,37 @@ private slots:
         QCOMPARE(child<QLineEdit>(admin, "Text2")->text(), QStringLiteral("4"));  // the boxes keep their text
     }
 
+    // User 4 shown as "leaver"; meanwhile another desk renamed him, or deleted him and made
+    // another user under id 4. The rename is still the user shown: he goes. The one made anew is
+    // refused naming both, and stays with his rights.
+    void aUserMadeAnewUnderHisIdIsNotDeleted_data() {
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk's statements
+        QTest::addColumn<QString>("refusal");        // empty: deleted
+        QTest::newRow("renamed") << QStringList{"update Users set Name = 'Leaver Khan' where UID = 4"} << "";
+        QTest::newRow("made anew") << QStringList{"delete from Users where UID = 4", "insert into Users (UID, Name, Act) values (4, 'newcomer', 1)"}
+                                   << "User 4 leaver was deleted at another desk; 4 is now newcomer. Nothing was deleted.";
+    }
+    void aUserMadeAnewUnderHisIdIsNotDeleted() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, refusal);
+        testdb::fresh();
+        seedUser(4, "leaver");
+        testsupport::atOtherDesk([&](db::Connection &desk) {
+            for (const QString &sql : meanwhile) desk.execute(sql);
+        });
+        const frame::MasterRemoval removal = frame::UserStore().deleteUser(4, "leaver");
+        const int left = db::mainConnection().scalar("select count(*) from Users where UID = 4").toInt();
+        if (refusal.isEmpty()) {
+            QVERIFY2(!removal.refusal, qPrintable(removal.refusal ? removal.refusal->text : QString()));
+            QCOMPARE(left, 0);
+            return;
+        }
+        QVERIFY(removal.refusal);
+        QCOMPARE(removal.refusal->text, refusal);
+        QCOMPARE(left, 1);
+        QCOMPARE(db::mainConnection().scalar("select count(*) from UsrRight where UID = 4").toInt(), 12);
+    }
+
     void deleteAnsweredNoKeepsTheUser() {
         userTablesOnly(OwnedTables);
         seedUser(4, "leaver");
